@@ -1,0 +1,90 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (_descriptor < 0) Fail("cannot open");
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    std::string ReadAll() {
+        std::string bytes;
+        char block[16384];
+        while (const ssize_t count = read(_descriptor, block, sizeof block)) {
+            if (count > 0) bytes.append(block, count);
+            if (count < 0 && errno != EINTR) Fail("cannot read");
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+            if (count > 0) bytes.remove_prefix(count);
+            if (count < 0 && errno != EINTR) Fail("cannot write");
+        }
+    }
+
+    void Sync() {
+        if (fdatasync(_descriptor) != 0) Fail("cannot sync");
+    }
+
+private:
+    [[noreturn]] void Fail(const char* what) const {
+        const std::error_code error(errno, std::generic_category());
+        throw fs::filesystem_error(what, _path, error);
+    }
+
+    fs::path _path;
+    int _descriptor;
+};
+
+}  // namespace
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+    if (!fs::exists(path)) return std::nullopt;
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void Files::WriteSynced(const fs::path& path, std::string_view bytes) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(bytes);
+    file.Sync();
+}
+
+void Files::Replace(const fs::path& path, std::string_view bytes) {
+    const fs::path draft = WithSuffix(path, ".new");
+    try {
+        WriteSynced(draft, bytes);
+        fs::rename(draft, path);
+    } catch (const fs::filesystem_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Files::Append(const fs::path& path, std::string_view bytes) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+fs::path Files::WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+void Files::KeepAside(const fs::path& path) {
+    std::error_code ignored;
+    fs::copy_file(path, WithSuffix(path, ".corrupt"), fs::copy_options::overwrite_existing, ignored);
+}

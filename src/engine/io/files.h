@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files in and out. Failures throw std::filesystem::filesystem_error. Safe on any thread.
+namespace Files {
+
+// Never throws: what cannot be looked at does not exist.
+bool Exists(const std::filesystem::path& path);
+// Nothing when there is no such file.
+std::optional<std::string> Read(const std::filesystem::path& path);
+// Creates or truncates the file, and returns once the bytes are on the disk.
+void WriteSynced(const std::filesystem::path& path, std::string_view bytes);
+// Whenever the process or the machine stops, the file holds either all of its old bytes or all of the new.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+void Append(const std::filesystem::path& path, std::string_view bytes);
+
+// "a/b.txt" and ".bak" give "a/b.txt.bak".
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix);
+// Copies a damaged file to its name plus ".corrupt" before something overwrites it. Never throws.
+void KeepAside(const std::filesystem::path& path);
+
+}  // namespace Files

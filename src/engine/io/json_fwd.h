@@ -1,0 +1,6 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+// A JSON value whose objects keep their keys in the order of insertion. Headers include this file; sources, json.h.
+using Json = nlohmann::ordered_json;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values that outlast a run, kept in "preferences.json" in the data folder. Changes reach the disk at Save and
+// when the run ends. A key that is missing or holds another type reads as the fallback; a bool is the int 1 or 0.
+// Main thread only.
+namespace Preferences {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+bool GetBool(std::string_view key, bool fallback = false);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetBool(std::string_view key, bool value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes the file when something has changed. A failure is logged, and the next call tries again.
+void Save();
+
+}  // namespace Preferences
