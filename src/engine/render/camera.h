@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/assets.h"
+#include "engine/render/roster.h"
+#include "engine/scene/component.h"
+
+enum class CameraClear {
+    SolidColor,
+    DepthOnly,  // Draws over the cameras before it.
+};
+
+// Looks along its object's forward axis. Enabled cameras draw in order of `depth`, lowest first.
+// Screen points are pixels and viewport points 0 to 1, both from the bottom left; their z is the distance ahead.
+class Camera : public Component {
+public:
+    bool isMain = false;
+    bool orthographic = true;
+    float orthographicSize = 5;  // Half the height of the view.
+    float fieldOfView = 60;      // Vertical, in degrees.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 300;
+    float depth = 0;
+    uint32_t cullingMask = ~0u;  // One bit for each layer that it sees.
+    CameraClear clear = CameraClear::SolidColor;
+    Color backgroundColor{0.56f, 0.80f, 0.95f, 1};
+    RenderTexturePtr targetTexture;  // Drawn into instead of the screen.
+
+    // The enabled camera that is marked `isMain`, if any.
+    static Ref<Camera> Main();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec2 PixelSize() const;
+    float Aspect() const;
+    bool Sees(int layer) const { return (cullingMask >> layer & 1) != 0; }
+
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+    Mat4 CullingMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
+    // A projection that mirrors the picture is drawn with the right faces showing.
+    void SetProjectionMatrix(const Mat4& projection) { _customProjection = projection; }
+    void ResetProjectionMatrix() { _customProjection.reset(); }
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const { return viewport * Vec3(PixelSize(), 1); }
+    Vec3 ScreenToViewportPoint(Vec3 screen) const { return screen / Vec3(PixelSize(), 1); }
+    // Starts on the near plane.
+    Ray ScreenPointToRay(Vec2 screen) const;
+
+    // Draws into `targetTexture` at once, even while disabled.
+    void Render();
+
+private:
+    std::optional<Mat4> _customProjection;
+    RosterSlot _slot;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/roster.h"
+#include "engine/scene/component.h"
+
+class Camera;
+class DrawList;
+
+enum class DrawSpace {
+    World,    // Among the meshes, for each camera that sees the object's layer. Positions are local to the object.
+    Camera,   // Over the picture of `TargetCamera()` and under later cameras. Positions are pixels.
+    Overlay,  // Over every camera. Positions are screen pixels from the bottom left.
+};
+
+// A component that paints flat triangles: a sprite, a text, a canvas. `Draw` is called only when a picture is made.
+// Lower sorting orders are painted first; within one order, the world is painted from far to near.
+class Drawable : public Component {
+public:
+    int sortingOrder = 0;
+    bool drawOnTop = false;  // In the world: meshes in front do not hide it.
+
+    // An override must call these.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual DrawSpace Space() const { return DrawSpace::World; }
+    // Without one, DrawSpace::Camera is drawn as an overlay.
+    virtual Ref<Camera> TargetCamera() const { return {}; }
+    // `camera` is null for an overlay. Must not enable or disable anything.
+    virtual void Draw(DrawList& list, const Camera* camera) = 0;
+
+private:
+    RosterSlot _slot;
+};

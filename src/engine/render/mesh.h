@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/assets.h"
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal{0, 1, 0};
+    Color32 color{255, 255, 255, 255};
+    Vec2 uv;  // Read only under a material with a texture.
+};
+
+// What a mesh is made from. The triangle (a, b, c) faces along cross(b - a, c - a): clockwise, seen from the front.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    // Where in `indices` the second and later submeshes begin. Submesh N is drawn with the renderer's material N.
+    std::vector<uint32_t> submeshStarts;
+    // Drawn instead at the lowest quality level.
+    MeshPtr lowDetail;
+};
+
+// Vertex-coloured triangles that never change, shared by every renderer that shows them.
+class Mesh {
+public:
+    // Throws when an index or a submesh lies out of range.
+    explicit Mesh(MeshData data);
+
+    static MeshPtr Create(MeshData data);
+
+    const std::vector<MeshVertex>& Vertices() const { return _data.vertices; }
+    const std::vector<uint32_t>& Indices() const { return _data.indices; }
+    size_t TriangleCount() const { return _data.indices.size() / 3; }
+    const Bounds& LocalBounds() const { return _bounds; }
+    const MeshPtr& LowDetail() const { return _data.lowDetail; }
+
+    size_t SubmeshCount() const { return _data.submeshStarts.size() + 1; }
+    std::span<const uint32_t> Submesh(size_t index) const;
+
+private:
+    MeshData _data;
+    Bounds _bounds;
+};

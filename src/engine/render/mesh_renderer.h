@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/assets.h"
+#include "engine/render/roster.h"
+#include "engine/scene/component.h"
+
+// Shows a mesh at its object. Mesh and materials are shared and may be swapped at any time.
+class MeshRenderer : public Component {
+public:
+    MeshPtr mesh;
+    // One for each submesh; the last serves the rest. With none, the vertex colours are drawn lit.
+    std::vector<MaterialPtr> materials;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    MaterialPtr SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    // Replaces the first material.
+    void SetSharedMaterial(MaterialPtr material);
+    const Material* MaterialFor(size_t submesh) const;
+
+    Bounds WorldBounds() const;
+
+private:
+    RosterSlot _slot;
+};
