@@ -22,6 +22,10 @@ struct Brush {
     Texture* texture = nullptr;
     const Material* material = nullptr;
     Color tint{1, 1, 1, 1};
+    // For white textures whose alpha is a distance field: coverage is (alpha - contour) * sharpness + 0.5. An edge
+    // one pixel soft has a sharpness of 1 / (the change of alpha from one screen pixel to the next).
+    float contour = 0.5f;
+    float sharpness = 1;
 };
 
 // Flat triangles in painting order, gathered afresh for each picture. They are clipped and culled as they come, and
@@ -33,6 +37,7 @@ public:
         Vec4 position;  // In clip space.
         Vec2 uv;
         Color32 color;  // Premultiplied.
+        Vec2 contrast;  // Texels are multiplied by x, then raised by y.
     };
 
     struct Batch {
