@@ -1,0 +1,125 @@
+#include "engine/scene/game_object.h"
+
+#include "engine/scene/scene_graph.h"
+
+Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& parent, Transform* transform) {
+    auto* object = new GameObject;
+    object->_name = std::move(name);
+    object->transform = transform;
+    if (parent) {
+        object->_layer = parent->gameObject->_layer;
+        object->_activeInHierarchy = parent->gameObject->_activeInHierarchy;
+    }
+    transform->gameObject = object;
+    transform->transform = transform;
+    object->_components.push_back(transform);
+    transform->Link(parent.Get());
+    if (parent) transform->OnParentChanged();
+    transform->Sync();
+    return object;
+}
+
+void GameObject::Attach(Component* component, FrameHooks hooks) {
+    component->gameObject = this;
+    component->transform = transform;
+    component->_hooks = hooks;
+    _components.push_back(component);
+    component->Sync();
+}
+
+Ref<GameObject> GameObject::Find(std::string_view name) {
+    for (const Ref<Transform>& found : FindObjectsOfType<Transform>())
+        if (found->Name() == name) return found->gameObject;
+    return {};
+}
+
+std::string GameObject::Path() const {
+    const Ref<Transform> parent = transform->Parent();
+    return parent ? parent->gameObject->Path() + "/" + _name : _name;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    _layer = layer;
+    for (Transform* child : transform->Children()) child->gameObject->SetLayerRecursively(layer);
+}
+
+void GameObject::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) != active) RefreshActivity();
+}
+
+// The whole tree is marked before any hook runs, so that a parent's Awake finds its children active.
+void GameObject::RefreshActivity() {
+    std::vector<GameObject*>& changed = PerRun<SceneGraph>().activating;
+    const size_t first = changed.size();
+    const Transform* parent = transform->_parent;
+    MarkActivity(!parent || parent->gameObject->_activeInHierarchy, changed);
+
+    for (size_t i = first, end = changed.size(); i < end; ++i) {
+        const GameObject& object = *changed[i];
+        for (size_t k = 0; k < object._components.size(); ++k) object._components[k]->Sync();
+    }
+    changed.resize(first);
+}
+
+void GameObject::MarkActivity(bool parentActive, std::vector<GameObject*>& changed) {
+    const bool active = parentActive && _activeSelf && !_dying;
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    changed.push_back(this);
+    for (Transform* child : transform->Children()) child->gameObject->MarkActivity(active, changed);
+}
+
+// Visits components until the visitor returns true.
+template <class Visit>
+bool GameObject::Walk(Scope scope, bool includeInactive, const Visit& visit) const {
+    for (Component* component : _components)
+        if (visit(*component)) return true;
+
+    if (scope == Scope::Children) {
+        for (const Transform* child : transform->Children()) {
+            const GameObject& object = *child->gameObject;
+            if ((includeInactive || object._activeSelf) && object.Walk(scope, includeInactive, visit)) return true;
+        }
+    } else if (scope == Scope::Parents) {
+        for (const Transform* above = transform->_parent; above; above = above->_parent) {
+            const GameObject& object = *above->gameObject;
+            if ((includeInactive || object._activeSelf) && object.Walk(Scope::Self, true, visit)) return true;
+        }
+    }
+    return false;
+}
+
+Component* GameObject::FindFirst(Filter filter, Scope scope, bool includeInactive) const {
+    Component* found = nullptr;
+    Walk(scope, includeInactive, [&](Component& component) {
+        if (filter(component)) found = &component;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<Component*> GameObject::FindAll(Filter filter, Scope scope, bool includeInactive) const {
+    std::vector<Component*> found;
+    Walk(scope, includeInactive, [&](Component& component) {
+        if (filter(component)) found.push_back(&component);
+        return false;
+    });
+    return found;
+}
+
+Component* GameObject::FindFirstInScenes(Filter filter, bool includeInactive) {
+    for (const Transform* root : PerRun<SceneGraph>().Roots()) {
+        if (!includeInactive && !root->gameObject->_activeInHierarchy) continue;
+        if (Component* found = root->gameObject->FindFirst(filter, Scope::Children, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<Component*> GameObject::FindAllInScenes(Filter filter, bool includeInactive) {
+    std::vector<Component*> found;
+    for (const Transform* root : PerRun<SceneGraph>().Roots()) {
+        if (!includeInactive && !root->gameObject->_activeInHierarchy) continue;
+        const std::vector<Component*> below = root->gameObject->FindAll(filter, Scope::Children, includeInactive);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
