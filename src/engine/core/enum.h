@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#define NAMED_ENUM(Name, ...)                                                                \
-    enum class Name : int { __VA_ARGS__ };                                                   \
+#define NAMED_ENUM(Name, ...)                                                                  \
+    enum class Name : int { __VA_ARGS__ };                                                     \
     [[maybe_unused]] constexpr std::string_view EnumDeclaration(Name) { return #__VA_ARGS__; } \
     static_assert(true)
 

@@ -148,7 +148,7 @@ void Bounds::Encapsulate(const Vec3& point) {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec3 size = Size();
-    return Around(Vec3(matrix * Vec4(Center(), 1)), glm::abs(Vec3(matrix[0])) * size.x +
-                                                        glm::abs(Vec3(matrix[1])) * size.y +
-                                                        glm::abs(Vec3(matrix[2])) * size.z);
+    return Around(
+        Vec3(matrix * Vec4(Center(), 1)),
+        glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y + glm::abs(Vec3(matrix[2])) * size.z);
 }

@@ -21,7 +21,8 @@ Log::Sink LogWatch::Sink() {
 
 int LogWatch::TakeErrors(std::string_view text) {
     const std::lock_guard lock(_mutex);
-    return static_cast<int>(std::erase_if(_errors, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::erase_if(_errors, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 int LogWatch::Count(std::string_view text) const {
