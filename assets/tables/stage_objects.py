@@ -1,0 +1,143 @@
+"""What everything in a restaurant costs and what its grades do.
+
+Prices are those of the first stage; Stage.price scales them for the others. Every stage has a row for every name, so
+a floor plan may use whichever it likes. Names with "Expand_" belong to the second zone, which the event stage lacks.
+"""
+
+from .common import Ability, Currency, slots, tidy
+from .stages import STAGES
+
+# The pile that every stage starts with, 180, builds exactly these, so building them costs the same everywhere.
+OPENING = {"Door", "Table_1", "CoffeeMachine_1", "Counter"}
+
+# The second balance, for the remote switch AB_BALANCE = 2, makes everything after the opening cheaper.
+RELAXED_BALANCE = 0.75
+
+
+def grades(**abilities):
+    """Per ability, three grades of three types each. Type 2 is the premium one; grade 0 offers no choice."""
+    kinds = [Ability[name] for name in abilities]
+    return [[tuple(zip(kinds, values)) for values in zip(*grade)] for grade in zip(*abilities.values())]
+
+
+def levels(ability, values):
+    """The steps of one line of the player's or the workers' upgrades."""
+    return [[((ability, value),) for value in values]]
+
+
+# Delays are seconds for each item.
+MACHINE = grades(Delay_Pixed=[(2.0,), (1.5, 1.7, 1.3), (1.0, 1.2, 0.8)],
+                 MaxStackCount_Point=[(6,), (8, 10, 10), (12, 15, 16)])
+COUNTER = grades(Delay_Pixed=[(1.3,), (1.0, 0.9, 0.7), (0.6, 0.5, 0.4)])
+PACKAGE_TABLE = grades(Delay_Pixed=[(1.2,), (0.9, 1.0, 0.7), (0.5, 0.6, 0.4)],
+                       MaxStackCount_Point=[(6,), (8, 10, 10), (12, 15, 16)])
+DRIVE_THRU = grades(IncreaseSellPrice_Point=[(0,), (10, 12, 16), (25, 28, 36)])  # extra money from each car
+TABLE = grades(Delay_Pixed=[(1.3,), (1.0, 1.15, 0.9), (0.7, 0.85, 0.6)],
+               IncreaseSellPrice_Percent=[(0,), (20, 35, 50), (50, 70, 100)])  # raises the tip
+
+# Name: (prices, abilities). A facility's prices build it and reach grades 1 and 2; an upgrade line's buy each step.
+FIRST_ZONE = {
+    "Door": ([20], []),
+    "Counter": ([60, 150, 700], COUNTER),
+    "CoffeeMachine_1": ([60, 140, 600], MACHINE),
+    "CoffeeMachine_2": ([220, 380, 800], MACHINE),
+    "CoffeeMachine_3": ([550, 700, 1000], MACHINE),
+    "DriveThru": ([160, 400, 900], DRIVE_THRU),
+    "PackageTable": ([140, 350, 800], PACKAGE_TABLE),
+    **{f"Table_{n}": ([tidy(base), tidy(120 + 1.1 * base), tidy(350 + 1.3 * base)], TABLE)
+       for n, base in enumerate([40, 50, 90, 140, 190, 250, 310, 370, 430, 490, 550, 610, 670], 1)},
+    "HR": ([70], []),
+    "PlayerUpgrade": ([90], []),
+    "Kiosk": ([450], []),
+    "TakeOutTable": ([550], []),
+    "RestRoom": ([600], []),
+    "SelfDrink": ([600], []),
+    "GoodsTable": ([500], []),
+    "Parking": ([800], []),
+    "SkinRoom": ([650], []),
+    **{f"District_{n}": ([price], []) for n, price in enumerate([50, 110, 200, 300, 420, 550, 700, 850, 1000, 1200], 1)},
+    "OfflinePlus": ([300], []),
+    "PlayerMoveSpeed": ([50, 130, 280, 500, 850], levels(Ability.MoveSpeed_Percent, [4.0, 4.3, 4.6, 4.9, 5.2, 5.5])),
+    "PlayerCapacity": ([40, 120, 260, 480, 800], levels(Ability.MaxStackCount_Point, [4, 6, 8, 11, 14, 17])),
+    "PriceUp": ([120, 280, 550, 900, 1400], levels(Ability.IncreaseSellPrice_Point, [0, 1, 2, 3, 4, 5])),
+    "WorkerMoveSpeed": ([60, 150, 300, 520, 850], levels(Ability.MoveSpeed_Percent, [2.2, 2.5, 2.8, 3.1, 3.4, 3.7])),
+    "WorkerCapacity": ([60, 150, 300, 520, 850], levels(Ability.MaxStackCount_Point, [2, 3, 4, 5, 6, 8])),
+    "WorkerEmployment": ([50, 160, 350, 650, 1100], []),
+}
+
+SECOND_ZONE = {
+    "Expand_Stage": ([1200], []),  # the pad that opens the zone
+    "Expand_Counter": ([400, 750, 1300], COUNTER),
+    "Expand_CoffeeMachine_1": ([400, 700, 1200], MACHINE),
+    "Expand_CoffeeMachine_2": ([700, 950, 1400], MACHINE),
+    "Expand_CoffeeMachine_3": ([1000, 1250, 1600], MACHINE),
+    "Expand_DriveThru": ([800, 1100, 1500], DRIVE_THRU),
+    "Expand_PackageTable": ([700, 1000, 1400], PACKAGE_TABLE),
+    **{f"Expand_Table_{n}": ([220 + 80 * n, 450 + 80 * n, 750 + 80 * n], TABLE) for n in range(1, 9)},
+    "Expand_HR": ([450], []),
+    "Expand_WorkerMoveSpeed": ([200, 350, 550, 800, 1100], FIRST_ZONE["WorkerMoveSpeed"][1]),
+    "Expand_WorkerCapacity": ([200, 350, 550, 800, 1100], FIRST_ZONE["WorkerCapacity"][1]),
+    "Expand_WorkerEmployment": ([250, 450, 750, 1100, 1500], []),
+}
+
+# A package holds four items and sells for five.
+PACKAGE_WORTH = 5
+SECOND_ZONE_MARKUP = 3
+
+
+def sale_prices(stage):
+    zones = {"": stage.item_price}
+    if not stage.is_event:
+        zones["Expand_"] = stage.item_price + SECOND_ZONE_MARKUP
+    for prefix, price in zones.items():
+        yield f"{prefix}Zerazo_Price", [price], []
+        yield f"{prefix}ZerazoPackage_Price", [price * PACKAGE_WORTH], []
+
+
+def objects(stage, balance):
+    """(name, prices, abilities) of everything on a stage."""
+    catalogue = FIRST_ZONE if stage.is_event else FIRST_ZONE | SECOND_ZONE
+    for name, (base_prices, abilities) in catalogue.items():
+        prices = [stage.price(price * balance) for price in base_prices]
+        if name in OPENING:
+            prices[0] = base_prices[0]
+        yield name, prices, abilities
+    yield from sale_prices(stage)
+
+
+class Groups(dict):
+    """Numbers lists of values from 1; equal lists share a number."""
+
+    def id_of(self, values):
+        return self.setdefault(tuple(values), len(self) + 1)
+
+
+def balance_tables(balance, object_rows, suffix, infix):
+    """The cost and ability tables of one balance. Enters their group ids into the objects' rows."""
+    costs, abilities = Groups(), Groups()
+    for stage in STAGES:
+        for name, prices, ability_grades in objects(stage, balance):
+            row = object_rows.setdefault(stage.key(name), {"key": stage.key(name)})
+            row[f"cost_group{infix}_id"] = costs.id_of(prices)
+            for grade, steps in enumerate(ability_grades):
+                row[f"ability_group{infix}_level{grade}_id"] = abilities.id_of(steps)
+    return {
+        f"StageObjectCostData{suffix}": [
+            {"group_id": group, "level": level, "type_1": Currency.Money, "value_1": price}
+            for prices, group in costs.items() for level, price in enumerate(prices)],
+        f"StageObjectAbilityData{suffix}": [
+            {"group_id": group, "type": step, **slots("type_{}", "value_{}", [(k, float(v)) for k, v in pairs])}
+            for steps, group in abilities.items() for step, pairs in enumerate(steps)],
+    }
+
+
+def tables():
+    rows = {}
+    return {
+        **balance_tables(1, rows, "", ""),
+        **balance_tables(RELAXED_BALANCE, rows, "2", "_2"),
+        "StageObjectData": rows.values(),
+    }
+
+
+TABLES = tables()
