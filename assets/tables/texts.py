@@ -1,0 +1,45 @@
+"""The Locale table, made from one file for each language in assets/locale."""
+
+import re
+import sys
+from pathlib import Path
+
+FOLDER = Path(__file__).resolve().parent.parent / "locale"
+LANGUAGES = ("en", "zh_simp", "zh_trad", "ja", "ko", "de", "fr", "es", "po", "ar", "it", "tu", "th", "id_", "ru")
+ENTRY = re.compile(r"(\w+) *= *(.+)")
+
+
+def read(language):
+    """Merging can leave a key in a file twice; its later line holds."""
+    file = FOLDER / f"{language}.txt"
+    lines = file.read_text(encoding="utf-8").splitlines() if file.exists() else []
+    texts = {}
+    for number, line in enumerate(map(str.strip, lines), start=1):
+        if entry := ENTRY.fullmatch(line):
+            texts[entry[1]] = entry[2]
+        elif line and not line.startswith("#"):
+            sys.exit(f'{file}:{number}: expected "KEY = text"')
+    return texts
+
+
+def arguments(text):
+    return set(re.findall(r"\{(\d+)", text))
+
+
+def translation(language, english):
+    texts = read(language)
+    for key, text in texts.items():
+        if key not in english:
+            sys.exit(f"{language}.txt: {key} is not in en.txt")
+        if arguments(text) != arguments(english[key]):
+            sys.exit(f"{language}.txt: {key} has other arguments than in en.txt")
+    return english | texts
+
+
+def rows():
+    english = read("en")
+    columns = {language: translation(language, english) for language in LANGUAGES}
+    return [{"key": key} | {language: texts[key] for language, texts in columns.items()} for key in english]
+
+
+TABLES = {"Locale": rows()}
