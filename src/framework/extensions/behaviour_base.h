@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// The common base of the utility kit's components.
+using BehaviourBase = Component;
