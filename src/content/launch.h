@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/desktop/desktop_settings.h"
+
+class Runtime;
+
+struct LaunchOptions {
+    DesktopSettings desktop;
+    // Without it the platform and the content are ready but no scene is loaded, which is what the gallery wants.
+    bool openFirstScene = true;
+};
+
+// Puts the platform, the content and the app together on a new runtime; stepping the runtime then plays the game.
+// Throws std::runtime_error, with one line for the player, when the data folder cannot be written or is in use.
+void LaunchGame(Runtime& runtime, const LaunchOptions& options);
