@@ -11,5 +11,6 @@ struct LaunchOptions {
 };
 
 // Puts the platform, the content and the app together on a new runtime; stepping the runtime then plays the game.
+// The runtime's data folder is created when missing; UserDataFolder() is the player's own.
 // Throws std::runtime_error, with one line for the player, when the data folder cannot be written or is in use.
 void LaunchGame(Runtime& runtime, const LaunchOptions& options);

@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/link_opener.h"
+#include "platform/social.h"
 
 Platform& Platform::Current() { return PerRun<Platform>(); }
 

@@ -6,6 +6,7 @@ class CrashReports;
 class Device;
 class Haptics;
 class LinkOpener;
+class Social;
 
 // The outside services of this run. All are present once the game is launched; a test may put its own in their place.
 struct Platform {
@@ -17,5 +18,7 @@ struct Platform {
     std::unique_ptr<Device> device;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<LinkOpener> linkOpener;
-    std::unique_ptr<CrashReports> crashReports;
+    std::unique_ptr<Social> social;
+    // Shared with the log, which outlasts the platform.
+    std::shared_ptr<CrashReports> crashReports;
 };

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/enum.h"
+
 // Values as text and back, the same on every machine whatever its locale.
 //
 //   Format("{0:00}:{1:00} {2}", 3, 7, true)   "03:07 True"
@@ -49,8 +51,8 @@ private:
             return value.ToString(style);
         } else if constexpr (requires { value.ToString(); }) {
             return std::string(value.ToString());
-        } else if constexpr (requires { ToString(value); }) {
-            return std::string(ToString(value));
+        } else if constexpr (NamedEnum<T>) {
+            return EnumName(value);
         } else if constexpr (std::is_enum_v<T>) {
             return IntegerText(static_cast<uint64_t>(value), true, sizeof(T), style);
         } else if constexpr (requires { value.string(); }) {

@@ -61,6 +61,7 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     // Runs the quit hooks, once.
     void Quit();
+    bool HasQuit() const { return _hasQuit; }
 
     // An engine system adds itself to its phase when PerRun first makes it.
     Event<>& On(Phase phase) { return _phases[static_cast<size_t>(phase)]; }

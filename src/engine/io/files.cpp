@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "engine/core/runtime.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,6 +52,8 @@ private:
 };
 
 }  // namespace
+
+fs::path Files::DataPath(std::string_view name) { return Runtime::Current().Options().dataFolder / name; }
 
 bool Files::Exists(const fs::path& path) {
     std::error_code ignored;

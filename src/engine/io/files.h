@@ -8,6 +8,9 @@
 // Whole files in and out. Failures throw std::filesystem::filesystem_error. Safe on any thread.
 namespace Files {
 
+// Where a file of this run's data folder lies.
+std::filesystem::path DataPath(std::string_view name);
+
 // Never throws: what cannot be looked at does not exist.
 bool Exists(const std::filesystem::path& path);
 // Nothing when there is no such file.

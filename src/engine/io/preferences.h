@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Small values that outlast a run, kept in "preferences.json" in the data folder. Changes reach the disk at Save and
-// when the run ends. A key that is missing or holds another type reads as the fallback; a bool is the int 1 or 0.
+// when the app quits. A key that is missing or holds another type reads as the fallback; a bool is the int 1 or 0.
 // Main thread only.
 namespace Preferences {
 

@@ -1,0 +1,126 @@
+#include "engine/io/preferences.h"
+
+#include <map>
+#include <variant>
+
+#include "engine/core/runtime.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+std::optional<Value> FromJson(const Json& stored) {
+    if (stored.is_string()) return JsonAs<std::string>(stored);
+    if (stored.is_number_float()) return JsonAs<float>(stored);
+    return JsonAs<int>(stored);
+}
+
+Json ToJson(const Value& value) {
+    if (const auto* real = std::get_if<float>(&value)) return JsonFloat(*real);
+    return std::visit([](const auto& plain) { return Json(plain); }, value);
+}
+
+class Store {
+public:
+    Store() {
+        if (Load(_path)) return;
+        if (Files::Exists(_path)) {
+            Log::Error("[Preferences] The file is damaged and was set aside: " + _path.string());
+            Files::KeepAside(_path);
+        }
+        _changed = Load(BackupPath());
+    }
+
+    // Not in the quit event, where later listeners may still change values.
+    ~Store() {
+        if (Runtime::Current().HasQuit()) Save();
+    }
+
+    const Value* Find(std::string_view key) const {
+        const auto entry = _values.find(key);
+        return entry == _values.end() ? nullptr : &entry->second;
+    }
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value ? *value : fallback;
+    }
+
+    void Set(std::string_view key, Value value) {
+        if (const Value* old = Find(key); old && *old == value) return;
+        _values.insert_or_assign(std::string(key), std::move(value));
+        _changed = true;
+    }
+
+    void Delete(std::string_view key) { _changed |= _values.erase(std::string(key)) > 0; }
+
+    void DeleteAll() {
+        _values.clear();
+        _changed = true;
+    }
+
+    void Save() {
+        if (!_changed) return;
+        Json document = Json::object();
+        auto& members = document.get_ref<Json::object_t&>();
+        // The keys are distinct, so the linear search of an insertion can be skipped.
+        for (const auto& [key, value] : _values) members.emplace_back(key, ToJson(value));
+        _changed = !Guarded("[Preferences] Cannot save", [&] {
+            if (_fileIsSound) KeepBackup();
+            Files::Replace(_path, JsonText(document, 1));
+            _fileIsSound = true;
+        });
+    }
+
+private:
+    std::filesystem::path BackupPath() const { return Files::WithSuffix(_path, ".bak"); }
+
+    // A second name for the old bytes, which costs no writing.
+    void KeepBackup() const {
+        std::error_code ignored;
+        remove(BackupPath(), ignored);
+        create_hard_link(_path, BackupPath(), ignored);
+    }
+
+    bool Load(const std::filesystem::path& path) {
+        std::optional<Json> document;
+        Guarded("[Preferences] Cannot load", [&] { document = ParseJson(Files::Read(path).value_or("")); });
+        if (!document || !document->is_object()) return false;
+        for (const auto& [key, stored] : document->items()) {
+            if (auto value = FromJson(stored)) _values.emplace(key, std::move(*value));
+        }
+        _fileIsSound = path == _path;
+        return true;
+    }
+
+    std::filesystem::path _path = Files::DataPath("preferences.json");
+    std::map<std::string, Value, std::less<>> _values;
+    bool _changed = false;
+    bool _fileIsSound = false;
+};
+
+}  // namespace
+
+namespace Preferences {
+
+bool HasKey(std::string_view key) { return PerRun<Store>().Find(key) != nullptr; }
+int GetInt(std::string_view key, int fallback) { return PerRun<Store>().Get(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return PerRun<Store>().Get(key, fallback); }
+bool GetBool(std::string_view key, bool fallback) { return GetInt(key, fallback) != 0; }
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return PerRun<Store>().Get(key, std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) { PerRun<Store>().Set(key, value); }
+void SetFloat(std::string_view key, float value) { PerRun<Store>().Set(key, value); }
+void SetBool(std::string_view key, bool value) { SetInt(key, value); }
+void SetString(std::string_view key, std::string_view value) { PerRun<Store>().Set(key, std::string(value)); }
+void DeleteKey(std::string_view key) { PerRun<Store>().Delete(key); }
+void DeleteAll() { PerRun<Store>().DeleteAll(); }
+void Save() { PerRun<Store>().Save(); }
+
+}  // namespace Preferences

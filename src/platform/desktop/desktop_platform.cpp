@@ -1,0 +1,24 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include "engine/core/runtime.h"
+#include "platform/desktop/desktop_crash_reports.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_haptics.h"
+#include "platform/desktop/desktop_link_opener.h"
+#include "platform/desktop/desktop_settings.h"
+#include "platform/desktop/desktop_social.h"
+#include "platform/desktop/user_folders.h"
+#include "platform/platform.h"
+
+void InstallDesktopPlatform(const DesktopSettings& settings) {
+    // First, so that it is released after everything that writes when the run ends.
+    PerRun<FolderLock>().Take(Runtime::Current().Options().dataFolder);
+
+    Platform& platform = Platform::Current();
+    platform.device =
+        std::make_unique<DesktopDevice>(settings.deviceFacts ? *settings.deviceFacts : ReadDeviceFacts(settings.gpuName));
+    platform.haptics = std::make_unique<DesktopHaptics>();
+    platform.linkOpener = std::make_unique<DesktopLinkOpener>(settings.linkProgram);
+    platform.social = std::make_unique<DesktopSocial>();
+    platform.crashReports = std::make_shared<DesktopCrashReports>();
+}
