@@ -24,7 +24,9 @@ struct BuildSetting {
     static Text BundleId() { return singleton()._bundleId; }
     static SpritePtr PartnerLogo() { return singleton()._partnerLogo; }
     static Text CODE() { return singleton()._code; }
-    static Text STATIC_SHEET_NAME() { return singleton()._staticSheetName.empty() ? CODE() : singleton()._staticSheetName; }
+    static Text STATIC_SHEET_NAME() {
+        return singleton()._staticSheetName.empty() ? CODE() : singleton()._staticSheetName;
+    }
     // The makers' database, empty when there is none, and the static data in it.
     static Text DATABASE_URL() { return singleton()._databaseUrl; }
     static std::string FIREBASE_URL() { return DATABASE_URL().empty() ? "" : DATABASE_URL() + "/statics"; }

@@ -18,15 +18,17 @@ namespace {
 constexpr int UNIQUE_ID_BYTES = 16;
 
 // In the order of SystemLanguage, as far as a language code alone decides.
-constexpr std::string_view LANGUAGE_CODES[] = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
-    "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+constexpr std::string_view LANGUAGE_CODES[] = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+                                               "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+                                               "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro",
+                                               "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 
 // What follows the colon on the first line that begins with the label; without a label, the whole first line.
 std::string ReadValue(const char* path, std::string_view label = {}) {
     std::ifstream file(path);
     for (std::string line; std::getline(file, line);) {
-        if (line.starts_with(label)) return std::string(Trimmed(label.empty() ? line : line.substr(line.find(':') + 1)));
+        if (line.starts_with(label))
+            return std::string(Trimmed(label.empty() ? line : line.substr(line.find(':') + 1)));
     }
     return {};
 }

@@ -15,8 +15,8 @@ void InstallDesktopPlatform(const DesktopSettings& settings) {
     PerRun<FolderLock>().Take(Runtime::Current().Options().dataFolder);
 
     Platform& platform = Platform::Current();
-    platform.device =
-        std::make_unique<DesktopDevice>(settings.deviceFacts ? *settings.deviceFacts : ReadDeviceFacts(settings.gpuName));
+    platform.device = std::make_unique<DesktopDevice>(settings.deviceFacts ? *settings.deviceFacts
+                                                                           : ReadDeviceFacts(settings.gpuName));
     platform.haptics = std::make_unique<DesktopHaptics>();
     platform.linkOpener = std::make_unique<DesktopLinkOpener>(settings.linkProgram);
     platform.social = std::make_unique<DesktopSocial>();

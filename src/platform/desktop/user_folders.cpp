@@ -45,6 +45,7 @@ void FolderLock::Take(const fs::path& folder) {
     }
     // A file system that has no locks at all is no reason to refuse to play.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error(Format("{0} is already running on the data folder {1}.", AppInfo::PRODUCT_NAME, folder));
+        throw std::runtime_error(
+            Format("{0} is already running on the data folder {1}.", AppInfo::PRODUCT_NAME, folder));
     }
 }
