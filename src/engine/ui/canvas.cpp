@@ -1,0 +1,185 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace {
+
+constexpr float INVISIBLE_ALPHA = 0.002f;
+
+// Whether a child belongs to the same picture as its parent.
+bool JoinsParent(Transform& child) {
+    if (!child.gameObject->ActiveSelf()) return false;
+    const RectTransform* rect = AsRect(&child);
+    const Canvas* canvas = rect ? rect->parts.canvas.Get() : nullptr;
+    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
+}
+
+GroupState GroupsAbove(const Transform& transform) {
+    const Ref<Transform> parent = transform.Parent();
+    return parent ? GroupState::At(*parent) : GroupState{};
+}
+
+void PaintTree(DrawList& list, const Mat4& worldToList, Transform& node, GroupState groups) {
+    const RectTransform* rect = AsRect(&node);
+    if (rect) groups = groups.Entering(*rect);
+
+    Graphic* graphic = rect ? IfRunning(rect->parts.graphic) : nullptr;
+    if (graphic && graphic->color.a * groups.alpha > INVISIBLE_ALPHA) {
+        const Color tint = graphic->color * graphic->stateTint;
+        list.SetTransform(worldToList * node.LocalToWorld());
+        graphic->Paint(list, rect->LocalRect(), tint.WithAlpha(tint.a * groups.alpha));
+    }
+
+    const RectMask* mask = rect ? IfRunning(rect->parts.mask) : nullptr;
+    if (mask) {
+        list.SetTransform(worldToList * node.LocalToWorld());
+        list.PushClip(mask->margins.Shrink(rect->LocalRect()));
+    }
+    for (Transform* child : node.Children())
+        if (JoinsParent(*child)) PaintTree(list, worldToList, *child, groups);
+    if (mask) list.PopClip();
+}
+
+void RaycastTree(Vec2 point, Transform& node, GroupState groups, std::vector<PointerHit>& hits) {
+    const RectTransform* rect = AsRect(&node);
+    if (rect) groups = groups.Entering(*rect);
+
+    const RectMask* mask = rect ? IfRunning(rect->parts.mask) : nullptr;
+    if (!mask || rect->ContainsScreenPoint(point, mask->margins)) {
+        for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child)
+            if (JoinsParent(**child)) RaycastTree(point, **child, groups, hits);
+    }
+
+    Graphic* graphic = rect && groups.blocksRaycasts ? IfRunning(rect->parts.graphic) : nullptr;
+    if (graphic && graphic->raycastTarget && rect->ContainsScreenPoint(point, graphic->raycastMargins) &&
+        graphic->IsRaycastLocationValid(point))
+        hits.push_back({node.gameObject, graphic, node.TransformPoint(Vec3(*rect->ScreenToLocal(point), 0))});
+}
+
+}  // namespace
+
+void Canvas::Awake() { RectOf(*this)->parts.canvas = this; }
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    EventSystem::Start();
+    Roster<Canvas>& canvases = PerRun<Roster<Canvas>>();
+    canvases.Join(*this, _canvasSlot);
+    _arrival = canvases.Entries().back().arrival;
+    FitToScreen();
+    Layout::MarkDirty(*RectOf(*this));
+}
+
+void Canvas::OnDisable() {
+    Drawable::OnDisable();
+    PerRun<Roster<Canvas>>().Leave(_canvasSlot);
+}
+
+Ref<Canvas> Canvas::ParentCanvas() const {
+    for (Ref<Transform> above = transform->Parent(); above; above = above->Parent()) {
+        const RectTransform* rect = AsRect(above.Get());
+        if (!rect) continue;
+        // A canvas that has never been active is not among the parts yet.
+        const Ref<Canvas> canvas = rect->IsActiveAndEnabled() ? rect->parts.canvas : rect->GetComponent<Canvas>();
+        if (canvas) return canvas;
+    }
+    return {};
+}
+
+Ref<Canvas> Canvas::RootCanvas() {
+    const Ref<Canvas> parent = ParentCanvas();
+    return parent ? parent->RootCanvas() : this;
+}
+
+Ref<Canvas> Canvas::SortingCanvas() {
+    const Ref<Canvas> parent = ParentCanvas();
+    return parent && !overrideSorting ? parent->SortingCanvas() : this;
+}
+
+Ref<Camera> Canvas::EventCamera() const {
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::Overlay) return {};
+    return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera : Camera::Main();
+}
+
+bool Canvas::IsDrawnAbove(const Canvas& other) const {
+    const auto turn = [](const Canvas& canvas) {
+        const DrawSpace space = canvas.Space();
+        const Ref<Camera> camera = canvas.EventCamera();
+        return std::tuple(space == DrawSpace::Overlay, camera ? camera->depth : 0.f, space, canvas.sortingOrder,
+                          canvas._arrival);
+    };
+    return turn(*this) > turn(other);
+}
+
+void Canvas::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const {
+    if (!IsShown() || (Space() == DrawSpace::World && !IfRunning(EventCamera()))) return;
+    RaycastTree(screenPoint, *transform, GroupsAbove(*transform), hits);
+}
+
+void Canvas::FitToScreen() {
+    if (renderMode == RenderMode::World || !IsRootCanvas()) return;
+    const bool throughCamera = Space() == DrawSpace::Camera;
+    const Vec2 pixels = throughCamera ? worldCamera->PixelSize() : Screen::Size();
+    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    _scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(pixels) : 1;
+
+    RectTransform& rect = *RectOf(*this);
+    rect.SetSize(pixels / _scaleFactor);
+    if (throughCamera) {
+        StandBeforeCamera(rect);
+    } else {
+        rect.SetPosition(Vec3(pixels * rect.Pivot(), 0));
+        rect.SetLocalScale(_scaleFactor);
+    }
+}
+
+DrawSpace Canvas::Space() const {
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::World) return DrawSpace::World;
+    return root.renderMode == RenderMode::Camera && root.worldCamera ? DrawSpace::Camera : DrawSpace::Overlay;
+}
+
+void Canvas::Draw(DrawList& list, const Camera*) {
+    if ((!overrideSorting && !IsRootCanvas()) || !IsShown()) return;
+    Mat4 worldToList(1);
+    if (Space() == DrawSpace::Camera) {
+        const RectTransform& root = *RectOf(Root());
+        const float scale = ScaleFactor();
+        worldToList = Compose(Vec3(-root.LocalRect().Min() * scale, 0), Quat(1, 0, 0, 0), {scale, scale, 0}) *
+                      glm::inverse(root.LocalToWorld());
+    }
+    PaintTree(list, worldToList, *transform, GroupsAbove(*transform));
+}
+
+const Canvas& Canvas::Root() const {
+    const Ref<Canvas> parent = ParentCanvas();
+    return parent ? parent->Root() : *this;
+}
+
+bool Canvas::IsShown() const {
+    if (!IsActiveAndEnabled()) return false;
+    if (const Ref<Canvas> parent = ParentCanvas()) return parent->IsShown();
+    return Space() != DrawSpace::Camera || worldCamera->IsActiveAndEnabled();
+}
+
+void Canvas::StandBeforeCamera(RectTransform& rect) const {
+    const Camera& camera = *worldCamera;
+    const float halfHeight =
+        camera.orthographic ? camera.orthographicSize : planeDistance * std::tan(camera.fieldOfView / 2 * DEG_TO_RAD);
+    rect.SetPosition(camera.ViewportToWorldPoint(Vec3(rect.Pivot(), planeDistance)));
+    rect.SetRotation(camera.transform->Rotation());
+    rect.SetLocalScale(2 * halfHeight / rect.Size().y);
+}
+
+float CanvasScaler::ScaleFor(Vec2 screenSize) const {
+    const Vec2 ratio = screenSize / referenceResolution;
+    if (match == ScreenMatch::Expand) return std::min(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+}

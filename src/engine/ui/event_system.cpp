@@ -1,0 +1,175 @@
+#include "engine/ui/event_system.h"
+
+#include <map>
+
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+namespace {
+
+template <class Handler>
+Handler* AsRunning(Component* component) {
+    return component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
+}
+
+template <class Handler>
+Ref<GameObject> FindHandler(const Ref<GameObject>& hit) {
+    for (Ref<Transform> node = hit ? hit->transform : nullptr; node; node = node->Parent())
+        if (std::ranges::any_of(node->gameObject->Components(), AsRunning<Handler>)) return node->gameObject;
+    return {};
+}
+
+template <class Handler, class Argument>
+void Send(const Ref<GameObject>& target, void (Handler::*hook)(Argument), std::type_identity_t<Argument> argument) {
+    for (size_t i = 0; target && i < target->Components().size(); ++i) {
+        Component* component = target->Components()[i];
+        if (Handler* handler = AsRunning<Handler>(component))
+            Guarded(typeid(*component), [&] { (handler->*hook)(argument); });
+    }
+}
+
+// One finger that is down, and the objects that it is talking to.
+class Gesture {
+public:
+    void Press(const Touch& touch) {
+        _event = {.fingerId = touch.fingerId,
+                  .position = touch.position,
+                  .pressPosition = touch.position,
+                  .pressHit = EventSystem::TopHit(touch.position)};
+        _pressed = FindHandler<PressHandler>(_event.pressHit.gameObject);
+        _dragged = FindHandler<DragHandler>(_event.pressHit.gameObject);
+        Send(_pressed, &PressHandler::OnPointerDown, _event);
+        Send(_dragged, &DragHandler::OnDragPossible, _event);
+    }
+
+    void Move(Vec2 position) {
+        _event.delta = position - std::exchange(_event.position, position);
+        if (_event.delta == Vec2(0)) return;
+        if (_dragged && !_event.dragging && IsPastThreshold()) BeginDrag();
+        if (_event.dragging) Send(_dragged, &DragHandler::OnDrag, _event);
+        if (_pressed && IsOverPressed() != _inside) {
+            _inside = !_inside;
+            Send(_pressed, _inside ? &PressHandler::OnPointerEnter : &PressHandler::OnPointerExit, _event);
+        }
+    }
+
+    void Release(bool canceled) {
+        const bool clicked = !canceled && _pressed && IsOverPressed();
+        Send(_pressed, &PressHandler::OnPointerUp, _event);
+        if (clicked) Send(_pressed, &PressHandler::OnPointerClick, _event);
+        if (_event.dragging) Send(_dragged, &DragHandler::OnEndDrag, _event);
+    }
+
+private:
+    bool IsOverPressed() const { return EventSystem::PressTargetAt(_event.position) == _pressed; }
+
+    bool IsPastThreshold() const {
+        return !_event.useDragThreshold || Distance(_event.position, _event.pressPosition) >= EventSystem::DRAG_THRESHOLD;
+    }
+
+    // A button in a list lets go once the list scrolls.
+    void BeginDrag() {
+        _event.dragging = true;
+        if (_pressed != _dragged) Send(std::exchange(_pressed, {}), &PressHandler::OnPointerUp, _event);
+        Send(_dragged, &DragHandler::OnBeginDrag, _event);
+    }
+
+    PointerEvent _event;
+    Ref<GameObject> _pressed, _dragged;
+    bool _inside = true;
+};
+
+class Dispatcher : public Object {
+public:
+    Event<> controlUsed;
+    // Kept for their memory.
+    std::vector<Canvas*> canvases;
+    std::vector<PointerHit> hits;
+
+    Dispatcher() {
+        // Asking makes the input join the phase first, so that the touches are this frame's.
+        Input::Touches();
+        Runtime::Current().On(Phase::Input).Add(this, &Dispatcher::Dispatch);
+    }
+
+private:
+    void Dispatch() {
+        for (const Touch& touch : Input::Touches())
+            if (!touch.fromWheel) Follow(touch);
+        if (const float notches = Input::WheelDelta(); notches != 0) {
+            const PointerHit hit = EventSystem::TopHit(Input::PointerPosition());
+            Send(FindHandler<WheelHandler>(hit.gameObject), &WheelHandler::OnWheel, notches);
+        }
+    }
+
+    void Follow(const Touch& touch) {
+        if (touch.phase == TouchPhase::Began) return (_gestures[touch.fingerId] = {}).Press(touch);
+        const auto gesture = _gestures.find(touch.fingerId);
+        if (gesture == _gestures.end()) return;
+        gesture->second.Move(touch.position);
+        if (!touch.IsLifted()) return;
+        gesture->second.Release(touch.phase == TouchPhase::Canceled);
+        _gestures.erase(gesture);
+    }
+
+    std::map<int, Gesture> _gestures;
+};
+
+// Later cameras draw over earlier ones.
+PointerHit TopCollider(Vec2 screenPoint) {
+    PointerHit top;
+    float topDepth = std::numeric_limits<float>::lowest();
+    for (const auto& entry : PerRun<Roster<ColliderRaycaster>>().Entries()) {
+        const PointerHit hit = entry.member->Raycast(screenPoint);
+        if (!hit.gameObject) continue;
+        const float depth = entry.member->GetComponent<Camera>()->depth;
+        if (depth > topDepth) std::tie(top, topDepth) = std::pair(hit, depth);
+    }
+    return top;
+}
+
+}  // namespace
+
+void ColliderRaycaster::OnEnable() {
+    EventSystem::Start();
+    PerRun<Roster<ColliderRaycaster>>().Join(*this, _slot);
+}
+
+void ColliderRaycaster::OnDisable() { PerRun<Roster<ColliderRaycaster>>().Leave(_slot); }
+
+PointerHit ColliderRaycaster::Raycast(Vec2 screenPoint) const {
+    const Camera* camera = IfRunning(GetComponent<Camera>());
+    if (!camera) return {};
+    const auto hit =
+        Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClipPlane, layerMask & camera->cullingMask);
+    return hit ? PointerHit{.gameObject = hit->collider->gameObject, .worldPosition = hit->point} : PointerHit{};
+}
+
+void EventSystem::Start() { PerRun<Dispatcher>(); }
+
+void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<PointerHit>& hits) {
+    std::vector<Canvas*>& canvases = PerRun<Dispatcher>().canvases;
+    canvases.clear();
+    for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
+        if (entry.member->SortingCanvas() == entry.member) canvases.push_back(entry.member);
+    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return a->IsDrawnAbove(*b); });
+
+    hits.clear();
+    for (const Canvas* canvas : canvases) canvas->Raycast(screenPoint, hits);
+}
+
+bool EventSystem::IsOverInterface(Vec2 screenPoint) { return static_cast<bool>(TopHit(screenPoint).graphic); }
+
+PointerHit EventSystem::TopHit(Vec2 screenPoint) {
+    std::vector<PointerHit>& hits = PerRun<Dispatcher>().hits;
+    RaycastAll(screenPoint, hits);
+    return hits.empty() ? TopCollider(screenPoint) : hits.front();
+}
+
+Ref<GameObject> EventSystem::PressTargetAt(Vec2 screenPoint) {
+    return FindHandler<PressHandler>(TopHit(screenPoint).gameObject);
+}
+
+Event<>& EventSystem::ControlUsed() { return PerRun<Dispatcher>().controlUsed; }
