@@ -14,7 +14,7 @@ Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& paren
     transform->transform = transform;
     object->_components.push_back(transform);
     transform->Link(parent.Get());
-    if (parent) transform->OnParentChanged();
+    if (parent) transform->OnParentChanged(false);
     transform->Sync();
     return object;
 }

@@ -79,7 +79,7 @@ void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
         SetRotation(rotation);
         SetLocalScale(_parent ? DivideOr(scale, _parent->LossyScale(), _localScale) : scale);
     }
-    OnParentChanged();
+    OnParentChanged(keepWorldPose);
     gameObject->RefreshActivity();
 }
 

@@ -65,7 +65,7 @@ protected:
     // Its world matrix, which had been asked for, is out of date.
     virtual void OnMoved() {}
     // Also called when it is created under a parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(bool /*keptWorldPose*/) {}
     // A child came, went or changed places.
     virtual void OnChildrenChanged() {}
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -139,12 +138,9 @@ void ColliderRaycaster::OnEnable() {
 
 void ColliderRaycaster::OnDisable() { PerRun<Roster<ColliderRaycaster>>().Leave(_slot); }
 
-PointerHit ColliderRaycaster::Raycast(Vec2 screenPoint) const {
-    const Camera* camera = IfRunning(GetComponent<Camera>());
-    if (!camera) return {};
-    const auto hit =
-        Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClipPlane, layerMask & camera->cullingMask);
-    return hit ? PointerHit{.gameObject = hit->collider->gameObject, .worldPosition = hit->point} : PointerHit{};
+PointerHit ColliderRaycaster::Raycast(Vec2) const {
+    NotBuiltYet("ColliderRaycaster::Raycast");
+    return {};
 }
 
 void EventSystem::Start() { PerRun<Dispatcher>(); }
