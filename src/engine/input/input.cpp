@@ -47,7 +47,8 @@ public:
     void CancelAll() {
         fingerReports.clear();
         keyReports.clear();
-        for (const Touch& touch : touches) fingerReports.push_back({TouchPhase::Canceled, touch.fingerId, touch.position});
+        for (const Touch& touch : touches)
+            fingerReports.push_back({TouchPhase::Canceled, touch.fingerId, touch.position});
         for (size_t key = 0; key < held.size(); ++key)
             if (held[key]) keyReports.push_back({static_cast<Key>(key), false});
     }
@@ -159,7 +160,8 @@ bool KeyTyped(Key key) { return State().typed[static_cast<size_t>(key)]; }
 Vec2 MoveAxes() {
     if (IsEditingText()) return Vec2(0);
     const auto either = [](Key a, Key b) { return KeyHeld(a) || KeyHeld(b) ? 1.f : 0.f; };
-    return {either(Key::D, Key::Right) - either(Key::A, Key::Left), either(Key::W, Key::Up) - either(Key::S, Key::Down)};
+    return {either(Key::D, Key::Right) - either(Key::A, Key::Left),
+            either(Key::W, Key::Up) - either(Key::S, Key::Down)};
 }
 
 const std::string& TypedText() { return State().text; }
@@ -170,8 +172,12 @@ void SetEditingText(bool editing) { State().editingText = editing; }
 
 namespace InputFeed {
 
-void FingerDown(int fingerId, Vec2 position) { State().fingerReports.push_back({TouchPhase::Began, fingerId, position}); }
-void FingerMove(int fingerId, Vec2 position) { State().fingerReports.push_back({TouchPhase::Moved, fingerId, position}); }
+void FingerDown(int fingerId, Vec2 position) {
+    State().fingerReports.push_back({TouchPhase::Began, fingerId, position});
+}
+void FingerMove(int fingerId, Vec2 position) {
+    State().fingerReports.push_back({TouchPhase::Moved, fingerId, position});
+}
 void FingerUp(int fingerId, Vec2 position) { State().fingerReports.push_back({TouchPhase::Ended, fingerId, position}); }
 void Wheel(float notches) { State().reportedWheel += notches; }
 void KeyDown(Key key) { State().keyReports.push_back({key, true}); }

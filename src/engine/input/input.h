@@ -20,7 +20,26 @@ struct Touch {
     bool IsLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class Key { W, A, S, D, Up, Left, Down, Right, Space, Enter, Escape, Backspace, Delete, Home, End, Tab, F1, Count };
+enum class Key {
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Left,
+    Down,
+    Right,
+    Space,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Home,
+    End,
+    Tab,
+    F1,
+    Count
+};
 
 // What the player's fingers and keys do in this frame.
 namespace Input {

@@ -65,7 +65,8 @@ private:
     bool IsOverPressed() const { return EventSystem::PressTargetAt(_event.position) == _pressed; }
 
     bool IsPastThreshold() const {
-        return !_event.useDragThreshold || Distance(_event.position, _event.pressPosition) >= EventSystem::DRAG_THRESHOLD;
+        return !_event.useDragThreshold ||
+               Distance(_event.position, _event.pressPosition) >= EventSystem::DRAG_THRESHOLD;
     }
 
     // A button in a list lets go once the list scrolls.

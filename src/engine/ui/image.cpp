@@ -10,7 +10,9 @@ Rect FitInside(const Rect& rect, Vec2 proportions) {
     return Rect::FromMinMax(rect.Center() - size / 2.f, rect.Center() + size / 2.f);
 }
 
-DrawVertex VertexAt(const Rect& rect, Vec2 fraction) { return {Vec3(rect.Min() + rect.Size() * fraction, 0), fraction}; }
+DrawVertex VertexAt(const Rect& rect, Vec2 fraction) {
+    return {Vec3(rect.Min() + rect.Size() * fraction, 0), fraction};
+}
 
 Rect FilledPart(const Rect& rect, FillMethod method, float amount) {
     const Axis axis = method == FillMethod::LeftToRight || method == FillMethod::RightToLeft ? AXIS_X : AXIS_Y;

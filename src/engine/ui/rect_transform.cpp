@@ -115,7 +115,9 @@ void RectTransform::OnChildrenChanged() {
     if (parts.layout) Layout::MarkDirty(*this);
 }
 
-Vec2 RectTransform::AnchorSpan() const { return _parentRect ? _parentRect->Size() * (_anchorMax - _anchorMin) : Vec2(0); }
+Vec2 RectTransform::AnchorSpan() const {
+    return _parentRect ? _parentRect->Size() * (_anchorMax - _anchorMin) : Vec2(0);
+}
 
 Vec2 RectTransform::AnchorPoint() const {
     if (!_parentRect) return Vec2(0);
