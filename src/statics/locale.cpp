@@ -33,7 +33,8 @@ const std::string& Cell(const Locale& row, SystemLanguage language) {
 std::string Locale::TextIn(SystemLanguage language) const {
     constexpr std::string_view WRITTEN_BREAK = "\\n";
     std::string text = Cell(*this, language);
-    for (size_t at = 0; (at = text.find(WRITTEN_BREAK, at)) != std::string::npos;) text.replace(at, WRITTEN_BREAK.size(), "\n");
+    for (size_t at = 0; (at = text.find(WRITTEN_BREAK, at)) != std::string::npos;)
+        text.replace(at, WRITTEN_BREAK.size(), "\n");
     return text;
 }
 

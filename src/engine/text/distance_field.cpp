@@ -19,7 +19,8 @@ struct Grid {
         const Vec2 along = edge.to - edge.from;
         const float inverseLength = 1 / std::max(along.x * along.x + along.y * along.y, 1e-12f);
         const glm::ivec2 first = glm::max(glm::ivec2(glm::min(edge.from, edge.to) - REACH_PIXELS), 0);
-        const glm::ivec2 last = glm::min(glm::ivec2(glm::max(edge.from, edge.to) + REACH_PIXELS), {width - 1, height - 1});
+        const glm::ivec2 last =
+            glm::min(glm::ivec2(glm::max(edge.from, edge.to) + REACH_PIXELS), {width - 1, height - 1});
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 float dx = static_cast<float>(x) - edge.from.x, dy = static_cast<float>(y) - edge.from.y;

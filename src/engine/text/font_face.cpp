@@ -90,7 +90,8 @@ bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(_face, c
 bool FontFace::IsColored() const { return FT_HAS_COLOR(_face) && FT_HAS_FIXED_SIZES(_face); }
 
 std::vector<GlyphEdge> FontFace::Contours(uint32_t glyph) const {
-    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) != 0 || _face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) != 0 || _face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return {};
     const FT_Outline_Funcs steps{Flattener::Move, Flattener::Line, Flattener::Conic, Flattener::Cubic, 0, 0};
     Flattener flattener{.unit = 1.0f / _face->units_per_EM, .edges = {}};
     FT_Outline_Decompose(&_face->glyph->outline, &steps, &flattener);

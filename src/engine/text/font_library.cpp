@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
-constexpr const char* FALLBACK_FAMILIES[] = {"Quicksand",        "Noto Sans",         "Noto Sans Arabic",
-                                             "Noto Sans Thai",   "Noto Sans CJK JP",  "Noto Sans Symbols",
+constexpr const char* FALLBACK_FAMILIES[] = {"Quicksand",          "Noto Sans",        "Noto Sans Arabic",
+                                             "Noto Sans Thai",     "Noto Sans CJK JP", "Noto Sans Symbols",
                                              "Noto Sans Symbols2", EMOJI_FAMILY};
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;

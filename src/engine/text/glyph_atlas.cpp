@@ -17,7 +17,9 @@ GlyphAtlas::Glyph Emoji(GlyphImage image) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const FontFace& face, uint32_t id) {
     auto [entry, isNew] = _glyphs.try_emplace({&face, id});
-    if (isNew) entry->second = face.IsColored() ? Emoji(face.Picture(id)) : AddLetter(DistanceField::Render(face.Contours(id)));
+    if (isNew)
+        entry->second =
+            face.IsColored() ? Emoji(face.Picture(id)) : AddLetter(DistanceField::Render(face.Contours(id)));
     return entry->second;
 }
 

@@ -48,7 +48,8 @@ public:
     Vec2 Size() const {
         Vec2 size(0, 0);
         for (const Line& line : _lines)
-            size = {std::max(size.x, line.width), size.y + (&line == &_lines.back() ? line.fontSize * LINE_HEIGHT : Step(line))};
+            size = {std::max(size.x, line.width),
+                    size.y + (&line == &_lines.back() ? line.fontSize * LINE_HEIGHT : Step(line))};
         return size;
     }
 

@@ -12,7 +12,9 @@ namespace {
 // The field's values run from 0 to 1 over this many ems.
 constexpr float FIELD_SPAN = 2 * DistanceField::REACH;
 
-Rect Moved(const Rect& rect, Vec2 offset, float margin = 0) { return Rect::FromMinMax(rect.Min() + offset - margin, rect.Max() + offset + margin); }
+Rect Moved(const Rect& rect, Vec2 offset, float margin = 0) {
+    return Rect::FromMinMax(rect.Min() + offset - margin, rect.Max() + offset + margin);
+}
 
 }  // namespace
 
@@ -36,9 +38,11 @@ void TextMesh::AddGlyph(const TextLayout::Glyph& glyph, const TextStyle& style) 
     if (!image.page) return;
 
     auto letters = std::ranges::find_if(_letters, [&](const Letters& other) {
-        return other.page == image.page && other.size == glyph.size && other.bold == style.bold && other.color == style.color;
+        return other.page == image.page && other.size == glyph.size && other.bold == style.bold &&
+               other.color == style.color;
     });
-    if (letters == _letters.end()) letters = _letters.insert(letters, {image.page, glyph.size, style.bold, style.color, {}});
+    if (letters == _letters.end())
+        letters = _letters.insert(letters, {image.page, glyph.size, style.bold, style.color, {}});
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         letters->quads.push_back({Vec3(min + (max - min) * corner, 0), image.uv.Min() + image.uv.Size() * corner});
     _largestSize = std::max(_largestSize, glyph.size);
@@ -55,7 +59,8 @@ void TextMesh::Draw(DrawList& list, Vec2 corner, Color color, const TextMaterial
     const auto faded = [&](Color other) { return other.WithAlpha(other.a * color.a); };
     const float outlineWidth = material.outline.color.a > 0 ? material.outline.width : 0;
     if (material.shadow.color.a > 0)
-        Paint(list, {corner + material.shadow.offset * _largestSize, faded(material.shadow.color), outlineWidth, false});
+        Paint(list,
+              {corner + material.shadow.offset * _largestSize, faded(material.shadow.color), outlineWidth, false});
     if (outlineWidth > 0) Paint(list, {corner, faded(material.outline.color), outlineWidth, false});
     Paint(list, {corner, color, 0, true});
     for (const Picture& picture : _pictures)
@@ -74,8 +79,10 @@ void TextMesh::Paint(DrawList& list, const Coat& coat) {
         const float contour = std::max(0.5f - spread / FIELD_SPAN, 0.5f / sharpness);
         _movedQuads = letters.quads;
         for (DrawVertex& vertex : _movedQuads) vertex.position += Vec3(coat.offset, 0);
-        list.AddQuads(_movedQuads,
-                      {.texture = letters.page, .tint = tint(letters.color), .contour = contour, .sharpness = sharpness});
+        list.AddQuads(
+            _movedQuads,
+            {.texture = letters.page, .tint = tint(letters.color), .contour = contour, .sharpness = sharpness});
     }
-    for (const Rule& rule : _rules) list.AddRect(Moved(rule.rect, coat.offset, coat.spread * rule.size), {.tint = tint(rule.color)});
+    for (const Rule& rule : _rules)
+        list.AddRect(Moved(rule.rect, coat.offset, coat.spread * rule.size), {.tint = tint(rule.color)});
 }

@@ -189,5 +189,6 @@ void TextShaper::ShapeEllipsis(Job& job) {
     hb_codepoint_t glyph = 0;
     hb_font_get_nominal_glyph(face->Shaper(), ELLIPSIS, &glyph);
     job.result.ellipsis = {face, glyph, {0, 0}};
-    job.result.ellipsisAdvance = static_cast<float>(hb_font_get_glyph_h_advance(face->Shaper(), glyph)) * face->ShaperUnit();
+    job.result.ellipsisAdvance =
+        static_cast<float>(hb_font_get_glyph_h_advance(face->Shaper(), glyph)) * face->ShaperUnit();
 }

@@ -25,7 +25,8 @@ public:
     ~TextLabel() override;
 
     // A label on a world canvas of its own, in its object's x-y plane, a hundred of its units to the metre.
-    static Ref<TextLabel> CreateInWorld(std::string name, const Ref<Transform>& parent, Vec2 size, int sortingOrder = 0);
+    static Ref<TextLabel> CreateInWorld(std::string name, const Ref<Transform>& parent, Vec2 size,
+                                        int sortingOrder = 0);
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
