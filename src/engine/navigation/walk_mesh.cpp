@@ -1,0 +1,330 @@
+#include "engine/navigation/walk_mesh.h"
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int MAX_POLYGONS_PER_TILE = 1024;
+constexpr int MAX_SEARCH_NODES = 8192;
+constexpr int MAX_PATH_POLYGONS = 1024;
+constexpr int MAX_PATH_CORNERS = 256;
+constexpr int NO_ISLAND = -1;
+constexpr float ANY_DISTANCE = 10000;
+// A patch of floor smaller than this, in square units, is a gap behind the furniture and no place to be left in.
+constexpr float SMALLEST_ROOM = 8;
+constexpr float FOOTING_SEARCH_DISTANCE = 8;
+
+Vec3 Raised(Vec2 point) { return {point.x, 0, point.y}; }
+Vec2 Flat(const float* point) { return {point[0], point[2]}; }
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Vec2 CornerOf(const dtMeshTile& tile, const dtPoly& polygon, int index) {
+    return Flat(&tile.verts[polygon.verts[index % polygon.vertCount] * 3]);
+}
+
+Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float squared = glm::dot(along, along);
+    return squared > 0 ? from + along * std::clamp(glm::dot(point - from, along) / squared, 0.f, 1.f) : from;
+}
+
+Vec2 NearestOnPolygon(Vec2 point, const dtMeshTile& tile, const dtPoly& polygon) {
+    Vec2 nearest = point;
+    float least = std::numeric_limits<float>::max();
+    bool inside = true;
+    for (int i = 0; i < polygon.vertCount; ++i) {
+        const Vec2 from = CornerOf(tile, polygon, i);
+        const Vec2 to = CornerOf(tile, polygon, i + 1);
+        inside = inside && Cross(to - from, point - from) < 0;
+        const Vec2 onEdge = NearestOnSegment(point, from, to);
+        if (const float squared = glm::dot(onEdge - point, onEdge - point); squared < least) {
+            least = squared;
+            nearest = onEdge;
+        }
+    }
+    return inside ? point : nearest;
+}
+
+float SizeOf(const dtMeshTile& tile, const dtPoly& polygon) {
+    const Vec2 first = CornerOf(tile, polygon, 0);
+    float doubled = 0;
+    for (int i = 2; i < polygon.vertCount; ++i) {
+        doubled += Cross(CornerOf(tile, polygon, i) - first, CornerOf(tile, polygon, i - 1) - first);
+    }
+    return std::abs(doubled) / 2;
+}
+
+dtQueryFilter FilterFor(NavAreaMask areas) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(areas);
+    return filter;
+}
+
+bool IsInSight(const dtNavMeshQuery& query, const dtQueryFilter& filter, WalkMesh::Spot from, Vec3 to) {
+    // A corner lies on the rim of its polygon, where rounding decides which side a ray starts on.
+    constexpr float NUDGE = 0.01f;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    if (dtStatusFailed(query.getAttachedNavMesh()->getTileAndPolyByRef(from.polygon, &tile, &polygon))) return false;
+    Vec2 middle(0);
+    for (int i = 0; i < polygon->vertCount; ++i) middle += CornerOf(*tile, *polygon, i) / float(polygon->vertCount);
+    const Vec3 start = Raised(glm::mix(from.position, middle, NUDGE));
+
+    dtRaycastHit hit{};
+    query.raycast(from.polygon, &start.x, &to.x, &filter, 0, &hit);
+    return hit.t >= 1 || (hit.t > 0 && (1 - hit.t) * glm::distance(start, to) < NUDGE);
+}
+
+}  // namespace
+
+WalkMesh::WalkMesh() = default;
+WalkMesh::~WalkMesh() = default;
+
+void WalkMesh::AddFloor(const NavFloor& floor) {
+    _floors.push_back(floor);
+    _mesh.reset();
+    ++_revision;
+}
+
+void WalkMesh::AddBlocker(const Footprint& blocker) {
+    _blockers.push_back(blocker);
+    Touch(blocker);
+}
+
+void WalkMesh::RemoveBlocker(const Footprint& blocker) {
+    const auto found = std::ranges::find(_blockers, blocker);
+    if (found == _blockers.end()) return;
+    _blockers.erase(found);
+    Touch(blocker);
+}
+
+void WalkMesh::Touch(const Footprint& blocker) {
+    ++_revision;
+    if (!_mesh) return;
+    const Vec2 reach = blocker.Grown(CLEARANCE + 2 * NavTile::CELL_SIZE).Reach();
+    const glm::ivec2 first = glm::max(glm::floor((blocker.center - reach - _origin) / NavTile::SIZE), 0.f);
+    const glm::ivec2 end = glm::min(glm::ceil((blocker.center + reach - _origin) / NavTile::SIZE), Vec2(_tileCount));
+    for (int row = first.y; row < end.y; ++row) {
+        for (int column = first.x; column < end.x; ++column) {
+            const auto same = [&](const NavTile& tile) { return tile.column == column && tile.row == row; };
+            if (std::ranges::none_of(_staleTiles, same)) _staleTiles.push_back({column, row});
+        }
+    }
+}
+
+void WalkMesh::CreateMesh() {
+    Vec2 low(ANY_DISTANCE);
+    Vec2 high(-ANY_DISTANCE);
+    for (const NavFloor& floor : _floors) {
+        low = glm::min(low, floor.footprint.center - floor.footprint.Reach());
+        high = glm::max(high, floor.footprint.center + floor.footprint.Reach());
+    }
+    _origin = glm::floor(low) - 1.f;
+    _tileCount = glm::ceil((high - _origin) / NavTile::SIZE);
+
+    const dtNavMeshParams params{
+        {_origin.x, 0, _origin.y}, NavTile::SIZE, NavTile::SIZE, _tileCount.x * _tileCount.y, MAX_POLYGONS_PER_TILE};
+    auto mesh = std::make_unique<dtNavMesh>();
+    _query = std::make_unique<dtNavMeshQuery>();
+    if (dtStatusFailed(mesh->init(&params)) || dtStatusFailed(_query->init(mesh.get(), MAX_SEARCH_NODES))) {
+        throw std::runtime_error("The floors are too large for a navigation mesh");
+    }
+    _mesh = std::move(mesh);
+
+    _staleTiles.clear();
+    for (int row = 0; row < _tileCount.y; ++row) {
+        for (int column = 0; column < _tileCount.x; ++column) _staleTiles.push_back({column, row});
+    }
+}
+
+// Brings the mesh up to date; false if there is none.
+bool WalkMesh::Refresh() {
+    if (_floors.empty()) return false;
+    if (!_mesh) CreateMesh();
+    if (_staleTiles.empty()) return true;
+
+    for (const NavTile& tile : _staleTiles) tile.Build(*_mesh, _floors, _blockers, CLEARANCE);
+    _staleTiles.clear();
+    _islands.clear();
+    _firstIndexOfTile.assign(1, 0);
+    for (int i = 0; i < _mesh->getMaxTiles(); ++i) {
+        const dtMeshHeader* header = std::as_const(*_mesh).getTile(i)->header;
+        _firstIndexOfTile.push_back(_firstIndexOfTile.back() + (header ? header->polyCount : 0));
+    }
+    return true;
+}
+
+bool WalkMesh::Covers(Vec2 point, float margin) const {
+    return std::ranges::any_of(_floors,
+                               [&](const NavFloor& floor) { return floor.footprint.Grown(margin).Contains(point); });
+}
+
+template <typename Visit>
+void WalkMesh::ForEachPolygon(Vec2 point, float radius, NavAreaMask areas, Visit visit) const {
+    const auto tileAt = [&](Vec2 position) {
+        return glm::ivec2(glm::clamp(glm::floor((position - _origin) / NavTile::SIZE), Vec2(0), Vec2(_tileCount - 1)));
+    };
+    const glm::ivec2 first = tileAt(point - radius);
+    const glm::ivec2 last = tileAt(point + radius);
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) {
+            const dtMeshTile* tile = _mesh->getTileAt(column, row, 0);
+            if (!tile) continue;
+            const dtPolyRef base = _mesh->getPolyRefBase(tile);
+            for (int i = 0; i < tile->header->polyCount; ++i) {
+                if (tile->polys[i].flags & areas) visit(base | i, *tile, tile->polys[i]);
+            }
+        }
+    }
+}
+
+template <typename Accept>
+std::optional<WalkMesh::Spot> WalkMesh::NearestWhere(Vec2 point, float maxDistance, NavAreaMask areas, Accept accept) {
+    constexpr float FIRST_RADIUS = 0.25f;
+    constexpr float WIDENING = 4;
+    for (float radius = std::min(FIRST_RADIUS, maxDistance);; radius = std::min(radius * WIDENING, maxDistance)) {
+        _candidates.clear();
+        ForEachPolygon(point, radius, areas, [&](dtPolyRef ref, const dtMeshTile& tile, const dtPoly& polygon) {
+            const Vec2 nearest = NearestOnPolygon(point, tile, polygon);
+            const float distance = glm::distance(point, nearest);
+            if (distance <= radius) _candidates.push_back({{nearest, ref}, distance});
+        });
+        std::ranges::sort(_candidates, {}, &Candidate::distance);
+        const auto found = std::ranges::find_if(_candidates, accept, &Candidate::spot);
+        if (found != _candidates.end()) return found->spot;
+        if (radius >= maxDistance) return std::nullopt;
+    }
+}
+
+std::optional<WalkMesh::Spot> WalkMesh::Nearest(Vec2 point, float maxDistance, NavAreaMask areas) {
+    if (!Refresh()) return std::nullopt;
+    return NearestWhere(point, std::min(maxDistance, ANY_DISTANCE), areas, [](const Spot&) { return true; });
+}
+
+std::optional<WalkMesh::Spot> WalkMesh::Footing(Vec2 point, NavAreaMask areas) {
+    if (!Refresh()) return std::nullopt;
+    const Islands& islands = IslandsFor(areas);
+    if (islands.sizes.empty()) return std::nullopt;
+    const float roomy = std::min(SMALLEST_ROOM, std::ranges::max(islands.sizes));
+    const auto inRoom = [&](const Spot& spot) {
+        return islands.sizes[islands.ofPolygon[IndexOf(spot.polygon)]] >= roomy;
+    };
+    const auto inThisRoom = [&](const Spot& spot) { return inRoom(spot) && !IsWallBetween(point, spot.position); };
+    if (const auto spot = NearestWhere(point, FOOTING_SEARCH_DISTANCE, areas, inThisRoom)) return spot;
+    return NearestWhere(point, ANY_DISTANCE, areas, inRoom);
+}
+
+// What `from` stands inside does not count: one has to get out of it somehow.
+bool WalkMesh::IsWallBetween(Vec2 from, Vec2 to) const {
+    if (glm::distance(from, to) < CLEARANCE) return false;
+    return std::ranges::any_of(
+        _blockers, [&](const Footprint& blocker) { return blocker.Crosses(from, to) && !blocker.Contains(from); });
+}
+
+std::optional<Vec2> WalkMesh::NearestEdge(Vec2 point, NavAreaMask areas) {
+    const std::optional<Spot> footing = Footing(point, areas);
+    if (!footing) return std::nullopt;
+    if (footing->position != point) return footing->position;
+
+    const dtQueryFilter filter = FilterFor(areas);
+    const Vec3 from = Raised(point);
+    Vec3 edge = from;
+    Vec3 normal;
+    float distance = 0;
+    _query->findDistanceToWall(footing->polygon, &from.x, ANY_DISTANCE, &filter, &distance, &edge.x, &normal.x);
+    return Flat(&edge.x);
+}
+
+WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
+    // A long step is cut up, because one search looks at only a few polygons.
+    constexpr float LONGEST_STRIDE = 0.25f;
+    constexpr int MAX_CROSSED = 64;
+    const dtQueryFilter filter = FilterFor(areas);
+    const int strides = static_cast<int>(std::ceil(glm::length(step) / LONGEST_STRIDE));
+    for (int i = 0; i < strides; ++i) {
+        const Vec3 start = Raised(from.position);
+        const Vec3 wanted = start + Raised(step) / static_cast<float>(strides);
+        Vec3 reached;
+        std::array<dtPolyRef, MAX_CROSSED> crossed;
+        int count = 0;
+        _query->moveAlongSurface(from.polygon, &start.x, &wanted.x, &filter, &reached.x, crossed.data(), &count,
+                                 MAX_CROSSED);
+        if (count > 0) from = {Flat(&reached.x), crossed[count - 1]};
+    }
+    return from;
+}
+
+void WalkMesh::FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners) {
+    corners.assign(1, from.position);
+    const Islands& islands = IslandsFor(areas);
+    const int island = islands.ofPolygon[IndexOf(from.polygon)];
+    const auto reachable = [&](const Spot& spot) { return islands.ofPolygon[IndexOf(spot.polygon)] == island; };
+    const auto onItsSide = [&](const Spot& spot) { return reachable(spot) && !IsWallBetween(goal, spot.position); };
+    std::optional<Spot> to = NearestWhere(goal, FOOTING_SEARCH_DISTANCE, areas, onItsSide);
+    if (!to) to = NearestWhere(goal, ANY_DISTANCE, areas, reachable);
+    if (!to) return;
+
+    const dtQueryFilter filter = FilterFor(areas);
+    const Vec3 start = Raised(from.position);
+    const Vec3 end = Raised(to->position);
+    std::array<dtPolyRef, MAX_PATH_POLYGONS> corridor;
+    int corridorLength = 0;
+    _query->findPath(from.polygon, to->polygon, &start.x, &end.x, &filter, corridor.data(), &corridorLength,
+                     MAX_PATH_POLYGONS);
+
+    std::array<Vec3, MAX_PATH_CORNERS> bends;
+    std::array<dtPolyRef, MAX_PATH_CORNERS> polygons;
+    int count = 0;
+    _query->findStraightPath(&start.x, &end.x, corridor.data(), corridorLength, &bends[0].x, nullptr, polygons.data(),
+                             &count, MAX_PATH_CORNERS);
+
+    // The corridor can bend round the corner of a tile on open floor, so walk to the farthest bend in sight.
+    for (int at = 0; at < count - 1;) {
+        int next = count - 1;
+        while (next > at + 1 && !IsInSight(*_query, filter, {Flat(&bends[at].x), polygons[at]}, bends[next])) --next;
+        corners.push_back(Flat(&bends[next].x));
+        at = next;
+    }
+}
+
+const WalkMesh::Islands& WalkMesh::IslandsFor(NavAreaMask areas) {
+    const auto known = std::ranges::find(_islands, areas, &Islands::areas);
+    if (known != _islands.end()) return *known;
+
+    Islands& islands = _islands.emplace_back(Islands{areas, std::vector(_firstIndexOfTile.back(), NO_ISLAND), {}});
+    ForEachPolygon(_origin, ANY_DISTANCE, areas, [&](dtPolyRef ref, const dtMeshTile&, const dtPoly&) {
+        if (islands.ofPolygon[IndexOf(ref)] == NO_ISLAND) islands.sizes.push_back(Flood(ref, islands));
+    });
+    return islands;
+}
+
+// Marks everything connected to `start` as the next island and returns its size.
+float WalkMesh::Flood(std::uint32_t start, Islands& islands) const {
+    float size = 0;
+    for (std::vector<dtPolyRef> open{start}; !open.empty();) {
+        const dtPolyRef ref = open.back();
+        open.pop_back();
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* polygon = nullptr;
+        _mesh->getTileAndPolyByRefUnsafe(ref, &tile, &polygon);
+        int& island = islands.ofPolygon[IndexOf(ref)];
+        if (island != NO_ISLAND || !(polygon->flags & islands.areas)) continue;
+
+        island = static_cast<int>(islands.sizes.size());
+        size += SizeOf(*tile, *polygon);
+        for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+            open.push_back(tile->links[link].ref);
+        }
+    }
+    return size;
+}
+
+std::size_t WalkMesh::IndexOf(std::uint32_t polygon) const {
+    return _firstIndexOfTile[_mesh->decodePolyIdTile(polygon)] + _mesh->decodePolyIdPoly(polygon);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/navigation/nav_tile.h"
+
+class dtNavMeshQuery;
+
+// The walkable part of one flat piece of ground, and the geometric questions about it. Points are (x, z).
+// Changes are only noted; the next question rebuilds the tiles that they touch, so no answer is ever stale.
+class WalkMesh {
+public:
+    // A point of the mesh. It is good for as long as `Revision()` stays the same.
+    struct Spot {
+        Vec2 position{0, 0};
+        std::uint32_t polygon = 0;
+    };
+
+    // Walkers keep this far from every blocker.
+    static constexpr float CLEARANCE = 0.3f;
+
+    WalkMesh();
+    ~WalkMesh();
+
+    void AddFloor(const NavFloor& floor);
+    void AddBlocker(const Footprint& blocker);
+    void RemoveBlocker(const Footprint& blocker);
+    int Revision() const { return _revision; }
+
+    // Whether the point lies over a floor, blocked or not, give or take the margin.
+    bool Covers(Vec2 point, float margin) const;
+    std::optional<Spot> Nearest(Vec2 point, float maxDistance, NavAreaMask areas);
+    // Where someone at `point` belongs: like `Nearest`, but never through a wall or in a sealed-off corner.
+    std::optional<Spot> Footing(Vec2 point, NavAreaMask areas);
+    std::optional<Vec2> NearestEdge(Vec2 point, NavAreaMask areas);
+    // Goes as far along `step` as the walls allow, sliding along them.
+    Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
+    // The corners of a walk that ends as near to `goal` as can be reached; the first is `from`.
+    void FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners);
+
+private:
+    struct Candidate {
+        Spot spot;
+        float distance = 0;
+    };
+
+    // Polygons that hang together for a walker with these areas.
+    struct Islands {
+        NavAreaMask areas = 0;
+        std::vector<int> ofPolygon;
+        std::vector<float> sizes;
+    };
+
+    bool Refresh();
+    void CreateMesh();
+    void Touch(const Footprint& blocker);
+
+    template <typename Visit>
+    void ForEachPolygon(Vec2 point, float radius, NavAreaMask areas, Visit visit) const;
+    template <typename Accept>
+    std::optional<Spot> NearestWhere(Vec2 point, float maxDistance, NavAreaMask areas, Accept accept);
+    bool IsWallBetween(Vec2 from, Vec2 to) const;
+
+    const Islands& IslandsFor(NavAreaMask areas);
+    float Flood(std::uint32_t start, Islands& islands) const;
+    std::size_t IndexOf(std::uint32_t polygon) const;
+
+    std::vector<NavFloor> _floors;
+    std::vector<Footprint> _blockers;
+    int _revision = 0;
+
+    std::unique_ptr<dtNavMesh> _mesh;
+    std::unique_ptr<dtNavMeshQuery> _query;
+    Vec2 _origin{0, 0};
+    glm::ivec2 _tileCount{0, 0};
+    std::vector<NavTile> _staleTiles;
+    std::vector<std::size_t> _firstIndexOfTile;
+    std::vector<Islands> _islands;
+    std::vector<Candidate> _candidates;
+};
