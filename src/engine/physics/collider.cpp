@@ -1,0 +1,39 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
+
+void Collider::OnEnable() { PerRun<PhysicsWorld>().Add(*this); }
+void Collider::OnDisable() { PerRun<PhysicsWorld>().Remove(*this); }
+
+std::pair<Solid, Vec3> Collider::Placement() const {
+    constexpr float FLAT = 1e-6f;
+    const Mat4& matrix = transform->LocalToWorld();
+    Solid solid{.center = Vec3(matrix * Vec4(center, 1)), .axes = glm::mat3(matrix)};
+    const Vec3 scale(glm::length(solid.axes[0]), glm::length(solid.axes[1]), glm::length(solid.axes[2]));
+    if (std::min({scale.x, scale.y, scale.z}) < FLAT) {
+        solid.axes = glm::mat3_cast(transform->Rotation());
+    } else {
+        for (int axis = 0; axis < 3; ++axis) solid.axes[axis] /= scale[axis];
+    }
+    return {solid, scale};
+}
+
+Solid BoxCollider::WorldSolid() const {
+    auto [solid, scale] = Placement();
+    solid.extents = glm::abs(size) * scale / 2.f;
+    return solid;
+}
+
+Solid SphereCollider::WorldSolid() const {
+    auto [solid, scale] = Placement();
+    solid.radius = radius * std::max({scale.x, scale.y, scale.z});
+    return solid;
+}
+
+Solid CapsuleCollider::WorldSolid() const {
+    auto [solid, scale] = Placement();
+    solid.radius = radius * std::max(scale.x, scale.z);
+    solid.extents.y = std::max(height * scale.y / 2 - solid.radius, 0.f);
+    return solid;
+}

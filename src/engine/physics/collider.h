@@ -1,0 +1,49 @@
+// Volumes that rays hit and that report who is inside them. They stop nobody: walls and furniture block walkers, the
+// player among them, through the navigation mesh.
+#pragma once
+
+#include "engine/physics/solid.h"
+#include "engine/scene/transform.h"
+
+// When a visitor and a trigger overlap, every component on both objects gets OnTriggerEnter, then OnTriggerStay on each
+// later fixed step, then OnTriggerExit. Disabling either sends no exit; enabling it again sends a fresh enter.
+class Collider : public Component {
+public:
+    Vec3 center{0};
+    bool isTrigger = false;
+    // Sets triggers off. Only what walks about needs it.
+    bool isVisitor = false;
+
+    virtual Solid WorldSolid() const = 0;
+    Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // A solid of no size at the centre, and the scale along each of its axes.
+    std::pair<Solid, Vec3> Placement() const;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1};
+
+    Solid WorldSolid() const override;
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    Solid WorldSolid() const override;
+};
+
+// Stands along its object's y axis. The height includes the caps.
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2;
+
+    Solid WorldSolid() const override;
+};
