@@ -96,7 +96,8 @@ float RoundOff(float sample) {
 int Pitch(std::string_view name) {
     constexpr std::string_view KEYS = "C D EF G A B";
     const bool altered = name.size() == 3 && (name[1] == '#' || name[1] == 'b');
-    if (name.size() != (altered ? 3u : 2u) || name[0] < 'A' || name[0] > 'G' || name.back() < '0' || name.back() > '9') {
+    if (name.size() != (altered ? 3u : 2u) || name[0] < 'A' || name[0] > 'G' || name.back() < '0' ||
+        name.back() > '9') {
         throw std::invalid_argument("Not a note: " + std::string(name));
     }
     const int alteration = altered ? (name[1] == '#' ? 1 : -1) : 0;

@@ -108,7 +108,8 @@ using enum Synth::Kind;
 const Effect FANFARE{1.2f, Once, EVENT_LOUDNESS, Fanfare};
 const Effect COINS{0.5f, Once, EVENT_LOUDNESS * 0.7f, Coins};
 const Effect POP{0.12f, Once, TICK_LOUDNESS, [](Synth& synth) { synth.Note(BUBBLE, Pitch("C5"), 0, 0.07f); }};
-const Effect COIN_TICK{0.14f, Once, TICK_LOUDNESS * 0.8f, [](Synth& synth) { synth.Note(COIN, Pitch("G5"), 0, 0.01f); }};
+const Effect COIN_TICK{0.14f, Once, TICK_LOUDNESS * 0.8f,
+                       [](Synth& synth) { synth.Note(COIN, Pitch("G5"), 0, 0.01f); }};
 const Effect CAR_HORN{0.6f, Once, EVENT_LOUDNESS * 0.8f, CarHorn};
 const Effect BIN{0.3f, Once, TICK_LOUDNESS * 1.3f, Bin};
 const Effect SPARKLE{1.1f, Once, EVENT_LOUDNESS, Sparkle};

@@ -21,9 +21,9 @@ constexpr float OFF_BEAT_GAIN = 0.85f;
 using Chord = std::array<int, 4>;
 
 Chord ReadChord(std::string_view name, int transpose) {
-    constexpr std::pair<std::string_view, Chord> KINDS[] = {{"", {0, 4, 7, 12}},   {"m", {0, 3, 7, 12}},
-                                                            {"7", {0, 4, 7, 10}},  {"m7", {0, 3, 7, 10}},
-                                                            {"6", {0, 4, 7, 9}},   {"maj7", {0, 4, 7, 11}}};
+    constexpr std::pair<std::string_view, Chord> KINDS[] = {{"", {0, 4, 7, 12}},  {"m", {0, 3, 7, 12}},
+                                                            {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+                                                            {"6", {0, 4, 7, 9}},  {"maj7", {0, 4, 7, 11}}};
     const std::size_t rootLength = name.size() > 1 && (name[1] == '#' || name[1] == 'b') ? 2 : 1;
     const int root = Pitch(std::string(name.substr(0, rootLength)) + "4") + transpose;
     for (auto [suffix, chord] : KINDS) {
@@ -76,8 +76,8 @@ private:
     void PlayMelody(const Instrument& instrument, const std::vector<std::string_view>& melody, int firstStep) {
         for (std::size_t i = 0; i < melody.size(); ++i) {
             if (melody[i] == "-" || melody[i] == ".") continue;
-            _synth.Note(instrument, Pitch(melody[i]) + _style.transpose, TimeOf(firstStep + i), LengthOf(melody, i, "-"),
-                        i % 2 ? OFF_BEAT_GAIN : 1);
+            _synth.Note(instrument, Pitch(melody[i]) + _style.transpose, TimeOf(firstStep + i),
+                        LengthOf(melody, i, "-"), i % 2 ? OFF_BEAT_GAIN : 1);
         }
     }
 

@@ -21,7 +21,8 @@ struct NavTile {
     int column = 0;
     int row = 0;
 
-    // Replaces this tile of `mesh` with what is left of the floors once the blockers, grown by `clearance`, are cut out.
+    // Replaces this tile of `mesh` with what is left of the floors once the blockers, grown by `clearance`, are cut
+    // out.
     void Build(dtNavMesh& mesh, std::span<const NavFloor> floors, std::span<const Footprint> blockers,
                float clearance) const;
 };
