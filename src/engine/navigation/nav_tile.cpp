@@ -1,9 +1,9 @@
 #include "engine/navigation/nav_tile.h"
 
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshBuilder.h>
-#include <recastnavigation/Recast.h>
-#include <recastnavigation/RecastAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <array>
