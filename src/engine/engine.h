@@ -3,8 +3,10 @@
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
+#include "engine/core/date_time.h"
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"

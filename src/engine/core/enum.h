@@ -55,6 +55,12 @@ std::string EnumName(E value) {
     return EnumTable::Of<E>().NameOf(ToInt(value));
 }
 
+// Lets Format show the name.
+template <NamedEnum E>
+std::string ToString(E value) {
+    return EnumName(value);
+}
+
 template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view name, bool ignoreCase = false) {
     const EnumTable::Member* member = EnumTable::Of<E>().Find(name, ignoreCase);
