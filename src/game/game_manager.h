@@ -91,27 +91,27 @@ public:
     bool IsPastFirstStage();
 
     // Each accessor is defined beside its area, which is made on first use.
-    RemoteSwitches& Switches();   // game/session/remote_switches.h
-    WalletSet& Wallets();         // game/session/wallet_set.h
-    UpgradeLevels& Levels();      // game/session/upgrade_levels.h
-    FeatureHooks& Hooks();        // game/session/feature_hooks.h
-    StageLoader& Loader();        // game/stage/stage_loader.h
-    StageObjectLists& Objects();  // game/stage/stage_object_lists.h
-    StageRestorer& Restorer();    // game/stage/stage_restorer.h
-    StageSwitcher& Switcher();    // game/stage/stage_switcher.h
-    FlowProgress& Flow();         // game/flow/flow_progress.h
-    FlowReconciler& Reconciler(); // game/flow/flow_reconciler.h
-    GoalFocus& Goals();           // game/flow/goal_focus.h
-    FeatureButtons& Buttons();    // game/flow/feature_buttons.h
-    WorldMapEntry& MapEntry();    // game/map/world_map_entry.h
-    SaveKeeper& Saves();          // save/save_keeper.h
-    BoostState& Boosts();         // features/boosts/boost_state.h
+    RemoteSwitches& Switches();       // game/session/remote_switches.h
+    WalletSet& Wallets();             // game/session/wallet_set.h
+    UpgradeLevels& Levels();          // game/session/upgrade_levels.h
+    FeatureHooks& Hooks();            // game/session/feature_hooks.h
+    StageLoader& Loader();            // game/stage/stage_loader.h
+    StageObjectLists& Objects();      // game/stage/stage_object_lists.h
+    StageRestorer& Restorer();        // game/stage/stage_restorer.h
+    StageSwitcher& Switcher();        // game/stage/stage_switcher.h
+    FlowProgress& Flow();             // game/flow/flow_progress.h
+    FlowReconciler& Reconciler();     // game/flow/flow_reconciler.h
+    GoalFocus& Goals();               // game/flow/goal_focus.h
+    FeatureButtons& Buttons();        // game/flow/feature_buttons.h
+    WorldMapEntry& MapEntry();        // game/map/world_map_entry.h
+    SaveKeeper& Saves();              // save/save_keeper.h
+    BoostState& Boosts();             // features/boosts/boost_state.h
     BoostController& BoostControl();  // features/boosts/boost_controller.h
     AdObjectScheduler& AdObjects();   // features/boosts/ad_object_scheduler.h
-    TimedBuffs& Buffs();          // features/boosts/timed_buffs.h
-    OfflineIncome& Offline();     // features/boosts/offline_income.h
-    Entitlements& Purchases();    // features/shop/entitlements.h
-    AdGateKeeper& AdGates();      // services/ads/ad_gate_keeper.h
+    TimedBuffs& Buffs();              // features/boosts/timed_buffs.h
+    OfflineIncome& Offline();         // features/boosts/offline_income.h
+    Entitlements& Purchases();        // features/shop/entitlements.h
+    AdGateKeeper& AdGates();          // services/ads/ad_gate_keeper.h
 
     // Hides the build guide's step, advances it and shows the next.
     void AdvanceGuide();

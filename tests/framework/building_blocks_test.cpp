@@ -160,8 +160,11 @@ TEST_F(BuildingBlocks, NumbersWrapAndTakeLetterUnits) {
     EXPECT_EQ(MathUtil::Lerp(0, 10, 0.55f), 5);
     EXPECT_EQ(MathUtil::Calc_Percent_Between_A_and_B(5, 5, 5), 1);
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"999", "999"}, {"1000", "1.00A"}, {"12300", "12.3A"}, {"123000", "123A"}, {"1" + std::string(81, '0'), "1.00AA"}};
+    const std::pair<std::string, std::string> cases[] = {{"999", "999"},
+                                                         {"1000", "1.00A"},
+                                                         {"12300", "12.3A"},
+                                                         {"123000", "123A"},
+                                                         {"1" + std::string(81, '0'), "1.00AA"}};
     for (const auto& [digits, text] : cases) {
         EXPECT_EQ(BigIntegerUtil::ToUnitString(digits), text);
         EXPECT_EQ(BigIntegerUtil::ParseFromUnitString(text), digits);

@@ -25,8 +25,8 @@ public:
     void OnAfterDeserialize() {
         OrderedMap<TKey, TValue>::Clear();
         if (keys.size() != values.size())
-            return DebugLogger::LogError(Format("[SerializableDictionary] Deserialize Mismatch: keys({0}) != values({1})",
-                                                keys.size(), values.size()));
+            return DebugLogger::LogError(Format(
+                "[SerializableDictionary] Deserialize Mismatch: keys({0}) != values({1})", keys.size(), values.size()));
         for (size_t i = 0; i < keys.size(); ++i) (*this)[keys[i]] = values[i];
     }
 };

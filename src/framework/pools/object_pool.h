@@ -44,8 +44,9 @@ struct SimpleResourcePool {
     static std::shared_ptr<T> GetResource(std::string_view resourcePath) {
         std::shared_ptr<T> resource = Resources::Load<T>(resourcePath);
         if (!resource)
-            Log::Error(Format("[SimpleResourcePool<{0}>.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: {1}",
-                              TypeName(typeid(T)), resourcePath));
+            Log::Error(
+                Format("[SimpleResourcePool<{0}>.GetResource] 해당 경로의 리소스를 로드하지 못했습니다. path: {1}",
+                       TypeName(typeid(T)), resourcePath));
         return resource;
     }
 };

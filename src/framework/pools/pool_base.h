@@ -104,7 +104,8 @@ public:
     void Resize(int capacity, bool trimExcess = false) {
         if (capacity < 0) throw std::out_of_range("capacity");
         if (capacity > Limit)
-            return Log::Info(Format("{0} : {1} greater than {2}({3}/{4})", "Resize", "capacity", "Limit", capacity, Limit));
+            return Log::Info(
+                Format("{0} : {1} greater than {2}({3}/{4})", "Resize", "capacity", "Limit", capacity, Limit));
         if (capacity < ActiveCount()) return;
         _capacity = capacity;
         while (Count() > _capacity) Terminate(_inactives.back());

@@ -80,7 +80,8 @@ public:
             return Fail("Init", "coroutineOwner 가 없습니다. 상태 내부에서 코루틴을 사용하지 못할 수 있습니다.");
         _stateSet = std::move(stateSet);
         for (auto& [key, state] : _stateSet)
-            if (state) state->Init(coroutineOwner, [this](TKey next, std::any param) { ChangeState(next, param); }, initParam);
+            if (state)
+                state->Init(coroutineOwner, [this](TKey next, std::any param) { ChangeState(next, param); }, initParam);
     }
 
     void ChangeState(TKey key, const std::any& param = {}) {

@@ -16,7 +16,8 @@ void OpenPickup(int stageId);
 void SendWhereToUseTutorialJewel(EWhereToUse whereToUse, std::string_view sub = {});
 void SendStageInfo_Design(int stageId);
 
-void Transaction(std::string_view transactionSystem, ECurrencyItemType currencyType, int moneyGainAmount, int gemGainAmount, int tokenGainAmount, int spentAmount, EOfferId offerId = EOfferId::None);
+void Transaction(std::string_view transactionSystem, ECurrencyItemType currencyType, int moneyGainAmount,
+                 int gemGainAmount, int tokenGainAmount, int spentAmount, EOfferId offerId = EOfferId::None);
 void Upgrade(EUpgradeType type, EWhereToUse upgradeId, int upgradeRank, EUpgradeCurrentType costType, int costValue);
 void ChangedSetting(bool enableSound, bool enableHaptic);
 void Offer(EOfferId offerId, EInteractionType interactionType, int stageId = -1);
