@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -139,9 +140,12 @@ void ColliderRaycaster::OnEnable() {
 
 void ColliderRaycaster::OnDisable() { PerRun<Roster<ColliderRaycaster>>().Leave(_slot); }
 
-PointerHit ColliderRaycaster::Raycast(Vec2) const {
-    NotBuiltYet("ColliderRaycaster::Raycast");
-    return {};
+PointerHit ColliderRaycaster::Raycast(Vec2 screenPoint) const {
+    const Camera* camera = IfRunning(GetComponent<Camera>());
+    if (!camera) return {};
+    const auto hit =
+        Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClipPlane, layerMask & camera->cullingMask);
+    return hit ? PointerHit{.gameObject = hit->collider->gameObject, .worldPosition = hit->point} : PointerHit{};
 }
 
 void EventSystem::Start() { PerRun<Dispatcher>(); }

@@ -13,7 +13,8 @@ void ExcludedTarget::Apply(float topInset, float bottomInset) {
     switch (_mode) {
         case ExcludedTargetMode::TopAnchored: return _target->SetAnchoredPosition(_baseAnchoredPosition + up);
         case ExcludedTargetMode::BottomAnchored: return _target->SetAnchoredPosition(_baseAnchoredPosition + down);
-        case ExcludedTargetMode::VerticalStretch: return _target->SetOffsets(_baseOffsetMin + down, _baseOffsetMax + up);
+        case ExcludedTargetMode::VerticalStretch:
+            return _target->SetOffsets(_baseOffsetMin + down, _baseOffsetMax + up);
     }
 }
 

@@ -40,7 +40,8 @@ Vec2 ScrollRect::NormalizedPosition() const {
     const Rect bounds = ContentBounds(), view = viewport->LocalRect();
     const Vec2 travel = bounds.Size() - view.Size(), passed = view.Min() - bounds.Min();
     // Content that fits is at its beginning: the left, the top.
-    return {travel.x > RESTING_DISTANCE ? passed.x / travel.x : 0, travel.y > RESTING_DISTANCE ? passed.y / travel.y : 1};
+    return {travel.x > RESTING_DISTANCE ? passed.x / travel.x : 0,
+            travel.y > RESTING_DISTANCE ? passed.y / travel.y : 1};
 }
 
 void ScrollRect::SetNormalizedPosition(Axis axis, float position) {
