@@ -33,10 +33,3 @@ struct Color {
 inline constexpr Color Color::WHITE{1, 1, 1, 1};
 inline constexpr Color Color::BLACK{0, 0, 0, 1};
 inline constexpr Color Color::CLEAR{0, 0, 0, 0};
-
-// A colour as a vertex or pixel holds it.
-struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-
-    bool operator==(const Color32&) const = default;
-};
