@@ -35,8 +35,8 @@ std::string GetTimerShowMinute(TimeSpan span);
 std::string GetNumberSuffix(int number);
 
 // What an outfit's ability is multiplied by for display, and its text: "+1.5", "+20%".
-float GetOffsetSkinData(Statics::ESkinAbilityType type);
-std::string GetOffsetSkinData(float value, Statics::ESkinAbilityType type);
+float GetOffsetSkinData(ESkinAbilityType type);
+std::string GetOffsetSkinData(float value, ESkinAbilityType type);
 
 // The key's text in the given or the current language; the key itself when there is none.
 std::string GetLanguageLocale(std::string_view key);
