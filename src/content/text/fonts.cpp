@@ -39,7 +39,8 @@ constexpr TextOutline OUTLINE{EDGE, 0.11f};
 constexpr TextShadow SHADOW{EDGE, {0, -0.07f}};
 
 FontData MakeFontData(const LanguageFont& font) {
-    const FontAsset asset{.name = EnumName(font.language), .families = {HOUSE_FAMILY, font.family}, .language = font.tag};
+    const FontAsset asset{
+        .name = EnumName(font.language), .families = {HOUSE_FAMILY, font.family}, .language = font.tag};
     return {.fontAsset = std::make_shared<FontAsset>(asset),
             .language = font.language,
             .materialDataList = {{"basic", {}}, {"outline", {.outline = OUTLINE}}, {"shadow", {OUTLINE, SHADOW}}}};
@@ -50,7 +51,9 @@ FontData MakeFontData(const LanguageFont& font) {
 void RegisterFonts() {
     // A language is offered once assets/locale has its translation.
     const FontManagerSettings settings{.supportedLanguageInfos = {{English, "en"}, {Korean, "ko"}}};
-    Resources::Add<FontManagerSettings>(FontManagerSettings::PATH, [=] { return std::make_shared<FontManagerSettings>(settings); });
+    Resources::Add<FontManagerSettings>(FontManagerSettings::PATH,
+                                        [=] { return std::make_shared<FontManagerSettings>(settings); });
     for (const LanguageFont& font : FONTS)
-        Resources::Add<FontData>(settings.FontDataPath(font.language), [font] { return std::make_shared<FontData>(MakeFontData(font)); });
+        Resources::Add<FontData>(settings.FontDataPath(font.language),
+                                 [font] { return std::make_shared<FontData>(MakeFontData(font)); });
 }

@@ -76,7 +76,8 @@ std::shared_ptr<ImageTextSetting> MakeSetting() {
     for (const Look& look : LOOKS) {
         ImageTextThemeData& data = setting->datas.emplace_back(ImageTextThemeData{.theme = look.theme});
         for (const Stroke& stroke : STROKES)
-            data.characterImageMetaDatas.push_back({.characterImagePath = GlyphPath(stroke, look), .size = {stroke.width, CELL_HEIGHT}});
+            data.characterImageMetaDatas.push_back(
+                {.characterImagePath = GlyphPath(stroke, look), .size = {stroke.width, CELL_HEIGHT}});
     }
     return setting;
 }
@@ -88,5 +89,6 @@ void RegisterImageText() {
     Resources::Add<ImageTextSetting>(ImageTextSetting::PATH, MakeSetting);
     for (const Look& look : LOOKS)
         for (const Stroke& stroke : STROKES)
-            Resources::Add<const Sprite>(GlyphPath(stroke, look), [stroke, look] { return Sprite::FromSvg(GlyphSvg(stroke, look)); });
+            Resources::Add<const Sprite>(GlyphPath(stroke, look),
+                                         [stroke, look] { return Sprite::FromSvg(GlyphSvg(stroke, look)); });
 }

@@ -55,7 +55,8 @@ std::vector<std::string> Paths(std::type_index type);
 // path again replaces it.
 template <class T>
 void Add(std::string path, std::function<std::shared_ptr<T>()> make) {
-    Untyped::Add(typeid(T), std::move(path), [make = std::move(make)] { return std::const_pointer_cast<std::remove_const_t<T>>(make()); });
+    Untyped::Add(typeid(T), std::move(path),
+                 [make = std::move(make)] { return std::const_pointer_cast<std::remove_const_t<T>>(make()); });
 }
 
 // Null for an unknown path.

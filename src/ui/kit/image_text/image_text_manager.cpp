@@ -13,7 +13,8 @@ void ImageTextManager::Init() {
     _root = GameObject::Create("ImageTextPools");
     DontDestroyOnLoad(_root);
     for (const ImageTextThemeData& data : ImageTextSetting::Instance().datas) {
-        if (Has(data.theme)) return DebugLogger::LogError(Format("aleady in _themePoolTable : {0}", EnumName(data.theme)));
+        if (Has(data.theme))
+            return DebugLogger::LogError(Format("aleady in _themePoolTable : {0}", EnumName(data.theme)));
         Build(data, _root->transform);
     }
 }

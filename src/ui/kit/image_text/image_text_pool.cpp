@@ -47,7 +47,8 @@ void ImageTextPoolTable::Release() {
             if (pool) pool->Release();
 }
 
-Ref<ImageTextModuleOnCanvas> ImageTextPoolTable::GetImageTextFromObjectPool(ImageTextTheme theme, CharacterType character,
+Ref<ImageTextModuleOnCanvas> ImageTextPoolTable::GetImageTextFromObjectPool(ImageTextTheme theme,
+                                                                            CharacterType character,
                                                                             const Ref<Transform>& parent) {
     if (character == CharacterType::None || !Has(theme)) return {};
     const Ref<ImageTextPool> pool = Find(theme, character);

@@ -84,7 +84,8 @@ void PrintImageText::ShowStack(bool negative) {
     _horizontalLayoutGroup->SetAlignment(align);
     _horizontalLayoutGroup->SetSpacing(spacing);
 
-    ImageTextPoolTable& pools = ImageTextSetting::Instance().setInnerObjectPool ? _ownPools : ImageTextManager::Instance();
+    ImageTextPoolTable& pools =
+        ImageTextSetting::Instance().setInnerObjectPool ? _ownPools : ImageTextManager::Instance();
     for (const CharacterType character : _indexStack | std::views::reverse) {
         const auto cell = pools.GetImageTextFromObjectPool(theme, character, _horizontalLayoutGroup->transform);
         if (!cell) continue;
@@ -125,6 +126,7 @@ void PrintImageTextWithFixedImageComponents::PrintWithFixedImageComponent(int va
     for (size_t i = 0; i < printImages.size(); ++i) {
         printImages[i]->gameObject->SetActive(i < digits.size());
         if (i >= digits.size()) continue;
-        printImages[i]->SetSprite(ImageTextManager::Instance().GetTargetSprite(ImageTextTheme::Theme01, LastDigit(digits[i] - '0')));
+        printImages[i]->SetSprite(
+            ImageTextManager::Instance().GetTargetSprite(ImageTextTheme::Theme01, LastDigit(digits[i] - '0')));
     }
 }

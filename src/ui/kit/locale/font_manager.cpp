@@ -58,8 +58,9 @@ void FontManager::InitFirstLanguage() {
 void FontManager::RefreshFontData() {
     _currentFontData = _settings.LoadFontData(App::Language());
     if (!_currentFontData) {
-        DebugLogger::LogWarning(Format("[FontManager] 해당 언어를 지원하지 않습니다. 영어를 사용하도록 합니다. 언어: {0}",
-                                       EnumName(App::Language())));
+        DebugLogger::LogWarning(
+            Format("[FontManager] 해당 언어를 지원하지 않습니다. 영어를 사용하도록 합니다. 언어: {0}",
+                   EnumName(App::Language())));
         App::SetLanguage(SystemLanguage::English);
         _currentFontData = _settings.LoadFontData(SystemLanguage::English);
     }
@@ -71,7 +72,8 @@ void FontManager::RefreshFontData() {
 void FontManager::ChangeLanguage(SystemLanguage language) {
     if (language == App::Language()) return;
     if (!Supports(language)) {
-        DebugLogger::LogError(Format("[FontManager.ChangeLanguage] 지원하지 않는 언어 입니다. {0}", EnumName(language)));
+        DebugLogger::LogError(
+            Format("[FontManager.ChangeLanguage] 지원하지 않는 언어 입니다. {0}", EnumName(language)));
         return;
     }
     LogChoice(Format("언어 변경. {0} -> {1}", EnumName(App::Language()), EnumName(language)));
@@ -89,10 +91,10 @@ void FontManager::ApplyFont(const Ref<FontChangeListener>& listener) const {
     if (const auto material = _materialSet.find(listener->materialKey); material != _materialSet.end()) {
         listener->SetFontSharedMaterial(material->second);
     } else {
-        DebugLogger::LogWarning(
-            Format("<color=#55ff88>[FontManager.ApplyFont]</color> {0} 오브젝트가 필요로 하는 Material 을 찾지 못했습니다. "
-                   "materialName: {1}",
-                   listener->Name(), listener->materialKey));
+        DebugLogger::LogWarning(Format(
+            "<color=#55ff88>[FontManager.ApplyFont]</color> {0} 오브젝트가 필요로 하는 Material 을 찾지 못했습니다. "
+            "materialName: {1}",
+            listener->Name(), listener->materialKey));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/text_label.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/text_label.h"
 #include "ui/kit/locale/font_change_listener.h"
 
 namespace {
@@ -12,7 +12,8 @@ void GiveFontOf(SystemLanguage language, TextLabel& label) {
     const auto settings = FontManagerSettings::Instance();
     const auto data = settings ? settings->LoadFontData(language) : nullptr;
     if (!data || !data->fontAsset) return;
-    const auto basic = std::ranges::find(data->materialDataList, FontData::BASIC_MATERIAL, &FontData::MaterialData::key);
+    const auto basic =
+        std::ranges::find(data->materialDataList, FontData::BASIC_MATERIAL, &FontData::MaterialData::key);
     label.SetFont(data->fontAsset);
     label.SetFontMaterial(basic != data->materialDataList.end() ? basic->material : data->fontAsset->material);
 }

@@ -9,7 +9,9 @@
 class LanguageDropdownFontApplicator : public Component, public PressHandler {
 public:
     // The languages in the order of the list's entries.
-    void Init(std::vector<FontManagerSettings::LanguageInfo> languageInfos) { _languageInfos = std::move(languageInfos); }
+    void Init(std::vector<FontManagerSettings::LanguageInfo> languageInfos) {
+        _languageInfos = std::move(languageInfos);
+    }
 
     void OnPointerClick(PointerEvent& event) override;
 
