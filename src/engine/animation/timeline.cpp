@@ -12,7 +12,10 @@ Timeline& Timeline::Add(float start, Clip clip) {
 
 Timeline& Timeline::Signal(float time, AnimId name) {
     _seconds = std::max(_seconds, time);
-    _marks.insert(std::ranges::upper_bound(_marks, time, {}, &Clip::Cue::time), {time, name});
+    // A pause comes after the signals of the same moment.
+    const auto order = [](const Clip::Cue& mark) { return std::pair(mark.time, !mark.name); };
+    const Clip::Cue mark{time, name};
+    _marks.insert(std::ranges::upper_bound(_marks, order(mark), {}, order), mark);
     return *this;
 }
 

@@ -13,6 +13,7 @@ public:
     Curve() = default;
     // Keys are in rising order of time.
     Curve(std::initializer_list<Key> keys) : _keys(keys) {}
+    explicit Curve(std::vector<Key> keys) : _keys(std::move(keys)) {}
 
     static Curve Linear(float fromTime = 0, float fromValue = 0, float toTime = 1, float toValue = 1);
     static Curve EaseInOut(float fromTime = 0, float fromValue = 0, float toTime = 1, float toValue = 1);

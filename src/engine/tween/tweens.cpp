@@ -39,13 +39,6 @@ Tween StartWobble(Ref<Object> target, const Property& property, float seconds, i
     return TweenPool::HandleOf(state).Linear();
 }
 
-Tween StartJump(Ref<Transform> target, const Property& property, Vec3 end, float height, int jumps, float seconds) {
-    TweenState& state = Start(target, property, Shape::Jump, end, seconds);
-    state.jumpHeight = height;
-    state.jumps = std::max(jumps, 1);
-    return TweenPool::HandleOf(state).Linear();
-}
-
 template <class Doomed>
 void KillIf(Doomed doomed) {
     Pool().ForEach([&](TweenState& state) { state.alive = !doomed(state); });
@@ -75,6 +68,13 @@ Tween Shake(Ref<Object> target, const Property& property, Vec3 strength, float s
         last = glm::dot(jolt, last) > 0 ? -jolt : jolt;
         return fadeOut ? last * left : last;
     });
+}
+
+Tween Jump(Ref<Object> target, const Property& property, Vec3 end, float height, int jumps, float seconds) {
+    TweenState& state = Start(target, property, Shape::Jump, end, seconds);
+    state.jumpHeight = height;
+    state.jumps = std::max(jumps, 1);
+    return TweenPool::HandleOf(state).Linear();
 }
 
 Tween Move(Ref<Transform> target, Vec3 end, float seconds) { return To(target, POSITION, end, seconds); }
@@ -127,10 +127,10 @@ Tween ShakeRotation(Ref<Transform> target, Vec3 degrees, float seconds, int vibr
 }
 
 Tween Jump(Ref<Transform> target, Vec3 end, float height, int jumps, float seconds) {
-    return StartJump(target, POSITION, end, height, jumps, seconds);
+    return Jump(target, POSITION, end, height, jumps, seconds);
 }
 Tween LocalJump(Ref<Transform> target, Vec3 end, float height, int jumps, float seconds) {
-    return StartJump(target, LOCAL_POSITION, end, height, jumps, seconds);
+    return Jump(target, LOCAL_POSITION, end, height, jumps, seconds);
 }
 
 Tween Path(Ref<Transform> target, std::span<const Vec3> waypoints, float seconds) {

@@ -26,6 +26,8 @@ Tween Punch(Ref<Object> target, const Property& property, Vec3 amount, float sec
 // Random jolts of up to `strength` on each axis, `vibrato` of them a second, which end at the start.
 Tween Shake(Ref<Object> target, const Property& property, Vec3 strength, float seconds, int vibrato = 10,
             bool fadeOut = true);
+// To `end` in arcs that rise `height` above the straight line.
+Tween Jump(Ref<Object> target, const Property& property, Vec3 end, float height, int jumps, float seconds);
 
 Tween Move(Ref<Transform> target, Vec3 end, float seconds);
 Tween Move(Ref<Transform> target, Lanes axis, float end, float seconds);
@@ -50,7 +52,6 @@ Tween PunchScale(Ref<Transform> target, Vec3 amount, float seconds, int vibrato 
 Tween ShakePosition(Ref<Transform> target, Vec3 strength, float seconds, int vibrato = 10, bool fadeOut = true);
 Tween ShakeRotation(Ref<Transform> target, Vec3 degrees, float seconds, int vibrato = 10, bool fadeOut = true);
 
-// To `end` in arcs that rise `height` above the straight line.
 Tween Jump(Ref<Transform> target, Vec3 end, float height, int jumps, float seconds);
 Tween LocalJump(Ref<Transform> target, Vec3 end, float height, int jumps, float seconds);
 // Through the waypoints in straight lines; with a linear ease, at an even speed.
