@@ -12,7 +12,7 @@ class PointNode {
 public:
     PointNode(Vec2 center, Vec2 size, int depth, int depthLimit) : _center(center), _size(size), _isLastDepth(depth == depthLimit) {
         if (depth >= depthLimit) return;
-        for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             _childNodes.emplace_back(center + side * size / 4.f, size / 2.f, depth + 1, depthLimit);
         }
     }
