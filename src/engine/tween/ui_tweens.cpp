@@ -7,7 +7,8 @@ float AlphaOf(const Graphic& graphic) { return graphic.color.a; }
 
 }  // namespace
 
-const Property& ANCHORED_POSITION = PROPERTY<RectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>;
+const Property& ANCHORED_POSITION =
+    PROPERTY<RectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>;
 const Property& SIZE_DELTA = PROPERTY<RectTransform, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta>;
 const Property& GRAPHIC_COLOR = PROPERTY<Graphic, &Graphic::color>;
 const Property& GRAPHIC_ALPHA = PROPERTY<Graphic, &AlphaOf, &Graphic::SetAlpha>;
@@ -22,10 +23,18 @@ namespace Tweens {
 
 using namespace Properties;
 
-Tween Slide(Ref<RectTransform> rect, Vec2 anchoredPosition, float seconds) { return To(rect, ANCHORED_POSITION, anchoredPosition, seconds); }
-Tween Slide(Ref<RectTransform> rect, Lanes axis, float end, float seconds) { return To(rect, ANCHORED_POSITION, end, seconds, axis); }
-Tween PunchSlide(Ref<RectTransform> rect, Vec2 amount, float seconds, int vibrato, float elasticity) { return Punch(rect, ANCHORED_POSITION, Vec3(amount, 0), seconds, vibrato, elasticity); }
-Tween Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float seconds) { return To(rect, SIZE_DELTA, sizeDelta, seconds); }
+Tween Slide(Ref<RectTransform> rect, Vec2 anchoredPosition, float seconds) {
+    return To(rect, ANCHORED_POSITION, anchoredPosition, seconds);
+}
+Tween Slide(Ref<RectTransform> rect, Lanes axis, float end, float seconds) {
+    return To(rect, ANCHORED_POSITION, end, seconds, axis);
+}
+Tween PunchSlide(Ref<RectTransform> rect, Vec2 amount, float seconds, int vibrato, float elasticity) {
+    return Punch(rect, ANCHORED_POSITION, Vec3(amount, 0), seconds, vibrato, elasticity);
+}
+Tween Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float seconds) {
+    return To(rect, SIZE_DELTA, sizeDelta, seconds);
+}
 Tween Tint(Ref<Graphic> graphic, Color end, float seconds) { return To(graphic, GRAPHIC_COLOR, end, seconds); }
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds) { return To(graphic, GRAPHIC_ALPHA, alpha, seconds); }
 Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds) { return To(group, GROUP_ALPHA, alpha, seconds); }

@@ -4,7 +4,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
-// Tweens and clip properties of the interface. In a clip: `.Animate("Panel", Properties::GROUP_ALPHA, {{0, 0}, {1, 1}})`.
+// Tweens and clip properties of the interface. In a clip: `.Animate("Panel", Properties::GROUP_ALPHA, {{0, 0}, {1,
+// 1}})`.
 namespace Properties {
 
 extern const Property& ANCHORED_POSITION;

@@ -47,7 +47,8 @@ public:
     // The first of that name.
     Pointer Find(const std::string& name, bool ignoreCase) const {
         for (size_t i = 0; i < _assets.size(); ++i) {
-            if (_assets[i] && (ignoreCase ? strcasecmp(_names[i].c_str(), name.c_str()) == 0 : _names[i] == name)) return _assets[i];
+            if (_assets[i] && (ignoreCase ? strcasecmp(_names[i].c_str(), name.c_str()) == 0 : _names[i] == name))
+                return _assets[i];
         }
         return nullptr;
     }

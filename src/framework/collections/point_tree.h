@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 
 // One cell of a PointTree. Only the leaves hold objects.
 template <class T>
 class PointNode {
 public:
-    PointNode(Vec2 center, Vec2 size, int depth, int depthLimit) : _center(center), _size(size), _isLastDepth(depth == depthLimit) {
+    PointNode(Vec2 center, Vec2 size, int depth, int depthLimit)
+        : _center(center), _size(size), _isLastDepth(depth == depthLimit) {
         if (depth >= depthLimit) return;
         for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             _childNodes.emplace_back(center + side * size / 4.f, size / 2.f, depth + 1, depthLimit);
@@ -29,7 +30,9 @@ public:
 
     void Add(const T& target, Vec2 pos) {
         PointNode* leaf = LeafAt(pos);
-        if (!leaf) return Log::Error(Format("[Varnholt.Util.Quadtree.Node.Add] 정보를 추가하지 못했습니다. pos: {0}", Format("({0:F2}, {1:F2})", pos.x, pos.y)));
+        if (!leaf)
+            return Log::Error(Format("[Varnholt.Util.Quadtree.Node.Add] 정보를 추가하지 못했습니다. pos: {0}",
+                                     Format("({0:F2}, {1:F2})", pos.x, pos.y)));
         leaf->Remove(target);
         leaf->_dataSet.push_back({target, pos});
     }
@@ -63,7 +66,8 @@ private:
 
     PointNode* LeafAt(Vec2 pos) {
         if (_isLastDepth) return InBound(pos) ? this : nullptr;
-        const auto child = std::ranges::find_if(_childNodes, [pos](const PointNode& node) { return node.InBound(pos); });
+        const auto child =
+            std::ranges::find_if(_childNodes, [pos](const PointNode& node) { return node.InBound(pos); });
         return child == _childNodes.end() ? nullptr : child->LeafAt(pos);
     }
 

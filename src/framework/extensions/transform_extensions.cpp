@@ -10,9 +10,22 @@
 namespace {
 
 // By AnchorType; the first nine are also the pivots.
-constexpr std::array<Rect, 16> ANCHORS{{
-    {0, 1}, {0, 0.5f}, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0.5f, 0}, {1, 1}, {1, 0.5f}, {1, 0},
-    {0, 0, 0, 1}, {0.5f, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 1, 0}, {0, 0.5f, 1, 0}, {0, 0, 1, 0}, {0, 0, 1, 1}}};
+constexpr std::array<Rect, 16> ANCHORS{{{0, 1},
+                                        {0, 0.5f},
+                                        {0, 0},
+                                        {0.5f, 1},
+                                        {0.5f, 0.5f},
+                                        {0.5f, 0},
+                                        {1, 1},
+                                        {1, 0.5f},
+                                        {1, 0},
+                                        {0, 0, 0, 1},
+                                        {0.5f, 0, 0, 1},
+                                        {1, 0, 0, 1},
+                                        {0, 1, 1, 0},
+                                        {0, 0.5f, 1, 0},
+                                        {0, 0, 1, 0},
+                                        {0, 0, 1, 1}}};
 
 // The box on the screen around those corners that lie in front of the camera, if any does.
 std::optional<Rect> ScreenRect(const RectTransform& rect, const Ref<Camera>& camera) {
@@ -36,7 +49,9 @@ float LookAngle_OnlyYAxis(const Transform& tf, Vec3 lookTarget) {
     return std::atan2(way.x, way.z) * RAD_TO_DEG;
 }
 
-void LookAt_OnlyYAxis(Transform& tf, Vec3 lookTarget) { tf.SetEulerAngles({0, LookAngle_OnlyYAxis(tf, lookTarget), 0}); }
+void LookAt_OnlyYAxis(Transform& tf, Vec3 lookTarget) {
+    tf.SetEulerAngles({0, LookAngle_OnlyYAxis(tf, lookTarget), 0});
+}
 
 void SetFullStretch(RectTransform& src) { src.Stretch(); }
 

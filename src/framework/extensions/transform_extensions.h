@@ -8,18 +8,46 @@ class RectTransform;
 namespace TransformExtensions {
 
 enum class AnchorType {
-    LeftTop, LeftMiddle, LeftBottom, CenterTop, CenterMiddle, CenterBottom, RightTop, RightMiddle, RightBottom,
-    LeftStretch, CenterStretch, RightStretch, TopStretch, MiddleStretch, BottomStretch, FullStretch
+    LeftTop,
+    LeftMiddle,
+    LeftBottom,
+    CenterTop,
+    CenterMiddle,
+    CenterBottom,
+    RightTop,
+    RightMiddle,
+    RightBottom,
+    LeftStretch,
+    CenterStretch,
+    RightStretch,
+    TopStretch,
+    MiddleStretch,
+    BottomStretch,
+    FullStretch
 };
 
-enum class PivotType { LeftTop, LeftMiddle, LeftBottom, CenterTop, CenterMiddle, CenterBottom, RightTop, RightMiddle, RightBottom };
+enum class PivotType {
+    LeftTop,
+    LeftMiddle,
+    LeftBottom,
+    CenterTop,
+    CenterMiddle,
+    CenterBottom,
+    RightTop,
+    RightMiddle,
+    RightBottom
+};
 
 // In degrees: 0 faces +z and 90 faces +x.
 float LookAngle_OnlyYAxis(const Transform& tf, Vec3 lookTarget);
-inline float LookAngle_OnlyYAxis(const Transform& tf, const Transform& lookTarget) { return LookAngle_OnlyYAxis(tf, lookTarget.Position()); }
+inline float LookAngle_OnlyYAxis(const Transform& tf, const Transform& lookTarget) {
+    return LookAngle_OnlyYAxis(tf, lookTarget.Position());
+}
 // Also stands the object upright.
 void LookAt_OnlyYAxis(Transform& tf, Vec3 lookTarget);
-inline void LookAt_OnlyYAxis(Transform& tf, const Transform& lookTarget) { LookAt_OnlyYAxis(tf, lookTarget.Position()); }
+inline void LookAt_OnlyYAxis(Transform& tf, const Transform& lookTarget) {
+    LookAt_OnlyYAxis(tf, lookTarget.Position());
+}
 
 void SetFullStretch(RectTransform& src);
 void SetAnchor(RectTransform& src, AnchorType type);

@@ -17,6 +17,7 @@ void Capture(const RenderTexturePtr& texture, const Ref<Camera>& camera, std::op
 
 // The source is measured from its top left corner, the destination from its bottom left.
 void Picture(const RenderTexturePtr& src, const TexturePtr& dst, const Rect& srcRect, int dstX = 0, int dstY = 0);
-void Picture(const RenderTexturePtr& src, const TexturePtr& dst, int srcX = 0, int srcY = 0, int dstX = 0, int dstY = 0);
+void Picture(const RenderTexturePtr& src, const TexturePtr& dst, int srcX = 0, int srcY = 0, int dstX = 0,
+             int dstY = 0);
 
 }  // namespace TextureExtensions

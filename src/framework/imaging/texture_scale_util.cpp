@@ -16,7 +16,9 @@ Color32 Bilinear(const Bitmap& source, Vec2 at) {
     const int right = std::min(left + 1, source.Width() - 1);
     const int top = std::min(bottom + 1, source.Height() - 1);
     const Vec2 share = at - Vec2(left, bottom);
-    const auto row = [&](int y) { return LerpUnclamped(Channels(source.At(left, y)), Channels(source.At(right, y)), share.x); };
+    const auto row = [&](int y) {
+        return LerpUnclamped(Channels(source.At(left, y)), Channels(source.At(right, y)), share.x);
+    };
     const glm::u8vec4 mixed(LerpUnclamped(row(bottom), row(top), share.y) + 0.5f);
     return {mixed.x, mixed.y, mixed.z, mixed.w};
 }
@@ -49,9 +51,11 @@ void ScaleInBands(const Bitmap& source, Bitmap& target, bool useBilinear) {
 }  // namespace
 
 void TextureScaleUtil::ChangeScale(const TexturePtr& texture, int width, int height, bool useBilinear) {
-    if (!texture || texture->Pixels().Empty()) return Log::Error("[TextureScaleUtil.ChangeScale] 텍스쳐가 정상적이지 않습니다.");
+    if (!texture || texture->Pixels().Empty())
+        return Log::Error("[TextureScaleUtil.ChangeScale] 텍스쳐가 정상적이지 않습니다.");
     if (width <= 0 || height <= 0) {
-        return Log::Error(std::string("[TextureScaleUtil.ChangeScale] ") + (width <= 0 ? "width" : "height") + " 가 정상적이지 않습니다.");
+        return Log::Error(std::string("[TextureScaleUtil.ChangeScale] ") + (width <= 0 ? "width" : "height") +
+                          " 가 정상적이지 않습니다.");
     }
     Bitmap scaled(width, height);
     ScaleInBands(texture->Pixels(), scaled, useBilinear);

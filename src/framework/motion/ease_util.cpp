@@ -10,9 +10,9 @@ namespace {
 
 // By EaseType.
 constexpr std::array FUNCTIONS{
-    Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InQuad, Ease::OutQuad, Ease::InCubic, Ease::OutCubic,
-    Ease::InQuart, Ease::OutQuart, Ease::InQuint, Ease::OutQuint, Ease::InExpo, Ease::OutExpo, Ease::InCirc,
-    Ease::OutCirc, Ease::InBack, Ease::OutBack, Ease::InElastic, Ease::OutElastic, Ease::InBounce, Ease::OutBounce};
+    Ease::Linear,  Ease::InSine,   Ease::OutSine, Ease::InQuad,    Ease::OutQuad,    Ease::InCubic,  Ease::OutCubic,
+    Ease::InQuart, Ease::OutQuart, Ease::InQuint, Ease::OutQuint,  Ease::InExpo,     Ease::OutExpo,  Ease::InCirc,
+    Ease::OutCirc, Ease::InBack,   Ease::OutBack, Ease::InElastic, Ease::OutElastic, Ease::InBounce, Ease::OutBounce};
 
 template <class Function>
 Curve Sampled(Function function, uint16_t keyCount) {

@@ -5,8 +5,27 @@
 #include "engine/core/curve.h"
 
 enum class EaseType {
-    Linear, SineIn, SineOut, QuadIn, QuadOut, CubicIn, CubicOut, QuartIn, QuartOut, QuintIn, QuintOut, ExpoIn, ExpoOut,
-    CircIn, CircOut, BackIn, BackOut, ElasticIn, ElasticOut, BounceIn, BounceOut
+    Linear,
+    SineIn,
+    SineOut,
+    QuadIn,
+    QuadOut,
+    CubicIn,
+    CubicOut,
+    QuartIn,
+    QuartOut,
+    QuintIn,
+    QuintOut,
+    ExpoIn,
+    ExpoOut,
+    CircIn,
+    CircOut,
+    BackIn,
+    BackOut,
+    ElasticIn,
+    ElasticOut,
+    BounceIn,
+    BounceOut
 };
 
 // The bare easing formulas: time is not clamped, and the ends are not forced to 0 and 1.

@@ -9,15 +9,18 @@ namespace {
 // Writes one property: along a straight line, or for a rotation by turning through `angles`.
 class PropertyJob : public ITweenJob {
 public:
-    PropertyJob(Ref<Object> to, const Property& property, AnimValue start, AnimValue end, std::optional<Vec3> angles = {})
+    PropertyJob(Ref<Object> to, const Property& property, AnimValue start, AnimValue end,
+                std::optional<Vec3> angles = {})
         : _to(to), _property(property), _start(start), _end(end), _angles(angles) {}
 
     bool IsInvalid() const override { return !_to; }
     void SetStart() override { _property.write(*_to, _start); }
     void SetEnd() override { _property.write(*_to, _end); }
     void Set(float ratio) override {
-        if (_angles) _property.write(*_to, _start.As<Quat>() * Euler(*_angles * ratio));
-        else _property.write(*_to, LerpUnclamped(_start.lanes, _end.lanes, ratio));
+        if (_angles)
+            _property.write(*_to, _start.As<Quat>() * Euler(*_angles * ratio));
+        else
+            _property.write(*_to, LerpUnclamped(_start.lanes, _end.lanes, ratio));
     }
 
 private:
@@ -28,9 +31,13 @@ private:
     std::optional<Vec3> _angles;
 };
 
-const Property& PositionIn(Space space) { return space == Space::World ? Properties::POSITION : Properties::LOCAL_POSITION; }
+const Property& PositionIn(Space space) {
+    return space == Space::World ? Properties::POSITION : Properties::LOCAL_POSITION;
+}
 
-const Property& RotationIn(Space space) { return space == Space::World ? Properties::ROTATION : Properties::LOCAL_ROTATION; }
+const Property& RotationIn(Space space) {
+    return space == Space::World ? Properties::ROTATION : Properties::LOCAL_ROTATION;
+}
 
 Transform& Target(const Ref<Component>& to) {
     Require(static_cast<bool>(to), "to");
@@ -52,10 +59,14 @@ JobPtr Straight(const Ref<Object>& to, const Property& property, const Way<T>& w
 }  // namespace
 
 template <Space SPACE>
-JobPtr PositionJobs<SPACE>::Make(const Ref<Component>& to, Way<Vec3> way) { return Straight(Target(to), PositionIn(SPACE), way); }
+JobPtr PositionJobs<SPACE>::Make(const Ref<Component>& to, Way<Vec3> way) {
+    return Straight(Target(to), PositionIn(SPACE), way);
+}
 
 template <Space SPACE>
-JobPtr PositionJobs<SPACE>::Make(const Ref<Component>& to, const Ref<Component>& from) { return Make(to, Goal(to, from, SPACE)); }
+JobPtr PositionJobs<SPACE>::Make(const Ref<Component>& to, const Ref<Component>& from) {
+    return Make(to, Goal(to, from, SPACE));
+}
 
 template <Space SPACE>
 JobPtr RotationJobs<SPACE>::Make(const Ref<Component>& to, Way<Vec3> degrees) {
@@ -68,7 +79,8 @@ template <Space SPACE>
 JobPtr RotationJobs<SPACE>::Make(const Ref<Component>& to, Way<Quat> way) {
     const Property& rotation = RotationIn(SPACE);
     const Quat start = way.start.value_or(rotation.read(Target(to)).As<Quat>());
-    return std::make_shared<PropertyJob>(Target(to), rotation, start, way.end, EulerAngles(way.end) - EulerAngles(start));
+    return std::make_shared<PropertyJob>(Target(to), rotation, start, way.end,
+                                         EulerAngles(way.end) - EulerAngles(start));
 }
 
 template <Space SPACE>
@@ -78,7 +90,9 @@ JobPtr LookAtJobs<SPACE>::Make(const Ref<Component>& to, Vec3 from) {
 }
 
 template <Space SPACE>
-JobPtr LookAtJobs<SPACE>::Make(const Ref<Component>& to, const Ref<Component>& from) { return Make(to, Goal(to, from, SPACE)); }
+JobPtr LookAtJobs<SPACE>::Make(const Ref<Component>& to, const Ref<Component>& from) {
+    return Make(to, Goal(to, from, SPACE));
+}
 
 template struct PositionJobs<Space::World>;
 template struct PositionJobs<Space::Local>;
@@ -89,9 +103,13 @@ template struct LookAtJobs<Space::Local>;
 
 JobPtr ScaleJobs::Make(const Ref<Component>& to, Way<Vec3> way) { return Straight(Target(to), Properties::SCALE, way); }
 
-JobPtr ColorJobs::Make(const Ref<Material>& to, Way<Color> way) { return Straight(to, Properties::MATERIAL_COLOR, way); }
+JobPtr ColorJobs::Make(const Ref<Material>& to, Way<Color> way) {
+    return Straight(to, Properties::MATERIAL_COLOR, way);
+}
 
-JobPtr ColorJobs::Make(const Ref<SpriteRenderer>& to, Way<Color> way) { return Straight(to, Properties::SPRITE_COLOR, way); }
+JobPtr ColorJobs::Make(const Ref<SpriteRenderer>& to, Way<Color> way) {
+    return Straight(to, Properties::SPRITE_COLOR, way);
+}
 
 JobPtr ColorJobs::Make(const Ref<Graphic>& to, Way<Color> way) { return Straight(to, Properties::GRAPHIC_COLOR, way); }
 

@@ -63,9 +63,8 @@ inline constexpr auto ONCE = [](const auto& to, const auto& way, Params args, Do
 };
 
 template <class Jobs>
-inline constexpr auto LOOPED = [](const auto& to, const auto& way, Params args) {
-    return LoopManual(Jobs::Make(to, way), std::move(args));
-};
+inline constexpr auto LOOPED =
+    [](const auto& to, const auto& way, Params args) { return LoopManual(Jobs::Make(to, way), std::move(args)); };
 
 inline constexpr auto TweenPosition = ONCE<PositionJobs<Space::World>>;
 inline constexpr auto TweenLocalPosition = ONCE<PositionJobs<Space::Local>>;

@@ -32,7 +32,8 @@ struct TweenJob {
 
 Token Start(bool isLoop, JobPtr job, const Params& args, Done doneCallback) {
     Require(job != nullptr, "job");
-    return {UpdateService::AddJob(TweenJob{isLoop, std::move(job), args}, std::move(doneCallback)), args.timeType, args.secBegin};
+    return {UpdateService::AddJob(TweenJob{isLoop, std::move(job), args}, std::move(doneCallback)), args.timeType,
+            args.secBegin};
 }
 
 }  // namespace
@@ -63,9 +64,13 @@ Params Params::SetCurve(const Curve& curve) {
     return *this;
 }
 
-Token TweenManual(JobPtr job, Params args, Done doneCallback) { return Start(false, std::move(job), args, std::move(doneCallback)); }
+Token TweenManual(JobPtr job, Params args, Done doneCallback) {
+    return Start(false, std::move(job), args, std::move(doneCallback));
+}
 
-Token LoopManual(JobPtr job, Params args, Done doneCallback) { return Start(true, std::move(job), args, std::move(doneCallback)); }
+Token LoopManual(JobPtr job, Params args, Done doneCallback) {
+    return Start(true, std::move(job), args, std::move(doneCallback));
+}
 
 void Require(bool present, const char* argument) {
     if (!present) throw std::invalid_argument(std::string("TweenUtil : ") + argument + " is null");

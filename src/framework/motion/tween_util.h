@@ -28,7 +28,8 @@ struct Params {
     Params(bool isYoyo, double secDuration) : isYoyo(isYoyo), secBegin(Now(timeType)), secDuration(secDuration) {}
     explicit Params(TimeType timeType) : Params(timeType, Now(timeType)) {}
     Params(TimeType timeType, double secBegin) : timeType(timeType), secBegin(secBegin) {}
-    explicit Params(const Token& token, float secOffset = 0) : Params(token.TypeTime, Now(token.TypeTime) + secOffset) {}
+    explicit Params(const Token& token, float secOffset = 0)
+        : Params(token.TypeTime, Now(token.TypeTime) + secOffset) {}
 
     std::function<double()> GetTimer() const;
     Params SetBeginNow();
@@ -74,8 +75,13 @@ public:
     }
 
     bool IsInvalid() const override {
-        if constexpr (requires { *_to; !_to; }) return !_to;
-        else return false;
+        if constexpr (requires {
+                          *_to;
+                          !_to;
+                      })
+            return !_to;
+        else
+            return false;
     }
     void Set(float ratio) override { _interpolate(_to, ratio); }
 
@@ -86,12 +92,14 @@ private:
 
 template <class T>
 Token TweenManual(T to, Params args, typename ManualJob<T>::Interpolate interpolate, Done doneCallback = {}) {
-    return TweenManual(std::make_shared<ManualJob<T>>(std::move(to), std::move(interpolate)), std::move(args), doneCallback);
+    return TweenManual(std::make_shared<ManualJob<T>>(std::move(to), std::move(interpolate)), std::move(args),
+                       doneCallback);
 }
 
 template <class T>
 Token LoopManual(T to, Params args, typename ManualJob<T>::Interpolate interpolate, Done doneCallback = {}) {
-    return LoopManual(std::make_shared<ManualJob<T>>(std::move(to), std::move(interpolate)), std::move(args), doneCallback);
+    return LoopManual(std::make_shared<ManualJob<T>>(std::move(to), std::move(interpolate)), std::move(args),
+                      doneCallback);
 }
 
 }  // namespace TweenUtil

@@ -43,8 +43,10 @@ int AddJob(Job job, Callback<int> callback) {
     if (!job) throw std::invalid_argument("UpdateService : job is null");
     Service& service = PerRun<Service>();
     const int key = ++service.lastKey;
-    if (job()) service.jobs[key] = std::make_shared<Service::Entry>(std::move(job), std::move(callback));
-    else callback(key);
+    if (job())
+        service.jobs[key] = std::make_shared<Service::Entry>(std::move(job), std::move(callback));
+    else
+        callback(key);
     return key;
 }
 

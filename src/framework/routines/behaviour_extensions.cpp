@@ -20,7 +20,9 @@ void SetGroup(const Ref<CanvasGroup>& cg, float alpha, bool blocksRaycasts, bool
 
 }  // namespace
 
-RoutineHandle Invoke(const Ref<Component>& src, std::function<void()> callback) { return Invoke(src, NextFrame(), std::move(callback)); }
+RoutineHandle Invoke(const Ref<Component>& src, std::function<void()> callback) {
+    return Invoke(src, NextFrame(), std::move(callback));
+}
 
 RoutineHandle Invoke(const Ref<Component>& src, Routine enumerator, std::function<void()> callback) {
     return src ? src->StartRoutine(WaitForInvoke(std::move(enumerator), std::move(callback))) : RoutineHandle();
@@ -49,13 +51,18 @@ void CancelAndInvoke(const Ref<Component>& src, std::string_view methodName, flo
     src->Invoke(methodName, time, std::move(call));
 }
 
-void CancelAllAndInvoke(const Ref<Component>& src, std::string_view methodName, float time, std::function<void()> call) {
+void CancelAllAndInvoke(const Ref<Component>& src, std::string_view methodName, float time,
+                        std::function<void()> call) {
     if (src) src->CancelInvoke();
     CancelAndInvoke(src, methodName, time, std::move(call));
 }
 
-void Show(const Ref<CanvasGroup>& cg, bool blocksRaycasts, bool interactable) { SetGroup(cg, 1, blocksRaycasts, interactable); }
+void Show(const Ref<CanvasGroup>& cg, bool blocksRaycasts, bool interactable) {
+    SetGroup(cg, 1, blocksRaycasts, interactable);
+}
 
-void Hide(const Ref<CanvasGroup>& cg, bool blocksRaycasts, bool interactable) { SetGroup(cg, 0, blocksRaycasts, interactable); }
+void Hide(const Ref<CanvasGroup>& cg, bool blocksRaycasts, bool interactable) {
+    SetGroup(cg, 0, blocksRaycasts, interactable);
+}
 
 }  // namespace BehaviourExtensions

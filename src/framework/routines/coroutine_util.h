@@ -21,10 +21,14 @@ inline Routine WaitForSeconds(double sec) { return WaitFor(Clock::Scaled, sec); 
 inline Routine WaitForSecondsUnscaled(double sec) { return WaitFor(Clock::Unscaled, sec); }
 inline Routine WaitForSecondsRealtime(double sec) { return WaitFor(Clock::Real, sec); }
 inline Routine WaitUntil(Predicate predicate) { return WaitFor(Clock::Scaled, 0, std::move(predicate)); }
-inline Routine WaitWhile(Predicate predicate) { return WaitFor(Clock::Scaled, 0, std::move(predicate), Needs::Both, false); }
+inline Routine WaitWhile(Predicate predicate) {
+    return WaitFor(Clock::Scaled, 0, std::move(predicate), Needs::Both, false);
+}
 
 template <Clock CLOCK, Needs NEEDS, bool GOAL>
-Routine CombinedWait(double sec, Predicate predicate) { return WaitFor(CLOCK, sec, std::move(predicate), NEEDS, GOAL); }
+Routine CombinedWait(double sec, Predicate predicate) {
+    return WaitFor(CLOCK, sec, std::move(predicate), NEEDS, GOAL);
+}
 
 inline constexpr auto WaitForSecondsOrUntil = CombinedWait<Clock::Scaled, Needs::Either, true>;
 inline constexpr auto WaitForSecondsAndUntil = CombinedWait<Clock::Scaled, Needs::Both, true>;

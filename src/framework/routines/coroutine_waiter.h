@@ -28,7 +28,8 @@ private:
     std::shared_ptr<std::atomic<bool>> _isWait = std::make_shared<std::atomic<bool>>(true);
 };
 
-// A waiter with a limit in scaled time, whose progress can be read. Reset it before each wait; it must outlive the wait.
+// A waiter with a limit in scaled time, whose progress can be read. Reset it before each wait; it must outlive the
+// wait.
 class TimeoutCoroutineWaiter {
 public:
     float TimeLimit;

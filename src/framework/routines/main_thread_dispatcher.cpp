@@ -14,7 +14,9 @@ struct DispatcherOfTheRun : Object {
 
 }  // namespace
 
-std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::Instance() { return PerRun<DispatcherOfTheRun>().dispatcher; }
+std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::Instance() {
+    return PerRun<DispatcherOfTheRun>().dispatcher;
+}
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     if (!action) return;

@@ -22,8 +22,10 @@ std::vector<std::string> Fields(std::string_view line) {
     auto quotesAhead = std::ranges::count(line, '"');
     for (const char letter : line) {
         if (letter == '"') --quotesAhead;
-        if (letter == ',' && quotesAhead % 2 == 0) fields.emplace_back();
-        else fields.back() += letter;
+        if (letter == ',' && quotesAhead % 2 == 0)
+            fields.emplace_back();
+        else
+            fields.back() += letter;
     }
     return fields;
 }

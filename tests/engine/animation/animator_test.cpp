@@ -12,9 +12,14 @@ Clip Stride(float seconds) { return Clip(seconds).Move("Leg", {{0, 0}, {1, Vec3(
 AnimatorGraph Walker() {
     AnimatorGraph graph;
     graph.State("Idle");
-    graph.State("Run", Stride(1).Looping().Bob("Arm", {0, 1, 0}).Signal(0, "Step")).While("Run").SpeedFrom("MoveSpeed").Fade(0);
+    graph.State("Run", Stride(1).Looping().Bob("Arm", {0, 1, 0}).Signal(0, "Step"))
+        .While("Run")
+        .SpeedFrom("MoveSpeed")
+        .Fade(0);
     graph.State("Sit", LegAt(-2)).While("Sit", 2).Fade(0.5f);
-    graph.State("Hi", Stride(0.5f).Signal(1, "Waved")).Then("Idle").OnExit([](Animator& self) { self.SetBool("Waving", false); });
+    graph.State("Hi", Stride(0.5f).Signal(1, "Waved")).Then("Idle").OnExit([](Animator& self) {
+        self.SetBool("Waving", false);
+    });
     graph.State("Dance", Stride(0.5f).Move("Tail", {{0, 1}}));
     graph.FromAny("Hi").On("Greet");
     graph.Layer();
@@ -33,7 +38,8 @@ protected:
     float LegOffset() const { return leg->LocalPosition().x - 10; }
 
     Ref<Animator> animator = Spawn<Animator>();
-    Ref<Transform> leg = GameObject::Create("Leg", GameObject::Create("Hips", animator->transform)->transform)->transform;
+    Ref<Transform> leg =
+        GameObject::Create("Leg", GameObject::Create("Hips", animator->transform)->transform)->transform;
     Ref<Transform> arm = GameObject::Create("Arm", animator->transform)->transform;
     int signals = 0;
 };
@@ -129,7 +135,8 @@ TEST_F(AnimatorTest, SurvivesLostPartsUnknownStatesAndAListenerThatDestroysIt) {
 
 TEST_F(AnimatorTest, ATimelinePausesItselfGoesOnAndSignalsItsEnd) {
     const Ref<TimelinePlayer> player = animator->gameObject->AddComponent<TimelinePlayer>();
-    player->SetTimeline(std::make_shared<Timeline>(Timeline().Add(0, Stride(1)).PauseAt(0.505f).Signal(0.505f, "Talk").Add(1.5f, LegAt(4))));
+    player->SetTimeline(std::make_shared<Timeline>(
+        Timeline().Add(0, Stride(1)).PauseAt(0.505f).Signal(0.505f, "Talk").Add(1.5f, LegAt(4))));
     player->OnSignal("Talk", leg, [&] { signals += 1; });
     player->ended.Add(leg, [&] { signals += 10; });
 

@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(TweenTest, EasesOutAndReadsItsStartAfterTheDelay) {
-    const Tween tween = Tweens::LocalMove(box, Tweens::X, 10, 1).Delay(0.5f).OnStart(box, Note('s')).OnComplete(box, Note('c'));
+    const Tween tween =
+        Tweens::LocalMove(box, Tweens::X, 10, 1).Delay(0.5f).OnStart(box, Note('s')).OnComplete(box, Note('c'));
     RunFor(0.25f);
     box->SetLocalPosition({2, 7, 0});
     RunFor(0.75f);
@@ -60,7 +61,8 @@ TEST_F(TweenTest, EveryWayOfKillingLeavesTheValueAndCallsNothing) {
     const Tween music = Tweens::After(*runtime, 100, Note('m')).Id("music");
     const Tween resting = Tweens::After(*runtime, 100, Note('r')).Pause();
     for (const auto& kill : killers) {
-        const Tween tween = Slide(1, 1).From(0).Id("slide").KillWhenInactive(box->gameObject).OnComplete(box, Note('c'));
+        const Tween tween =
+            Slide(1, 1).From(0).Id("slide").KillWhenInactive(box->gameObject).OnComplete(box, Note('c'));
         RunFor(0.5f);
         kill(tween);
         RunFor(1);
@@ -123,8 +125,15 @@ TEST_F(TweenTest, AKeptYoyoComesBackAndCanBePausedAndRestarted) {
 }
 
 TEST_F(TweenTest, ASequenceKeepsItsOrderOnEveryLap) {
-    Tweens::Sequence(box).Call(box, Note('a')).Then(Slide(1, 0.3f)).With(Tweens::Scale(box, 2, 0.1f).OnComplete(box, Note('b')))
-        .Wait(0.4f).Then(Slide(3, 0.3f)).Call(box, Note('c')).Loop(2).OnComplete(box, Note('!'));
+    Tweens::Sequence(box)
+        .Call(box, Note('a'))
+        .Then(Slide(1, 0.3f))
+        .With(Tweens::Scale(box, 2, 0.1f).OnComplete(box, Note('b')))
+        .Wait(0.4f)
+        .Then(Slide(3, 0.3f))
+        .Call(box, Note('c'))
+        .Loop(2)
+        .OnComplete(box, Note('!'));
     RunFor(0.85f);
     EXPECT_NEAR(X(), 2, CLOSE);
     RunFor(0.3f);

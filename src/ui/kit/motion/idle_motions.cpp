@@ -36,7 +36,10 @@ void UIImageFade::Awake() {
 
 void UIJump::Awake() {
     constexpr float JUMP_POWER = 3;
-    Own(Tweens::Jump(transform, Properties::PlaceOf(*transform), {0, height, 0}, JUMP_POWER, 1, duration).Relative().Eased(Ease::OutQuad).Yoyo());
+    Own(Tweens::Jump(transform, Properties::PlaceOf(*transform), {0, height, 0}, JUMP_POWER, 1, duration)
+            .Relative()
+            .Eased(Ease::OutQuad)
+            .Yoyo());
 }
 
 void UIRotation::Awake() { Own(Tweens::Spin(transform, rotateVector, rotateDuration).Linear().Loop()); }
@@ -55,7 +58,8 @@ void UISkate::Awake() {
 }
 
 void UIStraightMove::Awake() {
-    const Tween move = Tweens::LocalMove(transform, goalPosition, MOVE_ANIMATION_TIME).From(startPosition).Eased(animationCurve);
+    const Tween move =
+        Tweens::LocalMove(transform, goalPosition, MOVE_ANIMATION_TIME).From(startPosition).Eased(animationCurve);
     Own(Tweens::Sequence(this).Then(move).Wait(DELAY_TIME).Loop());
 }
 

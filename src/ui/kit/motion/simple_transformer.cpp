@@ -16,11 +16,14 @@ bool Refuse(std::string_view operation, std::string_view reason) {
 }
 
 struct Pose {
-    static Pose Of(const Transform& transform) { return {transform.Position(), transform.Rotation(), transform.LocalScale()}; }
+    static Pose Of(const Transform& transform) {
+        return {transform.Position(), transform.Rotation(), transform.LocalScale()};
+    }
 
     Pose Towards(const Pose& end, float k) const {
         const Quat nearEnd = glm::dot(rotation, end.rotation) < 0 ? -end.rotation : end.rotation;
-        return {LerpUnclamped(position, end.position, k), glm::normalize(rotation * (1 - k) + nearEnd * k), LerpUnclamped(scale, end.scale, k)};
+        return {LerpUnclamped(position, end.position, k), glm::normalize(rotation * (1 - k) + nearEnd * k),
+                LerpUnclamped(scale, end.scale, k)};
     }
 
     void ApplyTo(Transform& target, int option) const {
@@ -36,7 +39,8 @@ struct Pose {
 
 Vec3 Scatter(Vec3 spread) { return (Vec3{Random::Value(), Random::Value(), Random::Value()} - 0.5f) * spread; }
 
-Routine ChangePose(Ref<Transform> target, int option, float duration, Pose begin, Ref<Transform> end, Curve curve, Callback<> done, bool clamped) {
+Routine ChangePose(Ref<Transform> target, int option, float duration, Pose begin, Ref<Transform> end, Curve curve,
+                   Callback<> done, bool clamped) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         const float k = curve.Evaluate(elapsed / duration);
         begin.Towards(Pose::Of(*end), clamped ? Clamp01(k) : k).ApplyTo(*target, option);
@@ -103,36 +107,51 @@ const Curve* SimpleTransformer2::GetCurve(std::string_view key) const {
 
 void SimpleTransformer2::ChangeImmediate(Ref<Transform> target, int option, std::string_view endKey) {
     const Ref<Transform> end = GetTransform(endKey);
-    if (!target) Refuse("ChangeImmediate", "타겟을 찾을 수 없습니다.");
-    else if (endKey.empty()) Refuse("ChangeImmediate", "변경할 정보의 키가 없습니다.");
-    else if (!end) Refuse("ChangeImmediate", Format("해당 키의 정보를 찾을 수 없습니다. key: {0}", endKey));
-    else Pose::Of(*end).ApplyTo(*target, option);
+    if (!target)
+        Refuse("ChangeImmediate", "타겟을 찾을 수 없습니다.");
+    else if (endKey.empty())
+        Refuse("ChangeImmediate", "변경할 정보의 키가 없습니다.");
+    else if (!end)
+        Refuse("ChangeImmediate", Format("해당 키의 정보를 찾을 수 없습니다. key: {0}", endKey));
+    else
+        Pose::Of(*end).ApplyTo(*target, option);
 }
 
-RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, std::string_view endKey, std::string_view curveKey, Callback<> done, bool clamped) {
+RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, std::string_view endKey,
+                                         std::string_view curveKey, Callback<> done, bool clamped) {
     return StartChange({"Change", target, "시작", std::nullopt, endKey, curveKey}, option, duration, done, clamped);
 }
 
-RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, std::string_view beginKey, std::string_view endKey, std::string_view curveKey, Callback<> done, bool clamped) {
+RoutineHandle SimpleTransformer2::Change(Ref<Transform> target, int option, float duration, std::string_view beginKey,
+                                         std::string_view endKey, std::string_view curveKey, Callback<> done,
+                                         bool clamped) {
     return StartChange({"Change", target, "시작", beginKey, endKey, curveKey}, option, duration, done, clamped);
 }
 
-RoutineHandle SimpleTransformer2::StartChange(const Request& request, int option, float duration, Callback<> done, bool clamped) {
-    const bool accepted = Accepts(request) && ((option & (Position | Rotation | Scale)) != 0 ||
-                                               Refuse("Change", Format("해당 옵션을 실행할 수 없습니다. option: {0}", option)));
+RoutineHandle SimpleTransformer2::StartChange(const Request& request, int option, float duration, Callback<> done,
+                                              bool clamped) {
+    const bool accepted =
+        Accepts(request) && ((option & (Position | Rotation | Scale)) != 0 ||
+                             Refuse("Change", Format("해당 옵션을 실행할 수 없습니다. option: {0}", option)));
     if (!accepted) {
         done();
         return {};
     }
     const Pose begin = Pose::Of(request.viaKey ? *GetTransform(*request.viaKey) : *request.target);
-    return StartRoutine(ChangePose(request.target, option, duration, begin, GetTransform(request.endKey), *GetCurve(request.curveKey), done, clamped));
+    return StartRoutine(ChangePose(request.target, option, duration, begin, GetTransform(request.endKey),
+                                   *GetCurve(request.curveKey), done, clamped));
 }
 
-RoutineHandle SimpleTransformer2::ChangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration, std::string_view middleKey, std::string_view endKey, std::string_view curveKey, Callback<> done) {
+RoutineHandle SimpleTransformer2::ChangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration,
+                                                       std::string_view middleKey, std::string_view endKey,
+                                                       std::string_view curveKey, Callback<> done) {
     return ChangeRangePositionBezier(target, update, duration, middleKey, Vec::ZERO, endKey, Vec::ZERO, curveKey, done);
 }
 
-RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration, std::string_view middleKey, Vec3 middleSpread, std::string_view endKey, Vec3 endSpread, std::string_view curveKey, Callback<> done) {
+RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration,
+                                                            std::string_view middleKey, Vec3 middleSpread,
+                                                            std::string_view endKey, Vec3 endSpread,
+                                                            std::string_view curveKey, Callback<> done) {
     if (!Accepts({"ChangeBezier", target, "중간", middleKey, endKey, curveKey})) {
         done();
         return {};
@@ -143,7 +162,8 @@ RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Ref<Transform> targe
     return StartRoutine(Fly(target, step, duration, middle, end, *GetCurve(curveKey), done));
 }
 
-void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int count, float maxRange, float ratio, bool toSmall) {
+void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int count, float maxRange, float ratio,
+                               bool toSmall) {
     if (!target || count <= 0) return;
     const float legs = static_cast<float>(count);
     const float firstRange = toSmall ? maxRange : maxRange * std::pow(ratio, legs);
@@ -152,7 +172,9 @@ void SimpleTransformer2::Shake(Ref<Transform> target, float duration, int count,
 
 bool SimpleTransformer2::Accepts(const Request& request) const {
     const auto& [operation, target, viaRole, viaKey, endKey, curveKey] = request;
-    const auto noKey = [&](const char* role) { return Refuse(request.operation, Format("{0} 정보의 키가 없습니다.", role)); };
+    const auto noKey = [&](const char* role) {
+        return Refuse(request.operation, Format("{0} 정보의 키가 없습니다.", role));
+    };
     const auto unknown = [&](const char* role, std::string_view key) {
         return Refuse(request.operation, Format("{0} 정보를 찾을 수 없습니다. key: {1}", role, key));
     };

@@ -38,12 +38,18 @@ public:
     // `option` is a sum of EOption flags.
     void ChangeImmediate(Ref<Transform> target, int option, std::string_view endKey);
     // Follows the end pose if that moves. Unless `clamped`, a curve may overshoot it.
-    RoutineHandle Change(Ref<Transform> target, int option, float duration, std::string_view endKey, std::string_view curveKey, Callback<> done, bool clamped);
-    RoutineHandle Change(Ref<Transform> target, int option, float duration, std::string_view beginKey, std::string_view endKey, std::string_view curveKey, Callback<> done, bool clamped);
+    RoutineHandle Change(Ref<Transform> target, int option, float duration, std::string_view endKey,
+                         std::string_view curveKey, Callback<> done, bool clamped);
+    RoutineHandle Change(Ref<Transform> target, int option, float duration, std::string_view beginKey,
+                         std::string_view endKey, std::string_view curveKey, Callback<> done, bool clamped);
 
-    RoutineHandle ChangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration, std::string_view middleKey, std::string_view endKey, std::string_view curveKey, Callback<> done);
+    RoutineHandle ChangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration,
+                                       std::string_view middleKey, std::string_view endKey, std::string_view curveKey,
+                                       Callback<> done);
     // The middle and the end lie anywhere in a box of the spread's size about their poses.
-    RoutineHandle ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration, std::string_view middleKey, Vec3 middleSpread, std::string_view endKey, Vec3 endSpread, std::string_view curveKey, Callback<> done);
+    RoutineHandle ChangeRangePositionBezier(Ref<Transform> target, EUpdateOption update, float duration,
+                                            std::string_view middleKey, Vec3 middleSpread, std::string_view endKey,
+                                            Vec3 endSpread, std::string_view curveKey, Callback<> done);
 
     // Wanders about the target's place and comes back; the range shrinks by `ratio` each time, or grows to the maximum.
     void Shake(Ref<Transform> target, float duration, int count, float maxRange, float ratio, bool toSmall);

@@ -39,4 +39,6 @@ void UIMove::Awake() { _initPos = Properties::PlaceOf(*transform).read(*transfor
 
 void UIMove::Show(float reach) { Properties::PlaceOf(*transform).write(*transform, _initPos + limitValue * reach); }
 
-void UIShake::Show(float reach) { transform->SetLocalEulerAngles({rotateValue, _initEulerAngles.z + limitValue * reach}); }
+void UIShake::Show(float reach) {
+    transform->SetLocalEulerAngles({rotateValue, _initEulerAngles.z + limitValue * reach});
+}
