@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/kit/model.h"
+
+// Money as it lies in the world, and the treasures that reward pictures show.
+
+// Each wallet has its own colour: money indices 0 to 9, and 1000 for the event.
+Color MoneyColor(int moneyIndex);
+
+// One piece of a money pile. A pile's layer is two of them across and four deep.
+inline constexpr Vec3 MONEY_SIZE{0.68f, 0.12f, 0.38f};
+Model Banknotes(Color color);
+Model BeachCoins(Color color);
+Model MoneyLayer(const Model& piece);
+
+// These are about one unit large.
+Model JewelModel();
+Model TokenModel();
+Model Sack(Color cloth, Color emblem);
+Model Chest(Color wood);
+Model GiftBox(Color paper, Color ribbon);
