@@ -59,10 +59,11 @@ Model Pizza() {
             Tile(0.03f, 0.055f, GREEN).Yaw(30).At(0, 0.108f, 0.1f).Yaw(36).Around(5)};
 }
 
-Model Taco() {
-    const Model side = Puck(0.24f, 0.03f, FRIED).Pitch(90).Scaled(1.1f, 0.62f, 1).Up(0.15f).Pitch(16).At(0, 0, 0.03f);
-    return {side.MirroredZ(), Ellipsoid({0.23f, 0.12f, 0.07f}, COCOA, 8).Up(0.16f),
-            Sphere(0.07f, LIME, 6).Row(4, {0.11f, 0, 0}).Up(0.25f), Sphere(0.045f, RED).Row(3, {0.11f, 0, 0}).Up(0.3f)};
+Model Pancakes() {
+    const Color syrup = Color::Hex(0xC2692A);
+    return {Each(3, [](int i) { return Puck(0.25f, 0.08f, DOUGH, 12).Faded(CRUST).At(i % 2 * 0.02f, i * 0.075f, 0); }),
+            Puck(0.16f, 0.03f, syrup).Up(0.215f), Capsule({0, 0.225f, 0.12f}, {0, 0.215f, 0.225f}, 0.03f, syrup).Yaw(20).Around(3),
+            Box({0.11f, 0.045f, 0.11f}, Lighter(YELLOW)).Yaw(20).Up(0.24f)};
 }
 
 Model Croissant() {

@@ -7,7 +7,7 @@ namespace food {
 
 Model Burger();
 Model Pizza();
-Model Taco();
+Model Pancakes();
 Model Croissant();
 Model Macaron();
 Model Donut(Color icing);

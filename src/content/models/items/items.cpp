@@ -46,8 +46,8 @@ ItemLook LookOf(ItemType type) {
         case Money: return {MONEY_SIZE, [] { return Banknotes(MoneyColor(0)); }};
         case Jewel: return {CUP_SIZE, [] { return JewelModel().Scaled(0.42f); }};
         case EmptyCup: return Dish(0.22f, Leftovers);
-        case Zerazo2: return Dish(0.15f, food::Pizza);
-        case Zerazo3: return Dish(0.32f, food::Taco);
+        case Zerazo2: return Dish(0.26f, food::Pancakes);
+        case Zerazo3: return Dish(0.15f, food::Pizza);
         case Zerazo4: return Dish(0.24f, food::Croissant);
         case Zerazo5: return Dish(0.28f, food::Macaron);
         case Zerazo6:

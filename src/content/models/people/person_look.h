@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/kit/model.h"
+#include "content/kit/palette.h"
+
+enum class Hair { Bald, Short, Spiky, Bob, Long, Bun, Pigtails, Curly };
+enum class Clothes { Tee, Stripes, Apron, Overalls, Suit, Tunic, Dress, Cape, Costume };
+enum class Face { Plain, Glasses, Shades, Moustache, Beard };
+enum class Hat { None, Cap, Paper, Chef, Beret, Beanie, Cowboy, Straw, Bowler, Top, Peaked, Hard, Crown, Pointed, Santa, Pirate, Helmet, Ears, Crest, Flower, Headphones };
+
+namespace palette {
+inline constexpr Color SKIN_TONES[] = {Color::Hex(0xFFD9B8), Color::Hex(0xF7C197), Color::Hex(0xDDA06F), Color::Hex(0xB5774E), Color::Hex(0x8D5A3C)};
+inline constexpr Color HAIR_COLORS[] = {COCOA, INK, Color::Hex(0xF7CB5C), Color::Hex(0xD9662F), Color::Hex(0xA96A3A), Color::Hex(0xE3E0EE)};
+}  // namespace palette
+
+// Everything that tells one person from another.
+struct PersonLook {
+    Clothes clothes = Clothes::Tee;
+    Color top = palette::SKY;
+    Color accent = palette::WHITE;  // of the apron, tie, stripes, buttons or cape, and of the hat's band
+    Color trousers = palette::NAVY;
+    Hat hat = Hat::None;
+    Color hatColor = palette::RED;
+    Hair hair = Hair::Short;
+    Color hairColor = palette::HAIR_COLORS[0];
+    Color skin = palette::SKIN_TONES[0];
+    Face face = Face::Plain;
+};
+
+// Joints. The hips are measured from the ground and the others from the hips; those of the limbs are the right ones.
+inline constexpr Vec3 HIPS{0, 0.42f, 0};
+inline constexpr Vec3 NECK{0, 0.55f, 0};
+inline constexpr Vec3 SHOULDER{0.25f, 0.44f, 0};
+inline constexpr Vec3 LEG_JOINT{0.115f, 0, 0};
+// From the shoulder.
+inline constexpr Vec3 HAND{0.07f, -0.36f, 0};
+
+// The parts of a person, each with its joint at the origin.
+Model TorsoModel(const PersonLook& look);
+Model HeadModel(const PersonLook& look);
+Model HatModel(Hat hat, Color color, Color band);
+Model RightArmModel(const PersonLook& look);
+Model LegModel(const PersonLook& look);
+
+// All in one piece, for pictures and statues.
+Model StandingPerson(const PersonLook& look);
+Model Portrait(const PersonLook& look);
