@@ -105,10 +105,11 @@ Model Model::Striped(Color color, int sectors) const {
     for (size_t i = 0; i < _indices.size(); i += 3) {
         const Vertex corners[] = {_vertices[_indices[i]], _vertices[_indices[i + 1]], _vertices[_indices[i + 2]]};
         const Vec3 sum = corners[0].position + corners[1].position + corners[2].position;
-        const float turns = std::atan2(sum.x, sum.z) / (2 * std::numbers::pi_v<float>) + 1;
+        const float turns = std::atan2(sum.x, sum.z) / (2 * std::numbers::pi_v<float>)+1;
         const bool painted = static_cast<int>(turns * sectors) % 2 == 1;
         for (const Vertex& corner : corners) {
-            striped._indices.push_back(striped.AddVertex(corner.position, corner.normal, painted ? color : corner.color));
+            striped._indices.push_back(
+                striped.AddVertex(corner.position, corner.normal, painted ? color : corner.color));
         }
     }
     return striped;

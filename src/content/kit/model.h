@@ -11,7 +11,8 @@
 // Vertex-coloured triangles put together from the shapes of shapes.h. Every operation returns a new model, so a
 // recipe is one expression:
 //
-//     Model Stool() { return {Cylinder(0.3f, 0.1f, RED).Up(0.5f), Rod({0.1f, 0.5f, 0}, {0.3f, 0, 0}, 0.04f, OAK).Around(3)}; }
+//     Model Stool() { return {Cylinder(0.3f, 0.1f, RED).Up(0.5f), Rod({0.1f, 0.5f, 0}, {0.3f, 0, 0}, 0.04f,
+//     OAK).Around(3)}; }
 //
 // By convention a model stands on the origin and faces +z.
 class Model {

@@ -79,7 +79,8 @@ Model Sweep(const Profile& profile, const std::vector<Spoke>& spokes, Color colo
         }
     }
     for (uint32_t spoke = 0; spoke + 1 < spokes.size(); ++spoke) {
-        for (uint32_t i = spoke * rows; i + 1 < (spoke + 1) * rows; ++i) model.AddQuad(i, i + 1, i + rows + 1, i + rows);
+        for (uint32_t i = spoke * rows; i + 1 < (spoke + 1) * rows; ++i)
+            model.AddQuad(i, i + 1, i + rows + 1, i + rows);
     }
     return model;
 }
@@ -132,7 +133,9 @@ Model Slab(Vec3 size, Color color, float cornerRadius) {
                       RoundedRectangle(size.x / 2 - radius, size.z / 2 - radius, CornerStepsFor(radius) + 1), color);
 }
 
-Model Cylinder(float radius, float height, Color color, int sides) { return Cone(radius, radius, height, color, sides); }
+Model Cylinder(float radius, float height, Color color, int sides) {
+    return Cone(radius, radius, height, color, sides);
+}
 
 Model Puck(float radius, float height, Color color, int sides) {
     const float rim = std::min({height / 2, radius / 2});
@@ -214,7 +217,8 @@ Model Rod(Vec3 from, Vec3 to, float radius, Color color) {
 
 Model Plate(float width, float height, Color color, float cornerRadius, float depth) {
     const float radius = std::min({cornerRadius, width / 2, height / 2});
-    const Profile profile{{{radius, 0}, {0, -1}}, {{radius, 0}, {1, 0}}, {{radius, depth}, {1, 0}}, {{radius, depth}, {0, 1}}};
+    const Profile profile{
+        {{radius, 0}, {0, -1}}, {{radius, 0}, {1, 0}}, {{radius, depth}, {1, 0}}, {{radius, depth}, {0, 1}}};
     const int steps = radius < 0.05f ? 1 : 3;
     return SweepSolid(profile, RoundedRectangle(width / 2 - radius, height / 2 - radius, steps), color).Pitch(90);
 }
@@ -251,7 +255,8 @@ Model Star(float radius, float depth, Color color) {
 }
 
 Model Heart(float radius, float depth, Color color) {
-    std::vector<Vec2> outline{{0, 0.5f}, {0.25f, 0.8f}, {0.6f, 0.85f}, {0.92f, 0.6f}, {0.97f, 0.2f}, {0.7f, -0.28f}, {0, -0.9f}};
+    std::vector<Vec2> outline{{0, 0.5f},     {0.25f, 0.8f},  {0.6f, 0.85f}, {0.92f, 0.6f},
+                              {0.97f, 0.2f}, {0.7f, -0.28f}, {0, -0.9f}};
     for (size_t i = outline.size() - 2; i > 0; --i) outline.push_back({-outline[i].x, outline[i].y});
     for (Vec2& point : outline) point *= radius;
     return Prism(outline, depth, color);

@@ -1,6 +1,7 @@
 #include "content/models/cars.h"
 
 #include "content/kit/shapes.h"
+#include "content/models/people/person_look.h"
 
 using namespace palette;
 
@@ -32,43 +33,61 @@ Model Cabin(Color paint, Color roof, float length, float z, float height = 0.52f
     constexpr float NARROWING = 0.86f;
     const float shortening = 1 - 0.42f / length;
     const Model pillar = Box({0.12f, height, 0.12f}, paint);
-    const Model glazing{RoundedBox({1.26f, height, length}, WINDOW, 0.06f).Faded(GLASS), pillar.At(0.585f, 0, length / 2 - 0.045f).Mirrored().MirroredZ(),
+    const Model glazing{RoundedBox({1.26f, height, length}, WINDOW, 0.06f).Faded(GLASS),
+                        pillar.At(0.585f, 0, length / 2 - 0.045f).Mirrored().MirroredZ(),
                         pillar.At(0.585f, 0, -0.05f).Mirrored()};
-    return Model{glazing.Tapered(NARROWING, shortening), RoundedBox({1.18f, 0.15f, length * shortening + 0.1f}, roof, 0.075f).Up(height - 0.06f),
-                 Sphere(0.08f, paint).At(0.73f, 0.1f, length / 2 - 0.2f).Mirrored()}.At(0, BELT - 0.04f, z);
+    return Model{glazing.Tapered(NARROWING, shortening),
+                 RoundedBox({1.18f, 0.15f, length * shortening + 0.1f}, roof, 0.075f).Up(height - 0.06f),
+                 Sphere(0.08f, paint).At(0.73f, 0.1f, length / 2 - 0.2f).Mirrored()}
+        .At(0, BELT - 0.04f, z);
 }
 
 Model Saloon(Color paint) { return {Body(paint), Cabin(paint, Lighter(paint, 0.15f), 1.6f, -0.12f)}; }
 Model Hatchback(Color paint) { return {Body(paint, 2.5f), Cabin(paint, WHITE, 1.6f, -0.27f, 0.58f)}; }
-Model Van(Color paint) { return {Body(paint), Cabin(WHITE, WHITE, 2.3f, -0.12f, 0.66f), Knob(0.12f, WHITE).At(0, 0.68f, 1.37f)}; }
+Model Van(Color paint) {
+    return {Body(paint), Cabin(WHITE, WHITE, 2.3f, -0.12f, 0.66f), Knob(0.12f, WHITE).At(0, 0.68f, 1.37f)};
+}
 
 Model Pickup(Color paint) {
-    return {Body(paint, 2.9f), Cabin(paint, paint, 1.2f, 0.25f), Tile(1.0f, 0.85f, Darker(paint, 0.4f)).At(0, BELT + 0.005f, -0.82f),
-            RoundedBox({0.48f, 0.34f, 0.48f}, KRAFT).Yaw(12).At(0.18f, BELT, -0.8f), Sphere(0.17f, LIME).At(-0.3f, BELT + 0.14f, -0.95f)};
+    return {Body(paint, 2.9f), Cabin(paint, paint, 1.2f, 0.25f),
+            Tile(1.0f, 0.85f, Darker(paint, 0.4f)).At(0, BELT + 0.005f, -0.82f),
+            RoundedBox({0.48f, 0.34f, 0.48f}, KRAFT).Yaw(12).At(0.18f, BELT, -0.8f),
+            Sphere(0.17f, LIME).At(-0.3f, BELT + 0.14f, -0.95f)};
 }
 
 Model Taxi() {
-    return {Saloon(YELLOW), RoundedBox({0.5f, 0.17f, 0.22f}, WHITE).At(0, 1.36f, -0.12f), Box({WIDTH + 0.01f, 0.1f, 0.12f}, INK).Row(4, {0, 0, 0.25f}).Up(0.47f)};
+    return {Saloon(YELLOW), RoundedBox({0.5f, 0.17f, 0.22f}, WHITE).At(0, 1.36f, -0.12f),
+            Box({WIDTH + 0.01f, 0.1f, 0.12f}, INK).Row(4, {0, 0, 0.25f}).Up(0.47f)};
 }
 
 Model Convertible(Color paint, Color trim) {
-    const Model seat{RoundedBox({0.44f, 0.36f, 0.16f}, CREAM, 0.08f).Pitch(-10), Slab({0.44f, 0.06f, 0.45f}, CREAM, 0.1f).At(0, 0.02f, 0.25f)};
-    const Model driver{Sphere(0.2f, TEAL).Up(0.08f), Sphere(0.24f, Color::Hex(0xF7C59B)).Up(0.42f), Dome(0.255f, 0.23f, COCOA).Pitch(-25).Up(0.46f),
+    const Model seat{RoundedBox({0.44f, 0.36f, 0.16f}, CREAM, 0.08f).Pitch(-10),
+                     Slab({0.44f, 0.06f, 0.45f}, CREAM, 0.1f).At(0, 0.02f, 0.25f)};
+    const Model driver{Sphere(0.2f, TEAL).Up(0.08f), Sphere(0.24f, Color::Hex(0xF7C59B)).Up(0.42f),
+                       Dome(0.255f, 0.23f, COCOA).Pitch(-25).Up(0.46f),
                        RoundedBox({0.36f, 0.09f, 0.08f}, INK).At(0, 0.41f, 0.2f)};
-    return {Body(paint, 2.8f, trim), Slab({1.12f, 0.04f, 1.3f}, Darker(paint, 0.5f), 0.2f).At(0, BELT - 0.02f, -0.2f), seat.At(0.27f, BELT - 0.02f, -0.55f).Mirrored(),
-            Model{Plate(1.2f, 0.44f, trim, 0.12f, 0.04f), Plate(1.08f, 0.33f, WINDOW, 0.09f, 0.06f).At(0, 0, -0.01f)}.Pitch(-28).At(0, BELT + 0.15f, 0.42f),
+    return {Body(paint, 2.8f, trim), Slab({1.12f, 0.04f, 1.3f}, Darker(paint, 0.5f), 0.2f).At(0, BELT - 0.02f, -0.2f),
+            seat.At(0.27f, BELT - 0.02f, -0.55f).Mirrored(),
+            Model{Plate(1.2f, 0.44f, trim, 0.12f, 0.04f), Plate(1.08f, 0.33f, WINDOW, 0.09f, 0.06f).At(0, 0, -0.01f)}
+                .Pitch(-28)
+                .At(0, BELT + 0.15f, 0.42f),
             driver.At(-0.27f, BELT, -0.25f)};
 }
 
-Model Surfboard(Color color) { return {Ellipsoid({0.26f, 0.045f, 1.05f}, color, 12), Ellipsoid({0.07f, 0.052f, 1.0f}, WHITE, 12)}; }
+Model Surfboard(Color color) {
+    return {Ellipsoid({0.26f, 0.045f, 1.05f}, color, 12), Ellipsoid({0.07f, 0.052f, 1.0f}, WHITE, 12)};
+}
 
 Model Limousine() {
-    return {Body(NAVY, 3.1f, GOLD), Cabin(NAVY, WHITE, 1.9f, -0.2f, 0.48f), Box({WIDTH + 0.02f, 0.05f, 1.1f}, GOLD).Up(0.52f),
-            Star(0.3f, 0.03f, GOLD).Pitch(-90).At(0, 1.33f, -0.2f), Sphere(0.08f, GOLD).At(0, BELT + 0.05f, 1.25f)};
+    return {Body(PURPLE, 3.1f, GOLD), Cabin(GOLD, Darker(PURPLE), 1.9f, -0.2f, 0.48f),
+            Box({WIDTH + 0.02f, 0.05f, 1.1f}, GOLD).Up(0.52f),
+            HatModel(Hat::Crown, GOLD, WINE).Pitch(24).Scaled(1.3f).At(0, 0.58f, -0.38f),
+            Sphere(0.08f, GOLD).At(0, BELT + 0.05f, 1.25f)};
 }
 
 Model GoldenRacer() {
-    return {Convertible(GOLD, WHITE), Tile(0.14f, 0.7f, WINE).At(0.12f, BELT + 0.004f, 0.85f).Mirrored(), Box({0.07f, 0.22f, 0.12f}, WINE).At(0.4f, BELT - 0.05f, -1.2f).Mirrored(),
+    return {Convertible(GOLD, WHITE), Tile(0.14f, 0.7f, WINE).At(0.12f, BELT + 0.004f, 0.85f).Mirrored(),
+            Box({0.07f, 0.22f, 0.12f}, WINE).At(0.4f, BELT - 0.05f, -1.2f).Mirrored(),
             Slab({1.4f, 0.07f, 0.32f}, WINE, 0.1f).At(0, BELT + 0.16f, -1.24f)};
 }
 

@@ -20,7 +20,8 @@ constexpr Theme THEMES[] = {
     {7, WINE, GOLD, CREAM, WALNUT, Hex(0xEED2AC), Hex(0xDDB88A), Hex(0xF0B598), Zerazo8, Icecream, Package8},
     {8, ROSE, LIME, WHITE, OAK, Hex(0xFFF4EE), Hex(0xFFD9E4), Hex(0xFFE0EA), CarrotCake, Coffee4, Package9},
     {9, NAVY, GOLD, WHITE, WALNUT, Hex(0xF8F4FA), Hex(0xDAD8F0), Hex(0xF6EBD3), Zerazo10, PineappleJuice, Package10},
-    {EVENT_THEME_STAGE_ID, CORAL, TEAL, CREAM, PINE, Hex(0xFCEABB), Hex(0xF7DFA6), Hex(0xF2CF8F), Hotdog, PineappleJuice, Package1001},
+    {EVENT_THEME_STAGE_ID, CORAL, TEAL, CREAM, PINE, Hex(0xFCEABB), Hex(0xF7DFA6), Hex(0xF2CF8F), Hotdog,
+     PineappleJuice, Package1001},
 };
 
 }  // namespace

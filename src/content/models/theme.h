@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
-#include "statics/item_type.h"
+#include "statics/vocabulary/item_type.h"
 
 // The colours and the signature food of one restaurant, which its facilities, packages, uniforms and logo wear.
 struct Theme {

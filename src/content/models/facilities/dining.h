@@ -15,7 +15,9 @@ enum class Seating { Chairs, Sofas, Bar, Ground };
 
 // A table has 2 or 4 seats, half of them on either side along z.
 constexpr Vec3 TableSize(int seats, Seating seating = Seating::Chairs) {
-    const float height = seating == Seating::Bar ? BAR_TABLE_HEIGHT : seating == Seating::Ground ? LOW_TABLE_HEIGHT : TABLE_HEIGHT;
+    const float height = seating == Seating::Bar      ? BAR_TABLE_HEIGHT
+                         : seating == Seating::Ground ? LOW_TABLE_HEIGHT
+                                                      : TABLE_HEIGHT;
     return {seats > 2 ? 2.0f : 1.25f, height, 1.25f};
 }
 constexpr Vec3 SeatPosition(int seats, int index) {

@@ -6,7 +6,8 @@
 
 inline constexpr Vec3 COUNTER_SIZE{3.4f, WORKTOP_HEIGHT, 1.0f};
 inline constexpr Vec3 COUNTER_TILL{-1.0f, WORKTOP_HEIGHT, 0};
-inline constexpr Vec3 COUNTER_STACKS[] = {{0, WORKTOP_HEIGHT, 0}, {0.62f, WORKTOP_HEIGHT, 0}, {1.24f, WORKTOP_HEIGHT, 0}};
+inline constexpr Vec3 COUNTER_STACKS[] = {
+    {0, WORKTOP_HEIGHT, 0}, {0.62f, WORKTOP_HEIGHT, 0}, {1.24f, WORKTOP_HEIGHT, 0}};
 Model CounterModel(Style style);
 
 // Cars pass along x at +z.
@@ -24,7 +25,9 @@ Model KioskModel(Style style);
 // Ingredients wait at -x and six bags stand in two rows of three at +x.
 inline constexpr Vec3 TAKE_OUT_TABLE_SIZE{3.6f, WORKTOP_HEIGHT, 1.3f};
 inline constexpr Vec3 TAKE_OUT_STACKS[] = {{-1.35f, WORKTOP_HEIGHT, 0.2f}, {-0.73f, WORKTOP_HEIGHT, 0.2f}};
-constexpr Vec3 TakeOutSlot(int index) { return {0.05f + 0.63f * (index % 3), WORKTOP_HEIGHT, index < 3 ? 0.27f : -0.27f}; }
+constexpr Vec3 TakeOutSlot(int index) {
+    return {0.05f + 0.63f * (index % 3), WORKTOP_HEIGHT, index < 3 ? 0.27f : -0.27f};
+}
 Model TakeOutTableModel(Style style);
 
 inline constexpr Vec3 SHOW_CASE_SIZE{2.2f, WORKTOP_HEIGHT, 1.0f};

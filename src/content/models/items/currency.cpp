@@ -5,19 +5,22 @@
 using namespace palette;
 
 Color MoneyColor(int moneyIndex) {
-    static constexpr Color COLORS[] = {Color::Hex(0x5FD35A), Color::Hex(0x58AEFF), Color::Hex(0xFF86B5), Color::Hex(0x36D1B4), Color::Hex(0xB5DD3C),
-                                       Color::Hex(0xB58BFA), Color::Hex(0xFF9F45), Color::Hex(0xFA6B62), Color::Hex(0x4FDAF0), Color::Hex(0x8A8FFA)};
+    static constexpr Color COLORS[] = {
+        Color::Hex(0x5FD35A), Color::Hex(0x58AEFF), Color::Hex(0xFF86B5), Color::Hex(0x36D1B4), Color::Hex(0xB5DD3C),
+        Color::Hex(0xB58BFA), Color::Hex(0xFF9F45), Color::Hex(0xFA6B62), Color::Hex(0x4FDAF0), Color::Hex(0x8A8FFA)};
     return moneyIndex >= 0 && moneyIndex < std::ssize(COLORS) ? COLORS[moneyIndex] : GOLD;
 }
 
 Model Banknotes(Color color) {
     constexpr float TOP = 0.11f;
-    return {Box({0.64f, TOP, 0.35f}, Darker(color, 0.3f)).Faded(Darker(color, 0.12f)), Tile(0.56f, 0.27f, color).Up(TOP + 0.002f),
-            Disc(0.1f, Darker(color, 0.28f), 10).Up(TOP + 0.004f), Disc(0.035f, Darker(color, 0.2f), 4).At(0.2f, TOP + 0.004f, 0).Mirrored()};
+    return {Box({0.64f, TOP, 0.35f}, Darker(color, 0.3f)).Faded(Darker(color, 0.12f)),
+            Tile(0.56f, 0.27f, color).Up(TOP + 0.002f), Disc(0.1f, Darker(color, 0.28f), 10).Up(TOP + 0.004f),
+            Disc(0.035f, Darker(color, 0.2f), 4).At(0.2f, TOP + 0.004f, 0).Mirrored()};
 }
 
 Model BeachCoins(Color color) {
-    const Model coin{Cylinder(0.17f, 0.1f, Darker(color, 0.2f), 10).Faded(color), Star(0.11f, 0.012f, Darker(color, 0.2f)).Pitch(-90).Up(0.1f)};
+    const Model coin{Cylinder(0.17f, 0.1f, Darker(color, 0.2f), 10).Faded(color),
+                     Star(0.11f, 0.012f, Darker(color, 0.2f)).Pitch(-90).Up(0.1f)};
     return coin.Row(2, {0.34f, 0, 0});
 }
 
@@ -25,29 +28,44 @@ Model MoneyLayer(const Model& piece) { return piece.Row(2, {MONEY_SIZE.x, 0, 0})
 
 Model JewelModel() {
     const Color gem = Color::Hex(0xF45BC8);
-    return {Cone(0, 0.5f, 0.56f, Darker(gem, 0.16f), 8).Striped(gem, 8), Cone(0.5f, 0.3f, 0.26f, Lighter(gem, 0.15f), 8).Striped(Lighter(gem, 0.42f), 8).Up(0.56f),
+    return {Cone(0, 0.5f, 0.56f, Darker(gem, 0.16f), 8).Striped(gem, 8),
+            Cone(0.5f, 0.3f, 0.26f, Lighter(gem, 0.15f), 8).Striped(Lighter(gem, 0.42f), 8).Up(0.56f),
             Disc(0.3f, Lighter(gem, 0.62f), 8).Up(0.823f)};
 }
 
 Model TokenModel() {
-    const Model face{Torus(0.43f, 0.07f, GOLD).Pitch(90), Knob(0.43f, ORANGE, 0.03f), Star(0.3f, 0.09f, Lighter(YELLOW))};
+    const Model face{Torus(0.43f, 0.07f, GOLD).Pitch(90), Knob(0.43f, ORANGE, 0.03f),
+                     Star(0.3f, 0.09f, Lighter(YELLOW))};
     return face.At(0, 0.5f, 0.03f).MirroredZ();
 }
 
 Model Sack(Color cloth, Color emblem) {
-    return {Lathe({{0, 0}, {0.34f, 0.02f}, {0.48f, 0.16f}, {0.5f, 0.36f}, {0.38f, 0.6f}, {0.17f, 0.76f}, {0.2f, 0.86f}, {0.3f, 0.98f}, {0, 0.93f}}, cloth),
-            Torus(0.18f, 0.05f, Darker(emblem)).Up(0.77f), Model{Knob(0.22f, emblem, 0.07f), Star(0.15f, 0.09f, WHITE)}.Pitch(-12).At(0, 0.36f, 0.44f)};
+    return {Lathe({{0, 0},
+                   {0.34f, 0.02f},
+                   {0.48f, 0.16f},
+                   {0.5f, 0.36f},
+                   {0.38f, 0.6f},
+                   {0.17f, 0.76f},
+                   {0.2f, 0.86f},
+                   {0.3f, 0.98f},
+                   {0, 0.93f}},
+                  cloth),
+            Torus(0.18f, 0.05f, Darker(emblem)).Up(0.77f),
+            Model{Knob(0.22f, emblem, 0.07f), Star(0.15f, 0.09f, WHITE)}.Pitch(-12).At(0, 0.36f, 0.44f)};
 }
 
 Model Chest(Color wood) {
     const auto banded = [wood](float height) {
-        return Model{RoundedBox({1.1f, height, 0.75f}, wood, 0.08f), RoundedBox({0.13f, height + 0.03f, 0.79f}, GOLD).At(0.36f, -0.015f, 0).Mirrored()};
+        return Model{RoundedBox({1.1f, height, 0.75f}, wood, 0.08f),
+                     RoundedBox({0.13f, height + 0.03f, 0.79f}, GOLD).At(0.36f, -0.015f, 0).Mirrored()};
     };
-    return {banded(0.5f), Plate(0.2f, 0.22f, GOLD, 0.06f, 0.05f).At(0, 0.38f, 0.37f), banded(0.2f).At(0, 0, 0.375f).Pitch(-100).At(0, 0.5f, -0.375f)};
+    return {banded(0.5f), Plate(0.2f, 0.22f, GOLD, 0.06f, 0.05f).At(0, 0.38f, 0.37f),
+            banded(0.2f).At(0, 0, 0.375f).Pitch(-100).At(0, 0.5f, -0.375f)};
 }
 
 Model GiftBox(Color paper, Color ribbon) {
     const Model band = Box({0.2f, 0.84f, 0.98f}, ribbon);
-    return {RoundedBox({0.86f, 0.65f, 0.86f}, Darker(paper, 0.1f)), RoundedBox({0.96f, 0.22f, 0.96f}, paper).Up(0.6f), band, band.Yaw(90),
+    return {RoundedBox({0.86f, 0.65f, 0.86f}, Darker(paper, 0.1f)), RoundedBox({0.96f, 0.22f, 0.96f}, paper).Up(0.6f),
+            band, band.Yaw(90),
             Torus(0.13f, 0.06f, ribbon).Pitch(90).Scaled(1.2f, 0.85f, 1.6f).Roll(20).At(0.19f, 0.97f, 0).Mirrored()};
 }

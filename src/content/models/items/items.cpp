@@ -16,25 +16,34 @@ struct ItemLook {
 constexpr float DISH_WIDTH = 0.54f;
 constexpr Vec3 CUP_SIZE{0.42f, 0.42f, 0.42f};
 
-ItemLook Dish(float height, std::function<Model()> build) { return {{DISH_WIDTH, height, DISH_WIDTH}, std::move(build)}; }
-ItemLook Soda(Color cup) { return {CUP_SIZE, [cup] { return food::Soda(cup); }}; }
-ItemLook Fries(Color carton) { return {CUP_SIZE, [carton] { return food::Fries(carton); }}; }
+ItemLook Dish(float height, std::function<Model()> build) {
+    return {{DISH_WIDTH, height, DISH_WIDTH}, std::move(build)};
+}
+ItemLook Soda(Color cup) {
+    return {CUP_SIZE, [cup] { return food::Soda(cup); }};
+}
+ItemLook Fries(Color carton) {
+    return {CUP_SIZE, [carton] { return food::Fries(carton); }};
+}
 
 Model CrumpledPaper(float radius, Color color) {
-    return {Sphere(radius, color, 5).Up(radius * 0.8f), Box(Vec3{radius * 1.3f}, Darker(color, 0.08f)).Roll(30).Yaw(40).Up(radius * 0.3f)};
+    return {Sphere(radius, color, 5).Up(radius * 0.8f),
+            Box(Vec3{radius * 1.3f}, Darker(color, 0.08f)).Roll(30).Yaw(40).Up(radius * 0.3f)};
 }
 
 Model UsedCup(Color color) { return food::Soda(color).Up(-0.2f).Roll(82).Scaled(0.7f).Up(0.12f); }
 
 Model Leftovers() {
-    return {Cone(0.19f, 0.26f, 0.05f, WHITE), Disc(0.12f, CRUST, 7).At(0.04f, 0.054f, 0.06f), UsedCup(SLATE).Scaled(0.8f).At(0, 0.02f, -0.08f),
-            CrumpledPaper(0.085f, SAND).At(-0.1f, 0.04f, 0.11f), CrumpledPaper(0.06f, LIME).At(0.13f, 0.04f, 0.11f)};
+    return {Cone(0.19f, 0.26f, 0.05f, WHITE), Disc(0.12f, CRUST, 7).At(0.04f, 0.054f, 0.06f),
+            UsedCup(SLATE).Scaled(0.8f).At(0, 0.02f, -0.08f), CrumpledPaper(0.085f, SAND).At(-0.1f, 0.04f, 0.11f),
+            CrumpledPaper(0.06f, LIME).At(0.13f, 0.04f, 0.11f)};
 }
 
 Model TeddyBear(Color fur) {
-    const Model side{Sphere(0.055f, fur).At(0.11f, 0.47f, 0), Sphere(0.06f, fur).At(0.15f, 0.2f, 0.04f), Sphere(0.07f, fur).At(0.1f, 0.07f, 0.1f),
-                     Sphere(0.017f, INK).At(0.05f, 0.4f, 0.12f)};
-    return {Sphere(0.14f, fur).Up(0.14f), Sphere(0.135f, fur).Up(0.37f), Sphere(0.05f, CREAM).At(0, 0.35f, 0.11f), side.Mirrored()};
+    const Model side{Sphere(0.055f, fur).At(0.11f, 0.47f, 0), Sphere(0.06f, fur).At(0.15f, 0.2f, 0.04f),
+                     Sphere(0.07f, fur).At(0.1f, 0.07f, 0.1f), Sphere(0.017f, INK).At(0.05f, 0.4f, 0.12f)};
+    return {Sphere(0.14f, fur).Up(0.14f), Sphere(0.135f, fur).Up(0.37f), Sphere(0.05f, CREAM).At(0, 0.35f, 0.11f),
+            side.Mirrored()};
 }
 
 ItemLook LookOf(ItemType type) {
@@ -57,10 +66,20 @@ ItemLook LookOf(ItemType type) {
         case Zerazo10: return Dish(0.4f, food::Cupcake);
         case Coke2: return Soda(GREEN);
         case Coke3: return Soda(ORANGE);
-        case Coke1: case Coke4: case Coke5: case Coke6: case Coke7: case Coke8: return Soda(BLUE);
+        case Coke1:
+        case Coke4:
+        case Coke5:
+        case Coke6:
+        case Coke7:
+        case Coke8: return Soda(BLUE);
         case Potato2: return Fries(GREEN);
         case Potato3: return Fries(TEAL);
-        case Potato1: case Potato4: case Potato5: case Potato6: case Potato7: case Potato8: return Fries(RED);
+        case Potato1:
+        case Potato4:
+        case Potato5:
+        case Potato6:
+        case Potato7:
+        case Potato8: return Fries(RED);
         case Hotdog: return Dish(0.22f, food::Hotdog);
         case Chicken: return Dish(0.26f, food::Drumstick);
         case AnimalFry: return Dish(0.3f, food::LoadedFries);
@@ -78,10 +97,10 @@ ItemLook LookOf(ItemType type) {
             return {PACKAGE_SIZE, [] {
                         Theme coffee = ThemeOf(0);
                         coffee.primary = WALNUT;
-                        coffee.signature = Coffee1;
                         return PackageBox(coffee);
                     }};
-        case TakeOutPackage: return {{PACKAGE_SIZE.x, 0.5f, PACKAGE_SIZE.z}, [] { return PackageBag(ThemeOf(0)).Scaled(1, 1.45f, 1); }};
+        case TakeOutPackage:
+            return {{PACKAGE_SIZE.x, 0.5f, PACKAGE_SIZE.z}, [] { return PackageBag(ThemeOf(0)).Scaled(1, 1.45f, 1); }};
         default: return Dish(0.35f, food::Burger);
     }
 }
@@ -93,7 +112,8 @@ Vec3 ItemSize(ItemType type) { return LookOf(type).size; }
 
 Model PackageBase(const Theme& theme) {
     const Model wall = Box({0.58f, PACKAGE_HINGE.y, 0.03f}, theme.light).At(0, 0, 0.275f);
-    return {Box({0.55f, 0.08f, 0.55f}, KRAFT), wall.Around(4), Plate(0.3f, 0.07f, theme.accent, 0.03f, 0.01f).At(0, 0.09f, 0.29f).Around(4)};
+    return {Box({0.55f, 0.08f, 0.55f}, KRAFT), wall.Around(4),
+            Plate(0.3f, 0.07f, theme.accent, 0.03f, 0.01f).At(0, 0.09f, 0.29f).Around(4)};
 }
 
 Model PackageLid(const Theme& theme) {
@@ -105,32 +125,49 @@ Model PackageLid(const Theme& theme) {
 Model PackageBox(const Theme& theme) { return {PackageBase(theme), PackageLid(theme).At(PACKAGE_HINGE)}; }
 
 Model PackageBag(const Theme& theme) {
-    return {RoundedBox({0.52f, 0.3f, 0.42f}, KRAFT, 0.03f).Tapered(0.96f, 0.6f), RoundedBox({0.52f, 0.07f, 0.26f}, theme.primary, 0.03f).Up(0.27f),
-            Model{Knob(0.09f, theme.light, 0.01f), Star(0.07f, 0.016f, theme.primary)}.Pitch(-15).At(0, 0.13f, 0.176f).MirroredZ()};
+    return {RoundedBox({0.52f, 0.3f, 0.42f}, KRAFT, 0.03f).Tapered(0.96f, 0.6f),
+            RoundedBox({0.52f, 0.07f, 0.26f}, theme.primary, 0.03f).Up(0.27f),
+            Model{Knob(0.09f, theme.light, 0.01f), Star(0.07f, 0.016f, theme.primary)}
+                .Pitch(-15)
+                .At(0, 0.13f, 0.176f)
+                .MirroredZ()};
 }
 
 Model ServingTray(Color color) {
-    return {Slab({0.95f, TRAY_HEIGHT, 0.62f}, color, 0.1f), Tile(0.78f, 0.46f, Lighter(color, 0.6f)).Up(TRAY_HEIGHT + 0.002f)};
+    return {Slab({0.95f, TRAY_HEIGHT, 0.62f}, color, 0.1f),
+            Tile(0.78f, 0.46f, Lighter(color, 0.6f)).Up(TRAY_HEIGHT + 0.002f)};
 }
 
 Model GarbageModel(int kind) {
     const Model spill{Disc(0.17f, OAK, 9), Disc(0.09f, OAK).At(0.17f, 0, 0.08f)};
     switch (kind) {
         case 0: return {spill.At(-0.12f, 0.012f, 0), UsedCup(RED).At(0.1f, 0, 0)};
-        case 1: return {CrumpledPaper(0.12f, WHITE), CrumpledPaper(0.08f, SAND).At(0.2f, 0, 0.1f), Tile(0.22f, 0.22f, YELLOW).Yaw(25).At(-0.14f, 0.012f, 0.08f)};
-        default: return {Ellipsoid({0.06f, 0.025f, 0.14f}, YELLOW, 6).Pitch(14).At(0, 0.04f, 0.12f).Around(4), Cone(0.06f, 0.025f, 0.15f, YELLOW).Up(0.03f), Sphere(0.03f, COCOA).Up(0.18f)};
+        case 1:
+            return {CrumpledPaper(0.12f, WHITE), CrumpledPaper(0.08f, SAND).At(0.2f, 0, 0.1f),
+                    Tile(0.22f, 0.22f, YELLOW).Yaw(25).At(-0.14f, 0.012f, 0.08f)};
+        default:
+            return {Ellipsoid({0.06f, 0.025f, 0.14f}, YELLOW, 6).Pitch(14).At(0, 0.04f, 0.12f).Around(4),
+                    Cone(0.06f, 0.025f, 0.15f, YELLOW).Up(0.03f), Sphere(0.03f, COCOA).Up(0.18f)};
     }
 }
 
 Model GoodsModel(int kind) {
     switch (kind) {
         case 0: return TeddyBear(OAK);
-        case 1: return {Cylinder(0.16f, 0.32f, TEAL), Disc(0.13f, NAVY).Up(0.322f), Torus(0.08f, 0.03f, TEAL).Pitch(90).At(0.19f, 0.16f, 0), Heart(0.08f, 0.02f, WHITE).At(0, 0.16f, 0.15f)};
-        case 2: return {Dome(0.2f, 0.22f, RED, 12).Striped(WHITE, 6), Slab({0.32f, 0.03f, 0.26f}, RED, 0.12f).At(0, 0, 0.2f), Sphere(0.03f, YELLOW).Up(0.22f)};
+        case 1:
+            return {Cylinder(0.16f, 0.32f, TEAL), Disc(0.13f, NAVY).Up(0.322f),
+                    Torus(0.08f, 0.03f, TEAL).Pitch(90).At(0.19f, 0.16f, 0),
+                    Heart(0.08f, 0.02f, WHITE).At(0, 0.16f, 0.15f)};
+        case 2:
+            return {Dome(0.2f, 0.22f, RED, 12).Striped(WHITE, 6),
+                    Slab({0.32f, 0.03f, 0.26f}, RED, 0.12f).At(0, 0, 0.2f), Sphere(0.03f, YELLOW).Up(0.22f)};
         case 3: return GiftBox(PURPLE, YELLOW).Scaled(0.42f);
-        case 4: return {Cone(0.19f, 0.15f, 0.1f, WINE), Sphere(0.18f, GLASS).Up(0.25f), Star(0.1f, 0.03f, GOLD).At(0, 0.27f, 0.16f)};
+        case 4:
+            return {Cone(0.19f, 0.15f, 0.1f, WINE), Sphere(0.18f, GLASS).Up(0.25f),
+                    Star(0.1f, 0.03f, GOLD).At(0, 0.27f, 0.16f)};
         default:
             return {Ellipsoid({0.17f, 0.13f, 0.21f}, YELLOW).Up(0.13f), Sphere(0.12f, YELLOW).At(0, 0.32f, 0.08f),
-                    Ellipsoid({0.06f, 0.025f, 0.07f}, ORANGE).At(0, 0.3f, 0.2f), Sphere(0.02f, INK).At(0.055f, 0.36f, 0.175f).Mirrored()};
+                    Ellipsoid({0.06f, 0.025f, 0.07f}, ORANGE).At(0, 0.3f, 0.2f),
+                    Sphere(0.02f, INK).At(0.055f, 0.36f, 0.175f).Mirrored()};
     }
 }

@@ -18,7 +18,8 @@ inline constexpr Vec3 PACKAGE_HINGE{0, 0.22f, -0.3f};
 Model PackageBase(const Theme& theme);
 Model PackageLid(const Theme& theme);
 // Where the four foods stand in an open box, and their scale there.
-inline constexpr Vec3 PACKAGE_PLACES[] = {{-0.14f, 0.08f, -0.14f}, {0.14f, 0.08f, -0.14f}, {-0.14f, 0.08f, 0.14f}, {0.14f, 0.08f, 0.14f}};
+inline constexpr Vec3 PACKAGE_PLACES[] = {
+    {-0.14f, 0.08f, -0.14f}, {0.14f, 0.08f, -0.14f}, {-0.14f, 0.08f, 0.14f}, {0.14f, 0.08f, 0.14f}};
 inline constexpr float PACKED_FOOD_SCALE = 0.52f;
 
 inline constexpr float TRAY_HEIGHT = 0.04f;

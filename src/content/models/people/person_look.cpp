@@ -15,7 +15,9 @@ constexpr float TORSO_FLATNESS = 0.82f;
 // face shows to a camera that looks down.
 Model OnNeck(const Model& part) { return part.Scaled(1.08f, 0.98f, 1).Pitch(-10).Up(0.33f); }
 
-Model OnFace(const Model& part, float across, float up, float radius = SKULL) { return part.At(0, 0, radius).Pitch(-up).Yaw(across); }
+Model OnFace(const Model& part, float across, float up, float radius = SKULL) {
+    return part.At(0, 0, radius).Pitch(-up).Yaw(across);
+}
 
 // The part of a ball from its top down to an angle.
 Model Shell(float radius, float degrees, Color color) {
@@ -30,20 +32,25 @@ Model Shell(float radius, float degrees, Color color) {
 }
 
 Model Features(const PersonLook& look) {
-    const Model eye{Disc(0.04f, INK, 8).Scaled(1, 1, 1.4f).Pitch(90), Disc(0.015f, WHITE, 5).Pitch(90).At(0.008f, 0.022f, 0.004f)};
-    const Model side{OnFace(eye, 21, 3, SKULL + 0.002f), OnFace(Disc(0.045f, Mix(look.skin, ROSE, 0.4f), 7).Pitch(90), 37, -11, SKULL + 0.001f),
+    const Model eye{Disc(0.04f, INK, 8).Scaled(1, 1, 1.4f).Pitch(90),
+                    Disc(0.015f, WHITE, 5).Pitch(90).At(0.008f, 0.022f, 0.004f)};
+    const Model side{OnFace(eye, 21, 3, SKULL + 0.002f),
+                     OnFace(Disc(0.045f, Mix(look.skin, ROSE, 0.4f), 7).Pitch(90), 37, -11, SKULL + 0.001f),
                      OnFace(Sphere(0.065f, look.skin, 6), 88, -6)};
     const Model smile = Torus(0.055f, 0.012f, Darker(WINE), 130).Pitch(90).Up(0.04f);
-    return {side.Mirrored(), OnFace(smile, 0, -17, SKULL - 0.004f), OnFace(Sphere(0.032f, Darker(look.skin, 0.07f)), 0, -5)};
+    return {side.Mirrored(), OnFace(smile, 0, -17, SKULL - 0.004f),
+            OnFace(Sphere(0.032f, Darker(look.skin, 0.07f)), 0, -5)};
 }
 
 Model FaceExtra(const PersonLook& look) {
     const Model bridge = OnFace(Box({0.09f, 0.022f, 0.02f}, INK), 0, 4, SKULL + 0.015f);
+    const Model moustache = OnFace(Ellipsoid({0.075f, 0.034f, 0.03f}, look.hairColor).Roll(-12), 10, -12).Mirrored();
     switch (look.face) {
-        case Face::Glasses: return {OnFace(Torus(0.085f, 0.014f, INK).Pitch(90), 21, 3, SKULL + 0.012f).Mirrored(), bridge};
+        case Face::Glasses:
+            return {OnFace(Torus(0.085f, 0.014f, INK).Pitch(90), 21, 3, SKULL + 0.012f).Mirrored(), bridge};
         case Face::Shades: return {OnFace(Plate(0.19f, 0.14f, INK, 0.055f), 21, 3, SKULL - 0.01f).Mirrored(), bridge};
-        case Face::Moustache: return OnFace(Ellipsoid({0.075f, 0.034f, 0.03f}, look.hairColor).Roll(-12), 10, -12).Mirrored();
-        case Face::Beard: return Shell(SKULL + 0.03f, 48, look.hairColor).Pitch(152);
+        case Face::Moustache: return moustache;
+        case Face::Beard: return {Ellipsoid({0.24f, 0.17f, 0.17f}, look.hairColor, 10).At(0, -0.27f, 0.22f), moustache};
         case Face::Plain: break;
     }
     return {};
@@ -58,12 +65,15 @@ Model HairModel(const PersonLook& look) {
     const Model cap{Shell(SKULL + 0.025f, 98, color).Pitch(-46), When(bare, fringe)};
     const Model curtain = Ellipsoid({0.4f, 0.3f, 0.3f}, color, 12).At(0, -0.05f, -0.1f);
     switch (look.hair) {
-        case Hair::Spiky: return {cap, When(bare, Strewn(Cone(0.1f, 0.01f, 0.16f, color, 5), 8, 0.3f, SKULL, {color}).Pitch(-12))};
+        case Hair::Spiky:
+            return {cap, When(bare, Strewn(Cone(0.1f, 0.01f, 0.16f, color, 5), 8, 0.3f, SKULL, {color}).Pitch(-12))};
         case Hair::Bob: return {cap, curtain};
         case Hair::Long: return {cap, curtain, Ellipsoid({0.29f, 0.3f, 0.15f}, color, 8).At(0, -0.22f, -0.2f)};
         case Hair::Bun: return {cap, OnFace(Sphere(0.15f, color, 8), 180, bare ? 62 : 0, SKULL + 0.08f)};
-        case Hair::Pigtails: return {cap, Ellipsoid({0.11f, 0.18f, 0.11f}, color, 8).Roll(20).At(0.41f, -0.05f, -0.1f).Mirrored()};
-        case Hair::Curly: return {cap, When(bare, Strewn(Sphere(0.14f, color, 6), 11, 0.37f, 0.33f, {color}).Pitch(-28))};
+        case Hair::Pigtails:
+            return {cap, Ellipsoid({0.11f, 0.18f, 0.11f}, color, 8).Roll(20).At(0.41f, -0.05f, -0.1f).Mirrored()};
+        case Hair::Curly:
+            return {cap, When(bare, Strewn(Sphere(0.14f, color, 6), 11, 0.37f, 0.33f, {color}).Pitch(-28))};
         default: return cap;
     }
 }
@@ -72,7 +82,7 @@ Model Brimmed(float brim, const Model& crown, Color color, Color band) {
     return Model{Puck(brim, 0.045f, color), crown, Cylinder(0.305f, 0.1f, band).Up(0.02f)}.Up(0.17f);
 }
 
-Model Peak(Color color) { return Slab({0.44f, 0.04f, 0.36f}, color, 0.17f).At(0, 0.15f, 0.33f); }
+Model Peak(Color color) { return Slab({0.44f, 0.04f, 0.36f}, color, 0.17f).Pitch(16).At(0, 0.15f, 0.38f); }
 
 Model Hood(Color color) { return Shell(SKULL + 0.06f, 118, color).Pitch(-68); }
 
@@ -80,26 +90,60 @@ Model HatShape(Hat hat, Color color, Color band) {
     const Model skullcap = Dome(0.36f, 0.29f, color).Up(0.14f);
     switch (hat) {
         case Hat::None: break;
-        case Hat::Cap: return {skullcap, Peak(Darker(color, 0.12f)), OnFace(Knob(0.07f, band), 0, 50, 0.385f)};
-        case Hat::Paper: return Model{Slab({0.46f, 0.26f, 0.66f}, color, 0.22f).Tapered(0.35f, 1), Slab({0.48f, 0.07f, 0.68f}, band, 0.23f)}.Up(0.23f);
-        case Hat::Chef: return {Cylinder(0.27f, 0.24f, color).Up(0.22f), Cylinder(0.28f, 0.06f, band).Up(0.22f), Sphere(0.17f, color, 8).At(0, 0.54f, 0.17f).Around(5), Sphere(0.19f, color, 8).Up(0.58f)};
-        case Hat::Beret: return Model{Ellipsoid({0.37f, 0.13f, 0.37f}, color).Up(0.31f), Capsule({0, 0.4f, 0}, {0, 0.48f, 0}, 0.025f, color)}.Roll(-14);
+        case Hat::Cap: return {skullcap, Peak(Darker(color, 0.12f)), OnFace(Knob(0.075f, band), 0, 48, 0.405f)};
+        case Hat::Paper:
+            return Model{Slab({0.46f, 0.22f, 0.66f}, color, 0.22f).Tapered(0.6f, 1.05f),
+                         Slab({0.48f, 0.07f, 0.68f}, band, 0.23f)}
+                .Up(0.23f);
+        case Hat::Chef:
+            return {Cylinder(0.27f, 0.24f, color).Up(0.22f), Cylinder(0.28f, 0.06f, band).Up(0.22f),
+                    Sphere(0.17f, color, 8).At(0, 0.54f, 0.17f).Around(5), Sphere(0.19f, color, 8).Up(0.58f)};
+        case Hat::Beret:
+            return Model{Ellipsoid({0.37f, 0.13f, 0.37f}, color).Up(0.31f),
+                         Capsule({0, 0.4f, 0}, {0, 0.48f, 0}, 0.025f, color)}
+                .Roll(-14);
         case Hat::Beanie: return {skullcap, Torus(0.33f, 0.06f, band).Up(0.17f), Sphere(0.09f, band).Up(0.48f)};
-        case Hat::Cowboy: return {Brimmed(0.5f, Puck(0.29f, 0.33f, color).Tapered(0.75f, 0.95f), color, band), Torus(0.48f, 0.045f, color, 100).Yaw(90).Up(0.22f).Mirrored()};
+        case Hat::Cowboy:
+            return {Brimmed(0.5f, Puck(0.29f, 0.33f, color).Tapered(0.75f, 0.95f), color, band),
+                    Torus(0.48f, 0.045f, color, 100).Yaw(90).Up(0.22f).Mirrored()};
         case Hat::Straw: return Brimmed(0.52f, Puck(0.295f, 0.26f, color), color, band);
         case Hat::Bowler: return Brimmed(0.41f, Dome(0.31f, 0.33f, color), color, band);
         case Hat::Top: return Brimmed(0.42f, Cone(0.28f, 0.31f, 0.48f, color), color, band);
-        case Hat::Peaked: return {Cylinder(0.32f, 0.14f, band).Up(0.17f), Puck(0.38f, 0.13f, color).Up(0.28f), Peak(INK).At(0, 0.02f, -0.05f), Knob(0.05f, GOLD).At(0, 0.28f, 0.34f)};
-        case Hat::Hard: return {skullcap, Puck(0.42f, 0.045f, color).At(0, 0.14f, 0.03f), Ellipsoid({0.07f, 0.3f, 0.36f}, band, 12).Up(0.16f)};
-        case Hat::Crown: return Model{Cone(0.23f, 0.26f, 0.14f, color), Dome(0.22f, 0.12f, band).Up(0.13f), Model{Cone(0.08f, 0.01f, 0.15f, color, 5), Sphere(0.035f, WHITE).Up(0.16f)}.At(0, 0.12f, 0.21f).Around(6)}.Up(0.27f);
-        case Hat::Pointed: return {Brimmed(0.48f, Cone(0.31f, 0.02f, 0.7f, color), color, band), Star(0.08f, 0.03f, band).Pitch(-22).At(0, 0.45f, 0.18f)};
-        case Hat::Santa: return {Cone(0.33f, 0.03f, 0.5f, color).Up(0.18f), Torus(0.32f, 0.07f, WHITE).Up(0.19f), Sphere(0.09f, WHITE).Up(0.7f)};
-        case Hat::Pirate: return {skullcap, Dome(0.5f, 0.4f, color).Scaled(1, 1, 0.3f).At(0, 0.18f, 0.2f), Star(0.1f, 0.04f, band).Pitch(-12).At(0, 0.34f, 0.32f)};
-        case Hat::Helmet: return {Hood(color), Torus(0.35f, 0.045f, band).Up(-0.19f).Pitch(-68), Puck(0.11f, 0.08f, band).Roll(-90).At(0.37f, 0.03f, -0.04f).Mirrored()};
+        case Hat::Peaked:
+            return {Cylinder(0.32f, 0.14f, band).Up(0.17f), Puck(0.38f, 0.13f, color).Up(0.28f),
+                    Peak(INK).At(0, 0.02f, -0.05f), Knob(0.05f, GOLD).At(0, 0.28f, 0.34f)};
+        case Hat::Hard:
+            return {skullcap, Puck(0.42f, 0.045f, color).At(0, 0.14f, 0.03f),
+                    Ellipsoid({0.07f, 0.3f, 0.36f}, band, 12).Up(0.16f)};
+        case Hat::Crown:
+            return Model{Cone(0.23f, 0.26f, 0.14f, color), Dome(0.22f, 0.12f, band).Up(0.13f),
+                         Model{Cone(0.08f, 0.01f, 0.15f, color, 5), Sphere(0.035f, WHITE).Up(0.16f)}
+                             .At(0, 0.12f, 0.21f)
+                             .Around(6)}
+                .Up(0.27f);
+        case Hat::Pointed:
+            return {Brimmed(0.48f, Cone(0.31f, 0.02f, 0.7f, color), color, band),
+                    Star(0.08f, 0.03f, band).Pitch(-22).At(0, 0.45f, 0.18f)};
+        case Hat::Santa:
+            return {Cone(0.33f, 0.03f, 0.5f, color).Up(0.18f), Torus(0.32f, 0.07f, WHITE).Up(0.19f),
+                    Sphere(0.09f, WHITE).Up(0.7f)};
+        case Hat::Pirate:
+            return {skullcap, Dome(0.5f, 0.4f, color).Scaled(1, 1, 0.3f).At(0, 0.18f, 0.2f),
+                    Star(0.1f, 0.04f, band).Pitch(-12).At(0, 0.34f, 0.32f)};
+        case Hat::Helmet:
+            return {Hood(color), Torus(0.35f, 0.045f, band).Up(-0.19f).Pitch(-68),
+                    Puck(0.11f, 0.08f, band).Roll(-90).At(0.37f, 0.03f, -0.04f).Mirrored()};
         case Hat::Ears: return {Hood(color), Ellipsoid({0.13f, 0.13f, 0.07f}, band, 10).At(0.26f, 0.35f, 0).Mirrored()};
-        case Hat::Crest: return {Hood(color), Each(4, [&](int i) { return Cone(0.1f, 0.01f, 0.19f, band, 6).Up(0.38f).Pitch(25 - i * 32.0f); })};
-        case Hat::Flower: return OnFace({Knob(0.06f, color).Up(0.075f).Pitch(-90).Around(5).Pitch(90), Sphere(0.045f, YELLOW).At(0, 0, 0.02f)}, 48, 36, 0.38f);
-        case Hat::Headphones: return {Torus(0.39f, 0.04f, band, 180).Pitch(-90), Puck(0.13f, 0.11f, color).Roll(-90).At(0.33f, 0, 0).Mirrored()};
+        case Hat::Crest:
+            return {Hood(color),
+                    Each(4, [&](int i) { return Cone(0.1f, 0.01f, 0.19f, band, 6).Up(0.38f).Pitch(25 - i * 32.0f); })};
+        case Hat::Flower:
+            return OnFace(
+                {Knob(0.06f, color).Up(0.075f).Pitch(-90).Around(5).Pitch(90), Sphere(0.045f, YELLOW).At(0, 0, 0.02f)},
+                48, 36, 0.38f);
+        case Hat::Headphones:
+            return {Torus(0.39f, 0.04f, band, 180).Pitch(-90),
+                    Puck(0.13f, 0.11f, color).Roll(-90).At(0.33f, 0, 0).Mirrored()};
     }
     return {};
 }
@@ -115,30 +159,38 @@ Model Garment(const PersonLook& look) {
     const Model button = Disc(0.024f, look.accent).Pitch(90).At(0, 0, 0.004f);
     switch (look.clothes) {
         case Clothes::Tee: return OnChest(Disc(0.07f, look.accent).Pitch(90), 0, 0.3f);
-        case Clothes::Stripes: return {Band(0.14f, 0.21f, 0.256f, 0.25f, look.accent), Band(0.29f, 0.36f, 0.243f, 0.237f, look.accent)};
+        case Clothes::Stripes:
+            return {Band(0.14f, 0.21f, 0.256f, 0.25f, look.accent), Band(0.29f, 0.36f, 0.243f, 0.237f, look.accent)};
         case Clothes::Apron:
-            return {OnChest(Plate(0.25f, 0.26f, look.accent, 0.04f, 0.04f).At(0, 0, -0.03f), 0, 0.32f), Band(0.13f, 0.19f, 0.26f, 0.255f, look.accent),
+            return {OnChest(Plate(0.25f, 0.26f, look.accent, 0.04f, 0.04f).At(0, 0, -0.03f), 0, 0.32f),
+                    Band(0.13f, 0.19f, 0.26f, 0.255f, look.accent),
                     OnChest(Plate(0.36f, 0.3f, look.accent, 0.08f, 0.07f).At(0, 0, -0.055f), 0, 0.04f)};
         case Clothes::Overalls:
-            return {Band(0.04f, 0.22f, 0.265f, 0.25f, look.trousers), OnChest(Plate(0.24f, 0.2f, look.trousers, 0.03f, 0.04f).At(0, 0, -0.03f), 0, 0.3f).MirroredZ(),
+            return {Band(0.04f, 0.22f, 0.265f, 0.25f, look.trousers),
+                    OnChest(Plate(0.24f, 0.2f, look.trousers, 0.03f, 0.04f).At(0, 0, -0.03f), 0, 0.3f).MirroredZ(),
                     OnChest(button.At(0, 0, 0.01f), 0.08f, 0.36f).Mirrored()};
         case Clothes::Suit:
-            return {OnChest(Prism({{-0.1f, 0.12f}, {0.1f, 0.12f}, {0, -0.2f}}, 0.03f, WHITE).At(0, 0, -0.025f), 0, 0.36f),
-                    OnChest(Prism({{0, 0.13f}, {0.04f, -0.06f}, {0, -0.12f}, {-0.04f, -0.06f}}, 0.015f, look.accent), 0, 0.33f)};
+            return {
+                OnChest(Prism({{-0.1f, 0.12f}, {0.1f, 0.12f}, {0, -0.2f}}, 0.03f, WHITE).At(0, 0, -0.025f), 0, 0.36f),
+                OnChest(Prism({{0, 0.13f}, {0.04f, -0.06f}, {0, -0.12f}, {-0.04f, -0.06f}}, 0.015f, look.accent), 0,
+                        0.33f)};
         case Clothes::Tunic:
-            return {OnChest(button.Row(3, {0, 0.1f, 0}), 0.06f, 0.27f).Mirrored(), Torus(0.15f, 0.045f, look.accent).Up(0.51f)};
+            return {OnChest(button.Row(3, {0, 0.1f, 0}), 0.06f, 0.27f).Mirrored(),
+                    Torus(0.15f, 0.045f, look.accent).Up(0.51f)};
         case Clothes::Dress:
-            return {Cone(0.36f, 0.25f, 0.28f, look.top, 12).Scaled(1, 1, 0.88f).Up(-0.13f), Band(0.14f, 0.21f, 0.26f, 0.252f, look.accent)};
+            return {Cone(0.36f, 0.25f, 0.28f, look.top, 12).Scaled(1, 1, 0.88f).Up(-0.13f),
+                    Band(0.14f, 0.21f, 0.26f, 0.252f, look.accent)};
         case Clothes::Cape:
-            return {RoundedBox({0.66f, 0.74f, 0.1f}, look.accent).Tapered(0.6f, 1).Pitch(10).At(0, -0.22f, -0.29f), Torus(0.16f, 0.05f, look.accent).Up(0.51f),
-                    Band(0.07f, 0.14f, 0.264f, 0.258f, GOLD)};
+            return {RoundedBox({0.66f, 0.74f, 0.1f}, look.accent).Tapered(0.6f, 1).Pitch(10).At(0, -0.22f, -0.29f),
+                    Torus(0.16f, 0.05f, look.accent).Up(0.51f), Band(0.07f, 0.14f, 0.264f, 0.258f, GOLD)};
         case Clothes::Costume: return Ellipsoid({0.17f, 0.2f, 0.08f}, look.accent, 10).At(0, 0.22f, 0.15f);
     }
     return {};
 }
 
 bool HasLongSleeves(Clothes clothes) {
-    return clothes == Clothes::Suit || clothes == Clothes::Tunic || clothes == Clothes::Cape || clothes == Clothes::Costume;
+    return clothes == Clothes::Suit || clothes == Clothes::Tunic || clothes == Clothes::Cape ||
+           clothes == Clothes::Costume;
 }
 
 Model HeadWithHat(const PersonLook& look) { return {HeadModel(look), HatModel(look.hat, look.hatColor, look.accent)}; }
@@ -151,7 +203,9 @@ Model TorsoModel(const PersonLook& look) {
     return {body.Scaled(1, 1, TORSO_FLATNESS), Garment(look)};
 }
 
-Model HeadModel(const PersonLook& look) { return OnNeck({Sphere(SKULL, look.skin), Features(look), FaceExtra(look), HairModel(look)}); }
+Model HeadModel(const PersonLook& look) {
+    return OnNeck({Sphere(SKULL, look.skin), Features(look), FaceExtra(look), HairModel(look)});
+}
 
 Model HatModel(Hat hat, Color color, Color band) {
     const bool hooded = hat == Hat::Helmet || hat == Hat::Ears || hat == Hat::Crest;
@@ -160,14 +214,21 @@ Model HatModel(Hat hat, Color color, Color band) {
 
 Model RightArmModel(const PersonLook& look) {
     const float sleeve = HasLongSleeves(look.clothes) ? 0.72f : 0.3f;
-    return {Capsule({}, HAND * sleeve, 0.085f, look.top), Rod({}, HAND, 0.06f, look.skin), Sphere(0.082f, look.skin).At(HAND)};
+    return {Capsule({}, HAND * sleeve, 0.085f, look.top), Rod({}, HAND, 0.06f, look.skin),
+            Sphere(0.082f, look.skin).At(HAND)};
 }
 
 Model LegModel(const PersonLook& look) {
     const Color leg = look.clothes == Clothes::Dress ? look.skin : look.trousers;
-    return {Cone(0.085f, 0.108f, 0.36f, leg).Up(-0.34f), Dome(0.105f, 0.13f, Darker(Mix(look.trousers, WALNUT, 0.5f), 0.3f)).Scaled(1, 1, 1.45f).At(0, -HIPS.y, 0.04f)};
+    return {
+        Cone(0.085f, 0.108f, 0.36f, leg).Up(-0.34f),
+        Dome(0.105f, 0.13f, Darker(Mix(look.trousers, WALNUT, 0.5f), 0.3f)).Scaled(1, 1, 1.45f).At(0, -HIPS.y, 0.04f)};
 }
 
-Model Portrait(const PersonLook& look) { return {TorsoModel(look), HeadWithHat(look).At(NECK), RightArmModel(look).Roll(6).At(SHOULDER).Mirrored()}; }
+Model Portrait(const PersonLook& look) {
+    return {TorsoModel(look), HeadWithHat(look).At(NECK), RightArmModel(look).Roll(6).At(SHOULDER).Mirrored()};
+}
 
-Model StandingPerson(const PersonLook& look) { return Model{Portrait(look), LegModel(look).At(LEG_JOINT).Mirrored()}.At(HIPS); }
+Model StandingPerson(const PersonLook& look) {
+    return Model{Portrait(look), LegModel(look).At(LEG_JOINT).Mirrored()}.At(HIPS);
+}

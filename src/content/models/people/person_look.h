@@ -6,11 +6,35 @@
 enum class Hair { Bald, Short, Spiky, Bob, Long, Bun, Pigtails, Curly };
 enum class Clothes { Tee, Stripes, Apron, Overalls, Suit, Tunic, Dress, Cape, Costume };
 enum class Face { Plain, Glasses, Shades, Moustache, Beard };
-enum class Hat { None, Cap, Paper, Chef, Beret, Beanie, Cowboy, Straw, Bowler, Top, Peaked, Hard, Crown, Pointed, Santa, Pirate, Helmet, Ears, Crest, Flower, Headphones };
+enum class Hat {
+    None,
+    Cap,
+    Paper,
+    Chef,
+    Beret,
+    Beanie,
+    Cowboy,
+    Straw,
+    Bowler,
+    Top,
+    Peaked,
+    Hard,
+    Crown,
+    Pointed,
+    Santa,
+    Pirate,
+    Helmet,
+    Ears,
+    Crest,
+    Flower,
+    Headphones
+};
 
 namespace palette {
-inline constexpr Color SKIN_TONES[] = {Color::Hex(0xFFD9B8), Color::Hex(0xF7C197), Color::Hex(0xDDA06F), Color::Hex(0xB5774E), Color::Hex(0x8D5A3C)};
-inline constexpr Color HAIR_COLORS[] = {COCOA, INK, Color::Hex(0xF7CB5C), Color::Hex(0xD9662F), Color::Hex(0xA96A3A), Color::Hex(0xE3E0EE)};
+inline constexpr Color SKIN_TONES[] = {Color::Hex(0xFFD9B8), Color::Hex(0xF7C197), Color::Hex(0xDDA06F),
+                                       Color::Hex(0xB5774E), Color::Hex(0x8D5A3C)};
+inline constexpr Color HAIR_COLORS[] = {
+    COCOA, INK, Color::Hex(0xF7CB5C), Color::Hex(0xD9662F), Color::Hex(0xA96A3A), Color::Hex(0xE3E0EE)};
 }  // namespace palette
 
 // Everything that tells one person from another.

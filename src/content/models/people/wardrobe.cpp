@@ -8,7 +8,8 @@ namespace {
 
 using C = Clothes;
 
-constexpr Color BROWN = HAIR_COLORS[0], DARK = HAIR_COLORS[1], BLOND = HAIR_COLORS[2], GINGER = HAIR_COLORS[3], SILVER = HAIR_COLORS[5];
+constexpr Color BROWN = HAIR_COLORS[0], DARK = HAIR_COLORS[1], BLOND = HAIR_COLORS[2], GINGER = HAIR_COLORS[3],
+                SILVER = HAIR_COLORS[5];
 constexpr Color FAIR = SKIN_TONES[0], TAN = SKIN_TONES[2];
 constexpr Color BRIGHTS[] = {CORAL, SKY, YELLOW, GREEN, PINK, PURPLE, ORANGE, TEAL, BLUE, LIME, ROSE};
 
@@ -19,10 +20,15 @@ constexpr const T& Pick(const T (&choices)[N], int index) {
 
 // The lists have lengths without a common factor, so neighbouring numbers differ in every respect.
 PersonLook Somebody(int index) {
-    static constexpr Hair STYLES[] = {Hair::Short, Hair::Bob, Hair::Spiky, Hair::Bun, Hair::Curly, Hair::Pigtails, Hair::Long};
+    static constexpr Hair STYLES[] = {Hair::Short, Hair::Bob,      Hair::Spiky, Hair::Bun,
+                                      Hair::Curly, Hair::Pigtails, Hair::Long};
     static constexpr Color TROUSERS[] = {NAVY, WALNUT, CHARCOAL};
-    return {.top = Pick(BRIGHTS, index), .trousers = Pick(TROUSERS, index), .hatColor = Pick(BRIGHTS, index + 4), .hair = Pick(STYLES, index),
-            .hairColor = Pick(HAIR_COLORS, index), .skin = Pick(SKIN_TONES, index * 2)};
+    return {.top = Pick(BRIGHTS, index),
+            .trousers = Pick(TROUSERS, index),
+            .hatColor = Pick(BRIGHTS, index + 4),
+            .hair = Pick(STYLES, index),
+            .hairColor = Pick(HAIR_COLORS, index),
+            .skin = Pick(SKIN_TONES, index * 2)};
 }
 
 // In the order of the texts "SKIN_NAME_<id>".
@@ -76,8 +82,10 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
 namespace wardrobe {
 
 PersonLook Customer(int index) {
-    static constexpr Clothes CLOTHES[] = {C::Tee, C::Dress, C::Stripes, C::Tee, C::Overalls, C::Dress, C::Stripes, C::Suit};
-    static constexpr Hat HATS[] = {Hat::None, Hat::None, Hat::None, Hat::None, Hat::None, Hat::None, Hat::Beret, Hat::Cap, Hat::None, Hat::Beanie, Hat::None, Hat::None, Hat::None};
+    static constexpr Clothes CLOTHES[] = {C::Tee,      C::Dress, C::Stripes, C::Tee,
+                                          C::Overalls, C::Dress, C::Stripes, C::Suit};
+    static constexpr Hat HATS[] = {Hat::None, Hat::None, Hat::None,   Hat::None, Hat::None, Hat::None, Hat::Beret,
+                                   Hat::Cap,  Hat::None, Hat::Beanie, Hat::None, Hat::None, Hat::None};
     PersonLook look = Somebody(index);
     look.clothes = Pick(CLOTHES, index);
     look.hat = Pick(HATS, index);
