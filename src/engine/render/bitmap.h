@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/color32.h"
+#include "engine/core/color.h"
 
 // Pixels in memory with straight alpha, row by row from the bottom row.
 class Bitmap {

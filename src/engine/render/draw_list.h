@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
-#include "engine/render/color32.h"
+#include "engine/core/color.h"
 
 class SpriteAtlas;
 
@@ -62,6 +62,7 @@ public:
     // Clips to `rect`, in the space of the present transform, and to the clips already pushed.
     void PushClip(const Rect& rect);
     void PopClip();
+    void ClearClips() { _clipEdges.clear(); }
 
     void AddTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, const Brush& brush);
     // Every four vertices go round one quad.
@@ -80,6 +81,7 @@ private:
     // A point on the screen is kept while dot(edge, (x, y, w)) >= 0.
     using ClipEdge = Vec3;
 
+    void Shade(std::span<const DrawVertex> vertices, const Brush& brush, Color32 tint, const Rect& region);
     float SpriteDensity(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
                         const Sprite& sprite) const;
     bool IsClippedAway(std::span<const Vertex> vertices, bool& crossesEdge) const;

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
-#include "engine/render/color32.h"
+#include "engine/core/color.h"
 
 struct MeshVertex {
     Vec3 position;

@@ -120,6 +120,7 @@ private:
         Vec3 velocity;
         Color color;
         float scale, age, lifetime, size, rotation, spin, flutter;
+        float rank;  // From 0 to 1. Lower quality levels draw only the lower ranks.
     };
 
     template <class Action>

@@ -1,0 +1,67 @@
+#include "engine/render/camera.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/core/runtime.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/transform.h"
+
+Ref<Camera> Camera::Main() {
+    for (const auto& entry : PerRun<Roster<Camera>>().Entries())
+        if (entry.member->isMain) return entry.member;
+    return {};
+}
+
+void Camera::OnEnable() { PerRun<Roster<Camera>>().Join(*this, _slot); }
+
+void Camera::OnDisable() { PerRun<Roster<Camera>>().Leave(_slot); }
+
+Vec2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : Screen::Size(); }
+
+float Camera::Aspect() const {
+    const Vec2 size = PixelSize();
+    return size.x / size.y;
+}
+
+// The scale of the object does not affect the view.
+Mat4 Camera::ViewMatrix() const {
+    return glm::translate(glm::mat4_cast(glm::conjugate(transform->Rotation())), -transform->Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+    if (_customProjection) return *_customProjection;
+    if (!orthographic) return glm::perspective(fieldOfView * DEG_TO_RAD, Aspect(), nearClipPlane, farClipPlane);
+    const float halfWidth = orthographicSize * Aspect();
+    return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec4 view = ViewMatrix() * Vec4(world, 1);
+    const Vec4 clip = ProjectionMatrix() * view;
+    if (clip.w == 0) return Vec::ZERO;
+    return {Vec2(clip) / clip.w / 2.f + 0.5f, view.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Mat4 projection = ProjectionMatrix();
+    const Vec4 onAxis = projection * Vec4(0, 0, viewport.z, 1);
+    const Vec2 clip = (Vec2(viewport) * 2.f - 1.f) * onAxis.w;
+    const Vec2 across = (clip - Vec2(onAxis)) / Vec2(projection[0].x, projection[1].y);
+    return transform->Position() + transform->Rotation() * Vec3(across, viewport.z);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    const Vec3 origin = ScreenToWorldPoint({screen, nearClipPlane});
+    return {origin, Normalized(ScreenToWorldPoint({screen, farClipPlane}) - origin)};
+}
+
+void Camera::Render() {
+    if (targetTexture) PerRun<SceneRenderer>().DrawToTexture(*this);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+// Owns one OpenGL name.
+class GlObject {
+public:
+    enum class Kind { Buffer, Texture, Framebuffer, Renderbuffer, VertexArray, Program };
+
+    GlObject() = default;
+    explicit GlObject(Kind kind);
+    GlObject(GlObject&& other) noexcept : _kind(other._kind), _name(std::exchange(other._name, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept;
+    ~GlObject();
+
+    operator unsigned() const { return _name; }
+
+private:
+    Kind _kind = Kind::Buffer;
+    unsigned _name = 0;
+};
+
+// A buffer of vertices or indices.
+class GlBuffer {
+public:
+    // Leaves the buffer bound to `target`.
+    template <class T>
+    void Upload(unsigned target, std::span<const T> data, unsigned usage) {
+        UploadBytes(target, std::as_bytes(data), usage);
+    }
+
+    operator unsigned() const { return _buffer; }
+
+private:
+    void UploadBytes(unsigned target, std::span<const std::byte> bytes, unsigned usage);
+
+    GlObject _buffer{GlObject::Kind::Buffer};
+};
+
+// A linked pair of shaders. The setters apply to the program in use.
+class GlProgram {
+public:
+    // `defines` goes before both sources. Throws when they do not compile.
+    GlProgram(std::string_view defines, std::string_view vertexSource, std::string_view fragmentSource);
+
+    void Use() const;
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, const Vec4& value) const;
+    void Set(const char* uniform, const Color& value) const;
+    void Set(const char* uniform, const Mat4& value) const;
+
+private:
+    GlObject _program{GlObject::Kind::Program};
+};
+
+// These describe an attribute in the bound vertex buffer.
+void SetFloatAttribute(unsigned location, int floats, size_t stride, size_t offset);
+void SetColorAttribute(unsigned location, size_t stride, size_t offset);
+void SetCapability(unsigned capability, bool on);

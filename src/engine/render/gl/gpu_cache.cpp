@@ -1,0 +1,83 @@
+#include "engine/render/gl/gpu_cache.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+// Repeating textures cover floors, which are seen from afar; the others are painted at the size that they are shown.
+bool WantsMipmaps(const Texture& texture) { return texture.Wrap() == TextureWrap::Repeat; }
+
+GlObject BindNewTexture(const Texture& texture) {
+    GlObject name(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, WantsMipmaps(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    return name;
+}
+
+void UploadRows(const Texture& texture, Texture::RowRange rows) {
+    if (rows.first >= rows.end || texture.Width() == 0) return;
+    const Color32* first = &texture.Pixels().At(0, rows.first);
+    std::vector<Color32> pixels(first, first + static_cast<size_t>(rows.end - rows.first) * texture.Width());
+    for (Color32& pixel : pixels)
+        if (pixel.a != 255 && pixel != Color32(0, 0, 0, 0)) pixel = pixel.Premultiplied();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (WantsMipmaps(texture)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GpuCache::GpuCache() : _white(Texture::Create(Bitmap(1, 1, Color::WHITE))) {}
+
+void GpuCache::Bind(const MeshPtr& mesh) {
+    MeshCopy& copy = _meshes[mesh.get()];
+    if (copy.original.expired()) {
+        copy.original = mesh;
+        copy.vertices.Upload(GL_ARRAY_BUFFER, std::span(mesh->Vertices()), GL_STATIC_DRAW);
+        copy.indices.Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh->Indices()), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+}
+
+void GpuCache::Bind(Texture* texture) {
+    if (!texture) texture = _white.get();
+    if (auto* drawnInto = dynamic_cast<RenderTexture*>(texture))
+        return glBindTexture(GL_TEXTURE_2D, TargetOf(*drawnInto).TextureName());
+
+    TextureCopy& copy = _textures[texture];
+    Texture::RowRange rows = texture->TakeChangedRows();
+    if (copy.original.expired() || copy.size != texture->Size()) {
+        copy = {texture->weak_from_this(), BindNewTexture(*texture), texture->Size()};
+        rows = {0, texture->Height()};
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    UploadRows(*texture, rows);
+}
+
+RenderTarget& GpuCache::TargetOf(RenderTexture& texture) {
+    TargetCopy& copy = _targets[&texture];
+    if (copy.original.expired()) {
+        // It may be shown, in the middle of a pass, before any camera has drawn it.
+        GLint drawingTo = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawingTo);
+        copy.original = texture.weak_from_this();
+        copy.target.Begin(texture.Width(), texture.Height(), 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawingTo);
+    }
+    return copy.target;
+}
+
+void GpuCache::DropUnused() {
+    const auto isUnused = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(_meshes, isUnused);
+    std::erase_if(_textures, isUnused);
+    std::erase_if(_targets, isUnused);
+}

@@ -1,0 +1,162 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/render/gl/color_effect.h"
+#include "engine/render/gl/gpu_cache.h"
+
+namespace {
+
+enum Attribute : unsigned { POSITION, NORMAL, COLOR, UV, ROW_X, ROW_Y, ROW_Z, TINT };
+
+// Outline widths are given for a screen this high.
+constexpr float REFERENCE_HEIGHT = 1280;
+
+constexpr std::string_view VERTEX_SHADER = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aRowX;
+layout(location = 5) in vec4 aRowY;
+layout(location = 6) in vec4 aRowZ;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec4 uToSun, uSun, uSky, uGround;
+uniform vec4 uRimWidth, uRimColor;
+uniform float uOpaque, uAdditive;
+out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * vec4(dot(aRowX, local), dot(aRowY, local), dot(aRowZ, local), 1.0);
+
+    // The cofactors keep normals upright on stretched meshes.
+    vec3 yz = cross(aRowY.xyz, aRowZ.xyz);
+    vec3 normal = vec3(dot(yz, aNormal), dot(cross(aRowZ.xyz, aRowX.xyz), aNormal),
+                       dot(cross(aRowX.xyz, aRowY.xyz), aNormal));
+    normal = normalize(normal) * sign(dot(aRowX.xyz, yz));
+
+    // The sunlight wraps a little round each shape, which makes it look soft.
+    float sunlit = max(dot(normal, uToSun.xyz) * 0.85 + 0.15, 0.0);
+    vec4 color = aColor * aTint;
+    color.rgb *= mix(uGround.rgb, uSky.rgb, normal.y * 0.5 + 0.5) + uSun.rgb * sunlit;
+#ifdef TEXTURED
+    vUv = aUv;
+    if (uRimWidth.x > 0.0) {
+        vec2 outwards = (uViewProjection * vec4(normal, 0.0)).xy / uRimWidth.xy;
+        gl_Position.xy += outwards / max(length(outwards), 1e-6) * uRimWidth.xy * gl_Position.w;
+        color = uRimColor;
+    }
+#endif
+    color.a = max(color.a, uOpaque);
+    vColor = vec4(color.rgb * color.a, color.a * (1.0 - uAdditive));
+}
+)";
+
+constexpr std::string_view FRAGMENT_SHADER = R"(
+in vec4 vColor;
+out vec4 oColor;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+void main() { oColor = ApplyColorEffect(vColor * texture(uTexture, vUv)); }
+#else
+void main() { oColor = vColor; }
+#endif
+)";
+
+GlProgram MakeProgram(std::string_view defines) {
+    return {defines, VERTEX_SHADER, std::string(ColorEffect::SOURCE) + std::string(FRAGMENT_SHADER)};
+}
+
+void SetLighting(const GlProgram& program, const MeshView& view, bool lit) {
+    const Lighting lighting = lit ? view.lighting : Lighting{Color::BLACK, Color::WHITE, Color::WHITE};
+    program.Set("uToSun", Vec4(-view.sunDirection, 0));
+    program.Set("uSun", lighting.sun);
+    program.Set("uSky", lighting.sky);
+    program.Set("uGround", lighting.ground);
+}
+
+void SetRim(const GlProgram& program, const MeshView& view, const MeshStyle& style) {
+    const float height = style.rim ? style.effect->GetFloat("_OutlineWidth") * 2 / REFERENCE_HEIGHT : 0;
+    program.Set("uRimWidth", Vec4(height * view.pixelSize.y / view.pixelSize.x, height, 0, 0));
+    if (style.rim) program.Set("uRimColor", style.effect->GetColor("_OutlineColor"));
+}
+
+}  // namespace
+
+MeshPass::MeshPass(GpuCache& cache)
+    : _cache(cache), _plain(MakeProgram("")), _textured(MakeProgram("#define TEXTURED\n")) {
+    glBindVertexArray(_layout);
+    for (const Attribute attribute : {ROW_X, ROW_Y, ROW_Z, TINT}) glVertexAttribDivisor(attribute, 1);
+}
+
+void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTarget& target, FrameStats& stats) {
+    if (queue.Draws().empty()) return;
+    target.Bind();
+    glBindVertexArray(_layout);
+    _instances.Upload(GL_ARRAY_BUFFER, queue.Instances(), GL_STREAM_DRAW);
+    _mergedVertices.Upload(GL_ARRAY_BUFFER, queue.MergedVertices(), GL_STREAM_DRAW);
+    _mergedIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, queue.MergedIndices(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::optional<MeshStyle> style;
+    for (const MeshQueue::Draw& draw : queue.Draws()) {
+        if (style != draw.style) ApplyStyle(style.emplace(draw.style), view);
+        BindGeometry(draw);
+        glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)), draw.instanceCount);
+        stats.Count(static_cast<size_t>(draw.indexCount) * draw.instanceCount);
+    }
+}
+
+void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
+    const bool isPlain = !style.texture && !style.effect;
+    const GlProgram& program = isPlain ? _plain : _textured;
+    program.Use();
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uOpaque", style.blended ? 0.f : 1.f);
+    program.Set("uAdditive", style.additive ? 1.f : 0.f);
+    SetLighting(program, view, style.lit);
+    if (!isPlain) {
+        _cache.Bind(style.texture);
+        ColorEffect::SetUniforms(program, style.effect);
+        SetRim(program, view, style);
+    }
+
+    const bool viewMirrors = glm::determinant(view.viewProjection) < 0;
+    glFrontFace(style.mirrored != viewMirrors ? GL_CCW : GL_CW);
+    glCullFace(style.rim ? GL_FRONT : GL_BACK);
+    SetCapability(GL_CULL_FACE, !style.doubleSided);
+    SetCapability(GL_BLEND, style.blended);
+    glDepthMask(!style.blended);
+}
+
+void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {
+    if (draw.mesh) {
+        _cache.Bind(*draw.mesh);
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, _mergedVertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _mergedIndices);
+    }
+    SetFloatAttribute(POSITION, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetFloatAttribute(NORMAL, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetColorAttribute(COLOR, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    SetFloatAttribute(UV, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+
+    using Instance = MeshQueue::Instance;
+    const size_t first = draw.firstInstance * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    for (unsigned row = 0; row < 3; row++)
+        SetFloatAttribute(ROW_X + row, 4, sizeof(Instance), first + offsetof(Instance, rows) + row * sizeof(Vec4));
+    SetColorAttribute(TINT, sizeof(Instance), first + offsetof(Instance, tint));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/frame_stats.h"
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_queue.h"
+
+class GpuCache;
+class RenderTarget;
+
+// How the meshes of one picture are seen and lit.
+struct MeshView {
+    Mat4 viewProjection;
+    Vec2 pixelSize;
+    Vec3 sunDirection;
+    Lighting lighting;
+};
+
+// Makes the draw calls of a MeshQueue. Light is worked out for each vertex, which keeps a CPU renderer quick.
+class MeshPass {
+public:
+    explicit MeshPass(GpuCache& cache);
+
+    void Draw(const MeshQueue& queue, const MeshView& view, const RenderTarget& target, FrameStats& stats);
+
+private:
+    void ApplyStyle(const MeshStyle& style, const MeshView& view);
+    void BindGeometry(const MeshQueue::Draw& draw);
+
+    GpuCache& _cache;
+    GlProgram _plain;
+    GlProgram _textured;
+    GlObject _layout{GlObject::Kind::VertexArray};
+    GlBuffer _instances;
+    GlBuffer _mergedVertices;
+    GlBuffer _mergedIndices;
+};

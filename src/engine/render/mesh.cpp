@@ -1,0 +1,30 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Mesh::Mesh(MeshData data) : _data(std::move(data)) {
+    const auto isMissing = [&](uint32_t index) { return index >= _data.vertices.size(); };
+    if (_data.indices.size() % 3 != 0 || std::ranges::any_of(_data.indices, isMissing))
+        throw std::invalid_argument("A mesh has a triangle that lacks a vertex.");
+    const auto isMisplaced = [&](uint32_t start) { return start % 3 != 0 || start > _data.indices.size(); };
+    if (!std::ranges::is_sorted(_data.submeshStarts) || std::ranges::any_of(_data.submeshStarts, isMisplaced))
+        throw std::invalid_argument("A submesh does not begin at one of its mesh's triangles.");
+    if (_data.vertices.empty()) return;
+
+    Vec3 low = _data.vertices.front().position;
+    Vec3 high = low;
+    for (const MeshVertex& vertex : _data.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    _bounds = {low, high};
+}
+
+MeshPtr Mesh::Create(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
+
+std::span<const uint32_t> Mesh::Submesh(size_t index) const {
+    const size_t first = index == 0 ? 0 : _data.submeshStarts.at(index - 1);
+    const size_t end = index < _data.submeshStarts.size() ? _data.submeshStarts[index] : _data.indices.size();
+    return std::span(_data.indices).subspan(first, end - first);
+}

@@ -1,0 +1,150 @@
+#include "engine/render/mesh_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/mat3x3.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
+
+namespace {
+
+constexpr size_t MAX_INSTANCED_KINDS = 32;
+// Fewer vertices than this are quicker to copy than to draw on their own.
+constexpr size_t MIN_INSTANCED_VERTICES = 256;
+
+MeshStyle StyleOf(const Material* material) {
+    if (!material) return {};
+    const Shader shader = material->shader;
+    const bool hasEffect = shader == Shader::Grayscale || shader == Shader::WhiteOut;
+    return {.blended = material->transparent || material->color.a < 1 || shader == Shader::Additive,
+            .additive = shader == Shader::Additive,
+            .lit = shader != Shader::Unlit && shader != Shader::Additive,
+            .doubleSided = material->doubleSided,
+            .texture = material->texture.get(),
+            .effect = hasEffect ? material : nullptr};
+}
+
+bool HasRim(const Material* material) {
+    return material && material->shader == Shader::Outline && material->GetFloat("_OutlineWidth") > 0;
+}
+
+size_t WeightOf(const auto& kind) { return kind.size() * (*kind.front().mesh)->Vertices().size(); }
+
+}  // namespace
+
+void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
+    _viewProjection = viewProjection;
+    _lowDetail = lowDetail;
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; axis++) {
+        _planes[axis * 2] = rows[3] + rows[axis];
+        _planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+    _opaque.clear();
+    _blended.clear();
+}
+
+void MeshQueue::Add(const MeshRenderer& renderer) {
+    if (!renderer.mesh) return;
+    const Mat4& pose = renderer.transform->LocalToWorld();
+    if (!IsInView(renderer.mesh->LocalBounds(), pose)) return;
+    const float volume = glm::determinant(glm::mat3(pose));
+    if (volume == 0) return;
+
+    const MeshPtr& mesh = _lowDetail && renderer.mesh->LowDetail() ? renderer.mesh->LowDetail() : renderer.mesh;
+    for (size_t submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
+        const Material* material = renderer.MaterialFor(submesh);
+        Item item{StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0};
+        if (item.indices.empty() || item.tint.a == 0) continue;
+        item.style.mirrored = volume < 0;
+        if (item.style.blended) item.depth = (_viewProjection * (pose * Vec4(mesh->LocalBounds().Center(), 1))).z;
+        (item.style.blended ? _blended : _opaque).push_back(item);
+
+        if (HasRim(material)) {
+            item.style = {.lit = false, .mirrored = volume < 0, .rim = true, .effect = material};
+            _opaque.push_back(item);
+        }
+    }
+}
+
+void MeshQueue::Finish() {
+    _draws.clear();
+    _instances.assign(1, {});  // The first stands for the merged triangles, which are already in place.
+    _mergedVertices.clear();
+    _mergedIndices.clear();
+
+    std::ranges::sort(_opaque, {}, [](const Item& item) { return std::tuple(item.style, item.indices.data()); });
+    GroupIntoKinds(_opaque);
+    const size_t leastWeight = LeastWeightToInstance();
+    for (const Kind kind : _kinds)
+        if (WeightOf(kind) >= leastWeight) AddInstanced(kind);
+    for (const Kind kind : _kinds)
+        if (WeightOf(kind) < leastWeight)
+            for (const Item& item : kind) AddMerged(item);
+
+    std::ranges::sort(_blended, std::greater(), &Item::depth);
+    for (const Item& item : _blended) AddMerged(item);
+}
+
+bool MeshQueue::IsInView(const Bounds& bounds, const Mat4& pose) const {
+    const Vec4 center = pose * Vec4(bounds.Center(), 1);
+    const Vec3 half = bounds.Size() / 2.f;
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        const Vec3 along(glm::dot(plane, pose[0]), glm::dot(plane, pose[1]), glm::dot(plane, pose[2]));
+        return glm::dot(plane, center) + glm::dot(glm::abs(along), half) >= 0;
+    });
+}
+
+void MeshQueue::GroupIntoKinds(const std::vector<Item>& items) {
+    _kinds.clear();
+    for (auto first = items.begin(); first != items.end();) {
+        const auto end = std::find_if(first, items.end(), [&](const Item& item) {
+            return item.indices.data() != first->indices.data() || item.style != first->style;
+        });
+        _kinds.emplace_back(first, end);
+        first = end;
+    }
+}
+
+size_t MeshQueue::LeastWeightToInstance() {
+    if (_kinds.size() <= MAX_INSTANCED_KINDS) return MIN_INSTANCED_VERTICES;
+    _weights.clear();
+    for (const Kind kind : _kinds) _weights.push_back(WeightOf(kind));
+    const auto heaviestLeftOut = _weights.begin() + MAX_INSTANCED_KINDS;
+    std::ranges::nth_element(_weights, heaviestLeftOut, std::greater());
+    return std::max(*heaviestLeftOut + 1, MIN_INSTANCED_VERTICES);
+}
+
+void MeshQueue::AddInstanced(Kind kind) {
+    const Item& first = kind.front();
+    _draws.push_back({.style = first.style,
+                      .mesh = first.mesh,
+                      .firstIndex = static_cast<uint32_t>(first.indices.data() - (*first.mesh)->Indices().data()),
+                      .indexCount = static_cast<uint32_t>(first.indices.size()),
+                      .firstInstance = static_cast<uint32_t>(_instances.size()),
+                      .instanceCount = static_cast<uint32_t>(kind.size())});
+    for (const Item& item : kind) {
+        const Mat4 rows = glm::transpose(*item.pose);
+        _instances.push_back({{rows[0], rows[1], rows[2]}, item.tint});
+    }
+}
+
+void MeshQueue::AddMerged(const Item& item) {
+    if (_draws.empty() || _draws.back().mesh || _draws.back().style != item.style)
+        _draws.push_back({.style = item.style, .firstIndex = static_cast<uint32_t>(_mergedIndices.size())});
+    _draws.back().indexCount += item.indices.size();
+
+    const auto base = static_cast<uint32_t>(_mergedVertices.size());
+    for (const uint32_t index : item.indices) _mergedIndices.push_back(base + index);
+
+    const glm::mat3 axes(*item.pose);
+    const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
+    const Vec3 origin((*item.pose)[3]);
+    const bool isTinted = item.tint != Color::WHITE;
+    for (const MeshVertex& vertex : (*item.mesh)->Vertices())
+        _mergedVertices.push_back({axes * vertex.position + origin, normalAxes * vertex.normal,
+                                   isTinted ? vertex.color * item.tint : vertex.color, vertex.uv});
+}

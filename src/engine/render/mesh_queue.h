@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+class MeshRenderer;
+
+// What the triangles of one draw call must have in common.
+struct MeshStyle {
+    bool blended = false;
+    bool additive = false;
+    bool lit = true;
+    bool doubleSided = false;
+    bool mirrored = false;
+    bool rim = false;  // The back faces, pushed outwards, of an outlined mesh.
+    Texture* texture = nullptr;
+    const Material* effect = nullptr;  // Set when its named properties matter.
+
+    auto operator<=>(const MeshStyle&) const = default;
+};
+
+// Turns the meshes in one view into few draw calls. Copies of a mesh are instanced; as a crowd brings more kinds of
+// mesh than there are calls to spend, the kinds with the fewest vertices are merged. Needs no graphics card.
+class MeshQueue {
+public:
+    struct Instance {
+        std::array<Vec4, 3> rows{Vec4(1, 0, 0, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 1, 0)};
+        Color32 tint = Color::WHITE;
+    };
+
+    struct Draw {
+        MeshStyle style;
+        const MeshPtr* mesh = nullptr;  // Null for the merged triangles.
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        uint32_t firstInstance = 0;
+        uint32_t instanceCount = 1;
+    };
+
+    void Begin(const Mat4& viewProjection, bool lowDetail);
+    // Skips what is out of view. The renderer must stay as it is until the draws are made.
+    void Add(const MeshRenderer& renderer);
+    void Finish();
+
+    // Opaque ones first, then the see-through ones from far to near.
+    std::span<const Draw> Draws() const { return _draws; }
+    std::span<const Instance> Instances() const { return _instances; }
+    std::span<const MeshVertex> MergedVertices() const { return _mergedVertices; }
+    std::span<const uint32_t> MergedIndices() const { return _mergedIndices; }
+
+private:
+    struct Item {
+        MeshStyle style;
+        const MeshPtr* mesh;
+        std::span<const uint32_t> indices;
+        const Mat4* pose;
+        Color32 tint;
+        float depth;
+    };
+
+    using Kind = std::span<const Item>;
+
+    bool IsInView(const Bounds& bounds, const Mat4& pose) const;
+    void GroupIntoKinds(const std::vector<Item>& items);
+    size_t LeastWeightToInstance();
+    void AddInstanced(Kind kind);
+    void AddMerged(const Item& item);
+
+    Mat4 _viewProjection{1};
+    std::array<Vec4, 6> _planes;
+    bool _lowDetail = false;
+
+    std::vector<Item> _opaque;
+    std::vector<Item> _blended;
+    std::vector<Kind> _kinds;
+    std::vector<size_t> _weights;
+
+    std::vector<Draw> _draws;
+    std::vector<Instance> _instances;
+    std::vector<MeshVertex> _mergedVertices;
+    std::vector<uint32_t> _mergedIndices;
+};

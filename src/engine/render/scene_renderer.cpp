@@ -1,0 +1,195 @@
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/gl_context.h"
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/transform.h"
+
+namespace {
+
+constexpr Color EMPTY_SCREEN = Color::Hex(0x2A2F55);
+constexpr int PHOTO_OVERSAMPLING = 3;
+constexpr float PHOTO_MARGIN = 1.04f;
+
+// From above the viewer's left shoulder.
+Vec3 DefaultSunDirection(const Quat& viewer) { return Normalized(viewer * Vec3(0.4f, -0.25f, 0.6f) - Vec::UP * 0.55f); }
+
+MeshView ViewOf(const Camera& camera) {
+    MeshView view{camera.CullingMatrix(), camera.PixelSize(), DefaultSunDirection(camera.transform->Rotation())};
+    std::optional<uint64_t> latest;
+    for (const auto& [light, slot, arrival] : PerRun<Roster<Light>>().Entries()) {
+        if (!(light->cullingMask & camera.cullingMask) || arrival < latest) continue;
+        latest = arrival;
+        view.sunDirection = light->transform->Forward();
+        view.lighting = light->lighting;
+    }
+    return view;
+}
+
+void CollectShownMeshes(const GameObject& object, std::vector<Ref<MeshRenderer>>& renderers) {
+    for (const Ref<MeshRenderer>& renderer : object.GetComponents<MeshRenderer>())
+        if (renderer->IsEnabled() && renderer->mesh) renderers.push_back(renderer);
+    for (const Transform* child : object.transform->Children())
+        if (child->gameObject->ActiveSelf()) CollectShownMeshes(*child->gameObject, renderers);
+}
+
+Mat4 ProjectionToFit(const std::vector<Ref<MeshRenderer>>& renderers, const Mat4& view, float aspect) {
+    Bounds seen{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        const Mat4 toView = view * renderer->transform->LocalToWorld();
+        for (const MeshVertex& vertex : renderer->mesh->Vertices()) seen.Encapsulate(toView * Vec4(vertex.position, 1));
+    }
+    const Vec2 half = Vec2(aspect, 1) * std::max(seen.Size().y, seen.Size().x / aspect) * (PHOTO_MARGIN / 2);
+    const Vec3 center = seen.Center();
+    return glm::ortho(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y, seen.min.z - 1,
+                      seen.max.z + 1);
+}
+
+DrawSpace SpaceOf(const Drawable& drawable) {
+    const DrawSpace space = drawable.Space();
+    return space == DrawSpace::Camera && !drawable.TargetCamera() ? DrawSpace::Overlay : space;
+}
+
+}  // namespace
+
+struct SceneRenderer::Device {
+    // First, as everything else needs a context to be made and to be freed.
+    std::unique_ptr<GlContext> ownContext = GlContext::IsCurrent() ? nullptr : GlContext::OpenOffscreen();
+    GpuCache cache;
+    MeshPass meshPass{cache};
+    FlatPass flatPass{cache};
+    RenderTarget screen;
+};
+
+SceneRenderer::SceneRenderer() : _device(std::make_unique<Device>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::DrawScreen() {
+    _stats = {};
+    _atlas.Trim();
+    _device->cache.DropUnused();
+
+    _cameras.clear();
+    for (const auto& entry : PerRun<Roster<Camera>>().Entries()) _cameras.emplace_back(entry.arrival, entry.member);
+    std::ranges::sort(_cameras, {}, [](const auto& entry) { return std::pair(entry.second->depth, entry.first); });
+    for (const auto& [arrival, camera] : _cameras)
+        if (camera->targetTexture) DrawToTexture(*camera);
+    std::erase_if(_cameras, [](const auto& entry) { return entry.second->targetTexture != nullptr; });
+
+    RenderTarget& screen = _device->screen;
+    screen.Begin(Screen::Width(), Screen::Height(), _cameras.empty() ? 1 : Samples());
+    if (_cameras.empty() || _cameras.front().second->clear != CameraClear::SolidColor) screen.Clear(EMPTY_SCREEN);
+    for (const auto& [arrival, camera] : _cameras) DrawCamera(*camera, screen);
+    screen.Resolve();
+    DrawFlat(DrawSpace::Overlay, nullptr, screen);
+}
+
+Bitmap SceneRenderer::ReadScreen() { return _device->screen.ReadPixels(); }
+
+void SceneRenderer::Present(int width, int height) { _device->screen.CopyToWindow(width, height); }
+
+void SceneRenderer::Finish() { GlContext::Finish(); }
+
+void SceneRenderer::DrawToTexture(const Camera& camera) {
+    RenderTexture& texture = *camera.targetTexture;
+    RenderTarget& target = _device->cache.TargetOf(texture);
+    target.Begin(texture.Width(), texture.Height(), Samples());
+    if (camera.clear != CameraClear::SolidColor) target.Clear(Color::CLEAR);
+    DrawCamera(camera, target);
+    target.Resolve();
+}
+
+Bitmap SceneRenderer::ReadPixels(RenderTexture& texture) { return _device->cache.TargetOf(texture).ReadPixels(); }
+
+Bitmap SceneRenderer::Photograph(const GameObject& model, Vec3 viewAngles, int width, int height) {
+    std::vector<Ref<MeshRenderer>> renderers;
+    CollectShownMeshes(model, renderers);
+    if (renderers.empty()) return Bitmap(width, height);
+
+    const Quat viewer = Euler(viewAngles);
+    const Mat4 rotation = glm::mat4_cast(glm::conjugate(viewer));
+    const Vec2 size = Vec2(width, height) * static_cast<float>(PHOTO_OVERSAMPLING);
+    const MeshView view{ProjectionToFit(renderers, rotation, size.x / size.y) * rotation, size,
+                        DefaultSunDirection(viewer)};
+    _meshes.Begin(view.viewProjection, false);
+    for (const Ref<MeshRenderer>& renderer : renderers) _meshes.Add(*renderer);
+    _meshes.Finish();
+
+    RenderTarget target;
+    target.Begin(width * PHOTO_OVERSAMPLING, height * PHOTO_OVERSAMPLING, 1);
+    target.Clear(Color::CLEAR);
+    FrameStats uncounted;
+    _device->meshPass.Draw(_meshes, view, target, uncounted);
+    return target.ReadPixels().Resized(width, height);
+}
+
+int SceneRenderer::Samples() const { return Quality::Preset().samples; }
+
+void SceneRenderer::DrawCamera(const Camera& camera, RenderTarget& target) {
+    if (camera.clear == CameraClear::SolidColor)
+        target.Clear(camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+    else
+        target.ClearDepth();
+
+    const MeshView view = ViewOf(camera);
+    _meshes.Begin(view.viewProjection, Quality::Preset().lowDetail);
+    for (const auto& entry : PerRun<Roster<MeshRenderer>>().Entries())
+        if (camera.Sees(entry.member->gameObject->Layer())) _meshes.Add(*entry.member);
+    _meshes.Finish();
+    _device->meshPass.Draw(_meshes, view, target, _stats);
+
+    DrawFlat(DrawSpace::World, &camera, target);
+    DrawFlat(DrawSpace::Camera, &camera, target);
+}
+
+void SceneRenderer::DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target) {
+    QueueDrawables(space, camera);
+    const bool inWorld = space == DrawSpace::World;
+    if (inWorld)
+        _list.Begin(camera->CullingMatrix(), camera->PixelSize());
+    else
+        _list.BeginScreen(camera ? camera->PixelSize() : Screen::Size());
+
+    for (const QueuedDrawable& queued : _drawables) {
+        Drawable& drawable = *queued.drawable;
+        _list.SetTransform(inWorld ? drawable.transform->LocalToWorld() : Mat4(1));
+        _list.SetDepthTested(inWorld && !drawable.drawOnTop);
+        if (!Guarded(typeid(drawable), [&] { drawable.Draw(_list, camera); })) _list.ClearClips();
+    }
+    _device->flatPass.Draw(_list, target, _stats);
+}
+
+void SceneRenderer::QueueDrawables(DrawSpace space, const Camera* camera) {
+    const Vec3 forward = space == DrawSpace::World ? camera->transform->Forward() : Vec::ZERO;
+    _drawables.clear();
+    for (const auto& [drawable, slot, arrival] : PerRun<Roster<Drawable>>().Entries()) {
+        if (SpaceOf(*drawable) != space) continue;
+        if (space == DrawSpace::World && !camera->Sees(drawable->gameObject->Layer())) continue;
+        if (space == DrawSpace::Camera && drawable->TargetCamera() != camera) continue;
+        // In whole steps, so that the layers of one sign keep their order in spite of rounding.
+        constexpr float STEPS_PER_UNIT = 256;
+        const float distance = glm::dot(forward, drawable->transform->Position());
+        _drawables.push_back({drawable, std::round(distance * STEPS_PER_UNIT), arrival});
+    }
+    std::ranges::sort(_drawables, {}, [](const QueuedDrawable& queued) {
+        return std::tuple(queued.drawable->sortingOrder, -queued.distance, queued.arrival);
+    });
+}

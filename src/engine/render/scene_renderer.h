@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/mesh_queue.h"
+#include "engine/render/sprite_atlas.h"
+
+class Camera;
+class Drawable;
+class GameObject;
+class RenderTarget;
+enum class DrawSpace;
+
+// Draws the scene: PerRun<SceneRenderer>(). It is made, and OpenGL first touched, only when a picture is wanted. It
+// uses the window's context, or else opens one without a display; it throws when there is none to be had.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+
+    // Every enabled camera, then the overlays.
+    void DrawScreen();
+    Bitmap ReadScreen();
+    // Stretches what DrawScreen drew over the window.
+    void Present(int width, int height);
+    // Returns once the graphics card has done all that it was given.
+    void Finish();
+    // Of the last DrawScreen.
+    const FrameStats& Stats() const { return _stats; }
+
+    void DrawToTexture(const Camera& camera);
+    Bitmap ReadPixels(RenderTexture& texture);
+    // The model's meshes, which may be inactive, fitted into a picture with a clear background.
+    Bitmap Photograph(const GameObject& model, Vec3 viewAngles, int width, int height);
+
+private:
+    struct Device;
+
+    struct QueuedDrawable {
+        Drawable* drawable;
+        float distance;
+        uint64_t arrival;
+    };
+
+    int Samples() const;
+    void DrawCamera(const Camera& camera, RenderTarget& target);
+    void DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target);
+    void QueueDrawables(DrawSpace space, const Camera* camera);
+
+    std::unique_ptr<Device> _device;
+    SpriteAtlas _atlas;
+    DrawList _list{_atlas};
+    MeshQueue _meshes;
+    std::vector<QueuedDrawable> _drawables;
+    std::vector<std::pair<uint64_t, const Camera*>> _cameras;
+    FrameStats _stats;
+};
