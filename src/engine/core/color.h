@@ -44,7 +44,9 @@ struct Color32 {
 
     constexpr Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
     constexpr Color32 Premultiplied() const { return {Scale(r, a), Scale(g, a), Scale(b, a), a}; }
-    constexpr Color32 operator*(Color32 o) const { return {Scale(r, o.r), Scale(g, o.g), Scale(b, o.b), Scale(a, o.a)}; }
+    constexpr Color32 operator*(Color32 o) const {
+        return {Scale(r, o.r), Scale(g, o.g), Scale(b, o.b), Scale(a, o.a)};
+    }
     bool operator==(const Color32&) const = default;
 
 private:

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
-#include "engine/core/color.h"
 
 struct MeshVertex {
     Vec3 position;

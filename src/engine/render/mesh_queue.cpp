@@ -57,7 +57,8 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
     const MeshPtr& mesh = _lowDetail && renderer.mesh->LowDetail() ? renderer.mesh->LowDetail() : renderer.mesh;
     for (size_t submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
         const Material* material = renderer.MaterialFor(submesh);
-        Item item{StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0};
+        Item item{
+            StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0};
         if (item.indices.empty() || item.tint.a == 0) continue;
         item.style.mirrored = volume < 0;
         if (item.style.blended) item.depth = (_viewProjection * (pose * Vec4(mesh->LocalBounds().Center(), 1))).z;

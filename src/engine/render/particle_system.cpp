@@ -220,7 +220,7 @@ void ParticleSystem::AddQuads(DrawList& list, const Mat4& simulationToList, Vec3
         const float cos = std::cos(particle.rotation * DEG_TO_RAD), sin = std::sin(particle.rotation * DEG_TO_RAD);
         const Vec3 across = (right * cos - up * sin) * (particle.size.x * halfScale.x);
         const Vec3 along = (up * cos + right * sin) * (particle.size.y * halfScale.y);
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
             _quads.push_back({center + across * (uv.x * 2 - 1) + along * (uv.y * 2 - 1), uv, particle.color});
     }
     list.AddQuads(_quads, {.sprite = sprite.get(), .material = settings.material.get(), .tint = tint});

@@ -11,7 +11,8 @@ struct RosterSlot {
     size_t index = NONE;
 };
 
-// The enabled components of one kind, in no order: PerRun<Roster<T>>(). Each joins in OnEnable and leaves in OnDisable, in constant time.
+// The enabled components of one kind, in no order: PerRun<Roster<T>>(). Each joins in OnEnable and leaves in OnDisable,
+// in constant time.
 template <class T>
 class Roster {
 public:
