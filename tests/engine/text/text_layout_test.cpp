@@ -16,7 +16,9 @@ class TextLayoutTest : public EngineTest {
 protected:
     ShapedText Shape(std::string_view markup) { return PerRun<TextShaper>().Shape(ParseMarkup(markup, SIZE), font); }
     float Width(std::string_view markup) { return MeasureText(Shape(markup), {}).x; }
-    TextLayout Lay(std::string_view markup, TextBox box = {.size = {1000, 1000}}) { return LayOutText(Shape(markup), box); }
+    TextLayout Lay(std::string_view markup, TextBox box = {.size = {1000, 1000}}) {
+        return LayOutText(Shape(markup), box);
+    }
 
     static std::vector<int> GlyphsPerLine(const TextLayout& layout) {
         std::vector<int> counts;
@@ -31,8 +33,8 @@ protected:
 };
 
 TEST(Markup, TagsNestOverlapAndMayStayOpen) {
-    const StyledText styled =
-        ParseMarkup("a<color=#FF0000>b<size=50%>c</color>d<size=16><b>e</size>f<link=\"x\">g<u>h</link><sprite=4>", SIZE);
+    const StyledText styled = ParseMarkup(
+        "a<color=#FF0000>b<size=50%>c</color>d<size=16><b>e</size>f<link=\"x\">g<u>h</link><sprite=4>", SIZE);
     const auto at = [&](int i) { return styled.styles.at(styled.styleAt.at(i)); };
 
     EXPECT_EQ(styled.text, u"abcdefgh\uFFFC");
@@ -85,10 +87,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
         const char *text, *room;
         std::vector<int> glyphsPerLine;
     } cases[] = {
-        {"one two seven", "one two sev", {6, 5}},
-        {"one\n\ntwo\n", "one two", {3, 3}},
-        {"돈을 주우세요", "돈을 주우세", {2, 4}},
-        {"ありがとう。はい", "ありがとう", {4, 4}},
+        {"one two seven", "one two sev", {6, 5}}, {"one\n\ntwo\n", "one two", {3, 3}},
+        {"돈을 주우세요", "돈을 주우세", {2, 4}}, {"ありがとう。はい", "ありがとう", {4, 4}},
         {"ภาษาไทยงาม", "ภาษาไทยงา", {7, 3}},
     };
     for (const auto& [text, room, glyphsPerLine] : cases) {

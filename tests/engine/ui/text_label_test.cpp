@@ -18,7 +18,8 @@ protected:
         list.BeginScreen(Vec2(SIDE));
         label->Paint(list, {100, 100, rect->Size().x, rect->Size().y}, Color::WHITE);
         if (list.Vertices().empty()) return 0;
-        const auto [left, right] = std::ranges::minmax(list.Vertices(), {}, [](const auto& vertex) { return vertex.position.x; });
+        const auto [left, right] =
+            std::ranges::minmax(list.Vertices(), {}, [](const auto& vertex) { return vertex.position.x; });
         return (right.position.x - left.position.x) * SIDE / 2;
     }
 
@@ -65,7 +66,9 @@ TEST_F(TextLabelTest, ALinkIsHitOnEachOfItsLinesAndNowhereElse) {
     label->SetFontSize(40);
     label->SetAlignment(Align::TopLeft);
     label->SetText("Read <link=\"terms\">the\nterms</link> now");
-    const auto wordsAt = [&](float x, float y) { return label->LinkAt(rect->LocalToScreen({x - 200, y})).value_or(TextLink{}).words; };
+    const auto wordsAt = [&](float x, float y) {
+        return label->LinkAt(rect->LocalToScreen({x - 200, y})).value_or(TextLink{}).words;
+    };
 
     EXPECT_EQ(wordsAt(130, 24), "the\nterms");
     EXPECT_EQ(wordsAt(20, -24), "the\nterms");
