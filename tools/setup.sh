@@ -1,4 +1,4 @@
-# Shared by ./play, ./test and .ci/run, which source it from the root of the project.
+# Shared by ./play, ./test, .ci/run and the tools. All but run_tool work from the root of the project.
 
 # Installs whatever of packages.txt is missing.
 install_packages() {
@@ -22,14 +22,36 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
+configured_here() {
+    grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "build/$1/CMakeCache.txt"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     # A build folder remembers where it was configured and is of no use once the project has moved.
-    if [[ ! -f build/$preset/build.ninja ]] ||
-        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "build/$preset/CMakeCache.txt"; then
+    if [[ ! -f build/$preset/build.ninja ]] || ! configured_here "$preset"; then
         cmake --preset "$preset" --fresh --log-level=WARNING >&2
     fi
     cmake --build --preset "$preset" ${1:+--target} "$@" >&2
+}
+
+# run_tool PRESET PROGRAM [ARGUMENT...]
+# Builds one of the project's programs and becomes it. A build folder that was made under another path, as in a
+# container, cannot be updated from here and is used as it is.
+run_tool() {
+    local preset=$1 program=$2 root
+    root=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/..
+    shift 2
+    (
+        cd "$root"
+        if [[ -f build/$preset/build.ninja ]] && ! configured_here "$preset"; then
+            echo "build/$preset was configured under another path: running its $program without rebuilding." >&2
+        else
+            install_packages
+            build "$preset" "$program"
+        fi
+    )
+    exec "$root/build/$preset/$program" "$@"
 }

@@ -4,12 +4,11 @@
 #include <optional>
 #include <tuple>
 
-#include <glm/ext/matrix_clip_space.hpp>
-
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/framing.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/gl_context.h"
 #include "engine/render/gl/gpu_cache.h"
@@ -41,25 +40,6 @@ MeshView ViewOf(const Camera& camera) {
         view.lighting = light->lighting;
     }
     return view;
-}
-
-void CollectShownMeshes(const GameObject& object, std::vector<Ref<MeshRenderer>>& renderers) {
-    for (const Ref<MeshRenderer>& renderer : object.GetComponents<MeshRenderer>())
-        if (renderer->IsEnabled() && renderer->mesh) renderers.push_back(renderer);
-    for (const Transform* child : object.transform->Children())
-        if (child->gameObject->ActiveSelf()) CollectShownMeshes(*child->gameObject, renderers);
-}
-
-Mat4 ProjectionToFit(const std::vector<Ref<MeshRenderer>>& renderers, const Mat4& view, float aspect) {
-    Bounds seen{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-    for (const Ref<MeshRenderer>& renderer : renderers) {
-        const Mat4 toView = view * renderer->transform->LocalToWorld();
-        for (const MeshVertex& vertex : renderer->mesh->Vertices()) seen.Encapsulate(toView * Vec4(vertex.position, 1));
-    }
-    const Vec2 half = Vec2(aspect, 1) * std::max(seen.Size().y, seen.Size().x / aspect) * (PHOTO_MARGIN / 2);
-    const Vec3 center = seen.Center();
-    return glm::ortho(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y, seen.min.z - 1,
-                      seen.max.z + 1);
 }
 
 DrawSpace SpaceOf(const Drawable& drawable) {
@@ -120,21 +100,20 @@ void SceneRenderer::DrawToTexture(const Camera& camera) {
 Bitmap SceneRenderer::ReadPixels(RenderTexture& texture) { return _device->cache.TargetOf(texture).ReadPixels(); }
 
 Bitmap SceneRenderer::Photograph(const GameObject& model, Vec3 viewAngles, int width, int height) {
-    std::vector<Ref<MeshRenderer>> renderers;
-    CollectShownMeshes(model, renderers);
-    if (renderers.empty()) return Bitmap(width, height);
+    const Ref<GameObject> tripod = GameObject::Create("Photograph");
+    tripod->SetActive(false);
+    Destroy(tripod);
+    Camera& camera = *tripod->AddComponent<Camera>();
+    camera.cullingMask = 0;  // No light of the scene reaches the picture.
+    camera.targetTexture = RenderTexture::Create(width * PHOTO_OVERSAMPLING, height * PHOTO_OVERSAMPLING);
+    FrameModel(camera, model, viewAngles, PHOTO_MARGIN);
 
-    const Quat viewer = Euler(viewAngles);
-    const Mat4 rotation = glm::mat4_cast(glm::conjugate(viewer));
-    const Vec2 size = Vec2(width, height) * static_cast<float>(PHOTO_OVERSAMPLING);
-    const MeshView view{ProjectionToFit(renderers, rotation, size.x / size.y) * rotation, size,
-                        DefaultSunDirection(viewer)};
+    const MeshView view = ViewOf(camera);
     _meshes.Begin(view.viewProjection, false);
-    for (const Ref<MeshRenderer>& renderer : renderers) _meshes.Add(*renderer);
+    for (const Ref<MeshRenderer>& renderer : ShownMeshes(model)) _meshes.Add(*renderer);
     _meshes.Finish();
 
-    RenderTarget target;
-    target.Begin(width * PHOTO_OVERSAMPLING, height * PHOTO_OVERSAMPLING, 1);
+    RenderTarget& target = _device->cache.TargetOf(*camera.targetTexture);
     target.Clear(Color::CLEAR);
     FrameStats uncounted;
     _device->meshPass.Draw(_meshes, view, target, uncounted);

@@ -1,0 +1,81 @@
+#include "content/gallery.h"
+
+#include <stdexcept>
+
+#include "engine/core/runtime.h"
+
+namespace {
+
+const glm::ivec2 MODEL_SIZE{384, 384};
+const glm::ivec2 SCENE_SIZE{720, 1280};
+const glm::ivec2 PHONE_SIZE{540, 960};
+const glm::ivec2 TABLET_SIZE{720, 960};
+const glm::ivec2 TALL_SIZE{411, 960};
+constexpr float VIEW_SETTLE_SECONDS = 1;
+
+struct EntryList {
+    std::deque<GalleryEntry> entries;
+};
+
+GalleryEntry& Add(GalleryEntry entry) { return PerRun<EntryList>().entries.emplace_back(std::move(entry)); }
+
+}  // namespace
+
+void GalleryRun::RunFor(float seconds) {
+    for (int frames = CeilToInt(seconds / FRAME); frames > 0; frames--) _step();
+}
+
+void GalleryRun::RunUntil(const std::function<bool()>& done, float limitSeconds) {
+    for (int frames = CeilToInt(limitSeconds / FRAME); !done(); frames--) {
+        if (frames == 0) throw std::runtime_error("what the entry waits for did not happen");
+        _step();
+    }
+}
+
+GalleryEntry& GalleryEntry::InGame(std::function<void()> prepare) {
+    needsGame = true;
+    beforeLaunch = std::move(prepare);
+    return *this;
+}
+
+GalleryEntry& GalleryEntry::After(float seconds) {
+    settleSeconds = seconds;
+    return *this;
+}
+
+GalleryEntry& GalleryEntry::SeenFrom(Vec3 angles) {
+    viewAngles = angles;
+    return *this;
+}
+
+GalleryEntry& GalleryEntry::Sized(int width, int height) {
+    shots = {{{width, height}}};
+    return *this;
+}
+
+GalleryEntry& GalleryEntry::AlsoIn(const std::vector<SystemLanguage>& languages) {
+    for (const SystemLanguage language : languages) shots.push_back({shots.front().size, language});
+    return *this;
+}
+
+namespace Gallery {
+
+GalleryEntry& AddModel(std::string name, Resources::TemplateBuilder build) {
+    return Add({.name = std::move(name), .shots = {{MODEL_SIZE}}, .model = std::move(build)});
+}
+
+GalleryEntry& AddView(std::string name, std::function<void(GalleryRun&)> arrange) {
+    return Add({.name = std::move(name),
+                .shots = {{PHONE_SIZE}, {TABLET_SIZE}, {TALL_SIZE}},
+                .arrange = std::move(arrange)})
+        .AlsoIn({SystemLanguage::German, SystemLanguage::Korean})
+        .After(VIEW_SETTLE_SECONDS);
+}
+
+GalleryEntry& AddScene(std::string name, std::function<void(GalleryRun&)> arrange) {
+    return Add({.name = std::move(name), .shots = {{SCENE_SIZE}}, .arrange = std::move(arrange)});
+}
+
+const std::deque<GalleryEntry>& Entries() { return PerRun<EntryList>().entries; }
+
+}  // namespace Gallery
