@@ -51,7 +51,7 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
     } else {
         AddBackdrop(VIEW_BACKGROUND, 0);
     }
-    if (shot.language != SystemLanguage::English) FontManager::Instance().ChangeLanguage(shot.language);
+    if (shot.language != SystemLanguage::English) NotBuiltYet("FontManager::ChangeLanguage");
 
     // This run's own entry, as it may hold on to this run's assets.
     Gallery::Entries().at(index).arrange(_run);
