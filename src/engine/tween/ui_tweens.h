@@ -2,7 +2,10 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+
+
 
 // Tweens and clip properties of the interface. In a clip: `.Animate("Panel", Properties::GROUP_ALPHA, {{0, 0}, {1,
 // 1}})`.
@@ -30,5 +33,6 @@ Tween Tint(Ref<Graphic> graphic, Color end, float seconds);
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds);
 Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds);
 Tween Fill(Ref<Image> image, float amount, float seconds);
+Tween Fill(Ref<Slider> slider, float value, float seconds);
 
 }  // namespace Tweens
