@@ -1,6 +1,5 @@
 #include "engine/tween/ui_tweens.h"
 
-
 namespace Properties {
 namespace {
 
@@ -40,6 +39,8 @@ Tween Tint(Ref<Graphic> graphic, Color end, float seconds) { return To(graphic, 
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds) { return To(graphic, GRAPHIC_ALPHA, alpha, seconds); }
 Tween Fade(Ref<CanvasGroup> group, float alpha, float seconds) { return To(group, GROUP_ALPHA, alpha, seconds); }
 Tween Fill(Ref<Image> image, float amount, float seconds) { return To(image, FILL_AMOUNT, Clamp01(amount), seconds); }
-Tween Fill(Ref<Slider> slider, float value, float seconds) { return To(slider, PROPERTY<Slider, &Slider::Value, &Slider::SetValue>, value, seconds); }
+Tween Fill(Ref<Slider> slider, float value, float seconds) {
+    return To(slider, PROPERTY<Slider, &Slider::Value, &Slider::SetValue>, value, seconds);
+}
 
 }  // namespace Tweens

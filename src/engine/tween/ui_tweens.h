@@ -5,8 +5,6 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 
-
-
 // Tweens and clip properties of the interface. In a clip: `.Animate("Panel", Properties::GROUP_ALPHA, {{0, 0}, {1,
 // 1}})`.
 namespace Properties {
