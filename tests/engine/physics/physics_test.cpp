@@ -1,0 +1,119 @@
+#include "engine/physics/physics.h"
+
+#include "support/engine/engine_test.h"
+
+namespace {
+
+class Listener : public Component {
+public:
+    std::string heard;
+    int stays = 0;
+    std::function<void()> onEnter = [] {};
+
+    void OnTriggerEnter(Collider& other) override {
+        heard += "+" + other.Name();
+        onEnter();
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { heard += "-" + other.Name(); }
+};
+
+class Colliders : public EngineTest {
+protected:
+    Colliders() {
+        player->isVisitor = true;
+        player->center = Vec::UP;
+        player->transform->SetPosition({-10, 0, 0});
+    }
+
+    Ref<BoxCollider> Zone(std::string name, Vec3 at) {
+        const auto zone = Spawn<BoxCollider>(std::move(name));
+        zone->isTrigger = true;
+        zone->size = {2, 1, 2};
+        zone->transform->SetPosition(at);
+        return zone;
+    }
+    void StandAt(Vec3 point) {
+        player->transform->SetPosition(point);
+        Step(3);
+    }
+
+    Ref<CapsuleCollider> player = Spawn<CapsuleCollider>("Player");
+    Ref<Listener> playerEars = player->gameObject->AddComponent<Listener>();
+};
+
+TEST_F(Colliders, BothSidesHearOfAVisitAndExitsComeFirst) {
+    const auto ears = Zone("A", Vec::ZERO)->gameObject->AddComponent<Listener>();
+    Zone("B", {4, 0, 0});
+    Spawn<SphereCollider>("Bystander");
+
+    StandAt(Vec::ZERO);
+    StandAt({4, 0, 0});
+
+    EXPECT_EQ(ears->heard, "+Player-Player");
+    EXPECT_GT(ears->stays, 0);
+    EXPECT_EQ(playerEars->heard, "+A-A+B");
+}
+
+TEST_F(Colliders, DisablingSendsNoExitAndEnablingEntersAfresh) {
+    const auto zone = Zone("A", Vec::ZERO);
+    StandAt(Vec::ZERO);
+    zone->SetEnabled(false);
+    zone->SetEnabled(true);
+    Step(3);
+    Destroy(zone->gameObject);
+    Step(3);
+
+    EXPECT_EQ(playerEars->heard, "+A+A");
+}
+
+TEST_F(Colliders, AHookMayDisableAnotherZoneAndThrow) {
+    const auto first = Zone("A", Vec::ZERO);
+    const auto second = Zone("B", Vec::ZERO);
+    first->gameObject->AddComponent<Listener>()->onEnter = [&] {
+        second->gameObject->SetActive(false);
+        throw std::runtime_error("jammed");
+    };
+
+    StandAt(Vec::ZERO);
+
+    EXPECT_EQ(playerEars->heard, "+A");
+    EXPECT_EQ(log.TakeErrors("jammed"), 1);
+}
+
+TEST_F(Colliders, OverlapFollowsSizeTurnAndScale) {
+    const auto zone = Zone("A", Vec::ZERO);
+    zone->size = {4, 1, 1};
+    zone->transform->SetLocalPose(Vec::ZERO, Euler(0, 45, 0), {2, 1, 1});
+    const Vec3 along = zone->transform->Right(), across = zone->transform->Forward();
+    const std::pair<Vec3, bool> cases[] = {
+        {along * 4.4f, true},        {along * 4.6f, false},          {across * 0.9f + along * 3.f, true},
+        {across * 1.1f, false},      {along * 4.4f + across * 0.9f, false}, {Vec::UP * 0.6f, false},
+    };
+    for (const auto& [point, inside] : cases) {
+        player->transform->SetPosition(point);
+        EXPECT_EQ(player->WorldSolid().Touches(zone->WorldSolid()), inside) << point.x << " " << point.z;
+    }
+}
+
+TEST_F(Colliders, ARayFindsTheFirstColliderThatItMaySee) {
+    const auto box = Zone("Box", {0, 0, 10});
+    const auto ball = Spawn<SphereCollider>("Ball");
+    ball->transform->SetPosition({0, 0, 5});
+    ball->gameObject->SetLayer(3);
+    const auto nameHit = [](const Ray& ray, float distance = 100, uint32_t layers = Physics::ALL_LAYERS) {
+        const auto hit = Physics::Raycast(ray, distance, layers);
+        return hit ? hit->collider->Name() : "";
+    };
+
+    EXPECT_NEAR(Physics::Raycast({Vec::ZERO, {0, 0, 2}})->distance, 4.5f, 0.01f);
+    EXPECT_EQ(nameHit({}, 4), "");
+    EXPECT_EQ(nameHit({}, 100, 1), "Box");
+    EXPECT_EQ(nameHit({{0.45f, 0.45f, 0}}), "Box") << "past the ball, through the corner of its bounds";
+    EXPECT_EQ(nameHit({{0, 0, 5}}), "Box") << "from inside the ball";
+    EXPECT_EQ(nameHit({{-10, 1.9f, -5}}), "Player");
+    box->SetEnabled(false);
+    EXPECT_EQ(nameHit({{0, 0, 7}}), "");
+}
+
+}  // namespace
