@@ -47,8 +47,13 @@ struct AudioOutput::Device {
 
     // Null when there is none to be had.
     static std::unique_ptr<Device> Open(Kind kind) {
-        constexpr ALCint IN_STEP[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                      ALC_FREQUENCY, MIX_RATE, 0};
+        constexpr ALCint IN_STEP[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,
+                                      MIX_RATE,
+                                      0};
         const bool speakers = kind == Kind::Speakers;
         auto device = std::make_unique<Device>();
         device->handle = speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
@@ -110,8 +115,9 @@ bool AudioOutput::IsOpen() {
 
 AudioOutput::Buffer& AudioOutput::BufferFor(const AudioClipPtr& clip) {
     const auto found = std::ranges::find(_buffers, clip, &Buffer::clip);
-    Buffer& buffer =
-        found != _buffers.end() ? *found : _buffers.emplace_back(clip, std::async(std::launch::async, Synthesise, clip));
+    Buffer& buffer = found != _buffers.end()
+                         ? *found
+                         : _buffers.emplace_back(clip, std::async(std::launch::async, Synthesise, clip));
     buffer.keepUntil = clip->length > LONG_CLIP_SECONDS ? _now + KEEP_LONG_CLIP_SECONDS : HUGE_VAL;
     return buffer;
 }

@@ -11,7 +11,9 @@ constexpr float TAIL_SECONDS = 0.15f;
 constexpr float LOWEST_PITCH = 0.01f;
 constexpr float SPEED_OF_SOUND = 340;
 
-bool HasEnded(const Voice& voice, float grace = 0) { return !voice.loop && voice.seconds >= voice.clip->length + grace; }
+bool HasEnded(const Voice& voice, float grace = 0) {
+    return !voice.loop && voice.seconds >= voice.clip->length + grace;
+}
 
 }  // namespace
 
@@ -22,14 +24,17 @@ void AudioSource::SetClip(AudioClipPtr clip) {
 
 void AudioSource::Play(float delay) {
     if (!_clip || !IsActiveAndEnabled()) return;
-    _own = Voice{.id = PerRun<AudioMixer>().NewVoiceId(), .clip = _clip, .seconds = -std::max(delay, 0.f), .loop = loop};
+    _own =
+        Voice{.id = PerRun<AudioMixer>().NewVoiceId(), .clip = _clip, .seconds = -std::max(delay, 0.f), .loop = loop};
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip || !IsActiveAndEnabled()) return;
     if (_oneShots.size() == MAX_ONE_SHOTS) _oneShots.erase(_oneShots.begin());
-    _oneShots.push_back(
-        {.id = PerRun<AudioMixer>().NewVoiceId(), .clip = clip, .gain = volumeScale, .pitch = std::max(pitch, LOWEST_PITCH)});
+    _oneShots.push_back({.id = PerRun<AudioMixer>().NewVoiceId(),
+                         .clip = clip,
+                         .gain = volumeScale,
+                         .pitch = std::max(pitch, LOWEST_PITCH)});
 }
 
 void AudioSource::Stop() {
@@ -98,7 +103,8 @@ float AudioSource::Rolloff(float distance) const {
     if (distance <= minDistance) return 1;
     const float faded = InverseLerp(minDistance, maxDistance, distance);
     switch (rolloffMode) {
-        case AudioRolloffMode::Logarithmic: return minDistance / Clamp(distance, minDistance, std::max(maxDistance, 0.01f));
+        case AudioRolloffMode::Logarithmic:
+            return minDistance / Clamp(distance, minDistance, std::max(maxDistance, 0.01f));
         case AudioRolloffMode::Linear: return 1 - faded;
         case AudioRolloffMode::Custom: return SmoothStep(1, 0, faded);
     }

@@ -116,7 +116,8 @@ TEST_F(Sound, APlacedSourceIsHeardFromItsSideAndFadesWithDistance) {
 
 TEST_F(Sound, AFailingRecipeIsLoggedOnceAndSurvived) {
     Audio::OpenNull();
-    source->SetClip(std::make_shared<AudioClip>(1, 16000, []() -> std::vector<float> { throw std::runtime_error("sour"); }));
+    source->SetClip(
+        std::make_shared<AudioClip>(1, 16000, []() -> std::vector<float> { throw std::runtime_error("sour"); }));
     source->Play();
     Step(10);
 

@@ -200,7 +200,8 @@ TEST_F(Navigation, InRandomClutterOpenFloorIsWalkableAndPathsStayOnIt) {
         for (int i = 0; i < 500; ++i) {
             const Vec2 point(Between(-19.8f, 19.8f), Between(-19.8f, 19.8f));
             const bool open = std::ranges::none_of(blockers, [&](auto& b) { return b.Grown(0.5f).Contains(point); });
-            ASSERT_TRUE(!open || ground.Nearest(point, 0.01f, ALL_NAV_AREAS)) << round << ": " << point.x << " " << point.y;
+            ASSERT_TRUE(!open || ground.Nearest(point, 0.01f, ALL_NAV_AREAS))
+                << round << ": " << point.x << " " << point.y;
 
             const Vec2 goal(Between(-20, 20), Between(-20, 20));
             ground.FindPath(ground.Footing(point, ALL_NAV_AREAS).value(), goal, ALL_NAV_AREAS, corners);

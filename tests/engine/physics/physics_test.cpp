@@ -87,8 +87,12 @@ TEST_F(Colliders, OverlapFollowsSizeTurnAndScale) {
     zone->transform->SetLocalPose(Vec::ZERO, Euler(0, 45, 0), {2, 1, 1});
     const Vec3 along = zone->transform->Right(), across = zone->transform->Forward();
     const std::pair<Vec3, bool> cases[] = {
-        {along * 4.4f, true},        {along * 4.6f, false},          {across * 0.9f + along * 3.f, true},
-        {across * 1.1f, false},      {along * 4.4f + across * 0.9f, false}, {Vec::UP * 0.6f, false},
+        {along * 4.4f, true},
+        {along * 4.6f, false},
+        {across * 0.9f + along * 3.f, true},
+        {across * 1.1f, false},
+        {along * 4.4f + across * 0.9f, false},
+        {Vec::UP * 0.6f, false},
     };
     for (const auto& [point, inside] : cases) {
         player->transform->SetPosition(point);
