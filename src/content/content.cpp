@@ -1,5 +1,12 @@
 #include "content/content.h"
 
+#include "content/text/fonts.h"
+#include "content/text/image_text.h"
+#include "content/text/text_gallery.h"
+
 void RegisterContent() {
     // One line for each area of content.
+    RegisterFonts();
+    RegisterImageText();
+    RegisterTextGallery();
 }

@@ -1,5 +1,6 @@
 #include "content/text/fonts.h"
 
+#include "content/kit/palette.h"
 #include "engine/scene/resources.h"
 #include "ui/kit/locale/font_data.h"
 
@@ -34,7 +35,7 @@ constexpr LanguageFont FONTS[] = {
     {ChineseTraditional, "zh-Hant", "Noto Sans CJK TC"},
 };
 
-constexpr Color EDGE = Color::Hex(0x4A2C2A);
+constexpr Color EDGE = palette::INK;
 constexpr TextOutline OUTLINE{EDGE, 0.11f};
 constexpr TextShadow SHADOW{EDGE, {0, -0.07f}};
 

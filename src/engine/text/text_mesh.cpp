@@ -11,6 +11,8 @@ namespace {
 
 // The field's values run from 0 to 1 over this many ems.
 constexpr float FIELD_SPAN = 2 * DistanceField::REACH;
+// Letters look thin inside an outline, so they take this share of it.
+constexpr float OUTLINED_WEIGHT = 0.13f;
 
 Rect Moved(const Rect& rect, Vec2 offset, float margin = 0) {
     return Rect::FromMinMax(rect.Min() + offset - margin, rect.Max() + offset + margin);
@@ -62,7 +64,7 @@ void TextMesh::Draw(DrawList& list, Vec2 corner, Color color, const TextMaterial
         Paint(list,
               {corner + material.shadow.offset * _largestSize, faded(material.shadow.color), outlineWidth, false});
     if (outlineWidth > 0) Paint(list, {corner, faded(material.outline.color), outlineWidth, false});
-    Paint(list, {corner, color, 0, true});
+    Paint(list, {corner, color, outlineWidth * OUTLINED_WEIGHT, true});
     for (const Picture& picture : _pictures)
         list.AddRect(Moved(picture.rect, corner), {.sprite = picture.sprite.get(), .tint = faded(Color::WHITE)});
 }
