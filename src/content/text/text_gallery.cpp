@@ -38,7 +38,8 @@ public:
     }
 
     Ref<TextLabel> Sample(std::string_view text, float size, float height, Color background = palette::WHITE) {
-        const auto label = GameObject::Create<RectTransform>("Sample", Row(height, background)->transform)->AddComponent<TextLabel>();
+        const auto label =
+            GameObject::Create<RectTransform>("Sample", Row(height, background)->transform)->AddComponent<TextLabel>();
         label->GetRect()->Stretch({12, 2});
         label->SetText(text);
         label->SetFontSize(size);
@@ -80,7 +81,8 @@ void ShowScripts(GalleryRun&) {
 }
 
 void ShowStyles(GalleryRun&) {
-    constexpr const char* LONG_TEXT = "Your restaurants keep earning while you are away, so come back and collect the money.";
+    constexpr const char* LONG_TEXT =
+        "Your restaurants keep earning while you are away, so come back and collect the money.";
     Sheet sheet;
     sheet.Sample("Speed <color=#059800>+20%</color> <b>bold</b> <u>underlined</u> <s>$4.99</s>", 32, 60);
     sheet.Sample("3<size=16>min</size>  15<size=70%>DAY</size>  season <size=55>7", 36, 80);
