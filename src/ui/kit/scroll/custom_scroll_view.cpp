@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
 
 void CustomScrollView::Init(std::vector<int> itemTypes, DataSource getDataItem, Templates prefabMap) {
     Release();
@@ -61,7 +61,7 @@ bool CustomScrollView::HasValidTemplates() const {
 void CustomScrollView::TakeLayoutSettings() {
     Layout::UpdateNow();
     const Vec2 item = ConvertNormalizedSize({defaultItemWidth, defaultItemHeight});
-    const Vec2 viewport = ConvertNormalizedSize(scrollRect->Viewport()->Size());
+    const Vec2 viewport = ConvertNormalizedSize(scrollRect->viewport->Size());
     _config = {.scrollAxisItemSize = item.y,
                .crossAxisItemSize = item.x,
                .primarySpacing = spacing,
@@ -80,7 +80,7 @@ void CustomScrollView::Listen() {
     if (!proxy) proxy = scrollRect->gameObject->AddComponent<ScrollRectDragProxy>();
     proxy->OnBeginDragEvent.Add(this, &CustomScrollView::StopSnapAnimation);
     proxy->OnEndDragEvent.Add(this, &CustomScrollView::OnEndDrag);
-    if (scrollRect->movement != ScrollRect::Movement::Clamped)
+    if (scrollRect->movementType != ScrollMovement::Clamped)
         Log::Warning("[InfiniteScrollView] 오버스크롤은 문제를 일으킬 수 있습니다. Clamped 이동을 권장합니다.");
 }
 

@@ -1,5 +1,5 @@
 #include "engine/core/time.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "ui/kit/scroll/custom_scroll_view.h"
 
 namespace {
@@ -45,7 +45,7 @@ void CustomScrollView::SetOffset(float offset) {
 float CustomScrollView::ContainerLength() const { return ConvertNormalizedSize(RectOf(scrollRect)->Size()).y; }
 
 void CustomScrollView::OnScrollValueChanged() {
-    if (Length(scrollRect->Velocity()) > SNAP_BREAKING_SPEED) _animation.Stop();
+    if (Length(scrollRect->velocity) > SNAP_BREAKING_SPEED) _animation.Stop();
     if (!std::exchange(_isScrolling, true)) OnScrollStarted.Raise();
     if (enableDynamicContentExpansion) CheckAndExpandLoopContent();
     RefreshVisibleItems();

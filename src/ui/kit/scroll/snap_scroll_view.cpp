@@ -14,17 +14,17 @@ void SnapScrollView::Init() {
     if (std::exchange(_isInited, true)) return;
     Layout::UpdateNow();
     _itemWidth = RTF_Item->Size().x;
-    _padding = (Viewport()->Size().x - _itemWidth) / 2;
+    _padding = (viewport->Size().x - _itemWidth) / 2;
     _spacing = HLG_Contents ? HLG_Contents->Spacing() : 0;
     onValueChanged.Add(this, [this](Vec2 position) {
         const bool onItsPage = _itemIndex < TotalItemCount() && std::abs(position.x - _itemNormlas[_itemIndex]) < AT_REST;
-        if (!_motion && !_isOnDrag && !onItsPage && std::abs(Velocity().x) <= snapLimitVelocity) StartSnap();
+        if (!_motion && !_isOnDrag && !onItsPage && std::abs(velocity.x) <= snapLimitVelocity) StartSnap();
     });
 }
 
 void SnapScrollView::ResetItemNormals() {
     Layout::UpdateNow();
-    const float width = content->Size().x, travel = width - Viewport()->Size().x, pitch = _itemWidth + _spacing;
+    const float width = content->Size().x, travel = width - viewport->Size().x, pitch = _itemWidth + _spacing;
     _itemNormlas.clear();
     for (float offset = 0; pitch > 0 && offset < width - 2 * _padding; offset += pitch)
         _itemNormlas.push_back(travel > 0 ? offset / travel : 0);
@@ -57,7 +57,7 @@ void SnapScrollView::OnBeginDrag(PointerEvent& event) {
 void SnapScrollView::OnEndDrag(PointerEvent& event) {
     if (!std::exchange(_isOnDrag, false)) return;
     ScrollRect::OnEndDrag(event);
-    if (Velocity().x >= -snapThreshold && Velocity().x < snapThreshold) StartSnap();
+    if (velocity.x >= -snapThreshold && velocity.x < snapThreshold) StartSnap();
 }
 
 void SnapScrollView::StartSnap() {

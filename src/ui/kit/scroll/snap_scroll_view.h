@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/curve.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/controls/scroll_rect.h"
 
 class LayoutGroup;
 
