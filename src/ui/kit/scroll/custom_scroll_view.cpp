@@ -1,8 +1,8 @@
 #include "ui/kit/scroll/custom_scroll_view.h"
 
 #include "engine/core/format.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/layout.h"
 
 void CustomScrollView::Init(std::vector<int> itemTypes, DataSource getDataItem, Templates prefabMap) {
     Release();
@@ -10,7 +10,8 @@ void CustomScrollView::Init(std::vector<int> itemTypes, DataSource getDataItem, 
     _getDataItem = std::move(getDataItem);
     _prefabMap = std::move(prefabMap);
     if (!HasValidTemplates())
-        return Log::Warning("[InfiniteScrollView] Item Prefabs 설정이 유효하지 않습니다. 최소 1개 이상의 프리팹이 필요합니다.");
+        return Log::Warning(
+            "[InfiniteScrollView] Item Prefabs 설정이 유효하지 않습니다. 최소 1개 이상의 프리팹이 필요합니다.");
     TakeLayoutSettings();
     if (!_config.IsValid()) return Log::Warning("[InfiniteScrollView] LayoutConfig이 유효하지 않습니다.");
 
@@ -89,8 +90,9 @@ void CustomScrollView::Relayout() {
     const Vec2 size = _layout.CalculateTotalContentSize(enableDynamicContentExpansion ? _loopContentMultiplier : 1);
     content->SetSize(ConvertNormalizedSize(size));
 
-    const bool scrollsAcross = crossAxisScrollMode == ECrossAxisScrollMode::Enabled ||
-                               (crossAxisScrollMode == ECrossAxisScrollMode::Auto && size.x > _config.viewportCrossAxisSize);
+    const bool scrollsAcross =
+        crossAxisScrollMode == ECrossAxisScrollMode::Enabled ||
+        (crossAxisScrollMode == ECrossAxisScrollMode::Auto && size.x > _config.viewportCrossAxisSize);
     scrollRect->vertical = IsVertical() || scrollsAcross;
     scrollRect->horizontal = !IsVertical() || scrollsAcross;
     for (const Ref<ScrollItemComponent>& item : _visibleItems) Place(*item);
@@ -147,7 +149,8 @@ Vec2 CustomScrollView::SizeOf(const ScrollItemComponent& item) const {
     Layout::UpdateNow();
     const Vec2 size = RectOf(item)->Size();
     if (size.x > 0 && size.y > 0) return ConvertNormalizedSize(size);
-    Log::Warning(Format("[InfiniteScrollView] 아이템 {0}의 크기가 유효하지 않습니다. 기본값을 사용합니다.", item.dataIndex));
+    Log::Warning(
+        Format("[InfiniteScrollView] 아이템 {0}의 크기가 유효하지 않습니다. 기본값을 사용합니다.", item.dataIndex));
     return {_config.crossAxisItemSize, _config.scrollAxisItemSize};
 }
 
@@ -201,7 +204,8 @@ void CustomScrollView::RefreshVisibleItems() {
         ReturnItemToPool(item);
     }
     for (int index = range.start; index <= range.end; ++index) {
-        const bool shown = std::ranges::any_of(_visibleItems, [&](const auto& item) { return item->dataIndex == index; });
+        const bool shown =
+            std::ranges::any_of(_visibleItems, [&](const auto& item) { return item->dataIndex == index; });
         if (!shown && SpawnItem(index)) OnItemBecameVisible.Raise(index % TotalItemCount());
     }
 }

@@ -6,7 +6,9 @@ namespace {
 constexpr std::string_view ADDING = "[InfiniteScrollView] 스크롤 중 아이템 추가는 부정확할 수 있습니다.";
 constexpr std::string_view INSERTING = "[InfiniteScrollView] 스크롤 중 아이템 삽입은 부정확할 수 있습니다.";
 
-std::span<const Vec2> AsList(const std::optional<Vec2>& size) { return size ? std::span(&*size, 1) : std::span<const Vec2>(); }
+std::span<const Vec2> AsList(const std::optional<Vec2>& size) {
+    return size ? std::span(&*size, 1) : std::span<const Vec2>();
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void CustomScrollView::RefreshItem(int index) {
     }
 }
 
-void CustomScrollView::AddItem(int itemType, std::optional<Vec2> customSize) { AddItems({&itemType, 1}, AsList(customSize)); }
+void CustomScrollView::AddItem(int itemType, std::optional<Vec2> customSize) {
+    AddItems({&itemType, 1}, AsList(customSize));
+}
 
 void CustomScrollView::AddItems(std::span<const int> itemTypes, std::span<const Vec2> customSizes) {
     if (itemTypes.empty()) return Log::Warning("[InfiniteScrollView] AddItems: itemTypes가 null 또는 비어있습니다.");
@@ -47,7 +51,8 @@ void CustomScrollView::InsertItem(int index, int itemType, std::optional<Vec2> c
 
 void CustomScrollView::InsertItems(int startIndex, std::span<const int> itemTypes, std::span<const Vec2> customSizes) {
     if (itemTypes.empty()) return Log::Warning("[InfiniteScrollView] InsertItems: itemTypes가 null 또는 비어있습니다.");
-    if (BeginChange(INSERTING) && RequireIndex(startIndex, TotalItemCount())) Insert(startIndex, itemTypes, customSizes);
+    if (BeginChange(INSERTING) && RequireIndex(startIndex, TotalItemCount()))
+        Insert(startIndex, itemTypes, customSizes);
 }
 
 void CustomScrollView::RemoveItem(int index) {
@@ -63,7 +68,9 @@ void CustomScrollView::ClearAll() {
 }
 
 void CustomScrollView::RegisterPrefab(int itemType, const Template& prefab) {
-    if (!prefab) return Log::Warning(Format("[InfiniteScrollView] RegisterPrefab: ItemType {0}의 프리팹이 null입니다.", itemType));
+    if (!prefab)
+        return Log::Warning(
+            Format("[InfiniteScrollView] RegisterPrefab: ItemType {0}의 프리팹이 null입니다.", itemType));
     _runtimePrefabMap[itemType] = prefab;
 }
 
@@ -96,7 +103,8 @@ void CustomScrollView::Insert(int index, std::span<const int> itemTypes, std::sp
             Log::Error(Format("[InfiniteScrollView] ItemType {0}의 프리팹이 등록되지 않았습니다.", type));
             continue;
         }
-        const Vec2 size = i < customSizes.size() ? ConvertNormalizedSize(customSizes[i]) : MeasureItemSizeForType(type, index);
+        const Vec2 size =
+            i < customSizes.size() ? ConvertNormalizedSize(customSizes[i]) : MeasureItemSizeForType(type, index);
         _itemTypes.insert(_itemTypes.begin() + index, type);
         _itemSizes.insert(_itemSizes.begin() + index++, size);
     }

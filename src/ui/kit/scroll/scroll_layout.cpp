@@ -50,7 +50,8 @@ Vec2 ScrollLayout::CalculateTotalContentSize(int cycles) const {
     float breadth = _config.viewportCrossAxisSize;
     if (_config.isGridMode && !_config.isDynamicColumnMode)
         for (const Row& row : _rows) breadth = std::max(breadth, row.breadth);
-    return {breadth, CycleLength() * static_cast<float>(cycles - 1) + _rows.back().center + _config.viewportScrollAxisSize};
+    return {breadth,
+            CycleLength() * static_cast<float>(cycles - 1) + _rows.back().center + _config.viewportScrollAxisSize};
 }
 
 Vec2 ScrollLayout::CalculateItemPosition(int index) const {
@@ -72,7 +73,7 @@ float ScrollLayout::AlignmentOffset() const {
 
 float ScrollLayout::CycleLength() const { return _rows.back().end + _config.primarySpacing; }
 
-size_t ScrollLayout::FirstRowReaching(float position, float Row::*mark) const {
+size_t ScrollLayout::FirstRowReaching(float position, float Row::* mark) const {
     return std::min<size_t>(std::ranges::lower_bound(_rows, position, {}, mark) - _rows.begin(), _rows.size() - 1);
 }
 
@@ -82,7 +83,7 @@ VisibleRange ScrollLayout::CalculateVisibleRange(float scrollPosition, float vie
     const float margin = averageHeight / 2 + EDGE_TOLERANCE;
     const float top = scrollPosition - _config.viewportScrollAxisSize / 2;
 
-    float Row::*const mark = _config.isDynamicColumnMode ? &Row::center : &Row::end;
+    float Row::* const mark = _config.isDynamicColumnMode ? &Row::center : &Row::end;
     size_t first = FirstRowReaching(top - margin, mark);
     if (_config.isDynamicColumnMode && first > 0) --first;
     const Row& last = _rows[FirstRowReaching(top + viewportSize + margin, mark)];

@@ -56,7 +56,7 @@ private:
     bool HasRoom(const Row& row, float itemBreadth) const;
     float CycleLength() const;
     float AlignmentOffset() const;
-    size_t FirstRowReaching(float position, float Row::*mark) const;
+    size_t FirstRowReaching(float position, float Row::* mark) const;
 
     ScrollLayoutConfig _config;
     std::vector<Vec2> _sizes;

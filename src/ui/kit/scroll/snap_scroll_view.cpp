@@ -17,7 +17,8 @@ void SnapScrollView::Init() {
     _padding = (viewport->Size().x - _itemWidth) / 2;
     _spacing = HLG_Contents ? HLG_Contents->Spacing() : 0;
     onValueChanged.Add(this, [this](Vec2 position) {
-        const bool onItsPage = _itemIndex < TotalItemCount() && std::abs(position.x - _itemNormlas[_itemIndex]) < AT_REST;
+        const bool onItsPage =
+            _itemIndex < TotalItemCount() && std::abs(position.x - _itemNormlas[_itemIndex]) < AT_REST;
         if (!_motion && !_isOnDrag && !onItsPage && std::abs(velocity.x) <= snapLimitVelocity) StartSnap();
     });
 }
@@ -57,7 +58,7 @@ void SnapScrollView::OnBeginDrag(PointerEvent& event) {
 void SnapScrollView::OnEndDrag(PointerEvent& event) {
     if (!std::exchange(_isOnDrag, false)) return;
     ScrollRect::OnEndDrag(event);
-    if (velocity.x >= -snapThreshold && velocity.x < snapThreshold) StartSnap();
+    if (!inertia || (velocity.x >= -snapThreshold && velocity.x < snapThreshold)) StartSnap();
 }
 
 void SnapScrollView::StartSnap() {
@@ -68,7 +69,8 @@ void SnapScrollView::StartSnap() {
 
 Routine SnapScrollView::Snap() {
     const float position = NormalizedPosition().x;
-    const auto nearest = std::ranges::min_element(_itemNormlas, {}, [&](float page) { return std::abs(page - position); });
+    const auto nearest =
+        std::ranges::min_element(_itemNormlas, {}, [&](float page) { return std::abs(page - position); });
     const float target = *nearest;
     SetItemIndex(static_cast<int>(nearest - _itemNormlas.begin()));
     co_await Glide(target, snapLimitDuration);
