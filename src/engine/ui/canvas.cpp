@@ -57,8 +57,7 @@ void RaycastTree(Vec2 point, Transform& node, GroupState groups, std::vector<Poi
     }
 
     Graphic* graphic = rect && groups.blocksRaycasts ? IfRunning(rect->parts.graphic) : nullptr;
-    if (graphic && graphic->raycastTarget && rect->ContainsScreenPoint(point, graphic->raycastMargins) &&
-        graphic->IsRaycastLocationValid(point))
+    if (graphic && graphic->CatchesTouch(point))
         hits.push_back({node.gameObject, graphic, node.TransformPoint(Vec3(*rect->ScreenToLocal(point), 0))});
 }
 

@@ -16,8 +16,8 @@ public:
     MaterialPtr material;
     // Whether touches stop here.
     bool raycastTarget = false;
-    // Negative margins make a small graphic easier to hit.
-    Insets raycastMargins;
+    // A narrower or lower graphic catches touches as if it had this length.
+    float minTouchLength = 0;
 
     // An override must call these.
     void Awake() override;
@@ -28,6 +28,8 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     // Its own alpha times that of the canvas groups around it.
     float EffectiveAlpha() const;
+
+    bool CatchesTouch(Vec2 screenPoint) const;
 
     // The list is set to its local space. `tint` is its colour, with the state's tint and the groups' alpha.
     virtual void Paint(DrawList& list, const Rect& rect, Color tint) = 0;
