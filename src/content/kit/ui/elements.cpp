@@ -136,7 +136,7 @@ Widget<TextLabel> Label(Parent parent, const Words& words, const TextStyle& styl
 }
 
 Widget<TextLabel> Paragraph(Parent parent, const Words& words, const TextStyle& style) {
-    const Widget<TextLabel> paragraph = Label(parent, words, style).Named("Paragraph").Width(480).Fill();
+    const Widget<TextLabel> paragraph = Label(parent, words, style).Named("Paragraph").Width(480).Wide();
     paragraph->SetWrap(true);
     return paragraph;
 }

@@ -77,7 +77,7 @@ inline constexpr TextStyle NOTE{24, TAUPE};
 
 // One line, as large as its text. Its letters shrink where it is given less room.
 Widget<TextLabel> Label(Parent parent, const Words& words, const TextStyle& style = BODY);
-// Wrapped text that spans its column and is as high as it needs to be. Given a height, its letters shrink to fit.
+// Wrapped text that is as wide as its row or column allows and as high as it needs. Given a height, its letters shrink.
 Widget<TextLabel> Paragraph(Parent parent, const Words& words, const TextStyle& style = BODY);
 // A short text on a coloured pill, such as "NEW" or "-20%".
 Widget<TextLabel> Tag(Parent parent, const Words& words, Color color = RED);

@@ -166,7 +166,7 @@ void RegisterTintables() {
 }
 
 SpritePtr DrawBand(Color color) {
-    constexpr float WIDTH = 112, HEIGHT = 104, RADIUS = PANEL_RADIUS - PANEL_OUTLINE;
+    static constexpr float WIDTH = 112, HEIGHT = 104, RADIUS = PANEL_RADIUS - PANEL_OUTLINE;
     // Follows the inside of the panel's top corners.
     const auto band = [](float top, float bottom) {
         return fmt::format("M{0} {1}V{2}a{3} {3} 0 0 1 {3} -{3}H{4}a{3} {3} 0 0 1 {3} {3}V{1}Z", PANEL_OUTLINE, bottom,

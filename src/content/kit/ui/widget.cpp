@@ -8,12 +8,16 @@ namespace ui {
 Node::Node(Parent parent, std::string name)
     : rect(RectOf(GameObject::Create<RectTransform>(std::move(name), parent.transform))), inside(rect) {}
 
+bool Node::IsInRow() const { return rect->Parent() && rect->Parent()->GetComponent<RowLayout>(); }
+
 void Node::FixLength(Axis axis, float length) const {
     if (const Ref<ContentSizeFitter> fitter = rect->GetComponent<ContentSizeFitter>())
         (axis == AXIS_X ? fitter->fitWidth : fitter->fitHeight) = false;
     if (const Ref<LayoutItem> item = rect->GetComponent<LayoutItem>(); item && axis == AXIS_X) {
-        // What spans its column by default gives that up.
-        if (rect->Parent() && !rect->Parent()->GetComponent<RowLayout>()) item->fill = false;
+        if (IsInRow())
+            item->grow = 0;
+        else
+            item->fill = false;
     }
     rect->SetSize(axis, length);
 }

@@ -41,6 +41,7 @@ public:
     }
 
 protected:
+    bool IsInRow() const;
     void FixLength(Axis axis, float length) const;
     void Float() const;
     void StretchOver(Insets margins) const;
@@ -81,6 +82,8 @@ public:
     // In a row or column: takes a share of the spare length, or the whole breadth.
     Widget Grow(float share = 1) const { return Ensure<LayoutItem>()->grow = share, *this; }
     Widget Fill() const { return Ensure<LayoutItem>()->fill = true, *this; }
+    // Takes all the width that its row or column can give.
+    Widget Wide() const { return IsInRow() ? Grow() : Fill(); }
 
     // These place it by hand, and take it out of its parent's layout.
     // Its own such point lies on that point of the parent, offset by (x, y).

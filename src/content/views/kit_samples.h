@@ -1,0 +1,4 @@
+#pragma once
+
+// Gallery views that show every word of the interface's vocabulary.
+void RegisterKitSamples();
