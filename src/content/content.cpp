@@ -1,12 +1,16 @@
 #include "content/content.h"
 
+#include "content/kit/ui/skin.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
+#include "content/views/kit_samples.h"
 
 void RegisterContent() {
     // One line for each area of content.
     RegisterFonts();
     RegisterImageText();
     RegisterTextGallery();
+    ui::RegisterSkin();
+    RegisterKitSamples();
 }

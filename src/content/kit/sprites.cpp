@@ -6,7 +6,8 @@
 #include "engine/scene/resources.h"
 
 void AddSprite(std::string name, std::function<SpritePtr()> make) {
-    Resources::Add<Sprite>(std::move(name), [make = std::move(make)] { return std::const_pointer_cast<Sprite>(make()); });
+    Resources::Add<Sprite>(std::move(name),
+                           [make = std::move(make)] { return std::const_pointer_cast<Sprite>(make()); });
 }
 
 SpritePtr NamedSprite(std::string_view name) {

@@ -168,7 +168,8 @@ Widget<Slider> Gauge(Parent parent, Color color, float value) {
 
 FillGauge BarGauge(Parent parent, Color color, float amount) {
     const Widget<Image> track = GaugeTrack(parent);
-    return {track, Filled(Picture(track, "GaugeFill").Tinted(color).Stretch(GAUGE_RIM), FillMethod::LeftToRight, amount)};
+    return {track,
+            Filled(Picture(track, "GaugeFill").Tinted(color).Stretch(GAUGE_RIM), FillMethod::LeftToRight, amount)};
 }
 
 FillGauge RingGauge(Parent parent, float size, Color color, float amount) {

@@ -44,6 +44,8 @@ Popup PopupFrame(Parent parent, std::string name, const Words& title, Color band
 
 void PopIn(const Node& node) { node.Add<GrowOnShow>(); }
 
-Widget<RowLayout> CardRow(Parent parent) { return Row(parent, 16).Named("Card").On("Card").Fill().Pad({20, 16, 20, 21}); }
+Widget<RowLayout> CardRow(Parent parent) {
+    return Row(parent, 16).Named("Card").On("Card").Fill().Pad({20, 16, 20, 21});
+}
 
 }  // namespace ui

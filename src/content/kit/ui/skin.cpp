@@ -32,25 +32,30 @@ public:
 
     SpritePtr Finish(Insets border = {}) const {
         return Sprite::FromSvg(
-            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
-                        _size.x, _size.y, _body),
+            fmt::format(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>)",
+                _size.x, _size.y, _body),
             {.size = _size, .border = {border.left, border.bottom, border.right, border.top}});
     }
 
 private:
-    static std::string Fill(Color color) { return fmt::format(R"(fill="#{}" fill-opacity="{}")", color.ToHex(), color.a); }
+    static std::string Fill(Color color) {
+        return fmt::format(R"(fill="#{}" fill-opacity="{}")", color.ToHex(), color.a);
+    }
 
     static std::string Pen(float thickness, Color color) {
-        return fmt::format(R"(fill="none" stroke="#{}" stroke-width="{}" stroke-linecap="round" stroke-linejoin="round")",
-                           color.ToHex(), thickness);
+        return fmt::format(
+            R"(fill="none" stroke="#{}" stroke-width="{}" stroke-linecap="round" stroke-linejoin="round")",
+            color.ToHex(), thickness);
     }
 
     std::string Gradient(Color top, Color bottom) {
         const size_t id = _body.size();
-        _body += fmt::format(R"(<defs><linearGradient id="g{}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{}">)"
-                             R"(<stop offset="0" stop-color="#{}"/><stop offset="1" stop-color="#{}"/>)"
-                             R"(</linearGradient></defs>)",
-                             id, _size.y, top.ToHex(), bottom.ToHex());
+        _body +=
+            fmt::format(R"(<defs><linearGradient id="g{}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{}">)"
+                        R"(<stop offset="0" stop-color="#{}"/><stop offset="1" stop-color="#{}"/>)"
+                        R"(</linearGradient></defs>)",
+                        id, _size.y, top.ToHex(), bottom.ToHex());
         return fmt::format("fill=\"url(#g{})\"", id);
     }
 
@@ -94,7 +99,8 @@ void RegisterButtons() {
     constexpr ButtonShape SHAPES[] = {{"", 28, 4}, {"2", 22, 3.5f}, {"3", 38, 4}, {"_noOutline", 22, 0}};
     for (const auto& [name, color] : COLORS)
         for (const ButtonShape& shape : SHAPES)
-            AddSprite(fmt::format("Btn_{}{}", name, shape.suffix), [color, shape] { return ButtonSprite(color, shape); });
+            AddSprite(fmt::format("Btn_{}{}", name, shape.suffix),
+                      [color, shape] { return ButtonSprite(color, shape); });
 }
 
 // An outlined surface whose thickness shows along its bottom.
@@ -108,7 +114,8 @@ Sketch Slab(float radius, float outline, float lip, Color face, Color side, Colo
 
 void AddSlab(std::string name, float radius, float outline, float lip, Color face, Color side, Color edge) {
     AddSprite(std::move(name), [=] {
-        return Slab(radius, outline, lip, face, side, edge).Finish({radius + 1, radius + 1, radius + 1, radius + 1 + lip});
+        return Slab(radius, outline, lip, face, side, edge)
+            .Finish({radius + 1, radius + 1, radius + 1, radius + 1 + lip});
     });
 }
 
@@ -119,11 +126,13 @@ void RegisterSurfaces() {
     AddSprite("BalloonTail", [] {
         return Sketch(40, 24).Shape("M3 0H37V5L20 21L3 5Z", WHITE).Line("M3 5L20 21L37 5", 4, INK).Finish();
     });
-    AddSprite("Well", [] { return Sketch(64, 68).Box(0, 26, Shade(SAND, 0.09f)).Box({0, 5, 0, 0}, 26, SAND).Finish({27, 32, 27, 27}); });
-    AddSprite("GaugeTrack", [] {
-        return Sketch(48, 44).Box(0, 21, INK).Box({4, 7, 4, 4}, 17, Color::Hex(0x6E4A6E)).Finish(21);
+    AddSprite("Well", [] {
+        return Sketch(64, 68).Box(0, 26, Shade(SAND, 0.09f)).Box({0, 5, 0, 0}, 26, SAND).Finish({27, 32, 27, 27});
     });
-    AddSprite("Knob", [] { return Sketch(64, 64).Box(0, 32, INK).Box(4, 28, SAND).Box({6, 4, 6, 11}, 26, WHITE).Finish(); });
+    AddSprite("GaugeTrack",
+              [] { return Sketch(48, 44).Box(0, 21, INK).Box({4, 7, 4, 4}, 17, Color::Hex(0x6E4A6E)).Finish(21); });
+    AddSprite("Knob",
+              [] { return Sketch(64, 64).Box(0, 32, INK).Box(4, 28, SAND).Box({6, 4, 6, 11}, 26, WHITE).Finish(); });
     AddSprite("Badge", [] {
         return Sketch(40, 40).Box(0, 20, WHITE).Box(3, 17, Highlight(RED, 0.15f), Shade(RED, 0.1f)).Finish();
     });
