@@ -4,7 +4,6 @@
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
-#include "content/views/kit_samples.h"
 
 void RegisterContent() {
     // One line for each area of content.
@@ -12,5 +11,4 @@ void RegisterContent() {
     RegisterImageText();
     RegisterTextGallery();
     ui::RegisterSkin();
-    RegisterKitSamples();
 }
