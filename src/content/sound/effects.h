@@ -11,6 +11,7 @@ struct Effect {
     float loudness = 0;
     void (*play)(Synth&) = nullptr;
 
+    float Seconds() const { return seconds; }
     std::vector<float> Render() const;
 };
 

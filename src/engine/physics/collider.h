@@ -13,6 +13,8 @@ public:
     bool isTrigger = false;
     // Sets triggers off. Only what walks about needs it.
     bool isVisitor = false;
+    // Off for a large trigger that would hide what can be tapped inside it.
+    bool catchesRays = true;
 
     virtual Solid WorldSolid() const = 0;
     Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }

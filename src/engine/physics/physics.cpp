@@ -7,7 +7,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, ui
     const Ray unit{ray.origin, Normalized(ray.direction)};
     std::optional<RaycastHit> first;
     for (const Ref<Collider>& collider : PerRun<PhysicsWorld>().Colliders()) {
-        if (!(layers >> collider->gameObject->Layer() & 1)) continue;
+        if (!collider->catchesRays || !(layers >> collider->gameObject->Layer() & 1)) continue;
         const std::optional<float> distance = collider->WorldSolid().Intersect(unit, maxDistance);
         if (!distance) continue;
         first = RaycastHit{collider, unit.At(*distance), *distance};
