@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/launch.h"
+#include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
@@ -98,6 +99,7 @@ void Play(const Options& options) {
     Runtime runtime({.dataFolder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
                      .seed = std::random_device()()});
     window.ReportToScreen();
+    Audio::OpenSpeakers();
     LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile, .gpuName = window.GpuName()}});
     window.Play(runtime);
 }

@@ -16,6 +16,7 @@ public:
     // Off for a large trigger that would hide what can be tapped inside it.
     bool catchesRays = true;
 
+    bool NameContains(std::string_view text) const { return Name().find(text) != std::string::npos; }
     virtual Solid WorldSolid() const = 0;
     Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
 

@@ -1,0 +1,26 @@
+#include "ui/kit/audio/ambient_area.h"
+
+#include "engine/physics/collider.h"
+#include "game/game_manager.h"
+#include "ui/kit/audio/sound_manager.h"
+
+namespace {
+
+int ActiveTableCount(Zone) {
+    NotBuiltYet("InstanceSaveData::zoneActiveTableCount");
+    return 0;
+}
+
+}  // namespace
+
+void AmbientArea::OnTriggerEnter(Collider& other) {
+    if (!other.NameContains("Player") || Game().isLoading || ActiveTableCount(zone) < 1) return;
+    Sounds().PlayAmbientBGM();
+    ++Sounds().ambientCount;
+}
+
+void AmbientArea::OnTriggerExit(Collider& other) {
+    if (!other.NameContains("Player") || --Sounds().ambientCount > 0) return;
+    Sounds().ambientCount = 0;
+    Sounds().StopAmbientBGM();
+}
