@@ -24,11 +24,11 @@ constexpr std::pair<std::string_view, const Effect*> EFFECTS[] = {
 };
 
 constexpr std::pair<std::string_view, const Song*> SONGS[] = {
-    {"USA", &Songs::DINER},           {"USA_Expand", &Songs::DINER_LIVELY},
-    {"France", &Songs::BISTRO},       {"France_Expand", &Songs::BISTRO_LIVELY},
-    {"UK", &Songs::TEA_ROOM},         {"UK_Expand", &Songs::TEA_ROOM_LIVELY},
-    {"Christmas", &Songs::SNOWFALL},  {"Christmas_Expand", &Songs::SNOWFALL_LIVELY},
-    {"WorldMap", &Songs::OPEN_ROAD},  {"SkinRoom", &Songs::FITTING_ROOM},
+    {"USA", &Songs::DINER},          {"USA_Expand", &Songs::DINER_LIVELY},
+    {"France", &Songs::BISTRO},      {"France_Expand", &Songs::BISTRO_LIVELY},
+    {"UK", &Songs::TEA_ROOM},        {"UK_Expand", &Songs::TEA_ROOM_LIVELY},
+    {"Christmas", &Songs::SNOWFALL}, {"Christmas_Expand", &Songs::SNOWFALL_LIVELY},
+    {"WorldMap", &Songs::OPEN_ROAD}, {"SkinRoom", &Songs::FITTING_ROOM},
     {"Hawaii", &Songs::BEACH},
 };
 
@@ -37,7 +37,8 @@ AudioClipPtr Clip(std::string_view name) { return Resources::Load<AudioClip>(Pat
 
 void AddClip(std::string_view name, const auto* recipe) {
     Resources::Add<AudioClip>(PathOf(name), [recipe] {
-        return std::make_shared<AudioClip>(recipe->Seconds(), Synth::SAMPLE_RATE, [recipe] { return recipe->Render(); });
+        return std::make_shared<AudioClip>(recipe->Seconds(), Synth::SAMPLE_RATE,
+                                           [recipe] { return recipe->Render(); });
     });
 }
 

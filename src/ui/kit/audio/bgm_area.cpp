@@ -23,7 +23,8 @@ bool IsFirstCounterActive(Zone) {
 }  // namespace
 
 void BGMArea::OnTriggerEnter(Collider& other) {
-    if (other.NameContains("Player") && !Game().isLoading && PlayerZone() != zone) StartRoutine(ZONE_CHANGE, ZoneChange());
+    if (other.NameContains("Player") && !Game().isLoading && PlayerZone() != zone)
+        StartRoutine(ZONE_CHANGE, ZoneChange());
 }
 
 void BGMArea::OnTriggerExit(Collider& other) {

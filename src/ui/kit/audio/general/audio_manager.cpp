@@ -86,12 +86,14 @@ AudioPlayInfo AudioManager::PlayBGM(const ClipOrPath& music, float volume, float
 AudioPlayInfo AudioManager::PlayBGMList(std::vector<std::string> resourcePaths, float volume, float pitch, bool loop) {
     AudioManager& self = Instance();
     self._playListRoutine.Stop();
-    self._playListRoutine = self.StartRoutine(self.RunPlayList(std::move(resourcePaths), {volume, pitch, false, 0}, loop));
+    self._playListRoutine =
+        self.StartRoutine(self.RunPlayList(std::move(resourcePaths), {volume, pitch, false, 0}, loop));
     return self._playListRoutine ? AudioPlayInfo(self._bgm, 0) : AudioPlayInfo();
 }
 
 Routine AudioManager::RunPlayList(std::vector<std::string> resourcePaths, Settings settings, bool loop) {
-    std::erase_if(resourcePaths, [&](const std::string& path) { return path.empty() || !_cachedAudio.GetClipInfo(path); });
+    std::erase_if(resourcePaths,
+                  [&](const std::string& path) { return path.empty() || !_cachedAudio.GetClipInfo(path); });
     if (resourcePaths.empty()) co_return;
     do {
         for (const std::string& path : resourcePaths) {
@@ -118,7 +120,8 @@ AudioPlayInfo AudioManager::PlaySFX(const std::string& key, const ClipOrPath& ef
     return info;
 }
 
-AudioPlayInfo AudioManager::Begin(const std::string& key, bool isBGM, const ClipOrPath& sound, const Settings& settings) {
+AudioPlayInfo AudioManager::Begin(const std::string& key, bool isBGM, const ClipOrPath& sound,
+                                  const Settings& settings) {
     const std::shared_ptr<ClipInfo> cached = sound.path ? _cachedAudio.GetClipInfo(*sound.path) : nullptr;
     const AudioClipPtr clip = cached ? cached->Clip() : sound.clip;
     const Ref<AudioSource> source = clip ? GetSource(isBGM) : nullptr;
