@@ -193,8 +193,6 @@ bool HasLongSleeves(Clothes clothes) {
            clothes == Clothes::Costume;
 }
 
-Model HeadWithHat(const PersonLook& look) { return {HeadModel(look), HatModel(look.hat, look.hatColor, look.accent)}; }
-
 }  // namespace
 
 Model TorsoModel(const PersonLook& look) {
@@ -212,7 +210,11 @@ Model HatModel(Hat hat, Color color, Color band) {
     return OnNeck(HatShape(hat, color, band).Pitch(hooded ? 0 : -14));
 }
 
-Model RightArmModel(const PersonLook& look) {
+Model HeadWithHatModel(const PersonLook& look) {
+    return {HeadModel(look), HatModel(look.hat, look.hatColor, look.accent)};
+}
+
+Model ArmModel(const PersonLook& look) {
     const float sleeve = HasLongSleeves(look.clothes) ? 0.72f : 0.3f;
     return {Capsule({}, HAND * sleeve, 0.085f, look.top), Rod({}, HAND, 0.06f, look.skin),
             Sphere(0.082f, look.skin).At(HAND)};
@@ -226,7 +228,7 @@ Model LegModel(const PersonLook& look) {
 }
 
 Model Portrait(const PersonLook& look) {
-    return {TorsoModel(look), HeadWithHat(look).At(NECK), RightArmModel(look).Roll(6).At(SHOULDER).Mirrored()};
+    return {TorsoModel(look), HeadWithHatModel(look).At(NECK), ArmModel(look).Roll(ARM_SPREAD).At(SHOULDER).Mirrored()};
 }
 
 Model StandingPerson(const PersonLook& look) {

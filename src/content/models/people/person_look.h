@@ -56,14 +56,16 @@ inline constexpr Vec3 HIPS{0, 0.42f, 0};
 inline constexpr Vec3 NECK{0, 0.55f, 0};
 inline constexpr Vec3 SHOULDER{0.25f, 0.44f, 0};
 inline constexpr Vec3 LEG_JOINT{0.115f, 0, 0};
-// From the shoulder.
-inline constexpr Vec3 HAND{0.07f, -0.36f, 0};
+// From the shoulder, before the arm is spread from the body by ARM_SPREAD degrees.
+inline constexpr Vec3 HAND{0, -0.36f, 0};
+inline constexpr float ARM_SPREAD = 16;
 
 // The parts of a person, each with its joint at the origin.
 Model TorsoModel(const PersonLook& look);
 Model HeadModel(const PersonLook& look);
 Model HatModel(Hat hat, Color color, Color band);
-Model RightArmModel(const PersonLook& look);
+Model HeadWithHatModel(const PersonLook& look);
+Model ArmModel(const PersonLook& look);
 Model LegModel(const PersonLook& look);
 
 // All in one piece, for pictures and statues.

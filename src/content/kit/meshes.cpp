@@ -1,0 +1,55 @@
+#include "content/kit/meshes.h"
+
+#include <unordered_map>
+
+#include "engine/core/runtime.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/transform.h"
+
+namespace {
+
+struct SharedMeshes {
+    std::unordered_map<std::string, MeshPtr> byKey;
+};
+
+MeshData ToMeshData(const Model& model) {
+    MeshData data{.indices = model.Indices()};
+    data.vertices.reserve(model.Vertices().size());
+    for (const Model::Vertex& vertex : model.Vertices()) data.vertices.push_back({vertex.position, vertex.normal, vertex.color});
+    return data;
+}
+
+}  // namespace
+
+MeshPtr LazyMesh(std::function<Model()> recipe) {
+    return Mesh::Deferred([recipe = std::move(recipe)] { return ToMeshData(recipe()); });
+}
+
+MeshPtr SharedMesh(const std::string& key, std::function<Model()> recipe) {
+    MeshPtr& mesh = PerRun<SharedMeshes>().byKey[key];
+    if (!mesh) mesh = LazyMesh(std::move(recipe));
+    return mesh;
+}
+
+Ref<Transform> AddAnchor(const Ref<Transform>& parent, std::string name, Vec3 position, float yaw) {
+    const Ref<Transform> anchor = GameObject::Create(std::move(name), parent)->transform;
+    anchor->SetLocalPosition(position);
+    anchor->SetLocalEulerAngles({0, yaw, 0});
+    return anchor;
+}
+
+Ref<MeshRenderer> AddModel(const Ref<Transform>& parent, std::string name, MeshPtr mesh, Vec3 position, float yaw) {
+    const Ref<MeshRenderer> renderer = AddAnchor(parent, std::move(name), position, yaw)->gameObject->AddComponent<MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    return renderer;
+}
+
+Ref<BlobShadow> AddShadow(const Ref<Transform>& parent, Vec3 size, float roundness) {
+    constexpr float SOFT_EDGE = 0.5f;
+    const Ref<BlobShadow> shadow = AddAnchor(parent, "Shadow")->gameObject->AddComponent<BlobShadow>();
+    shadow->size = {size.x + SOFT_EDGE, size.z + SOFT_EDGE};
+    shadow->roundness = roundness;
+    return shadow;
+}
