@@ -17,7 +17,8 @@ struct SharedMeshes {
 MeshData ToMeshData(const Model& model) {
     MeshData data{.indices = model.Indices()};
     data.vertices.reserve(model.Vertices().size());
-    for (const Model::Vertex& vertex : model.Vertices()) data.vertices.push_back({vertex.position, vertex.normal, vertex.color});
+    for (const Model::Vertex& vertex : model.Vertices())
+        data.vertices.push_back({vertex.position, vertex.normal, vertex.color});
     return data;
 }
 
@@ -41,7 +42,8 @@ Ref<Transform> AddAnchor(const Ref<Transform>& parent, std::string name, Vec3 po
 }
 
 Ref<MeshRenderer> AddModel(const Ref<Transform>& parent, std::string name, MeshPtr mesh, Vec3 position, float yaw) {
-    const Ref<MeshRenderer> renderer = AddAnchor(parent, std::move(name), position, yaw)->gameObject->AddComponent<MeshRenderer>();
+    const Ref<MeshRenderer> renderer =
+        AddAnchor(parent, std::move(name), position, yaw)->gameObject->AddComponent<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     return renderer;
 }

@@ -32,6 +32,7 @@ MeshPtr MeshOf(Model (*recipe)(Parameters...), std::decay_t<Parameters>... argum
 
 // Each makes a child object.
 Ref<Transform> AddAnchor(const Ref<Transform>& parent, std::string name, Vec3 position = {}, float yaw = 0);
-Ref<MeshRenderer> AddModel(const Ref<Transform>& parent, std::string name, MeshPtr mesh, Vec3 position = {}, float yaw = 0);
+Ref<MeshRenderer> AddModel(const Ref<Transform>& parent, std::string name, MeshPtr mesh, Vec3 position = {},
+                           float yaw = 0);
 // The shade under something with this footprint. A roundness of 1 is an ellipse.
 Ref<BlobShadow> AddShadow(const Ref<Transform>& parent, Vec3 size, float roundness = 0.4f);

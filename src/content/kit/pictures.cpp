@@ -20,14 +20,17 @@ struct SharedIcons {
 
 void Recolor(std::string& svg, std::string_view from, Color to) {
     const std::string hex = "#" + to.ToHex();
-    for (size_t at = svg.find(from); at != std::string::npos; at = svg.find(from, at + 1)) svg.replace(at, from.size(), hex);
+    for (size_t at = svg.find(from); at != std::string::npos; at = svg.find(from, at + 1))
+        svg.replace(at, from.size(), hex);
 }
 
 Color32 Over(Color32 top, Color32 bottom) {
     if (top.a == 255 || bottom.a == 0) return top;
     const int behind = bottom.a * (255 - top.a) / 255;
     const int alpha = top.a + behind;
-    const auto mix = [&](int above, int below) { return static_cast<uint8_t>((above * top.a + below * behind) / alpha); };
+    const auto mix = [&](int above, int below) {
+        return static_cast<uint8_t>((above * top.a + below * behind) / alpha);
+    };
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<uint8_t>(alpha)};
 }
 
@@ -62,15 +65,16 @@ Bitmap Rim(const Bitmap& picture, int thickness) {
 }  // namespace
 
 SpritePtr Drawing(std::string name, Color tint, Vec2 size, float border) {
-    return Sprite::FromPainter({size, {border, border, border, border}}, [name = std::move(name), tint](int width, int height) {
-        std::string svg = Resources::LoadText("icons/" + name + ".svg").value_or("");
-        Recolor(svg, "#40C060", tint);
-        Recolor(svg, "#90E0A0", palette::Lighter(tint, 0.45f));
-        Recolor(svg, "#208040", palette::Darker(tint, 0.25f));
-        std::optional<Bitmap> bitmap = Bitmap::FromSvg(svg, width, height);
-        if (!bitmap) throw std::invalid_argument("Cannot paint the icon " + name);
-        return std::move(*bitmap);
-    });
+    return Sprite::FromPainter({size, {border, border, border, border}},
+                               [name = std::move(name), tint](int width, int height) {
+                                   std::string svg = Resources::LoadText("icons/" + name + ".svg").value_or("");
+                                   Recolor(svg, "#40C060", tint);
+                                   Recolor(svg, "#90E0A0", palette::Lighter(tint, 0.45f));
+                                   Recolor(svg, "#208040", palette::Darker(tint, 0.25f));
+                                   std::optional<Bitmap> bitmap = Bitmap::FromSvg(svg, width, height);
+                                   if (!bitmap) throw std::invalid_argument("Cannot paint the icon " + name);
+                                   return std::move(*bitmap);
+                               });
 }
 
 SpritePtr Photo(std::function<Model()> recipe, float pitch, float yaw) {
@@ -99,7 +103,8 @@ SpritePtr Greyed(SpritePtr picture) {
         Bitmap bitmap = picture->Paint(width, height);
         for (Color32& pixel : bitmap.Pixels()) {
             const float brightness = (0.3f * pixel.r + 0.55f * pixel.g + 0.15f * pixel.b) / 255;
-            pixel = palette::Mix(palette::CHARCOAL, palette::Lighter(palette::STEEL, 0.5f), brightness).WithAlpha(pixel.a / 255.0f);
+            pixel = palette::Mix(palette::CHARCOAL, palette::Lighter(palette::STEEL, 0.5f), brightness)
+                        .WithAlpha(pixel.a / 255.0f);
         }
         return bitmap;
     });
@@ -110,7 +115,8 @@ SpritePtr Collage(std::vector<CollagePiece> pieces, float size) {
         Bitmap canvas(width, height);
         for (const CollagePiece& piece : pieces) {
             const Vec2 corner = (piece.centre - piece.size / 2) * Vec2(width, height);
-            const Bitmap painted = piece.picture->Paint(std::max(1, RoundToInt(width * piece.size)), std::max(1, RoundToInt(height * piece.size)));
+            const Bitmap painted = piece.picture->Paint(std::max(1, RoundToInt(width * piece.size)),
+                                                        std::max(1, RoundToInt(height * piece.size)));
             Lay(canvas, painted, RoundToInt(corner.x), RoundToInt(corner.y));
         }
         return canvas;
@@ -123,7 +129,9 @@ SpritePtr Icon(const std::string& name, Color tint) {
     return icon;
 }
 
-SpritePtr ModelIcon(std::function<Model()> recipe, float pitch, float yaw) { return Outlined(Photo(std::move(recipe), pitch, yaw)); }
+SpritePtr ModelIcon(std::function<Model()> recipe, float pitch, float yaw) {
+    return Outlined(Photo(std::move(recipe), pitch, yaw));
+}
 
 SpritePtr Badged(SpritePtr icon, SpritePtr badge) {
     return Collage({{std::move(icon), 0.9f, {0.45f, 0.55f}}, {std::move(badge), 0.52f, {0.74f, 0.26f}}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {
     const auto isMissing = [&](uint32_t index) { return index >= _data.vertices.size(); };
@@ -23,8 +24,29 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
 
 MeshPtr Mesh::Create(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }
 
+MeshPtr Mesh::Deferred(std::function<MeshData()> make) {
+    const auto mesh = std::make_shared<Mesh>(MeshData{});
+    mesh->_make = std::move(make);
+    return mesh;
+}
+
+const MeshData& Mesh::Data() const {
+    if (_make) {
+        Mesh made(std::exchange(_make, nullptr)());
+        _data = std::move(made._data);
+        _bounds = made._bounds;
+    }
+    return _data;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    Data();
+    return _bounds;
+}
+
 std::span<const uint32_t> Mesh::Submesh(size_t index) const {
-    const size_t first = index == 0 ? 0 : _data.submeshStarts.at(index - 1);
-    const size_t end = index < _data.submeshStarts.size() ? _data.submeshStarts[index] : _data.indices.size();
-    return std::span(_data.indices).subspan(first, end - first);
+    const MeshData& data = Data();
+    const size_t first = index == 0 ? 0 : data.submeshStarts.at(index - 1);
+    const size_t end = index < data.submeshStarts.size() ? data.submeshStarts[index] : data.indices.size();
+    return std::span(data.indices).subspan(first, end - first);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct MeshData {
     std::vector<uint32_t> submeshStarts;
     // Drawn instead at the lowest quality level.
     MeshPtr lowDetail;
+    // The rigid parts of a jointed mesh, which a SkinnedMeshRenderer hands to its bones.
+    std::vector<MeshPtr> pieces;
 };
 
 // Vertex-coloured triangles that never change, shared by every renderer that shows them.
@@ -32,17 +35,23 @@ public:
     explicit Mesh(MeshData data);
 
     static MeshPtr Create(MeshData data);
+    // Calls `make` when first looked into, which without a screen is never.
+    static MeshPtr Deferred(std::function<MeshData()> make);
 
-    const std::vector<MeshVertex>& Vertices() const { return _data.vertices; }
-    const std::vector<uint32_t>& Indices() const { return _data.indices; }
-    size_t TriangleCount() const { return _data.indices.size() / 3; }
-    const Bounds& LocalBounds() const { return _bounds; }
-    const MeshPtr& LowDetail() const { return _data.lowDetail; }
+    const std::vector<MeshVertex>& Vertices() const { return Data().vertices; }
+    const std::vector<uint32_t>& Indices() const { return Data().indices; }
+    size_t TriangleCount() const { return Data().indices.size() / 3; }
+    const Bounds& LocalBounds() const;
+    const MeshPtr& LowDetail() const { return Data().lowDetail; }
+    const std::vector<MeshPtr>& Pieces() const { return Data().pieces; }
 
-    size_t SubmeshCount() const { return _data.submeshStarts.size() + 1; }
+    size_t SubmeshCount() const { return Data().submeshStarts.size() + 1; }
     std::span<const uint32_t> Submesh(size_t index) const;
 
 private:
-    MeshData _data;
-    Bounds _bounds;
+    const MeshData& Data() const;
+
+    mutable MeshData _data;
+    mutable Bounds _bounds;
+    mutable std::function<MeshData()> _make;
 };

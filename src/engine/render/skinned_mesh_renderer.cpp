@@ -5,7 +5,8 @@
 
 void SkinnedMeshRenderer::SetSharedMesh(MeshPtr mesh) {
     _mesh = std::move(mesh);
-    for (size_t i = 0; i < bones.size(); ++i) bones[i]->mesh = _mesh && i < _mesh->Pieces().size() ? _mesh->Pieces()[i] : nullptr;
+    for (size_t i = 0; i < bones.size(); ++i)
+        bones[i]->mesh = _mesh && i < _mesh->Pieces().size() ? _mesh->Pieces()[i] : nullptr;
 }
 
 void SkinnedMeshRenderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {

@@ -12,12 +12,15 @@
 namespace {
 
 Model HeldPhone() {
-    return Model{RoundedBox({0.05f, 0.28f, 0.16f}, palette::INK, 0.025f), Box({0.056f, 0.21f, 0.12f}, palette::SKY).Up(0.04f)}.Up(-0.26f);
+    return Model{RoundedBox({0.05f, 0.28f, 0.16f}, palette::INK, 0.025f),
+                 Box({0.056f, 0.21f, 0.12f}, palette::SKY).Up(0.04f)}
+        .Up(-0.26f);
 }
 
 // Each part is asked for with only what shapes it, so that people who dress alike share it. In the order of the bones.
 MeshPtr Jointed(const PersonLook& look, MeshPtr head) {
-    const MeshPtr torso = MeshOf(TorsoModel, {.clothes = look.clothes, .top = look.top, .accent = look.accent, .trousers = look.trousers});
+    const MeshPtr torso = MeshOf(
+        TorsoModel, {.clothes = look.clothes, .top = look.top, .accent = look.accent, .trousers = look.trousers});
     const MeshPtr arm = MeshOf(ArmModel, {.clothes = look.clothes, .top = look.top, .skin = look.skin});
     const MeshPtr leg = MeshOf(LegModel, look.clothes == Clothes::Dress ? look : PersonLook{.trousers = look.trousers});
     return Mesh::Create({.pieces = {torso, std::move(head), arm, arm, leg, leg}});
@@ -46,7 +49,12 @@ PersonParts AddPerson(const Ref<Transform>& parent, const PersonLook& look, std:
     const Ref<MeshRenderer> rightArm = AddLimb(body, "ArmR", SHOULDER, 1, ARM_SPREAD);
 
     person.outfit = body->gameObject->AddComponent<SkinnedMeshRenderer>();
-    person.outfit->bones = {torso, head, AddLimb(body, "ArmL", SHOULDER, -1, ARM_SPREAD), rightArm, AddLimb(body, "LegL", LEG_JOINT, -1, 0), AddLimb(body, "LegR", LEG_JOINT, 1, 0)};
+    person.outfit->bones = {torso,
+                            head,
+                            AddLimb(body, "ArmL", SHOULDER, -1, ARM_SPREAD),
+                            rightArm,
+                            AddLimb(body, "LegL", LEG_JOINT, -1, 0),
+                            AddLimb(body, "LegR", LEG_JOINT, 1, 0)};
     person.outfit->SetSharedMesh(OutfitMesh(look));
     person.hat = AddModel(head->transform, "Hat", HatMesh(look));
 
