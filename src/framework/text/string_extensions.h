@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
@@ -55,6 +56,8 @@ std::string ConvertClassString(std::string_view text);
 // At most `length` characters, then "...".
 std::string Short(std::string_view text, int length = 7);
 std::string Join(std::span<const std::string> items, std::string_view delimiter = ",");
+// Keeps empty pieces, so there is always one more piece than separators.
+std::vector<std::string> Split(std::string_view text, char separator);
 // Gives a character's replacement, or nothing to remove it.
 using CharReplacer = std::function<std::optional<char16_t>(char16_t)>;
 // Visits the characters from the last to the first.

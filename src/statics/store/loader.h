@@ -27,8 +27,10 @@ std::optional<std::string> LoadData(std::string_view fileName, int version);
 // The text of the manifest last read; empty before that.
 const std::string& StaticVersions();
 
-// Takes the manifest from a table server, and those tables whose versions are not packaged. Without an answer it loads
-// the packaged ones.
-Routine Co_LoadFromServer(std::string endpoint, std::string sheetName, Callback<bool> callback);
+// The table server's address, from the build settings; empty when there is none.
+std::string URL();
+// Takes the manifest from the server, and those tables whose versions are not packaged. Without an answer it loads the
+// packaged ones. A table that does not arrive is left to the recovery.
+Routine Co_LoadFromServer(Callback<bool> callback);
 
 }  // namespace Statics::Helper

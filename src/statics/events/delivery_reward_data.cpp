@@ -1,0 +1,38 @@
+#include "statics/events/delivery_reward_data.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
+#include "features/events/reward_helper.h"
+#include "ui/kit/view_util.h"
+
+namespace Statics {
+namespace {
+
+constexpr float ICON_SIZE = 128, TEXT_ICON_SIZE = 32;
+
+}  // namespace
+
+SpritePtr DeliveryRewardData::GetIcon(bool isLastReward) const {
+    if (isLastReward && RewardType() == ERewardType::Jewel) return Resources::Load<Sprite>("UI/Delivery/Icon/Jewel_Last");
+    return ViewUtil::LoadIcon(RewardType());
+}
+
+Vec2 DeliveryRewardData::GetIconSize(bool isLastReward) const {
+    const bool isLarge = RewardType() == ERewardType::Money || (isLastReward && RewardType() == ERewardType::Jewel);
+    return Vec2(ICON_SIZE) * (isLarge ? 1.5f : RewardType() == ERewardType::Token ? 0.9f : 1);
+}
+
+SpritePtr DeliveryRewardData::GetTextIcon() const {
+    if (RewardHelper::IsTimed(RewardType())) return Resources::Load<Sprite>("UI/Delivery/Icon/TextIcon_Time");
+    if (RewardType() != ERewardType::Money) return ViewUtil::LoadIcon(RewardType());
+    NotBuiltYet("Common::Helper::GetMoneySprite");  // The stage's Basic money, where LoadIcon gives the stack.
+    return nullptr;
+}
+
+Vec2 DeliveryRewardData::GetTextIconSize() const { return Vec2(TEXT_ICON_SIZE) * (RewardType() == ERewardType::Jewel ? 1.2f : 1); }
+
+std::string DeliveryRewardData::GetText() const {
+    return RewardHelper::GetRewardDesc(RewardType(), reward_value, "<size=70%>MIN</size>", "<size=70%>DAY</size>");
+}
+
+}  // namespace Statics

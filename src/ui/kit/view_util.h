@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/assets.h"
+#include "statics/vocabulary/reward_type.h"
+
+namespace ViewUtil {
+
+// Null for a reward that has no icon.
+SpritePtr LoadIcon(ERewardType rewardType);
+
+}  // namespace ViewUtil
