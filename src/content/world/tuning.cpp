@@ -53,10 +53,16 @@ std::shared_ptr<CoffeeMachineData> Tuning::Machine(int number) const {
 }
 
 std::shared_ptr<CounterData> Tuning::Counter() const { return Station<CounterData>(Key("Counter")); }
-std::shared_ptr<DriveCarCounterData> Tuning::DriveThru() const { return Station<DriveCarCounterData>(Key("DriveThru")); }
-std::shared_ptr<PackageTableData> Tuning::PackageTable() const { return Station<PackageTableData>(Key("PackageTable")); }
+std::shared_ptr<DriveCarCounterData> Tuning::DriveThru() const {
+    return Station<DriveCarCounterData>(Key("DriveThru"));
+}
+std::shared_ptr<PackageTableData> Tuning::PackageTable() const {
+    return Station<PackageTableData>(Key("PackageTable"));
+}
 
 std::shared_ptr<WorkerData> Tuning::Workers() const { return WorkerLines<WorkerData>(*this); }
 std::shared_ptr<WorkerUpgradeData> Tuning::WorkerUpgrades() const { return WorkerLines<WorkerUpgradeData>(*this); }
 std::shared_ptr<PlayerData> Tuning::Player() const { return PlayerLines<PlayerData>(Tuning(_stageId)); }
-std::shared_ptr<PlayerUpgradeData> Tuning::PlayerUpgrades() const { return PlayerLines<PlayerUpgradeData>(Tuning(_stageId)); }
+std::shared_ptr<PlayerUpgradeData> Tuning::PlayerUpgrades() const {
+    return PlayerLines<PlayerUpgradeData>(Tuning(_stageId));
+}

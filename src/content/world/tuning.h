@@ -1,5 +1,6 @@
 // The tuning of any stage's stations and people, already filled from the tables. Names are those of
-// assets/tables/stage_objects.py; the second zone's rows are found by the zone. Upgrade pictures are left to the caller.
+// assets/tables/stage_objects.py; the second zone's rows are found by the zone. Upgrade pictures are left to the
+// caller.
 #pragma once
 
 #include <memory>

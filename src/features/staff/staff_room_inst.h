@@ -8,7 +8,8 @@
 // One member of a stage's staff room: their row, whether they are hired, and their level.
 class StaffRoomInst {
 public:
-    explicit StaffRoomInst(const Statics::StaffRoomData& data) : _data(data), _level(data.first_level), _maxLevel(data.max_level) {}
+    explicit StaffRoomInst(const Statics::StaffRoomData& data)
+        : _data(data), _level(data.first_level), _maxLevel(data.max_level) {}
 
     int ID() const { return _data.id; }
     const std::string& Name() const { return _data.name; }

@@ -26,10 +26,12 @@ const T& Nearest(const std::vector<T>& list, int index) {
 
 }  // namespace
 
-void InitData(std::vector<float>& array, const Statics::AbilityRows& rows, RawDataType column, std::string_view variableName) {
+void InitData(std::vector<float>& array, const Statics::AbilityRows& rows, RawDataType column,
+              std::string_view variableName) {
     if (rows.empty()) {
         if (!variableName.empty())
-            DebugLogger::LogError(Format("{0} 스태틱 데이터가 비어있습니다. dataListCount {1}", variableName, rows.size()));
+            DebugLogger::LogError(
+                Format("{0} 스태틱 데이터가 비어있습니다. dataListCount {1}", variableName, rows.size()));
         return;
     }
     array.clear();
@@ -51,8 +53,8 @@ void InitDataForTryParseAbility(std::vector<float>& array, const Statics::Abilit
     DebugLogger::LogError(name + " 스태틱 데이터 파싱에 실패했습니다.");
 }
 
-void InitDataForTryParseFoodType(std::vector<Statics::EFoodType>& array, const std::vector<Statics::EFoodType>& fallback,
-                                 const Statics::AbilityRows& rows) {
+void InitDataForTryParseFoodType(std::vector<Statics::EFoodType>& array,
+                                 const std::vector<Statics::EFoodType>& fallback, const Statics::AbilityRows& rows) {
     array = DataParseHelper::TryParseFoodType(rows).value_or(fallback);
 }
 
@@ -67,7 +69,8 @@ std::optional<float> TryGetPositiveLevelTypeValue(const std::vector<TypeValueFlo
     const std::optional<float> value = TryGetLevelTypeValue(table, level, type);
     if (!value || *value > 0) return value;
     if (PerRun<LoggedNonPositiveFields>().emplace(fieldName).second)
-        DebugLogger::LogError(Format("{0} 스태틱 값이 {1} 입니다. level {2} / type {3} - 기본값을 사용합니다.", fieldName, *value, level, type));
+        DebugLogger::LogError(Format("{0} 스태틱 값이 {1} 입니다. level {2} / type {3} - 기본값을 사용합니다.",
+                                     fieldName, *value, level, type));
     return std::nullopt;
 }
 

@@ -22,7 +22,9 @@ int ReadEnum(const EnumTable& members, std::string_view text) {
 }
 
 // An enumeration may not be reached through an int, so its bytes are copied.
-void SetEnum(const Field& field, void* object, int value) { std::memcpy(&field.In<char>(object), &value, sizeof value); }
+void SetEnum(const Field& field, void* object, int value) {
+    std::memcpy(&field.In<char>(object), &value, sizeof value);
+}
 
 int GetEnum(const Field& field, const void* object) {
     int value;
@@ -80,7 +82,9 @@ std::string TextOf(const Field& field, const void* object) {
     return {};
 }
 
-bool IsDecoded(const Field& field, Dialect dialect) { return field.kind != FieldKind::Double || dialect.decodesDoubles; }
+bool IsDecoded(const Field& field, Dialect dialect) {
+    return field.kind != FieldKind::Double || dialect.decodesDoubles;
+}
 
 }  // namespace
 

@@ -45,7 +45,8 @@ float InterstitialDynamicInterval::GetInterval(int day, bool increaseCount) {
 
 std::vector<const InterstitialDynamicInterval*> InterstitialDynamicInterval::GetIntervalListByDay(int day) {
     if (day < 1)
-        DebugLogger::LogError(Format("[InterstitialDaynamicInterval.GetIntervalListByDay] day 는 0 이하일 수 없습니다. day: {0}", day));
+        DebugLogger::LogError(
+            Format("[InterstitialDaynamicInterval.GetIntervalListByDay] day 는 0 이하일 수 없습니다. day: {0}", day));
     const Schedule& schedule = PerRun<Schedule>();
     day = std::min(std::max(day, 1), schedule.lastDay);
     if (const auto* rows = schedule.rowsByDay.Find(day)) return *rows;

@@ -28,10 +28,12 @@ struct ChallengeData : Data {
     LOOKUP(Data, std::optional<Challenge>);
 
     void ParseJson() override {
-        Data() = Challenge{interval, duration,
-                  {ghost1_sale_interval, ghost2_sale_interval, ghost3_sale_interval, ghost4_sale_interval},
-                  {ghost1_sale_min_value, ghost2_sale_min_value, ghost3_sale_min_value, ghost4_sale_min_value},
-                  {ghost1_sale_max_value, ghost2_sale_max_value, ghost3_sale_max_value, ghost4_sale_max_value}};
+        Data() =
+            Challenge{interval,
+                      duration,
+                      {ghost1_sale_interval, ghost2_sale_interval, ghost3_sale_interval, ghost4_sale_interval},
+                      {ghost1_sale_min_value, ghost2_sale_min_value, ghost3_sale_min_value, ghost4_sale_min_value},
+                      {ghost1_sale_max_value, ghost2_sale_max_value, ghost3_sale_max_value, ghost4_sale_max_value}};
     }
 };
 
@@ -45,7 +47,8 @@ struct ChallengeRewardData : Data {
     LOOKUP(Reward, OrderedMap<int, OrderedMap<EChallengeRewardType, int>>);
 
     void ParseJson() override {
-        if (reward_type != 0 && reward_value > 0) Reward()[id / IDS_PER_CHALLENGE].Add(EChallengeRewardType(reward_type), reward_value);
+        if (reward_type != 0 && reward_value > 0)
+            Reward()[id / IDS_PER_CHALLENGE].Add(EChallengeRewardType(reward_type), reward_value);
     }
 };
 

@@ -13,7 +13,8 @@ constexpr float ICON_SIZE = 128, TEXT_ICON_SIZE = 32;
 }  // namespace
 
 SpritePtr DeliveryRewardData::GetIcon(bool isLastReward) const {
-    if (isLastReward && RewardType() == ERewardType::Jewel) return Resources::Load<Sprite>("UI/Delivery/Icon/Jewel_Last");
+    if (isLastReward && RewardType() == ERewardType::Jewel)
+        return Resources::Load<Sprite>("UI/Delivery/Icon/Jewel_Last");
     return ViewUtil::LoadIcon(RewardType());
 }
 
@@ -29,7 +30,9 @@ SpritePtr DeliveryRewardData::GetTextIcon() const {
     return nullptr;
 }
 
-Vec2 DeliveryRewardData::GetTextIconSize() const { return Vec2(TEXT_ICON_SIZE) * (RewardType() == ERewardType::Jewel ? 1.2f : 1); }
+Vec2 DeliveryRewardData::GetTextIconSize() const {
+    return Vec2(TEXT_ICON_SIZE) * (RewardType() == ERewardType::Jewel ? 1.2f : 1);
+}
 
 std::string DeliveryRewardData::GetText() const {
     return RewardHelper::GetRewardDesc(RewardType(), reward_value, "<size=70%>MIN</size>", "<size=70%>DAY</size>");

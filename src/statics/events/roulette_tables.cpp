@@ -18,13 +18,15 @@ struct Wheels {
 template <NamedEnum E>
 void Validate(std::string_view table, int id, std::string_view column, E value) {
     if (!IsDefined(value))
-        DebugLogger::LogError(Format("[{0} - ParseJson] ID({1}) | {2}({3})값이 유효하지 않습니다.", table, id, column, ToInt(value)));
+        DebugLogger::LogError(
+            Format("[{0} - ParseJson] ID({1}) | {2}({3})값이 유효하지 않습니다.", table, id, column, ToInt(value)));
 }
 
 template <class Value>
 Value OfGroup(const OrderedMap<int, Value>& groups, int group, std::string_view table, std::string_view operation) {
     if (const Value* value = groups.Find(group)) return *value;
-    DebugLogger::LogError(Format("[{0} - {1}] {2}에 해당하는 {0}가 없습니다. 시트를 확인해주세요.", table, operation, group));
+    DebugLogger::LogError(
+        Format("[{0} - {1}] {2}에 해당하는 {0}가 없습니다. 시트를 확인해주세요.", table, operation, group));
     return {};
 }
 

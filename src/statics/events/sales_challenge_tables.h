@@ -45,7 +45,9 @@ struct SalesChallengeGroupData : Data {
     LOOKUP(Data, OrderedMap<int, const SCGroupData*>);
     LOOKUP(CategoryData, OrderedMap<int, std::vector<ESalesChallengeScoreGetType>>);
     // Null for an unknown category.
-    static const std::vector<ESalesChallengeScoreGetType>* GetContentData(int category) { return CategoryData().Find(category); }
+    static const std::vector<ESalesChallengeScoreGetType>* GetContentData(int category) {
+        return CategoryData().Find(category);
+    }
     static bool ContainsContentType(int category, ESalesChallengeScoreGetType kind);
 
     void ParseJson() override;
@@ -89,7 +91,8 @@ struct SalesChallengeGaugeRewardData : Data {
     int data_type = 0, order = 0, score = 0;
     int reward1_type = 0, reward2_type = 0, reward3_type = 0;
     float reward1_value = 0, reward2_value = 0, reward3_value = 0;
-    COLUMNS(data_type, order, score, reward1_type, reward2_type, reward3_type, reward1_value, reward2_value, reward3_value);
+    COLUMNS(data_type, order, score, reward1_type, reward2_type, reward3_type, reward1_value, reward2_value,
+            reward3_value);
 
     LOOKUP(Data, OrderedMap<int, const SCGaugeRewardData*>);
     // By challenge type, then by order.
@@ -128,7 +131,9 @@ struct SalesChallengeRankRewardData : Data {
 
     void ParseJson() override;
     std::array<ERewardType, 5> Types() const;
-    std::array<float, 5> Values() const { return {reward1_value, reward2_value, reward3_value, reward4_value, reward5_value}; }
+    std::array<float, 5> Values() const {
+        return {reward1_value, reward2_value, reward3_value, reward4_value, reward5_value};
+    }
 };
 
 }  // namespace Statics

@@ -27,18 +27,20 @@ struct BattlePathData : Data {
     int battle_path_reward_type_3 = 0, battle_path_reward_value_3 = 0;
     int battle_path_manager_reward_type = 0, battle_path_manager_reward_value = 0;
     int battle_path_ceo_reward_type = 0, battle_path_ceo_reward_value = 0;
-    COLUMNS(level, battle_path_reward_type_1, battle_path_reward_value_1, battle_path_reward_type_2, battle_path_reward_value_2,
-            battle_path_reward_type_3, battle_path_reward_value_3, battle_path_manager_reward_type,
-            battle_path_manager_reward_value, battle_path_ceo_reward_type, battle_path_ceo_reward_value);
+    COLUMNS(level, battle_path_reward_type_1, battle_path_reward_value_1, battle_path_reward_type_2,
+            battle_path_reward_value_2, battle_path_reward_type_3, battle_path_reward_value_3,
+            battle_path_manager_reward_type, battle_path_manager_reward_value, battle_path_ceo_reward_type,
+            battle_path_ceo_reward_value);
 
     LOOKUP(Data, OrderedMap<int, BattlePathInfo>);
 
     void ParseJson() override {
-        Data().Add(id, {.lanes = {{{ERewardType(battle_path_reward_type_1), battle_path_reward_value_1},
-                                   {ERewardType(battle_path_reward_type_2), battle_path_reward_value_2},
-                                   {ERewardType(battle_path_reward_type_3), battle_path_reward_value_3}}},
-                        .managerReward = {ERewardType(battle_path_manager_reward_type), battle_path_manager_reward_value},
-                        .ceoReward = {ERewardType(battle_path_ceo_reward_type), battle_path_ceo_reward_value}});
+        Data().Add(id,
+                   {.lanes = {{{ERewardType(battle_path_reward_type_1), battle_path_reward_value_1},
+                               {ERewardType(battle_path_reward_type_2), battle_path_reward_value_2},
+                               {ERewardType(battle_path_reward_type_3), battle_path_reward_value_3}}},
+                    .managerReward = {ERewardType(battle_path_manager_reward_type), battle_path_manager_reward_value},
+                    .ceoReward = {ERewardType(battle_path_ceo_reward_type), battle_path_ceo_reward_value}});
     }
 };
 

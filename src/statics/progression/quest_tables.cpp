@@ -9,7 +9,9 @@ std::string NameKey(const QuestCondition* row) { return row && !row->name_key.em
 
 }  // namespace
 
-void QuestForEventStage::ParseJson() { InsertByOrder<QuestForEventStage>(Quests()[stage_id], this, &EventQuest::order); }
+void QuestForEventStage::ParseJson() {
+    InsertByOrder<QuestForEventStage>(Quests()[stage_id], this, &EventQuest::order);
+}
 
 std::string QuestForEventStage::QuestNameKey() const { return NameKey(DataBase::Get<QuestCondition>(condition)); }
 

@@ -10,12 +10,16 @@
 
 // Every known condition is stackable.
 namespace QuestConditionTypeHelper {
-inline bool IsStackableConditionType(EQuestConditionType type) { return type != EQuestConditionType::Unknown && IsDefined(type); }
+inline bool IsStackableConditionType(EQuestConditionType type) {
+    return type != EQuestConditionType::Unknown && IsDefined(type);
 }
+}  // namespace QuestConditionTypeHelper
 
 namespace RealEventQuestConditionTypeHelper {
-inline bool IsStackableConditionType(ERealEventQuestConditionType type) { return type == ERealEventQuestConditionType::RE_QCN_SELL_1; }
+inline bool IsStackableConditionType(ERealEventQuestConditionType type) {
+    return type == ERealEventQuestConditionType::RE_QCN_SELL_1;
 }
+}  // namespace RealEventQuestConditionTypeHelper
 
 namespace Statics {
 
@@ -44,7 +48,9 @@ struct QuestForEventStage : EventQuest {
 
     void ParseJson() override;
     EQuestConditionType QuestConditionTypeEnum() const { return DefinedOrZero<EQuestConditionType>(condition); }
-    bool IsStackableCondition() const { return QuestConditionTypeHelper::IsStackableConditionType(QuestConditionTypeEnum()); }
+    bool IsStackableCondition() const {
+        return QuestConditionTypeHelper::IsStackableConditionType(QuestConditionTypeEnum());
+    }
     // The condition's text key, or "Unknown".
     std::string QuestNameKey() const;
 
@@ -61,8 +67,12 @@ struct RealEventQuest : EventQuest {
     static const std::vector<const RealEventQuest*>* GetQuest(int type) { return Quests().Find(type); }
 
     void ParseJson() override;
-    ERealEventQuestConditionType QuestConditionTypeEnum() const { return DefinedOrZero<ERealEventQuestConditionType>(condition); }
-    bool IsStackableCondition() const { return RealEventQuestConditionTypeHelper::IsStackableConditionType(QuestConditionTypeEnum()); }
+    ERealEventQuestConditionType QuestConditionTypeEnum() const {
+        return DefinedOrZero<ERealEventQuestConditionType>(condition);
+    }
+    bool IsStackableCondition() const {
+        return RealEventQuestConditionTypeHelper::IsStackableConditionType(QuestConditionTypeEnum());
+    }
     std::string QuestNameKey() const;
 
 private:

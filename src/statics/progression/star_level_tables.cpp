@@ -6,8 +6,8 @@ namespace Statics {
 
 void StarLevelData::ParseJson() {
     using Unlock = EStarLevelRewardType;
-    const std::array unlocks = {Unlock(reward_type_1), Unlock(reward_type_2), Unlock(reward_type_3), Unlock(reward_type_4),
-                                Unlock(reward_type_5)};
+    const std::array unlocks = {Unlock(reward_type_1), Unlock(reward_type_2), Unlock(reward_type_3),
+                                Unlock(reward_type_4), Unlock(reward_type_5)};
     Data().Add(id, {.prestigeLevel = prestige_level,
                     .level = level,
                     .exp = exp,

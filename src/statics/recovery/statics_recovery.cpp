@@ -48,7 +48,8 @@ std::string Inflate(std::string_view compressed) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) throw FormatError(stream.msg ? stream.msg : "the data is cut short");
+        if (status != Z_OK && status != Z_STREAM_END)
+            throw FormatError(stream.msg ? stream.msg : "the data is cut short");
         text.append(chunk, sizeof chunk - stream.avail_out);
     }
     return text;
@@ -85,8 +86,8 @@ std::string RecoverMissing(const StaticsBackupAsset& backup, int64_t missing) {
 
     const int parsed = ParseMissing(backup.keys, texts);
     if (parsed > 0) Statics::DataBase::SetInitialized();
-    Report(Format("statics 로드 실패 - 백업으로 복구했습니다. (누락 {0}건 중 예외 없이 처리 {1}, 전체 {2})", missing, parsed,
-                  backup.keys.size()));
+    Report(Format("statics 로드 실패 - 백업으로 복구했습니다. (누락 {0}건 중 예외 없이 처리 {1}, 전체 {2})", missing,
+                  parsed, backup.keys.size()));
     VerifyCoreData("복구 후에도");
     return Format("recovered(missing {0}, parsed {1})", missing, parsed);
 }

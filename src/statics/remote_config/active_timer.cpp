@@ -20,7 +20,8 @@ ActiveTimer ActiveTimer::CreateFromRemoteConfig(std::string_view enableKey, std:
 }
 
 ActiveTimer ActiveTimer::CreateFromRemoteConfig(std::string_view enableKey, std::string_view startDateKey,
-                                                std::string_view endDateKey, std::string_view extraEndKey, Clock getLocalNow) {
+                                                std::string_view endDateKey, std::string_view extraEndKey,
+                                                Clock getLocalNow) {
     using namespace ExtensionMethod;
     if (RemoteConfigAsInt(enableKey) != 1) return MinTimer();
     return {RemoteConfigAsDateTime(startDateKey), RemoteConfigAsDateTime(endDateKey), RemoteConfigAsInt(extraEndKey),

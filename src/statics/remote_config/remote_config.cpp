@@ -11,7 +11,9 @@ std::optional<std::string> RemoteConfigExtension::GetRemoteConfigValue(std::stri
 
 namespace Statics::ExtensionMethod {
 
-std::string RemoteConfigAsString(std::string_view key) { return RemoteConfigExtension::GetRemoteConfigValue(key).value_or(""); }
+std::string RemoteConfigAsString(std::string_view key) {
+    return RemoteConfigExtension::GetRemoteConfigValue(key).value_or("");
+}
 int RemoteConfigAsInt(std::string_view key) { return ParseInt(RemoteConfigAsString(key)).value_or(0); }
 int64_t RemoteConfigAsLong(std::string_view key) { return ParseInt64(RemoteConfigAsString(key)).value_or(0); }
 float RemoteConfigAsFloat(std::string_view key) { return ParseFloat(RemoteConfigAsString(key)).value_or(0); }

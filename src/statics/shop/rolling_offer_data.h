@@ -33,7 +33,9 @@ struct RollingOfferData : Data {
     }
 
     ECostType OfferType() const { return ECostType(offer_type); }
-    std::array<ERewardType, 3> RewardType() const { return {ERewardType(reward_type_01), ERewardType(reward_type_02), ERewardType(reward_type_03)}; }
+    std::array<ERewardType, 3> RewardType() const {
+        return {ERewardType(reward_type_01), ERewardType(reward_type_02), ERewardType(reward_type_03)};
+    }
     std::array<int, 3> RewardValue() const { return {reward_value_01, reward_value_02, reward_value_03}; }
 };
 

@@ -21,10 +21,10 @@ struct Skin : Data {
     float ability_value_01 = 0, ability_value_02 = 0, ability_value_03 = 0;
     int unlock_ability_type_01 = 0, unlock_ability_type_02 = 0, unlock_ability_type_03 = 0;
     float unlock_ability_value_01 = 0, unlock_ability_value_02 = 0, unlock_ability_value_03 = 0;
-    COLUMNS(grade, cost_stage, cost_rv, cost_type, cost_value, money_index, vip, battle_path, eating_challenge, renovation,
-            ability_type_01, ability_type_02, ability_type_03, ability_value_01, ability_value_02, ability_value_03,
-            unlock_ability_type_01, unlock_ability_type_02, unlock_ability_type_03, unlock_ability_value_01,
-            unlock_ability_value_02, unlock_ability_value_03);
+    COLUMNS(grade, cost_stage, cost_rv, cost_type, cost_value, money_index, vip, battle_path, eating_challenge,
+            renovation, ability_type_01, ability_type_02, ability_type_03, ability_value_01, ability_value_02,
+            ability_value_03, unlock_ability_type_01, unlock_ability_type_02, unlock_ability_type_03,
+            unlock_ability_value_01, unlock_ability_value_02, unlock_ability_value_03);
 
     // The slots that are set, in their order.
     OrderedMap<ESkinAbilityType, float> abilityData, unlockAbilityData;
@@ -40,7 +40,9 @@ struct Skin : Data {
     bool HasUnlockAbility() const { return unlockAbilityData.Count() > 0; }
     ECurrencyType CostType() const { return ECurrencyType(cost_type); }
     // The wallet that pays for it.
-    int MoneyIndex(int currentMoneyIndex) const { return money_index == CURRENT_WALLET ? currentMoneyIndex : money_index; }
+    int MoneyIndex(int currentMoneyIndex) const {
+        return money_index == CURRENT_WALLET ? currentMoneyIndex : money_index;
+    }
 };
 
 }  // namespace Statics

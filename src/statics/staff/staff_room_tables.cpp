@@ -14,7 +14,9 @@ Pointer ElementOf(const OrderedMap<Key, std::vector<Pointer>>& lists, Key key, i
 
 }  // namespace
 
-StaffRoomData::Inst StaffRoomData::GetStageStaff(int stageId, int position) { return ElementOf(StageInsts(), stageId, position); }
+StaffRoomData::Inst StaffRoomData::GetStageStaff(int stageId, int position) {
+    return ElementOf(StageInsts(), stageId, position);
+}
 
 StaffRoomData::Inst StaffRoomData::GetStageInAppStaff(int stageId) {
     const Inst* staff = StageInAppStaffInsts().Find(stageId);
@@ -34,7 +36,9 @@ void StaffRoomData::ParseJson() {
     if (staff->UnlockCostType() == ECurrencyType::InApp) StageInAppStaffInsts()[staff->Stage()] = staff;
 }
 
-const StaffRoomRewardData* StaffRoomRewardData::GetStaffReward(int stage, int position) { return ElementOf(StageData(), stage, position); }
+const StaffRoomRewardData* StaffRoomRewardData::GetStaffReward(int stage, int position) {
+    return ElementOf(StageData(), stage, position);
+}
 
 void StaffRoomRewardData::ParseJson() {
     Data().Add(id, this);
@@ -44,7 +48,8 @@ void StaffRoomRewardData::ParseJson() {
 std::optional<StaffRoomUpgradeData::Cost> StaffRoomUpgradeData::GetUpgradeCost(EStaffGradeType grade, int level) {
     const StaffRoomUpgrade* step = ElementOf(Data(), grade, level);
     if (!step) return std::nullopt;
-    return Cost{{ECurrencyType(step->cost_type_1), ECurrencyType(step->cost_type_2)}, {step->cost_value_1, step->cost_value_2}};
+    return Cost{{ECurrencyType(step->cost_type_1), ECurrencyType(step->cost_type_2)},
+                {step->cost_value_1, step->cost_value_2}};
 }
 
 std::optional<StaffRoomUpgradeData::Cost> StaffRoomUpgradeData::GetUpgradeCost(const StaffRoomInst& staff) {
@@ -67,10 +72,16 @@ StaffRoomUpgradeData::Abilities StaffRoomUpgradeData::GetLevelTotalData(const St
     return GetLevelTotalData(staff.Grade(), staff.Level());
 }
 
-float StaffRoomUpgradeData::GetLevelSpeedData(const StaffRoomInst& staff) { return staff.Speed() + GetLevelTotalData(staff).speed; }
+float StaffRoomUpgradeData::GetLevelSpeedData(const StaffRoomInst& staff) {
+    return staff.Speed() + GetLevelTotalData(staff).speed;
+}
 
-int StaffRoomUpgradeData::GetLevelCapacityData(const StaffRoomInst& staff) { return staff.Capacity() + GetLevelTotalData(staff).capacity; }
+int StaffRoomUpgradeData::GetLevelCapacityData(const StaffRoomInst& staff) {
+    return staff.Capacity() + GetLevelTotalData(staff).capacity;
+}
 
-int StaffRoomUpgradeData::GetLevelIncomeData(const StaffRoomInst& staff) { return staff.Income() + GetLevelTotalData(staff).income; }
+int StaffRoomUpgradeData::GetLevelIncomeData(const StaffRoomInst& staff) {
+    return staff.Income() + GetLevelTotalData(staff).income;
+}
 
 }  // namespace Statics

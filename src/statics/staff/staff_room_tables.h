@@ -24,7 +24,8 @@ struct StaffRoomData : Data {
     int grade_type = 0, first_level = 0, max_level = 0, capacity = 0, income = 0;
     float speed = 0;
     int unlock_cost_type = 0, unlock_cost_value = 0;
-    COLUMNS(name, stage, index, grade_type, first_level, max_level, capacity, income, speed, unlock_cost_type, unlock_cost_value);
+    COLUMNS(name, stage, index, grade_type, first_level, max_level, capacity, income, speed, unlock_cost_type,
+            unlock_cost_value);
 
     LOOKUP(Data, OrderedMap<int, const StaffRoomData*>);
     // Each row's live state: by id, by stage in table order, and the one of each stage that a purchase unlocks.
@@ -84,9 +85,15 @@ struct StaffRoomUpgradeData : Data {
     static Abilities GetLevelTotalData(EStaffGradeType grade, int level);
     static Abilities GetLevelTotalData(const StaffRoomInst& staff);
     // The member's own value plus that sum.
-    static float GetLevelSpeedData(EStaffGradeType grade, int level, float base) { return base + GetLevelTotalData(grade, level).speed; }
-    static int GetLevelCapacityData(EStaffGradeType grade, int level, int base) { return base + GetLevelTotalData(grade, level).capacity; }
-    static int GetLevelIncomeData(EStaffGradeType grade, int level, int base) { return base + GetLevelTotalData(grade, level).income; }
+    static float GetLevelSpeedData(EStaffGradeType grade, int level, float base) {
+        return base + GetLevelTotalData(grade, level).speed;
+    }
+    static int GetLevelCapacityData(EStaffGradeType grade, int level, int base) {
+        return base + GetLevelTotalData(grade, level).capacity;
+    }
+    static int GetLevelIncomeData(EStaffGradeType grade, int level, int base) {
+        return base + GetLevelTotalData(grade, level).income;
+    }
     static float GetLevelSpeedData(const StaffRoomInst& staff);
     static int GetLevelCapacityData(const StaffRoomInst& staff);
     static int GetLevelIncomeData(const StaffRoomInst& staff);

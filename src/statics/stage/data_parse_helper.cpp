@@ -12,7 +12,8 @@ std::vector<CostItem> CostItems(const Statics::IStageObjectCostData& row) {
     for (const auto& [currency, amount] : row.CostInfos()) {
         if (currency == ECurrencyType::Unknown) continue;
         if (currency != ECurrencyType::Money && currency != ECurrencyType::Jewel)
-            DebugLogger::LogError("[DataParaseHelper.TryParseCost] 지원하지 않는 재화 타입 입니다. type: " + EnumName(currency));
+            DebugLogger::LogError("[DataParaseHelper.TryParseCost] 지원하지 않는 재화 타입 입니다. type: " +
+                                  EnumName(currency));
         items.push_back({currency == ECurrencyType::Jewel ? ItemType::Jewel : ItemType::Money, amount});
     }
     return items;

@@ -14,7 +14,8 @@ StageObjectKey KeyOr(const std::string& key, const char* fallback) { return key.
 std::array<StageObjectKey, ZONE_COUNT> ZoneKeys(const std::string& joined, const char* fallback) {
     const std::vector<std::string> pieces = Util::StringExtensions::Split(joined, '&');
     std::array<StageObjectKey, ZONE_COUNT> keys;
-    for (size_t zone = 0; zone < keys.size(); ++zone) keys[zone] = KeyOr(pieces[std::min(zone, pieces.size() - 1)], fallback);
+    for (size_t zone = 0; zone < keys.size(); ++zone)
+        keys[zone] = KeyOr(pieces[std::min(zone, pieces.size() - 1)], fallback);
     return keys;
 }
 

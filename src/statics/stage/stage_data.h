@@ -29,10 +29,10 @@ struct StageData : Data, IStageObject {
     std::string offline_reward_plus_key;
     // One stage-object key for each zone, joined by "&". The last also serves the zones after it.
     std::string zone_item_price_data_key, zone_package_price_data_key;
-    COLUMNS(stage_id, stage_name, event_stage, use_player_total_data, camera_angle, money_index, money_unit, food_type_1,
-            food_type_2, food_type_3, food_type_4, food_type_5, food_type_6, offline_reward, offline_reward_plus,
-            offline_reward_plus_step, offline_reward_plus_max, offline_reward_price_start, offline_reward_price_step,
-            offline_reward_plus_key, zone_item_price_data_key, zone_package_price_data_key);
+    COLUMNS(stage_id, stage_name, event_stage, use_player_total_data, camera_angle, money_index, money_unit,
+            food_type_1, food_type_2, food_type_3, food_type_4, food_type_5, food_type_6, offline_reward,
+            offline_reward_plus, offline_reward_plus_step, offline_reward_plus_max, offline_reward_price_start,
+            offline_reward_price_step, offline_reward_plus_key, zone_item_price_data_key, zone_package_price_data_key);
 
     // Filled by Init.
     std::array<std::vector<CostItem>, ZONE_COUNT> zoneCoffeePrice, zoneDriveCarCoffeePrice;
@@ -49,13 +49,19 @@ struct StageData : Data, IStageObject {
     std::array<EFoodType, FOOD_SLOT_COUNT> FoodType() const;
 
     // The rows that hold the prices; never null.
-    const Statics::StageObjectData* ZoneUpgradableObjectData(Zone zone) const { return _itemPriceKeys.at(ToInt(zone)).Row(); }
-    const Statics::StageObjectData* ZonePackagePriceData(Zone zone) const { return _packagePriceKeys.at(ToInt(zone)).Row(); }
+    const Statics::StageObjectData* ZoneUpgradableObjectData(Zone zone) const {
+        return _itemPriceKeys.at(ToInt(zone)).Row();
+    }
+    const Statics::StageObjectData* ZonePackagePriceData(Zone zone) const {
+        return _packagePriceKeys.at(ToInt(zone)).Row();
+    }
     const Statics::StageObjectData* OfflineRewardPlusCost() const { return _offlinePlusKey.Row(); }
 
     // What an item and a package sell for. Both throw before Init, and for a price that the tables lack.
     CostItem GetCoffeeCostItem(int index, Zone zone) const { return zoneCoffeePrice.at(ToInt(zone)).at(index); }
-    CostItem GetPackageCostItem(int index, Zone zone) const { return zoneDriveCarCoffeePrice.at(ToInt(zone)).at(index); }
+    CostItem GetPackageCostItem(int index, Zone zone) const {
+        return zoneDriveCarCoffeePrice.at(ToInt(zone)).at(index);
+    }
 
 private:
     std::array<StageObjectKey, ZONE_COUNT> _itemPriceKeys, _packagePriceKeys;

@@ -16,7 +16,8 @@ struct Balance {
 int ReadStyle() {
     const std::string text = RemoteConfigHelper::Get("AB_BALANCE");
     if (const auto style = ParseInt(text)) return *style;
-    DebugLogger::LogError("[ABTestKeyHelper.StageObject.Style.Get] RemoteConfig 값 을 정수로 변환할 수 없습니다. value: " + text);
+    DebugLogger::LogError(
+        "[ABTestKeyHelper.StageObject.Style.Get] RemoteConfig 값 을 정수로 변환할 수 없습니다. value: " + text);
     return FIRST_BALANCE;
 }
 
@@ -30,14 +31,18 @@ int ABTestKeyHelper::StageObject::Style() {
 
 namespace Statics {
 
-std::string StageObjectData::Key(int stageId, std::string_view name) { return Format("Stage_{0}_{1}", stageId + 1, name); }
+std::string StageObjectData::Key(int stageId, std::string_view name) {
+    return Format("Stage_{0}_{1}", stageId + 1, name);
+}
 
 const CostRows& StageObjectData::CostDataList() const {
     const CostRows& rows = ABTestKeyHelper::StageObject::Style() == SECOND_BALANCE
                                ? StageObjectCostData2::GetDataListWithGroup(cost_group_2_id)
                                : StageObjectCostData::GetDataListWithGroup(cost_group_id);
     if (rows.empty() && !std::exchange(_hasReportedNoCost, true))
-        DebugLogger::LogError(Format("[stageObjectData.CostDataList.Get] 해당 정보를 찾을 수 없습니다. key: {0},  groupIds: {1}", key, cost_group_id));
+        DebugLogger::LogError(
+            Format("[stageObjectData.CostDataList.Get] 해당 정보를 찾을 수 없습니다. key: {0},  groupIds: {1}", key,
+                   cost_group_id));
     return rows;
 }
 

@@ -6,13 +6,13 @@
 #include "framework/collections/ordered_map.h"
 #include "statics/store/data.h"
 
-// Declares `static Type& Name()`: a container that a row class fills as its table is parsed, and that lasts for the run.
-// Everyone else only reads it.
-#define LOOKUP(Name, ...)                 \
-    static __VA_ARGS__& Name() {          \
-        struct Shared : __VA_ARGS__ {};   \
-        return PerRun<Shared>();          \
-    }                                     \
+// Declares `static Type& Name()`: a container that a row class fills as its table is parsed, and that lasts for the
+// run. Everyone else only reads it.
+#define LOOKUP(Name, ...)               \
+    static __VA_ARGS__& Name() {        \
+        struct Shared : __VA_ARGS__ {}; \
+        return PerRun<Shared>();        \
+    }                                   \
     static_assert(true)
 
 namespace Statics {

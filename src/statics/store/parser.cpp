@@ -34,7 +34,8 @@ const FieldSet& ColumnsOf() {
 
 }  // namespace
 
-#define ROUTE(Row) Route{#Row, &DataBase::Parse<Row>, &ColumnsOf<Row>}
+#define ROUTE(Row) \
+    Route { #Row, &DataBase::Parse<Row>, &ColumnsOf<Row> }
 
 const std::vector<Parser::Route>& Parser::Routes() {
     static const std::vector<Route> ROUTES = {

@@ -77,7 +77,8 @@ std::optional<std::string> UniqueValidator::HasDuplicates(std::string_view table
         for (const ColumnInfo& column : ReadUniqueColumns(tableName, json))
             for (const auto& [value, rows] : column.rowsByValue)
                 if (rows.size() > 1)
-                    lines += Format("  {0} = {1} (row {2})\n", column.name, value, Util::StringExtensions::Join(rows, ", "));
+                    lines +=
+                        Format("  {0} = {1} (row {2})\n", column.name, value, Util::StringExtensions::Join(rows, ", "));
     } catch (const FormatError&) {
         return std::nullopt;
     }

@@ -18,7 +18,9 @@ public:
     StageObjectKey coffeeDataKey, packageDataKey;
     std::vector<CostItem> coffeePrice, driveCarCoffeePrice;
 
-    const Statics::StageObjectData* StageObjectData() const override { return coffeeDataKey.Row(StageObjectKey::STAGE_OBJECT_TAG); }
+    const Statics::StageObjectData* StageObjectData() const override {
+        return coffeeDataKey.Row(StageObjectKey::STAGE_OBJECT_TAG);
+    }
     void Init() override {
         InitPrice(coffeePrice, coffeeDataKey);
         InitPrice(driveCarCoffeePrice, packageDataKey);
@@ -29,6 +31,7 @@ public:
 
 private:
     static void InitPrice(std::vector<CostItem>& price, const StageObjectKey& key) {
-        if (!key.IsEmpty()) price = DataParseHelper::TryParseCostItem(key.Row(StageObjectKey::STAGE_OBJECT_TAG)).value_or(price);
+        if (!key.IsEmpty())
+            price = DataParseHelper::TryParseCostItem(key.Row(StageObjectKey::STAGE_OBJECT_TAG)).value_or(price);
     }
 };
