@@ -53,7 +53,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    if (!drivenExternally) Advance(settings.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    Advance(settings.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -192,7 +192,7 @@ void ParticleSystem::GetParticles(std::vector<Particle>& particles) const {
 }
 
 void ParticleSystem::Draw(DrawList& list, const Camera* camera) {
-    if (drivenExternally || _seeds.empty()) return;
+    if (drawnExternally || _seeds.empty()) return;
     const Mat4 simulationToWorld = settings.space == ParticleSpace::Local ? transform->LocalToWorld() : Mat4(1);
     const Quat facing = camera->transform->Rotation();
     list.SetTransform(Mat4(1));

@@ -88,8 +88,8 @@ struct Particle {
 class ParticleSystem : public Drawable {
 public:
     ParticleSettings settings;
-    // Set by an interface graphic that advances and draws the particles itself.
-    bool drivenExternally = false;
+    // Set by the interface graphic that paints it.
+    bool drawnExternally = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,394 @@
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/particle_graphic.h"
+#include "support/engine/engine_test.h"
+
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1}, SKY{0.2f, 0.4f, 0.6f};
+
+// Red above blue, with a green frame 4 units wide.
+constexpr char FRAMED_SVG[] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">
+    <rect width="32" height="32" fill="#0f0"/><rect x="4" y="4" width="24" height="12" fill="#f00"/>
+    <rect x="4" y="16" width="24" height="12" fill="#00f"/></svg>)";
+
+// A unit square that faces -z, cut into strips to give it weight.
+MeshData Square(Color color, uint32_t strips = 1) {
+    MeshData data;
+    for (uint32_t i = 0; i <= strips; i++)
+        for (const float y : {-0.5f, 0.5f})
+            data.vertices.push_back({{static_cast<float>(i) / strips - 0.5f, y, 0}, -Vec::FORWARD, color});
+    for (uint32_t i = 0; i < strips * 2; i += 2) data.indices.insert(data.indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+    return data;
+}
+
+class Painter : public Drawable {
+public:
+    std::function<void(DrawList&)> paint;
+
+    DrawSpace Space() const override { return DrawSpace::Overlay; }
+    void Draw(DrawList& list, const Camera*) override { paint(list); }
+};
+
+// A screen of 100 x 100 pixels that shows the world from -5 to 5.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Screen::SetSystemSize(100, 100);
+        camera->transform->SetPosition({0, 0, -10});
+        camera->backgroundColor = SKY;
+    }
+
+    Ref<MeshRenderer> Show(MeshPtr mesh, Vec3 position, MaterialPtr material = nullptr) {
+        const Ref<MeshRenderer> renderer = Spawn<MeshRenderer>();
+        renderer->mesh = std::move(mesh);
+        renderer->SetSharedMaterial(material ? material : unlit);
+        renderer->transform->SetLocalPose(position, Quat(), Vec3(2));
+        return renderer;
+    }
+    Ref<MeshRenderer> Show(Color color, Vec3 position, MaterialPtr material = nullptr) {
+        return Show(Mesh::Create(Square(color)), position, std::move(material));
+    }
+
+    void Paint(std::function<void(DrawList&)> paint) {
+        painter->paint = std::move(paint);
+        painter->SetEnabled(true);
+        Capture();
+    }
+    void Capture() { picture = Screen::Capture(); }
+    const FrameStats& Stats() { return PerRun<SceneRenderer>().Stats(); }
+
+    testing::AssertionResult Shows(int x, int y, Color32 wanted) {
+        const Color32 seen = picture.At(x, y);
+        const Color off = seen.ToColor() - wanted.ToColor();
+        if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << seen.ToColor().ToHex() << " at alpha " << +seen.a;
+    }
+
+    Ref<Camera> camera = Spawn<Camera>();
+    Ref<Painter> painter = [this] {
+        const Ref<Painter> made = Spawn<Painter>();
+        made->SetEnabled(false);
+        return made;
+    }();
+    MaterialPtr unlit = Material::Create(Color::WHITE, Shader::Unlit);
+    Bitmap picture;
+};
+
+TEST_F(Drawing, CamerasConvertBetweenWorldAndScreen) {
+    Screen::SetSystemSize(200, 400);
+    camera->transform->SetEulerAngles({50, 45, 0});
+    camera->fieldOfView = 90;
+    const Vec3 ahead = camera->transform->TransformPoint({1, 2.5f, 10});
+    for (const auto& [orthographic, onScreen] : {std::pair(true, Vec3(140, 300, 10)), {false, Vec3(120, 250, 10)}}) {
+        camera->orthographic = orthographic;
+        EXPECT_LT(Distance(camera->WorldToScreenPoint(ahead), onScreen), 0.01f);
+        EXPECT_LT(Distance(camera->ScreenToWorldPoint(onScreen), ahead), 0.001f);
+        const Ray ray = camera->ScreenPointToRay(onScreen);
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, ahead)), ahead), 0.001f);
+    }
+}
+
+TEST_F(Drawing, ALowerResolutionScalesTheSafeAreaAndLastsUntilTheDisplayChanges) {
+    Screen::SetSystemSize(1080, 2400);
+    Screen::SetSafeInsets(0, 60, 0, 120);
+    Screen::SetResolution(540, 1200);
+    Screen::SetSystemSize(1080, 2400);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 30, 540, 1110}));
+    Screen::SetSystemSize(800, 600);
+    EXPECT_EQ(Screen::Size(), Vec2(800, 600));
+}
+
+TEST_F(Drawing, MeshesHideEachOtherAndShowOnlyTheirFronts) {
+    for (const uint32_t strips : {1u, 200u}) {
+        SCOPED_TRACE(strips == 1 ? "merged" : "instanced");
+        const MeshPtr white = Mesh::Create(Square(Color::WHITE, strips));
+        const auto tinted = [](Color color) { return Material::Create(color, Shader::Unlit); };
+        const std::vector shown{Show(white, {0, 3, 0}, tinted(RED)), Show(white, {1, 3, 1}, tinted(BLUE)),
+                                Show(white, {-3, 0, 0}), Show(white, {3, 0, 0}),
+                                Show(white, {-1, 3, -1}, tinted(GREEN.WithAlpha(0.5f)))};
+        shown[2]->transform->SetEulerAngles({0, 180, 0});
+        shown[3]->transform->SetLocalScale({-2, 2, 2});
+        Capture();
+
+        EXPECT_TRUE(Shows(55, 80, RED));
+        EXPECT_TRUE(Shows(65, 80, BLUE));
+        EXPECT_TRUE(Shows(45, 80, Color{0.5f, 0.5f, 0}));
+        EXPECT_TRUE(Shows(20, 50, SKY));
+        EXPECT_TRUE(Shows(80, 50, Color::WHITE));
+        for (const auto& renderer : shown) renderer->SetEnabled(false);
+    }
+}
+
+TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
+    MeshData data = Square(Color::WHITE, 2);
+    data.submeshStarts = {6};
+    data.lowDetail = Mesh::Create(Square(Color::WHITE));
+    Show(Mesh::Create(data), {})->materials = {Material::Create(RED, Shader::Unlit), Material::Create(BLUE, Shader::Unlit)};
+    Capture();
+    EXPECT_TRUE(Shows(45, 50, RED));
+    EXPECT_TRUE(Shows(55, 50, BLUE));
+
+    Quality::SetLevel(Quality::LOWEST);
+    Capture();
+    EXPECT_EQ(Stats().triangles, 2u);
+
+    data.indices.back() = 99;
+    EXPECT_THROW(Mesh::Create(data), std::invalid_argument);
+}
+
+TEST_F(Drawing, TheSunLightsWhatFacesIt) {
+    Show(Color::WHITE, {}, Material::Create());
+    const Ref<Light> light = Spawn<Light>();
+    light->lighting = {.sun = RED, .sky = BLUE, .ground = BLUE};
+    Capture();
+    EXPECT_TRUE(Shows(50, 50, Color{1, 0, 1}));
+
+    light->transform->SetEulerAngles({0, 180, 0});
+    Capture();
+    EXPECT_TRUE(Shows(50, 50, BLUE));
+}
+
+TEST_F(Drawing, CopiesAreOneCallACrowdIsFewAndWhatIsOutOfViewIsNone) {
+    const MeshPtr item = Mesh::Create(Square(RED));
+    for (int i = 0; i < 600; i++) Show(item, {i * 0.01f, 0, 0}, Material::Create(Color::Hex(i)));
+    for (const Vec3& away : {Vec3(6.1f, 0, 0), Vec3(0, -6.1f, 0), Vec3(0, 0, -11)}) Show(RED, away);
+    Capture();
+    EXPECT_EQ(Stats().drawCalls, 1);
+    EXPECT_EQ(Stats().triangles, 1200u);
+
+    for (uint32_t kind = 0; kind < 280; kind++) Show(Mesh::Create(Square(RED, 100 + kind)), {});
+    Capture();
+    EXPECT_LT(Stats().drawCalls, 40);
+}
+
+TEST_F(Drawing, CamerasStackByDepthSeeTheirLayersAndMayMirror) {
+    Show(RED, {2, 0, 0});
+    Show(BLUE, {3, 0, 5})->gameObject->SetLayer(8);
+    camera->cullingMask = 1;
+    const Ref<Camera> over = Spawn<Camera>();
+    over->cullingMask = 1 << 8;
+    over->clear = CameraClear::DepthOnly;
+    over->depth = 1;
+    Capture();
+    EXPECT_TRUE(Shows(65, 50, RED));
+    EXPECT_TRUE(Shows(75, 50, BLUE));
+
+    over->depth = -1;
+    camera->SetProjectionMatrix(camera->ProjectionMatrix() * Compose(Vec::ZERO, Quat(), {-1, 1, 1}));
+    Capture();
+    EXPECT_TRUE(Shows(25, 50, RED));
+    EXPECT_TRUE(Shows(85, 50, SKY));
+}
+
+TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeShownAndSaved) {
+    Show(RED, {0, 4, 0});
+    const RenderTexturePtr texture = camera->targetTexture = RenderTexture::Create(20, 20);
+    camera->backgroundColor = BLUE;
+    Paint([&](DrawList& list) { list.AddRect({0, 0, 50, 50}, {.texture = texture.get()}); });
+    EXPECT_TRUE(Shows(25, 45, RED));
+    EXPECT_TRUE(Shows(25, 5, BLUE));
+
+    camera->SetEnabled(false);
+    camera->backgroundColor = GREEN.WithAlpha(0.5f);
+    camera->Render();
+    ASSERT_TRUE(texture->ReadPixels().SavePng(folder.Path() / "shot.png"));
+    picture = Bitmap::LoadPng(folder.Path() / "shot.png").value();
+    EXPECT_TRUE(Shows(10, 18, RED));
+    EXPECT_TRUE(Shows(10, 2, GREEN.WithAlpha(0.5f)));
+}
+
+TEST_F(Drawing, SlicedSpritesKeepTheirBorderAndClipsNest) {
+    const SpritePtr sprite = Sprite::FromSvg(FRAMED_SVG, {.border = {6, 6, 6, 6}});
+    EXPECT_EQ(sprite->Size(), Vec2(32));
+    Paint([&](DrawList& list) {
+        list.PushClip({0, 0, 60, 100});
+        list.PushClip({0, 20, 100, 80});
+        list.AddSlicedRect({0, 0, 100, 100}, {.sprite = sprite.get()});
+        list.PushClip({50, 50, 0, 0});
+        list.AddRect({0, 0, 100, 100}, {});
+        for (int i = 0; i < 3; i++) list.PopClip();
+        list.AddRect({90, 0, 10, 10}, {.tint = RED});
+    });
+    EXPECT_TRUE(Shows(2, 70, GREEN));
+    EXPECT_TRUE(Shows(6, 70, RED));
+    EXPECT_TRUE(Shows(59, 20, BLUE));
+    EXPECT_TRUE(Shows(60, 20, SKY));
+    EXPECT_TRUE(Shows(59, 19, SKY));
+    EXPECT_TRUE(Shows(95, 5, RED));
+    EXPECT_EQ(Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, BatchesAreJoinedOnlyWhereThePaintingOrderAllows) {
+    const TexturePtr letters = Texture::Create(Bitmap(1, 1, BLUE));
+    const auto paintButtons = [&](DrawList& list) {
+        for (float y = 0; y < 100; y += 20) {
+            list.AddRect({0, y, 50, 18}, {.tint = RED});
+            list.AddRect({10, y, 30, 10}, {.texture = letters.get()});
+        }
+    };
+    Paint(paintButtons);
+    EXPECT_EQ(Stats().drawCalls, 2);
+
+    letters->Write(Bitmap(1, 1, Color::WHITE), 0, 0);
+    Paint([&](DrawList& list) {
+        paintButtons(list);
+        list.AddRect({0, 0, 20, 20}, {.tint = GREEN});
+    });
+    EXPECT_TRUE(Shows(15, 5, GREEN));
+    EXPECT_TRUE(Shows(25, 5, Color::WHITE));
+}
+
+TEST_F(Drawing, SpritesArePaintedOnlyWhenSeenAndAsFinelyAsNeeded) {
+    std::vector<int> paintedWidths;
+    const Ref<SpriteRenderer> renderer = Spawn<SpriteRenderer>();
+    renderer->sprite = Sprite::FromPainter({{512, 512}}, [&](int width, int height) {
+        paintedWidths.push_back(width);
+        return Bitmap(width, height, RED);
+    });
+    renderer->transform->SetPosition({20, 0, 0});
+    Capture();
+    renderer->transform->SetPosition({});
+    Step();
+    EXPECT_TRUE(paintedWidths.empty());
+
+    Capture();
+    Capture();
+    renderer->transform->SetLocalScale(4);
+    Capture();
+    EXPECT_EQ(paintedWidths, (std::vector{64, 256}));
+
+    renderer->sprite = Sprite::FromPainter({{8, 8}}, [](int, int) -> Bitmap { throw std::runtime_error("torn"); });
+    Capture();
+    Capture();
+    EXPECT_EQ(log.TakeErrors("torn"), 1);
+    EXPECT_FALSE(Sprite::FromFile(folder.Path() / "missing.svg"));
+    EXPECT_EQ(log.TakeErrors("missing.svg"), 1);
+}
+
+TEST_F(Drawing, WorldSpritesSortAndHideBehindMeshesUnlessOnTop) {
+    const auto addSprite = [&](Color color, float z) {
+        const Ref<SpriteRenderer> renderer = Spawn<SpriteRenderer>();
+        renderer->sprite = Sprite::FromBitmap(Bitmap(2, 2, color), {.size = {400, 400}});
+        renderer->transform->SetPosition({0, 0, z});
+        return renderer;
+    };
+    const Ref<SpriteRenderer> near = addSprite(GREEN, 1), far = addSprite(BLUE, 2);
+    Show(RED, {});
+    Capture();
+    EXPECT_TRUE(Shows(50, 50, RED));
+    EXPECT_TRUE(Shows(65, 50, GREEN));
+
+    far->sortingOrder = 1;
+    far->drawOnTop = true;
+    Capture();
+    EXPECT_TRUE(Shows(50, 50, BLUE));
+    EXPECT_TRUE(Shows(65, 50, BLUE));
+}
+
+TEST_F(Drawing, APictureOfAModelFillsItsSpriteAndLeavesNothingBehind) {
+    const auto build = [this] {
+        const Ref<GameObject> model = Show(RED, {30, 0, 0})->gameObject;
+        model->SetName("Model");
+        model->SetActive(false);
+        model->transform->SetLocalScale({1, 4, 1});
+        return model;
+    };
+    const SpritePtr sprite = Sprite::FromModel({{100, 100}}, build, Vec::ZERO);
+    Show(BLUE, {4, 0, 0});
+    Paint([&](DrawList& list) { list.AddRect({0, 0, 100, 100}, {.sprite = sprite.get()}); });
+    EXPECT_TRUE(Shows(50, 95, RED));
+    EXPECT_TRUE(Shows(30, 50, SKY));
+    EXPECT_TRUE(Shows(90, 50, BLUE));
+    Step();
+    EXPECT_EQ(FindObjectsOfType<MeshRenderer>(true).size(), 1u);
+}
+
+TEST_F(Drawing, FlatMaterialsFollowTheirProperties) {
+    struct Case {
+        Shader shader;
+        std::vector<std::pair<const char*, Vec4>> properties;
+        Color upperRight, upperLeft;
+    };
+    const std::vector<Case> cases{
+        {Shader::Ring, {{"_Arc2", Vec4(270)}}, RED, SKY},
+        {Shader::Ring, {{"_Arc1", Vec4(90)}}, SKY, RED},
+        {Shader::Grayscale, {{"_EffectAmount", Vec4(1)}}, {0.3f, 0.3f, 0.3f}, {0.3f, 0.3f, 0.3f}},
+        {Shader::WhiteOut, {{"_EffectAmount", Vec4(0.5f)}}, {1, 0.5f, 0.5f}, {1, 0.5f, 0.5f}},
+        {Shader::Hole, {{"_ImageColor", {0, 1, 0, 1}}, {"_TransparentArea", {0.7f, 0.7f, 0.2f, 0}}}, SKY, GREEN},
+        {Shader::Additive, {}, {1, SKY.g, SKY.b}, {1, SKY.g, SKY.b}},
+    };
+    const SpritePtr sprite = Sprite::FromBitmap(Bitmap(4, 4, RED));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases.data());
+        const MaterialPtr material = Material::Create(Color::WHITE, test.shader);
+        for (const auto& [name, value] : test.properties) material->SetVector(name, value);
+        Paint([&](DrawList& list) { list.AddRect({0, 0, 100, 100}, {.sprite = sprite.get(), .material = material.get()}); });
+        EXPECT_TRUE(Shows(70, 70, test.upperRight));
+        EXPECT_TRUE(Shows(30, 70, test.upperLeft));
+    }
+}
+
+TEST_F(Drawing, AnEffectLivesUntilItsChildrensLastParticleDies) {
+    const Ref<ParticleSystem> burst = Spawn<ParticleSystem>();
+    const Ref<ParticleSystem> smoke = Spawn<ParticleSystem>("Smoke", burst->transform);
+    burst->settings = {.duration = 0.2f, .maxParticles = 8, .bursts = {{0, 10}}, .lifetime = 0.5f};
+    smoke->settings = {.duration = 1, .rate = 20, .lifetime = 1};
+    for (int round = 0; round < 2; round++) {
+        burst->Restart();
+        RunFor(0.42f);
+        EXPECT_EQ(burst->ParticleCount(), 8u);
+        EXPECT_EQ(smoke->ParticleCount(), 8u);
+        RunFor(1.4f);
+        EXPECT_FALSE(burst->IsAlive(false));
+        EXPECT_TRUE(burst->IsAlive());
+        RunFor(0.3f);
+        EXPECT_FALSE(burst->IsAlive());
+    }
+}
+
+TEST_F(Drawing, WorldParticlesStayBehindAndALoopEndsOnlyWhenStopped) {
+    const Ref<ParticleSystem> trail = Spawn<ParticleSystem>();
+    trail->settings = {.duration = 0.1f, .loop = true, .space = ParticleSpace::World, .rateOverDistance = 1,
+                       .lifetime = 10, .speed = 0, .size = 2, .colors = {RED}};
+    RunFor(0.5f);
+    for (const float x : {1.f, 40.f}) {
+        trail->transform->SetPosition({x, 0, 0});
+        Step();
+    }
+    EXPECT_EQ(trail->ParticleCount(), 1u);
+    Capture();
+    EXPECT_TRUE(Shows(60, 50, RED));
+
+    trail->Stop();
+    EXPECT_TRUE(trail->IsAlive());
+    trail->gameObject->SetActive(false);
+    EXPECT_FALSE(trail->IsAlive());
+}
+
+TEST_F(Drawing, ACanvasPaintsParticlesInItsOwnUnits) {
+    const Ref<Canvas> canvas = GameObject::Create<RectTransform>("Canvas")->AddComponent<Canvas>();
+    const Ref<GameObject> sparkle = GameObject::Create<RectTransform>("Sparkle", canvas->transform);
+    sparkle->AddComponent<ParticleSystem>()->settings = {
+        .bursts = {{0, 1}}, .spread = ParticleSpread::Screen, .coneAngle = 0, .speed = 60, .size = 20, .colors = {RED}};
+    sparkle->AddComponent<ParticleGraphic>();
+    RunFor(0.5f);
+    Capture();
+    EXPECT_TRUE(Shows(50, 80, RED));
+    EXPECT_EQ(Stats().triangles, 2u);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "support/engine/child_process.h"
+#include "support/engine/temp_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string ProgramPath() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "patchora"; }
+
+void ExpectOneLineAndFailure(const std::vector<std::string>& command, const std::string& reason) {
+    ChildProcess program(command);
+    const std::string output = program.ReadAll();
+    EXPECT_GT(program.Wait(), 0) << reason;
+    EXPECT_THAT(output, HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
+TEST(Program, ExplainsItselfAndRefusesBadOptions) {
+    ChildProcess help({ProgramPath(), "--help"});
+    EXPECT_THAT(help.ReadAll(), HasSubstr("--remote-config FILE"));
+    EXPECT_EQ(help.Wait(), 0);
+
+    ExpectOneLineAndFailure({ProgramPath(), "--fast"}, "unknown option '--fast'");
+    ExpectOneLineAndFailure({ProgramPath(), "--data-dir"}, "--data-dir needs a value");
+    ExpectOneLineAndFailure({ProgramPath(), "--remote-config=/no/such/file"}, "cannot read '/no/such/file'");
+    for (const char* size : {"540", "540x", "0x960", "540x960x1", "99999999999x960"})
+        ExpectOneLineAndFailure({ProgramPath(), "--size", size}, "--size takes");
+}
+
+TEST(Program, SaysInOneLineWhatTheMachineLacks) {
+    const TempFolder data;
+    const VirtualDisplay display;
+    ExpectOneLineAndFailure({"env", "-u", "DISPLAY", ProgramPath(), "--data-dir", data.Path()}, "no display");
+    ExpectOneLineAndFailure({"env", "SDL_VIDEODRIVER=dummy", ProgramPath(), "--data-dir", data.Path()}, "OpenGL ES");
+    ExpectOneLineAndFailure({ProgramPath(), "--data-dir", "/dev/null/data"}, "/dev/null/data");
+}
+
+TEST(Program, OpensItsWindowAtTheGivenSizeAndQuitsCleanlyOnInterrupt) {
+    const TempFolder data;
+    const VirtualDisplay display;
+    ChildProcess game({"env", "XDG_STATE_HOME=" + (data.Path() / "state").string(), ProgramPath(), "--data-dir",
+                       data.Path(), "--size", "360x640"});
+    ChildProcess search({"timeout", "60", "xdotool", "search", "--sync", "--name", "Patchora", "getwindowgeometry"});
+    EXPECT_THAT(search.ReadAll(), HasSubstr("360x640"));
+
+    game.Signal(SIGINT);
+
+    const std::string output = game.ReadAll();
+    EXPECT_EQ(game.Wait(), 0) << output;
+}
+
+}  // namespace
