@@ -99,8 +99,8 @@ void Play(const Options& options) {
     Runtime runtime({.dataFolder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
                      .seed = std::random_device()()});
     window.ReportToScreen();
-    Audio::OpenSpeakers();
     LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile, .gpuName = window.GpuName()}});
+    Audio::OpenSpeakers();
     window.Play(runtime);
 }
 

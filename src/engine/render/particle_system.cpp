@@ -52,9 +52,7 @@ void ParticleSystem::OnDisable() {
     Clear(false);
 }
 
-void ParticleSystem::LateUpdate() {
-    Advance(settings.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
-}
+void ParticleSystem::LateUpdate() { Advance(settings.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()); }
 
 void ParticleSystem::Play(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {

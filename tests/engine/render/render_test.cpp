@@ -1,4 +1,3 @@
-#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -30,7 +29,8 @@ MeshData Square(Color color, uint32_t strips = 1) {
     for (uint32_t i = 0; i <= strips; i++)
         for (const float y : {-0.5f, 0.5f})
             data.vertices.push_back({{static_cast<float>(i) / strips - 0.5f, y, 0}, -Vec::FORWARD, color});
-    for (uint32_t i = 0; i < strips * 2; i += 2) data.indices.insert(data.indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
+    for (uint32_t i = 0; i < strips * 2; i += 2)
+        data.indices.insert(data.indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
     return data;
 }
 
@@ -137,7 +137,8 @@ TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
     MeshData data = Square(Color::WHITE, 2);
     data.submeshStarts = {6};
     data.lowDetail = Mesh::Create(Square(Color::WHITE));
-    Show(Mesh::Create(data), {})->materials = {Material::Create(RED, Shader::Unlit), Material::Create(BLUE, Shader::Unlit)};
+    Show(Mesh::Create(data), {})->materials = {Material::Create(RED, Shader::Unlit),
+                                               Material::Create(BLUE, Shader::Unlit)};
     Capture();
     EXPECT_TRUE(Shows(45, 50, RED));
     EXPECT_TRUE(Shows(55, 50, BLUE));
@@ -286,7 +287,8 @@ TEST_F(Drawing, WorldSpritesSortAndHideBehindMeshesUnlessOnTop) {
         renderer->transform->SetPosition({0, 0, z});
         return renderer;
     };
-    const Ref<SpriteRenderer> near = addSprite(GREEN, 1), far = addSprite(BLUE, 2);
+    addSprite(GREEN, 1);
+    const Ref<SpriteRenderer> far = addSprite(BLUE, 2);
     Show(RED, {});
     Capture();
     EXPECT_TRUE(Shows(50, 50, RED));
@@ -336,7 +338,9 @@ TEST_F(Drawing, FlatMaterialsFollowTheirProperties) {
         SCOPED_TRACE(&test - cases.data());
         const MaterialPtr material = Material::Create(Color::WHITE, test.shader);
         for (const auto& [name, value] : test.properties) material->SetVector(name, value);
-        Paint([&](DrawList& list) { list.AddRect({0, 0, 100, 100}, {.sprite = sprite.get(), .material = material.get()}); });
+        Paint([&](DrawList& list) {
+            list.AddRect({0, 0, 100, 100}, {.sprite = sprite.get(), .material = material.get()});
+        });
         EXPECT_TRUE(Shows(70, 70, test.upperRight));
         EXPECT_TRUE(Shows(30, 70, test.upperLeft));
     }
@@ -362,8 +366,14 @@ TEST_F(Drawing, AnEffectLivesUntilItsChildrensLastParticleDies) {
 
 TEST_F(Drawing, WorldParticlesStayBehindAndALoopEndsOnlyWhenStopped) {
     const Ref<ParticleSystem> trail = Spawn<ParticleSystem>();
-    trail->settings = {.duration = 0.1f, .loop = true, .space = ParticleSpace::World, .rateOverDistance = 1,
-                       .lifetime = 10, .speed = 0, .size = 2, .colors = {RED}};
+    trail->settings = {.duration = 0.1f,
+                       .loop = true,
+                       .space = ParticleSpace::World,
+                       .rateOverDistance = 1,
+                       .lifetime = 10,
+                       .speed = 0,
+                       .size = 2,
+                       .colors = {RED}};
     RunFor(0.5f);
     for (const float x : {1.f, 40.f}) {
         trail->transform->SetPosition({x, 0, 0});

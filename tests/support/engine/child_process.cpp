@@ -67,4 +67,6 @@ VirtualDisplay::VirtualDisplay()
     throw std::runtime_error("Xvfb did not start");
 }
 
-VirtualDisplay::~VirtualDisplay() { _previous.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", _previous.c_str(), true); }
+VirtualDisplay::~VirtualDisplay() {
+    _previous.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", _previous.c_str(), true);
+}

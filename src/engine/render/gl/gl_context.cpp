@@ -7,6 +7,9 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw GraphicsUnavailable(what + " (" + SDL_GetError() + ")"); }
 
+// Without these, probing for a display only makes its libraries complain.
+bool NamesADisplay() { return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER"); }
+
 // SDL falls back on these when it finds no display, which would leave the game running unseen.
 bool FellBackOnInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -21,7 +24,7 @@ std::unique_ptr<GlContext> GlContext::OpenWindow(const std::string& title, int w
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnInvisibleDriver())
+    if (!NamesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnInvisibleDriver())
         throw GraphicsUnavailable("no display to open a window on");
     context->Create(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return context;
