@@ -52,10 +52,6 @@ private:
     Routine Co_FetchAnalyticsInstanceIdForAppsflyer();
     Routine InitFirebase();
     Routine Co_UpdateRemoteConfigWithByteBrew();
-    Routine InitFirebaseLogged(int attempt);
-    Routine Co_InitAdManager();
-    Routine Co_InitStatics();
-    void InitFacebook();
     void WelcomeBack();
 
     bool _isInitialized = false;

@@ -25,6 +25,7 @@ Event<>& App::OnChangedRemoteConfig() { return Status().onChangedRemoteConfig; }
 void App::MarkRemoteConfigDone(std::string status) {
     Status().fetchStatus = std::move(status);
     Status().isRemoteConfigDone = true;
+    Log::Info("[Varnholt.App.MarkRemoteConfigDone] status: " + Status().fetchStatus);
     Status().onFetchStatusChanged.Raise();
 }
 

@@ -82,6 +82,10 @@ inline int RoundCoin() { return Data().roundCoin; }
 void SetRoundCoin(int value);
 inline int Key() { return Data().key; }
 void SetKey(int value);
+// A whole number of any size, as its decimal digits.
+std::string BigCoin();
+void SetBigCoin(std::string_view digits);
+Event<std::string>& OnChangeBigCoinEvent();
 // Not stored.
 int LastLoseCoin();
 void SetLastLoseCoin(int value);

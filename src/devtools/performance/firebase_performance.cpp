@@ -1,0 +1,7 @@
+#include "devtools/performance/firebase_performance.h"
+
+#include "engine/core/log.h"
+
+void FirebasePerformance::StartTrace(std::string_view) { NotBuiltYet("FirebasePerformance::StartTrace");  }
+
+void FirebasePerformance::StopTrace(std::string_view) { NotBuiltYet("FirebasePerformance::StopTrace");  }

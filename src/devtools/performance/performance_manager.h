@@ -1,0 +1,12 @@
+#pragma once
+
+// Measures and reports the frame rate.
+class PerformanceManager {
+public:
+static PerformanceManager& Instance();
+
+void StartMeasurement();
+void Pause();
+void Resume();
+void Cleanup();
+};

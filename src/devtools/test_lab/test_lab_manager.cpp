@@ -1,0 +1,9 @@
+#include "devtools/test_lab/test_lab_manager.h"
+
+#include "engine/core/runtime.h"
+
+TestLabManager& TestLabManager::Instance() { return PerRun<TestLabManager>(); }
+
+bool TestLabManager::IsFirebaseTestLab() { NotBuiltYet("TestLabManager::IsFirebaseTestLab"); return false; }
+
+void TestLabManager::Initialize() { NotBuiltYet("TestLabManager::Initialize");  }

@@ -1,0 +1,10 @@
+#pragma once
+
+// Plays the game unattended on a test-lab device.
+class TestLabManager {
+public:
+static TestLabManager& Instance();
+
+static bool IsFirebaseTestLab();
+void Initialize();
+};

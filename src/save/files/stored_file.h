@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The copies that one file of the store has on disk, and the steps between them. The caller holds the file's lock.
+class StoredFile {
+public:
+    static constexpr std::string_view TEMP_FILE_EXTENSION = ".tmp";
+    static constexpr std::string_view BACKUP_FILE_EXTENSION = ".bak";
+    static constexpr std::string_view CORRUPT_FILE_EXTENSION = ".corrupt";
+    static constexpr std::string_view NEVER_SAVED = "main=missing, tmp=missing, bak=missing";
+
+    struct LoadRules {
+        // For the log.
+        std::string operation, fileName;
+        bool useEncodeData = true;
+        bool allowEmptyData = true;
+        bool requireJsonObject = false;
+    };
+
+    explicit StoredFile(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return _main; }
+    bool FileOrSidecarExists() const;
+    // Nothing but an incomplete temporary copy: the very first save was cut short.
+    bool IsTornFirstSave() const;
+
+    std::string LoadFileWithBackup(const LoadRules& rules, std::string& failureReason) const;
+
+    // These throw when the disk refuses.
+    void ReplaceFileWithBackup(std::string_view text) const;
+    void TakeOver(const StoredFile& older) const;
+    bool QuarantineAndRemove() const;
+    void Delete() const;
+
+private:
+    bool HasWholeTemp() const;
+    void RemoveCopies() const;
+
+    std::filesystem::path _main, _temp, _backup, _corrupt;
+};
+
+bool IsLikelyJson(std::string_view data, bool requireObject = false);
+// The name that failure reasons give an error.
+std::string_view ErrorTypeName(const std::exception& error);

@@ -1,0 +1,5 @@
+#include "services/ads/ad_memory_guard.h"
+
+#include "engine/core/log.h"
+
+void AdMemoryGuard::RegisterLowMemoryHandler() { NotBuiltYet("AdMemoryGuard::RegisterLowMemoryHandler");  }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+// Connects the offer wall.
+class OfferwallManager {
+public:
+static OfferwallManager& Instance();
+
+void Initialize(Callback<> onConnectSuccess, Callback<> onConnectFailed);
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The game-analytics service.
+namespace GameAnalytics {
+
+void EnsureCreated();
+
+}  // namespace GameAnalytics
