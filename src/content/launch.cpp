@@ -3,9 +3,12 @@
 #include "content/content.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_platform.h"
+#include "save/files/backup_restore_detector.h"
 
 void LaunchGame(Runtime&, const LaunchOptions& options) {
     InstallDesktopPlatform(options.desktop);
     RegisterContent();
-    if (options.openFirstScene && Scenes::Count() > 0) Scenes::Load(0);
+    if (!options.openFirstScene) return;
+    BackupRestoreDetector::Detect();
+    Scenes::Load(0);
 }

@@ -89,7 +89,6 @@ bool UserData::SaveToLocal() {
 }
 
 bool UserData::SettleTimeOffset() {
-    using namespace Util::CollectionExtensions;
     const double hours = IsNullOrEmpty(timeOffsetStr) ? CalculateTimeOffset() : DoubleValue(timeOffsetStr);
     _timeOffset = SanitizeTimeOffset(hours);
     timeOffsetStr = ToText(_timeOffset);
