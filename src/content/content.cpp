@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/kit/ui/skin.h"
+#include "content/scenes/scenes.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
@@ -11,4 +12,5 @@ void RegisterContent() {
     RegisterImageText();
     RegisterTextGallery();
     ui::RegisterSkin();
+    RegisterScenes();
 }

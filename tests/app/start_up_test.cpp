@@ -22,7 +22,6 @@
 #include "platform/platform.h"
 #include "platform/social.h"
 #include "statics/remote_config/remote_config.h"
-#include "statics/remote_config/remote_config_helper.h"
 #include "statics/store/data_base.h"
 #include "support/engine/engine_test.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/runtime.h"
 #include "platform/device.h"
 #include "platform/platform.h"
-#include ""
+#include "ui/kit/audio/user_options.h"
 
 namespace {
 
