@@ -84,7 +84,8 @@ Routine Co_InitAdManager(App* app) {
 
 void SetAdvertiserTrackingEnabled(bool enabled) {
     Say(Format("Proc Advertiser Tracking. Facebook. enabled: {0}. Begin", enabled));
-    if (Social& social = *Platform::Current().social; social.IsInitialized()) social.SetAdvertiserTrackingEnabled(enabled);
+    if (Social& social = *Platform::Current().social; social.IsInitialized())
+        social.SetAdvertiserTrackingEnabled(enabled);
     Say(Format("Proc Advertiser Tracking. Facebook. enabled: {0}. End", enabled));
     Say(Format("Proc Advertiser Tracking. AudienceNetwork. enabled: {0}. Not USE", enabled));
 }

@@ -119,10 +119,11 @@ TEST_F(StartUp, ShowsTheLogoThenTheGaugeThenTheGame) {
     EXPECT_EQ(loader->loadingGauge->Size().x, 15);
     EXPECT_EQ(Scenes::ActiveName(), "Loader");
 
-    EXPECT_LT(RunUntil(Varnholt::Core::Loader::IsDone), 1.3f);
+    EXPECT_LT(RunUntil([&] { return loader->loadingGauge->Size().x == fullWidth; }), 1.3f);
     EXPECT_EQ(Scenes::ActiveIndex(), 2);
-    EXPECT_EQ(loader->loadingGauge->Size().x, fullWidth);
+    EXPECT_FALSE(Loader::IsDone());
     RunToGame();
+    EXPECT_TRUE(Varnholt::Core::Loader::IsDone());
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(App::IsInitialized());
     EXPECT_TRUE(Statics::DataBase::Initialized());
@@ -256,7 +257,8 @@ TEST_F(StartUp, SlowFramesLowerTheQualityTwiceAtMostAndSmoothOnesRaiseIt) {
 }
 
 TEST_F(StartUp, TheFrameRateDividesTheRefreshRate) {
-    for (const auto& [hertz, frameRate] : {std::pair{0., 60}, {50., 50}, {59.94, 60}, {90., 90}, {120., 60}, {144., 72}}) {
+    for (const auto& [hertz, frameRate] :
+         {std::pair{0., 60}, {50., 50}, {59.94, 60}, {90., 90}, {120., 60}, {144., 72}}) {
         EXPECT_EQ(AutoFrameRate::CalcTargetFrameRate(hertz), frameRate) << hertz;
     }
 }
@@ -320,8 +322,12 @@ TEST_F(Desktop, RefusesADataFolderThatIsInUseOrUnusable) {
 
 TEST_F(Desktop, TakesTheLanguageFromTheLocale) {
     using enum SystemLanguage;
-    for (const auto& [locale, language] : {std::pair{"ko_KR.UTF-8", Korean}, {"vi", Vietnamese}, {"C.UTF-8", English},
-                                           {"zh_TW", ChineseTraditional}, {"zh_CN", ChineseSimplified}, {"sw_KE", Unknown}}) {
+    for (const auto& [locale, language] : {std::pair{"ko_KR.UTF-8", Korean},
+                                           {"vi", Vietnamese},
+                                           {"C.UTF-8", English},
+                                           {"zh_TW", ChineseTraditional},
+                                           {"zh_CN", ChineseSimplified},
+                                           {"sw_KE", Unknown}}) {
         EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
     }
 }

@@ -31,7 +31,9 @@ protected:
 
 TEST_F(FileStore, WritesItsExactFormatAndKeepsThePreviousText) {
     FileIOUtil::Save("InstanceSaveData", "{}");
-    EXPECT_EQ(Files::Read(Files::DataPath("SQBuAHMAdABhAG4AYwBlAFMAYQB2AGUARABhAHQAYQA")), "\xEF\xBB\xBF" "ewB9AA");
+    EXPECT_EQ(Files::Read(Files::DataPath("SQBuAHMAdABhAG4AYwBlAFMAYQB2AGUARABhAHQAYQA")),
+              "\xEF\xBB\xBF"
+              "ewB9AA");
     EXPECT_EQ(FileIOUtil::EncodeToBase64("?>"), "PwA-AA");
 
     FileIOUtil::Save(NAME, OLD);

@@ -4,4 +4,4 @@
 
 AppsflyerVersionHelper& AppsflyerVersionHelper::Instance() { return PerRun<AppsflyerVersionHelper>(); }
 
-void AppsflyerVersionHelper::InitAppsflyer() { NotBuiltYet("AppsflyerVersionHelper::InitAppsflyer");  }
+void AppsflyerVersionHelper::InitAppsflyer() { NotBuiltYet("AppsflyerVersionHelper::InitAppsflyer"); }

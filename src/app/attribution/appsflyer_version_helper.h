@@ -3,7 +3,7 @@
 // Starts the service that tells which campaign brought the player.
 class AppsflyerVersionHelper {
 public:
-static AppsflyerVersionHelper& Instance();
+    static AppsflyerVersionHelper& Instance();
 
-void InitAppsflyer();
+    void InitAppsflyer();
 };

@@ -2,4 +2,7 @@
 
 #include "engine/core/log.h"
 
-void UMPHelper::RunUMPProc(Callback<> done) { NotBuiltYet("UMPHelper::RunUMPProc"); done(); }
+void UMPHelper::RunUMPProc(Callback<> done) {
+    NotBuiltYet("UMPHelper::RunUMPProc");
+    done();
+}

@@ -13,7 +13,8 @@ constexpr int64_t SUCCESS_PATTERN[] = {0, LightDuration, LightDuration, HeavyDur
 constexpr int SUCCESS_AMPLITUDES[] = {0, LightAmplitude, 0, HeavyAmplitude};
 constexpr int64_t WARNING_PATTERN[] = {0, HeavyDuration, LightDuration, MediumDuration};
 constexpr int WARNING_AMPLITUDES[] = {0, HeavyAmplitude, 0, MediumAmplitude};
-constexpr int64_t FAILURE_PATTERN[] = {0, MediumDuration, LightDuration, MediumDuration, LightDuration, HeavyDuration, LightDuration, LightDuration};
+constexpr int64_t FAILURE_PATTERN[] = {
+    0, MediumDuration, LightDuration, MediumDuration, LightDuration, HeavyDuration, LightDuration, LightDuration};
 constexpr int FAILURE_AMPLITUDES[] = {0, MediumAmplitude, 0, MediumAmplitude, 0, HeavyAmplitude, 0, LightAmplitude};
 
 Haptics* Vibrator() { return Platform::Current().haptics.get(); }
@@ -50,7 +51,8 @@ void VibrateOneShot(int64_t milliseconds, int amplitude) {
 }
 
 void VibrateWaveform(std::span<const int64_t> pattern, std::span<const int> amplitudes, int repeat) {
-    if (HasVibrator()) Vibrator()->Vibrate(pattern, EnableVibratorAmplitude() ? amplitudes : amplitudes.first(0), repeat);
+    if (HasVibrator())
+        Vibrator()->Vibrate(pattern, EnableVibratorAmplitude() ? amplitudes : amplitudes.first(0), repeat);
 }
 
 void AndroidCancelVibrations() {

@@ -2,8 +2,13 @@
 
 #include "engine/core/log.h"
 
-void MobileNotificationRegister::Initilize() { NotBuiltYet("MobileNotificationRegister::Initilize");  }
+void MobileNotificationRegister::Initilize() { NotBuiltYet("MobileNotificationRegister::Initilize"); }
 
-bool MobileNotificationRegister::IsReady() { NotBuiltYet("MobileNotificationRegister::IsReady"); return true; }
+bool MobileNotificationRegister::IsReady() {
+    NotBuiltYet("MobileNotificationRegister::IsReady");
+    return true;
+}
 
-void MobileNotificationRegister::RegistMobileNotification() { NotBuiltYet("MobileNotificationRegister::RegistMobileNotification");  }
+void MobileNotificationRegister::RegistMobileNotification() {
+    NotBuiltYet("MobileNotificationRegister::RegistMobileNotification");
+}

@@ -17,11 +17,23 @@ namespace {
 constexpr double MIN_REFRESH_RATE = 20, MAX_REFRESH_RATE = 500;
 constexpr int BEST_GPU_SCORE = 5;
 
-constexpr std::string_view Score5TierGpus[] = {"adreno 850", "adreno 845", "adreno a845", "adreno 840", "adreno 830", "adreno 750", "mali g2 ultra", "mali g1 ultra", "immortalis g925", "immortalis g720", "immortalis g715", "g925 immortalis", "g720 immortalis", "g715 immortalis", "xclipse 960"};
-constexpr std::string_view Score4TierGpus[] = {"adreno 835", "adreno 829", "adreno 825", "adreno 745", "adreno 740", "adreno 735", "mali g1 premium", "mali g725", "mali g715", "mali g710", "mali g720", "mali g78", "img dxt", "powervr dxt", "img cxt", "powervr cxt", "xclipse 950", "xclipse 940"};
-constexpr std::string_view Score3TierGpus[] = {"adreno 732", "adreno 730", "adreno 725", "adreno 722", "adreno 720", "adreno 660", "adreno 650", "adreno 640", "adreno 642", "mali g625", "mali g615", "mali g77", "xclipse 920"};
-constexpr std::string_view Score2TierGpus[] = {"adreno 810", "adreno 710", "adreno 630", "adreno 620", "adreno 619", "adreno 540", "adreno 512", "mali g610", "mali g68", "mali g76", "mali g72", "mali g71"};
-constexpr std::string_view penalizedGpus[] = {"mali g31", "mali g51", "mali g52", "mali g57", "mali t830", "mali t860", "ge8300", "ge8320", "adreno 610", "adreno 612", "adreno 509", "adreno 506", "adreno 405", "adreno 308"};
+constexpr std::string_view Score5TierGpus[] = {
+    "adreno 850",      "adreno 845",      "adreno a845",     "adreno 840",      "adreno 830",
+    "adreno 750",      "mali g2 ultra",   "mali g1 ultra",   "immortalis g925", "immortalis g720",
+    "immortalis g715", "g925 immortalis", "g720 immortalis", "g715 immortalis", "xclipse 960"};
+constexpr std::string_view Score4TierGpus[] = {
+    "adreno 835",      "adreno 829",  "adreno 825", "adreno 745",  "adreno 740",  "adreno 735",
+    "mali g1 premium", "mali g725",   "mali g715",  "mali g710",   "mali g720",   "mali g78",
+    "img dxt",         "powervr dxt", "img cxt",    "powervr cxt", "xclipse 950", "xclipse 940"};
+constexpr std::string_view Score3TierGpus[] = {"adreno 732", "adreno 730", "adreno 725", "adreno 722", "adreno 720",
+                                               "adreno 660", "adreno 650", "adreno 640", "adreno 642", "mali g625",
+                                               "mali g615",  "mali g77",   "xclipse 920"};
+constexpr std::string_view Score2TierGpus[] = {"adreno 810", "adreno 710", "adreno 630", "adreno 620",
+                                               "adreno 619", "adreno 540", "adreno 512", "mali g610",
+                                               "mali g68",   "mali g76",   "mali g72",   "mali g71"};
+constexpr std::string_view penalizedGpus[] = {"mali g31",   "mali g51",   "mali g52",   "mali g57",   "mali t830",
+                                              "mali t860",  "ge8300",     "ge8320",     "adreno 610", "adreno 612",
+                                              "adreno 509", "adreno 506", "adreno 405", "adreno 308"};
 // These draw on the processor, which no amount of memory or cores makes up for.
 constexpr std::string_view SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swiftshader"};
 

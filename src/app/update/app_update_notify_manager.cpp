@@ -2,6 +2,12 @@
 
 #include "engine/core/log.h"
 
-bool AppUpdateNotifyManager::IsIBID(std::string_view) { NotBuiltYet("AppUpdateNotifyManager::IsIBID"); return false; }
+bool AppUpdateNotifyManager::IsIBID(std::string_view) {
+    NotBuiltYet("AppUpdateNotifyManager::IsIBID");
+    return false;
+}
 
-void AppUpdateNotifyManager::ShowPopup(bool, Callback<EResult> onHide) { NotBuiltYet("AppUpdateNotifyManager::ShowPopup"); onHide(EResult::FailedToShow); }
+void AppUpdateNotifyManager::ShowPopup(bool, Callback<EResult> onHide) {
+    NotBuiltYet("AppUpdateNotifyManager::ShowPopup");
+    onHide(EResult::FailedToShow);
+}

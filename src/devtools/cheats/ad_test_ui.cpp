@@ -2,4 +2,4 @@
 
 #include "engine/core/log.h"
 
-void AdTestUI::Create() { NotBuiltYet("AdTestUI::Create");  }
+void AdTestUI::Create() { NotBuiltYet("AdTestUI::Create"); }

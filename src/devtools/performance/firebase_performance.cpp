@@ -2,6 +2,6 @@
 
 #include "engine/core/log.h"
 
-void FirebasePerformance::StartTrace(std::string_view) { NotBuiltYet("FirebasePerformance::StartTrace");  }
+void FirebasePerformance::StartTrace(std::string_view) { NotBuiltYet("FirebasePerformance::StartTrace"); }
 
-void FirebasePerformance::StopTrace(std::string_view) { NotBuiltYet("FirebasePerformance::StopTrace");  }
+void FirebasePerformance::StopTrace(std::string_view) { NotBuiltYet("FirebasePerformance::StopTrace"); }

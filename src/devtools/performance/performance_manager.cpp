@@ -4,10 +4,10 @@
 
 PerformanceManager& PerformanceManager::Instance() { return PerRun<PerformanceManager>(); }
 
-void PerformanceManager::StartMeasurement() { NotBuiltYet("PerformanceManager::StartMeasurement");  }
+void PerformanceManager::StartMeasurement() { NotBuiltYet("PerformanceManager::StartMeasurement"); }
 
-void PerformanceManager::Pause() { NotBuiltYet("PerformanceManager::Pause");  }
+void PerformanceManager::Pause() { NotBuiltYet("PerformanceManager::Pause"); }
 
-void PerformanceManager::Resume() { NotBuiltYet("PerformanceManager::Resume");  }
+void PerformanceManager::Resume() { NotBuiltYet("PerformanceManager::Resume"); }
 
-void PerformanceManager::Cleanup() { NotBuiltYet("PerformanceManager::Cleanup");  }
+void PerformanceManager::Cleanup() { NotBuiltYet("PerformanceManager::Cleanup"); }

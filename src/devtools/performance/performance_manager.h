@@ -3,10 +3,10 @@
 // Measures and reports the frame rate.
 class PerformanceManager {
 public:
-static PerformanceManager& Instance();
+    static PerformanceManager& Instance();
 
-void StartMeasurement();
-void Pause();
-void Resume();
-void Cleanup();
+    void StartMeasurement();
+    void Pause();
+    void Resume();
+    void Cleanup();
 };

@@ -4,6 +4,9 @@
 
 TestLabManager& TestLabManager::Instance() { return PerRun<TestLabManager>(); }
 
-bool TestLabManager::IsFirebaseTestLab() { NotBuiltYet("TestLabManager::IsFirebaseTestLab"); return false; }
+bool TestLabManager::IsFirebaseTestLab() {
+    NotBuiltYet("TestLabManager::IsFirebaseTestLab");
+    return false;
+}
 
-void TestLabManager::Initialize() { NotBuiltYet("TestLabManager::Initialize");  }
+void TestLabManager::Initialize() { NotBuiltYet("TestLabManager::Initialize"); }

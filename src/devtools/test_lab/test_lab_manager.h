@@ -3,8 +3,8 @@
 // Plays the game unattended on a test-lab device.
 class TestLabManager {
 public:
-static TestLabManager& Instance();
+    static TestLabManager& Instance();
 
-static bool IsFirebaseTestLab();
-void Initialize();
+    static bool IsFirebaseTestLab();
+    void Initialize();
 };

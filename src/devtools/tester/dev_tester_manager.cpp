@@ -2,4 +2,7 @@
 
 #include "engine/core/log.h"
 
-void DevTesterManager::Init(Callback<> done) { NotBuiltYet("DevTesterManager::Init"); done(); }
+void DevTesterManager::Init(Callback<> done) {
+    NotBuiltYet("DevTesterManager::Init");
+    done();
+}

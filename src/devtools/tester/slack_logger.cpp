@@ -2,4 +2,4 @@
 
 #include "engine/core/log.h"
 
-void SlackLogger::Send(LogLevel, std::string_view) { NotBuiltYet("SlackLogger::Send");  }
+void SlackLogger::Send(LogLevel, std::string_view) { NotBuiltYet("SlackLogger::Send"); }

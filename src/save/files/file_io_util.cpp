@@ -97,8 +97,8 @@ private:
             _locks->Holding(_diskName, work);
             return std::nullopt;
         } catch (const std::exception& error) {
-            DebugLogger::LogError(Format("[FileIOUtil.{0}] {1} - 파일명: {2}, 경로: {3}, 오류: {4}", _operation, failure,
-                                         _fileName, _file.Path(), error.what()));
+            DebugLogger::LogError(Format("[FileIOUtil.{0}] {1} - 파일명: {2}, 경로: {3}, 오류: {4}", _operation,
+                                         failure, _fileName, _file.Path(), error.what()));
             return ErrorTypeName(error);
         }
     }
@@ -110,9 +110,10 @@ private:
 
 void WarnIfNotLoadableJson(std::string_view fileName, std::string_view data, bool requireJsonObject) {
     if (!BuildSetting::IS_DEV || data.empty() || IsLikelyJson(data, requireJsonObject)) return;
-    DebugLogger::FirebaseCrashlyticsLogException(Format(
-        "[FileIOUtil.Save] 저장 데이터가 JSON 검증을 통과하지 못했습니다. 다음 로드에서 초기화될 수 있습니다. fileName: {0}",
-        fileName));
+    DebugLogger::FirebaseCrashlyticsLogException(
+        Format("[FileIOUtil.Save] 저장 데이터가 JSON 검증을 통과하지 못했습니다. 다음 로드에서 초기화될 수 있습니다. "
+               "fileName: {0}",
+               fileName));
 }
 
 }  // namespace
@@ -177,7 +178,9 @@ bool QuarantineAndRemove(std::string_view fileName, bool useEncodeFileName) {
 
 void Cleanup() { PerRun<StoreState>().locks->Cleanup(); }
 
-std::string EncodeLegacyBase64(std::string_view text) { return Encoding::ToBase64(Encoding::ToUtf16LittleEndian(text)); }
+std::string EncodeLegacyBase64(std::string_view text) {
+    return Encoding::ToBase64(Encoding::ToUtf16LittleEndian(text));
+}
 
 std::string EncodeToBase64(std::string_view text) {
     std::string encoded = EncodeLegacyBase64(text);

@@ -2,4 +2,4 @@
 
 #include "engine/core/log.h"
 
-void AdMemoryGuard::RegisterLowMemoryHandler() { NotBuiltYet("AdMemoryGuard::RegisterLowMemoryHandler");  }
+void AdMemoryGuard::RegisterLowMemoryHandler() { NotBuiltYet("AdMemoryGuard::RegisterLowMemoryHandler"); }

@@ -4,8 +4,11 @@
 
 AppOpenAdManager& AppOpenAdManager::Instance() { return PerRun<AppOpenAdManager>(); }
 
-void AppOpenAdManager::LoadAd() { NotBuiltYet("AppOpenAdManager::LoadAd");  }
+void AppOpenAdManager::LoadAd() { NotBuiltYet("AppOpenAdManager::LoadAd"); }
 
-bool AppOpenAdManager::IsAdAvailable() const { NotBuiltYet("AppOpenAdManager::IsAdAvailable"); return true; }
+bool AppOpenAdManager::IsAdAvailable() const {
+    NotBuiltYet("AppOpenAdManager::IsAdAvailable");
+    return true;
+}
 
-void AppOpenAdManager::ShowAdIfAvailable() { NotBuiltYet("AppOpenAdManager::ShowAdIfAvailable");  }
+void AppOpenAdManager::ShowAdIfAvailable() { NotBuiltYet("AppOpenAdManager::ShowAdIfAvailable"); }

@@ -3,9 +3,9 @@
 // The ad that may greet a returning player.
 class AppOpenAdManager {
 public:
-static AppOpenAdManager& Instance();
+    static AppOpenAdManager& Instance();
 
-void LoadAd();
-bool IsAdAvailable() const;
-void ShowAdIfAvailable();
+    void LoadAd();
+    bool IsAdAvailable() const;
+    void ShowAdIfAvailable();
 };

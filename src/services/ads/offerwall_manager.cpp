@@ -4,4 +4,4 @@
 
 OfferwallManager& OfferwallManager::Instance() { return PerRun<OfferwallManager>(); }
 
-void OfferwallManager::Initialize(Callback<>, Callback<>) { NotBuiltYet("OfferwallManager::Initialize");  }
+void OfferwallManager::Initialize(Callback<>, Callback<>) { NotBuiltYet("OfferwallManager::Initialize"); }

@@ -5,7 +5,7 @@
 // Connects the offer wall.
 class OfferwallManager {
 public:
-static OfferwallManager& Instance();
+    static OfferwallManager& Instance();
 
-void Initialize(Callback<> onConnectSuccess, Callback<> onConnectFailed);
+    void Initialize(Callback<> onConnectSuccess, Callback<> onConnectFailed);
 };

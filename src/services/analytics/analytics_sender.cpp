@@ -2,6 +2,6 @@
 
 #include "engine/core/log.h"
 
-void AnalyticsSender::Init() { NotBuiltYet("AnalyticsSender::Init");  }
+void AnalyticsSender::Init() { NotBuiltYet("AnalyticsSender::Init"); }
 
-void AnalyticsSender::AdsInterstitialEvent(std::string_view) { NotBuiltYet("AnalyticsSender::AdsInterstitialEvent");  }
+void AnalyticsSender::AdsInterstitialEvent(std::string_view) { NotBuiltYet("AnalyticsSender::AdsInterstitialEvent"); }

@@ -2,4 +2,7 @@
 
 #include "engine/core/log.h"
 
-void DeviceInfoManager::Initialize(Callback<> callback) { NotBuiltYet("DeviceInfoManager::Initialize"); callback(); }
+void DeviceInfoManager::Initialize(Callback<> callback) {
+    NotBuiltYet("DeviceInfoManager::Initialize");
+    callback();
+}

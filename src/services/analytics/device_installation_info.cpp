@@ -2,6 +2,6 @@
 
 #include "engine/core/log.h"
 
-void DeviceInstallationInfo::RecordAccessDate() { NotBuiltYet("DeviceInstallationInfo::RecordAccessDate");  }
+void DeviceInstallationInfo::RecordAccessDate() { NotBuiltYet("DeviceInstallationInfo::RecordAccessDate"); }
 
-void DeviceInstallationInfo::LogSummary() { NotBuiltYet("DeviceInstallationInfo::LogSummary");  }
+void DeviceInstallationInfo::LogSummary() { NotBuiltYet("DeviceInstallationInfo::LogSummary"); }

@@ -2,4 +2,4 @@
 
 #include "engine/core/log.h"
 
-void GameAnalytics::EnsureCreated() { NotBuiltYet("GameAnalytics::EnsureCreated");  }
+void GameAnalytics::EnsureCreated() { NotBuiltYet("GameAnalytics::EnsureCreated"); }

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 
-void SessionTimeTracker::Initialize() { NotBuiltYet("SessionTimeTracker::Initialize");  }
+void SessionTimeTracker::Initialize() { NotBuiltYet("SessionTimeTracker::Initialize"); }
 
-void SessionTimeTracker::Pause() { NotBuiltYet("SessionTimeTracker::Pause");  }
+void SessionTimeTracker::Pause() { NotBuiltYet("SessionTimeTracker::Pause"); }
 
-void SessionTimeTracker::Resume() { NotBuiltYet("SessionTimeTracker::Resume");  }
+void SessionTimeTracker::Resume() { NotBuiltYet("SessionTimeTracker::Resume"); }
 
-void SessionTimeTracker::Quit() { NotBuiltYet("SessionTimeTracker::Quit");  }
+void SessionTimeTracker::Quit() { NotBuiltYet("SessionTimeTracker::Quit"); }
