@@ -1,8 +1,8 @@
+#include "content/kit/meshes.h"
 #include "content/kit/shapes.h"
 #include "engine/engine.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_renderer.h"
@@ -34,13 +34,6 @@ void IdleScene(benchmark::State& state) {
 }
 BENCHMARK(IdleScene)->Iterations(20000);
 
-MeshPtr MeshOf(const Model& model) {
-    MeshData data{.indices = model.Indices()};
-    for (const Model::Vertex& vertex : model.Vertices())
-        data.vertices.push_back({vertex.position, vertex.normal, vertex.color});
-    return Mesh::Create(std::move(data));
-}
-
 void AddGameCamera() {
     const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->orthographicSize = 11;
@@ -52,13 +45,6 @@ void AddGameCamera() {
 Vec3 PlaceOf(int index, int count) {
     const auto share = static_cast<float>(index) / static_cast<float>(count);
     return {Repeat(static_cast<float>(index) * 0.618f, 1) * 11 - 5.5f, 0, share * 24 - 13};
-}
-
-Ref<GameObject> AddMesh(const MeshPtr& mesh, Vec3 position, const Ref<Transform>& parent = {}) {
-    const Ref<GameObject> object = GameObject::Create("Mesh", parent);
-    object->transform->SetLocalPosition(position);
-    object->AddComponent<MeshRenderer>()->mesh = mesh;
-    return object;
 }
 
 void MeasureDrawing(benchmark::State& state, BareRun& run, const std::string& prefix) {
@@ -78,8 +64,8 @@ void MovingItems(benchmark::State& state) {
     BareRun run;
     Quality::SetLevel(Quality::LOWEST);
     AddGameCamera();
-    const MeshPtr item = MeshOf(RoundedBox({0.4f, 0.1f, 0.25f}, Color::Hex(0x6CC551)));
-    for (int i = 0; i < COUNT; i++) AddMesh(item, PlaceOf(i, COUNT))->AddComponent<Mover>();
+    const MeshPtr item = LazyMesh([] { return RoundedBox({0.4f, 0.1f, 0.25f}, palette::GREEN); });
+    for (int i = 0; i < COUNT; i++) AddModel({}, "Item", item, PlaceOf(i, COUNT))->gameObject->AddComponent<Mover>();
     MeasureDrawing(state, run, "items");
 }
 BENCHMARK(MovingItems)->Iterations(100);
@@ -90,14 +76,14 @@ void Crowd(benchmark::State& state) {
     BareRun run;
     Quality::SetLevel(static_cast<int>(state.range(0)));
     AddGameCamera();
-    AddMesh(MeshOf(Tile(60, 60, Color::Hex(0xF2DDB5))), Vec::ZERO);
+    AddModel({}, "Floor", MeshOf(Tile, 60, 60, palette::SAND));
     for (int i = 0; i < COUNT; i++) {
         const Ref<BlobShadow> figure = GameObject::Create("Figure")->AddComponent<BlobShadow>();
         figure->transform->SetPosition(PlaceOf(i, COUNT));
         figure->gameObject->AddComponent<Mover>();
         for (int part = 0; part < PARTS; part++)
-            AddMesh(MeshOf(Sphere(0.3f, Color::Hex(0xE8684A), 12)), {0.2f, 0.3f * static_cast<float>(part), 0},
-                    figure->transform);
+            AddModel(figure->transform, "Part", LazyMesh([] { return Sphere(0.3f, palette::CORAL, 12); }),
+                     {0.2f, 0.3f * static_cast<float>(part), 0});
     }
     MeasureDrawing(state, run, Quality::Level() == Quality::LOWEST ? "crowd_low" : "crowd_high");
 }

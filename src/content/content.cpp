@@ -2,12 +2,14 @@
 
 #include "content/kit/ui/skin.h"
 #include "content/scenes/scenes.h"
+#include "content/models/drawing_gallery.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
 
 void RegisterContent() {
     // One line for each area of content.
+    RegisterDrawingGallery();
     RegisterFonts();
     RegisterImageText();
     RegisterTextGallery();

@@ -34,7 +34,8 @@ void AddCameraAndSun(const Ref<Transform>& root) {
 void AddTexturedFloor(const Ref<Transform>& root) {
     constexpr int TILE_PIXELS = 64;
     Bitmap tiles(2 * TILE_PIXELS, 2 * TILE_PIXELS, palette::CREAM);
-    for (const int corner : {0, TILE_PIXELS}) tiles.Paste(Bitmap(TILE_PIXELS, TILE_PIXELS, palette::SAND), corner, corner);
+    for (const int corner : {0, TILE_PIXELS})
+        tiles.Paste(Bitmap(TILE_PIXELS, TILE_PIXELS, palette::SAND), corner, corner);
 
     MeshData floor{.indices = {0, 1, 2, 0, 2, 3}};
     for (const Vec2& corner : {Vec2(-20, -20), Vec2(-20, 20), Vec2(20, 20), Vec2(20, -20)})
@@ -51,7 +52,7 @@ void AddMaterials(const Ref<Transform>& root) {
         material->SetFloat("_EffectAmount", 0.8f);
         material->SetFloat("_OutlineWidth", 7);
         material->SetColor("_OutlineColor", palette::TEAL);
-        const Ref<MeshRenderer> burger = AddModel(root, "Burger", MeshOf(Burger), Spot(right, 1));
+        const Ref<MeshRenderer> burger = AddModel(root, "Burger", MeshOf(food::Burger), Spot(right, 1));
         burger->SetSharedMaterial(material);
         burger->transform->SetLocalScale(2);
         burger->gameObject->AddComponent<BlobShadow>()->size = Vec2(0.8f);
@@ -63,36 +64,53 @@ void AddMaterials(const Ref<Transform>& root) {
 
 void AddCars(const Ref<Transform>& root) {
     for (const int kind : {0, 1}) {
-        const Ref<MeshRenderer> car = AddModel(root, "Car", MeshOf(DriveCarModel, kind), Spot(kind ? 2.4f : -2.4f, 6), 180);
+        const Ref<MeshRenderer> car =
+            AddModel(root, "Car", MeshOf(DriveCarModel, kind), Spot(kind ? 2.4f : -2.4f, 6), 180);
         AddShadow(car->transform, car->mesh->LocalBounds().Size());
     }
 }
 
 void AddSprites(const Ref<Transform>& root) {
     const auto add = [&](SpritePtr sprite, float right) {
-        const auto renderer = AddAnchor(root, "Sprite", Spot(right, -4) + Vec::UP)->gameObject->AddComponent<SpriteRenderer>();
+        const auto renderer =
+            AddAnchor(root, "Sprite", Spot(right, -4) + Vec::UP)->gameObject->AddComponent<SpriteRenderer>();
         renderer->transform->SetEulerAngles(VIEW_ANGLES);
         renderer->sprite = std::move(sprite);
         return renderer;
     };
-    add(Sprite::FromModel({{200, 200}}, [] {
-            const Ref<GameObject> model = AddModel({}, "Cupcake", MeshOf(Cupcake))->gameObject;
-            model->SetActive(false);
-            return model;
-        }), -2);
+    add(Sprite::FromModel({{200, 200}},
+                          [] {
+                              const Ref<GameObject> model = AddModel({}, "Cupcake", MeshOf(food::Cupcake))->gameObject;
+                              model->SetActive(false);
+                              return model;
+                          }),
+        -2);
     const Ref<SpriteRenderer> ring = add(Sprite::FromSvg(R"(<svg viewBox="0 0 160 160">
-        <circle cx="80" cy="80" r="60" fill="none" stroke="#4CC263" stroke-width="30"/></svg>)"), 2);
+        <circle cx="80" cy="80" r="60" fill="none" stroke="#4CC263" stroke-width="30"/></svg>)"),
+                                         2);
     ring->material = Material::Create(Color::WHITE, Shader::Ring);
     ring->material->SetFloat("_Arc2", 110);
 }
 
 void AddParticles(const Ref<Transform>& root) {
     AddAnchor(root, "Steam", Spot(-2.5f, -9))->gameObject->AddComponent<ParticleSystem>()->settings = {
-        .loop = true, .rate = 14, .radius = 0.5f, .speed = 3, .size = {0.6f, 1}, .colors = {palette::SLATE},
+        .loop = true,
+        .rate = 14,
+        .radius = 0.5f,
+        .speed = 3,
+        .size = {0.6f, 1},
+        .colors = {palette::SLATE},
         .sizeOverLife = {0.5f, 1.4f}};
     AddAnchor(root, "Confetti", Spot(2, -9))->gameObject->AddComponent<ParticleSystem>()->settings = {
-        .bursts = {{0, 80}}, .coneAngle = 45, .lifetime = 2, .speed = {4, 11}, .size = 0.25f, .rotation = {0, 360},
-        .flutter = {1, 3}, .gravity = {0, -6, 0}, .drag = 2,
+        .bursts = {{0, 80}},
+        .coneAngle = 45,
+        .lifetime = 2,
+        .speed = {4, 11},
+        .size = 0.25f,
+        .rotation = {0, 360},
+        .flutter = {1, 3},
+        .gravity = {0, -6, 0},
+        .drag = 2,
         .colors = {palette::RED, palette::BLUE, palette::GREEN, palette::PURPLE},
         .sprite = Sprite::FromBitmap(Bitmap(6, 10, Color::WHITE))};
 }

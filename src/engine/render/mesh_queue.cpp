@@ -44,6 +44,7 @@ void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
         _planes[axis * 2 + 1] = rows[3] - rows[axis];
     }
     _opaque.clear();
+    _outlined.clear();
     _blended.clear();
 }
 
@@ -61,11 +62,14 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
             StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0};
         if (item.indices.empty() || item.tint.a == 0) continue;
         item.style.mirrored = volume < 0;
-        if (item.style.blended) item.depth = (_viewProjection * (pose * Vec4(mesh->LocalBounds().Center(), 1))).z;
-        (item.style.blended ? _blended : _opaque).push_back(item);
-
-        if (HasRim(material)) {
+        if (item.style.blended) {
+            item.depth = (_viewProjection * (pose * Vec4(mesh->LocalBounds().Center(), 1))).z;
+            _blended.push_back(item);
+        } else if (HasRim(material)) {
+            _outlined.push_back(item);
             item.style = {.lit = false, .mirrored = volume < 0, .rim = true, .effect = material};
+            _outlined.push_back(item);
+        } else {
             _opaque.push_back(item);
         }
     }
@@ -78,13 +82,17 @@ void MeshQueue::Finish() {
     _mergedIndices.clear();
 
     std::ranges::sort(_opaque, {}, [](const Item& item) { return std::tuple(item.style, item.indices.data()); });
-    GroupIntoKinds(_opaque);
+    GroupIntoKinds();
     const size_t leastWeight = LeastWeightToInstance();
     for (const Kind kind : _kinds)
         if (WeightOf(kind) >= leastWeight) AddInstanced(kind);
     for (const Kind kind : _kinds)
         if (WeightOf(kind) < leastWeight)
             for (const Item& item : kind) AddMerged(item);
+
+    // The meshes are painted over all the rims, of which only a silhouette is left.
+    std::ranges::sort(_outlined, {}, [](const Item& item) { return std::tuple(!item.style.rim, item.style); });
+    for (const Item& item : _outlined) AddMerged(item);
 
     std::ranges::sort(_blended, std::greater(), &Item::depth);
     for (const Item& item : _blended) AddMerged(item);
@@ -99,10 +107,10 @@ bool MeshQueue::IsInView(const Bounds& bounds, const Mat4& pose) const {
     });
 }
 
-void MeshQueue::GroupIntoKinds(const std::vector<Item>& items) {
+void MeshQueue::GroupIntoKinds() {
     _kinds.clear();
-    for (auto first = items.begin(); first != items.end();) {
-        const auto end = std::find_if(first, items.end(), [&](const Item& item) {
+    for (auto first = _opaque.begin(); first != _opaque.end();) {
+        const auto end = std::find_if(first, _opaque.end(), [&](const Item& item) {
             return item.indices.data() != first->indices.data() || item.style != first->style;
         });
         _kinds.emplace_back(first, end);

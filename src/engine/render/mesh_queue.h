@@ -66,7 +66,7 @@ private:
     using Kind = std::span<const Item>;
 
     bool IsInView(const Bounds& bounds, const Mat4& pose) const;
-    void GroupIntoKinds(const std::vector<Item>& items);
+    void GroupIntoKinds();
     size_t LeastWeightToInstance();
     void AddInstanced(Kind kind);
     void AddMerged(const Item& item);
@@ -76,6 +76,7 @@ private:
     bool _lowDetail = false;
 
     std::vector<Item> _opaque;
+    std::vector<Item> _outlined;
     std::vector<Item> _blended;
     std::vector<Kind> _kinds;
     std::vector<size_t> _weights;

@@ -75,7 +75,7 @@ void SceneRenderer::DrawScreen() {
     std::erase_if(_cameras, [](const auto& entry) { return entry.second->targetTexture != nullptr; });
 
     RenderTarget& screen = _device->screen;
-    screen.Begin(Screen::Width(), Screen::Height(), _cameras.empty() ? 1 : Samples());
+    screen.Begin(Screen::Width(), Screen::Height(), _cameras.empty() ? 1 : Quality::Preset().samples);
     if (_cameras.empty() || _cameras.front().second->clear != CameraClear::SolidColor) screen.Clear(EMPTY_SCREEN);
     for (const auto& [arrival, camera] : _cameras) DrawCamera(*camera, screen);
     screen.Resolve();
@@ -91,7 +91,7 @@ void SceneRenderer::Finish() { GlContext::Finish(); }
 void SceneRenderer::DrawToTexture(const Camera& camera) {
     RenderTexture& texture = *camera.targetTexture;
     RenderTarget& target = _device->cache.TargetOf(texture);
-    target.Begin(texture.Width(), texture.Height(), Samples());
+    target.Begin(texture.Width(), texture.Height(), Quality::Preset().samples);
     if (camera.clear != CameraClear::SolidColor) target.Clear(Color::CLEAR);
     DrawCamera(camera, target);
     target.Resolve();
@@ -119,8 +119,6 @@ Bitmap SceneRenderer::Photograph(const GameObject& model, Vec3 viewAngles, int w
     _device->meshPass.Draw(_meshes, view, target, uncounted);
     return target.ReadPixels().Resized(width, height);
 }
-
-int SceneRenderer::Samples() const { return Quality::Preset().samples; }
 
 void SceneRenderer::DrawCamera(const Camera& camera, RenderTarget& target) {
     if (camera.clear == CameraClear::SolidColor)

@@ -46,7 +46,6 @@ private:
         uint64_t arrival;
     };
 
-    int Samples() const;
     void DrawCamera(const Camera& camera, RenderTarget& target);
     void DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target);
     void QueueDrawables(DrawSpace space, const Camera* camera);

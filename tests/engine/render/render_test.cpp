@@ -1,3 +1,4 @@
+#include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -149,6 +150,17 @@ TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
 
     data.indices.back() = 99;
     EXPECT_THROW(Mesh::Create(data), std::invalid_argument);
+}
+
+TEST_F(Drawing, AShadowLiesOnTheGroundUnderAFlyingThing) {
+    camera->transform->SetEulerAngles({45, 0, 0});
+    camera->transform->SetPosition(camera->transform->Forward() * -10.f);
+    const Ref<BlobShadow> shadow = Spawn<BlobShadow>();
+    shadow->transform->SetPosition({0, 4, 0});
+    shadow->groundHeight = 0;
+    Capture();
+    EXPECT_LT(picture.At(50, 50).b, Color32(SKY).b - 10);
+    EXPECT_TRUE(Shows(50, 78, SKY));
 }
 
 TEST_F(Drawing, TheSunLightsWhatFacesIt) {

@@ -52,11 +52,11 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
         AddBackdrop(VIEW_BACKGROUND, 0);
     }
     if (shot.language != SystemLanguage::English) NotBuiltYet("FontManager::ChangeLanguage");
+    Quality::SetLevel(Quality::HIGHEST);
 
     // This run's own entry, as it may hold on to this run's assets.
     Gallery::Entries().at(index).arrange(_run);
     _run.RunFor(wanted.settleSeconds);
-    Quality::SetLevel(Quality::HIGHEST);
     Step();
     return Screen::Capture();
 }

@@ -138,7 +138,7 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     glCullFace(style.rim ? GL_FRONT : GL_BACK);
     SetCapability(GL_CULL_FACE, !style.doubleSided);
     SetCapability(GL_BLEND, style.blended);
-    glDepthMask(!style.blended);
+    glDepthMask(!style.blended && !style.rim);
 }
 
 void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {
