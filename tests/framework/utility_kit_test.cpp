@@ -5,7 +5,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "framework/assets/asset_group.h"
 #include "framework/assets/cached_asset.h"
 #include "framework/assets/object_util.h"
 #include "framework/assets/setting_asset_helper.h"
@@ -14,6 +13,7 @@
 #include "framework/extensions/collection_extensions.h"
 #include "framework/extensions/color_extensions.h"
 #include "framework/extensions/transform_extensions.h"
+#include "framework/gameplay/asset_group.h"
 #include "framework/imaging/screen_shot_util.h"
 #include "framework/imaging/texture_extensions.h"
 #include "framework/imaging/texture_scale_util.h"
@@ -152,11 +152,10 @@ TEST_F(UtilityKit, AssetsAreFoundByPathAndNameAndLetGo) {
     std::shared_ptr<int> asset;
     EXPECT_FALSE(group->TryGet(0, asset) || group->TryGet(2, asset) || group->Find("cat", false));
     EXPECT_EQ(*group->Find("cat", true), 1);
-    int requests = 0;
-    AssetGroupEditBase::UnloadRequested().Add(*runtime, [&] { ++requests; });
+    const std::weak_ptr<int> held = (*group)[1];
     group->Destroy();
     Step();
-    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(held.expired());
 }
 
 TEST_F(UtilityKit, ScalesTexturesEvenOnePixelWide) {

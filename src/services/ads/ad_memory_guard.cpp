@@ -3,3 +3,5 @@
 #include "engine/core/log.h"
 
 void AdMemoryGuard::RegisterLowMemoryHandler() { NotBuiltYet("AdMemoryGuard::RegisterLowMemoryHandler"); }
+
+void AdMemoryGuard::RequestUnload() { NotBuiltYet("AdMemoryGuard::RequestUnload"); }

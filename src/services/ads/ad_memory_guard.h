@@ -4,5 +4,7 @@
 namespace AdMemoryGuard {
 
 void RegisterLowMemoryHandler();
+// Frees the assets that nothing uses, at the next quiet moment.
+void RequestUnload();
 
 }  // namespace AdMemoryGuard

@@ -16,9 +16,7 @@ public:
     void Destroy() { ::Destroy(Ref<Component>(this)); }
     void DestroyObject() { ::Destroy(gameObject); }
 
-    // Raised when a group is destroyed, for whoever frees the assets that nothing uses any more.
-    static Event<>& UnloadRequested();
-
+    // Also asks for the assets that nothing uses any more to be freed.
     void OnDestroy() override;
 };
 
