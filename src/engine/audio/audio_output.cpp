@@ -22,11 +22,14 @@ constexpr double NOTICEABLY_LATE = 0.25;
 constexpr float LONG_CLIP_SECONDS = 10;
 constexpr double KEEP_LONG_CLIP_SECONDS = 180;
 
-std::vector<int16_t> Synthesise(const AudioClipPtr& clip) {
-    const std::vector<float> samples = clip->render();
+ALuint MakeBuffer(const AudioClip& clip) {
+    const std::vector<float> samples = clip.render();
     std::vector<int16_t> whole(samples.size());
     std::ranges::transform(samples, whole.begin(), [](float sample) { return Clamp(sample, -1, 1) * INT16_MAX; });
-    return whole;
+    ALuint name = 0;
+    alGenBuffers(1, &name);
+    alBufferData(name, AL_FORMAT_MONO16, whole.data(), whole.size() * sizeof(int16_t), clip.sampleRate);
+    return name;
 }
 
 void Apply(ALuint source, const Voice& voice) {
@@ -58,7 +61,9 @@ struct AudioOutput::Device {
         auto device = std::make_unique<Device>();
         device->handle = speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
         if (device->handle) device->context = alcCreateContext(device->handle, speakers ? nullptr : IN_STEP);
-        return device->context && alcMakeContextCurrent(device->context) ? std::move(device) : nullptr;
+        if (device->context && alcMakeContextCurrent(device->context)) return device;
+        Log::Info("There is no sound device; the game runs silently.");
+        return nullptr;
     }
 
     ~Device() {
@@ -72,18 +77,25 @@ struct AudioOutput::Device {
 
 AudioOutput::AudioOutput(Kind kind, const std::filesystem::path& file) : _kind(kind) {
     if (kind == Kind::WaveFile) _file = std::make_unique<WaveFile>(file, MIX_RATE, STEREO);
-    _opening = std::async(std::launch::async, Device::Open, kind);
+    _device = std::async(std::launch::async, Device::Open, kind);
+}
+
+bool AudioOutput::CanTake(const auto& future) const {
+    return future.valid() &&
+           (_kind != Kind::Speakers || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 AudioOutput::~AudioOutput() {
-    if (!_device) return;
+    if (!_device.get()) return;
     for (const Channel& channel : _channels) alDeleteSources(1, &channel.source);
-    for (const Buffer& buffer : _buffers) alDeleteBuffers(1, &buffer.name);
+    for (Buffer& buffer : _buffers) {
+        if (buffer.pending.valid()) buffer.pending.wait();
+        Collect(buffer);
+        alDeleteBuffers(1, &buffer.name);
+    }
 }
 
-void AudioOutput::Prepare(const AudioClipPtr& clip) {
-    if (IsOpen() || _opening.valid()) BufferFor(clip);
-}
+void AudioOutput::Prepare(const AudioClipPtr& clip) { BufferFor(clip); }
 
 void AudioOutput::Release(const AudioClipPtr& clip) {
     const auto found = std::ranges::find(_buffers, clip, &Buffer::clip);
@@ -92,49 +104,30 @@ void AudioOutput::Release(const AudioClipPtr& clip) {
 
 void AudioOutput::Play(std::span<const Voice> voices, float elapsed) {
     _now += elapsed;
-    if (!IsOpen()) return;
+    if (!CanTake(_device) || !_device.get()) return;
     if (_kind != Kind::Speakers) Mix();
-    for (Buffer& buffer : _buffers) Upload(buffer);
+    for (Buffer& buffer : _buffers) Collect(buffer);
     for (const Voice& voice : voices) Sound(voice);
     RetireUnwanted();
 }
 
-template <class T>
-bool AudioOutput::CanTake(const std::future<T>& future) const {
-    return future.valid() &&
-           (_kind != Kind::Speakers || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-}
-
-bool AudioOutput::IsOpen() {
-    if (CanTake(_opening)) {
-        _device = _opening.get();
-        if (!_device) Log::Info("There is no sound device; the game runs silently.");
-    }
-    return _device != nullptr;
-}
-
 AudioOutput::Buffer& AudioOutput::BufferFor(const AudioClipPtr& clip) {
-    const auto found = std::ranges::find(_buffers, clip, &Buffer::clip);
-    Buffer& buffer = found != _buffers.end()
-                         ? *found
-                         : _buffers.emplace_back(clip, std::async(std::launch::async, Synthesise, clip));
-    buffer.keepUntil = clip->length > LONG_CLIP_SECONDS ? _now + KEEP_LONG_CLIP_SECONDS : HUGE_VAL;
-    return buffer;
+    auto found = std::ranges::find(_buffers, clip, &Buffer::clip);
+    if (found == _buffers.end()) {
+        const auto make = [clip, device = _device] { return device.get() ? MakeBuffer(*clip) : 0; };
+        found = _buffers.insert(found, {clip, std::async(std::launch::async, make)});
+    }
+    found->keepUntil = clip->length > LONG_CLIP_SECONDS ? _now + KEEP_LONG_CLIP_SECONDS : HUGE_VAL;
+    return *found;
 }
 
-void AudioOutput::Upload(Buffer& buffer) {
-    if (!CanTake(buffer.pending)) return;
-    Guarded("AudioClip", [&] {
-        const std::vector<int16_t> samples = buffer.pending.get();
-        alGenBuffers(1, &buffer.name);
-        alBufferData(buffer.name, AL_FORMAT_MONO16, samples.data(), samples.size() * sizeof(int16_t),
-                     buffer.clip->sampleRate);
-    });
+void AudioOutput::Collect(Buffer& buffer) {
+    if (CanTake(buffer.pending)) Guarded("AudioClip", [&] { buffer.name = buffer.pending.get(); });
 }
 
 void AudioOutput::Sound(const Voice& voice) {
     Buffer& buffer = BufferFor(voice.clip);
-    Upload(buffer);
+    Collect(buffer);
     if (const auto playing = std::ranges::find(_channels, voice.id, &Channel::voice); playing != _channels.end()) {
         playing->lastWanted = _now;
         return Apply(playing->source, voice);
@@ -173,7 +166,7 @@ void AudioOutput::Mix() {
     std::array<int16_t, BLOCK_FRAMES * STEREO> block;
     for (const auto due = static_cast<int64_t>(_now * MIX_RATE); _mixedFrames < due;) {
         const int64_t frames = std::min(due - _mixedFrames, BLOCK_FRAMES);
-        alcRenderSamplesSOFT(_device->handle, block.data(), frames);
+        alcRenderSamplesSOFT(_device.get()->handle, block.data(), frames);
         if (_file) _file->Append(std::span(block).first(frames * STEREO));
         _mixedFrames += frames;
     }

@@ -27,7 +27,7 @@ private:
 
     struct Buffer {
         AudioClipPtr clip;
-        std::future<std::vector<int16_t>> pending;
+        std::future<unsigned> pending;
         unsigned name = 0;
         double keepUntil = 0;
     };
@@ -38,19 +38,16 @@ private:
         double lastWanted = 0;
     };
 
-    bool IsOpen();
-    template <class T>
-    bool CanTake(const std::future<T>& future) const;
+    bool CanTake(const auto& future) const;
     Buffer& BufferFor(const AudioClipPtr& clip);
-    void Upload(Buffer& buffer);
+    void Collect(Buffer& buffer);
     void Sound(const Voice& voice);
     void RetireUnwanted();
     void Mix();
 
     Kind _kind;
     std::unique_ptr<WaveFile> _file;
-    std::future<std::unique_ptr<Device>> _opening;
-    std::unique_ptr<Device> _device;
+    std::shared_future<std::unique_ptr<Device>> _device;
     std::vector<Buffer> _buffers;
     std::vector<Channel> _channels;
     double _now = 0;

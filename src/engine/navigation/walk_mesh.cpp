@@ -213,7 +213,7 @@ std::optional<WalkMesh::Spot> WalkMesh::Footing(Vec2 point, NavAreaMask areas) {
     if (islands.sizes.empty()) return std::nullopt;
     const float roomy = std::min(SMALLEST_ROOM, std::ranges::max(islands.sizes));
     const auto inRoom = [&](const Spot& spot) {
-        return islands.sizes[islands.ofPolygon[IndexOf(spot.polygon)]] >= roomy;
+        return islands.sizes[IslandOf(spot, islands)] >= roomy;
     };
     const auto inThisRoom = [&](const Spot& spot) { return inRoom(spot) && !IsWallBetween(point, spot.position); };
     if (const auto spot = NearestWhere(point, FOOTING_SEARCH_DISTANCE, areas, inThisRoom)) return spot;
@@ -241,21 +241,16 @@ std::optional<Vec2> WalkMesh::NearestEdge(Vec2 point, NavAreaMask areas) {
     return Flat(&edge.x);
 }
 
+// Each stride lands on the walkable point nearest to where it aims, so no corner can catch it.
 WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
-    // A long step is cut up, because one search looks at only a few polygons.
-    constexpr float LONGEST_STRIDE = 0.25f;
-    constexpr int MAX_CROSSED = 64;
-    const dtQueryFilter filter = FilterFor(areas);
-    const int strides = static_cast<int>(std::ceil(glm::length(step) / LONGEST_STRIDE));
+    // Less than half the thinnest wall with its clearance, so that the far side is never the nearer.
+    constexpr float LONGEST_STRIDE = CLEARANCE * 2 / 3;
+    const Islands& islands = IslandsFor(areas);
+    const auto reachable = [&](const Spot& spot) { return IslandOf(spot, islands) == IslandOf(from, islands); };
+    const int strides = CeilToInt(glm::length(step) / LONGEST_STRIDE);
     for (int i = 0; i < strides; ++i) {
-        const Vec3 start = Raised(from.position);
-        const Vec3 wanted = start + Raised(step) / static_cast<float>(strides);
-        Vec3 reached;
-        std::array<dtPolyRef, MAX_CROSSED> crossed;
-        int count = 0;
-        _query->moveAlongSurface(from.polygon, &start.x, &wanted.x, &filter, &reached.x, crossed.data(), &count,
-                                 MAX_CROSSED);
-        if (count > 0) from = {Flat(&reached.x), crossed[count - 1]};
+        const Vec2 aim = from.position + step / static_cast<float>(strides);
+        from = NearestWhere(aim, LONGEST_STRIDE, areas, reachable).value_or(from);
     }
     return from;
 }
@@ -263,8 +258,7 @@ WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
 void WalkMesh::FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners) {
     corners.assign(1, from.position);
     const Islands& islands = IslandsFor(areas);
-    const int island = islands.ofPolygon[IndexOf(from.polygon)];
-    const auto reachable = [&](const Spot& spot) { return islands.ofPolygon[IndexOf(spot.polygon)] == island; };
+    const auto reachable = [&](const Spot& spot) { return IslandOf(spot, islands) == IslandOf(from, islands); };
     const auto onItsSide = [&](const Spot& spot) { return reachable(spot) && !IsWallBetween(goal, spot.position); };
     std::optional<Spot> to = NearestWhere(goal, FOOTING_SEARCH_DISTANCE, areas, onItsSide);
     if (!to) to = NearestWhere(goal, ANY_DISTANCE, areas, reachable);

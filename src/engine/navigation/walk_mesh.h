@@ -66,6 +66,7 @@ private:
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;
+    int IslandOf(const Spot& spot, const Islands& islands) const { return islands.ofPolygon[IndexOf(spot.polygon)]; }
     std::size_t IndexOf(std::uint32_t polygon) const;
 
     std::vector<NavFloor> _floors;
