@@ -3,6 +3,7 @@
 #include "content/kit/ui/skin.h"
 #include "content/scenes/scenes.h"
 #include "content/models/drawing_gallery.h"
+#include "content/sound/sounds.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
@@ -10,6 +11,7 @@
 void RegisterContent() {
     // One line for each area of content.
     RegisterDrawingGallery();
+    RegisterSounds();
     RegisterFonts();
     RegisterImageText();
     RegisterTextGallery();

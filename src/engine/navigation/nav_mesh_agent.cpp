@@ -72,7 +72,7 @@ void NavMeshAgent::CatchUp() {
     if (!IsActiveAndEnabled()) return;
     NavigationWorld& world = PerRun<NavigationWorld>();
     world.PlaceObstacles();
-    const bool displaced = !_located || _worldRevision != world.Revision() ||
+    const bool displaced = !_located || _locatedWith != areaMask || _worldRevision != world.Revision() ||
                            SqrLength(transform->Position() - _shownAt) > NEGLIGIBLE * NEGLIGIBLE;
     if (!displaced && (!_surface || _groundRevision == _surface->Ground().Revision())) return;
     FindFooting(_arriving || (_onMesh && !displaced));
@@ -84,6 +84,7 @@ void NavMeshAgent::FindFooting(bool atAnyDistance) {
     _position = _shownAt = transform->Position();
     _surface = world.SurfaceFor(_position, this);
     _located = true;
+    _locatedWith = areaMask;
     _worldRevision = world.Revision();
     _spot.reset();
     if (_surface) {

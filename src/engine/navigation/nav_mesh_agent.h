@@ -14,7 +14,6 @@ public:
     float speed = 3.5f;
     // Degrees a second.
     float angularSpeed = 720;
-    // Takes effect with the next destination.
     NavAreaMask areaMask = ALL_NAV_AREAS;
 
     // Plans the walk at once, so no path is ever pending. Where there is no ground at all the walk is a straight line.
@@ -56,6 +55,7 @@ private:
     // Empty while off the mesh, and once it has walked away from where it was found.
     std::optional<WalkMesh::Spot> _spot;
     bool _located = false, _onMesh = false;
+    NavAreaMask _locatedWith = 0;
     int _worldRevision = 0, _groundRevision = 0;
 
     Vec3 _goal{0};

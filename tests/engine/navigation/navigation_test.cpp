@@ -212,6 +212,21 @@ TEST_F(Navigation, InRandomClutterOpenFloorIsWalkableAndPathsStayOnIt) {
     }
 }
 
+TEST_F(Navigation, SteeringNeverCatchesWhereTheWayIsFree) {
+    for (int i = 0; i < 90; ++i) AnyObstacle();
+    const auto player = AgentAt(NavMesh::FindClosestEdge(Vec::ZERO).value());
+    for (int turn = 0; turn < 500; ++turn) {
+        const Vec3 step = Euler(0, Between(0, 360), 0) * Vec::FORWARD * 0.1f;
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 aim = player->transform->Position() + step;
+            const bool free = NavMesh::SamplePosition(aim, 0.0001f).has_value();
+            player->Move(step);
+            if (free) ASSERT_THAT(player->transform->Position(), IsNear(aim, 0.001f));
+        }
+        Step();
+    }
+}
+
 TEST_F(Navigation, EveryoneArrivesWhileFacilitiesComeAndGo) {
     std::vector<Ref<NavMeshObstacle>> obstacles;
     std::vector<Ref<NavMeshAgent>> agents;
