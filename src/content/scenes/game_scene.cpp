@@ -2,6 +2,7 @@
 #include "app/loading/loader.h"
 #include "app/performance/auto_frame_rate.h"
 #include "content/scenes/scenes.h"
+#include "content/sound/sounds.h"
 #include "engine/render/camera.h"
 
 void BuildGameScene(Ref<Transform> root) {
@@ -9,6 +10,7 @@ void BuildGameScene(Ref<Transform> root) {
     device->AddComponent<AppInfomation>();
     device->AddComponent<AutoFrameRate>();
 
+    AddSoundManager(root);
     GameObject::Create("Main Camera", root)->AddComponent<Camera>()->isMain = true;
 
     NotBuiltYet("GameManager::LoadingCheck");

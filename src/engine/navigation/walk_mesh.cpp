@@ -212,9 +212,7 @@ std::optional<WalkMesh::Spot> WalkMesh::Footing(Vec2 point, NavAreaMask areas) {
     const Islands& islands = IslandsFor(areas);
     if (islands.sizes.empty()) return std::nullopt;
     const float roomy = std::min(SMALLEST_ROOM, std::ranges::max(islands.sizes));
-    const auto inRoom = [&](const Spot& spot) {
-        return islands.sizes[IslandOf(spot, islands)] >= roomy;
-    };
+    const auto inRoom = [&](const Spot& spot) { return islands.sizes[IslandOf(spot, islands)] >= roomy; };
     const auto inThisRoom = [&](const Spot& spot) { return inRoom(spot) && !IsWallBetween(point, spot.position); };
     if (const auto spot = NearestWhere(point, FOOTING_SEARCH_DISTANCE, areas, inThisRoom)) return spot;
     return NearestWhere(point, ANY_DISTANCE, areas, inRoom);

@@ -1,7 +1,7 @@
 #include "content/sound/sounds.h"
 #include "engine/core/date_time.h"
 #include "engine/io/preferences.h"
-#include "statics/remote_config/remote_config_helper.h"
+#include "statics/store/data_base.h"
 #include "support/engine/engine_test.h"
 #include "ui/kit/audio/general/audio_manager.h"
 #include "ui/kit/audio/season_check.h"
@@ -95,17 +95,18 @@ TEST_F(GameSound, SwitchingTheSoundOnPlaysWhatWasAskedForWhileItWasOff) {
 }
 
 TEST_F(EngineTest, DecorationsShowOnlyWithinTheirSeason) {
-    RemoteConfigHelper::SetFromInt("AB_SEASON", 1);
-    RemoteConfigHelper::SetFromInt("AB_SE_S_D", 7);
-    RemoteConfigHelper::SetFromInt("AB_SE_E_D", 3);
+    Statics::DataBase::AddRemoteConfig("AB_SEASON", "1");
+    Statics::DataBase::AddRemoteConfig("AB_SE_S_D", "7");
+    Statics::DataBase::AddRemoteConfig("AB_SE_E_D", "3");
     const auto check = Spawn<SeasonCheck>();
-    const auto fir = GameObject::Create("Fir"), palm = GameObject::Create("Palm"), pumpkin = GameObject::Create("Pumpkin");
+    const auto fir = GameObject::Create("Fir"), palm = GameObject::Create("Palm"),
+               pumpkin = GameObject::Create("Pumpkin");
     check->christmasEnableObj = {fir, nullptr};
     check->christmasDisableObj = {palm};
     check->halloweenEnableObj = {pumpkin};
     const std::tuple<DateTime, bool, bool> cases[] = {
-        {{2026, 10, 30}, false, true},       {{2026, 12, 18}, false, false}, {{2026, 12, 18, 0, 1}, true, false},
-        {{2026, 12, 27, 23}, true, false},   {{2026, 12, 28}, false, false},
+        {{2026, 10, 30}, false, true},     {{2026, 12, 18}, false, false}, {{2026, 12, 18, 0, 1}, true, false},
+        {{2026, 12, 27, 23}, true, false}, {{2026, 12, 28}, false, false},
     };
     for (const auto& [date, christmas, halloween] : cases) {
         clock->ShiftCalendar((date - DateTime::UtcNow()).TotalSeconds());
