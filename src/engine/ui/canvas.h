@@ -41,6 +41,8 @@ public:
     float ScaleFactor() const { return Root()._scaleFactor; }
     // What it is seen through; empty for an overlay.
     Ref<Camera> EventCamera() const;
+    // It and every canvas around it are enabled.
+    bool IsShown() const;
     // Among sorting canvases.
     bool IsDrawnAbove(const Canvas& other) const;
 
@@ -55,7 +57,6 @@ public:
 
 private:
     const Canvas& Root() const;
-    bool IsShown() const;
     void StandBeforeCamera(RectTransform& rect) const;
 
     float _scaleFactor = 1;

@@ -1,0 +1,245 @@
+#include "support/game_driver.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "app/loading/loader.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/text_label.h"
+#include "statics/store/loader.h"
+
+namespace {
+
+constexpr int GAME_SCENE = 2;
+constexpr float TAP_PATIENCE_SECONDS = 2;
+constexpr float FAINTEST_VISIBLE_ALPHA = 0.05f;
+
+bool HasPath(const Transform& node, std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (node.Name() != path.substr(slash + 1)) return false;
+    if (slash == path.npos) return true;
+    for (Ref<Transform> above = node.Parent(); above; above = above->Parent())
+        if (HasPath(*above, path.substr(0, slash))) return true;
+    return false;
+}
+
+Vec2 ScreenPointOf(Vec3 position) {
+    Ref<Camera> top;
+    for (const Ref<Camera>& camera : FindObjectsOfType<Camera>())
+        if (camera->IsEnabled() && !camera->targetTexture && (!top || camera->depth > top->depth)) top = camera;
+    return Vec2(top->WorldToScreenPoint(position));
+}
+
+Vec2 ScreenPointOf(const GameObject& object) {
+    const Ref<RectTransform> rect = RectOf(object);
+    return rect ? rect->ScreenCenter() : ScreenPointOf(object.transform->Position());
+}
+
+// Empty when a tap would reach the object.
+std::string WhyUnreachable(const Ref<GameObject>& object) {
+    if (!object || !object->ActiveInHierarchy()) return "it is not shown";
+    const Vec2 point = ScreenPointOf(*object);
+    if (!Rect::FromMinMax(Vec2(0), Screen::Size()).Contains(point)) return "it is off the screen";
+
+    const Ref<GameObject> hit = EventSystem::TopHit(point).gameObject;
+    if (!hit) return "nothing there takes touches";
+    const Ref<PressHandler> control = object->GetComponentInParent<PressHandler>();
+    const bool isPartOfControl = control && control == hit->GetComponentInParent<PressHandler>();
+    return hit->transform->IsChildOf(*object->transform) || isPartOfControl ? "" : "it is covered by " + hit->Path();
+}
+
+void ScrollTo(const Ref<GameObject>& object) {
+    const Ref<RectTransform> rect = RectOf(object);
+    if (!rect || !object->ActiveInHierarchy()) return;
+    for (const Ref<ScrollRect>& area : object->GetComponentsInParent<ScrollRect>())
+        if (area->IsEnabled() && rect->IsChildOf(*area->content)) area->Reveal(*rect);
+}
+
+std::vector<Ref<TextLabel>> VisibleLabels() {
+    std::vector<Ref<TextLabel>> labels = FindObjectsOfType<TextLabel>();
+    std::erase_if(labels, [](const Ref<TextLabel>& label) {
+        const Ref<Canvas> canvas = label->GetRect()->EnclosingCanvas();
+        return !label->IsEnabled() || !canvas || !canvas->IsShown() || label->EffectiveAlpha() < FAINTEST_VISIBLE_ALPHA;
+    });
+    return labels;
+}
+
+}  // namespace
+
+void GameDriver::Launch(const Preparation& prepare) {
+    BeginLaunch(prepare);
+    RunUntil([] { return Scenes::ActiveIndex() == GAME_SCENE && !FindObjectOfType<Loader>(); });
+}
+
+void GameDriver::BeginLaunch(const Preparation& prepare) { Begin(prepare, true); }
+
+void GameDriver::LaunchWithoutScene() {
+    Begin({}, false);
+    Statics::Loader::Load();
+}
+
+void GameDriver::Quit() {
+    if (_runtime) _runtime->Quit();
+    Kill();
+}
+
+void GameDriver::Kill() { _runtime.reset(); }
+
+void GameDriver::Relaunch(double secondsAway) {
+    Quit();
+    _clock->Advance(secondsAway);
+    Launch();
+}
+
+void GameDriver::SetRemoteConfig(std::string_view json) {
+    desktop.remoteConfigFile = _settingsFolder.Path() / "remote.json";
+    std::ofstream(desktop.remoteConfigFile) << json;
+}
+
+void GameDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _clock->Advance(frameSeconds);
+        _runtime.value().Step();
+    }
+}
+
+void GameDriver::RunFor(float seconds) { Step(RoundToInt(seconds / frameSeconds)); }
+
+float GameDriver::RunUntil(const Condition& done, float limitSeconds, Where where) {
+    const double start = _clock->SteadySeconds();
+    if (!Eventually(done, limitSeconds)) Fail(fmt::format("this did not come true in {} s", limitSeconds), where);
+    return static_cast<float>(_clock->SteadySeconds() - start);
+}
+
+bool GameDriver::Eventually(const Condition& done, float limitSeconds) {
+    for (int frames = CeilToInt(limitSeconds / frameSeconds); !done(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void GameDriver::LoseFocus() {
+    InputFeed::CancelAll();
+    _runtime.value().SetFocus(false);
+}
+
+void GameDriver::RegainFocus() {
+    _runtime.value().SetFocus(true);
+    Step();
+}
+
+void GameDriver::StayAway(double seconds) {
+    LoseFocus();
+    _clock->Advance(seconds);
+    RegainFocus();
+}
+
+void GameDriver::Tap(const Target& target, Where where) {
+    const auto reachable = [&] {
+        ScrollTo(Resolve(target));
+        return CanTap(target);
+    };
+    if (!Eventually(reachable, TAP_PATIENCE_SECONDS)) {
+        const std::string name = target.object ? target.object->Path() : target.path;
+        Fail(fmt::format("cannot tap {}: {}", name, WhyUnreachable(Resolve(target))), where);
+    }
+    const Ref<GameObject> object = Resolve(target);
+    FingerDown(ScreenPointOf(*object));
+    // It may still be sliding into place.
+    if (object) _finger = ScreenPointOf(*object);
+    FingerUp();
+}
+
+bool GameDriver::CanTap(const Target& target) { return WhyUnreachable(Resolve(target)).empty(); }
+
+void GameDriver::TapAt(Vec2 point) {
+    FingerDown(point);
+    FingerUp();
+}
+
+void GameDriver::TapWorld(Vec3 position) { TapAt(ScreenPointOf(position)); }
+
+void GameDriver::Drag(Vec2 from, Vec2 to, float seconds) {
+    FingerDown(from);
+    const int frames = std::max(1, RoundToInt(seconds / frameSeconds));
+    for (int frame = 1; frame <= frames; ++frame) FingerMove(Lerp(from, to, static_cast<float>(frame) / frames));
+    FingerUp();
+}
+
+void GameDriver::FingerDown(Vec2 point) {
+    InputFeed::FingerDown(Input::MOUSE_FINGER, _finger = point);
+    Step();
+}
+
+void GameDriver::FingerMove(Vec2 point) {
+    InputFeed::FingerMove(Input::MOUSE_FINGER, _finger = point);
+    Step();
+}
+
+void GameDriver::FingerUp() {
+    InputFeed::FingerUp(Input::MOUSE_FINGER, _finger);
+    Step();
+}
+
+void GameDriver::TurnWheel(Vec2 point, float notches) {
+    InputFeed::Wheel(notches);
+    FingerMove(point);
+}
+
+void GameDriver::PressKey(Key key) { HoldKey(key, frameSeconds); }
+
+void GameDriver::HoldKey(Key key, float seconds) {
+    InputFeed::KeyDown(key);
+    RunFor(seconds);
+    InputFeed::KeyUp(key);
+    Step();
+}
+
+void GameDriver::Type(std::string_view text) {
+    InputFeed::Text(text);
+    Step();
+}
+
+Ref<GameObject> GameDriver::FindByPath(std::string_view path) {
+    for (const Ref<Transform>& node : FindObjectsOfType<Transform>())
+        if (HasPath(*node, path)) return node->gameObject;
+    return {};
+}
+
+bool GameDriver::Shows(std::string_view text) {
+    return std::ranges::any_of(VisibleLabels(), [&](const auto& label) { return label->Text().find(text) != text.npos; });
+}
+
+std::vector<std::string> GameDriver::TextFaults() {
+    std::vector<std::string> faults;
+    for (const Ref<TextLabel>& label : VisibleLabels()) {
+        if (label->Text().empty()) continue;
+        const char* fault = label->Overflows() ? "overflows" : label->LacksGlyphs() ? "lacks a glyph" : nullptr;
+        if (fault) faults.push_back(fmt::format("{} {}: \"{}\"", label->gameObject->Path(), fault, label->Text()));
+    }
+    return faults;
+}
+
+void GameDriver::Screenshot(const std::filesystem::path& file) {
+    if (!Screen::Capture().SavePng(file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+void GameDriver::Fail(const std::string& what, Where where) {
+    throw std::runtime_error(fmt::format("{}:{}: {}", where.file_name(), where.line(), what));
+}
+
+Ref<GameObject> GameDriver::Resolve(const Target& target) {
+    return target.path.empty() ? target.object : FindByPath(target.path);
+}
+
+void GameDriver::Begin(const Preparation& prepare, bool openFirstScene) {
+    Kill();
+    _runtime.emplace(RuntimeOptions{.dataFolder = DataFolder(), .clock = _clock, .seed = seed, .logOutput = log.Sink()});
+    Screen::SetSystemSize(screenSize.x, screenSize.y);
+    if (prepare) prepare();
+    LaunchGame(*_runtime, {.desktop = desktop, .openFirstScene = openFirstScene});
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <source_location>
+
+#include "content/launch.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "support/engine/log_watch.h"
+#include "support/engine/temp_folder.h"
+
+// Runs the real app without a window, on a clock and a data folder of its own, and plays it as a person would. What
+// cannot be done throws, which fails the test; so does any logged error that the test does not take from `log`.
+class GameDriver {
+public:
+    using Condition = std::function<bool()>;
+    // Runs in the new run before the app starts, to write a save or preferences.
+    using Preparation = std::function<void()>;
+    using Where = std::source_location;
+
+    // Something to tap: a component, an object, or the end of a path of names such as "Settings/Close". Levels of the
+    // path may be left out.
+    struct Target {
+        Ref<GameObject> object;
+        std::string path;
+
+        Target(const char* path) : path(path) {}
+        Target(std::string path) : path(std::move(path)) {}
+        Target(Ref<GameObject> object) : object(object) {}
+        template <std::derived_from<Component> T>
+        Target(const Ref<T>& component) : object(component->gameObject) {}
+    };
+
+    static constexpr float FRAME = 1 / 60.f;
+    static constexpr float USUAL_LIMIT = 60;
+
+    LogWatch log;
+    // These count from the next launch.
+    DesktopSettings desktop = DesktopSettings::Sealed();
+    glm::ivec2 screenSize{Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT};
+    uint64_t seed = 1;
+    // A longer frame plays a long stretch sooner.
+    float frameSeconds = FRAME;
+
+    // Plays the start-up, until the loader has gone.
+    void Launch(const Preparation& prepare = {});
+    // Returns before the first frame.
+    void BeginLaunch(const Preparation& prepare = {});
+    // The platform, the content and the tables, but no scene.
+    void LaunchWithoutScene();
+    // Through the quit hooks. Every Ref of the run is false afterwards.
+    void Quit();
+    // Without them.
+    void Kill();
+    void Relaunch(double secondsAway = 0);
+    // JSON that overrides the shipped remote values from the next launch.
+    void SetRemoteConfig(std::string_view json);
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    // Gives the seconds that it took.
+    float RunUntil(const Condition& done, float limitSeconds = USUAL_LIMIT, Where where = Where::current());
+    // Stops early, and gives false instead of throwing.
+    bool Eventually(const Condition& done, float limitSeconds = USUAL_LIMIT);
+
+    ManualClock& Clock() { return *_clock; }
+    // Moves the date and the time of day, either way, without playing.
+    void AdvanceCalendar(double seconds) { _clock->ShiftCalendar(seconds); }
+    void LoseFocus();
+    void RegainFocus();
+    // Loses the focus, plays no frame for that long, and regains it.
+    void StayAway(double seconds);
+
+    // Through the real hit test. It scrolls to the target, and waits a moment for it to appear or be uncovered.
+    void Tap(const Target& target, Where where = Where::current());
+    // Whether a tap at this moment would reach it.
+    bool CanTap(const Target& target);
+    // Points are screen pixels from the bottom left. Each step of a finger plays a frame.
+    void TapAt(Vec2 point);
+    // Where the topmost enabled camera shows that place.
+    void TapWorld(Vec3 position);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
+    void FingerDown(Vec2 point);
+    void FingerMove(Vec2 point);
+    void FingerUp();
+    void TurnWheel(Vec2 point, float notches);
+
+    void PressKey(Key key);
+    void HoldKey(Key key, float seconds);
+    void Type(std::string_view text);
+
+    // The first in any scene; active ones come first.
+    template <class T>
+    Ref<T> Find(Where where = Where::current()) {
+        Ref<T> found = FindObjectOfType<T>();
+        if (!found) found = FindObjectOfType<T>(true);
+        if (!found) Fail("there is no " + TypeName(typeid(T)), where);
+        return found;
+    }
+    // The active ones.
+    template <class T>
+    std::vector<Ref<T>> FindAll() {
+        return FindObjectsOfType<T>();
+    }
+    // An active object by the end of its path, as for a Target; empty when there is none.
+    Ref<GameObject> FindByPath(std::string_view path);
+
+    // Whether a visible label's text contains this.
+    bool Shows(std::string_view text);
+    // One line for each visible label that overflows its rectangle or lacks a glyph.
+    std::vector<std::string> TextFaults();
+    void Screenshot(const std::filesystem::path& file);
+
+private:
+    [[noreturn]] static void Fail(const std::string& what, Where where);
+    Ref<GameObject> Resolve(const Target& target);
+    void Begin(const Preparation& prepare, bool openFirstScene);
+
+    TempFolder _dataFolder, _settingsFolder;
+    std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
+    std::optional<Runtime> _runtime;
+    Vec2 _finger{0};
+};
