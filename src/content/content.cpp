@@ -7,6 +7,7 @@
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
+#include "content/views/kit_samples.h"
 
 void RegisterContent() {
     // One line for each area of content.
@@ -16,5 +17,6 @@ void RegisterContent() {
     RegisterImageText();
     RegisterTextGallery();
     ui::RegisterSkin();
+    RegisterKitSamples();
     RegisterScenes();
 }

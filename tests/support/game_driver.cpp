@@ -78,7 +78,8 @@ void GameDriver::BeginLaunch(const Preparation& prepare) { Begin(prepare, true);
 
 void GameDriver::LaunchWithoutScene() {
     Begin({}, false);
-    Statics::Loader::Load();
+    Statics::Helper::Init(std::make_unique<Statics::Parser>());
+    Statics::Helper::Load();
 }
 
 void GameDriver::Quit() {
