@@ -11,7 +11,6 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 namespace {
 
@@ -33,9 +32,11 @@ std::vector<std::string> FaultsOf(Component& component) {
 
 std::vector<std::string> FaultsOf(const Ref<GameObject>& root) {
     std::vector<std::string> faults;
-    for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(true))
-        for (const std::string& fault : FaultsOf(*component))
-            faults.push_back(fmt::format("{} ({}): {}", component->gameObject->Path(), TypeName(typeid(*component.Get())), fault));
+    for (const Ref<Component>& found : root->GetComponentsInChildren<Component>(true)) {
+        Component& component = *found;
+        for (const std::string& fault : FaultsOf(component))
+            faults.push_back(fmt::format("{} ({}): {}", component.gameObject->Path(), TypeName(typeid(component)), fault));
+    }
     return faults;
 }
 

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(UiKit, PopupsFitEveryScreenShape) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {720, 960}, {411, 960}}) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), {720, 960}, {411, 960}}) {
         for (const char* sample : {"reward", "settings", "list"}) {
             SCOPED_TRACE(testing::Message() << sample << " at " << size.x);
             game.screenSize = size;
