@@ -1,8 +1,8 @@
 #include "content/content.h"
 
 #include "content/kit/ui/skin.h"
-#include "content/scenes/scenes.h"
 #include "content/models/drawing_gallery.h"
+#include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"

@@ -4,11 +4,16 @@
 #include "engine/scene/scenes.h"
 #include "platform/desktop/desktop_platform.h"
 #include "save/files/backup_restore_detector.h"
+#include "statics/store/loader.h"
 
 void LaunchGame(Runtime&, const LaunchOptions& options) {
     InstallDesktopPlatform(options.desktop);
     RegisterContent();
-    if (!options.openFirstScene) return;
+    if (!options.openFirstScene) {
+        Statics::Helper::Init(std::make_unique<Statics::Parser>());
+        Statics::Helper::Load();
+        return;
+    }
     BackupRestoreDetector::Detect();
     Scenes::Load(0);
 }

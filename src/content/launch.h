@@ -6,7 +6,7 @@ class Runtime;
 
 struct LaunchOptions {
     DesktopSettings desktop;
-    // Without it the platform and the content are ready but no scene is loaded, which is what the gallery wants.
+    // Without it the platform, the content and the tables are ready but no scene is loaded, as the gallery wants.
     bool openFirstScene = true;
 };
 

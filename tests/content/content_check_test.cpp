@@ -35,7 +35,8 @@ std::vector<std::string> FaultsOf(const Ref<GameObject>& root) {
     for (const Ref<Component>& found : root->GetComponentsInChildren<Component>(true)) {
         Component& component = *found;
         for (const std::string& fault : FaultsOf(component))
-            faults.push_back(fmt::format("{} ({}): {}", component.gameObject->Path(), TypeName(typeid(component)), fault));
+            faults.push_back(
+                fmt::format("{} ({}): {}", component.gameObject->Path(), TypeName(typeid(component)), fault));
     }
     return faults;
 }

@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
-#include "statics/store/loader.h"
 
 namespace {
 
@@ -76,11 +75,7 @@ void GameDriver::Launch(const Preparation& prepare) {
 
 void GameDriver::BeginLaunch(const Preparation& prepare) { Begin(prepare, true); }
 
-void GameDriver::LaunchWithoutScene() {
-    Begin({}, false);
-    Statics::Helper::Init(std::make_unique<Statics::Parser>());
-    Statics::Helper::Load();
-}
+void GameDriver::LaunchWithoutScene() { Begin({}, false); }
 
 void GameDriver::Quit() {
     if (_runtime) _runtime->Quit();
@@ -212,7 +207,8 @@ Ref<GameObject> GameDriver::FindByPath(std::string_view path) {
 }
 
 bool GameDriver::Shows(std::string_view text) {
-    return std::ranges::any_of(VisibleLabels(), [&](const auto& label) { return label->Text().find(text) != text.npos; });
+    return std::ranges::any_of(VisibleLabels(),
+                               [&](const auto& label) { return label->Text().find(text) != text.npos; });
 }
 
 std::vector<std::string> GameDriver::TextFaults() {
@@ -239,7 +235,8 @@ Ref<GameObject> GameDriver::Resolve(const Target& target) {
 
 void GameDriver::Begin(const Preparation& prepare, bool openFirstScene) {
     Kill();
-    _runtime.emplace(RuntimeOptions{.dataFolder = DataFolder(), .clock = _clock, .seed = seed, .logOutput = log.Sink()});
+    _runtime.emplace(
+        RuntimeOptions{.dataFolder = DataFolder(), .clock = _clock, .seed = seed, .logOutput = log.Sink()});
     Screen::SetSystemSize(screenSize.x, screenSize.y);
     if (prepare) prepare();
     LaunchGame(*_runtime, {.desktop = desktop, .openFirstScene = openFirstScene});

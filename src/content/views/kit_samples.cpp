@@ -11,9 +11,10 @@ void RewardSample(Parent screen) {
     const Popup popup = PopupFrame(screen, "Reward", "Welcome back!", BLUE);
     Paragraph(popup.body, "Your crew kept the grill hot while you were away.");
     const auto stage = Box(popup.body).On("Well").Height(250).Fill();
-    Rays(stage, 250, WHITE);
+    stage.Add<RectMask>();
+    Rays(stage, 520, WHITE);
     Amount(stage, "Badge", "12,450", 72);
-    const auto gauge = Gauge(popup.body, YELLOW, 0.7f).Fill();
+    const auto gauge = Gauge(popup.body, YELLOW, 0.7f).Height(48).Fill();
     Label(gauge, "1h 24m / 2h", CAPTION).Stretch();
     const auto buttons = Row(popup.body, 20).Fill();
     TextButton(buttons, Key("Claim")).Grow();

@@ -51,7 +51,7 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
     } else {
         AddBackdrop(VIEW_BACKGROUND, 0);
     }
-    if (shot.language != SystemLanguage::English) NotBuiltYet("FontManager::ChangeLanguage");
+    if (shot.language != SystemLanguage::English) FontManager::Instance().ChangeLanguage(shot.language);
     Quality::SetLevel(Quality::HIGHEST);
 
     // This run's own entry, as it may hold on to this run's assets.

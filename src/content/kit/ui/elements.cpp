@@ -97,7 +97,7 @@ Widget<Image> Plate(Parent parent, Color color, float cornerRadius) {
 Widget<Image> Divider(Parent parent) { return Plate(parent, SAND, 2).Named("Divider").Height(4).Fill(); }
 
 Widget<Image> Dim(Parent parent, float alpha) {
-    return Picture(parent, "").Named("Dim").Tinted(Shade(INK, 0.35f).WithAlpha(alpha)).Stretch().Solid();
+    return Picture(parent, "").Named("Dim").Tinted(DUSK.WithAlpha(alpha)).Stretch().Solid();
 }
 
 Widget<Image> Rays(Parent parent, float size, Color color) {
@@ -142,7 +142,7 @@ Widget<TextLabel> Paragraph(Parent parent, const Words& words, const TextStyle& 
 }
 
 Widget<TextLabel> Tag(Parent parent, const Words& words, Color color) {
-    const Widget<RowLayout> pill = Row(parent).Named("Tag").On("Round", color).Pad({18, 4, 18, 7});
+    const Widget<RowLayout> pill = Row(parent).Named("Tag").On("Pill", color).Pad({18, 4, 18, 9});
     return {pill, Label(pill, words, CAPTION)};
 }
 
@@ -152,7 +152,7 @@ Captioned<RowLayout> Amount(Parent parent, std::string_view icon, const Words& v
 }
 
 Captioned<Image> CounterPill(Parent parent, std::string_view icon, const Words& value, Vec2 size) {
-    const Widget<Image> pill = Plate(parent, INK.WithAlpha(0.72f), size.y / 2).Named("Counter").Size(size.x, size.y);
+    const Widget<Image> pill = Plate(parent, DUSK.WithAlpha(0.7f), size.y / 2).Named("Counter").Size(size.x, size.y);
     return {pill, Icon(pill, icon, size.y * 1.25f).At(Align::Left, size.y * 0.3f),
             Label(pill, value, NUMBER.Sized(size.y * 0.66f)).Stretch({size.y, 0, size.y * 0.3f, 0})};
 }
@@ -174,7 +174,9 @@ FillGauge BarGauge(Parent parent, Color color, float amount) {
 
 FillGauge RingGauge(Parent parent, float size, Color color, float amount) {
     const Widget<Image> track = Icon(parent, "Disc", size).Named("Gauge").Tinted(INK);
-    const Widget<Image> fill = Picture(track, "Ring").Tinted(color).Stretch(size * 0.05f);
+    const float rim = size * 0.05f;
+    Picture(track, "Ring").Tinted(PLUM).Stretch(rim);
+    const Widget<Image> fill = Picture(track, "Ring").Tinted(color).Stretch(rim);
     return {track, Filled(fill, FillMethod::Clockwise, amount)};
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float PANEL_RADIUS = 44;
 constexpr float PANEL_OUTLINE = 5;
+constexpr Color BUTTON_CREAM = Color::Hex(0xFFEBC4);
 
 // A small SVG drawing, painted from back to front. Its y runs downwards.
 class Sketch {
@@ -82,9 +83,11 @@ struct ButtonShape {
 
 SpritePtr ButtonSprite(Color color, const ButtonShape& shape) {
     const float edge = shape.outline, inner = shape.radius - edge, faceBottom = edge + BUTTON_LIP;
+    // Cream has too little hue of its own to shade with.
+    const Color side = color == BUTTON_CREAM ? Color::Hex(0xE8B872) : Shade(color, 0.26f);
     return Sketch(112, 96)
-        .Box(0, shape.radius, edge > 0 ? Shade(color, 0.62f) : Color::CLEAR)
-        .Box(edge, inner, Shade(color, 0.26f))
+        .Box(0, shape.radius, edge > 0 ? Shade(side, 0.5f) : Color::CLEAR)
+        .Box(edge, inner, side)
         .Box({edge, edge, edge, faceBottom}, inner, Highlight(color, 0.55f), color)
         .Box({edge, edge + 4, edge, faceBottom}, inner, Highlight(color, 0.22f), Shade(color, 0.03f))
         .Line(fmt::format("M{} {} q2 -5 8 -7", edge + 4 + inner * 0.22f, edge + 13 + inner * 0.22f), 5,
@@ -95,7 +98,7 @@ SpritePtr ButtonSprite(Color color, const ButtonShape& shape) {
 void RegisterButtons() {
     constexpr std::pair<std::string_view, Color> COLORS[] = {
         {"Green", GREEN}, {"Gray", GRAY},     {"Yellow", YELLOW}, {"Blue", BLUE}, {"Pink", PINK},
-        {"Red", RED},     {"Orange", ORANGE}, {"Purple", PURPLE}, {"Teal", TEAL}, {"Cream", Color::Hex(0xFFEBC4)}};
+        {"Red", RED},     {"Orange", ORANGE}, {"Purple", PURPLE}, {"Teal", TEAL}, {"Cream", BUTTON_CREAM}};
     constexpr ButtonShape SHAPES[] = {{"", 28, 4}, {"2", 22, 3.5f}, {"3", 38, 4}, {"_noOutline", 22, 0}};
     for (const auto& [name, color] : COLORS)
         for (const ButtonShape& shape : SHAPES)
@@ -129,8 +132,7 @@ void RegisterSurfaces() {
     AddSprite("Well", [] {
         return Sketch(64, 68).Box(0, 26, Shade(SAND, 0.09f)).Box({0, 5, 0, 0}, 26, SAND).Finish({27, 32, 27, 27});
     });
-    AddSprite("GaugeTrack",
-              [] { return Sketch(48, 44).Box(0, 21, INK).Box({4, 7, 4, 4}, 17, Color::Hex(0x6E4A6E)).Finish(21); });
+    AddSprite("GaugeTrack", [] { return Sketch(48, 44).Box(0, 21, INK).Box({4, 7, 4, 4}, 17, PLUM).Finish(21); });
     AddSprite("Knob",
               [] { return Sketch(64, 64).Box(0, 32, INK).Box(4, 28, SAND).Box({6, 4, 6, 11}, 26, WHITE).Finish(); });
     AddSprite("Badge", [] {
@@ -161,6 +163,7 @@ void RegisterTintables() {
     AddSprite("GaugeFill", [] {
         return Sketch(40, 36).Box(0, 17, Color{0.82f, 0.82f, 0.86f}).Box({1, 0, 1, 7}, 16, PURE).Finish(17);
     });
+    AddSlab("Pill", 20, 3, 4, PURE, {0.8f, 0.78f, 0.84f}, INK);
     AddSprite("Disc", [] { return Sketch(128, 128).Box(0, 64, PURE).Finish(); });
     AddSprite("Ring", [] { return Sketch(128, 128).Frame(18, 64, PURE).Finish(); });
     AddSprite("Glow", Sprite::SoftDisc);

@@ -6,8 +6,10 @@
 
 namespace ui {
 
-// Outlines and dimming.
+// Outlines, the empty part of a gauge, and what dims the world.
 inline constexpr Color INK = Color::Hex(0x47284A);
+inline constexpr Color PLUM = Color::Hex(0x74507A);
+inline constexpr Color DUSK = Color::Hex(0x251650);
 // Text on cream.
 inline constexpr Color BROWN = Color::Hex(0x70402F);
 inline constexpr Color TAUPE = Color::Hex(0xA6795C);
@@ -42,7 +44,7 @@ SpritePtr BandSprite(Color color);
 //   Btn_COLOUR, Btn_COLOUR2 (squarer), Btn_COLOUR3 (rounder) and Btn_COLOUR_noOutline, for Green, Gray, Yellow, Blue,
 //     Pink, Red, Orange, Purple, Teal and Cream
 //   Panel, Card, Well, Balloon, BalloonTail, GaugeTrack, Knob, Badge
-//   white, for tinting: Round, RoundFrame, GaugeFill, Disc, Ring, Glow, Rays, Cross, Check, Chevron, Plus
+//   white, for tinting: Round, RoundFrame, Pill, GaugeFill, Disc, Ring, Glow, Rays, Cross, Check, Chevron, Plus
 void RegisterSkin();
 
 }  // namespace ui
