@@ -38,7 +38,7 @@ Model Meal(const Model& main, const Model& side, const Model& drink, Color plate
 
 std::vector<SpritePtr> MealPictures() {
     using namespace food;
-    const auto picture = [](Model (*recipe)()) { return Outlined(Photo(recipe, 22, 0)); };
+    const auto picture = [](Model (*recipe)()) { return Photo(recipe, 22, 0); };
     return {picture([] { return Meal(Burger(), Fries(palette::RED), Soda(palette::BLUE), palette::TEAL); }),
             picture([] { return Meal(Donut(palette::PINK), SoftIce(), Milkshake(palette::MINT), palette::BLUE); }),
             picture([] { return Meal(Pancakes(), Cupcake(), CoffeeToGo(), palette::RED); })};
@@ -54,9 +54,11 @@ void Awning(Parent page) {
 }
 
 void GameTitle(Parent page) {
-    const auto title = Label(page, AppInfo::PRODUCT_NAME, TITLE.Sized(136)).At(0, 0).Turned(3);
+    const auto title = Label(page, AppInfo::PRODUCT_NAME, TITLE.Sized(130)).At(0, 0).Turned(3);
+    // Thick enough to close the holes of the letters.
+    title->SetOutline(INK, 0.14f);
     title->SetShadow(INK, {0, -0.07f});
-    PlaceAtHeight(title, 0.73f);
+    PlaceAtHeight(title, 0.72f);
 }
 
 void LoadingGauge(Parent page, Loader& loader) {
@@ -70,12 +72,12 @@ void LoadingGauge(Parent page, Loader& loader) {
 void TitlePage(Parent screen, Loader& loader) {
     loader.bgRtf = Picture(screen, "").Named("Background").Tinted(YELLOW).Stretch().Solid();
     const auto page = Box(screen, "Page").Stretch();
-    PlaceAtHeight(Rays(page, 1500, WHITE).At(0, 0), 0.44f);
+    PlaceAtHeight(Rays(page, 1900, Highlight(YELLOW, 0.6f)).At(0, 0), 0.44f);
     Awning(page);
     GameTitle(page);
 
     const auto meal = Icon(page, "").Named("Message").Stretch().Hidden();
-    meal.rect->SetAnchors({0.06f, 0.22f}, {0.94f, 0.66f});
+    meal.rect->SetAnchors({0.1f, 0.22f}, {0.9f, 0.62f});
     PopIn(meal);
     loader.loadingMessage = meal;
     // The pictures have no words, so one set serves every language.

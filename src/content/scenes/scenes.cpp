@@ -33,7 +33,7 @@ void BuildFirstScene(Ref<Transform> root) {
 
 void AddLoaderViews() {
     const auto launch = [](GalleryRun&) { Scenes::Load(0); };
-    Gallery::AddView("loading/logo", launch).After(0.9f);
+    Gallery::AddView("loading/logo", launch).After(0.9f).Sized(540, 960);
     Gallery::AddView("loading/fade", launch).After(1.6f).Sized(540, 960);
     Gallery::AddView("loading/gauge", launch).After(2.7f);
     Gallery::AddView("loading/landscape", launch).After(2.7f).Sized(1280, 720);
