@@ -1,8 +1,10 @@
 #include "content/gallery.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
+#include "ui/kit/locale/font_data.h"
 
 namespace {
 
@@ -54,7 +56,9 @@ GalleryEntry& GalleryEntry::Sized(int width, int height) {
 }
 
 GalleryEntry& GalleryEntry::AlsoIn(const std::vector<SystemLanguage>& languages) {
-    for (const SystemLanguage language : languages) shots.push_back({shots.front().size, language});
+    for (const auto& offered : FontManagerSettings::Instance()->supportedLanguageInfos)
+        if (std::ranges::count(languages, offered.language) > 0)
+            shots.push_back({shots.front().size, offered.language});
     return *this;
 }
 

@@ -54,7 +54,7 @@ struct GalleryEntry {
     GalleryEntry& SeenFrom(Vec3 angles);
     // One picture of this size, in place of the usual ones.
     GalleryEntry& Sized(int width, int height);
-    // A further picture for each language.
+    // A further picture for each of these languages that the game offers.
     GalleryEntry& AlsoIn(const std::vector<SystemLanguage>& languages);
 };
 

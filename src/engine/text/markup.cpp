@@ -33,14 +33,14 @@ public:
     StyledText Run(bool readTags) && {
         while (_position < _markup.size())
             if (!readTags || !ReadTag()) Append(NextCharacter(_markup, _position));
-        if (_style.link != TextStyle::NONE) EndLink();
+        if (_style.link != MarkupStyle::NONE) EndLink();
         return std::move(_result);
     }
 
 private:
     struct OpenTag {
         std::string_view name;
-        TextStyle before;
+        MarkupStyle before;
     };
 
     void Append(char32_t character) {
@@ -68,18 +68,18 @@ private:
 
     bool Open(std::string_view name, std::string_view value, size_t after) {
         if (name == "sprite") return AppendSprite(value);
-        const TextStyle before = _style;
+        const MarkupStyle before = _style;
         if (name == "color") {
             const std::optional<Color> color = Color::Parse(value);
             if (!color) return false;
             _style.color = color;
         } else if (name == "size") {
             if (!SetSize(value)) return false;
-        } else if (name == "link" && !value.empty() && _style.link == TextStyle::NONE) {
+        } else if (name == "link" && !value.empty() && _style.link == MarkupStyle::NONE) {
             _style.link = static_cast<int>(_result.links.size());
             _result.links.push_back({std::string(value), ""});
             _linkStart = after;
-        } else if (bool TextStyle::* flag = Flag(name); flag && value.empty()) {
+        } else if (bool MarkupStyle::* flag = Flag(name); flag && value.empty()) {
             _style.*flag = true;
         } else {
             return false;
@@ -95,15 +95,15 @@ private:
         if (name == "color") _style.color = tag->before.color;
         if (name == "size") _style.size = tag->before.size;
         if (name == "link") EndLink();
-        if (bool TextStyle::* flag = Flag(name)) _style.*flag = tag->before.*flag;
+        if (bool MarkupStyle::* flag = Flag(name)) _style.*flag = tag->before.*flag;
         _open.erase(std::next(tag).base());
         return true;
     }
 
-    static bool TextStyle::* Flag(std::string_view name) {
-        if (name == "b") return &TextStyle::bold;
-        if (name == "u") return &TextStyle::underline;
-        return name == "s" ? &TextStyle::strike : nullptr;
+    static bool MarkupStyle::* Flag(std::string_view name) {
+        if (name == "b") return &MarkupStyle::bold;
+        if (name == "u") return &MarkupStyle::underline;
+        return name == "s" ? &MarkupStyle::strike : nullptr;
     }
 
     bool SetSize(std::string_view value) {
@@ -124,14 +124,14 @@ private:
 
     void EndLink() {
         _result.links.back().words = _markup.substr(_linkStart, _position - _linkStart);
-        _style.link = TextStyle::NONE;
+        _style.link = MarkupStyle::NONE;
     }
 
     std::string_view _markup;
     float _fontSize;
     size_t _position = 0;
     size_t _linkStart = 0;
-    TextStyle _style;
+    MarkupStyle _style;
     std::vector<OpenTag> _open;
     StyledText _result;
 };

@@ -8,7 +8,7 @@
 #include "engine/core/color.h"
 
 // What the tags in force say about a stretch of text.
-struct TextStyle {
+struct MarkupStyle {
     static constexpr int NONE = -1;
 
     float size = 0;
@@ -30,7 +30,7 @@ struct TextLink {
 struct StyledText {
     std::u16string text;
     std::vector<int> styleAt;
-    std::vector<TextStyle> styles;
+    std::vector<MarkupStyle> styles;
     std::vector<TextLink> links;
 };
 

@@ -141,7 +141,7 @@ private:
     }
 
     void Set(const TextCluster& cluster) {
-        const TextStyle& style = _text.styles[cluster.style];
+        const MarkupStyle& style = _text.styles[cluster.style];
         const float size = style.size * _layout.scale;
         const float advance = cluster.advance * _layout.scale;
         const auto band = [&](float middle, float thickness) {
@@ -153,10 +153,10 @@ private:
             const ShapedGlyph& glyph = _text.glyphs[cluster.firstGlyph + i];
             _layout.glyphs.push_back({glyph.face, glyph.id, _pen + glyph.offset * _layout.scale, size, cluster.style});
         }
-        if (style.sprite != TextStyle::NONE) _layout.sprites.push_back(band(LINE_MIDDLE, TextShaper::SPRITE_SIZE));
+        if (style.sprite != MarkupStyle::NONE) _layout.sprites.push_back(band(LINE_MIDDLE, TextShaper::SPRITE_SIZE));
         if (style.underline) Extend(_layout.rules, band(UNDERLINE_HEIGHT, RULE_THICKNESS));
         if (style.strike) Extend(_layout.rules, band(STRIKE_HEIGHT, RULE_THICKNESS));
-        if (style.link != TextStyle::NONE) Extend(_layout.links, band(LINE_MIDDLE, LINE_HEIGHT));
+        if (style.link != MarkupStyle::NONE) Extend(_layout.links, band(LINE_MIDDLE, LINE_HEIGHT));
         _pen.x += advance;
     }
 

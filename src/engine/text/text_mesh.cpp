@@ -23,7 +23,7 @@ Rect Moved(const Rect& rect, Vec2 offset, float margin = 0) {
 TextMesh::TextMesh(const ShapedText& text, const TextLayout& layout, std::span<const SpritePtr> inlineSprites) {
     for (const TextLayout::Glyph& glyph : layout.glyphs) AddGlyph(glyph, text.styles[glyph.style]);
     for (const TextLayout::Area& rule : layout.rules) {
-        const TextStyle& style = text.styles[rule.style];
+        const MarkupStyle& style = text.styles[rule.style];
         _rules.push_back({Rect::FromMinMax(rule.min, rule.max), style.size * layout.scale, style.color});
     }
     for (const TextLayout::Area& area : layout.sprites) {
@@ -32,7 +32,7 @@ TextMesh::TextMesh(const ShapedText& text, const TextLayout& layout, std::span<c
     }
 }
 
-void TextMesh::AddGlyph(const TextLayout::Glyph& glyph, const TextStyle& style) {
+void TextMesh::AddGlyph(const TextLayout::Glyph& glyph, const MarkupStyle& style) {
     const GlyphAtlas::Glyph& image = PerRun<GlyphAtlas>().Find(*glyph.face, glyph.id);
     const Vec2 min = glyph.origin + image.bounds.Min() * glyph.size;
     const Vec2 max = glyph.origin + image.bounds.Max() * glyph.size;

@@ -44,7 +44,7 @@ private:
         bool takesTagColors;
     };
 
-    void AddGlyph(const TextLayout::Glyph& glyph, const TextStyle& style);
+    void AddGlyph(const TextLayout::Glyph& glyph, const MarkupStyle& style);
     void AddSprite(const TextLayout::Area& area, const SpritePtr& sprite);
     void Paint(DrawList& list, const Coat& coat);
 

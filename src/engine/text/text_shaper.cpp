@@ -71,8 +71,8 @@ struct TextShaper::Job {
 
     // A sprite, a tab or a control character.
     void AddClusterWithoutGlyphs(int position) {
-        const TextStyle& style = result.styles[units[position].style];
-        const float width = style.sprite != TextStyle::NONE ? SPRITE_SIZE : text[position] == u'\t' ? 1.0f : 0.0f;
+        const MarkupStyle& style = result.styles[units[position].style];
+        const float width = style.sprite != MarkupStyle::NONE ? SPRITE_SIZE : text[position] == u'\t' ? 1.0f : 0.0f;
         AddCluster(position).advance = width * style.size;
     }
 };
@@ -114,7 +114,7 @@ void TextShaper::ChooseFaces(Job& job) {
     for (int begin = 0, end = 0; begin < job.Length(); begin = end) {
         UChar32 character;
         U16_NEXT(job.text.data(), end, job.Length(), character);
-        const bool isSprite = job.result.styles[job.units[begin].style].sprite != TextStyle::NONE;
+        const bool isSprite = job.result.styles[job.units[begin].style].sprite != MarkupStyle::NONE;
         if (isSprite || u_charType(character) == U_CONTROL_CHAR) {
             face = nullptr;
         } else if (!face || !ClingsToPrevious(character, previous)) {
@@ -169,7 +169,7 @@ void TextShaper::ShapeRun(Job& job, int begin, int end) {
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(_buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(_buffer, nullptr);
-    const TextStyle& style = job.result.styles[run.style];
+    const MarkupStyle& style = job.result.styles[run.style];
     const float scale = run.face->ShaperUnit() * style.size;
     for (unsigned i = 0; i < count; ++i) {
         if (i == 0 || glyphs[i].cluster != glyphs[i - 1].cluster)

@@ -34,7 +34,7 @@ struct TextCluster {
 
 // A text as glyphs in reading order, not yet broken into lines.
 struct ShapedText {
-    std::vector<TextStyle> styles;
+    std::vector<MarkupStyle> styles;
     std::vector<TextLink> links;
     std::vector<TextCluster> clusters;
     std::vector<ShapedGlyph> glyphs;

@@ -44,7 +44,7 @@ TEST(Markup, TagsNestOverlapAndMayStayOpen) {
     EXPECT_THAT((std::vector{at(1).size, at(3).size, at(4).size, at(5).size}), ElementsAre(20, 10, 16, 10));
     EXPECT_TRUE(at(8).bold && at(8).underline);
     EXPECT_EQ(at(8).sprite, 4);
-    EXPECT_EQ(at(8).link, TextStyle::NONE);
+    EXPECT_EQ(at(8).link, MarkupStyle::NONE);
     EXPECT_EQ(styled.links.at(at(7).link).id, "x");
 }
 

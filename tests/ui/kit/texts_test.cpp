@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app.h"
+#include "content/kit/ui.h"
 #include "content/launch.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@
 #include "ui/kit/integer_text.h"
 #include "ui/kit/locale/font_change_listener.h"
 #include "ui/kit/locale/font_manager.h"
+#include "ui/kit/locale/language_dropdown_font_applicator.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/locale_info.h"
 
@@ -126,18 +128,47 @@ TEST_F(TextsTest, ALanguageWithoutAFontFallsBackToEnglishAndItsFont) {
     EXPECT_EQ(App::Language(), English);
 }
 
+TEST_F(TextsTest, EachEntryOfTheLanguageListKeepsItsOwnFont) {
+    canvas->gameObject->SetActive(false);
+    const Ref<Dropdown> dropdown = ui::DropdownBox(canvas->transform);
+    const auto applicator = dropdown->gameObject->AddComponent<LanguageDropdownFontApplicator>();
+    canvas->gameObject->SetActive(true);
+    dropdown->SetOptions({"日本語", "Čeština", "English"});
+    applicator->Init({{Japanese, "ja"}, {Czech, "cs"}, {English, "en"}});
+
+    PointerEvent click;
+    dropdown->OnPointerClick(click);
+    applicator->OnPointerClick(click);
+    Step(3);
+    FontManager::Instance().ChangeLanguage(Korean);
+
+    std::vector<std::string> fonts;
+    for (const auto& label : dropdown->popup->GetComponentsInChildren<TextLabel>())
+        fonts.push_back(label->Font()->name);
+    EXPECT_THAT(fonts, testing::ElementsAre("Japanese", "Default", "English"));
+}
+
 TEST_F(TextsTest, NumbersAreCutNotRounded) {
     const Ref<TextLabel> label = Place();
-    const std::pair<int64_t, const char*> counts[] = {
-        {0, "0"},         {999, "999"},         {1000, "1K"},       {1010, "1K"},         {1234, "1.23K"},
-        {12345, "12.34K"}, {999'999, "999.99K"}, {1'000'000, "1M"}, {1'999'999, "1.99M"}, {1'000'000'000, "1B"},
-        {2'500'000'000, "2.5B"}, {-1500, "-1500"}};
+    const std::pair<int64_t, const char*> counts[] = {{0, "0"},
+                                                      {999, "999"},
+                                                      {1000, "1K"},
+                                                      {1010, "1K"},
+                                                      {1234, "1.23K"},
+                                                      {12345, "12.34K"},
+                                                      {999'999, "999.99K"},
+                                                      {1'000'000, "1M"},
+                                                      {1'999'999, "1.99M"},
+                                                      {1'000'000'000, "1B"},
+                                                      {2'500'000'000, "2.5B"},
+                                                      {-1500, "-1500"}};
     for (const auto& [count, text] : counts) {
         SetCountText(count, label);
         EXPECT_EQ(label->Text(), text);
         EXPECT_EQ(GetCountText(count, "+"), std::string("+") + text);
     }
-    const std::pair<double, const char*> reals[] = {{0.999, "0.99"}, {-0.004, "0"}, {-0.5, "-0.5"}, {-1, "-1"}, {2.0625, "2.06"}};
+    const std::pair<double, const char*> reals[] = {
+        {0.999, "0.99"}, {-0.004, "0"}, {-0.5, "-0.5"}, {-1, "-1"}, {2.0625, "2.06"}};
     for (const auto& [real, text] : reals) EXPECT_EQ(TMP_IntegerText::GetText(real, "", "", 2), text);
     TMP_IntegerText::SetText(label, INT64_MIN, "x", " / 100");
     EXPECT_EQ(label->Text(), "x-9223372036854775808 / 100");
@@ -146,10 +177,11 @@ TEST_F(TextsTest, NumbersAreCutNotRounded) {
 }
 
 TEST(TextHelper, CountdownsOrdinalsAndAbilities) {
-    const std::pair<int, const char*> countdowns[] = {
-        {-90000, "0s|0s|0s"},          {59, "59s|59s|59s"},
-        {307, "0d 0h 5m|5m 7s|5m 7s"}, {3600, "0d 1h 0m|1h 0m 0s|0m 0s"},
-        {93784, "1d 2h 3m|1d 2h 3m |3m 4s"}};
+    const std::pair<int, const char*> countdowns[] = {{-90000, "0s|0s|0s"},
+                                                      {59, "59s|59s|59s"},
+                                                      {307, "0d 0h 5m|5m 7s|5m 7s"},
+                                                      {3600, "0d 1h 0m|1h 0m 0s|0m 0s"},
+                                                      {93784, "1d 2h 3m|1d 2h 3m |3m 4s"}};
     for (const auto& [seconds, texts] : countdowns) {
         const TimeSpan span = TimeSpan::FromSeconds(seconds);
         EXPECT_EQ(GetTimer(span) + "|" + GetTimerShowDigit(span) + "|" + GetTimerShowMinute(span), texts);
