@@ -32,13 +32,6 @@ Model Papers(int count) {
     });
 }
 
-Model Toilet() {
-    return {Lathe({{0.2f, 0}, {0.16f, 0.12f}, {0.27f, 0.28f}, {0.28f, 0.36f}, {0, 0.36f}}, WHITE),
-            Disc(0.19f, SKY).Up(0.365f), Torus(0.23f, 0.055f, WHITE).Up(SEAT_HEIGHT - 0.05f),
-            RoundedBox({0.56f, 0.55f, 0.24f}, WHITE, 0.08f).At(0, 0.3f, -0.4f),
-            Puck(0.05f, 0.03f, SLATE).At(0, 0.85f, -0.4f)};
-}
-
 }  // namespace
 
 Model DoorFrameModel(Style style) {
@@ -99,13 +92,20 @@ Model BookshelfModel(Style style) {
             RoundedBox({0.08f, 1.43f, 0.46f}, wood, 0.03f).At(0.62f, 0, 0).Mirrored()};
 }
 
+Model ToiletModel() {
+    return {Lathe({{0.2f, 0}, {0.16f, 0.12f}, {0.27f, 0.28f}, {0.28f, 0.36f}, {0, 0.36f}}, WHITE),
+            Disc(0.19f, SKY).Up(0.365f), Torus(0.23f, 0.055f, WHITE).Up(SEAT_HEIGHT - 0.05f),
+            RoundedBox({0.56f, 0.55f, 0.24f}, WHITE, 0.08f).At(0, 0.3f, -0.4f),
+            Puck(0.05f, 0.03f, SLATE).At(0, 0.85f, -0.4f)};
+}
+
 Model ToiletStallModel(Style style) {
     const Color panel = Lighter(Finish(style).accent, 0.45f);
     const Model roll = Rod({0, 0, -0.08f}, {0, 0, 0.08f}, 0.08f, WHITE).At(-0.65f, 0.65f, -0.1f);
     return {Slab({STALL_SIZE.x, 0.02f, STALL_SIZE.z}, GLASS, 0.04f),
             RoundedBox({0.08f, STALL_SIZE.y, STALL_SIZE.z}, panel, 0.04f).At(STALL_SIZE.x / 2 - 0.04f, 0, 0).Mirrored(),
             RoundedBox({STALL_SIZE.x, STALL_SIZE.y, 0.08f}, panel, 0.04f).At(0, 0, 0.04f - STALL_SIZE.z / 2),
-            Toilet().At(STALL_SEAT), roll};
+            ToiletModel().At(STALL_SEAT), roll};
 }
 
 Model StallDoorModel(Style style) {

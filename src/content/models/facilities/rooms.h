@@ -25,6 +25,7 @@ inline constexpr Vec3 STALL_SIZE{1.6f, 1.25f, 1.9f};
 inline constexpr Vec3 STALL_SEAT{0, 0, -0.3f};
 inline constexpr Vec3 STALL_HINGE{-0.72f, 0, 0.9f};
 inline constexpr Vec3 STALL_BIN{0.52f, 0, -0.55f};
+Model ToiletModel();
 Model ToiletStallModel(Style style);
 Model StallDoorModel(Style style);
 Model WasteBasketModel();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Every model, for the gallery.
+void RegisterModelGallery();

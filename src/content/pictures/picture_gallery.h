@@ -1,0 +1,4 @@
+#pragma once
+
+// Sheets of every icon, for the gallery.
+void RegisterPictureGallery();
