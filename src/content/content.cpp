@@ -2,6 +2,10 @@
 
 #include "content/kit/ui/skin.h"
 #include "content/models/drawing_gallery.h"
+#include "content/models/model_gallery.h"
+#include "content/pictures/catalogue.h"
+#include "content/pictures/picture_gallery.h"
+#include "content/pictures/storages.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
 #include "content/text/fonts.h"
@@ -13,6 +17,10 @@ void RegisterContent() {
     // One line for each area of content.
     RegisterDrawingGallery();
     RegisterSounds();
+    RegisterPictures();
+    RegisterStorages();
+    RegisterModelGallery();
+    RegisterPictureGallery();
     RegisterFonts();
     RegisterImageText();
     RegisterTextGallery();

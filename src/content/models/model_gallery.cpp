@@ -21,7 +21,9 @@
 namespace {
 
 void Add(std::string name, std::function<Model()> recipe) {
-    Gallery::AddModel(std::move(name), [recipe](Ref<Transform> parent) { return AddModel(parent, "Model", LazyMesh(recipe))->gameObject; });
+    Gallery::AddModel(std::move(name), [recipe](Ref<Transform> parent) {
+        return AddModel(parent, "Model", LazyMesh(recipe))->gameObject;
+    });
 }
 
 void AddKinds(std::string_view name, int count, std::function<Model(int)> recipe) {
@@ -53,7 +55,8 @@ void AddPeople() {
     AddKinds("people/customer", wardrobe::CUSTOMER_LOOKS, [](int i) { return StandingPerson(wardrobe::Customer(i)); });
     AddKinds("people/beach", 6, [](int i) { return StandingPerson(wardrobe::BeachCustomer(i)); });
     AddKinds("people/vip", 3, [](int i) { return StandingPerson(wardrobe::VipCustomer(i)); });
-    AddKinds("people/worker", wardrobe::WORKER_LEVELS, [](int i) { return StandingPerson(wardrobe::Worker(ThemeOf(0), i)); });
+    AddKinds("people/worker", wardrobe::WORKER_LEVELS,
+             [](int i) { return StandingPerson(wardrobe::Worker(ThemeOf(0), i)); });
     AddKinds("skins/skin", wardrobe::PLAYER_SKINS, [](int i) { return StandingPerson(wardrobe::PlayerSkin(i)); });
 }
 
@@ -69,7 +72,9 @@ void AddPose(const char* pose, std::function<Model()> seat = {}) {
 }
 
 void AddPoses() {
-    for (const char* pose : {"Idle", "Run", "Work", "Kiosk", "Fidget", "Phone", "Angry", "Sleep", "Awake", "Waving", "Pose", "Clap", "Cheer", "Dance_1", "Dance_2", "Dance_3"}) AddPose(pose);
+    for (const char* pose : {"Idle", "Run", "Work", "Kiosk", "Fidget", "Phone", "Angry", "Sleep", "Awake", "Waving",
+                             "Pose", "Clap", "Cheer", "Dance_1", "Dance_2", "Dance_3"})
+        AddPose(pose);
     AddPose("Carry", [] { return ItemModel(ItemType::Zerazo1).At(CARRY_POINT); });
     AddPose("Sit", [] { return SeatModel({}, Seating::Chairs); });
     AddPose("SofaSit", [] { return SeatModel({}, Seating::Sofas); });
@@ -91,7 +96,8 @@ void AddStations() {
     AddKinds("stations/type", FACILITY_TYPES, [](int type) { return CounterModel({.grade = 1, .type = type}); });
     for (const Theme& theme : Themes()) {
         for (ItemType food : {theme.signature, theme.secondFood}) {
-            Add(fmt::format("machines/{:04}_{}", theme.stageId, EnumName(food)), [&theme, food] { return MachineModel({theme.stageId, theme.stageId % FACILITY_GRADES}, food); });
+            Add(fmt::format("machines/{:04}_{}", theme.stageId, EnumName(food)),
+                [&theme, food] { return MachineModel({theme.stageId, theme.stageId % FACILITY_GRADES}, food); });
         }
     }
 }
@@ -102,12 +108,20 @@ void AddFurniture() {
     AddGrades("furniture/sofas", [](Style style) { return DiningSetModel(style, 4, Seating::Sofas); });
     Add("furniture/bar", [] { return DiningSetModel({}, 4, Seating::Bar); });
     Add("furniture/ground", [] { return DiningSetModel({}, 2, Seating::Ground); });
-    Add("furniture/door", [] { return Model{DoorFrameModel({}), DoorLeafModel({}).At(-DOOR_WIDTH / 2, 0, 0).Around(2), DoorRibbonModel()}; });
-    Add("furniture/stall", [] { return Model{ToiletStallModel({}), StallDoorModel({}).Yaw(-70).At(STALL_HINGE), WasteBasketModel().At(STALL_BIN)}; });
+    Add("furniture/door", [] {
+        return Model{DoorFrameModel({}), DoorLeafModel({}).At(-DOOR_WIDTH / 2, 0, 0).Around(2), DoorRibbonModel()};
+    });
+    Add("furniture/stall", [] {
+        return Model{ToiletStallModel({}), StallDoorModel({}).Yaw(-70).At(STALL_HINGE),
+                     WasteBasketModel().At(STALL_BIN)};
+    });
     Add("furniture/goods_table", [] { return GoodsTableModel({}, 0); });
-    const std::pair<const char*, Model (*)(Style)> pieces[] = {{"parasol", ParasolModel}, {"trash_box", TrashBoxModel}, {"hiring_desk", HiringDeskModel}, {"manager_desk", ManagerDeskModel},
-                                                               {"bookshelf", BookshelfModel}, {"washbasin", WashbasinModel}, {"drink_bar", DrinkBarModel}};
-    for (const auto& [name, recipe] : pieces) Add(fmt::format("furniture/{}", name), [recipe] { return recipe({.grade = 1}); });
+    const std::pair<const char*, Model (*)(Style)> pieces[] = {
+        {"parasol", ParasolModel},          {"trash_box", TrashBoxModel},  {"hiring_desk", HiringDeskModel},
+        {"manager_desk", ManagerDeskModel}, {"bookshelf", BookshelfModel}, {"washbasin", WashbasinModel},
+        {"drink_bar", DrinkBarModel}};
+    for (const auto& [name, recipe] : pieces)
+        Add(fmt::format("furniture/{}", name), [recipe] { return recipe({.grade = 1}); });
 }
 
 void AddScenery() {

@@ -30,12 +30,14 @@ Model Grounds() {
         const int x = i % TILES, z = i / TILES;
         return Tile(1, 1, (x + z) % 2 ? theme.floor : theme.floorAlternate).At(x - 4.5f, 0, z - 4.5f);
     });
-    return {Tile(60, 60, GRASS).Up(-0.03f), Tile(12, 60, PAVEMENT).Up(-0.02f).At(0.5f, 0, -24), Tile(60, 4, ASPHALT).At(0, -0.01f, -7.2f), Tile(1, 0.14f, WHITE).Row(20, {2, 0, 0}).At(0, 0, -8.6f), floor};
+    return {Tile(60, 60, GRASS).Up(-0.03f), Tile(12, 60, PAVEMENT).Up(-0.02f).At(0.5f, 0, -24),
+            Tile(60, 4, ASPHALT).At(0, -0.01f, -7.2f), Tile(1, 0.14f, WHITE).Row(20, {2, 0, 0}).At(0, 0, -8.6f), floor};
 }
 
 void Place(const Ref<Transform>& room, Model model, Vec3 position, float yaw) {
     const Vec3 size = model.Max() - model.Min();
-    AddShadow(AddModel(room, "Thing", LazyMesh([model = std::move(model)] { return model; }), position, yaw)->transform, size);
+    AddShadow(AddModel(room, "Thing", LazyMesh([model = std::move(model)] { return model; }), position, yaw)->transform,
+              size);
 }
 
 PersonParts Stand(const Ref<Transform>& room, const PersonLook& look, Vec3 position, float yaw, const char* flag) {
@@ -46,11 +48,14 @@ PersonParts Stand(const Ref<Transform>& room, const PersonLook& look, Vec3 posit
 
 void Furnish(const Ref<Transform>& room) {
     using enum ItemType;
-    Place(room, {MachineModel({.grade = 2}, Zerazo1), Stack(Zerazo1, 3).Row(2, {0.54f, 0, 0}).At(MACHINE_OUTPUT)}, {3, 0, 4.2f}, 180);
+    Place(room, {MachineModel({.grade = 2}, Zerazo1), Stack(Zerazo1, 3).Row(2, {0.54f, 0, 0}).At(MACHINE_OUTPUT)},
+          {3, 0, 4.2f}, 180);
     Place(room, MachineModel({.grade = 0}, Coffee1), {4.3f, 0, 1.2f}, 270);
     Place(room, {CounterModel({.grade = 1}), Stack(Zerazo1, 4).At(COUNTER_STACKS[1])}, {-1, 0, 2}, 180);
-    Place(room, MoneyLayer(Banknotes(MoneyColor(0))).Row(3, {0, MONEY_SIZE.y, 0}).Up(MONEY_SIZE.y), {-2.2f, 0, 0.4f}, 0);
-    Place(room, {DiningSetModel({.grade = 1}, 2, Seating::Chairs), Stack(Zerazo1, 2).Up(TABLE_HEIGHT)}, {-3.2f, 0, -2.6f}, 0);
+    Place(room, MoneyLayer(Banknotes(MoneyColor(0))).Row(3, {0, MONEY_SIZE.y, 0}).Up(MONEY_SIZE.y), {-2.2f, 0, 0.4f},
+          0);
+    Place(room, {DiningSetModel({.grade = 1}, 2, Seating::Chairs), Stack(Zerazo1, 2).Up(TABLE_HEIGHT)},
+          {-3.2f, 0, -2.6f}, 0);
     Place(room, {DriveThruModel({.grade = 2}), Stack(Package1, 3).At(DRIVE_THRU_STACK)}, {0.5f, 0, -4.6f}, 180);
     Place(room, TrashBoxModel({}), {4.3f, 0, -1.6f}, 0);
     Place(room, DriveCarModel(1), {-0.5f, 0, -6.8f}, 90);
@@ -69,8 +74,10 @@ void Populate(const Ref<Transform>& room) {
     player.animator->SetFloat("Carry", 1);
     AddModel(player.carryAnchor, "Stack", MeshOf(Stack, ItemType::Zerazo1, 4));
     Stand(room, wardrobe::Worker(ThemeOf(0), 0), {0, 0, 3}, 180, "Work");
-    for (int i = 0; i < 3; ++i) Stand(room, wardrobe::Customer(i + 3), {0, 0, 0.9f - 1.2f * i}, 0, i == 2 ? "Phone" : "Idle");
-    for (int i = 0; i < 2; ++i) Stand(room, wardrobe::Customer(i), Vec3{-3.2f, 0, -2.6f} + SeatPosition(2, i), SeatYaw(i), "Sit");
+    for (int i = 0; i < 3; ++i)
+        Stand(room, wardrobe::Customer(i + 3), {0, 0, 0.9f - 1.2f * i}, 0, i == 2 ? "Phone" : "Idle");
+    for (int i = 0; i < 2; ++i)
+        Stand(room, wardrobe::Customer(i), Vec3{-3.2f, 0, -2.6f} + SeatPosition(2, i), SeatYaw(i), "Sit");
 }
 
 }  // namespace

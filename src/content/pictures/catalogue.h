@@ -10,8 +10,9 @@
 
 // Registers the game's icons for `NamedSprite`, under these names:
 //
-//   every SpriteId (but the buttons, which the interface's skin draws) and MoneyId, as it is spelt: "JewelUI", "Money_3"
-//   "LevelUp/", "BattlePath/", "Offer/", "Renovation/", "RollingQuest/", "Score/" and "Item/" before the name of a
+//   every SpriteId (but the buttons, which the interface's skin draws) and MoneyId, as it is spelt: "JewelUI",
+//   "Money_3" "LevelUp/", "BattlePath/", "Offer/", "Renovation/", "RollingQuest/", "Score/" and "Item/" before the name
+//   of a
 //       LevelUpRewardId, BattlePathId, OfferRewardId, ERenovationUpgradeType, ERollingQuestType,
 //       ESalesChallengeScoreGetType or ItemType
 //   "Skin/<id>", a player skin's portrait

@@ -20,7 +20,8 @@ constexpr int COLUMNS = 14, ROWS = 10, CELL_PIXELS = 104;
 
 // Each picture once, however many ids it has.
 void LayOut(const Sprites& sprites) {
-    const Ref<Camera> camera = AddAnchor({}, "Camera", {(COLUMNS - 1) / 2.0f, -(ROWS - 1) / 2.0f, -10})->gameObject->AddComponent<Camera>();
+    const Ref<Camera> camera =
+        AddAnchor({}, "Camera", {(COLUMNS - 1) / 2.0f, -(ROWS - 1) / 2.0f, -10})->gameObject->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = ROWS / 2.0f;
     camera->backgroundColor = palette::CREAM;
@@ -35,7 +36,9 @@ void LayOut(const Sprites& sprites) {
 }
 
 void AddSheet(const std::string& name, Sprites (*collect)()) {
-    Gallery::AddScene("icons/" + name, [collect](GalleryRun&) { LayOut(collect()); }).Sized(COLUMNS * CELL_PIXELS, ROWS * CELL_PIXELS);
+    Gallery::AddScene("icons/" + name, [collect](GalleryRun&) {
+        LayOut(collect());
+    }).Sized(COLUMNS * CELL_PIXELS, ROWS * CELL_PIXELS);
 }
 
 Sprites FilesOf(const auto&... lists) {
@@ -51,8 +54,9 @@ const SpriteStorage& Storage() { return *Resources::Load<SpriteStorage>(SpriteSt
 
 Sprites RewardSprites() {
     const SpriteStorage& storage = Storage();
-    return FilesOf(storage.levelUpRewardSpriteSrcs, storage.offerRewardSpriteSrcs, storage.battlePathSpriteSrcs, storage.rollingQuestSpriteSrcs,
-                   storage.salesChallengeScoreGetTypeSpriteSrcs, storage.renovationUpgradeTypeSpriteSrcs);
+    return FilesOf(storage.levelUpRewardSpriteSrcs, storage.offerRewardSpriteSrcs, storage.battlePathSpriteSrcs,
+                   storage.rollingQuestSpriteSrcs, storage.salesChallengeScoreGetTypeSpriteSrcs,
+                   storage.renovationUpgradeTypeSpriteSrcs);
 }
 
 Sprites SubjectSprites() {
@@ -66,7 +70,9 @@ Sprites SubjectSprites() {
 Sprites StaffSprites() {
     const auto storage = Resources::Load<StaffSkinStorage>(StaffSkinStorage::PATH);
     Sprites sprites;
-    for (const Sprites& list : {storage->staffGrades, storage->staffGradeBackgrounds, storage->staffDrawFolder, storage->staffDrawPack}) sprites.insert(sprites.end(), list.begin(), list.end());
+    for (const Sprites& list :
+         {storage->staffGrades, storage->staffGradeBackgrounds, storage->staffDrawFolder, storage->staffDrawPack})
+        sprites.insert(sprites.end(), list.begin(), list.end());
     for (StaffSkinId id : EnumValues<StaffSkinId>()) sprites.push_back(storage->GetStaffSkinData(id)->thumbnail);
     return sprites;
 }

@@ -39,14 +39,16 @@ std::shared_ptr<SpriteStorage> MakeSpriteStorage() {
     for (int i = 0; i < std::ssize(Themes()); ++i) {
         const Color color = Themes()[i].primary;
         storage->colorSrcs.Add(static_cast<ColorId>(ToInt(ColorId::Stage0) + i), color);
-        storage->colorSrcs.Add(static_cast<ColorId>(ToInt(ColorId::Stage0ProgressGauge) + i), palette::Lighter(color, 0.25f));
+        storage->colorSrcs.Add(static_cast<ColorId>(ToInt(ColorId::Stage0ProgressGauge) + i),
+                               palette::Lighter(color, 0.25f));
     }
     return storage;
 }
 
 std::shared_ptr<MaterialStorage> MakeMaterialStorage() {
     const auto storage = std::make_shared<MaterialStorage>();
-    for (int index = 0; index < ToInt(MaterialId::Money_1000); ++index) storage->materialSrcs.Add(static_cast<MaterialId>(index), Material::Create(MoneyColor(index)));
+    for (int index = 0; index < ToInt(MaterialId::Money_1000); ++index)
+        storage->materialSrcs.Add(static_cast<MaterialId>(index), Material::Create(MoneyColor(index)));
     storage->materialSrcs.Add(MaterialId::Money_1000, Material::Create(MoneyColor(EVENT_THEME_STAGE_ID)));
     return storage;
 }
@@ -57,18 +59,21 @@ std::shared_ptr<MeshStorage> MakeMeshStorage() {
     storage->meshSrcs.Add(MeshId::MainMoney, MeshOf(Banknotes, Color::WHITE));
     storage->meshSrcs.Add(MeshId::EventMoney, MeshOf(BeachCoins, Color::WHITE));
     int grade = ToInt(EStaffGradeType::Normal);
-    for (MeshId id : {MeshId::NormalResume, MeshId::MagicResume, MeshId::EpicResume, MeshId::LegendResume}) storage->meshSrcs.Add(id, MeshOf(ResumeModel, GradeColor(grade++)));
+    for (MeshId id : {MeshId::NormalResume, MeshId::MagicResume, MeshId::EpicResume, MeshId::LegendResume})
+        storage->meshSrcs.Add(id, MeshOf(ResumeModel, GradeColor(grade++)));
     return storage;
 }
 
 StaffSkinPtr StaffSkin(const PersonLook& look) {
-    return std::make_shared<StaffSkinSrc>(StaffSkinSrc{.clothMesh = OutfitMesh(look), .hatMesh = HatMesh(look), .thumbnail = PortraitIcon(look)});
+    return std::make_shared<StaffSkinSrc>(
+        StaffSkinSrc{.clothMesh = OutfitMesh(look), .hatMesh = HatMesh(look), .thumbnail = PortraitIcon(look)});
 }
 
 StaffSkinPtr UnknownStaffSkin() {
     using palette::SLATE;
     const PersonLook shadow{.top = SLATE, .accent = SLATE, .trousers = SLATE, .hair = Hair::Bald, .skin = SLATE};
-    return std::make_shared<StaffSkinSrc>(StaffSkinSrc{.clothMesh = OutfitMesh(shadow), .thumbnail = Icon("silhouette", SLATE)});
+    return std::make_shared<StaffSkinSrc>(
+        StaffSkinSrc{.clothMesh = OutfitMesh(shadow), .thumbnail = Icon("silhouette", SLATE)});
 }
 
 StaffSkinList GradeSkins(EStaffGradeType grade, int count) {
@@ -92,12 +97,15 @@ std::shared_ptr<StaffSkinStorage> MakeStaffSkinStorage() {
     using enum EStaffGradeType;
     constexpr float CARD_BORDER = 28;
     const auto storage = std::make_shared<StaffSkinStorage>();
-    storage->staffSkins = {UnknownStaffSkin(), GradeSkins(Normal, 30), GradeSkins(Magic, 20), GradeSkins(Epic, 20), GradeSkins(Legend, 10)};
-    for (const Theme& theme : Themes().first(MAIN_THEME_COUNT)) storage->stageStaffSkins.push_back(StaffRoomSkins(theme));
+    storage->staffSkins = {UnknownStaffSkin(), GradeSkins(Normal, 30), GradeSkins(Magic, 20), GradeSkins(Epic, 20),
+                           GradeSkins(Legend, 10)};
+    for (const Theme& theme : Themes().first(MAIN_THEME_COUNT))
+        storage->stageStaffSkins.push_back(StaffRoomSkins(theme));
     for (int grade = 0; grade < ToInt(Total); ++grade) {
         const Color color = GradeColor(grade);
         storage->staffGrades.push_back(Icon("medal", color));
-        storage->staffGradeBackgrounds.push_back(Drawing("tile", palette::Lighter(color, 0.3f), Vec2(ICON_SIZE), CARD_BORDER));
+        storage->staffGradeBackgrounds.push_back(
+            Drawing("tile", palette::Lighter(color, 0.3f), Vec2(ICON_SIZE), CARD_BORDER));
         storage->staffDrawFolder.push_back(Icon("folder", color));
         storage->staffDrawPack.push_back(Icon("staff_pack", color));
     }

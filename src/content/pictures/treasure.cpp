@@ -16,7 +16,9 @@ bool IsEventMoney(int moneyIndex) { return moneyIndex == EVENT_THEME_STAGE_ID; }
 
 Model Wad(int moneyIndex, int height) {
     const Color color = MoneyColor(moneyIndex);
-    const Model piece = IsEventMoney(moneyIndex) ? BeachCoins(color) : Model{Banknotes(Lighter(color, 0.1f)), Box({0.13f, 0.118f, 0.365f}, CREAM)};
+    const Model piece = IsEventMoney(moneyIndex)
+                            ? BeachCoins(color)
+                            : Model{Banknotes(Lighter(color, 0.1f)), Box({0.13f, 0.118f, 0.365f}, CREAM)};
     return Each(height, [&](int i) { return piece.Yaw(i % 2 ? 5 : -3).Up(i * MONEY_SIZE.y); });
 }
 
@@ -24,7 +26,9 @@ Model Pile(int moneyIndex, int size) {
     switch (size) {
         case 0: return Wad(moneyIndex, 2);
         case 1: return {Wad(moneyIndex, 4), Wad(moneyIndex, 2).At(0, 0, 0.4f)};
-        default: return {Wad(moneyIndex, 6).At(0.35f, 0, 0), Wad(moneyIndex, 4).At(-0.35f, 0, 0), Wad(moneyIndex, 3).At(0.35f, 0, 0.4f), Wad(moneyIndex, 2).At(-0.35f, 0, 0.4f)};
+        default:
+            return {Wad(moneyIndex, 6).At(0.35f, 0, 0), Wad(moneyIndex, 4).At(-0.35f, 0, 0),
+                    Wad(moneyIndex, 3).At(0.35f, 0, 0.4f), Wad(moneyIndex, 2).At(-0.35f, 0, 0.4f)};
     }
 }
 
@@ -57,14 +61,17 @@ SpritePtr MoneySprite(std::string_view style, int moneyIndex, int size) {
 SpritePtr MoneySprite(const std::string& name) {
     const size_t index = name.find('_');
     const size_t size = name.find('_', index + 1);
-    return MoneySprite(name.substr(0, index), std::stoi(name.substr(index + 1)), size == std::string::npos ? 0 : std::stoi(name.substr(size + 1)));
+    return MoneySprite(name.substr(0, index), std::stoi(name.substr(index + 1)),
+                       size == std::string::npos ? 0 : std::stoi(name.substr(size + 1)));
 }
 
 }  // namespace
 
 namespace treasure {
 
-SpritePtr Money(int moneyIndex) { return Icon(IsEventMoney(moneyIndex) ? "coin" : "note_tilted", MoneyColor(moneyIndex)); }
+SpritePtr Money(int moneyIndex) {
+    return Icon(IsEventMoney(moneyIndex) ? "coin" : "note_tilted", MoneyColor(moneyIndex));
+}
 SpritePtr FlatMoney(int moneyIndex) { return Icon(IsEventMoney(moneyIndex) ? "coin" : "note", MoneyColor(moneyIndex)); }
 
 SpritePtr MoneyStack(int moneyIndex, int size) {
@@ -72,10 +79,13 @@ SpritePtr MoneyStack(int moneyIndex, int size) {
 }
 
 SpritePtr MoneySack(int moneyIndex, int size) {
-    return ModelIcon([=] {
-        const Model sack = Sack(size == 2 ? GOLD : SAND, MoneyColor(moneyIndex));
-        return Model{sack, When(size >= 1, Wad(moneyIndex, 2).Scaled(0.8f).Yaw(30).At(0.5f, 0, 0.45f)), When(size == 2, Wad(moneyIndex, 3).Scaled(0.8f).Yaw(-30).At(-0.55f, 0, 0.35f))};
-    }, 18, 0);
+    return ModelIcon(
+        [=] {
+            const Model sack = Sack(size == 2 ? GOLD : SAND, MoneyColor(moneyIndex));
+            return Model{sack, When(size >= 1, Wad(moneyIndex, 2).Scaled(0.8f).Yaw(30).At(0.5f, 0, 0.45f)),
+                         When(size == 2, Wad(moneyIndex, 3).Scaled(0.8f).Yaw(-30).At(-0.55f, 0, 0.35f))};
+        },
+        18, 0);
 }
 
 SpritePtr MoneyChest(int moneyIndex) {

@@ -193,7 +193,9 @@ bool HasLongSleeves(Clothes clothes) {
            clothes == Clothes::Costume;
 }
 
-Model UpperBody(const PersonLook& look) { return {TorsoModel(look), ArmModel(look).Roll(ARM_SPREAD).At(SHOULDER).Mirrored()}; }
+Model UpperBody(const PersonLook& look) {
+    return {TorsoModel(look), ArmModel(look).Roll(ARM_SPREAD).At(SHOULDER).Mirrored()};
+}
 
 }  // namespace
 
@@ -229,7 +231,9 @@ Model LegModel(const PersonLook& look) {
         Dome(0.105f, 0.13f, Darker(Mix(look.trousers, WALNUT, 0.5f), 0.3f)).Scaled(1, 1, 1.45f).At(0, -HIPS.y, 0.04f)};
 }
 
-Model Portrait(const PersonLook& look) { return {UpperBody(look).Scaled(0.9f, 0.62f, 0.9f), HeadWithHatModel(look).At(NECK * 0.6f)}; }
+Model Portrait(const PersonLook& look) {
+    return {UpperBody(look).Scaled(0.9f, 0.62f, 0.9f), HeadWithHatModel(look).At(NECK * 0.6f)};
+}
 
 Model StandingPerson(const PersonLook& look) {
     return Model{UpperBody(look), HeadWithHatModel(look).At(NECK), LegModel(look).At(LEG_JOINT).Mirrored()}.At(HIPS);
