@@ -1,5 +1,7 @@
 #include "content/gallery.h"
 #include "content/kit/ui.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_atlas.h"
 #include "support/play.h"
 
 using testing::HasSubstr;
@@ -31,6 +33,15 @@ TEST_F(UiKit, PopupsFitEveryScreenShape) {
                 EXPECT_TRUE(Screen::SafeArea().Contains(Vec2(corner)));
         }
     }
+}
+
+TEST_F(UiKit, APopupFullOfRowsIsPaintedInAFewBatches) {
+    Show("settings");
+    SpriteAtlas atlas;
+    DrawList list(atlas);
+    list.BeginScreen(Screen::Size());
+    game.Find<Canvas>()->Draw(list, nullptr);
+    EXPECT_THAT(list.Batches().size(), testing::AllOf(testing::Gt(0u), testing::Le(4u)));
 }
 
 TEST_F(UiKit, ADropdownCoversTheScreenUntilARowOrAnythingElseIsTapped) {

@@ -114,7 +114,9 @@ Widget<Toggle> Switch(Parent parent, bool on) {
 Widget<Toggle> Checkbox(Parent parent, bool on) {
     const Widget<Toggle> toggle = Control<Toggle>(parent, "Checkbox", {60, 60});
     Surface(toggle, "Balloon")->borderScale = 0.75f;
-    toggle->shownWhenOn = Icon(toggle, "Check", 64).Tinted(GREEN).At(4, 4);
+    const Widget<Image> tick = Plate(toggle, GREEN, 16).Stretch(3);
+    Icon(tick, "Check", 48);
+    toggle->shownWhenOn = tick;
     toggle->SetIsOnWithoutNotify(on);
     return toggle;
 }
@@ -139,10 +141,12 @@ Widget<Dropdown> DropdownBox(Parent parent) {
     popup->overrideSorting = true;
     popup->sortingOrder = DROPDOWN_ORDER;
     Box(popup, "Cover").Size(DROPDOWN_COVER, DROPDOWN_COVER).Solid();
-    const auto list = ScrollColumn(popup, 0).Width(320).On("Balloon").Pad({6, 4});
+    const auto list = ScrollColumn(popup, 0).On("Balloon").Pad({6, 4});
     list->viewport->Stretch(6);
     list->movementType = ScrollMovement::Clamped;
 
+    // A row that is cut in half shows that there are more.
+    box->maxListHeight = FIELD_HEIGHT * 5.7f;
     box->popup = popup;
     box->list = list;
     box->buildRow = DropdownRow;

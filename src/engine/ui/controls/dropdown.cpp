@@ -62,8 +62,9 @@ void Dropdown::AddRow(int index) {
 }
 
 void Dropdown::PlaceList() {
-    Layout::UpdateNow();
     RectTransform& frame = *RectOf(list);
+    frame.SetSize(AXIS_X, RectOf(*this)->Size().x);
+    Layout::UpdateNow();
     const float margins = frame.Size().y - list->viewport->Size().y;
     frame.SetSize(AXIS_Y, std::min(list->content->Size().y + margins, maxListHeight));
     frame.Pin(Align::Bottom);
