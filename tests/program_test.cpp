@@ -11,7 +11,9 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string ProgramPath() { return std::filesystem::canonical("/proc/self/exe").parent_path() / "patchora"; }
+std::string ProgramPath(const char* name = "patchora") {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / name;
+}
 
 void ExpectOneLineAndFailure(const std::vector<std::string>& command, const std::string& reason) {
     ChildProcess program(command);
@@ -53,6 +55,18 @@ TEST(Program, OpensItsWindowAtTheGivenSizeAndQuitsCleanlyOnInterrupt) {
 
     const std::string output = game.ReadAll();
     EXPECT_EQ(game.Wait(), 0) << output;
+}
+
+TEST(Program, TheGalleryWritesTheWantedPicturesAndTheirSheetWithoutADisplay) {
+    const TempFolder out;
+    ChildProcess gallery({"env", "-u", "DISPLAY", ProgramPath("gallery"), out.Path(), "drawing/quality_0"});
+    const std::string output = gallery.ReadAll();
+    EXPECT_EQ(gallery.Wait(), 0) << output;
+    EXPECT_TRUE(exists(out.Path() / "drawing/quality_0.png"));
+    EXPECT_FALSE(exists(out.Path() / "drawing/quality_3.png"));
+    EXPECT_TRUE(exists(out.Path() / "sheets/drawing.png"));
+
+    ExpectOneLineAndFailure({ProgramPath("gallery"), out.Path(), "no such thing"}, "no such thing");
 }
 
 }  // namespace

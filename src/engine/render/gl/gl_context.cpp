@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 namespace {
 
@@ -14,6 +18,17 @@ bool NamesADisplay() { return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPL
 bool FellBackOnInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// Drivers leak their tables each time that they are unloaded, and are slow to load again.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -40,6 +55,7 @@ std::unique_ptr<GlContext> GlContext::OpenOffscreen() {
 }
 
 GlContext::~GlContext() {
+    KeepLibrariesLoaded();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
