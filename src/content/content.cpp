@@ -8,6 +8,7 @@
 #include "content/pictures/storages.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
+#include "content/table_assets.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
@@ -16,6 +17,7 @@
 void RegisterContent() {
     // One line for each area of content.
     RegisterDrawingGallery();
+    RegisterTableAssets();
     RegisterSounds();
     RegisterPictures();
     RegisterStorages();

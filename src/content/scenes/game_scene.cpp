@@ -4,8 +4,12 @@
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
 #include "engine/render/camera.h"
+#include "statics/recovery/statics_recovery.h"
 
 void BuildGameScene(Ref<Transform> root) {
+    // First, so that the tables are whole before anything else awakes.
+    GameObject::Create("Statics", root)->AddComponent<StaticsRecoveryBootstrap>();
+
     const Ref<GameObject> device = GameObject::Create("Device", root);
     device->AddComponent<AppInfomation>();
     device->AddComponent<AutoFrameRate>();
