@@ -63,7 +63,8 @@ TEST_F(ShippedTables, AllShipWithColumnsThatTheirRowClassesKnow) {
     EXPECT_EQ(manifest.Members().size(), Parser::Routes().size());
     for (const Parser::Route& table : Parser::Routes()) {
         SCOPED_TRACE(table.name);
-        const std::string text = Helper::LoadData(table.name, JsonReading::AsInt(manifest.Find(table.name).value())).value();
+        const std::string text =
+            Helper::LoadData(table.name, JsonReading::AsInt(manifest.Find(table.name).value())).value();
         EXPECT_EQ(UniqueValidator::HasDuplicates(table.name, text), std::nullopt);
 
         JsonRecordReader reader(text);
@@ -71,7 +72,10 @@ TEST_F(ShippedTables, AllShipWithColumnsThatTheirRowClassesKnow) {
         for (const auto& [column, type] : reader.Record()->Members()) {
             const Field* field = table.columns().Find(column);
             ASSERT_TRUE(field) << column;
-            const FieldKind kind = type == "int" ? FieldKind::Int : type == "float" ? FieldKind::Float : type == "bool" ? FieldKind::Bool : FieldKind::Text;
+            const FieldKind kind = type == "int"     ? FieldKind::Int
+                                   : type == "float" ? FieldKind::Float
+                                   : type == "bool"  ? FieldKind::Bool
+                                                     : FieldKind::Text;
             EXPECT_EQ(field->kind, kind) << column;
         }
     }
@@ -120,7 +124,8 @@ protected:
         for (size_t grade = 1; grade < grades.size(); ++grade) {
             ASSERT_EQ(grades[grade].value.size(), 3u);
             for (float before : grades[grade - 1].value)
-                for (float now : grades[grade].value) EXPECT_TRUE(now > 0 && (isDelay ? now < before : now > before)) << grade;
+                for (float now : grades[grade].value)
+                    EXPECT_TRUE(now > 0 && (isDelay ? now < before : now > before)) << grade;
         }
     }
 };
@@ -131,14 +136,16 @@ TEST_P(ShippedBalance, EveryPriceIsMoneyAboveZero) {
     for (const StageObjectData* object : GetValues<StageObjectData>(TYPE_BY::KEY))
         for (int level = 0; const IStageObjectCostData* price : object->CostDataList())
             EXPECT_TRUE(price->level == level++ && price->type_1 == ToInt(ECurrencyType::Money) && price->value_1 > 0 &&
-                        price->value_1 < 1'000'000) << object->key;
+                        price->value_1 < 1'000'000)
+                << object->key;
 }
 
 TEST_P(ShippedBalance, EveryZoneHasStationsThatImproveAndUpgradesWithPrices) {
     for (const StageData* stage : GetValues<StageData>()) {
         const Tuning first(stage->stage_id);
         int opening = 0;
-        for (const char* name : {"Door", "Table_1", "CoffeeMachine_1", "Counter"}) opening += first.BuildCost(name).at(0).itemCount;
+        for (const char* name : {"Door", "Table_1", "CoffeeMachine_1", "Counter"})
+            opening += first.BuildCost(name).at(0).itemCount;
         EXPECT_EQ(opening, 180) << stage->stage_name;
         EXPECT_EQ(first.Player()->moveSpeed.size(), first.PlayerUpgrades()->playerSpeedCostDatas.size() + 1);
         EXPECT_EQ(first.Player()->maxCount.size(), first.PlayerUpgrades()->playerCapacityCostDatas.size() + 1);
@@ -154,7 +161,8 @@ TEST_P(ShippedBalance, EveryZoneHasStationsThatImproveAndUpgradesWithPrices) {
             ExpectImproves(*packer, packer->maxItemValueLevel, false);
             ExpectImproves(*tuning.Counter(), tuning.Counter()->workerSellTimerLevel, true);
             ExpectImproves(*tuning.DriveThru(), tuning.DriveThru()->sellPriceLevel, false);
-            EXPECT_THAT(StageObjectKey(tuning.Key("Table_8")).Row()->AbilityDataList(), Each(testing::Not(testing::IsEmpty())));
+            EXPECT_THAT(StageObjectKey(tuning.Key("Table_8")).Row()->AbilityDataList(),
+                        Each(testing::Not(testing::IsEmpty())));
             EXPECT_THAT(tuning.Workers()->maxCount, Each(Gt(0)));
             EXPECT_EQ(tuning.Workers()->moveSpeed.size(), tuning.WorkerUpgrades()->workerSpeedCostDatas.size() + 1);
             EXPECT_GE(tuning.WorkerUpgrades()->workerEmployCostDatas.size(), 3u);
@@ -177,21 +185,24 @@ TEST_F(ShippedTables, StarLevelsRiseOneAtATimeAndUnlockInOrder) {
         const int firstId = StarLevelData::IDS_PER_STAGE * (stage->stage_id + 1);
         std::vector<Unlock> unlocks;
         std::vector<int> districts;
-        for (int level = 0, exp = 0; const StarLevelInfo* row = StarLevelData::Data().Find(firstId + level); ++level, ++rows) {
+        for (int level = 0, exp = 0; const StarLevelInfo *row = StarLevelData::Data().Find(firstId + level);
+             ++level, ++rows) {
             EXPECT_EQ(row->level, level);
             EXPECT_GT(row->exp - std::exchange(exp, row->exp), largestAward);
             EXPECT_EQ(BattlePathData::Data().ContainsKey(firstId + level), !stage->event_stage);
             const size_t districtsBefore = districts.size();
             for (Unlock unlock : row->rewardTypes) {
                 unlocks.push_back(unlock);
-                if (unlock >= Unlock::Region0UnLock && unlock <= Unlock::Region8UnLock) districts.push_back(ToInt(unlock));
+                if (unlock >= Unlock::Region0UnLock && unlock <= Unlock::Region8UnLock)
+                    districts.push_back(ToInt(unlock));
             }
             EXPECT_LE(districts.size(), districtsBefore + 1);
         }
         EXPECT_TRUE(CountsFrom(ToInt(Unlock::Region0UnLock), districts));
         EXPECT_EQ(std::ranges::count(unlocks, Unlock::NewStage), 1);
         if (stage->event_stage) continue;
-        EXPECT_THAT(unlocks, testing::IsSupersetOf({Unlock::MapUnLock, Unlock::ShowSpecialOrder, Unlock::DisturbingCustomerUnlock, Unlock::CleanBotUnlock}));
+        EXPECT_THAT(unlocks, testing::IsSupersetOf({Unlock::MapUnLock, Unlock::ShowSpecialOrder,
+                                                    Unlock::DisturbingCustomerUnlock, Unlock::CleanBotUnlock}));
         EXPECT_TRUE(DataBase::Get<Skin>(ToInt(BattlePathData::Data().At(firstId).ceoReward.type))->battle_path);
     }
     EXPECT_EQ(rows, StarLevelData::Data().Count()) << "a gap in some stage's levels";
@@ -199,10 +210,11 @@ TEST_F(ShippedTables, StarLevelsRiseOneAtATimeAndUnlockInOrder) {
 
 TEST_F(ShippedTables, SwitchesAndAdSchedules) {
     for (const std::string& key : DataBase::GetKeys<RemoteConfig>())
-        EXPECT_FALSE(key.starts_with("TESTLAB_") || key.starts_with("DEVICE_TIER_") || key == "VRN_DSP_DISABLED") << key;
+        EXPECT_FALSE(key.starts_with("TESTLAB_") || key.starts_with("DEVICE_TIER_") || key == "VRN_DSP_DISABLED")
+            << key;
     for (const char* key : {"IS_START_LV", "IS_INTERVAL", "IS_N_SECSHOW", "AO_MV", "USPATH_A", "MVF_ON", "IB_ID"})
         EXPECT_TRUE(DataBase::ContainsKey<RemoteConfig>(key)) << key;
-    const std::pair<const char*, const char*> needed[] = {{"AB_BALANCE", "1"}, {"IS_ON", "1"}, {"DISWP_P_A", "1"},
+    const std::pair<const char*, const char*> needed[] = {{"AB_BALANCE", "1"}, {"IS_ON", "1"},     {"DISWP_P_A", "1"},
                                                           {"AOA_ENABLE", "0"}, {"AB_SEGWAY", "0"}, {"ADS_NR", ""}};
     for (const auto& [key, value] : needed) EXPECT_EQ(RemoteConfigHelper::Get(key), value) << key;
     EXPECT_GT(RemoteConfigHelper::GetToFloat("AB_SC_BUFF"), 0);
@@ -210,7 +222,8 @@ TEST_F(ShippedTables, SwitchesAndAdSchedules) {
     for (int day = 1; day <= 30; ++day) EXPECT_GT(InterstitialDynamicInterval::GetInterval(day, false), 0);
     ASSERT_EQ(GetValues<DISWPData>().at(0)->group, RemoteConfigHelper::GetToInt("DISWP_G_ID"));
     for (const DISWPData* row : GetValues<DISWPData>())
-        EXPECT_THAT((std::array{row->day, row->count, row->interval, row->number_of_popup_shown, row->reward_amount}), Each(Gt(0)));
+        EXPECT_THAT((std::array{row->day, row->count, row->interval, row->number_of_popup_shown, row->reward_amount}),
+                    Each(Gt(0)));
 }
 
 TEST_F(ShippedTables, Staff) {
@@ -224,7 +237,8 @@ TEST_F(ShippedTables, Staff) {
     EXPECT_TRUE(CountsFrom(1, DataBase::GetIds<StaffSlotData>()));
     for (int pack = 1; pack < ToInt(EDrawPackType::Total); ++pack) {
         float total = 0;
-        for (EStaffGradeType grade : EnumValues<EStaffGradeType>()) total += StaffDrawProbabilityData::GetProbability(EDrawPackType(pack), grade);
+        for (EStaffGradeType grade : EnumValues<EStaffGradeType>())
+            total += StaffDrawProbabilityData::GetProbability(EDrawPackType(pack), grade);
         EXPECT_NEAR(total, 1, 0.01) << pack;
     }
     for (int stageId = 0; stageId < MAIN_STAGE_COUNT; ++stageId) {
@@ -242,7 +256,8 @@ TEST_F(ShippedTables, Staff) {
 
 TEST_F(ShippedTables, Quests) {
     for (const QuestForEventStage* quest : *QuestForEventStage::GetQuest(1000))
-        EXPECT_TRUE(quest->IsStackableCondition() && IsText(quest->QuestNameKey()) && quest->target_value > 0) << quest->id;
+        EXPECT_TRUE(quest->IsStackableCondition() && IsText(quest->QuestNameKey()) && quest->target_value > 0)
+            << quest->id;
     for (const RealEventQuest* quest : *RealEventQuest::GetQuest(1))
         EXPECT_TRUE(quest->IsStackableCondition() && IsText(quest->QuestNameKey())) << quest->id;
     EXPECT_TRUE(CountsFrom(0, RollingQuestList::Data().Keys()));
@@ -253,12 +268,14 @@ TEST_F(ShippedTables, SalesChallenge) {
     EXPECT_TRUE(CountsFrom(1, SalesChallengeData::Data().Keys()));
     EXPECT_TRUE(CountsFrom(1, SalesChallengeGhostData::Data().Keys()));
     for (const SalesChallengeData* challenge : GetValues<SalesChallengeData>()) {
-        for (auto kind : SalesChallengeGroupData::CategoryData().At(challenge->category)) EXPECT_GT(SalesChallengeScoreData::GetScore(kind), 0);
+        for (auto kind : SalesChallengeGroupData::CategoryData().At(challenge->category))
+            EXPECT_GT(SalesChallengeScoreData::GetScore(kind), 0);
         const auto& steps = SalesChallengeGaugeRewardData::ChallengeTypeData().At(challenge->type);
         EXPECT_TRUE(std::ranges::is_sorted(steps.Values(), {}, &SalesChallengeGaugeRewardData::score));
         EXPECT_TRUE(CountsFrom(1, SalesChallengeRankRewardData::ChallengeIDData().At(challenge->type).Keys()));
         const int field = RemoteConfigHelper::GetToInt("AB_SC_MAX") + 1;
-        for (int rank = 1; rank <= field; ++rank) EXPECT_TRUE(SalesChallengeRankRewardData::GetData(challenge->type, rank, field)) << rank;
+        for (int rank = 1; rank <= field; ++rank)
+            EXPECT_TRUE(SalesChallengeRankRewardData::GetData(challenge->type, rank, field)) << rank;
     }
 }
 
@@ -270,7 +287,8 @@ TEST_F(ShippedTables, ShopAndPrizes) {
         if (skin->Index() < MAIN_STAGE_COUNT) EXPECT_THAT(Skin::ByStage().At(skin->Index()), ElementsAre(skin));
     }
     for (const auto& [id, step] : TimeRewardData::Data())
-        for (int stage = 1; stage <= MAIN_STAGE_COUNT; ++stage) EXPECT_GT(TimeRewardAmountByStage::GetRewardAmount(step.order, stage), 0);
+        for (int stage = 1; stage <= MAIN_STAGE_COUNT; ++stage)
+            EXPECT_GT(TimeRewardAmountByStage::GetRewardAmount(step.order, stage), 0);
 
     EXPECT_TRUE(CountsFrom(1, RollingOfferData::GroupData().Keys()));
     for (const auto& [group, chain] : RollingOfferData::GroupData()) EXPECT_TRUE(CountsFrom(1, chain.Keys()));
@@ -284,7 +302,8 @@ TEST_F(ShippedTables, ShopAndPrizes) {
     }
     for (const RouletteData* wheel : RouletteData::GetDatas(RemoteConfigHelper::GetToInt("AB_RL_G_ID"))) {
         std::vector<int> places;
-        for (const RouletteRewardData* slot : RouletteRewardData::GetDatas(wheel->reward_group_id)) places.push_back(slot->order);
+        for (const RouletteRewardData* slot : RouletteRewardData::GetDatas(wheel->reward_group_id))
+            places.push_back(slot->order);
         EXPECT_TRUE(CountsFrom(0, places));
         EXPECT_TRUE(RouletteRewardData::GetReplaceDatas(wheel->reward_group_id));
     }

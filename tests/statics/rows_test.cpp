@@ -49,7 +49,8 @@ protected:
         DataBase::AddRemoteConfig("AB_BALANCE", "1");
         Given<StageObjectData>(R"({"key":"A", "cost_group_id":1, "cost_group_2_id":1, "ability_group_level0_id":2,
                                    "ability_group_level1_id":1}, {"key":"Stage_1_Zerazo_Price", "cost_group_id":2})");
-        Given<StageObjectCostData>(R"({"group_id":1,"level":5,"type_1":2,"value_1":3}, {"group_id":1,"type_1":1,"value_1":40},
+        Given<StageObjectCostData>(
+            R"({"group_id":1,"level":5,"type_1":2,"value_1":3}, {"group_id":1,"type_1":1,"value_1":40},
             {"group_id":1,"level":6,"type_1":9,"value_1":1}, {"group_id":2,"type_1":3,"value_1":7})");
         Given<StageObjectCostData2>(R"({"group_id":1,"type_1":1,"value_1":30})");
         Given<StageObjectAbilityData>(R"({"group_id":1,"type":2,"type_1":10,"value_1":2.5,"type_2":10,"value_2":9},
@@ -65,8 +66,10 @@ TEST_F(StageObjects, AStationTakesItsPricesAndCarriesAbilitiesForward) {
 
     machine.Init();
 
-    EXPECT_THAT(machine.levelCost, ElementsAre(CostData{{{ItemType::Money, 40}}}, CostData{{{ItemType::Jewel, 3}}}, CostData{}));
-    EXPECT_THAT(machine.delayLevel, ElementsAre(TypeValueFloat{{0, 0}}, TypeValueFloat{{3, 3, 2.5}}, TypeValueFloat{{6}}));
+    EXPECT_THAT(machine.levelCost,
+                ElementsAre(CostData{{{ItemType::Money, 40}}}, CostData{{{ItemType::Jewel, 3}}}, CostData{}));
+    EXPECT_THAT(machine.delayLevel,
+                ElementsAre(TypeValueFloat{{0, 0}}, TypeValueFloat{{3, 3, 2.5}}, TypeValueFloat{{6}}));
     EXPECT_THAT(machine.maxValueLevel[1].value, ElementsAre(0, 8, 8));
     EXPECT_EQ(log.TakeErrors("스태틱 데이터 파싱에 실패했습니다."), 2) << "grade 2 has no rows";
 
@@ -145,7 +148,8 @@ TEST_F(Rows, PlayerUpgradesFallBackToTheirDefaults) {
 }
 
 TEST_F(Rows, TheFirstLevelThatUnlocksANewStageCounts) {
-    Given<StarLevelData>(R"({"id":1001}, {"id":3005,"level":5,"reward_type_3":6}, {"id":3007,"level":7,"reward_type_1":6})");
+    Given<StarLevelData>(
+        R"({"id":1001}, {"id":3005,"level":5,"reward_type_3":6}, {"id":3007,"level":7,"reward_type_1":6})");
     EXPECT_EQ(StarLevelData::NewStageRewardLevel().Count(), 1);
     EXPECT_EQ(StarLevelData::NewStageRewardLevel().At(2), 6);
 }
@@ -165,7 +169,8 @@ TEST_F(Rows, AdIntervalsFollowTheDaysCountAndTheLastDayHolds) {
 }
 
 TEST_F(Rows, TimedRewardsAreClampedIntoTheirGrid) {
-    Given<TimeRewardAmountByStage>(R"({"order":1,"stage":1,"rewardamount":11}, {"order":3,"stage":2,"rewardtype":1,"rewardamount":32})");
+    Given<TimeRewardAmountByStage>(
+        R"({"order":1,"stage":1,"rewardamount":11}, {"order":3,"stage":2,"rewardtype":1,"rewardamount":32})");
     const int cases[][4] = {{3, 2, 32, 0}, {5, 9, 32, 2}, {0, 0, 11, 2}, {3, 1, 0, 0}, {2, 1, 0, 1}};
     for (const auto& [order, stage, amount, errors] : cases) {
         EXPECT_EQ(TimeRewardAmountByStage::GetRewardAmount(order, stage), amount) << order << ' ' << stage;
@@ -187,10 +192,12 @@ TEST_F(Rows, GaugeStepsAreFoundByScore) {
 }
 
 TEST_F(Rows, LowerRanksAreSpreadOverTheRemainingRewards) {
-    for (int order = 1; order <= 6; ++order) Given<SalesChallengeRankRewardData>(Format(R"({{"id":{0},"order":{0}}})", order));
+    for (int order = 1; order <= 6; ++order)
+        Given<SalesChallengeRankRewardData>(Format(R"({{"id":{0},"order":{0}}})", order));
     DataBase::AddRemoteConfig("AB_SC_R_TH", "4");
     const int cases[][3] = {{0, 20, 0}, {3, 20, 3}, {4, 20, 4}, {7, 20, 5}, {14, 20, 6}, {20, 20, 6}, {4, 0, 0}};
-    for (const auto& [rank, total, id] : cases) EXPECT_EQ(IdOf(SalesChallengeRankRewardData::GetData(0, rank, total)), id) << rank;
+    for (const auto& [rank, total, id] : cases)
+        EXPECT_EQ(IdOf(SalesChallengeRankRewardData::GetData(0, rank, total)), id) << rank;
 }
 
 TEST_F(Rows, ChallengeRewardsAreFiledByChallengeUnlessEmpty) {
@@ -201,7 +208,8 @@ TEST_F(Rows, ChallengeRewardsAreFiledByChallengeUnlessEmpty) {
 
 TEST_F(Rows, QuestsComeInOrderAndUnknownNumbersReadAsUnknown) {
     Given<QuestCondition>(R"({"id":999,"name_key":"ODD"})");
-    Given<QuestForEventStage>(R"({"id":1,"order":3,"condition":1100}, {"id":2,"order":1,"condition":999}, {"id":3,"order":2})");
+    Given<QuestForEventStage>(
+        R"({"id":1,"order":3,"condition":1100}, {"id":2,"order":1,"condition":999}, {"id":3,"order":2})");
     Given<RollingQuestData>(R"({"id":1,"quest_type":2,"tier":3}, {"id":2,"quest_type":2})");
 
     const auto& quests = *QuestForEventStage::GetQuest(0);
@@ -257,7 +265,8 @@ TEST_F(Rows, WheelSlotsComeInOrderWithTheFirstReplacementAside) {
 }
 
 TEST_F(Rows, DeliveryRewardsShowTheirAmountWithItsUnit) {
-    Given<DeliveryRewardData>(R"({"id":1,"reward_type":101,"reward_value":30}, {"id":2,"reward_type":1001,"reward_value":7},
+    Given<DeliveryRewardData>(
+        R"({"id":1,"reward_type":101,"reward_value":30}, {"id":2,"reward_type":1001,"reward_value":7},
                                  {"id":3,"reward_type":2,"reward_value":1500}, {"id":4,"reward_type":8,"reward_value":1})");
     std::vector<std::string> texts;
     for (const IRewardItem* step : DataBase::GetValues<DeliveryRewardData>()) texts.push_back(step->GetText());

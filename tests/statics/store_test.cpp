@@ -79,7 +79,9 @@ TEST_F(FieldDecoding, TextOperations) {
         {Short("éléphant"), "éléphan..."},
         {UTF8("café"), "caf\\u00e9"},
         {Join(Split(",a,,b", ','), "-"), "-a--b"},
-        {ReplaceChar("a b", [next = u'1'](char16_t c) mutable { return c == ' ' ? std::nullopt : std::optional(next++); }), "21"},
+        {ReplaceChar("a b",
+                     [next = u'1'](char16_t c) mutable { return c == ' ' ? std::nullopt : std::optional(next++); }),
+         "21"},
         {DateTimeToString(ToDateTime("2024/03/05 15:04:05")), "2024/03/05 15:04:05"},
         {DateTimeToString(ToDateTime("2024/13/05 15:04:05")), "0001/01/01 00:00:00"},
     };
@@ -137,9 +139,11 @@ protected:
         std::filesystem::create_directories(File(""));
         std::filesystem::copy(Resources::AssetPath("text/statics"), File(""));
         for (const auto& other : std::filesystem::directory_iterator(Resources::AssetPath("")))
-            if (other.path().filename() != "text") std::filesystem::create_symlink(other, folder.Path() / other.path().filename());
+            if (other.path().filename() != "text")
+                std::filesystem::create_symlink(other, folder.Path() / other.path().filename());
         runtime.reset();
-        runtime.emplace(RuntimeOptions{.dataFolder = folder.Path(), .assetFolder = folder.Path(), .clock = clock, .logOutput = log.Sink()});
+        runtime.emplace(RuntimeOptions{
+            .dataFolder = folder.Path(), .assetFolder = folder.Path(), .clock = clock, .logOutput = log.Sink()});
     }
 
     std::filesystem::path File(std::string_view name) const { return folder.Path() / "text/statics" / name; }
@@ -250,7 +254,8 @@ TEST_F(TableServer, SuppliesNewerTablesAndOneThatNeverComesIsGivenUp) {
     httplib::Server server;
     std::promise<void> testOver;
     const auto answer = [&](const char* path, const char* body) {
-        server.Get(path, [body](const auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
+        server.Get(path,
+                   [body](const auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
     };
     answer("/statics/sheet/versions.json", R"({"StarLevelData":2, "StarExpData":2, "StageData":1})");
     answer("/statics/sheet/StarExpData/data.json", R"([{}, {"type":5,"exp":77}])");
