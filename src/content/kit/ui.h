@@ -7,7 +7,7 @@
 //     view->claimButton = TextButton(popup.body, Key("Claim"), "Btn_Green").Named("Claim");
 //
 // Lengths are canvas units, on a screen of at least 720 x 1280. Build under an inactive parent, as templates do.
-// content/views/kit_samples.cpp shows every word in use.
+// content/views/kit_samples.cpp shows the words in use.
 #pragma once
 
 #include "content/kit/sprites.h"

@@ -13,12 +13,12 @@ void RewardSample(Parent screen) {
     const auto stage = Box(popup.body).On("Well").Height(250).Fill();
     stage.Add<RectMask>();
     Rays(stage, 520, WHITE);
-    Amount(stage, "Badge", "12,450", 72);
+    Amount(stage, "Money_Stacks", "12,450", 72);
     const auto gauge = Gauge(popup.body, YELLOW, 0.7f).Height(48).Fill();
     Label(gauge, "1h 24m / 2h", CAPTION).Stretch();
     const auto buttons = Row(popup.body, 20).Fill();
     TextButton(buttons, Key("Claim")).Grow();
-    const auto doubled = PriceButton(buttons, "Plus", "Double", "Btn_Blue").root.Height(100).Grow();
+    const auto doubled = PriceButton(buttons, "Ad", "Double", "Btn_Blue").root.Height(100).Grow();
     Tag(doubled, "x2").At(Align::TopRight, -26, -2).Turned(-8);
 }
 
@@ -46,17 +46,18 @@ void SettingsSample(Parent screen) {
 void ListSample(Parent screen) {
     const Popup popup = PopupFrame(screen, "Upgrades", Key("Upgrade"), GREEN, {.width = 660});
     const auto list = ScrollColumn(popup.body).On("Well").Height(600).Fill().Pad(14);
-    const std::pair<const char*, const char*> entries[] = {{"Move_Speed", "Btn_Green2"}, {"Capacity", "Btn_Yellow2"},
-                                                           {"PriceUp", "Btn_Gray2"},     {"Employ", "Btn_Blue2"},
-                                                           {"Income", "Btn_Pink2"},      {"Boost", "Btn_Green2"}};
+    const std::array<const char*, 3> entries[] = {
+        {"Move_Speed", "Btn_Green2", "MoneyUI"},    {"Capacity", "Btn_Yellow2", "JewelUI"},
+        {"PriceUp", "Btn_Gray2", "MoneyUIDisable"}, {"Employ", "Btn_Blue2", "Ad"},
+        {"Income", "Btn_Pink2", "Token"},           {"Boost", "Btn_Green2", "MoneyUI"}};
     float progress = 0;
-    for (const auto& [name, button] : entries) {
+    for (const auto& [name, button, icon] : entries) {
         const auto card = CardRow(list);
         Label(RingGauge(card, 88, ORANGE, progress + 0.1f).root, "3", NUMBER.Sized(34));
         const auto middle = Column(card, 6).Aligned(Align::Left).Grow();
         Label(middle, Key(name), HEADING.Sized(32));
         Gauge(middle, GREEN, progress).Height(30).Fill();
-        PriceButton(card, "Badge", "1.5K", button).root.Width(190);
+        PriceButton(card, icon, "1.5K", button).root.Width(190);
         progress += 0.2f;
     }
 }
@@ -64,10 +65,10 @@ void ListSample(Parent screen) {
 void PartsSample(Parent screen) {
     const auto page = Column(SafePanel(screen), 28);
     const auto top = Row(page, 36);
-    CounterPill(top, "Badge", "12.5K");
-    Badge(IconButton(top, "Plus"));
+    CounterPill(top, "MoneyUI", "12.5K");
+    Badge(IconButton(top, "Icon/Shop"));
     const auto speech = Balloon(Box(top).Size(150, 40));
-    Icon(speech, "Badge", 48);
+    Icon(speech, "Zerazo", 48);
     Label(speech, "3", HEADING);
     Tag(top, "NEW", PURPLE);
 

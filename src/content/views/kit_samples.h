@@ -1,4 +1,4 @@
 #pragma once
 
-// Gallery views that show every word of the interface's vocabulary.
+// Gallery views that show the interface's vocabulary.
 void RegisterKitSamples();
