@@ -1,10 +1,8 @@
 #include "content/gallery.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
-#include "ui/kit/locale/font_data.h"
 
 namespace {
 
@@ -56,9 +54,7 @@ GalleryEntry& GalleryEntry::Sized(int width, int height) {
 }
 
 GalleryEntry& GalleryEntry::AlsoIn(const std::vector<SystemLanguage>& languages) {
-    for (const auto& offered : FontManagerSettings::Instance()->supportedLanguageInfos)
-        if (std::ranges::count(languages, offered.language) > 0)
-            shots.push_back({shots.front().size, offered.language});
+    for (const SystemLanguage language : languages) shots.push_back({shots.front().size, language});
     return *this;
 }
 

@@ -67,7 +67,7 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
             _blended.push_back(item);
         } else if (HasRim(material)) {
             _outlined.push_back(item);
-            item.style = {.lit = false, .mirrored = volume < 0, .rim = true, .effect = material};
+            item.style = {.lit = false, .doubleSided = true, .rim = true, .effect = material};
             _outlined.push_back(item);
         } else {
             _opaque.push_back(item);

@@ -17,7 +17,7 @@ struct MeshStyle {
     bool lit = true;
     bool doubleSided = false;
     bool mirrored = false;
-    bool rim = false;  // The back faces, pushed outwards, of an outlined mesh.
+    bool rim = false;  // An outlined mesh once more, pushed outwards.
     Texture* texture = nullptr;
     const Material* effect = nullptr;  // Set when its named properties matter.
 

@@ -6,6 +6,7 @@
 
 #include "contact_sheet.h"
 #include "studio.h"
+#include "ui/kit/locale/font_data.h"
 
 namespace {
 
@@ -26,13 +27,18 @@ std::string NameOf(const GalleryEntry& entry, const GalleryEntry::Shot& shot) {
     return name;
 }
 
+bool IsOffered(SystemLanguage language) {
+    return std::ranges::any_of(FontManagerSettings::Instance()->supportedLanguageInfos,
+                               [&](const auto& offered) { return offered.language == language; });
+}
+
 std::vector<Job> JobsMatching(std::string_view filter) {
     std::vector<Job> jobs;
     for (size_t index = 0; index < Gallery::Entries().size(); index++) {
         const GalleryEntry& entry = Gallery::Entries()[index];
         for (const GalleryEntry::Shot& shot : entry.shots) {
             const std::string name = NameOf(entry, shot);
-            if ((name + ".png").find(filter) != std::string::npos) jobs.push_back({index, shot, name});
+            if (IsOffered(shot.language) && (name + ".png").find(filter) != std::string::npos) jobs.push_back({index, shot, name});
         }
     }
     return jobs;

@@ -135,7 +135,6 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
 
     const bool viewMirrors = glm::determinant(view.viewProjection) < 0;
     glFrontFace(style.mirrored != viewMirrors ? GL_CCW : GL_CW);
-    glCullFace(style.rim ? GL_FRONT : GL_BACK);
     SetCapability(GL_CULL_FACE, !style.doubleSided);
     SetCapability(GL_BLEND, style.blended);
     glDepthMask(!style.blended && !style.rim);
