@@ -38,7 +38,8 @@ std::vector<Job> JobsMatching(std::string_view filter) {
         const GalleryEntry& entry = Gallery::Entries()[index];
         for (const GalleryEntry::Shot& shot : entry.shots) {
             const std::string name = NameOf(entry, shot);
-            if (IsOffered(shot.language) && (name + ".png").find(filter) != std::string::npos) jobs.push_back({index, shot, name});
+            if (IsOffered(shot.language) && (name + ".png").find(filter) != std::string::npos)
+                jobs.push_back({index, shot, name});
         }
     }
     return jobs;
