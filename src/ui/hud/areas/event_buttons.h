@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "ui/hud/ui_manager.h"
+
+class HudButton;
+
+// The buttons of the event stages, the prize wheel, the delivery track and the sales challenge.
+class EventButtons : public Component {
+public:
+    // By event stage index.
+    std::vector<Ref<HudButton>> eventStageButtons;
+
+    void ActiveEventStageButton(bool isPlayShowBtn, int eventStageIndex);
+    void InActiveEventStageButton(int stageIndex);
+    void OpenEventStageUI(int stageId, bool isDelay = false);
+    void CloseEventStageUI(int stageId);
+    // Writes the time that an event stage has left on its button and its popup, once a minute.
+    Routine TimeUpdate(int eventStageIndex);
+
+    void ActiveRouletteBtn(bool active);
+    void OpenDeliveryButtonUI(bool isAnimation = true);
+    void CloseDeliveryButtonUI();
+    void RefreshDeliveryTimer(TimeSpan remainingTime);
+    void OpenSalesChallengeButton(bool isAnimation);
+    void CloseSalesChallengeButton();
+};

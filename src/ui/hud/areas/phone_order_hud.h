@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/hud/ui_manager.h"
+
+class HudButton;
+
+// The phone order's button, and the camera's trip to the customer around its popup.
+class PhoneOrderHud : public Component {
+public:
+    Ref<HudButton> button;
+    LINKS(button)
+
+    void OpenPhoneOrderButton();
+    void ClosePhoneOrderButton();
+    // In seconds. Also tells the two popups and the order balloons.
+    void RefreshPhoneOrderTimer(float boostTime);
+
+    void OpenPhoneOrderPopupUI(bool isFocusUp);
+    void OpenPhoneOrderPopupUIForTutorial(bool isFocusUp);
+    // The popup of the order, or the one that says that it waits on another stage.
+    void OpenPhoneOrderPopupView();
+    void ClosePhoneOrderPopupUI();
+    void ClosePhoneOrderPopupUI2();
+    void ClosePhoneOrderPopup();
+    void ClosePhoneOrderPopupView();
+
+    // Whether the camera flew to the customer for the popup, and so has to fly back.
+    bool IsFocusUp() const { return _isFocusUp; }
+
+private:
+    Routine WaitFocusPhoneOrder(bool isFocusUp);
+    void FocusCustomer();
+
+    bool _isFocusUp = false;
+};

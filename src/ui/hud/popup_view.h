@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+
+#include "ui/hud/hosted_popup.h"
+#include "ui/hud/popup_kind.h"
+#include "ui/hud/ui_manager.h"
+
+// The one host of popups and full-screen views. A request waits until nothing else needs the player, so popups that are
+// asked for together show in turn.
+class PopupView : public Component {
+public:
+    Ref<RectTransform> rtCanvas;
+    Ref<CanvasGroup> canvasGroup;
+    LINKS(rtCanvas, canvasGroup)
+
+    // Hides the object and makes it the kind's. The close object, if any, stays hidden for a moment after each showing.
+    // A kind that is not registered shows nothing.
+    void Register(EPopupView kind, const Ref<GameObject>& object, const Ref<GameObject>& closeObject = {});
+    // The kind under which an event stage's popup is registered.
+    static EPopupView EventKind(int eventStageIndex);
+
+    // `value` is the stage id for EVENTSTAGE and the tokens wanted for TOKEN_CHANGE. `isStack` shows it at once, over
+    // whatever is there. A request replaces a waiting one of its kind; `complete` runs once the popup shows.
+    void Open(EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
+    void OpenAfter(float delay, EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
+    // A request that still waits is left waiting.
+    void Close(EPopupView kind, int value = 0);
+    void AllClose();
+
+    bool IsRegistered(EPopupView kind) const { return static_cast<bool>(ObjectOf(kind)); }
+    bool IsActiveType(EPopupView kind) const;
+    bool IsActiveAnyone() const;
+    bool IsActiveInterstitialPopup() const { return IsActiveType(EPopupView::INTERSTITIAL); }
+
+    // Empty for a kind that is not registered.
+    Ref<GameObject> ObjectOf(EPopupView kind) const;
+    template <class View = HostedPopup>
+    Ref<View> ViewOf(EPopupView kind) const {
+        const Ref<GameObject> object = ObjectOf(kind);
+        return object ? object->GetComponent<View>() : Ref<View>();
+    }
+    void RefreshTimer(EPopupView kind, std::string_view time) const;
+    void RefreshTimerInEventPopupView(int eventStageIndex, std::string_view time) const;
+    void BrightDataPublicWebDataOpen() { Open(EPopupView::BRIGHTDATA_PUBLICWEBDATA, 0, true); }
+
+private:
+    struct Entry {
+        Ref<GameObject> object, closeObject;
+    };
+
+    Routine WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete);
+    void Show(EPopupView kind, int value);
+    void Hide(EPopupView kind);
+    void CoverStage(EPopupView kind, bool covered);
+
+    std::map<EPopupView, Entry> _popupObjects;
+    std::map<EPopupView, RoutineHandle> _enablePopup;
+};
