@@ -30,14 +30,12 @@ Model Grounds() {
         const int x = i % TILES, z = i / TILES;
         return Tile(1, 1, (x + z) % 2 ? theme.floor : theme.floorAlternate).At(x - 4.5f, 0, z - 4.5f);
     });
-    return {Tile(60, 60, GRASS).Up(-0.03f), Tile(12, 60, PAVEMENT).Up(-0.02f).At(0.5f, 0, -24),
+    return {Tile(60, 60, GRASS).Up(-0.03f), Tile(60, 6, PAVEMENT).At(0, -0.02f, -7.2f),
             Tile(60, 4, ASPHALT).At(0, -0.01f, -7.2f), Tile(1, 0.14f, WHITE).Row(20, {2, 0, 0}).At(0, 0, -8.6f), floor};
 }
 
-void Place(const Ref<Transform>& room, Model model, Vec3 position, float yaw) {
-    const Vec3 size = model.Max() - model.Min();
-    AddShadow(AddModel(room, "Thing", LazyMesh([model = std::move(model)] { return model; }), position, yaw)->transform,
-              size);
+void Place(const Ref<Transform>& room, Model model, Vec3 position, float yaw, float roundness = 0.4f) { const Vec3 size = model.Max() - model.Min();
+    AddShadow(AddModel(room, "Thing", LazyMesh([model = std::move(model)] { return model; }), position, yaw)->transform, size, roundness);
 }
 
 PersonParts Stand(const Ref<Transform>& room, const PersonLook& look, Vec3 position, float yaw, const char* flag) {
@@ -62,11 +60,11 @@ void Furnish(const Ref<Transform>& room) {
     Place(room, DriveCarModel(2), {-4.2f, 0, -6.8f}, 90);
     Place(room, WallModel({}, 10, true), {0, 0, 5.1f}, 0);
     Place(room, WallModel({}, 10, true), {5.1f, 0, 0}, 90);
-    Place(room, PlantModel(RED), {0.9f, 0, 4.4f}, 0);
-    Place(room, TreeModel(GREEN), {8.5f, 0, 5}, 0);
-    Place(room, PineModel(), {4.5f, 0, 8}, 0);
-    Place(room, BushModel(PINK), {7.5f, 0, 8}, 0);
-    Place(room, StreetLampModel(NAVY), {-5.3f, 0, -4.6f}, 0);
+    Place(room, PlantModel(RED), {0.9f, 0, 4.4f}, 0, 1);
+    Place(room, TreeModel(GREEN), {8.5f, 0, 5}, 0, 1);
+    Place(room, PineModel(), {4.5f, 0, 8}, 0, 1);
+    Place(room, BushModel(PINK), {7.5f, 0, 8}, 0, 1);
+    Place(room, StreetLampModel(NAVY), {-5.6f, 0, -4.7f}, 0, 1);
 }
 
 void Populate(const Ref<Transform>& room) {

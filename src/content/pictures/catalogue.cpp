@@ -34,6 +34,8 @@ struct TintedDrawing {
     Color tint;
 };
 
+constexpr Color DULL = Mix(STEEL, SLATE, 0.4f);
+
 constexpr TintedDrawing ICONS[] = {
     {"Ad", "ad", BLUE},
     {"Ticket", "ticket", CORAL},
@@ -73,11 +75,11 @@ constexpr TintedDrawing TILES[] = {
     {"Box_Blue", "tile", BLUE},
     {"Box_BlueSky", "tile", SKY},
     {"Box_Gold", "tile", GOLD},
-    {"Box_Gray", "tile", Mix(STEEL, SLATE, 0.4f)},
+    {"Box_Gray", "tile", DULL},
     {"BattlePath/BG_Blue", "tile", SKY},
     {"BattlePath/BG_Gold", "tile", GOLD},
     {"BattlePath/BG_Rainbow", "tile_rainbow", WHITE},
-    {"BattlePath/BG_Gray", "tile", Mix(STEEL, SLATE, 0.4f)},
+    {"BattlePath/BG_Gray", "tile", DULL},
     {"BattlePath/BG_Title_Manager", "tile", ORANGE},
     {"BattlePath/BG_Title_Ceo", "tile", PURPLE},
     {"BattlePath/BG_Manager", "tile", Lighter(GOLD, 0.5f)},
@@ -86,8 +88,7 @@ constexpr TintedDrawing TILES[] = {
 
 // Stretched as they are.
 constexpr TintedDrawing SHAPES[] = {
-    {"HalfCircle_Gray", "half_circle", Mix(STEEL, SLATE, 0.4f)},
-    {"HalfCircle_Green", "half_circle", GREEN},
+    
     {"Floor_Ad_Gray", "tile_plain", SLATE},
     {"Floor_Ad_Blue", "tile_plain", SKY},
     {"Floor_Ad_Pink", "tile_plain", PINK},
@@ -244,7 +245,9 @@ void RegisterDrawings() {
         AddSprite(tile.name, [tile] { return Drawing(tile.drawing, tile.tint, Vec2(ICON_SIZE), TILE_BORDER); });
     for (const auto& shape : SHAPES)
         AddSprite(shape.name, [shape] { return Drawing(shape.drawing, shape.tint, Vec2(100)); });
-    AddSprite("Icon/NoAds", [] { return Collage({{NamedSprite("Ad"), 0.7f}, {NamedSprite("Icon/Forbidden")}}); });
+    AddSprite("HalfCircle_Gray", [] { return Drawing("half_circle", DULL, {ICON_SIZE, ICON_SIZE / 2}); });
+AddSprite("HalfCircle_Green", [] { return Drawing("half_circle", GREEN, {ICON_SIZE, ICON_SIZE / 2}); });
+AddSprite("Icon/NoAds", [] { return Collage({{NamedSprite("Ad"), 0.7f}, {NamedSprite("Icon/Forbidden")}}); });
 }
 
 void RegisterItems() {
@@ -260,7 +263,7 @@ void RegisterItems() {
 }
 
 void RegisterThings() {
-    AddPhoto("Table", [] { return DiningSetModel({.grade = 1}, 2, Seating::Chairs); }, 28, 50);
+    AddPhoto("Table", [] { return Model{TableModel({.grade = 1}, 2, Seating::Chairs), SeatModel({.grade = 1}, Seating::Chairs).At(SeatPosition(2, 0) * 0.8f), ItemModel(ItemType::Zerazo1).Up(TABLE_HEIGHT)}; }, 22, 50);
     AddPhoto("Icon/Counter", [] { return CounterModel({.grade = 1}).Scaled(0.6f, 1, 1); });
     AddPhoto("Icon/Machine", [] { return MachineModel({.grade = 1}, ItemType::Zerazo1).Scaled(0.8f, 1, 1); });
     AddPhoto("Icon/Trash", [] { return TrashBoxModel({}); });

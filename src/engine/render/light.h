@@ -9,9 +9,9 @@
 
 // The light on every lit surface: one warm sun, and a cool ambient that is brighter from above than from below.
 struct Lighting {
-    Color sun{0.42f, 0.37f, 0.27f, 1};
-    Color sky{0.69f, 0.72f, 0.80f, 1};
-    Color ground{0.60f, 0.56f, 0.64f, 1};
+    Color sun{0.27f, 0.23f, 0.14f, 1};
+    Color sky{0.80f, 0.81f, 0.88f, 1};
+    Color ground{0.77f, 0.72f, 0.76f, 1};
 };
 
 // A sun that shines along its object's forward axis. A camera is lit by the one enabled last among those that share a

@@ -27,15 +27,14 @@ Model BeachCoins(Color color) {
 Model MoneyLayer(const Model& piece) { return piece.Row(2, {MONEY_SIZE.x, 0, 0}).Row(4, {0, 0, MONEY_SIZE.z}); }
 
 Model JewelModel() {
-    const Color gem = Color::Hex(0xF45BC8);
-    return {Cone(0, 0.5f, 0.56f, Darker(gem, 0.16f), 8).Striped(gem, 8),
+    const Color gem = Color::Hex(0xFF6BD2);
+    return {Cone(0, 0.5f, 0.56f, gem, 8).Striped(Lighter(gem, 0.3f), 8),
             Cone(0.5f, 0.3f, 0.26f, Lighter(gem, 0.15f), 8).Striped(Lighter(gem, 0.42f), 8).Up(0.56f),
             Disc(0.3f, Lighter(gem, 0.62f), 8).Up(0.823f)};
 }
 
 Model TokenModel() {
-    const Model face{Torus(0.43f, 0.07f, GOLD).Pitch(90), Knob(0.43f, ORANGE, 0.03f),
-                     Star(0.3f, 0.09f, Lighter(YELLOW))};
+    const Model face{Torus(0.43f, 0.07f, YELLOW).Pitch(90), Knob(0.43f, PURPLE, 0.03f), Star(0.3f, 0.09f, WHITE)};
     return face.At(0, 0.5f, 0.03f).MirroredZ();
 }
 

@@ -56,6 +56,8 @@ Model FaceExtra(const PersonLook& look) {
     return {};
 }
 
+bool IsHood(Hat hat) { return hat == Hat::Helmet || hat == Hat::Ears || hat == Hat::Crest; }
+
 // Styles that stand off the head are left out under a hat.
 Model HairModel(const PersonLook& look) {
     if (look.hair == Hair::Bald) return {};
@@ -63,6 +65,7 @@ Model HairModel(const PersonLook& look) {
     const bool bare = look.hat == Hat::None || look.hat == Hat::Flower;
     const Model fringe = OnFace(Ellipsoid({0.19f, 0.085f, 0.06f}, color, 8).Roll(14), -14, 40, SKULL - 0.005f);
     const Model cap{Shell(SKULL + 0.025f, 98, color).Pitch(-46), When(bare, fringe)};
+if (IsHood(look.hat)) return cap;
     const Model curtain = Ellipsoid({0.4f, 0.3f, 0.3f}, color, 12).At(0, -0.05f, -0.1f);
     switch (look.hair) {
         case Hair::Spiky:
@@ -210,8 +213,8 @@ Model HeadModel(const PersonLook& look) {
 }
 
 Model HatModel(Hat hat, Color color, Color band) {
-    const bool hooded = hat == Hat::Helmet || hat == Hat::Ears || hat == Hat::Crest;
-    return OnNeck(HatShape(hat, color, band).Pitch(hooded ? 0 : -14));
+    
+    return OnNeck(HatShape(hat, color, band).Pitch(IsHood(hat) ? 0 : -14));
 }
 
 Model HeadWithHatModel(const PersonLook& look) {
@@ -228,7 +231,7 @@ Model LegModel(const PersonLook& look) {
     const Color leg = look.clothes == Clothes::Dress ? look.skin : look.trousers;
     return {
         Cone(0.085f, 0.108f, 0.36f, leg).Up(-0.34f),
-        Dome(0.105f, 0.13f, Darker(Mix(look.trousers, WALNUT, 0.5f), 0.3f)).Scaled(1, 1, 1.45f).At(0, -HIPS.y, 0.04f)};
+        Dome(0.105f, 0.13f, Darker(Mix(look.trousers, WALNUT, 0.6f), 0.1f)).Scaled(1, 1, 1.45f).At(0, -HIPS.y, 0.04f)};
 }
 
 Model Portrait(const PersonLook& look) {

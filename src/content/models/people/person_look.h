@@ -32,9 +32,9 @@ enum class Hat {
 
 namespace palette {
 inline constexpr Color SKIN_TONES[] = {Color::Hex(0xFFD9B8), Color::Hex(0xF7C197), Color::Hex(0xDDA06F),
-                                       Color::Hex(0xB5774E), Color::Hex(0x8D5A3C)};
+                                       Color::Hex(0xC08354), Color::Hex(0x9F6844)};
 inline constexpr Color HAIR_COLORS[] = {
-    COCOA, INK, Color::Hex(0xF7CB5C), Color::Hex(0xD9662F), Color::Hex(0xA96A3A), Color::Hex(0xE3E0EE)};
+    COCOA, INK, Color::Hex(0xF7CB5C), Color::Hex(0xD9662F), Color::Hex(0x5A3530), Color::Hex(0xE3E0EE)};
 }  // namespace palette
 
 // Everything that tells one person from another.

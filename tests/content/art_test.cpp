@@ -1,0 +1,180 @@
+#include <algorithm>
+
+#include "content/content.h"
+#include "content/kit/meshes.h"
+#include "content/kit/shapes.h"
+#include "content/models/facilities/dining.h"
+#include "content/models/facilities/service.h"
+#include "content/models/items/items.h"
+#include "content/models/people/person.h"
+#include "content/models/people/wardrobe.h"
+#include "content/pictures/catalogue.h"
+#include "engine/animation/animator.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "statics/storages/material_storage.h"
+#include "statics/storages/mesh_storage.h"
+#include "statics/storages/sprite_storage.h"
+#include "statics/storages/staff_skin_storage.h"
+#include "support/engine/engine_test.h"
+
+using palette::RED;
+
+namespace {
+
+using Art = EngineTest;
+
+// Comes out right only for a surface that is closed and faces outwards, the more surely away from the origin.
+float Volume(const Model& shape) {
+    const Model model = shape.At(3, 2, 1);
+    const auto corner = [&](size_t i) { return model.Vertices()[model.Indices()[i]].position; };
+    float volume = 0;
+    for (size_t i = 0; i < model.Indices().size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST(Shapes, AreClosedAndFaceOutwards) {
+    const Model cube = Box({1, 1, 1}, RED);
+    const std::tuple<const char*, Model, float> cases[] = {
+        {"box", Box({1, 2, 3}, RED), 6},
+        {"rounded box", RoundedBox({1, 2, 3}, RED, 0.1f), 5.95f},
+        {"slab", Slab({2, 0.5f, 2}, RED, 0.2f), 1.98f},
+        {"plate", Plate(2, 1, RED, 0.1f, 0.5f), 1},
+        {"cone", Cone(1, 0, 3, RED), 3.14f},
+        {"dome", Dome(1, 1, RED), 2.09f},
+        {"sphere", Sphere(1, RED), 4.19f},
+        {"torus", Torus(2, 0.5f, RED), 9.87f},
+        {"capsule", Capsule({0, 0, 0}, {0, -3, 4}, 1, RED), 19.9f},
+        {"lathe", Lathe({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, RED), 3.14f},
+        {"clockwise prism", Prism({{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}, 1, RED), 4},
+        {"mirrored", cube.At(2, 0, 0).Mirrored().MirroredZ(), 4},
+        {"tapered", cube.Tapered(3, 1), 2},
+    };
+    for (const auto& [name, model, volume] : cases) EXPECT_NEAR(Volume(model), volume, volume * 0.06f) << name;
+}
+
+struct Bakery {
+    int baked = 0;
+};
+
+Model Loaf(float length) {
+    ++PerRun<Bakery>().baked;
+    return Box({length, 1, 1}, RED);
+}
+
+TEST_F(Art, AMeshIsSharedByItsArgumentsAndBuiltOnceWhenLookedInto) {
+    const MeshPtr mesh = AddModel({}, "Loaf", MeshOf(Loaf, 2))->mesh;
+    Step();
+    EXPECT_EQ(MeshOf(Loaf, 2), mesh);
+    EXPECT_NE(MeshOf(Loaf, 3), mesh);
+    EXPECT_EQ(PerRun<Bakery>().baked, 0);
+
+    EXPECT_EQ(mesh->LocalBounds().Size(), Vec3(2, 1, 1));
+    EXPECT_EQ(mesh->TriangleCount(), 12u);
+    EXPECT_EQ(PerRun<Bakery>().baked, 1);
+}
+
+TEST(Models, ItemsStackAtTheirStatedHeightAndAreCheapToDraw) {
+    for (ItemType type : EnumValues<ItemType>()) {
+        const Model model = ItemModel(type);
+        const Vec3 size = ItemSize(type);
+        SCOPED_TRACE(EnumName(type));
+        EXPECT_NEAR(model.Min().y, 0, 0.02f);
+        EXPECT_GT(model.Max().y, size.y - 0.08f);
+        // A straw or a cherry may reach into the item above.
+        EXPECT_LT(model.Max().y, size.y + 0.12f);
+        EXPECT_LT(model.Max().x - model.Min().x, size.x + 0.08f);
+        EXPECT_LE(model.TriangleCount(), 600u);
+    }
+}
+
+TEST(Models, StationsKeepToTheirFootprintInEveryGrade) {
+    const std::pair<Model (*)(Style), Vec3> stations[] = {
+        {CounterModel, COUNTER_SIZE}, {KioskModel, KIOSK_SIZE}, {PackagingTableModel, PACKAGING_TABLE_SIZE}, {TakeOutTableModel, TAKE_OUT_TABLE_SIZE}, {ShowCaseModel, SHOW_CASE_SIZE},
+        {[](Style style) { return MachineModel(style, ItemType::Zerazo1); }, MACHINE_SIZE}};
+    for (const auto& [recipe, size] : stations) {
+        for (int grade = 0; grade < FACILITY_GRADES; ++grade) {
+            const Model model = recipe({.grade = grade});
+            EXPECT_NEAR(model.Max().x - model.Min().x, size.x, 0.1f);
+            EXPECT_NEAR(model.Max().z - model.Min().z, size.z, 0.1f);
+        }
+    }
+}
+
+TEST_F(Art, APersonCarriesWhileRunningSitsOnSeatsAndChangesClothes) {
+    const Ref<Transform> holder = AddAnchor({}, "Holder");
+    holder->gameObject->SetActive(false);
+    const PersonParts person = AddPerson(holder, wardrobe::Customer(0));
+    holder->gameObject->SetActive(true);
+    const Ref<Transform> body = person.outfit->transform;
+    const Ref<Transform> leg = body->Find("LegR");
+
+    person.animator->SetBool("Run", true);
+    person.animator->SetFloat("Carry", 1);
+    RunFor(0.5f);
+    float stride = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        stride = std::max(stride, leg->Up().z);
+        EXPECT_LT(glm::distance(person.rightHand->Position(), CARRY_POINT), 0.45f);
+    }
+    EXPECT_GT(stride, 0.4f);
+
+    person.animator->Reset();
+    person.animator->SetBool("BarSit", true);
+    person.animator->SetBool("Phone", true);
+    RunFor(0.5f);
+    EXPECT_NEAR(body->Position().y, BAR_SEAT_HEIGHT, 0.1f);
+    EXPECT_TRUE(person.rightHand->GetChild(0)->gameObject->ActiveSelf());
+    person.animator->SetBool("BarSit", false);
+    person.animator->SetBool("Phone", false);
+    RunFor(0.5f);
+    EXPECT_NEAR(body->Position().y, HIPS.y, 0.001f);
+    EXPECT_FALSE(person.rightHand->GetChild(0)->gameObject->ActiveSelf());
+
+    const PersonLook vip = wardrobe::VipCustomer(0);
+    person.outfit->SetSharedMesh(OutfitWithHatMesh(vip));
+    EXPECT_EQ(body->Find("Head")->gameObject->GetComponent<MeshRenderer>()->mesh, MeshOf(HeadWithHatModel, vip));
+}
+
+template <class Id>
+void ExpectEveryId(const auto& storage, const auto& check) {
+    for (Id id : EnumValues<Id>()) {
+        SCOPED_TRACE(EnumName(id));
+        if (EnumName(id) == "None" || EnumName(id) == "Total") continue;
+        const auto asset = storage.Get(id);
+        ASSERT_TRUE(asset);
+        check(*asset);
+    }
+}
+
+void ExpectVisible(const Sprite& sprite) {
+    const Bitmap bitmap = sprite.Paint(32, 32);
+    EXPECT_GT(std::ranges::count_if(bitmap.Pixels(), [](Color32 pixel) { return pixel.a > 128; }), 150);
+}
+
+TEST_F(Art, EveryIdOfTheShippedStoragesHasSomethingToShow) {
+    RegisterContent();
+    const SpriteStorage& sprites = *Resources::Load<SpriteStorage>(SpriteStorage::PATH);
+    ExpectEveryId<SpriteId>(sprites, ExpectVisible);
+    ExpectEveryId<MoneyId>(sprites, ExpectVisible);
+    ExpectEveryId<LevelUpRewardId>(sprites, ExpectVisible);
+    ExpectEveryId<BattlePathId>(sprites, ExpectVisible);
+    ExpectEveryId<OfferRewardId>(sprites, ExpectVisible);
+    ExpectEveryId<ERollingQuestType>(sprites, ExpectVisible);
+    ExpectEveryId<ESalesChallengeScoreGetType>(sprites, ExpectVisible);
+    ExpectEveryId<ERenovationUpgradeType>(sprites, ExpectVisible);
+    for (ColorId id : EnumValues<ColorId>()) EXPECT_EQ(sprites.Get(id) == Color::BLACK, id == ColorId::Total);
+    ExpectEveryId<MaterialId>(*Resources::Load<MaterialStorage>(MaterialStorage::PATH), [](const Material&) {});
+    ExpectEveryId<MeshId>(*Resources::Load<MeshStorage>(MeshStorage::PATH), [](const Mesh& mesh) { EXPECT_GT(mesh.TriangleCount(), 0u); });
+
+    const auto staff = Resources::Load<StaffSkinStorage>(StaffSkinStorage::PATH);
+    for (StaffSkinId id : EnumValues<StaffSkinId>()) EXPECT_TRUE(staff->GetStaffSkinData(id)) << EnumName(id);
+    for (const Theme& theme : Themes()) {
+        for (Zone zone : {Zone::Zone_1, Zone::Zone_2}) EXPECT_EQ(std::ranges::count(OrderSprites(theme.stageId, zone), nullptr), 0);
+    }
+}
+
+}  // namespace
