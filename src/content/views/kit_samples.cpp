@@ -2,6 +2,7 @@
 
 #include "content/gallery.h"
 #include "content/kit/ui.h"
+#include "content/models/showroom.h"
 
 using namespace ui;
 
@@ -95,7 +96,11 @@ void RegisterKitSamples() {
     Gallery::AddView("kit/reward", [](GalleryRun&) { Show(RewardSample); });
     Gallery::AddView("kit/settings", [](GalleryRun&) { Show(SettingsSample); });
     Gallery::AddView("kit/list", [](GalleryRun&) { Show(ListSample); });
-    Gallery::AddScene("kit/parts", [](GalleryRun&) { Show(PartsSample); }).After(0.1f);
+    Gallery::AddScene("look/popup", [](GalleryRun&) {
+BuildShowroom();
+Show(RewardSample);
+}).After(0.62f);
+Gallery::AddScene("kit/parts", [](GalleryRun&) { Show(PartsSample); }).After(0.1f);
     Gallery::AddScene("kit/dropdown", [](GalleryRun& run) {
         const Ref<GameObject> sample = Show(SettingsSample);
         run.RunFor(0.5f);
