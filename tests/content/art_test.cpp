@@ -14,11 +14,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "framework/gameplay/stage_item_helper.h"
+#include "statics/stage/stage_data.h"
 #include "statics/storages/material_storage.h"
 #include "statics/storages/mesh_storage.h"
 #include "statics/storages/sprite_storage.h"
 #include "statics/storages/staff_skin_storage.h"
 #include "support/engine/engine_test.h"
+#include "support/play.h"
 
 using palette::RED;
 
@@ -31,7 +34,8 @@ float Volume(const Model& shape) {
     const Model model = shape.At(3, 2, 1);
     const auto corner = [&](size_t i) { return model.Vertices()[model.Indices()[i]].position; };
     float volume = 0;
-    for (size_t i = 0; i < model.Indices().size(); i += 3) volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    for (size_t i = 0; i < model.Indices().size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
     return volume;
 }
 
@@ -92,7 +96,11 @@ TEST(Models, ItemsStackAtTheirStatedHeightAndAreCheapToDraw) {
 
 TEST(Models, StationsKeepToTheirFootprintInEveryGrade) {
     const std::pair<Model (*)(Style), Vec3> stations[] = {
-        {CounterModel, COUNTER_SIZE}, {KioskModel, KIOSK_SIZE}, {PackagingTableModel, PACKAGING_TABLE_SIZE}, {TakeOutTableModel, TAKE_OUT_TABLE_SIZE}, {ShowCaseModel, SHOW_CASE_SIZE},
+        {CounterModel, COUNTER_SIZE},
+        {KioskModel, KIOSK_SIZE},
+        {PackagingTableModel, PACKAGING_TABLE_SIZE},
+        {TakeOutTableModel, TAKE_OUT_TABLE_SIZE},
+        {ShowCaseModel, SHOW_CASE_SIZE},
         {[](Style style) { return MachineModel(style, ItemType::Zerazo1); }, MACHINE_SIZE}};
     for (const auto& [recipe, size] : stations) {
         for (int grade = 0; grade < FACILITY_GRADES; ++grade) {
@@ -139,6 +147,22 @@ TEST_F(Art, APersonCarriesWhileRunningSitsOnSeatsAndChangesClothes) {
     EXPECT_EQ(body->Find("Head")->gameObject->GetComponent<MeshRenderer>()->mesh, MeshOf(HeadWithHatModel, vip));
 }
 
+// Otherwise balloons and signs would show a food that the stage does not sell.
+TEST_F(Play, EachThemeShowsTheFoodsOfItsStage) {
+    game.Launch();
+    for (const Theme& theme : Themes()) {
+        SCOPED_TRACE(theme.stageId);
+        const Statics::StageData* stage = Statics::StageData::OfStage(theme.stageId);
+        ASSERT_TRUE(stage);
+        const auto sold = [&](int slot) {
+            return Common::Helper::GetStageItemType(theme.stageId, stage->FoodType().at(slot));
+        };
+        EXPECT_EQ(theme.signature, sold(0));
+        EXPECT_EQ(theme.secondFood, sold(stage->event_stage ? 1 : 3));
+        EXPECT_EQ(theme.package, Common::Helper::GetStagePackageType(theme.stageId));
+    }
+}
+
 template <class Id>
 void ExpectEveryId(const auto& storage, const auto& check) {
     for (Id id : EnumValues<Id>()) {
@@ -168,12 +192,14 @@ TEST_F(Art, EveryIdOfTheShippedStoragesHasSomethingToShow) {
     ExpectEveryId<ERenovationUpgradeType>(sprites, ExpectVisible);
     for (ColorId id : EnumValues<ColorId>()) EXPECT_EQ(sprites.Get(id) == Color::BLACK, id == ColorId::Total);
     ExpectEveryId<MaterialId>(*Resources::Load<MaterialStorage>(MaterialStorage::PATH), [](const Material&) {});
-    ExpectEveryId<MeshId>(*Resources::Load<MeshStorage>(MeshStorage::PATH), [](const Mesh& mesh) { EXPECT_GT(mesh.TriangleCount(), 0u); });
+    ExpectEveryId<MeshId>(*Resources::Load<MeshStorage>(MeshStorage::PATH),
+                          [](const Mesh& mesh) { EXPECT_GT(mesh.TriangleCount(), 0u); });
 
     const auto staff = Resources::Load<StaffSkinStorage>(StaffSkinStorage::PATH);
     for (StaffSkinId id : EnumValues<StaffSkinId>()) EXPECT_TRUE(staff->GetStaffSkinData(id)) << EnumName(id);
     for (const Theme& theme : Themes()) {
-        for (Zone zone : {Zone::Zone_1, Zone::Zone_2}) EXPECT_EQ(std::ranges::count(OrderSprites(theme.stageId, zone), nullptr), 0);
+        for (Zone zone : {Zone::Zone_1, Zone::Zone_2})
+            EXPECT_EQ(std::ranges::count(OrderSprites(theme.stageId, zone), nullptr), 0);
     }
 }
 

@@ -63,9 +63,7 @@ Model Taxi() {
 Model Convertible(Color paint, Color trim) {
     const Model seat{RoundedBox({0.44f, 0.36f, 0.16f}, CREAM, 0.08f).Pitch(-10),
                      Slab({0.44f, 0.06f, 0.45f}, CREAM, 0.1f).At(0, 0.02f, 0.25f)};
-    const Model driver{Sphere(0.2f, TEAL).Up(0.08f), Sphere(0.24f, Color::Hex(0xF7C59B)).Up(0.42f),
-                       Dome(0.255f, 0.23f, COCOA).Pitch(-25).Up(0.46f),
-                       RoundedBox({0.36f, 0.09f, 0.08f}, INK).At(0, 0.41f, 0.2f)};
+    const Model driver = Portrait({.top = TEAL, .face = Face::Shades}).Scaled(0.8f);
     return {Body(paint, 2.8f, trim), Slab({1.12f, 0.04f, 1.3f}, Darker(paint, 0.5f), 0.2f).At(0, BELT - 0.02f, -0.2f),
             seat.At(0.27f, BELT - 0.02f, -0.55f).Mirrored(),
             Model{Plate(1.2f, 0.44f, trim, 0.12f, 0.04f), Plate(1.08f, 0.33f, WINDOW, 0.09f, 0.06f).At(0, 0, -0.01f)}

@@ -8,7 +8,7 @@ using namespace palette;
 
 Model CleanerRobotModel(bool charged) {
     const Color glow = charged ? MINT : CORAL;
-    const Model eye = Plate(0.09f, charged ? 0.14f : 0.035f, glow, 0.045f, 0.01f).At(0.12f, 0, 0.06f);
+    const Model eye = Plate(0.1f, charged ? 0.14f : 0.035f, glow, 0.05f, 0.01f).At(0.12f, 0, 0.06f);
     const Model head{RoundedBox({0.66f, 0.46f, 0.52f}, WHITE, 0.17f),
                      Model{Plate(0.5f, 0.28f, INK, 0.11f, 0.06f), eye.Mirrored()}.At(0, 0.23f, 0.21f),
                      Cylinder(0.02f, 0.16f, SLATE).Up(0.45f), Sphere(0.06f, glow).Up(0.63f),
@@ -24,7 +24,7 @@ Model CleanerRobotModel(bool charged) {
 }
 
 Model ScooterModel(Color paint) {
-    const Model wheel{Puck(0.27f, 0.17f, INK, 12), Puck(0.15f, 0.2f, paint)};
+    const Model wheel{Puck(0.27f, 0.17f, INK, 12), Puck(0.15f, 0.21f, paint).Up(-0.02f)};
     return {RoundedBox({0.74f, 0.14f, 0.56f}, paint, 0.07f).Up(RIDE_DECK_HEIGHT - 0.14f),
             wheel.Roll(-90).At(0.36f, 0.27f, 0).Mirrored(), Rod({0, 0.2f, 0.24f}, {0, 1.0f, 0.38f}, 0.05f, WHITE),
             Capsule({-0.28f, 1.0f, 0.38f}, {0.28f, 1.0f, 0.38f}, 0.045f, CHARCOAL),

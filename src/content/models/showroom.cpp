@@ -34,8 +34,10 @@ Model Grounds() {
             Tile(60, 4, ASPHALT).At(0, -0.01f, -7.2f), Tile(1, 0.14f, WHITE).Row(20, {2, 0, 0}).At(0, 0, -8.6f), floor};
 }
 
-void Place(const Ref<Transform>& room, Model model, Vec3 position, float yaw, float roundness = 0.4f) { const Vec3 size = model.Max() - model.Min();
-    AddShadow(AddModel(room, "Thing", LazyMesh([model = std::move(model)] { return model; }), position, yaw)->transform, size, roundness);
+void Place(const Ref<Transform>& room, Model model, Vec3 position, float yaw, float roundness = 0.4f) {
+    const Vec3 size = model.Max() - model.Min();
+    AddShadow(AddModel(room, "Thing", LazyMesh([model = std::move(model)] { return model; }), position, yaw)->transform,
+              size, roundness);
 }
 
 PersonParts Stand(const Ref<Transform>& room, const PersonLook& look, Vec3 position, float yaw, const char* flag) {
@@ -58,8 +60,8 @@ void Furnish(const Ref<Transform>& room) {
     Place(room, TrashBoxModel({}), {4.3f, 0, -1.6f}, 0);
     Place(room, DriveCarModel(1), {-0.5f, 0, -6.8f}, 90);
     Place(room, DriveCarModel(2), {-4.2f, 0, -6.8f}, 90);
-    Place(room, WallModel({}, 10, true), {0, 0, 5.1f}, 0);
-    Place(room, WallModel({}, 10, true), {5.1f, 0, 0}, 90);
+    Place(room, WallModel({}, 10.45f, true), {0, 0, 5.1f}, 0);
+    Place(room, WallModel({}, 10.45f, true).Up(-0.002f), {5.1f, 0, 0}, 90);
     Place(room, PlantModel(RED), {0.9f, 0, 4.4f}, 0, 1);
     Place(room, TreeModel(GREEN), {8.5f, 0, 5}, 0, 1);
     Place(room, PineModel(), {4.5f, 0, 8}, 0, 1);

@@ -37,7 +37,7 @@ struct TintedDrawing {
 constexpr Color DULL = Mix(STEEL, SLATE, 0.4f);
 
 constexpr TintedDrawing ICONS[] = {
-    {"Ad", "ad", BLUE},
+    {"Ad", "ad", PURPLE},
     {"Ticket", "ticket", CORAL},
     {"Lock", "lock", GOLD},
     {"Unlock", "unlock", LIME},
@@ -88,11 +88,9 @@ constexpr TintedDrawing TILES[] = {
 
 // Stretched as they are.
 constexpr TintedDrawing SHAPES[] = {
-    
-    {"Floor_Ad_Gray", "tile_plain", SLATE},
-    {"Floor_Ad_Blue", "tile_plain", SKY},
-    {"Floor_Ad_Pink", "tile_plain", PINK},
-    {"BattlePath/BG_Level_InActive", "disc", SLATE},
+
+    {"Floor_Ad_Gray", "tile_plain", SLATE},       {"Floor_Ad_Blue", "tile_plain", SKY},
+    {"Floor_Ad_Pink", "tile_plain", PINK},        {"BattlePath/BG_Level_InActive", "disc", SLATE},
     {"BattlePath/BG_Level_Active", "disc", GOLD},
 };
 
@@ -246,8 +244,8 @@ void RegisterDrawings() {
     for (const auto& shape : SHAPES)
         AddSprite(shape.name, [shape] { return Drawing(shape.drawing, shape.tint, Vec2(100)); });
     AddSprite("HalfCircle_Gray", [] { return Drawing("half_circle", DULL, {ICON_SIZE, ICON_SIZE / 2}); });
-AddSprite("HalfCircle_Green", [] { return Drawing("half_circle", GREEN, {ICON_SIZE, ICON_SIZE / 2}); });
-AddSprite("Icon/NoAds", [] { return Collage({{NamedSprite("Ad"), 0.7f}, {NamedSprite("Icon/Forbidden")}}); });
+    AddSprite("HalfCircle_Green", [] { return Drawing("half_circle", GREEN, {ICON_SIZE, ICON_SIZE / 2}); });
+    AddSprite("Icon/NoAds", [] { return Collage({{NamedSprite("Ad"), 0.7f}, {NamedSprite("Icon/Forbidden")}}); });
 }
 
 void RegisterItems() {
@@ -263,7 +261,14 @@ void RegisterItems() {
 }
 
 void RegisterThings() {
-    AddPhoto("Table", [] { return Model{TableModel({.grade = 1}, 2, Seating::Chairs), SeatModel({.grade = 1}, Seating::Chairs).At(SeatPosition(2, 0) * 0.8f), ItemModel(ItemType::Zerazo1).Up(TABLE_HEIGHT)}; }, 22, 50);
+    AddPhoto(
+        "Table",
+        [] {
+            return Model{TableModel({.grade = 1}, 2, Seating::Chairs),
+                         SeatModel({.grade = 1}, Seating::Chairs).At(SeatPosition(2, 0) * 0.8f),
+                         ItemModel(ItemType::Zerazo1).Up(TABLE_HEIGHT)};
+        },
+        22, 50);
     AddPhoto("Icon/Counter", [] { return CounterModel({.grade = 1}).Scaled(0.6f, 1, 1); });
     AddPhoto("Icon/Machine", [] { return MachineModel({.grade = 1}, ItemType::Zerazo1).Scaled(0.8f, 1, 1); });
     AddPhoto("Icon/Trash", [] { return TrashBoxModel({}); });

@@ -16,7 +16,7 @@ namespace {
 
 using Sprites = std::vector<SpritePtr>;
 
-constexpr int COLUMNS = 14, ROWS = 10, CELL_PIXELS = 104;
+constexpr int COLUMNS = 14, ROWS = 12, CELL_PIXELS = 104;
 
 // Each picture once, however many ids it has.
 void LayOut(const Sprites& sprites) {

@@ -97,10 +97,10 @@ void RegisterKitSamples() {
     Gallery::AddView("kit/settings", [](GalleryRun&) { Show(SettingsSample); });
     Gallery::AddView("kit/list", [](GalleryRun&) { Show(ListSample); });
     Gallery::AddScene("look/popup", [](GalleryRun&) {
-BuildShowroom();
-Show(RewardSample);
-}).After(0.62f);
-Gallery::AddScene("kit/parts", [](GalleryRun&) { Show(PartsSample); }).After(0.1f);
+        BuildShowroom();
+        Show(RewardSample);
+    }).After(0.62f);
+    Gallery::AddScene("kit/parts", [](GalleryRun&) { Show(PartsSample); }).After(0.1f);
     Gallery::AddScene("kit/dropdown", [](GalleryRun& run) {
         const Ref<GameObject> sample = Show(SettingsSample);
         run.RunFor(0.5f);

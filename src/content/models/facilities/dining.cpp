@@ -69,7 +69,8 @@ Model SeatModel(Style style, Seating seating) {
                     Torus(0.17f, 0.025f, FrameColor(finish)).Up(0.28f),
                     Puck(0.29f, 0.15f, finish.main).Up(BAR_SEAT_HEIGHT - 0.15f)};
         case Seating::Ground:
-            return {Puck(0.38f, CUSHION_HEIGHT, finish.main), Disc(0.22f, Lighter(finish.main, 0.5f)).Up(CUSHION_HEIGHT + 0.003f),
+            return {Puck(0.38f, CUSHION_HEIGHT, finish.main),
+                    Disc(0.22f, Lighter(finish.main, 0.5f)).Up(CUSHION_HEIGHT + 0.003f),
                     When(finish.grade >= 1, Torus(0.38f, 0.03f, finish.trim).Up(0.05f))};
     }
     return {};

@@ -82,6 +82,7 @@ Model Appliance(const Finish& finish, ItemType food) {
         case Zerazo3:
         case Zerazo4:
         case Zerazo5:
+        case Zerazo6:
         case Zerazo8:
         case Zerazo10:
         case CarrotCake: return Oven(finish);
@@ -110,11 +111,12 @@ Model Appliance(const Finish& finish, ItemType food) {
 
 Model MachineModel(Style style, ItemType food) {
     const Finish finish(style);
-    const Model appliance = Appliance(finish, food);
-    const Model showpiece = Model{Puck(0.2f, 0.1f, GOLD), ItemModel(food).Scaled(1.15f).Up(0.09f)}.At(0, 1.0f, -0.27f);
+
+    // The plinth reaches down into the lowest of the appliances.
+    const Model showpiece =
+        Model{Cone(0.12f, 0.2f, 0.34f, GOLD), ItemModel(food).Scaled(1.15f).Up(0.34f)}.At(0, 0.78f, -0.27f);
     return {Cabinet(finish, MACHINE_SIZE),
-            Model{appliance, When(finish.grade == 2, showpiece.Up(appliance.Max().y > 1.12f ? -0.14f : 0.04f))}.At(
-                MACHINE_STEAM.x, WORKTOP_HEIGHT, 0),
+            Model{Appliance(finish, food), When(finish.grade == 2, showpiece)}.At(MACHINE_STEAM.x, WORKTOP_HEIGHT, 0),
             StackMat(finish, {}).Scaled(2.05f, 1, 1.25f).At(MACHINE_OUTPUT)};
 }
 

@@ -56,10 +56,10 @@ Model DoorLeafModel(Style style) {
 }
 
 Model DoorRibbonModel() {
-    const Model half{Prism({{-0.2f, 0}, {0.2f, 0.2f}, {0.2f, -0.2f}}, 0.08f, RED).At(0.2f, 0, 0),
-                     Plate(0.13f, 0.45f, WINE).Roll(22).At(0.13f, -0.25f, 0)};
-    return Model{Plate(DOOR_WIDTH + 0.3f, 0.16f, RED), half.Mirrored(), Sphere(0.1f, GOLD).At(0, 0, 0.05f)}.At(0, 1.0f,
-                                                                                                               0.2f);
+    const Model half{Prism({{-0.2f, 0}, {0.2f, 0.2f}, {0.2f, -0.2f}}, 0.08f, YELLOW).At(0.2f, 0, 0),
+                     Plate(0.13f, 0.45f, GOLD).Roll(22).At(0.13f, -0.25f, 0)};
+    return Model{Plate(DOOR_WIDTH + 0.3f, 0.16f, YELLOW), half.Mirrored(), Sphere(0.1f, ORANGE).At(0, 0, 0.05f)}.At(
+        0, 1.0f, 0.2f);
 }
 
 Model HiringDeskModel(Style style) {

@@ -163,8 +163,8 @@ AnimatorGraph PersonGraph() {
     AddBodyStates(graph);
     graph.Layer();
     AddGestures(graph);
- graph.AdditiveLayer();
- graph.State("Upright");
- graph.State("LeanBack", Loop(1).Hold("Body", {-7, 0, 0})).While("Carry");
+    graph.AdditiveLayer();
+    graph.State("Upright");
+    graph.State("LeanBack", Loop(1).Hold("Body", {-7, 0, 0})).While("Carry");
     return graph;
 }

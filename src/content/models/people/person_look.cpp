@@ -65,7 +65,7 @@ Model HairModel(const PersonLook& look) {
     const bool bare = look.hat == Hat::None || look.hat == Hat::Flower;
     const Model fringe = OnFace(Ellipsoid({0.19f, 0.085f, 0.06f}, color, 8).Roll(14), -14, 40, SKULL - 0.005f);
     const Model cap{Shell(SKULL + 0.025f, 98, color).Pitch(-46), When(bare, fringe)};
-if (IsHood(look.hat)) return cap;
+    if (IsHood(look.hat)) return cap;
     const Model curtain = Ellipsoid({0.4f, 0.3f, 0.3f}, color, 12).At(0, -0.05f, -0.1f);
     switch (look.hair) {
         case Hair::Spiky:
@@ -213,7 +213,6 @@ Model HeadModel(const PersonLook& look) {
 }
 
 Model HatModel(Hat hat, Color color, Color band) {
-    
     return OnNeck(HatShape(hat, color, band).Pitch(IsHood(hat) ? 0 : -14));
 }
 
