@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "framework/gameplay/pool_kinds.h"
+
+class FollowCamera;
+class FollowTarget;
+class GameObject;
+class GuideText;
+class MoneyArea;
+class OnBoarding_CafeOpen;
+class ParticleBalloon;
+class Player;
+class Transform;
+
+// The templates of items, effects, arrows, pooled piles and special characters, and their gallery entries.
+void RegisterPlayerContent();
+
+// What the GameManager links to.
+struct PlayerManagers {
+    Ref<GameObject> mainLight;
+    Ref<FollowTarget> followTarget;
+    Ref<GameObject> playerMaxObject;
+};
+
+// The pools, the camera and its light, the joystick, and the guide, skin and cut-scene managers. Call it before the
+// HUD is added, which lies over the joystick.
+PlayerManagers AddPlayerManagers(Ref<Transform> root);
+
+// A stage's player, 0.7 wide.
+Ref<Player> BuildPlayer(Ref<Transform> parent);
+
+// A pile of 1.4 x 1.6 that is picked up from 1.25 around its centre. It is hidden unless it starts with money.
+Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position = {}, int startingMoney = 0);
+
+// A place for a pooled effect, on an object of its own.
+Ref<ParticleBalloon> AddParticleBalloon(Ref<Transform> parent, ParticleType type, Vec3 position = {});
+
+// One object that holds both opening cut-scenes, for a door zone to link to. Put it where it stays active.
+Ref<OnBoarding_CafeOpen> BuildCafeOpening(Ref<Transform> parent);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/assets.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
+
+class GuideArrowUI;
+class MeshRenderer;
+
+enum class ArrowColor { Pink, Green, Red, Orange, Yellow, Transparent };
+
+// An arrow that bobs over a target, with a pointer on the screen while the target is far away.
+class GuideArrow : public Component {
+public:
+    Ref<MeshRenderer> renderer;
+    // By colour.
+    std::vector<MaterialPtr> materials;
+    // What bobs, and the model under it.
+    Ref<Transform> bobTransform, modelTransform;
+    LINKS(renderer, materials, bobTransform, modelTransform)
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void Init();
+    void UnInit() { _tween.Kill(); }
+    // Transparent leaves only a red pointer; an unknown index is pink.
+    void SetArrow(int index);
+    void SetArrow(ArrowColor color) { SetArrow(static_cast<int>(color)); }
+    void Active(Vec3 offsetPosition, bool isGuide = true);
+    void InActive() { gameObject->SetActive(false); }
+
+private:
+    bool NeedsPointer() const;
+
+    Ref<GuideArrowUI> _guideArrowUI;
+    Vec3 _modelInitPosition{0};
+    ArrowColor _arrowColor = ArrowColor::Pink;
+    bool _isGuide = true;
+    Tween _tween;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/lifetime/mono_singleton.h"
+#include "game/singletons.h"
+#include "world/player/guide/stage_guide.h"
+
+class GuideArrow;
+
+// Leads a new player through the first stage, one step at a time. Facilities advance it: `Guides().Complete(step)`.
+class GuideManager : public MonoSingleton<GuideManager> {
+public:
+    int guideIndex = 0;
+    // Whether the guide's arrow may show its pointer on the screen.
+    bool showGuideArrowUI = true;
+
+    void Awake() override { Singletons::guideManager() = this; }
+    void Init();
+
+    // Whether the player is on the first stage and at this step.
+    bool IsAt(GuideStep step) const;
+    // Advances the guide if it is at this step, and says whether it was.
+    bool Complete(GuideStep step);
+    // Null when the stage has no such step.
+    const Guide* CurrentGuide() const { return GuideAt(guideIndex); }
+
+    // Shows the current step, if the player can pay for it.
+    void Active();
+    void InActive();
+    void InActiveArrow();
+    void NextGuide();
+    // Hides what the previous step hides.
+    void DisableGuide();
+
+private:
+    static const Guide* GuideAt(int index);
+    Routine WaitFocus(Ref<Transform> target);
+
+    Ref<GuideArrow> _guideArrow;
+};
+
+// Throws outside the game scene.
+inline GuideManager& Guides() { return *Singletons::guideManager(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class Area;
+class GameObject;
+class Transform;
+
+// The steps of the first stage's build guide, by index.
+NAMED_ENUM(GuideStep, PickUp_Money, Create_Door, Create_Table1, Create_Coffee_Machine, Create_Counter, Wait_Customer,
+           Wait_Order, PickUp_Coffee1, Put_It_Counter1, Sell_Coffee, Wait_Eat, Clean_Table, Throw_EmptyCup,
+           Hire_Cashier, Create_Table2, Open_DistrictArea, Open_HROffice, Open_UpgradeOffice, Create_DriveThru,
+           Create_PackageTable, PickUp_Coffee2, Put_It_PackageTable, Wait_Packaging, PickUp_Package, Put_It_Counter2,
+           Sell_Package, PickUp_Coffee3, Put_It_Kiosk, Clean_Toilet);
+
+// What one step shows.
+struct Guide {
+    // Where the arrow stands. Without it the step shows neither arrow nor text.
+    Ref<Transform> transform{};
+    std::string textID{};
+    Vec3 modelOffsetPosition{0};
+    // The step shows only once the player can pay this zone.
+    Ref<Area> checkArea{};
+    // Shown, with a visit of the camera, and hidden when the step starts.
+    std::vector<Ref<GameObject>> createObject{}, disableObject{};
+};
+
+struct StageGuide {
+    std::vector<Guide> guide;
+};

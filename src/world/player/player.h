@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "game/game_manager.h"
+#include "game/singletons.h"
+#include "statics/vocabulary/food_type.h"
+#include "statics/vocabulary/zone.h"
+#include "world/player/character.h"
+#include "world/player/items/item.h"
+
+class Area;
+class BoostObjectItem;
+class MeshRenderer;
+class NavMeshAgent;
+class ParticleBalloon;
+class ParticleSystem;
+class PlayerMove;
+class PlayerSkin;
+
+// The character that the person steers: its stats, the stack that it carries, and the money that it takes.
+class Player : public Character {
+public:
+    static constexpr int FOOD_SLOTS = ToInt(EFoodType::Total);
+    // Where a stack of packages begins, on the player and on workers.
+    static constexpr float PACKAGE_POSITION_Y = 0.2f, PACKAGE_POSITION_Z = 0.3f;
+
+    Ref<NavMeshAgent> thisAgent;
+    Ref<PlayerMove> playerMove;
+    Ref<PlayerSkin> playerSkin;
+    Ref<Transform> itemParent;
+    // The tray moves the food columns' roots with it, shown or not.
+    Ref<MeshRenderer> trayRenderer;
+    std::array<Ref<Transform>, FOOD_SLOTS> foodParent;
+    Ref<ParticleBalloon> footFx1, footFx2;
+    Ref<ParticleSystem> speedUpParticle, clothChangeFX;
+    // The segway's props, and those of the two boosts.
+    Ref<GameObject> moveSpeedPurchaseObject, capacityPurchaseObject;
+    Ref<GameObject> moveSpeedBoostObject, capacityBoostObject;
+    Ref<BoostObjectItem> moveSpeedBoostObjectClass;
+    LINKS_WITH(Character, thisAgent, playerMove, playerSkin, itemParent, trayRenderer, foodParent, footFx1, footFx2,
+               speedUpParticle, clothChangeFX, moveSpeedPurchaseObject, capacityPurchaseObject, moveSpeedBoostObject,
+               capacityBoostObject, moveSpeedBoostObjectClass)
+
+    Zone zone = Zone::Zone_1;
+    // Bottom first. The columns are worked out from this list alone, so it may be edited before any layout call.
+    std::vector<Ref<Item>> getItems;
+    // While the stack leans.
+    bool isStackItemsMove = false;
+    // The paying zone that has claimed the player.
+    bool isAreaEnter = false;
+    Ref<Area> enterArea;
+    bool onSegway = false, onTimeLimitSegway = false;
+    // Suspends the joystick.
+    bool forceMove = false;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int MaxCount() const;
+    float MoveSpeed() const;
+    // Added to the price of each item sold.
+    int PriceUp() const;
+
+    int ItemCount() const { return static_cast<int>(getItems.size()); }
+    // The end of a flight onto the player: money goes to the wallet, anything else on the stack.
+    void GetItem(Ref<Item> item);
+    // Puts a fresh item on the stack without counting it.
+    void CreateItem(ItemType type);
+    // Lays out what was appended to the list. Items in flight are left to their flights.
+    void AddItemReposition();
+    // Take the top item, the one at an index, or a given one off the list. The caller moves the item; whatever stood
+    // on it stays behind.
+    void RemoveItemReposition();
+    void RemoveItemReposition(int index);
+    void RemoveItemReposition(const Ref<Item>& item);
+    // Lays the whole stack out afresh.
+    void InitItemToParent();
+    // The root of the item's column.
+    Ref<Transform> GetItemParent(ItemType itemType) const;
+    // Where in the world the next item of this kind would come to rest.
+    Vec3 NextItemPosition(ItemType itemType) const;
+    EFoodTypeFlag GetMenuKind() const;
+    int GetMenuCount() const;
+    void SetTray(int menuKindCount);
+    // Spreads the columns over the tray.
+    void SetFoodParentPosition();
+    void SetMaxObject();
+    void CarryAnimation();
+
+    // Pays units and a remainder into the wallet with every multiplier, and gives the amount.
+    int GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue);
+    void GetMoneyForOffsetWithAnalytics(std::string_view transactionSystemName, int moneyCountData, int offsetValue,
+                                        int extraValue);
+
+    void PlaySpeedUp(bool isActive);
+    void ChangeSkin(int skinIndex, bool isPlayDoorOpenFx) override;
+    void ChangeSkin(int skinIndex) override;
+    // `isSegway` is false for the timed trial.
+    void RideASegway(bool isRide, bool isSegway);
+
+private:
+    bool GoesInColumn(ItemType itemType) const;
+    void ArrangeItems();
+    void HideBoostObjects();
+};
+
+// Throws while no stage stands.
+inline Player& CurPlayer() { return *Game().curPlayer; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/transform.h"
+
+class Player;
+
+// Turns the joystick into the player's walk, and lets the carried stack lean back and spring upright.
+class PlayerMove : public Component {
+public:
+    Ref<Player> player;
+    LINKS(player)
+
+    // The share of the remaining angle that is turned in a second.
+    float rotateSpeed = 20;
+    // This frame's stick on the ground plane, the same turned by the camera's heading, and the step taken.
+    Vec3 joystickVector{0}, moveVector{0}, nextVector{0};
+
+    void Update() override;
+
+private:
+    void Steer();
+    void Halt();
+    void Move(bool wasMoving);
+    void ReturnToWalkableGround();
+    void GetItemsMove(float magnitude);
+    Routine GetItemsMoveStop();
+
+    float _lastBendMagnitude = 0;
+    int _lastItemCount = 0;
+    RoutineHandle _coStopItemMove;
+};

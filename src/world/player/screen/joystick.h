@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/event_system.h"
+#include "framework/lifetime/mono_singleton.h"
+#include "game/singletons.h"
+
+enum class AxisOptions { Both, Horizontal, Vertical };
+
+// Turns one finger, or the steering keys, into the player's move input. Its base appears where the finger lands.
+class Joystick : public MonoSingleton<Joystick>, public PressHandler, public DragHandler {
+public:
+    Ref<RectTransform> background, handle;
+    LINKS(background, handle)
+
+    // As shares of the base's radius.
+    float handleRange = 1, deadZone = 0;
+    // With one, the base trails a finger that is farther away than this.
+    std::optional<float> moveThreshold;
+    AxisOptions axisOptions = AxisOptions::Both;
+    bool snapX = false, snapY = false;
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override { Clear(); }
+    void OnPointerDown(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override;
+
+    float Horizontal() const;
+    float Vertical() const;
+    // No longer than 1 unless snapped. Zero means that the player stands.
+    Vec2 Direction() const { return {Horizontal(), Vertical()}; }
+    bool IsClear() const { return Direction() == Vec2(0); }
+    // Drops the input. The finger or keys that were down count no more until they are pressed again.
+    void Clear();
+
+private:
+    enum class Hold { None, Finger, Keys };
+
+    void Grab(Hold hold, Vec2 screenPoint);
+    void SteerByKeys();
+    void Push(Vec2 input);
+    float Snap(float value, Axis axis) const;
+    Vec2 Radius() const { return background->Size() / 2.f; }
+
+    Vec2 _input{0}, _lastKeys{0};
+    Hold _hold = Hold::None;
+    int _fingerId = 0;
+};
+
+// The kinds differ only in `moveThreshold`: every one of them floats.
+using FixedJoystick = Joystick;
+using FloatingJoystick = Joystick;
+using DynamicJoystick = Joystick;
+using VariableJoystick = Joystick;
+
+// Throws outside the game scene.
+inline Joystick& Stick() { return *Singletons::joystick(); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/assets.h"
+
+// The look of one outfit. Any part may be null.
+struct SkinData {
+    MeshPtr clothMesh{};
+    MaterialPtr clothMaterial{}, clothMaterial2{};
+    MeshPtr hatMesh{};
+    MaterialPtr hatMaterial{};
+};
+
+// The workers' outfits of one stage, by level.
+struct WorkerSkinData {
+    std::vector<SkinData> skinData;
+};

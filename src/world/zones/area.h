@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
+
+// Base of every trigger zone on the floor: its visual root, the pulse of its outline and the filling of its gauge.
+class Area : public Component {
+public:
+    // The visual root; the zone's own object when left empty.
+    Ref<Transform> thisTransform;
+    // Its object, from Awake on.
+    Ref<GameObject> areaObject;
+    Ref<Transform> outlineTransform;
+    bool isOutlineTween = false;
+    float tweenScale = 1.2f, tweenTime = 0.5f;
+    // The full money part of the price, in money units.
+    float maxCreateCost = 0;
+
+    static bool IsPlayer(const Collider& other);
+    // No while the game loads, a stage switch runs, or the camera is away from the player.
+    static bool CanReact();
+    static bool IsReactingTo(const Collider& other) { return IsPlayer(other) && CanReact(); }
+
+    // An override calls these first.
+    void Awake() override;
+    void OnEnable() override;
+    // Back to the unpaid state.
+    virtual void Reset() {}
+    // The money that a build, office or upgrade zone still asks for. The build guide waits until the player has it.
+    virtual int RemainingMoneyCost() const { return 0; }
+
+protected:
+    Tween UpdateAreaGauge(const Ref<Transform>& gauge, float targetScaleY, float duration);
+    // Fills the gauge and then calls back, unless the zone is deactivated or this is called again before.
+    void PlayAreaCompletion(const Ref<Transform>& gauge, float targetScaleY, Callback<> onComplete);
+
+private:
+    Tween _pendingAreaCompletionTween;
+    Vec3 _initOutlineScale{1};
+};
