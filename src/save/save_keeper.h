@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/game_manager.h"
+#include "save/instance_save_data.h"
+#include "save/save_document.h"
+
+// Holds the stages' records, loads the saved game at launch and saves it from then on. While SaveLoadFailureState
+// reports a failed load, nothing here writes a file.
+class SaveKeeper : public GameArea {
+public:
+    static constexpr float PICKUP_SAVE_DELAY = 1, SAVE_INTERVAL = 60;
+
+    using GameArea::GameArea;
+
+    // By stage index.
+    std::vector<InstanceSaveData> instanceData, eventInstanceData;
+    SaveDocument stageData;
+
+    // The player's skins: those owned, and the rewarded ads watched towards the others. Every save stores them.
+    std::vector<int> skinUnlockId;
+    OrderedMap<int, int> skinRvCount;
+
+    // Null when the catalogue has grown since the records were made.
+    InstanceSaveData* GetInstanceData(int stageId);
+
+    // The launch, in order: make the records, load, build the stage, and report how that went if the load succeeded.
+    void InitializeInstanceData();
+    void InitializeEventInstanceData();
+    bool LoadAtLaunch();
+    void ReportStageSetUp(bool succeeded);
+
+    // Saves the running game. During a stage switch the stage is copied into its record only when that is forced.
+    void SaveInstanceData(bool forcedSave = false);
+    // Saves a second from now, unless something else has by then.
+    void RequestPickupSave();
+    // Saves whenever a minute has passed without a save. The GameManager runs it under this name.
+    Routine SaveCoroutine();
+
+    void StageDataSave();
+    void SaveMoneyFile();
+    void SaveJewelTokenFile();
+
+private:
+    Routine CoPickupSave();
+    void StoreSkins() const;
+
+    bool _pickupSavePending = false;
+    float _saveInstanceDataTime = 0;
+    // What the money file is known to hold.
+    std::string _storedMoney;
+};
