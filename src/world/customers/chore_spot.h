@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// A trigger in which the player does a chore, as soon as there is one to do. Workers do the same chores; the two flags
+// keep them apart.
+class ChoreSpot : public Component {
+public:
+    bool playerCleanEnter = false, workerCleanEnter = false;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    virtual bool HasChore() const = 0;
+    virtual void BeginChore() = 0;
+    virtual void OnPlayerLeft() { playerCleanEnter = false; }
+
+    // Rubbish goes only into empty hands or onto other rubbish.
+    static bool PlayerCanTakeCups();
+    // Flies empty cups to the player one by one, telling `onTaken` how many are left after each.
+    static Routine HandCupsToPlayer(Ref<Transform> from, int count, std::function<void(int)> onTaken);
+
+private:
+    Routine TriggerEnter();
+};
