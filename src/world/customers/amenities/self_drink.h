@@ -19,7 +19,8 @@ public:
     std::vector<Ref<TextLabel>> drinkSlideText;
     std::vector<Ref<SelfDrinkRefill>> selfDrinkRefill;
     std::vector<std::vector<Ref<GameObject>>> refillCups;
-    LINKS_WITH(Amenity, customerWaitPoint, drinkPoint, drinkSlide, refillSign, drinkSlideText, selfDrinkRefill, refillCups)
+    LINKS_WITH(Amenity, customerWaitPoint, drinkPoint, drinkSlide, refillSign, drinkSlideText, selfDrinkRefill,
+               refillCups)
     ItemType itemType = ItemType::Coke2;
 
     std::vector<bool> isDrinkUsed, isRefill;

@@ -5,4 +5,6 @@
 
 void PhoneOrderSpawner::Awake() { Singletons::phoneOrderSpawner() = this; }
 
-void PhoneOrderSpawner::Spawn(OrderCustomerType /*type*/, bool /*isLoadTempData*/) { NotBuiltYet("PhoneOrderSpawner::Spawn"); }
+void PhoneOrderSpawner::Spawn(OrderCustomerType /*type*/, bool /*isLoadTempData*/) {
+    NotBuiltYet("PhoneOrderSpawner::Spawn");
+}
