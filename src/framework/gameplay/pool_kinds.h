@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "statics/vocabulary/garbage_type.h"
 #include "statics/vocabulary/item_type.h"
 
 // The keys of the world's pool families. Total is no kind.
@@ -17,7 +18,6 @@ NAMED_ENUM(CustomerVIPType, VIPCustomer, Total);
 NAMED_ENUM(OrderCustomerType, DeliveryCustomer, TableCustomer, Kiosk, TakeOutTable, Total);
 NAMED_ENUM(WorldMapCustomerType, Customer, Total);
 NAMED_ENUM(DirectionCharacterType, Player, EstateAgent, Delivery, Streamer, Total);
-NAMED_ENUM(GarbageType, Garbage01, Garbage02, Garbage03, Total);
 NAMED_ENUM(ObjectGaugeType, Trouble_Call, Trouble_Sleep, Restroom, SelfDrink, Parking, Enforcement, Total);
 NAMED_ENUM(UIPrefab, QuestFormView, QuestFormViewForSkin, PhoneOrderFormView, Total);
 
