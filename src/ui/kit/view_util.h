@@ -8,4 +8,6 @@ namespace ViewUtil {
 // Null for a reward that has no icon.
 SpritePtr LoadIcon(ERewardType rewardType);
 
+// "x30", "5min", "1day".
+std::string ConvertText(ERewardType rewardType, float rewardValue);
 }  // namespace ViewUtil
