@@ -22,7 +22,8 @@ public:
     void Init();
 };
 
-// Shows a gain: icons burst out of a point, fan out, and fly into a counter. It only animates; the caller books the gain.
+// Shows a gain: icons burst out of a point, fan out, and fly into a counter. It only animates; the caller books the
+// gain.
 class CurrencyEffector : public Component {
 public:
     // Hears the shortest and the longest flight time as the icons set off for the counter.
@@ -62,7 +63,8 @@ public:
 
     void Init();
     // A play that can show nothing calls both callbacks at once. One that is cut short calls no more.
-    void Play(int count, OnPlayAbsorb onPlayAbsorb = {}, Callback<> onFinishAbsorb = {}, Ref<Transform> spreadPoint = {});
+    void Play(int count, OnPlayAbsorb onPlayAbsorb = {}, Callback<> onFinishAbsorb = {},
+              Ref<Transform> spreadPoint = {});
     // Without a sprite, the icons keep their picture and size.
     void Play(SpritePtr iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb = {},
               Callback<> onFinishAbsorb = {}, Ref<Transform> spreadPoint = {});
