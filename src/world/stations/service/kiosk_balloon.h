@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/transform.h"
+
+class TextMesh;
+
+// The dots over a customer who is typing an order.
+class KioskBalloon : public Component {
+public:
+    Ref<TextMesh> TMP_talk;
+    LINKS(TMP_talk)
+
+    void OnEnable() override;
+
+private:
+    Routine Ordering();
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "world/stations/staffed_station.h"
+
+class MoneyArea;
+
+// A till that the player, a hired worker or its own cashier sells from: the base of the counter and the drive-through.
+// Its own trigger is where the player sells.
+class SalesCounter : public Component, public StaffedStation {
+public:
+    Ref<MoneyArea> moneyArea;
+    LINKS(moneyArea, gradeObjects, sellBoard, sellBoardAnimator, workerObject, workerAnimator)
+
+    // The player stands at the till, and is selling.
+    bool isPlayerSellWait = false, isPlayerSellEnter = false;
+    // The worker who has claimed the till, and whether it is selling.
+    Ref<Worker> workerSellTarget;
+    bool workerSellEnter = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    // A hired worker's shift, which serves one guest. Start it on the counter under this name.
+    Routine WorkerSellOnce(Ref<Worker> worker);
+
+protected:
+    // The front guest has ordered, and its balloon shows.
+    virtual bool IsGuestReady() const = 0;
+    virtual bool HasStock() const = 0;
+    virtual bool IsBeingStocked() const = 0;
+    // Each serves the front guest as far as the stock goes. `seller` is the cashier's or a hired worker's.
+    virtual Routine PlayerServe() = 0;
+    virtual Routine StaffServe(Ref<Animator> seller) = 0;
+    virtual void OnPlayerAtTill();
+    virtual void OnPlayerLeft() {}
+
+    bool IsCashier(const Ref<Animator>& seller) const { return seller == workerAnimator; }
+    bool IsTillBusy() const { return isPlayerSellEnter || IsBeingStocked(); }
+    // Lets a player who waits at the till sell what has just been stored.
+    void SellAfterStoring();
+    // After a payment the player turns to the next guest.
+    void ResumePlayer();
+
+private:
+    Routine FoodSell();
+    Routine WorkerSell();
+};
