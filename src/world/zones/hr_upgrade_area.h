@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "statics/vocabulary/zone.h"
+
+// The spot in a built staff office that opens its zone's staff panel, or the staff screen where staff are drawn.
+class HRUpgradeArea : public Component {
+public:
+    Zone zone = Zone::Zone_1;
+    // The furnishing for each staff variant. With fewer than two, nothing is switched.
+    std::vector<Ref<GameObject>> hrRoomObjects;
+    // Where new staff appear.
+    Ref<Transform> staffSpawnTransform;
+    LINKS(staffSpawnTransform)
+
+    void OpenUI();
+    void CloseUI();
+    // Unless forced, these open the screen once for each visit.
+    void StaffUIOpen(bool forceOpen);
+    void StaffUIOpenNoTransition(bool forceOpen);
+
+    void OnEnable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void Furnish();
+    bool AdmitToStaffScreen(bool forceOpen);
+
+    bool _enterStaffUI = false;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/engine.h"
+#include "statics/vocabulary/cost.h"
+#include "world/zones/area.h"
+#include "world/zones/cost_map.h"
+
+class BoxCollider;
+class Item;
+class TextLabel;
+
+// A pad that takes a price bit by bit from a player who stands still on it, or charges up for a rewarded ad instead.
+// Subclasses say what the price is and what paying it does.
+class PayArea : public Area {
+public:
+    static constexpr float FULL_GAUGE = 1.6f;
+    static constexpr int PRICE_DIVISION_RATE = 500;
+
+    Ref<BoxCollider> createCollider;
+    Ref<TextLabel> priceText;
+    // The payment's gauge and the ad's. Their y scale runs from 0 to slideMaxValue.
+    Ref<Transform> slide, adSlide;
+    float slideMaxValue = FULL_GAUGE;
+    // The price sign and the ad sign.
+    Ref<GameObject> costObject, adObject;
+    bool isADArea = false;
+    LINKS_WITH(Area, createCollider, priceText, slide, adSlide, costObject, adObject)
+
+    // Never null. Empty until the pad has been given its price.
+    SharedCost curCost = std::make_shared<CostMap>();
+    // The pad holds the player.
+    bool enterPlayer = false;
+
+    // The whole of the price that is being paid.
+    virtual std::span<const CostItem> FullCost() const = 0;
+    // Back to the full price.
+    virtual void InitPrice();
+    // Goes on from a saved remainder, and shares that map from now on.
+    virtual void SetPrice(SharedCost cost);
+    // Finishes without payment.
+    virtual void CreateForCheat() = 0;
+
+    int TotalCount() const;
+    int RemainingCount() const;
+    int RemainingMoneyCost() const override { return Owed(ItemType::Money); }
+    // From the moment that the last unit is taken until the pad is given a price again.
+    bool IsPaidOff() const { return _isPaidOff; }
+
+    void Reset() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    // The points in which the kinds of pad pay differently. A subclass sets them in its constructor.
+    struct Rules {
+        // Of two overlapping pads that claim the player, the second waits for the first.
+        bool claimsPlayer = true;
+        // A player who is put down on the pad, not steering, is ignored.
+        bool needsWalkIn = false;
+        // After one run the player must step off and on again.
+        bool releasesAfterRun = true;
+        // A large price is paid many units at a time.
+        bool paysInChunks = true;
+        // Flights are thinned out until only this many units remain.
+        int lastFlyingUnits = 9;
+        float gaugeSeconds = 0.1f;
+    };
+
+    // Where the gauge grows from within the pad's face, which way, and how far.
+    struct GaugeLayout {
+        Vec3 origin;
+        float roll, length;
+    };
+    static constexpr GaugeLayout UPWARDS{{0, -0.5f, 0}, 0, FULL_GAUGE}, SIDEWAYS{{-0.5f, 0, 0}, -90, FULL_GAUGE};
+    static constexpr GaugeLayout LONG_UPWARDS{{0, -1.3f, 0}, 0, 4}, LONG_SIDEWAYS{{-1.3f, 0, 0}, -90, 4};
+
+    static constexpr float SETTLE_SECONDS = 0.25f, DRAIN_SECONDS = 0.2f;
+    static constexpr int AD_CHARGE_STEPS = 20;
+
+    // A visit, in the order in which these are called.
+    virtual bool AcceptsPlayer() const = 0;
+    // False ends the visit, with the player held until leaving.
+    virtual bool OnPlayerTaken() { return true; }
+    // The player has come to rest. By default this starts paying.
+    virtual void OnPlayerStill();
+    virtual void OnPlayerLeft();
+
+    // A payment, likewise. The first is called in the frame in which nothing is owed any more, the second when that
+    // unit has landed.
+    virtual void OnLastUnitTaken(ItemType /*type*/) {}
+    virtual void OnLastUnitLanded(ItemType type) = 0;
+    // What the money spent is reported as; empty for no report.
+    virtual std::string TransactionName() const { return {}; }
+    // The share of the money that is still owed, in percent, which decides whether a money ad is offered.
+    virtual float RemainingMoneyRate() const;
+
+    void StartPaying();
+    // Fills the gauge in steps of a tenth of a second while the player stays, and then calls back.
+    void StartCharging(const Ref<Transform>& gauge, int steps, Callback<> onCharged);
+    void ReleasePlayer();
+
+    // Replaces what is owed. The label and the gauge are left as they are.
+    void LoadCost(std::span<const CostItem> cost);
+    // Nothing is owed any more.
+    void WaiveCost();
+    void RefreshPriceText();
+    void ShowSigns(bool asAd);
+    void LayOutGauges(const GaugeLayout& layout);
+    void SetGauge(const Ref<Transform>& gauge, float height);
+    void ShowPaidShare();
+    // Back to the pad's resting size.
+    void Settle();
+
+    Rules _rules;
+
+private:
+    struct PayRun;
+
+    Routine TriggerEnter();
+    Routine Create();
+    Routine PayEntry(PayRun& run, ItemType type);
+    Routine Charge(Ref<Transform> gauge, int steps, Callback<> onCharged);
+    void TakePlayer();
+    void ScalePad(Vec3 scale);
+    int TakeMoney(const PayRun& run);
+    bool TakeItem(const PayRun& run, ItemType type);
+    bool IsFlightDue() const;
+    void Fly(const PayRun& run, const Ref<Item>& unit, ItemType type);
+    void Land(ItemType type, bool isLast);
+    void EndRun(const PayRun& run);
+    int Owed(ItemType type) const;
+    float PaidHeight() const;
+
+    float _createMoneyTimer = 0;
+    bool _isPaidOff = false;
+};
