@@ -23,7 +23,7 @@ public:
     const Statics::StageObjectData* StageObjectData() const override;
     void Init() override;
     void InitPrice() override;
-    void SetPrice(SharedCost cost) override;
+    void SetPrice(const CostMap& cost) override;
     // Only if the star level allows it.
     void CreateForCheat() override;
 

@@ -2,6 +2,7 @@
 
 #include "statics/vocabulary/star_level_types.h"
 #include "statics/vocabulary/zone.h"
+#include "world/player/guide/stage_guide.h"
 #include "world/zones/pay_area.h"
 
 class Animator;
@@ -28,7 +29,7 @@ public:
     bool IsBuilt() const;
 
     void InitPrice() override;
-    void SetPrice(SharedCost cost) override;
+    void SetPrice(const CostMap& cost) override;
     void CreateForCheat() override;
 
     void SetStep(int step) override { _funnelStep = step; }
@@ -67,12 +68,11 @@ protected:
     void Present(const Ref<Transform>& target);
     void PlayEntrance(bool animated);
 
-    // Whether this is the first stage and its build guide stands at this step.
-    static bool IsGuideAt(int step);
-    static void HideGuideAt(int step);
-    static void ShowGuideAt(int step);
+    // These act only on the first stage, while its build guide stands at that step.
+    static void HideGuideAt(GuideStep step);
+    static void ShowGuideAt(GuideStep step);
     // Hides the step and moves on; the next one is shown later.
-    static bool PassGuideStep(int step);
+    static bool PassGuideStep(GuideStep step);
 
     // The facility is in play; one that something else switched on is installed on the next frame.
     bool _isInstalled = false;

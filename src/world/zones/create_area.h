@@ -19,8 +19,7 @@ public:
     std::span<const CostItem> FullCost() const override;
     Ref<GameObject> Facility() const override;
     void InitPrice() override;
-    // Takes a copy of the map.
-    void SetPrice(SharedCost cost) override;
+    void SetPrice(const CostMap& cost) override;
 
     void Update() override;
 

@@ -21,7 +21,7 @@ public:
     std::span<const CostItem> FullCost() const override { return createCost; }
     Ref<GameObject> Facility() const override { return door; }
     void InitPrice() override;
-    void SetPrice(SharedCost cost) override;
+    void SetPrice(const CostMap& cost) override;
     void CreateForCheat() override;
     // The door comes up behind its ribbon, and stays shut until the ceremony ends.
     void AppearDoor();

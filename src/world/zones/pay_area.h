@@ -29,8 +29,8 @@ public:
     bool isADArea = false;
     LINKS_WITH(Area, createCollider, priceText, slide, adSlide, costObject, adObject)
 
-    // Never null. Empty until the pad has been given its price.
-    SharedCost curCost = std::make_shared<CostMap>();
+    // What remains to pay. Empty until the pad has been given its price.
+    CostMap curCost;
     // The pad holds the player.
     bool enterPlayer = false;
 
@@ -38,8 +38,8 @@ public:
     virtual std::span<const CostItem> FullCost() const = 0;
     // Back to the full price.
     virtual void InitPrice();
-    // Goes on from a saved remainder, and shares that map from now on.
-    virtual void SetPrice(SharedCost cost);
+    // Goes on from a saved remainder.
+    virtual void SetPrice(const CostMap& cost);
     // Finishes without payment.
     virtual void CreateForCheat() = 0;
 
