@@ -7,7 +7,8 @@ class ParticleSystem;
 class SpriteRenderer;
 class SpriteStorage;
 
-// Sells the expansion of a zone once that zone's condition is met. It hides itself at first, until a flow step shows it.
+// Sells the expansion of a zone once that zone's condition is met. It hides itself at first, until a flow step shows
+// it.
 class ExpandStageArea : public BuildArea, public IStageObject {
 public:
     Zone startZone = Zone::Zone_1;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/kit/palette.h"
+#include "engine/render/assets.h"
+#include "engine/scene/transform.h"
+
+class PayArea;
+class SpriteRenderer;
+class TextLabel;
+
+// The marking on the floor where something is paid for: a dark tile with a bright outline, a gauge that floods it, a
+// picture of what it sells, and the price or the ad sign. Picture and price stay upright for the camera.
+
+inline constexpr float PAD_SIZE = 2.1f;
+
+struct PadSpec {
+    // For the picture of its money.
+    int stageId = 0;
+    SpritePtr icon;
+    // From the zone's origin.
+    Vec3 position{0};
+    Vec2 size{PAD_SIZE};
+    Color color = palette::CHARCOAL;
+    // The x scale that the zone expects of its gauges: 1.6 for a square one, 4 for the door's.
+    float gaugeWidth = 1.6f;
+};
+
+// What a builder may want to add to or switch.
+struct PadParts {
+    // The zone's visual root.
+    Ref<Transform> body;
+    // Lies on the floor with its y axis pointing up the screen, and holds the icon and the two signs.
+    Ref<Transform> face;
+    Ref<SpriteRenderer> tile, icon;
+};
+
+// Adds the pad under the zone's object and the trigger on it, and fills all the links of PayArea.
+PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec);
+
+// For a pad's face. Sizes are in metres.
+Ref<SpriteRenderer> AddPadIcon(const Ref<Transform>& parent, std::string name, SpritePtr icon, Vec2 position,
+                               float size);
+Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 position, Vec2 size);
