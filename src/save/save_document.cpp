@@ -1,0 +1,57 @@
+#include "save/save_document.h"
+
+#include "engine/io/json.h"
+#include "framework/log/debug_logger.h"
+#include "save/files/file_io_util.h"
+
+namespace {
+
+std::string MemberName(int stageId) { return '"' + std::to_string(stageId) + '"'; }
+
+}  // namespace
+
+bool SaveDocument::StageDataLoad(std::string& failureReason) {
+    failureReason.clear();
+    const bool existed = FileIOUtil::FileExist(FILE_NAME);
+    std::string reason;
+    const std::string text = FileIOUtil::Load(FILE_NAME, true, true, false, true, reason);
+    if (text.empty()) {
+        if (existed) failureReason = reason.empty() ? "로드 결과가 비어 있습니다." : reason;
+        _isLoaded |= !existed;
+        return !existed;
+    }
+
+    const std::optional<Json> document = ParseJson(text);
+    if (!document || !document->is_object()) {
+        DebugLogger::LogError("[GameManager.StageDataLoad] JSON parse 실패 또는 object 아님, 기존 StageData 유지.");
+        failureReason = document ? "JSON root type 불일치" : "JSON parse 실패";
+        return false;
+    }
+    _entries.Clear();
+    for (const auto& [name, entry] : document->items()) _entries[JsonText(name)] = JsonText(entry);
+    _isLoaded = true;
+    return true;
+}
+
+bool SaveDocument::EnsureLoaded() {
+    std::string failureReason;
+    return _isLoaded || _entries.Count() > 0 || StageDataLoad(failureReason);
+}
+
+void SaveDocument::Store() const {
+    std::string text = "{";
+    for (const auto& [name, entry] : _entries) {
+        if (text.size() > 1) text += ',';
+        text.append(name).append(":").append(entry);
+    }
+    FileIOUtil::Save(FILE_NAME, text += '}', true, true, true);
+}
+
+std::optional<Json> SaveDocument::Entry(int stageId) const {
+    const std::string* text = _entries.Find(MemberName(stageId));
+    return text ? ParseJson(*text) : std::nullopt;
+}
+
+void SaveDocument::SetEntry(int stageId, const Json& entry) { _entries[MemberName(stageId)] = JsonText(entry); }
+
+bool SaveDocument::Remove(int stageId) { return _entries.Remove(MemberName(stageId)); }
