@@ -6,7 +6,7 @@
 
 #include "engine/core/date_time.h"
 #include "framework/collections/ordered_map.h"
-#include "framework/gameplay/pool_kinds.h"
+#include "statics/vocabulary/garbage_type.h"
 #include "statics/vocabulary/item_type.h"
 #include "statics/vocabulary/zone.h"
 

@@ -99,7 +99,8 @@ void PreferencesDelete(int stageId) {
     for (const std::string_view suffix : {CONNECT_TIME, EXPANDED_ZONES, EXPANSION_COSTS, SELF_SERVICE_COSTS}) {
         remove(suffix);
     }
-    for (const std::string_view name : KEYS_ENDING_IN_THE_ID) Preferences::DeleteKey(std::string(name) + Encode(stageId));
+    for (const std::string_view name : KEYS_ENDING_IN_THE_ID)
+        Preferences::DeleteKey(std::string(name) + Encode(stageId));
 }
 
 }  // namespace SaveFormat
