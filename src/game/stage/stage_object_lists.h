@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "framework/collections/ordered_map.h"
@@ -31,6 +32,12 @@ class UpgradeArea;
 // One list for each of the two zones.
 template <class T>
 using ZoneLists = std::array<std::vector<Ref<T>>, 2>;
+
+// The zone that lists the object; the first when neither does.
+template <class T>
+int ZoneOf(const ZoneLists<T>& lists, const Object* object) {
+    return std::ranges::any_of(lists[1], [&](const Ref<T>& entry) { return entry == object; }) ? 1 : 0;
+}
 
 // The current stage's objects by kind, built or not. They run parallel to the lists of the stage's save record.
 class StageObjectLists : public GameArea {

@@ -9,6 +9,8 @@ class Customer;
 class PhoneOrderManager : public MonoSingleton<PhoneOrderManager> {
 public:
     static constexpr int NO_STAGE = -1;
+    // The size of a phone order before the tables add to it.
+    static constexpr int MENU_COUNT = 100;
     static constexpr float DELIVERY_CAMERA_FOCUS_GO_TIME = 0.3f, DELIVERY_CAMERA_STAY_TIME = 0.7f;
     static constexpr float DELIVERY_CAMERA_FOCUS_BACK_TIME = 0.3f;
     static constexpr Vec3 TRIGGER_TARGET_OFFSET{0, 9, 0};

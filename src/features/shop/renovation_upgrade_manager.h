@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/lifetime/mono_singleton.h"
+#include "statics/storages/sprite_ids.h"
+
+// The permanent bonuses of renovations.
+class RenovationUpgradeManager : public MonoSingleton<RenovationUpgradeManager> {
+public:
+    float GetUpgradeValue(ERenovationUpgradeType) const {
+        return NotBuiltYet("RenovationUpgradeManager::GetUpgradeValue"), 0;
+    }
+};
