@@ -91,6 +91,7 @@ public:
     static Vec3 GetOriginOffsetPosition() { return MyCamera::ORIGIN_OFFSET_POSITION; }
 
 private:
+    bool CanTakeOff() const;
     Routine FocusDequeue();
     Routine RunBatch();
     Routine IFocusOneWay(FocusInfo info, float nextDelay);

@@ -28,7 +28,7 @@ public:
     void Awake() override;
 
     // From the request, while the scene waits for a free screen, until its end.
-    bool IsDirecting() const { return _isDirecting; }
+    bool IsDirecting() const { return _requests > 0; }
     void Play(DirectionCharacterType type, const Ref<Transform>& balloonTarget, Callback<> endAction);
     // The estate agent's scene.
     void Play(Callback<> endAction) { Play(DirectionCharacterType::EstateAgent, {}, std::move(endAction)); }
@@ -37,14 +37,15 @@ public:
 private:
     bool IsSpecialOrder() const;
     Routine CheckPlay(DirectionCharacterType type, Ref<Transform> balloonTarget, Callback<> endAction);
-    void PlayScene();
     void WalkUp();
     void Arrive(const Ref<Transform>& target);
     void OnPlayButton();
     void WalkAway();
     Routine WaitAfterEndDirection();
 
-    bool _isDirecting = false;
+    // Scenes that wait or run, and whether one runs.
+    int _requests = 0;
+    bool _isOnStage = false;
     DirectionCharacterType _type = DirectionCharacterType::Player;
     Ref<DirectionCharacter> _character;
     Callback<> _endAction;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "engine/animation/anim_id.h"
 #include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/scene/transform.h"
@@ -24,6 +26,9 @@ struct CafeOpen_OnBoardingData {
 // The opening of a cafe as a flight to its door and a sweep around it.
 class OnBoarding_CafeOpen : public Component {
 public:
+    // The camera's states, in the order of the directions.
+    static constexpr std::array<AnimId, 5> SWEEPS{"UpperLeft", "LowerLeft", "UpperRight", "UpperRightForward", "LowerRight"};
+
     Ref<Transform> camPivot;
     Ref<Camera> onBoardingCam;
     // Has a state for each direction, and "Idle".

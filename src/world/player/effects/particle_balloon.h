@@ -18,4 +18,5 @@ private:
     bool IsBorrowing() const;
 
     Ref<Transform> _particleTransform;
+    uint64_t _loan = 0;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/lifetime/mono_singleton.h"
 #include "game/singletons.h"
 
@@ -40,9 +41,9 @@ private:
     enum class Hold { None, Finger, Keys };
 
     void Grab(Hold hold, Vec2 screenPoint);
-    void SteerByKeys();
+    void GrabByKeys();
     void Push(Vec2 input);
-    float Snap(float value, Axis axis) const;
+    float Snap(Axis axis) const;
     Vec2 Radius() const { return background->Size() / 2.f; }
 
     Vec2 _input{0}, _lastKeys{0};

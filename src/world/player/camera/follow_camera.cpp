@@ -1,0 +1,133 @@
+#include "world/player/camera/follow_camera.h"
+
+#include "engine/render/camera.h"
+#include "features/staff/staff_manager.h"
+#include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/player.h"
+#include "world/player/screen/world_cover.h"
+
+namespace {
+
+Ref<Transform> PlayerTransform() {
+    return Singletons::gameManager() && Game().curPlayer ? CurPlayer().transform : Ref<Transform>();
+}
+
+FocusInfo Completed(FocusInfo info, const Ref<Transform>& target) {
+    info.targetTransform = target;
+    if (SqrLength(info.targetOffset) < 1e-10f) info.targetOffset = FollowCamera::GetOriginOffsetPosition();
+    if (info.size == 0) info.size = FollowCamera::GetOriginSize();
+    return info;
+}
+
+FocusInfo ReturnAfter(const FocusInfo& last) {
+    return Completed({.goTime = last.backTime, .focusTime = 0, .goAction = last.backAction, .focusAction = last.completeAction},
+                     PlayerTransform());
+}
+
+}  // namespace
+
+void FollowCamera::Awake() {
+    Singletons::followCamera() = this;
+    myCamera->Set(transform);
+}
+
+void FollowCamera::Start() { StartRoutine(FocusDequeue()); }
+
+// After everything has moved, so that the player never trembles on the screen.
+void FollowCamera::LateUpdate() {
+    if (!_targetTransform && !_isLerp) _targetTransform = PlayerTransform();
+    if (_targetTransform && (_isLerp || (isFollowingMode && following))) myCamera->MoveCamera(_targetTransform, _isLerp);
+}
+
+void FollowCamera::Focus(const Ref<Transform>& target, FocusInfo info) {
+    _waitFocusInfo.Enqueue(Completed(std::move(info), target));
+}
+
+void FollowCamera::Focus(const std::vector<Ref<Transform>>& targets, const FocusInfo& info) {
+    for (const Ref<Transform>& target : targets) Focus(target, info);
+}
+
+void FollowCamera::FocusFirst(const Ref<Transform>& target, FocusInfo info) {
+    _waitFocusInfo.EnqueueFront(Completed(std::move(info), target));
+}
+
+void FollowCamera::FocusFirst(const std::vector<Ref<Transform>>& targets, const FocusInfo& info) {
+    for (const Ref<Transform>& target : targets) FocusFirst(target, info);
+}
+
+bool FollowCamera::EnableFocus() const {
+    return !_isLerp && !Singletons::directionManager()->IsDirecting() && !StaffManager::IsDrawDirecting() && !IsWorldCovered();
+}
+
+void FollowCamera::SetTargetTransform(const Ref<Transform>& target) {
+    if (target) _prevTransform = _targetTransform;
+    _targetTransform = target ? target : _prevTransform;
+}
+
+void FollowCamera::Set(int rotationY) {
+    if (!_targetTransform) _targetTransform = PlayerTransform();
+    ChangeAngleY(static_cast<float>(rotationY));
+    myCamera->Set(_targetTransform ? _targetTransform : transform);
+}
+
+void FollowCamera::MoveCamera() {
+    if (_targetTransform) myCamera->MoveCamera(_targetTransform);
+}
+
+Vec3 FollowCamera::GetCamPosForTargetFocus() const {
+    const Ref<Transform> player = PlayerTransform();
+    return player ? GetCamPosForTargetFocus(player->Position()) : transform->Position();
+}
+
+Vec2 FollowCamera::ChangeWorldToScreen(Vec3 position) const { return camera->WorldToScreenPoint(position); }
+
+Routine FollowCamera::FocusDequeue() {
+    while (true) {
+        co_await WaitUntil([this] { return ExistWait() && CanTakeOff(); });
+        co_await RunBatch();
+        following = true;
+    }
+}
+
+// The opening cut-scene has the camera to itself.
+bool FollowCamera::CanTakeOff() const { return isFollowingMode && EnableFocus(); }
+
+// Visits all that waits, or is queued meanwhile, before it flies back.
+Routine FollowCamera::RunBatch() {
+    FocusInfo info;
+    float nextDelay = 0;
+    Ref<Transform> visited;
+    while (ExistWait()) {
+        following = false;
+        info = _waitFocusInfo.Dequeue();
+        if (!visited || info.targetTransform != visited) {
+            visited = info.targetTransform;
+            co_await IFocusOneWay(info, nextDelay);
+            nextDelay = info.nextDelay;
+        }
+        if (ExistWait()) co_await WaitUntil([this] { return CanTakeOff(); });
+    }
+    if (info.isBack)
+        co_await IFocusOneWay(ReturnAfter(info), 0);
+    else
+        co_await NextFrame();
+}
+
+Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
+    if (!CanTakeOff()) co_await WaitUntil([this] { return CanTakeOff(); });
+    if (nextDelay > 0) co_await WaitForSeconds(nextDelay);
+    if (Game().isLoading) co_return;
+    if (info.delay > 0) co_await WaitForSeconds(info.delay);
+
+    _isLerp = true;
+    myCamera->BeginFlight(info.goTime);
+    if (info.targetTransform) SetTargetTransform(info.targetTransform);
+    ChangeOffsetPosition(info.targetOffset);
+    ChangeSize(info.size);
+    info.goAction();
+    co_await WaitForSeconds(info.goTime);
+    info.focusAction();
+    co_await WaitForSeconds(info.focusTime);
+    info.completeAction();
+    _isLerp = false;
+}

@@ -1,0 +1,260 @@
+#include "world/player/player.h"
+
+#include <bit>
+
+#include "engine/animation/animator.h"
+#include "engine/core/format.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "features/boosts/boost_state.h"
+#include "features/shop/player_skin.h"
+#include "framework/gameplay/helper.h"
+#include "framework/gameplay/object_pool_manager.h"
+#include "framework/log/debug_logger.h"
+#include "framework/motion/anim_hash.h"
+#include "game/session/remote_switches.h"
+#include "game/session/upgrade_levels.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
+#include "services/analytics/analytics_helper.h"
+#include "statics/stage/stage_data.h"
+#include "statics/tuning/character_tuning.h"
+#include "world/player/effects/particle_balloon.h"
+#include "world/player/player_total_upgrade_datas.h"
+#include "world/player/skins/skin_manager.h"
+#include "world/stations/package_item.h"
+
+namespace {
+
+constexpr float MAX_SPEED = 15, MAX_EVENT_SPEED = 12.5f;
+
+const Vec3 HANDS_POSITION{0, 0.8f, 0.4f}, HANDS_SEGWAY_POSITION{0, 1.3f, 0.4f};
+const Vec3 TRAY_ON_POSITION{0, 1, 0.55f}, TRAY_OFF_POSITION{0, 0.8f, 0.4f};
+constexpr float TRAY_SEGWAY_LIFT = 0.3f;
+constexpr float SEGWAY_HEIGHT = 0.2f, BOOST_RIDE_HEIGHT = 0.15f;
+
+// Where a column stands on the tray: by the number of kinds carried, and then by the order in which they were taken.
+const Vec3 COLUMN_PLACES[3][3] = {{{0, 0.1f, 0}},
+                                  {{-0.2f, 0.1f, 0}, {0.2f, 0.1f, 0}},
+                                  {{0, 0.1f, 0.1f}, {0.25f, 0.1f, -0.12f}, {-0.25f, 0.1f, -0.15f}}};
+
+template <class T>
+T AtLevel(const std::vector<T>& values, int level) {
+    return values.at(Clamp(level, 0, static_cast<int>(values.size()) - 1));
+}
+
+struct InvalidValueReport {
+    bool isWritten = false;
+};
+
+// The first value of a run that is not above 0 is logged, and used all the same.
+template <class T>
+T PositiveAtLevel(const std::vector<T>& values, int level, std::string_view label) {
+    const T value = AtLevel(values, level);
+    if (value <= 0 && !std::exchange(PerRun<InvalidValueReport>().isWritten, true))
+        DebugLogger::LogError(Format("[Player] {0} 스태틱 값이 {1} 입니다. level {2}", label, value, level));
+    return value;
+}
+
+int MoneyUnit() { return Game().CurStageData()->money_unit; }
+
+// A food that the stage does not sell shares the first column.
+int ColumnOf(ItemType type) { return std::max(0, ToInt(Helper::GetEFoodType(type))); }
+
+}  // namespace
+
+void Player::Awake() { HideBoostObjects(); }
+
+void Player::OnEnable() {
+    forceMove = false;
+    footFx1->Play();
+    footFx2->Play();
+}
+
+void Player::OnDisable() { HideBoostObjects(); }
+
+void Player::HideBoostObjects() {
+    for (const Ref<GameObject>& object : {moveSpeedBoostObject, capacityBoostObject})
+        if (object) object->SetActive(false);
+}
+
+int Player::MaxCount() const {
+    GameManager& game = Game();
+    BoostState& boosts = game.Boosts();
+    const int base = game.IsEventStage()
+        ? PlayerTotalUpgradeDatas::GetPlayerUpgradeCapacity(game.Levels().PlayerTotalMaxCountLevel())
+        : PositiveAtLevel(game.curStage->playerData->maxCount, game.Levels().playerMaxCountLevel, "Player MaxCount");
+    const float boosted = boosts.CurPlayerCapacityBoost() * base * boosts.subscritionCapacityDouble * boosts.segwayCapacityDouble;
+    return CeilToInt(boosted) + static_cast<int>(Skins().Bonus(ESkinAbilityType::PlayerCapUp));
+}
+
+float Player::MoveSpeed() const {
+    GameManager& game = Game();
+    BoostState& boosts = game.Boosts();
+    const bool isEvent = game.IsEventStage(), isUpgradable = game.Switches().abSpeedUpgrade == 0;
+    const int level = !isUpgradable ? 0 : isEvent ? game.Levels().PlayerTotalMoveSpeedLevel() : game.Levels().playerMoveSpeedLevel;
+    const float base = isEvent ? PlayerTotalUpgradeDatas::GetPlayerUpgradeSpeed(level)
+                               : PositiveAtLevel(game.curStage->playerData->moveSpeed, level, "Player MoveSpeed");
+    const float boosted = base * boosts.CurPlayerMoveSpeedBoost() * boosts.subscritionMoveSpeedDouble * boosts.segwayMoveSpeedDouble;
+    const float bonus = Skins().Bonus(ESkinAbilityType::PlayerSpeedUp);
+    return std::min(boosted + (isUpgradable ? bonus : std::trunc(bonus)), isEvent ? MAX_EVENT_SPEED : MAX_SPEED);
+}
+
+int Player::PriceUp() const {
+    GameManager& game = Game();
+    return game.IsEventStage() ? PlayerTotalUpgradeDatas::GetPlayerUpgradePrice(game.Levels().PlayerTotalPriceUpLevel())
+                               : AtLevel(game.curStage->playerData->priceUp, game.Levels().playerPriceUpLevel);
+}
+
+void Player::GetItem(Ref<Item> item) {
+    if (item->itemType == ItemType::Money) {
+        Pools().PushToPool(item);
+        Game().Wallets().SetMoney(SaturatingAdd(Game().Wallets().Money(), MoneyUnit()));
+        return;
+    }
+    getItems.push_back(item);
+    ++Game().Objects().itemCount[item->itemType];
+    AddItemReposition();
+}
+
+void Player::CreateItem(ItemType type) {
+    if (type == ItemType::Money) return;
+    const Ref<Item> item = Pools().PopFromPool<Item>(type);
+    getItems.push_back(item);
+    AddItemReposition();
+    if (const Ref<PackageItem> package = item.As<PackageItem>()) package->ShowContents();
+}
+
+void Player::AddItemReposition() {
+    ArrangeItems();
+    SetFoodParentPosition();
+    CarryAnimation();
+    SetMaxObject();
+}
+
+void Player::RemoveItemReposition() { RemoveItemReposition(ItemCount() - 1); }
+
+void Player::RemoveItemReposition(const Ref<Item>& item) {
+    RemoveItemReposition(static_cast<int>(std::ranges::find(getItems, item) - getItems.begin()));
+}
+
+void Player::RemoveItemReposition(int index) {
+    if (index >= 0 && index < ItemCount()) getItems.erase(getItems.begin() + index);
+    AddItemReposition();
+}
+
+void Player::InitItemToParent() { AddItemReposition(); }
+
+bool Player::GoesInColumn(ItemType itemType) const {
+    return itemType != ItemType::EmptyCup && !IsPackage(itemType) && !Game().Objects().IsSingleFoodCarry();
+}
+
+// Each item hangs on the one below it, so that their leans add up to a curve.
+void Player::ArrangeItems() {
+    std::erase_if(getItems, [](const Ref<Item>& item) { return !item; });
+    std::array<Ref<Transform>, FOOD_SLOTS> columnTops;
+    Ref<Transform> previous;
+    for (const Ref<Item>& item : getItems) {
+        const Ref<Transform>& piece = item->transform;
+        const bool inColumn = GoesInColumn(item->itemType);
+        const int column = ColumnOf(item->itemType);
+        const Ref<Transform> below = inColumn ? std::exchange(columnTops.at(column), piece) : previous;
+        previous = piece;
+        if (item->HasActiveParabola()) continue;
+
+        const Ref<Transform> support = below ? below : inColumn ? foodParent.at(column) : itemParent;
+        if (piece->Parent() != support) {
+            Tweens::Kill(piece);
+            piece->SetParent(support, false);
+        }
+        const bool isLeaning = isStackItemsMove || Tweens::IsTweening(piece);
+        const Vec3 base = IsPackage(item->itemType) ? Vec3(0, PACKAGE_POSITION_Y, PACKAGE_POSITION_Z) : Vec::ZERO;
+        piece->SetLocalPose(below ? Vec3(0, item->itemSizeY, 0) : base, isLeaning ? piece->LocalRotation() : Quat(), Vec::ONE);
+    }
+}
+
+Ref<Transform> Player::GetItemParent(ItemType itemType) const {
+    const int slot = ToInt(Helper::GetEFoodType(itemType));
+    return slot >= 0 && slot < FOOD_SLOTS ? foodParent[slot] : itemParent;
+}
+
+Vec3 Player::NextItemPosition(ItemType itemType) const {
+    const bool inColumn = GoesInColumn(itemType);
+    Vec3 position = (inColumn ? foodParent.at(ColumnOf(itemType)) : itemParent)->Position();
+    for (const Ref<Item>& item : getItems)
+        if (item && (!inColumn || item->itemType == itemType)) position.y += item->itemSizeY;
+    return position;
+}
+
+EFoodTypeFlag Player::GetMenuKind() const {
+    int kinds = 0;
+    for (const Ref<Item>& item : getItems) kinds |= ToInt(Helper::GetEFoodTypeFlag(item->itemType));
+    return static_cast<EFoodTypeFlag>(kinds);
+}
+
+int Player::GetMenuCount() const { return std::popcount(static_cast<unsigned>(GetMenuKind())); }
+
+void Player::SetTray(int menuKindCount) {
+    const bool hasColumns = !Game().Objects().IsSingleFoodCarry(), isShown = hasColumns && menuKindCount > 1;
+    const float lift = hasColumns && onSegway ? TRAY_SEGWAY_LIFT : 0;
+    trayRenderer->SetEnabled(isShown);
+    trayRenderer->transform->SetLocalPosition((isShown ? TRAY_ON_POSITION : TRAY_OFF_POSITION) + Vec::UP * lift);
+}
+
+void Player::SetFoodParentPosition() {
+    const int kinds = GetMenuCount();
+    SetTray(kinds);
+    if (kinds > std::ssize(COLUMN_PLACES)) return;
+    std::array<bool, FOOD_SLOTS> isPlaced{};
+    int placed = 0;
+    for (const Ref<Item>& item : getItems) {
+        const int slot = ToInt(Helper::GetEFoodType(item->itemType));
+        if (slot < 0 || std::exchange(isPlaced.at(slot), true)) continue;
+        foodParent[slot]->SetLocalPosition(COLUMN_PLACES[kinds - 1][placed++]);
+    }
+}
+
+void Player::SetMaxObject() {
+    const bool isFull = ItemCount() >= MaxCount();
+    if (isFull && !getItems.empty() && getItems.front()->itemType == ItemType::EmptyCup) return;
+    Game().playerMaxObject->SetActive(isFull);
+}
+
+void Player::CarryAnimation() { thisAnimator->SetFloat(AnimHash::Carry, getItems.empty() ? 0 : 1); }
+
+int Player::GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue) {
+    int amount = SaturatingAdd(SaturatingMultiply(moneyCountData, offsetValue), extraValue);
+    for (const int factor : {Game().Boosts().priceDouble, Game().Boosts().subscritionPriceDouble, MoneyUnit()})
+        amount = SaturatingMultiply(amount, factor);
+    Game().Wallets().SetMoney(SaturatingAdd(Game().Wallets().Money(), amount));
+    return amount;
+}
+
+void Player::GetMoneyForOffsetWithAnalytics(std::string_view transactionSystemName, int moneyCountData, int offsetValue,
+                                            int extraValue) {
+    const int amount = GetMoneyForOffset(moneyCountData, offsetValue, extraValue);
+    AnalyticsHelper::Transaction(transactionSystemName, ECurrencyItemType::Money, amount, 0, 0, 0);
+}
+
+void Player::PlaySpeedUp(bool isActive) { isActive ? speedUpParticle->Play() : speedUpParticle->Stop(); }
+
+void Player::ChangeSkin(int skinIndex, bool isPlayDoorOpenFx) {
+    if (isPlayDoorOpenFx) {
+        clothChangeFX->gameObject->SetActive(true);
+        clothChangeFX->Restart();
+    }
+    ChangeSkin(skinIndex);
+}
+
+void Player::ChangeSkin(int skinIndex) { playerSkin->Change(skinIndex); }
+
+void Player::RideASegway(bool isRide, bool isSegway) {
+    (isSegway ? onSegway : onTimeLimitSegway) = isRide;
+    const bool isBoosted = Game().Boosts().CurPlayerMoveSpeedBoost() != 1;
+    itemParent->SetLocalPosition(isRide ? HANDS_SEGWAY_POSITION : HANDS_POSITION);
+    modelTransform->SetLocalPosition({0, isRide ? SEGWAY_HEIGHT : isBoosted ? BOOST_RIDE_HEIGHT : 0, 0});
+    SetTray(GetMenuCount());
+}

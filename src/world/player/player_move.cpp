@@ -1,0 +1,107 @@
+#include "world/player/player_move.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/tween/tweens.h"
+#include "framework/motion/anim_hash.h"
+#include "game/stage/stage.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/cafe_opening.h"
+#include "world/player/player.h"
+#include "world/player/screen/joystick.h"
+
+namespace {
+
+constexpr float IDLE_STICK_SQUARED = 0.01f;
+
+// The stick's change that renews the lean, and the top item's lean at full stick.
+constexpr float BEND_MAGNITUDE_RETRIGGER_THRESHOLD = 0.1f, BEND_MAX_ANGLE = 3;
+constexpr float BEND_DURATION = 0.1f, BEND_RESTORE_DURATION = 0.5f;
+constexpr float BEND_RESTORE_ELASTIC_AMPLITUDE = 1.1f, BEND_RESTORE_ELASTIC_PERIOD = 0.4f;
+
+bool IsStickPushed() {
+    return Singletons::joystick() && SqrLength(Stick().Direction()) > IDLE_STICK_SQUARED && !CafeOpening::IsPlaying();
+}
+
+}  // namespace
+
+void PlayerMove::Update() {
+    if (player->forceMove) return;
+    joystickVector = moveVector = Vec::ZERO;
+    IsStickPushed() ? Steer() : Halt();
+
+    const Quat upright = LookRotation(WithY(transform->Forward(), 0));
+    transform->SetRotation(Slerp(transform->Rotation(), upright, Time::SmoothDelta() * rotateSpeed));
+}
+
+void PlayerMove::Steer() {
+    Tweens::Kill(transform);
+    joystickVector = {Stick().Horizontal(), 0, Stick().Vertical()};
+    if (Game().isLoading) return;
+    if (GameCamera().IsAway()) return Halt();
+
+    moveVector = Euler(0, GameCamera().GetRotation().y, 0) * joystickVector;
+    Animator& animator = *player->thisAnimator;
+    const bool wasMoving = animator.GetBool(AnimHash::Segway) || animator.GetBool(AnimHash::Run);
+    animator.SetBool(player->onSegway ? AnimHash::Segway : AnimHash::Run, true);
+    Move(wasMoving);
+}
+
+void PlayerMove::Halt() {
+    Animator& animator = *player->thisAnimator;
+    if (!animator.GetBool(AnimHash::Run) && !animator.GetBool(AnimHash::Segway)) return;
+    animator.SetBool(AnimHash::Run, false);
+    animator.SetBool(AnimHash::Segway, false);
+    _coStopItemMove.Stop();
+    _coStopItemMove = StartRoutine(GetItemsMoveStop());
+}
+
+// The player always walks the way that they face, and so curves towards the stick.
+void PlayerMove::Move(bool wasMoving) {
+    NavMeshAgent& agent = *player->thisAgent;
+    if (!agent.IsEnabled()) return;
+    if (!agent.IsOnNavMesh()) return ReturnToWalkableGround();
+
+    const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
+    transform->SetRotation(Slerp(transform->Rotation(), LookRotation(moveVector), Clamp01(seconds * rotateSpeed)));
+    nextVector = transform->Forward() * (player->MoveSpeed() * magnitude * seconds);
+    agent.Move(nextVector);
+
+    const bool isSameLean = std::abs(magnitude - _lastBendMagnitude) < BEND_MAGNITUDE_RETRIGGER_THRESHOLD;
+    if (wasMoving && isSameLean && player->ItemCount() == _lastItemCount) return;
+    _coStopItemMove.Stop();
+    GetItemsMove(magnitude);
+    _lastBendMagnitude = magnitude;
+    _lastItemCount = player->ItemCount();
+}
+
+void PlayerMove::ReturnToWalkableGround() {
+    player->thisAgent->SetEnabled(false);
+    const std::optional<Vec3> edge = NavMesh::FindClosestEdge(transform->Position());
+    transform->SetPosition(edge.value_or(Game().curStage->firstPosition));
+    if (!edge) transform->SetEulerAngles({0, 180, 0});
+    GameCamera().MoveCamera();
+    player->thisAgent->SetEnabled(true);
+}
+
+void PlayerMove::GetItemsMove(float magnitude) {
+    player->isStackItemsMove = true;
+    float height = 0;
+    for (const Ref<Item>& item : player->getItems) {
+        const float angle = magnitude * BEND_MAX_ANGLE * ++height / player->ItemCount();
+        Tweens::Kill(item->transform);
+        Tweens::LocalRotate(item->transform, Vec3(-angle, 0, 0), BEND_DURATION);
+        item->transform->SetLocalScale(1);
+    }
+}
+
+Routine PlayerMove::GetItemsMoveStop() {
+    const Easing spring(Ease::OutElastic, BEND_RESTORE_ELASTIC_AMPLITUDE, BEND_RESTORE_ELASTIC_PERIOD);
+    for (const Ref<Item>& item : player->getItems) {
+        Tweens::Kill(item->transform);
+        Tweens::LocalRotate(item->transform, Vec::ZERO, BEND_RESTORE_DURATION).Eased(spring);
+    }
+    co_await NextFrame();
+    player->isStackItemsMove = false;
+}

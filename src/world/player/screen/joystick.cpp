@@ -1,0 +1,79 @@
+#include "world/player/screen/joystick.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+
+void Joystick::Awake() {
+    Singletons::joystick() = this;
+    Clear();
+}
+
+void Joystick::Update() {
+    const Vec2 keys = Input::MoveAxes();
+    const bool isFreshPress = keys != Vec2(0) && keys != _lastKeys;
+    _lastKeys = keys;
+    if (isFreshPress && _hold == Hold::None) GrabByKeys();
+    if (_hold == Hold::Keys) keys == Vec2(0) ? Clear() : Push(Normalized(keys));
+}
+
+// The keys work only where a finger would: not under a popup, but beside a panel.
+void Joystick::GrabByKeys() {
+    for (const float height : {0.18f, 0.45f, 0.7f}) {
+        const Vec2 point = Screen::Size() * Vec2(0.5f, height);
+        if (EventSystem::PressTargetAt(point) == gameObject) return Grab(Hold::Keys, point);
+    }
+}
+
+void Joystick::OnPointerDown(PointerEvent& event) {
+    if (_hold == Hold::Finger) return;
+    event.useDragThreshold = false;
+    _fingerId = event.fingerId;
+    Grab(Hold::Finger, event.position);
+}
+
+void Joystick::OnDrag(PointerEvent& event) {
+    if (_hold != Hold::Finger || event.fingerId != _fingerId) return;
+    const Vec2 input = background->ScreenToLocal(event.position).value_or(Vec2(0)) / Radius();
+    if (const float excess = moveThreshold ? Length(input) - std::abs(*moveThreshold) : 0; excess > 0)
+        background->SetAnchoredPosition(background->AnchoredPosition() + Normalized(input) * excess * Radius());
+    Push(input);
+}
+
+void Joystick::OnPointerUp(PointerEvent& event) {
+    if (_hold != Hold::Finger || event.fingerId != _fingerId) return;
+    Clear();
+    // Keys that are still down take over.
+    _lastKeys = Vec2(0);
+}
+
+void Joystick::Grab(Hold hold, Vec2 screenPoint) {
+    _hold = hold;
+    background->SetLocalPosition(Vec3(RectOf(*this)->ScreenToLocal(screenPoint).value_or(Vec2(0)), 0));
+    background->gameObject->SetActive(true);
+    Push(Vec2(0));
+}
+
+void Joystick::Push(Vec2 input) {
+    if (axisOptions != AxisOptions::Both) input[axisOptions == AxisOptions::Horizontal ? AXIS_Y : AXIS_X] = 0;
+    _input = Length(input) > std::abs(deadZone) ? ClampLength(input, 1) : Vec2(0);
+    handle->SetAnchoredPosition(_input * Radius() * std::abs(handleRange));
+}
+
+void Joystick::Clear() {
+    _hold = Hold::None;
+    _input = Vec2(0);
+    if (!background) return;
+    handle->SetAnchoredPosition(Vec2(0));
+    background->gameObject->SetActive(false);
+}
+
+float Joystick::Horizontal() const { return snapX ? Snap(AXIS_X) : _input.x; }
+
+float Joystick::Vertical() const { return snapY ? Snap(AXIS_Y) : _input.y; }
+
+// To one of eight directions.
+float Joystick::Snap(Axis axis) const {
+    const float halfSector = std::sin(22.5f * DEG_TO_RAD), share = Normalized(_input)[axis];
+    return std::abs(share) < halfSector ? 0 : std::copysign(1.f, share);
+}

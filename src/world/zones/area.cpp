@@ -1,0 +1,37 @@
+#include "world/zones/area.h"
+
+#include "engine/physics/collider.h"
+#include "engine/tween/tweens.h"
+#include "game/game_manager.h"
+#include "world/player/camera/follow_camera.h"
+
+bool Area::IsPlayer(const Collider& other) { return other.NameContains("Player"); }
+
+bool Area::CanReact() { return !Game().isLoading && !Game().stageChangeWait && !GameCamera().IsAway(); }
+
+void Area::Awake() {
+    if (!thisTransform) thisTransform = transform;
+    if (outlineTransform) _initOutlineScale = outlineTransform->LocalScale();
+    areaObject = thisTransform->gameObject;
+}
+
+void Area::OnEnable() {
+    if (!isOutlineTween) return;
+    Tweens::Kill(outlineTransform);
+    Tweens::Scale(outlineTransform, _initOutlineScale * Vec3(tweenScale, tweenScale, 1), tweenTime)
+        .From(_initOutlineScale).Eased(Ease::OutSine).Yoyo().KillWhenInactive(gameObject);
+}
+
+Tween Area::UpdateAreaGauge(const Ref<Transform>& gauge, float targetScaleY, float duration) {
+    if (!gauge) return {};
+    Tweens::Kill(gauge);
+    return Tweens::Scale(gauge, Tweens::Y, targetScaleY, duration);
+}
+
+void Area::PlayAreaCompletion(const Ref<Transform>& gauge, float targetScaleY, Callback<> onComplete) {
+    constexpr float FILL_SECONDS = 0.1f;
+    _pendingAreaCompletionTween.Kill();
+    if (!gauge) return onComplete();
+    UpdateAreaGauge(gauge, targetScaleY, FILL_SECONDS);
+    _pendingAreaCompletionTween = Tweens::After(this, FILL_SECONDS, onComplete).KillWhenInactive(gameObject);
+}
