@@ -12,7 +12,7 @@
 #include "game/stage/stage_manager.h"
 #include "statics/stage/stage_data.h"
 #include "world/player/items/item.h"
-#include "world/stations/package_item.h"
+#include "world/stations/kitchen/package_item.h"
 
 namespace {
 

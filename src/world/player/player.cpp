@@ -25,7 +25,7 @@
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/player_total_upgrade_datas.h"
 #include "world/player/skins/skin_manager.h"
-#include "world/stations/package_item.h"
+#include "world/stations/kitchen/package_item.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void Player::CreateItem(ItemType type) {
     const Ref<Item> item = Pools().PopFromPool<Item>(type);
     getItems.push_back(item);
     AddItemReposition();
-    if (const Ref<PackageItem> package = item.As<PackageItem>()) package->ShowContents();
+    PackageItem::ShowPlaceholders(item);
 }
 
 void Player::AddItemReposition() {

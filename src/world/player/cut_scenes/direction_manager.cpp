@@ -16,12 +16,12 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
-#include "world/stations/counter.h"
+#include "world/stations/service/counter.h"
 
 namespace {
 
 bool IsScreenFree() {
-    return !IsWorldCovered() && !Singletons::transitionManager()->IsTransitioning() && !StarLevelManager::HasReservedView();
+    return !IsWorldCovered() && !Singletons::transitionManager()->IsTransitioning() && StarLevelManager::GetReservedViewCount() == 0;
 }
 
 bool CanWalkUp() { return Game().curStage && Game().curPlayer && !Game().curStage->stageObjects[0].moneyAreas.empty(); }
@@ -68,7 +68,7 @@ void DirectionManager::WalkUp() {
 }
 
 void DirectionManager::Arrive(const Ref<Transform>& target) {
-    Balloons().ActiveDirectionBalloon(_type, target);
+    Balloons().ActiveDirectionBalloon(ToInt(_type), target);
     view->ActiveButton(_type, {this, &DirectionManager::OnPlayButton});
 }
 
@@ -106,7 +106,7 @@ Routine DirectionManager::WaitAfterEndDirection() {
     constexpr float PAUSE_SECONDS = 1, TALK_SECONDS = 3, EFFECT_HEIGHT = 3;
     co_await WaitForSeconds(PAUSE_SECONDS);
     if (_isOnStage) co_return;
-    Balloons().ActiveDirectionBalloon(DirectionCharacterType::Player, CurPlayer().transform);
+    Balloons().ActiveDirectionBalloon(ToInt(DirectionCharacterType::Player), CurPlayer().transform);
     co_await WaitForSeconds(TALK_SECONDS);
     if (!_isOnStage) Balloons().InActiveDirectionBalloon();
     const Ref<Transform> player = CurPlayer().transform;

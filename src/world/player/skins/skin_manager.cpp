@@ -2,7 +2,6 @@
 
 #include "engine/io/preferences.h"
 #include "features/shop/skin_stats.h"
-#include "game/flow/flow_progress.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage_manager.h"
@@ -30,7 +29,7 @@ bool CanAfford(const Statics::Skin& skin) {
 
 void SkinManager::Init() {
     Singletons::skinManager() = this;
-    RewardPopupManager::Instance()->Init();
+    RewardPopupManager::Init();
     skinDatas = Statics::Skin::Data();
     std::ranges::sort(skinDatas, {}, &Statics::Skin::id);
     Preferences::SetInt(STAGE_CHECK_CLOTH, 0);

@@ -1,0 +1,3 @@
+#include "features/shop/entitlements.h"
+
+Entitlements& GameManager::Purchases() { return Own(_purchases); }

@@ -1,0 +1,24 @@
+#include "world/player/player_upgrade_area.h"
+
+#include "ui/hud/ui_manager.h"
+#include "ui/panels/player_upgrade_panels.h"
+#include "world/player/player.h"
+#include "world/zones/area.h"
+
+void PlayerUpgradeArea::OnTriggerEnter(Collider& other) {
+    if (Area::IsReactingTo(other)) OpenUI();
+}
+
+void PlayerUpgradeArea::OnTriggerExit(Collider& other) {
+    if (Area::IsPlayer(other)) CloseUI();
+}
+
+void PlayerUpgradeArea::OpenUI() {
+    PlayerUpgradePanels& panels = Hud().Area<PlayerUpgradePanels>();
+    Game().IsEventStage() ? panels.PlyerEventUpgradeUIOpen(CurPlayer().zone) : panels.PlayerUpgradeUIOpen();
+}
+
+void PlayerUpgradeArea::CloseUI() {
+    PlayerUpgradePanels& panels = Hud().Area<PlayerUpgradePanels>();
+    Game().IsEventStage() ? panels.PlayerTotalUpgradeUIClose() : panels.PlayerUpgradeUIClose();
+}
