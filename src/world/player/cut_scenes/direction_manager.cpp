@@ -26,8 +26,6 @@ bool IsScreenFree() {
 
 bool CanWalkUp() { return Game().curStage && Game().curPlayer && !Game().curStage->stageObjects[0].moneyAreas.empty(); }
 
-OrderBalloonManager& Balloons() { return *Singletons::orderBalloonManager(); }
-
 }  // namespace
 
 void DirectionManager::Awake() {
