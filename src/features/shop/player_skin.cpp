@@ -10,8 +10,9 @@ void PlayerSkin::Change(int index) {
     const SkinData& look = Skins().skinData[index];
     if (look.clothMesh) playerMeshRenderer->SetSharedMesh(look.clothMesh);
     if (look.clothMaterial) {
-        playerMeshRenderer->SetSharedMaterials(look.clothMaterial2 ? std::vector{look.clothMaterial, look.clothMaterial2}
-                                                                   : std::vector{look.clothMaterial});
+        playerMeshRenderer->SetSharedMaterials(look.clothMaterial2
+                                                   ? std::vector{look.clothMaterial, look.clothMaterial2}
+                                                   : std::vector{look.clothMaterial});
     }
     playerHatMeshRenderer->mesh = look.hatMesh;
     if (look.hatMaterial) playerHatMeshRenderer->SetSharedMaterial(look.hatMaterial);

@@ -37,11 +37,13 @@ void CurrencyEffectorSetSpreadPoint(const Effector& effector, Vec2 screenPoint) 
     if (effector) effector->SetSpreadPoint_FromUI({screenPoint, 0});
 }
 
-void CurrencyEffectorSetSpreadPoint_WorldToScreen(const Effector& effector, Vec3 worldPoint, const Ref<Camera>& camera) {
+void CurrencyEffectorSetSpreadPoint_WorldToScreen(const Effector& effector, Vec3 worldPoint,
+                                                  const Ref<Camera>& camera) {
     CurrencyEffectorSetSpreadPoint(effector, OrFollowCamera(camera).WorldToScreenPoint(worldPoint));
 }
 
-void CurrencyEffectorSetSpreadPoint_ViewPortToScreen(const Effector& effector, Vec2 viewportPoint, const Ref<Camera>& camera) {
+void CurrencyEffectorSetSpreadPoint_ViewPortToScreen(const Effector& effector, Vec2 viewportPoint,
+                                                     const Ref<Camera>& camera) {
     CurrencyEffectorSetSpreadPoint(effector, OrFollowCamera(camera).ViewportToScreenPoint({viewportPoint, 0}));
 }
 
@@ -49,11 +51,13 @@ void CurrencyEffectorSetAbsorbPoint(const Effector& effector, Vec2 screenPoint) 
     if (effector) effector->SetAbsorbPoint_FromUI({screenPoint, 0});
 }
 
-void CurrencyEffectorSetAbsorbPoint_WorldToScreen(const Effector& effector, Vec3 worldPoint, const Ref<Camera>& camera) {
+void CurrencyEffectorSetAbsorbPoint_WorldToScreen(const Effector& effector, Vec3 worldPoint,
+                                                  const Ref<Camera>& camera) {
     CurrencyEffectorSetAbsorbPoint(effector, OrFollowCamera(camera).WorldToScreenPoint(worldPoint));
 }
 
-void CurrencyEffectorSetAbsorbPoint_ViewPortToScreen(const Effector& effector, Vec2 viewportPoint, const Ref<Camera>& camera) {
+void CurrencyEffectorSetAbsorbPoint_ViewPortToScreen(const Effector& effector, Vec2 viewportPoint,
+                                                     const Ref<Camera>& camera) {
     CurrencyEffectorSetAbsorbPoint(effector, OrFollowCamera(camera).ViewportToScreenPoint({viewportPoint, 0}));
 }
 

@@ -13,14 +13,16 @@ SpritePtr GetCurrencySprite(ERewardType type, float amount, bool maxMoney) {
     if (type == ERewardType::Jewel) return GetJewelSprite(amount);
     if (type != ERewardType::Money) return ViewUtil::LoadIcon(type);
     const int pileSize = amount <= 1000 ? 0 : amount <= 2000 ? 1 : 2;
-    return maxMoney ? GetMaxMoneySprite(EMoneyType::Stack, pileSize) : GetMoneySprite(EMoneyType::Stack, pileSize, true);
+    return maxMoney ? GetMaxMoneySprite(EMoneyType::Stack, pileSize)
+                    : GetMoneySprite(EMoneyType::Stack, pileSize, true);
 }
 
 void IncreaseCurrency(ERewardType type, int amount, bool maxMoney) {
     WalletSet& wallets = Game().Wallets();
     if (type == ERewardType::Token) wallets.AddToken(amount);
     if (type == ERewardType::Jewel) wallets.AddJewel(amount);
-    if (type == ERewardType::Money) maxMoney ? wallets.AddMaxMainMoneyWithSave(amount) : wallets.AddMainMoneyWithSave(amount);
+    if (type == ERewardType::Money)
+        maxMoney ? wallets.AddMaxMainMoneyWithSave(amount) : wallets.AddMainMoneyWithSave(amount);
 }
 
 void SetAmount(int& field, int amount, const Callback<int>& onChange) {

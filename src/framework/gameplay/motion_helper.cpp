@@ -13,7 +13,8 @@ namespace {
 constexpr float STEP_SECONDS = 0.15f, PUNCH_SECONDS = 0.3f;
 constexpr int PUNCH_VIBRATO = 3;
 
-Routine Jump(Ref<Transform> jumper, bool isLocal, Vec3 target, float time, float height, bool look, Callback<> callback) {
+Routine Jump(Ref<Transform> jumper, bool isLocal, Vec3 target, float time, float height, bool look,
+             Callback<> callback) {
     const Vec3 start = isLocal ? jumper->LocalPosition() : jumper->Position();
     const float arcHeight = Distance(start, target) * height;
     for (float progress = 0; progress < 1;) {
@@ -56,15 +57,18 @@ void Parabola(const Ref<Transform>& jumper, Vec3 target, float time, float heigh
     App::Coroutine(ParabolaCoroutine(jumper, target, time, height, look, std::move(callback)));
 }
 
-void LocalParabola(const Ref<Transform>& jumper, Vec3 target, float time, float height, bool look, Callback<> callback) {
+void LocalParabola(const Ref<Transform>& jumper, Vec3 target, float time, float height, bool look,
+                   Callback<> callback) {
     App::Coroutine(LocalParabolaCoroutine(jumper, target, time, height, look, std::move(callback)));
 }
 
-Routine ParabolaCoroutine(Ref<Transform> jumper, Vec3 target, float time, float height, bool look, Callback<> callback) {
+Routine ParabolaCoroutine(Ref<Transform> jumper, Vec3 target, float time, float height, bool look,
+                          Callback<> callback) {
     return Jump(jumper, false, target, time, height, look, std::move(callback));
 }
 
-Routine LocalParabolaCoroutine(Ref<Transform> jumper, Vec3 target, float time, float height, bool look, Callback<> callback) {
+Routine LocalParabolaCoroutine(Ref<Transform> jumper, Vec3 target, float time, float height, bool look,
+                               Callback<> callback) {
     return Jump(jumper, true, target, time, height, look, std::move(callback));
 }
 

@@ -21,7 +21,8 @@ constexpr float ARROW_REFERENCE_HEIGHT = 1070;
 
 bool IsActivatedByTake(PoolFamily family) {
     using enum PoolFamily;
-    return !std::ranges::count(std::array{Staff, GuideArrow, GuideArrowUI, ObjectGauge, KioskBalloon, MoneyArea}, family);
+    return !std::ranges::count(std::array{Staff, GuideArrow, GuideArrowUI, ObjectGauge, KioskBalloon, MoneyArea},
+                               family);
 }
 
 bool IsReplacedWithStage(PoolFamily family) { return IsActivatedByTake(family) && family != PoolFamily::UIPrefab; }

@@ -16,10 +16,17 @@ namespace {
 constexpr int NO_INDEX = -1;
 
 // By EMoneyType; {0} is the money index and {1} the kind.
-constexpr std::array<std::string_view, 11> MONEY_SPRITE_NAMES{
-    "Money_{0}", "StackMoney_{0}_{1}", "GrowthOfferMoney_{0}", "OfflineRewardMoneyStack_{0}", "MoneyPocket_{0}_{1}",
-    "MoneyRectBlackOutline_{0}", "MoneyRectDisable_{0}", "MoneySkill_{0}", "PhoneOrderRewardMoneyStack_{0}",
-    "OfflineMoneyInStore_{0}", "MoneyRect_{0}"};
+constexpr std::array<std::string_view, 11> MONEY_SPRITE_NAMES{"Money_{0}",
+                                                              "StackMoney_{0}_{1}",
+                                                              "GrowthOfferMoney_{0}",
+                                                              "OfflineRewardMoneyStack_{0}",
+                                                              "MoneyPocket_{0}_{1}",
+                                                              "MoneyRectBlackOutline_{0}",
+                                                              "MoneyRectDisable_{0}",
+                                                              "MoneySkill_{0}",
+                                                              "PhoneOrderRewardMoneyStack_{0}",
+                                                              "OfflineMoneyInStore_{0}",
+                                                              "MoneyRect_{0}"};
 
 template <class Id>
 SpritePtr FromStorage(Id id) {
@@ -52,13 +59,31 @@ SpriteId IconOf(ItemType type) {
     using enum ItemType;
     switch (type) {
         case Package1: return SpriteId::ZerazoPackage;
-        case Zerazo6: case Zerazo7: case Zerazo9: return SpriteId::Donut;
+        case Zerazo6:
+        case Zerazo7:
+        case Zerazo9: return SpriteId::Donut;
         case Zerazo8: return SpriteId::Donut8;
         case Zerazo10: return SpriteId::Donut10;
-        case Coke1: case Coke4: case Coke5: case Coke6: case Coke7: case Coke8: return SpriteId::Coke;
-        case Potato1: case Potato4: case Potato5: case Potato6: case Potato7: case Potato8: return SpriteId::Potato;
-        case Money: case EmptyCup: case Zerazo1: case Chicken: case TakeOutPackage: case Shake: case Jewel: case Total:
-            return SpriteId::Zerazo;
+        case Coke1:
+        case Coke4:
+        case Coke5:
+        case Coke6:
+        case Coke7:
+        case Coke8: return SpriteId::Coke;
+        case Potato1:
+        case Potato4:
+        case Potato5:
+        case Potato6:
+        case Potato7:
+        case Potato8: return SpriteId::Potato;
+        case Money:
+        case EmptyCup:
+        case Zerazo1:
+        case Chicken:
+        case TakeOutPackage:
+        case Shake:
+        case Jewel:
+        case Total: return SpriteId::Zerazo;
         default: return ParseEnum<SpriteId>(EnumName(type)).value_or(SpriteId::Zerazo);
     }
 }
@@ -70,7 +95,9 @@ SpritePtr GetMoneySprite(EMoneyType type, int kind, bool forceMainMoney, int mon
     return GetSpriteFromMoneyType(type, kind, MoneyIndexToShow(forceMainMoney, moneyIndex));
 }
 
-SpritePtr GetMaxMoneySprite(EMoneyType type, int kind) { return GetSpriteFromMoneyType(type, kind, GetMaxMoneyIndex()); }
+SpritePtr GetMaxMoneySprite(EMoneyType type, int kind) {
+    return GetSpriteFromMoneyType(type, kind, GetMaxMoneyIndex());
+}
 
 int GetMaxMoneyIndex() {
     if (!Singletons::gameManager()) return 0;

@@ -85,9 +85,11 @@ int Player::MaxCount() const {
     GameManager& game = Game();
     BoostState& boosts = game.Boosts();
     const int base = game.IsEventStage()
-        ? PlayerTotalUpgradeDatas::GetPlayerUpgradeCapacity(game.Levels().PlayerTotalMaxCountLevel())
-        : PositiveAtLevel(game.curStage->playerData->maxCount, game.Levels().playerMaxCountLevel, "Player MaxCount");
-    const float boosted = boosts.CurPlayerCapacityBoost() * base * boosts.subscritionCapacityDouble * boosts.segwayCapacityDouble;
+                         ? PlayerTotalUpgradeDatas::GetPlayerUpgradeCapacity(game.Levels().PlayerTotalMaxCountLevel())
+                         : PositiveAtLevel(game.curStage->playerData->maxCount, game.Levels().playerMaxCountLevel,
+                                           "Player MaxCount");
+    const float boosted =
+        boosts.CurPlayerCapacityBoost() * base * boosts.subscritionCapacityDouble * boosts.segwayCapacityDouble;
     return CeilToInt(boosted) + static_cast<int>(Skins().Bonus(ESkinAbilityType::PlayerCapUp));
 }
 
@@ -95,10 +97,13 @@ float Player::MoveSpeed() const {
     GameManager& game = Game();
     BoostState& boosts = game.Boosts();
     const bool isEvent = game.IsEventStage(), isUpgradable = game.Switches().abSpeedUpgrade == 0;
-    const int level = !isUpgradable ? 0 : isEvent ? game.Levels().PlayerTotalMoveSpeedLevel() : game.Levels().playerMoveSpeedLevel;
+    const int level = !isUpgradable ? 0
+                      : isEvent     ? game.Levels().PlayerTotalMoveSpeedLevel()
+                                    : game.Levels().playerMoveSpeedLevel;
     const float base = isEvent ? PlayerTotalUpgradeDatas::GetPlayerUpgradeSpeed(level)
                                : PositiveAtLevel(game.curStage->playerData->moveSpeed, level, "Player MoveSpeed");
-    const float boosted = base * boosts.CurPlayerMoveSpeedBoost() * boosts.subscritionMoveSpeedDouble * boosts.segwayMoveSpeedDouble;
+    const float boosted =
+        base * boosts.CurPlayerMoveSpeedBoost() * boosts.subscritionMoveSpeedDouble * boosts.segwayMoveSpeedDouble;
     const float bonus = Skins().Bonus(ESkinAbilityType::PlayerSpeedUp);
     return std::min(boosted + (isUpgradable ? bonus : std::trunc(bonus)), isEvent ? MAX_EVENT_SPEED : MAX_SPEED);
 }
@@ -172,7 +177,8 @@ void Player::ArrangeItems() {
         }
         const bool isLeaning = isStackItemsMove || Tweens::IsTweening(piece);
         const Vec3 base = IsPackage(item->itemType) ? Vec3(0, PACKAGE_POSITION_Y, PACKAGE_POSITION_Z) : Vec::ZERO;
-        piece->SetLocalPose(below ? Vec3(0, item->itemSizeY, 0) : base, isLeaning ? piece->LocalRotation() : Quat(), Vec::ONE);
+        piece->SetLocalPose(below ? Vec3(0, item->itemSizeY, 0) : base, isLeaning ? piece->LocalRotation() : Quat(),
+                            Vec::ONE);
     }
 }
 

@@ -16,7 +16,8 @@ int GetPlayerUpgradeCapacity(int level) {
 }
 
 int GetPlayerUpgradeCapacityCost(int level) {
-    return Game().IsEventStage() ? Event::GetPlayerUpgradeCapacityCost(level) : Main::GetPlayerUpgradeCapacityCost(level);
+    return Game().IsEventStage() ? Event::GetPlayerUpgradeCapacityCost(level)
+                                 : Main::GetPlayerUpgradeCapacityCost(level);
 }
 
 int GetPlayerUpgradePrice(int level) {

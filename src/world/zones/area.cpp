@@ -19,7 +19,10 @@ void Area::OnEnable() {
     if (!isOutlineTween) return;
     Tweens::Kill(outlineTransform);
     Tweens::Scale(outlineTransform, _initOutlineScale * Vec3(tweenScale, tweenScale, 1), tweenTime)
-        .From(_initOutlineScale).Eased(Ease::OutSine).Yoyo().KillWhenInactive(gameObject);
+        .From(_initOutlineScale)
+        .Eased(Ease::OutSine)
+        .Yoyo()
+        .KillWhenInactive(gameObject);
 }
 
 Tween Area::UpdateAreaGauge(const Ref<Transform>& gauge, float targetScaleY, float duration) {

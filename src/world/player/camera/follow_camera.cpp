@@ -20,8 +20,9 @@ FocusInfo Completed(FocusInfo info, const Ref<Transform>& target) {
 }
 
 FocusInfo ReturnAfter(const FocusInfo& last) {
-    return Completed({.goTime = last.backTime, .focusTime = 0, .goAction = last.backAction, .focusAction = last.completeAction},
-                     PlayerTransform());
+    return Completed(
+        {.goTime = last.backTime, .focusTime = 0, .goAction = last.backAction, .focusAction = last.completeAction},
+        PlayerTransform());
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void FollowCamera::Start() { StartRoutine(FocusDequeue()); }
 // After everything has moved, so that the player never trembles on the screen.
 void FollowCamera::LateUpdate() {
     if (!_targetTransform && !_isLerp) _targetTransform = PlayerTransform();
-    if (_targetTransform && (_isLerp || (isFollowingMode && following))) myCamera->MoveCamera(_targetTransform, _isLerp);
+    if (_targetTransform && (_isLerp || (isFollowingMode && following)))
+        myCamera->MoveCamera(_targetTransform, _isLerp);
 }
 
 void FollowCamera::Focus(const Ref<Transform>& target, FocusInfo info) {
@@ -56,7 +58,8 @@ void FollowCamera::FocusFirst(const std::vector<Ref<Transform>>& targets, const 
 }
 
 bool FollowCamera::EnableFocus() const {
-    return !_isLerp && !Singletons::directionManager()->IsDirecting() && !StaffManager::IsDrawDirecting() && !IsWorldCovered();
+    return !_isLerp && !Singletons::directionManager()->IsDirecting() && !StaffManager::IsDrawDirecting() &&
+           !IsWorldCovered();
 }
 
 void FollowCamera::SetTargetTransform(const Ref<Transform>& target) {

@@ -45,7 +45,9 @@ Vec3 MyCamera::PoseFor(Vec3 targetPosition) const {
 void MyCamera::SetCameraOffsetPositionForce(Vec3 offset, float time) {
     _offsetTween.Kill();
     if (time > 0)
-        _offsetTween = Tweens::Value(this, cameraOffsetPosition, offset, time, [this](Vec3 value) { cameraOffsetPosition = value; }).Linear();
+        _offsetTween = Tweens::Value(this, cameraOffsetPosition, offset, time, [this](Vec3 value) {
+                           cameraOffsetPosition = value;
+                       }).Linear();
     else
         cameraOffsetPosition = offset;
 }

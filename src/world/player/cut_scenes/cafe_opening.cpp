@@ -15,7 +15,8 @@ AnimId PlayClothesAnimation(int stageIndex) {
 }
 
 Routine WaitForState(Ref<Animator> animator, AnimId state, float normalizedTime) {
-    co_await WaitWhile([&] { return animator->CurrentState() == state && animator->NormalizedTime() < normalizedTime; });
+    co_await WaitWhile(
+        [&] { return animator->CurrentState() == state && animator->NormalizedTime() < normalizedTime; });
 }
 
 }  // namespace CafeOpening

@@ -21,7 +21,8 @@
 namespace {
 
 bool IsScreenFree() {
-    return !IsWorldCovered() && !Singletons::transitionManager()->IsTransitioning() && StarLevelManager::GetReservedViewCount() == 0;
+    return !IsWorldCovered() && !Singletons::transitionManager()->IsTransitioning() &&
+           StarLevelManager::GetReservedViewCount() == 0;
 }
 
 bool CanWalkUp() { return Game().curStage && Game().curPlayer && !Game().curStage->stageObjects[0].moneyAreas.empty(); }
@@ -60,9 +61,10 @@ Routine DirectionManager::CheckPlay(DirectionCharacterType type, Ref<Transform> 
 void DirectionManager::WalkUp() {
     _character = Pools().PopFromPool<DirectionCharacter>(_type, Game().curStage->directionStartPosition);
     _character->Move(CurPlayer().transform->Position(), {this, [this] {
-        TransformExtensions::LookAt_OnlyYAxis(*CurPlayer().transform, *_character->transform);
-        Arrive(_character->transform);
-    }});
+                                                             TransformExtensions::LookAt_OnlyYAxis(
+                                                                 *CurPlayer().transform, *_character->transform);
+                                                             Arrive(_character->transform);
+                                                         }});
 }
 
 void DirectionManager::Arrive(const Ref<Transform>& target) {
@@ -80,8 +82,10 @@ void DirectionManager::OnPlayButton() {
 
 void DirectionManager::WalkAway() {
     const auto& counters = Game().Objects().zoneCounters[0];
-    const Vec3 exit = counters.empty() ? Game().curStage->directionStartPosition : counters[0]->customerOutPoint->Position();
-    _character->Move(exit, {this, [type = _type, walker = _character->transform] { Pools().PushToPool(type, walker); }});
+    const Vec3 exit =
+        counters.empty() ? Game().curStage->directionStartPosition : counters[0]->customerOutPoint->Position();
+    _character->Move(exit,
+                     {this, [type = _type, walker = _character->transform] { Pools().PushToPool(type, walker); }});
 }
 
 void DirectionManager::EndDirection() {

@@ -17,7 +17,8 @@ constexpr float FLIGHT_SECONDS = 1, ZOOM_SECONDS = 0.9f, TURN_SECONDS = 0.5f;
 
 bool OnBoarding_CafeOpen::IsOnBoarding() { return PerRun<CafeOpening::Running>().flyOver; }
 
-Routine OnBoarding_CafeOpen::Co_OnStart(int curStageIdx, Vec3 doorPosition, DoorDirection doorDirType, Callback<> doorOpenAction) {
+Routine OnBoarding_CafeOpen::Co_OnStart(int curStageIdx, Vec3 doorPosition, DoorDirection doorDirType,
+                                        Callback<> doorOpenAction) {
     const auto found = std::ranges::find(stageOnBoardingDataList, doorDirType, &CafeOpen_OnBoardingData::directionType);
     if (found == stageOnBoardingDataList.end()) {
         doorOpenAction();

@@ -27,7 +27,8 @@ struct CafeOpen_OnBoardingData {
 class OnBoarding_CafeOpen : public Component {
 public:
     // The camera's states, in the order of the directions.
-    static constexpr std::array<AnimId, 5> SWEEPS{"UpperLeft", "LowerLeft", "UpperRight", "UpperRightForward", "LowerRight"};
+    static constexpr std::array<AnimId, 5> SWEEPS{"UpperLeft", "LowerLeft", "UpperRight", "UpperRightForward",
+                                                  "LowerRight"};
 
     Ref<Transform> camPivot;
     Ref<Camera> onBoardingCam;

@@ -25,7 +25,8 @@ bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera
 void GuideArrow::Init() { SetArrow(RemoteConfigHelper::GetToInt("AB_ARROW")); }
 
 void GuideArrow::SetArrow(int index) {
-    const bool isTransparent = index == ToInt(ArrowColor::Transparent), isKnown = index >= 0 && index < std::ssize(materials);
+    const bool isTransparent = index == ToInt(ArrowColor::Transparent),
+               isKnown = index >= 0 && index < std::ssize(materials);
     _arrowColor = isTransparent ? ArrowColor::Red : isKnown ? static_cast<ArrowColor>(index) : ArrowColor::Pink;
     _modelInitPosition = {0, _arrowColor == ArrowColor::Green ? GREEN_REST_HEIGHT : REST_HEIGHT, 0};
     renderer->SetSharedMaterial(materials.at(ToInt(_arrowColor)));

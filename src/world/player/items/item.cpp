@@ -20,8 +20,12 @@ void Item::Launch(bool isLocal, Vec3 target, float timer, float height, Arrival 
     constexpr float SHORTEST_FLIGHT = 0.0001f;
     if (HasActiveParabola()) return;
     const Vec3 start = isLocal ? transform->LocalPosition() : transform->Position();
-    _flight = {.start = start, .target = target, .arcHeight = Distance(start, target) * height,
-               .speed = 1 / std::max(timer, SHORTEST_FLIGHT), .isLocal = isLocal, .callback = std::move(callback)};
+    _flight = {.start = start,
+               .target = target,
+               .arcHeight = Distance(start, target) * height,
+               .speed = 1 / std::max(timer, SHORTEST_FLIGHT),
+               .isLocal = isLocal,
+               .callback = std::move(callback)};
     ItemParabolaUpdateManager::Register(*this);
 }
 
@@ -32,7 +36,8 @@ void Item::CancelParabola() {
 
 void Item::TickParabola(float deltaTime) {
     _flight.progress += _flight.speed * deltaTime;
-    const Vec3 point = Common::Helper::ParabolaPoint(_flight.start, _flight.target, _flight.arcHeight, _flight.progress);
+    const Vec3 point =
+        Common::Helper::ParabolaPoint(_flight.start, _flight.target, _flight.arcHeight, _flight.progress);
     _flight.isLocal ? transform->SetLocalPosition(point) : transform->SetPosition(point);
     if (_flight.progress < 1) return;
 

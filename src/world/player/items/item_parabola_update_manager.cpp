@@ -14,7 +14,8 @@ struct Ticker {
 
 ItemParabolaUpdateManager& ItemParabolaUpdateManager::GetOrCreateInstance() {
     Ref<ItemParabolaUpdateManager>& instance = PerRun<Ticker>().instance;
-    if (!instance) instance = GameObject::Create("ItemParabolaUpdateManager")->AddComponent<ItemParabolaUpdateManager>();
+    if (!instance)
+        instance = GameObject::Create("ItemParabolaUpdateManager")->AddComponent<ItemParabolaUpdateManager>();
     return *instance;
 }
 

@@ -229,9 +229,9 @@ void MoneyArea::SendToPlayer(const Ref<CurrencyItem>& piece) {
     piece->transform->SetParent(player.transform);
     const Vec3 target = player.transform->InverseTransformPoint(player.itemParent->Position() + Vec::UP);
     piece->ParabolaLocal(target, FLIGHT_SECONDS, FLIGHT_ARC, {this, [this](Ref<Item> landed) {
-        Pools().PushToPool(landed);
-        HideIfEmpty();
-    }});
+                                                                  Pools().PushToPool(landed);
+                                                                  HideIfEmpty();
+                                                              }});
 }
 
 void MoneyArea::PayOut() {

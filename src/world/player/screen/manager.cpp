@@ -4,7 +4,8 @@
 
 void Manager::ApplyResolution(int width, int height) {
     constexpr float SHORT_SIDE = 720, LONG_SIDE = 1280;
-    const float scale = std::min(1.f, std::max(SHORT_SIDE / std::min(width, height), LONG_SIDE / std::max(width, height)));
+    const float scale =
+        std::min(1.f, std::max(SHORT_SIDE / std::min(width, height), LONG_SIDE / std::max(width, height)));
     Screen::SetResolution(RoundToInt(scale * width), RoundToInt(scale * height));
 }
 

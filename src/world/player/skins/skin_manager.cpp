@@ -106,7 +106,8 @@ void SkinManager::Lock(int id, bool isChangeSkin) {
 bool SkinManager::HasSkin(int skinId) const { return std::ranges::count(Game().Saves().skinUnlockId, skinId) > 0; }
 
 bool SkinManager::HasAnyPurchaseSkin() const {
-    return std::ranges::any_of(skinDatas, [this](const Statics::Skin* skin) { return !HasSkin(skin->id) && CanAfford(*skin); });
+    return std::ranges::any_of(skinDatas,
+                               [this](const Statics::Skin* skin) { return !HasSkin(skin->id) && CanAfford(*skin); });
 }
 
 std::string SkinManager::GetHasSkinList() const {
