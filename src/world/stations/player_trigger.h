@@ -6,13 +6,13 @@
 #include "engine/scene/component.h"
 #include "statics/vocabulary/item_type.h"
 
-enum class GuideIndex : int;
+enum class GuideStep : int;
 
 namespace PlayerTrigger {
 
 inline constexpr std::string_view ROUTINE = "TriggerEnter";
 
-// Restarts the station's routine of that name, which runs `work` a frame later if stations may still react then.
+// Restarts the station's routine of that name, which does the work a frame later if zones may still react then.
 void Restart(Component& station, Routine work);
 void Restart(Component& station, std::function<void()> work);
 inline void Stop(Component& station) { station.StopRoutine(ROUTINE); }
@@ -20,10 +20,8 @@ inline void Stop(Component& station) { station.StopRoutine(ROUTINE); }
 int CarriedCount(ItemType type);
 void SetPlayerWorking(bool isWorking);
 
-// Only ever true on the first stage.
-bool IsGuideAt(GuideIndex step);
-// Completes the guide's step if it is this one.
-void CompleteGuideStep(GuideIndex step, bool showNext = true);
+// Completes the guide's step if it is this one, and leaves it to somebody else to show the next.
+void CompleteGuideSilently(GuideStep step);
 bool IsKioskOpen();
 
 }  // namespace PlayerTrigger

@@ -8,6 +8,7 @@
 
 class Car;
 class DriveCarCounterNode;
+class DriveCarCounterStorage;
 
 // The window at which cars queue, are handed packages from its one stack and pay.
 class DriveCarCounter : public SalesCounter {
@@ -17,6 +18,8 @@ public:
     Ref<DriveCarCounterNode> node;
     // From where cars appear to the window, and from the window to where they vanish.
     QueuePath driveInPath, driveOutPath;
+    // Optional.
+    Ref<DriveCarCounterStorage> storage;
     // The base of the stack.
     Ref<Transform> itemParent;
     LINKS_WITH(SalesCounter, node, driveInPath, driveOutPath, itemParent)
@@ -42,6 +45,8 @@ public:
     // The extra money from each car.
     float GetSellPriceLevel() const;
     float GetSellPriceLevel(int level, int type) const;
+    bool IsGuestReady() const override;
+    bool CanServe() const override;
     // See QueueTarget.
     std::optional<Vec3> GetTargetPos(int carIndex, int wavepointIndex) const;
 
@@ -59,7 +64,6 @@ public:
     void StopStorage();
 
 protected:
-    bool IsGuestReady() const override;
     bool HasStock() const override { return !getItems.empty(); }
     bool IsBeingStocked() const override { return isPlayerStorageEnter || workerStorageEnter; }
     Routine PlayerServe() override;
@@ -71,7 +75,7 @@ private:
     int ZoneIndex() const;
     Routine Storage();
     bool StoreOne(TransferPace& pace);
-    bool CanServe(const Ref<Car>& car) const;
+    bool HasPackageFor(const Ref<Car>& car) const;
     void HandOver(const Ref<Car>& car);
     void OnPackageLanded(const Ref<Car>& car, const FoodOrder& rest);
     Routine GetFoodPrice(Ref<Car> car);

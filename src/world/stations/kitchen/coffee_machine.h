@@ -72,10 +72,12 @@ private:
     Routine MakeIngredients();
     Routine WaitEnableMachineEvent();
     Routine PickupIngredients();
-    void HandToPlayer(float carriedHeight);
+    // Gives the height that the item adds to the stack.
+    float HandToPlayer(float carriedHeight);
 
     std::shared_ptr<CoffeeMachineData> _data = std::make_shared<CoffeeMachineData>();
     Ref<Animator> _animator;
+    Ref<Item> _lastHandedOver;
     int _lastItemCount = -1;
     bool _isRunning = false;
 };

@@ -92,13 +92,16 @@ private:
     void PackagingEnd();
     Routine WorkerPackaging();
     Routine PackOne(float delay);
+    void OpenTray();
     Routine IngredientPackaging(EFoodType type);
     Routine PackageStorage();
     void EmptyTrayInto(PackageItem& package);
     void Shelve(const Ref<Item>& package);
     Routine PickUp();
-    void HandToPlayer(float carriedHeight);
+    // Gives the height that the item adds to the stack.
+    float HandToPlayer(float carriedHeight);
 
     std::shared_ptr<PackageTableData> _data = std::make_shared<PackageTableData>();
+    Ref<Item> _lastHandedOver;
     bool _packagingOnce = false;
 };

@@ -40,11 +40,12 @@ public:
     // A cashier's or worker's seconds for one item.
     float GetWorkerSellTimerLevel() const;
     float GetWorkerSellTimerLevel(int level, int type) const;
+    bool IsGuestReady() const override;
+    bool CanServe() const override;
     // See QueueTarget.
     std::optional<Vec3> GetTargetPos(int customerIndex, int wavepointIndex) const;
 
 protected:
-    bool IsGuestReady() const override;
     bool HasStock() const override { return HasAnyFood(); }
     bool IsBeingStocked() const override { return IsPlayerStorageFoodEnter() || IsWorkerStorageFoodEnter(); }
     Routine PlayerServe() override;

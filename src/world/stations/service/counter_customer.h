@@ -3,8 +3,6 @@
 #include "world/customers/customer.h"
 #include "world/stations/service/order.h"
 
-class KioskBalloon;
-
 // A walk-in customer, who orders at a counter, the kiosk or the take-out table, and then looks for a chair.
 class CounterCustomer : public Customer {
 public:
@@ -43,5 +41,5 @@ private:
     bool JoinSelectedTable();
     bool SelectTable();
 
-    Ref<KioskBalloon> _kioskBalloon;
+    Ref<Transform> _kioskBalloon;
 };

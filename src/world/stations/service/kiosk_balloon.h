@@ -2,12 +2,12 @@
 
 #include "engine/scene/transform.h"
 
-class TextMesh;
+class TextLabel;
 
 // The dots over a customer who is typing an order.
 class KioskBalloon : public Component {
 public:
-    Ref<TextMesh> TMP_talk;
+    Ref<TextLabel> TMP_talk;
     LINKS(TMP_talk)
 
     void OnEnable() override;

@@ -14,6 +14,9 @@ using CustomerLine = std::vector<Ref<Customer>>;
 // One seller's turn at one customer.
 class Sale {
 public:
+    // How an item is turned when anybody but the player hands it over.
+    static constexpr float STAFF_YAW = 180;
+
     // Hears what was left of the order when the item that has just landed set off.
     using Landing = Callback<Ref<Customer>, const FoodOrder&>;
 

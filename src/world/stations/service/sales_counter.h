@@ -22,12 +22,14 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    // A hired worker's shift, which serves one guest. Start it on the counter under this name.
+    // The front guest has ordered, and its balloon shows.
+    virtual bool IsGuestReady() const = 0;
+    // Something that this guest wants is in stock.
+    virtual bool CanServe() const = 0;
+    // A hired worker's shift, which serves one guest as far as the stock goes. Start it on the counter under this name.
     Routine WorkerSellOnce(Ref<Worker> worker);
 
 protected:
-    // The front guest has ordered, and its balloon shows.
-    virtual bool IsGuestReady() const = 0;
     virtual bool HasStock() const = 0;
     virtual bool IsBeingStocked() const = 0;
     // Each serves the front guest as far as the stock goes. `seller` is the cashier's or a hired worker's.
@@ -37,6 +39,8 @@ protected:
     virtual void OnPlayerLeft() {}
 
     bool IsCashier(const Ref<Animator>& seller) const { return seller == workerAnimator; }
+    // A hired worker gives way to the player and to the cashier.
+    bool IsRelieved(const Ref<Animator>& seller) const;
     bool IsTillBusy() const { return isPlayerSellEnter || IsBeingStocked(); }
     // Lets a player who waits at the till sell what has just been stored.
     void SellAfterStoring();

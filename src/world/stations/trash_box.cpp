@@ -1,0 +1,53 @@
+#include "world/stations/trash_box.h"
+
+#include "app/haptics/taptic.h"
+#include "features/events/sales_challenge_manager.h"
+#include "framework/gameplay/object_pool_manager.h"
+#include "game/stage/stage_object_lists.h"
+#include "ui/kit/audio/sound_manager.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/player.h"
+#include "world/stations/item_transfer.h"
+#include "world/stations/player_trigger.h"
+#include "world/zones/area.h"
+
+void TrashBox::OnTriggerEnter(Collider& other) {
+    if (Area::IsReactingTo(other)) PlayerTrigger::Restart(*this, [this] { StartRoutine("Storage", Storage()); });
+}
+
+// An emptying that has begun goes on.
+void TrashBox::OnTriggerExit(Collider& other) {
+    if (Area::IsPlayer(other)) PlayerTrigger::Stop(*this);
+}
+
+Routine TrashBox::Storage() {
+    const Ref<Player> player = Game().curPlayer;
+    // The guide's next two steps pass in one visit, which an empty-handed one must not split.
+    if (player->ItemCount() > 0) {
+        PlayerTrigger::CompleteGuideSilently(GuideStep::Throw_EmptyCup);
+        Sounds().PlayFXOneShot(SoundId::Trash);
+    }
+
+    TransferPace pace(player->ItemCount());
+    int trashCount = 0;
+    while (player->ItemCount() > 0) {
+        if (player->getItems.back()->itemType == ItemType::EmptyCup) ++trashCount;
+        ThrowTopItem();
+        if (player->ItemCount() == 0 && Guides().IsAt(GuideStep::Hire_Cashier)) {
+            Game().GuideNextEvent.Raise();
+            Game().GuideActiveEvent.Raise(true);
+        }
+        co_await pace.Step();
+    }
+    if (trashCount > 0) SalesChallengeManager::AddScore(ESalesChallengeScoreGetType::TrashClean, trashCount, transform);
+    player->CarryAnimation();
+}
+
+void TrashBox::ThrowTopItem() {
+    Taptic::Light();
+    const Ref<Item> item = CurPlayer().getItems.back();
+    CurPlayer().RemoveItemReposition();
+    Game().Objects().ItemCountInit();
+    item->transform->SetRotation({});
+    Transfer::Throw(*item, itemParent->Position(), {this, [](Ref<Item> landed) { Pools().PushToPool(landed); }});
+}
