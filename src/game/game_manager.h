@@ -113,6 +113,11 @@ public:
     Entitlements& Purchases();        // features/shop/entitlements.h
     AdGateKeeper& AdGates();          // services/ads/ad_gate_keeper.h
 
+    void RestartRoutine(std::string_view name, Routine routine) {
+        StopRoutine(name);
+        StartRoutine(name, std::move(routine));
+    }
+
     // Hides the build guide's step, advances it and shows the next.
     void AdvanceGuide();
     // Raises the three currency events, so that every counter and price button looks again.
@@ -129,10 +134,9 @@ private:
         return *area;
     }
 
-    void InitializeSingletons();
-    bool LoadSave();
     void StartFeatures();
-    void OpenSession();
+    void RestoreStage();
+    void StartTimedRoutines();
     void ShowStartPopups();
     void OnChangeFont();
     Routine LoadingCheck();

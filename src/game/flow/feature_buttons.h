@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/flow_gates.h"
 #include "game/game_manager.h"
 
 // Decides which features are open, and shows or hides their HUD buttons.
@@ -13,6 +14,8 @@ public:
     void ActiveRollingOfferButton();
     void ActiveRouletteButton();
     void ActiveDeliveryButton();
+    void BeginDeliveryBreak();
+    void ActivePlayerTotalUpgradeButton(int stageId);
     void ActiveInviteButton();
     void ActiveShareButton();
     void ActiveEventStageButton(bool isLoadReward);
@@ -32,5 +35,6 @@ public:
     void OfferCreateTable();
 
 private:
+    bool IsOpen(FlowGate gate);
     bool HasTablesFor(std::string_view remoteKey);
 };

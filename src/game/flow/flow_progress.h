@@ -26,6 +26,10 @@ public:
     bool HasPassed(FlowGate gate);
     static bool HasPassed(const InstanceSaveData& record, FlowGate gate);
 
+    // For an entry of a step's upgradeAreaObjects: counts one more upgrade for its facility, and says whether it shows.
+    static void GrantUpgrade(const GameObject& pad);
+    static bool IsOnOffer(const GameObject& pad);
+
 private:
     bool TryCompleteNextStep(int flow);
     void Reveal(const Progress& step);

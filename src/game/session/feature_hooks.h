@@ -22,5 +22,8 @@ public:
     Routine OpenRealEvent();
 
 private:
+    Routine VIPPackSubscriptionCoroutine();
+    Routine OpenOnceChecked(Routine open);
+
     bool _seeTheAdInFirstSession = false;
 };

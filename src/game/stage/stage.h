@@ -17,6 +17,7 @@ class PlayerUpgradeAreaOpenArea;
 class PlayerUpgradeData;
 class RestRoomArea;
 class SelfDrinkArea;
+class SelfServiceStation;
 class SkinRoomArea;
 class Staff;
 class StructuralController;
@@ -145,6 +146,7 @@ public:
     void Clear();
 
 private:
+    std::vector<Ref<SelfServiceStation>> SelfServiceStations() const;
     void InitStations();
     void InitData();
     void RegisterEvent();

@@ -99,5 +99,6 @@ private:
     void FillZone(int zone, const StageObjects& objects);
     void AddNode(int zone, const Ref<Node>& node);
     void FillStageWide(Stage& stage);
+    static Ref<MoneyArea> PileOf(MoneyBoostArea& area);
     void AddStageWidePile(const Ref<MoneyArea>& pile);
 };

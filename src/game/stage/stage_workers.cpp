@@ -41,6 +41,11 @@ float WithSpeedBonuses(float base) {
     return base * Game().Boosts().CurWorkerMoveSpeedBoost() + Skins().Bonus(ESkinAbilityType::StaffSpeedUp);
 }
 
+template <class Inst>
+const Inst* Find(const OrderedMap<int, std::shared_ptr<Inst>>& staff, int id) {
+    return staff.ContainsKey(id) ? staff.At(id).get() : nullptr;
+}
+
 template <class List>
 void Append(std::vector<Ref<Worker>>& workers, const List& more) {
     workers.insert(workers.end(), more.begin(), more.end());
@@ -59,24 +64,24 @@ float Stage::WorkerMoveSpeed(int zoneIndex) const {
 }
 
 int Stage::StaffMaxCount(int staffId) const {
-    const StaffInst* staff = Statics::StaffData::GetStaffInst(staffId);
+    const StaffInst* staff = Find(Statics::StaffData::Insts(), staffId);
     return staff ? WithCapacityBonuses(staff->Capacity()) : UNKNOWN_STAFF_CAPACITY;
 }
 
 // Drawn staff get only the whole part of the outfit collection's bonus.
 float Stage::StaffMoveSpeed(int staffId) const {
-    const StaffInst* staff = Statics::StaffData::GetStaffInst(staffId);
+    const StaffInst* staff = Find(Statics::StaffData::Insts(), staffId);
     if (!staff) return UNKNOWN_STAFF_SPEED;
     return WithSpeedBonuses(staff->Speed()) - std::fmod(Skins().UnlockAbility(ESkinAbilityType::StaffSpeedUp), 1.f);
 }
 
 int Stage::StageStaffMaxCount(int id) const {
-    const StaffRoomInst* staff = Statics::StaffRoomData::GetStaffRoomInst(id);
+    const StaffRoomInst* staff = Find(Statics::StaffRoomData::Insts(), id);
     return staff ? WithCapacityBonuses(Statics::StaffRoomUpgradeData::GetLevelCapacityData(*staff)) : UNKNOWN_STAFF_CAPACITY;
 }
 
 float Stage::StageStaffMoveSpeed(int id) const {
-    const StaffRoomInst* staff = Statics::StaffRoomData::GetStaffRoomInst(id);
+    const StaffRoomInst* staff = Find(Statics::StaffRoomData::Insts(), id);
     return staff ? WithSpeedBonuses(Statics::StaffRoomUpgradeData::GetLevelSpeedData(*staff)) : UNKNOWN_STAFF_SPEED;
 }
 

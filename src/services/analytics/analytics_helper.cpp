@@ -23,3 +23,4 @@ void AnalyticsHelper::ChangedSetting(bool, bool) { NotBuiltYet("AnalyticsHelper:
 void AnalyticsHelper::Offer(EOfferId, EInteractionType, int) { NotBuiltYet("AnalyticsHelper::Offer"); }
 void AnalyticsHelper::Appstart() { NotBuiltYet("AnalyticsHelper::Appstart"); }
 void AnalyticsHelper::StageOpen(int) { NotBuiltYet("AnalyticsHelper::StageOpen"); }
+void AnalyticsHelper::StartLevelFirst(int) { NotBuiltYet("AnalyticsHelper::StartLevelFirst"); }

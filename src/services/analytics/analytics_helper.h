@@ -22,6 +22,7 @@ void Upgrade(EUpgradeType type, EWhereToUse upgradeId, int upgradeRank, EUpgrade
 void ChangedSetting(bool enableSound, bool enableHaptic);
 void Offer(EOfferId offerId, EInteractionType interactionType, int stageId = -1);
 void Appstart();
+void StartLevelFirst(int stageNumber);
 void StageOpen(int stageId);
 
 }  // namespace AnalyticsHelper

@@ -1,0 +1,7 @@
+#include "features/shop/offer_manager.h"
+
+#include "engine/core/log.h"
+
+void OfferManager::DrawOfferCheck() { NotBuiltYet("OfferManager::DrawOfferCheck"); }
+void OfferManager::OfferAfterStartTime() { NotBuiltYet("OfferManager::OfferAfterStartTime"); }
+void OfferManager::OfferCreateTable(bool) { NotBuiltYet("OfferManager::OfferCreateTable"); }

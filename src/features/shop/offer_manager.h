@@ -1,0 +1,10 @@
+#pragma once
+
+// Decides when the shop's packs are offered.
+namespace OfferManager {
+
+void DrawOfferCheck();
+void OfferAfterStartTime();
+void OfferCreateTable(bool isDelayed);
+
+}  // namespace OfferManager

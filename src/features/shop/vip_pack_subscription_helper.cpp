@@ -1,0 +1,7 @@
+#include "features/shop/vip_pack_subscription_helper.h"
+
+#include "engine/core/log.h"
+
+bool VIPPackSubscriptionHelper::HasAllInOneProduct() { NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct"); return {}; }
+bool VIPPackSubscriptionHelper::HasAllInOneProduct2() { NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct2"); return {}; }
+void VIPPackSubscriptionHelper::TryGetJewels(int, bool) { NotBuiltYet("VIPPackSubscriptionHelper::TryGetJewels"); }

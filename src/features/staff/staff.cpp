@@ -1,0 +1,5 @@
+#include "features/staff/staff.h"
+
+#include "engine/core/log.h"
+
+int Staff::Level() const { NotBuiltYet("Staff::Level"); return {}; }

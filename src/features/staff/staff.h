@@ -1,0 +1,9 @@
+#pragma once
+
+#include "world/workers/worker.h"
+
+// The body of a staff member.
+class Staff : public Worker {
+public:
+int Level() const;
+};
