@@ -2,11 +2,14 @@
 
 #include "game/game_manager.h"
 
-// Decides when rewarded-ad objects appear in the world.
+// Puts rewarded-ad objects on the floor.
 class AdObjectScheduler : public GameArea {
 public:
-    using GameArea::GameArea;
+using GameArea::GameArea;
 
-    // For a player whose hands are full while a machine still has food.
-    void CheckCallCapacityADObject();
+Routine MoneyADObjectCheck(float firstDelay);
+Routine SpeedBoostADObjectCheck(float firstDelay);
+Routine UpgradeAreaADCheck();
+void CheckCallCapacityADObject();
+void CheckCallMoneyADObject(bool paidAnything, float remainingRate);
 };

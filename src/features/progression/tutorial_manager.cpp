@@ -2,21 +2,8 @@
 
 #include "engine/core/log.h"
 
-namespace TutorialManager {
-
-bool IsEnableTutorial(ETutorialType) {
-    NotBuiltYet("TutorialManager::IsEnableTutorial");
-    return false;
-}
-
-bool IsPlayingType(ETutorialType) {
-    NotBuiltYet("TutorialManager::IsPlayingType");
-    return false;
-}
-
-bool Start(ETutorialType) {
-    NotBuiltYet("TutorialManager::Start");
-    return false;
-}
-
-}  // namespace TutorialManager
+bool TutorialManager::IsPlaying() { NotBuiltYet("TutorialManager::IsPlaying"); return {}; }
+int TutorialManager::WaitingCount() { NotBuiltYet("TutorialManager::WaitingCount"); return {}; }
+bool TutorialManager::IsEnableTutorial(ETutorialType) { NotBuiltYet("TutorialManager::IsEnableTutorial"); return {}; }
+bool TutorialManager::IsPlayingType(ETutorialType) { NotBuiltYet("TutorialManager::IsPlayingType"); return {}; }
+bool TutorialManager::Start(ETutorialType) { NotBuiltYet("TutorialManager::Start"); return {}; }

@@ -7,6 +7,8 @@ NAMED_ENUM(ETutorialType, RollingOffer);
 // Plays the tutorials of the features.
 namespace TutorialManager {
 
+bool IsPlaying();
+int WaitingCount();
 bool IsEnableTutorial(ETutorialType type);
 bool IsPlayingType(ETutorialType type);
 // False when it is complete or cannot start now.

@@ -1,3 +1,6 @@
 #include "features/shop/entitlements.h"
 
 Entitlements& GameManager::Purchases() { return Own(_purchases); }
+
+void Entitlements::CheckPurchaseProduct(bool) { NotBuiltYet("Entitlements::CheckPurchaseProduct"); }
+void Entitlements::SetPurchaseObject() { NotBuiltYet("Entitlements::SetPurchaseObject"); }

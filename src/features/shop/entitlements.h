@@ -2,11 +2,14 @@
 
 #include "game/game_manager.h"
 
-// What the player has bought, and its restoring at launch.
+// What the player has bought for good, and its restoring at the start.
 class Entitlements : public GameArea {
 public:
-    using GameArea::GameArea;
+using GameArea::GameArea;
 
-    // Popups wait for it.
-    bool isEndRestore = true;
+bool isEndRestore = true, hasSegwayAnyOne = false;
+int productWorkerCount = 0;
+
+void CheckPurchaseProduct(bool isInit);
+void SetPurchaseObject();
 };

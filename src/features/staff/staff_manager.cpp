@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 
-bool StaffManager::IsDrawDirecting() {
-    NotBuiltYet("StaffManager::IsDrawDirecting");
-    return false;
-}
+void StaffManager::Init() { NotBuiltYet("StaffManager::Init"); }
+void StaffManager::StaffUpdate(bool) { NotBuiltYet("StaffManager::StaffUpdate"); }
+bool StaffManager::IsDrawDirecting() { NotBuiltYet("StaffManager::IsDrawDirecting"); return {}; }

@@ -3,7 +3,8 @@
 // The collection of drawn staff.
 namespace StaffManager {
 
-// While a draw's show plays.
+void Init();
+void StaffUpdate(bool isStageChange);
 bool IsDrawDirecting();
 
 }  // namespace StaffManager

@@ -4,8 +4,14 @@
 
 class NavMeshAgent;
 
-// A hired worker.
+// A hired worker's body.
 class Worker : public Character {
 public:
-    Ref<NavMeshAgent> thisAgent;
+Ref<NavMeshAgent> thisAgent;
+
+void ChangeSkin(int, bool) override {}
+void ChangeSkin(int) override {}
+
+// Drops what it carries and its job, and is hidden.
+void Clear();
 };

@@ -1,0 +1,5 @@
+#include "world/workers/worker.h"
+
+#include "engine/core/log.h"
+
+void Worker::Clear() { NotBuiltYet("Worker::Clear"); }
