@@ -19,7 +19,6 @@ class GoalFocus;
 class InstanceSaveData;
 class MaterialStorage;
 class MeshStorage;
-class MoneySprite;
 class OfflineIncome;
 class Player;
 class RemoteSwitches;
@@ -53,10 +52,9 @@ public:
     std::shared_ptr<MeshStorage> meshStorage;
     std::shared_ptr<MaterialStorage> materialStorage;
     std::shared_ptr<StaffSkinStorage> staffSkinStorage;
-    std::shared_ptr<MoneySprite> moneySprite;
     std::shared_ptr<BoostADData> boostADData;
     LINKS(stageManager, mainLight, followTarget, playerMaxObject, meshStorage, materialStorage, staffSkinStorage,
-          moneySprite, boostADData)
+          boostADData)
 
     Event<> MoneyChange, MaxMoneyChange, JewelChange, TokenChange;
     Event<> MoneyObjectChange, ChangeStageEvent;

@@ -30,6 +30,9 @@ bool CheckPath(const Ref<NavMeshAgent>& agent, Vec3 target);
 void ChangeLayer(const Ref<GameObject>& object, int layer);
 void ChangeLayerRecursively(const Ref<GameObject>& object, int layer);
 
+// Off while a stage is restored, so that what already stood does not make an entrance.
+bool IsPlayCreateAnimation();
+void SetIsPlayCreateAnimation(bool play);
 void CreateAnimation(const Ref<Animator>& animator, bool on);
 void CreateAnimationY(const Ref<Transform>& target, float power = 0.5f);
 void UnlockFloorAnimation(const Ref<Transform>& target);
