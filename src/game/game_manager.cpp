@@ -118,7 +118,8 @@ void GameManager::StartFeatures() {
 
     Skins().ChangeSkinEvent.Add(this, [this] { BoostControl().WorkerMoveSpeedChange(); });
     Skins().ChangeSkinEvent.Add(this, [this] { BoostControl().SkinWorkerEmployCheck(); });
-    Singletons::decorationManager()->ChangeDecorationEvent.Add(this, [this] { BoostControl().DecorationWorkerEmployCheck(); });
+    Singletons::decorationManager()->ChangeDecorationEvent.Add(
+        this, [this] { BoostControl().DecorationWorkerEmployCheck(); });
     AdGates().StartIntervalInterstitials();
 }
 
@@ -170,7 +171,8 @@ void GameManager::StartTimedRoutines() {
     constexpr float SLOT_SECONDS = 15;
     const int moneySlot = Random::Range(0, SLOTS), speedSlot = (moneySlot + Random::Range(1, SLOTS)) % SLOTS;
     StartRoutine("MoneyADObjectCheck", AdObjects().MoneyADObjectCheck(SLOT_SECONDS * static_cast<float>(moneySlot)));
-    StartRoutine("SpeedBoostADObjectCheck", AdObjects().SpeedBoostADObjectCheck(SLOT_SECONDS * static_cast<float>(speedSlot)));
+    StartRoutine("SpeedBoostADObjectCheck",
+                 AdObjects().SpeedBoostADObjectCheck(SLOT_SECONDS * static_cast<float>(speedSlot)));
     StartRoutine("UpgradeAreaADCheck", AdObjects().UpgradeAreaADCheck());
 }
 
@@ -198,7 +200,8 @@ Routine GameManager::LoadingCheck() {
 
     Attempt("player position", [this] {
         const Vec3 start = curStage->transform->TransformPoint(curStage->firstPosition);
-        if (!curPlayer->thisAgent->IsOnNavMesh() || !Helper::CheckPath(curPlayer->thisAgent, start)) Loader().PlayerEscape();
+        if (!curPlayer->thisAgent->IsOnNavMesh() || !Helper::CheckPath(curPlayer->thisAgent, start))
+            Loader().PlayerEscape();
     });
     isLoading = false;
     Attempt("ActiveButtons", [this] { Buttons().ActiveButtons(); });
@@ -278,4 +281,6 @@ void GameManager::ActiveMainLight(bool isActive) { mainLight->SetActive(isActive
 
 void GameManager::ChangeMainLightToMain() { mainLight->transform->SetLocalEulerAngles(INIT_LIGHT_ANGLE); }
 
-void GameManager::ChangeMainLightToDrawAngle() { mainLight->transform->SetLocalEulerAngles(DRAW_DIRECTION_LIGHT_ANGLE); }
+void GameManager::ChangeMainLightToDrawAngle() {
+    mainLight->transform->SetLocalEulerAngles(DRAW_DIRECTION_LIGHT_ANGLE);
+}

@@ -5,11 +5,11 @@
 // Puts rewarded-ad objects on the floor.
 class AdObjectScheduler : public GameArea {
 public:
-using GameArea::GameArea;
+    using GameArea::GameArea;
 
-Routine MoneyADObjectCheck(float firstDelay);
-Routine SpeedBoostADObjectCheck(float firstDelay);
-Routine UpgradeAreaADCheck();
-void CheckCallCapacityADObject();
-void CheckCallMoneyADObject(bool paidAnything, float remainingRate);
+    Routine MoneyADObjectCheck(float firstDelay);
+    Routine SpeedBoostADObjectCheck(float firstDelay);
+    Routine UpgradeAreaADCheck();
+    void CheckCallCapacityADObject();
+    void CheckCallMoneyADObject(bool paidAnything, float remainingRate);
 };

@@ -5,7 +5,6 @@
 // An ad object on the floor that offers a boost.
 class BoostArea : public Area {
 public:
-// The highest kind of ride that it may offer.
-int itemKindRange = 0;
-
+    // The highest kind of ride that it may offer.
+    int itemKindRange = 0;
 };

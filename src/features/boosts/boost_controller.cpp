@@ -2,7 +2,10 @@
 
 BoostController& GameManager::BoostControl() { return Own(_boostControl); }
 
-Routine BoostController::BoostRefresh() { NotBuiltYet("BoostController::BoostRefresh"); co_return; }
+Routine BoostController::BoostRefresh() {
+    NotBuiltYet("BoostController::BoostRefresh");
+    co_return;
+}
 void BoostController::SetBoostObject() { NotBuiltYet("BoostController::SetBoostObject"); }
 void BoostController::StageBoostCheck() { NotBuiltYet("BoostController::StageBoostCheck"); }
 void BoostController::HideWorkerBoostButtons() { NotBuiltYet("BoostController::HideWorkerBoostButtons"); }

@@ -5,13 +5,13 @@
 // Starts, counts down and ends the timed boosts, and shows them on the characters.
 class BoostController : public GameArea {
 public:
-using GameArea::GameArea;
+    using GameArea::GameArea;
 
-Routine BoostRefresh();
-void SetBoostObject();
-void StageBoostCheck();
-void HideWorkerBoostButtons();
-void WorkerMoveSpeedChange();
-void SkinWorkerEmployCheck();
-void DecorationWorkerEmployCheck();
+    Routine BoostRefresh();
+    void SetBoostObject();
+    void StageBoostCheck();
+    void HideWorkerBoostButtons();
+    void WorkerMoveSpeedChange();
+    void SkinWorkerEmployCheck();
+    void DecorationWorkerEmployCheck();
 };

@@ -7,6 +7,5 @@ class MoneyArea;
 // An ad object that offers money.
 class MoneyBoostArea : public BoostArea {
 public:
-Ref<MoneyArea> moneyArea;
-
+    Ref<MoneyArea> moneyArea;
 };

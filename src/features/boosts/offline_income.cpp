@@ -4,7 +4,10 @@ OfflineIncome& GameManager::Offline() { return Own(_offline); }
 
 void OfflineIncome::StageOfflineRewardInit() { NotBuiltYet("OfflineIncome::StageOfflineRewardInit"); }
 void OfflineIncome::CheckAbsence() { NotBuiltYet("OfflineIncome::CheckAbsence"); }
-Routine OfflineIncome::OfflineRewardPopupWait() { NotBuiltYet("OfflineIncome::OfflineRewardPopupWait"); co_return; }
+Routine OfflineIncome::OfflineRewardPopupWait() {
+    NotBuiltYet("OfflineIncome::OfflineRewardPopupWait");
+    co_return;
+}
 void OfflineIncome::ForgetStageReward(int) { NotBuiltYet("OfflineIncome::ForgetStageReward"); }
 void OfflineIncome::GetCurStageOfflineReward(int) { NotBuiltYet("OfflineIncome::GetCurStageOfflineReward"); }
 void OfflineIncome::GetStageOfflineRewardDouble(int) { NotBuiltYet("OfflineIncome::GetStageOfflineRewardDouble"); }

@@ -5,14 +5,14 @@
 // What the stages earn while the player is away.
 class OfflineIncome : public GameArea {
 public:
-using GameArea::GameArea;
+    using GameArea::GameArea;
 
-void StageOfflineRewardInit();
-// On regaining the focus: offers the income of a long enough absence.
-void CheckAbsence();
-Routine OfflineRewardPopupWait();
-void ForgetStageReward(int stageId);
-// These pay a stage's stored income into its wallet.
-void GetCurStageOfflineReward(int rate);
-void GetStageOfflineRewardDouble(int stageId);
+    void StageOfflineRewardInit();
+    // On regaining the focus: offers the income of a long enough absence.
+    void CheckAbsence();
+    Routine OfflineRewardPopupWait();
+    void ForgetStageReward(int stageId);
+    // These pay a stage's stored income into its wallet.
+    void GetCurStageOfflineReward(int rate);
+    void GetStageOfflineRewardDouble(int stageId);
 };

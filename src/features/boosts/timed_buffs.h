@@ -5,10 +5,10 @@
 // The buffs that run by the calendar and survive a restart.
 class TimedBuffs : public GameArea {
 public:
-using GameArea::GameArea;
+    using GameArea::GameArea;
 
-Routine NoAdsBuffCheck();
-Routine SegwayBuffCheck();
-Routine CoCheckSalesChallengeScoreRatio();
-void OpenSegwayPopup();
+    Routine NoAdsBuffCheck();
+    Routine SegwayBuffCheck();
+    Routine CoCheckSalesChallengeScoreRatio();
+    void OpenSegwayPopup();
 };

@@ -3,5 +3,8 @@
 #include "engine/core/log.h"
 
 void DeliveryManager::Init(Callback<>, Callback<TimeSpan>, Callback<>) { NotBuiltYet("DeliveryManager::Init"); }
-bool DeliveryManager::IsViewShown() { NotBuiltYet("DeliveryManager::IsViewShown"); return {}; }
+bool DeliveryManager::IsViewShown() {
+    NotBuiltYet("DeliveryManager::IsViewShown");
+    return {};
+}
 void DeliveryManager::HideView() { NotBuiltYet("DeliveryManager::HideView"); }

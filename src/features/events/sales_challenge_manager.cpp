@@ -3,4 +3,6 @@
 #include "engine/core/log.h"
 
 void SalesChallengeManager::Init() { NotBuiltYet("SalesChallengeManager::Init"); }
-void SalesChallengeManager::AddScore(ESalesChallengeScoreGetType, int, const Ref<Transform>&) { NotBuiltYet("SalesChallengeManager::AddScore"); }
+void SalesChallengeManager::AddScore(ESalesChallengeScoreGetType, int, const Ref<Transform>&) {
+    NotBuiltYet("SalesChallengeManager::AddScore");
+}

@@ -6,6 +6,6 @@
 // The contest in which play earns points against rivals.
 class SalesChallengeManager : public Component {
 public:
-static void Init();
-static void AddScore(ESalesChallengeScoreGetType type, int count, const Ref<Transform>& from);
+    static void Init();
+    static void AddScore(ESalesChallengeScoreGetType type, int count, const Ref<Transform>& from);
 };

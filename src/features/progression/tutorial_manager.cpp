@@ -2,8 +2,23 @@
 
 #include "engine/core/log.h"
 
-bool TutorialManager::IsPlaying() { NotBuiltYet("TutorialManager::IsPlaying"); return {}; }
-int TutorialManager::WaitingCount() { NotBuiltYet("TutorialManager::WaitingCount"); return {}; }
-bool TutorialManager::IsEnableTutorial(ETutorialType) { NotBuiltYet("TutorialManager::IsEnableTutorial"); return {}; }
-bool TutorialManager::IsPlayingType(ETutorialType) { NotBuiltYet("TutorialManager::IsPlayingType"); return {}; }
-bool TutorialManager::Start(ETutorialType) { NotBuiltYet("TutorialManager::Start"); return {}; }
+bool TutorialManager::IsPlaying() {
+    NotBuiltYet("TutorialManager::IsPlaying");
+    return {};
+}
+int TutorialManager::WaitingCount() {
+    NotBuiltYet("TutorialManager::WaitingCount");
+    return {};
+}
+bool TutorialManager::IsEnableTutorial(ETutorialType) {
+    NotBuiltYet("TutorialManager::IsEnableTutorial");
+    return {};
+}
+bool TutorialManager::IsPlayingType(ETutorialType) {
+    NotBuiltYet("TutorialManager::IsPlayingType");
+    return {};
+}
+bool TutorialManager::Start(ETutorialType) {
+    NotBuiltYet("TutorialManager::Start");
+    return {};
+}

@@ -2,4 +2,7 @@
 
 void DecorationManager::Init() { NotBuiltYet("DecorationManager::Init"); }
 void DecorationManager::ChangeDecoration() { NotBuiltYet("DecorationManager::ChangeDecoration"); }
-float DecorationManager::ApplyDecorationStats(EDecorationAbilityType) const { NotBuiltYet("DecorationManager::ApplyDecorationStats"); return {}; }
+float DecorationManager::ApplyDecorationStats(EDecorationAbilityType) const {
+    NotBuiltYet("DecorationManager::ApplyDecorationStats");
+    return {};
+}

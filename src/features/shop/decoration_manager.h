@@ -7,13 +7,13 @@
 // The stages' decorations and their bonuses.
 class DecorationManager : public MonoSingleton<DecorationManager> {
 public:
-Event<> ChangeDecorationEvent;
+    Event<> ChangeDecorationEvent;
 
-void Awake() override { Singletons::decorationManager() = this; }
+    void Awake() override { Singletons::decorationManager() = this; }
 
-void Init();
-void ChangeDecoration();
-float ApplyDecorationStats(EDecorationAbilityType type) const;
+    void Init();
+    void ChangeDecoration();
+    float ApplyDecorationStats(EDecorationAbilityType type) const;
 };
 
 // Throws outside the game scene.

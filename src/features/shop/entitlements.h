@@ -5,11 +5,11 @@
 // What the player has bought for good, and its restoring at the start.
 class Entitlements : public GameArea {
 public:
-using GameArea::GameArea;
+    using GameArea::GameArea;
 
-bool isEndRestore = true, hasSegwayAnyOne = false;
-int productWorkerCount = 0;
+    bool isEndRestore = true, hasSegwayAnyOne = false;
+    int productWorkerCount = 0;
 
-void CheckPurchaseProduct(bool isInit);
-void SetPurchaseObject();
+    void CheckPurchaseProduct(bool isInit);
+    void SetPurchaseObject();
 };

@@ -5,5 +5,5 @@
 // The shop's tab of outfits.
 class SkinView : public Component {
 public:
-void SetList();
+    void SetList();
 };

@@ -2,6 +2,12 @@
 
 #include "engine/core/log.h"
 
-bool VIPPackSubscriptionHelper::HasAllInOneProduct() { NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct"); return {}; }
-bool VIPPackSubscriptionHelper::HasAllInOneProduct2() { NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct2"); return {}; }
+bool VIPPackSubscriptionHelper::HasAllInOneProduct() {
+    NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct");
+    return {};
+}
+bool VIPPackSubscriptionHelper::HasAllInOneProduct2() {
+    NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct2");
+    return {};
+}
 void VIPPackSubscriptionHelper::TryGetJewels(int, bool) { NotBuiltYet("VIPPackSubscriptionHelper::TryGetJewels"); }

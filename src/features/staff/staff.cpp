@@ -2,4 +2,7 @@
 
 #include "engine/core/log.h"
 
-int Staff::Level() const { NotBuiltYet("Staff::Level"); return {}; }
+int Staff::Level() const {
+    NotBuiltYet("Staff::Level");
+    return {};
+}

@@ -5,5 +5,5 @@
 // The body of a staff member.
 class Staff : public Worker {
 public:
-int Level() const;
+    int Level() const;
 };

@@ -4,4 +4,7 @@
 
 void StaffManager::Init() { NotBuiltYet("StaffManager::Init"); }
 void StaffManager::StaffUpdate(bool) { NotBuiltYet("StaffManager::StaffUpdate"); }
-bool StaffManager::IsDrawDirecting() { NotBuiltYet("StaffManager::IsDrawDirecting"); return {}; }
+bool StaffManager::IsDrawDirecting() {
+    NotBuiltYet("StaffManager::IsDrawDirecting");
+    return {};
+}

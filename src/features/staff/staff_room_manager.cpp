@@ -4,4 +4,7 @@
 
 void StaffRoomManager::Init() { NotBuiltYet("StaffRoomManager::Init"); }
 void StaffRoomManager::StaffUpdate(bool) { NotBuiltYet("StaffRoomManager::StaffUpdate"); }
-bool StaffRoomManager::IsStageExistStaff(int) { NotBuiltYet("StaffRoomManager::IsStageExistStaff"); return {}; }
+bool StaffRoomManager::IsStageExistStaff(int) {
+    NotBuiltYet("StaffRoomManager::IsStageExistStaff");
+    return {};
+}

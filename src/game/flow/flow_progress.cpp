@@ -61,7 +61,8 @@ bool FlowProgress::TryCompleteNextStep(int flow) {
 
     record.stageFlowIndex[flow] = ++stageFlowIndex[flow];
     Guarded("[GameManager.CheckFlow]", [&] { Reveal(step); });
-    // Builds and level-ups check the progress before their step completes; without this the last step would never count.
+    // Builds and level-ups check the progress before their step completes; without this the last step would never
+    // count.
     StageProgressCheck();
     _game.Saves().SaveInstanceData();
     return true;

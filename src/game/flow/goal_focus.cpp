@@ -46,7 +46,8 @@ std::vector<Ref<Transform>> GoalFocus::GetFocusGoal() const {
         const int completed = _game.Flow().stageFlowIndex.at(flow);
         if (completed < 1 || completed > std::ssize(stage.stageFlows[flow].progresses)) continue;
         const Progress& step = stage.stageFlows[flow].progresses[completed - 1];
-        if (!step.upgradeAreaObjects.empty() && FlowProgress::IsOnOffer(*step.upgradeAreaObjects[0])) add(step.upgradeAreaObjects[0]);
+        if (!step.upgradeAreaObjects.empty() && FlowProgress::IsOnOffer(*step.upgradeAreaObjects[0]))
+            add(step.upgradeAreaObjects[0]);
         if (!step.districtAreaObjects.empty()) add(step.districtAreaObjects[0]);
         if (!step.createObjects.empty() && !step.noFocus) add(step.createObjects[0]);
     }
@@ -58,7 +59,9 @@ void GoalFocus::FocusGoalButton() {
     if (!GameCamera().IsFocusing()) FocusGoal(0);
 }
 
-void GoalFocus::FocusGoal(float waitTime) { _game.StartRoutine("GoalTargetCameraFocus", GoalTargetCameraFocus(waitTime)); }
+void GoalFocus::FocusGoal(float waitTime) {
+    _game.StartRoutine("GoalTargetCameraFocus", GoalTargetCameraFocus(waitTime));
+}
 
 Routine GoalFocus::GoalTargetCameraFocus(float waitTime) {
     co_await WaitWhile([this] { return _game.isLoading; });
@@ -68,7 +71,8 @@ Routine GoalFocus::GoalTargetCameraFocus(float waitTime) {
     std::vector<Ref<Transform>> tour = GetFocusGoal();
     Vec3 from = CurPlayer().transform->Position();
     for (auto stop = tour.begin(); stop != tour.end(); ++stop) {
-        const auto nearest = std::ranges::min_element(stop, tour.end(), {}, [&](const Ref<Transform>& goal) { return Distance(goal->Position(), from); });
+        const auto nearest = std::ranges::min_element(
+            stop, tour.end(), {}, [&](const Ref<Transform>& goal) { return Distance(goal->Position(), from); });
         std::rotate(stop, nearest, nearest + 1);
         from = (*stop)->Position();
     }
@@ -97,7 +101,8 @@ bool GoalFocus::CanResumeGuide() const {
     switch (GuideStep(Guides().guideIndex)) {
         case GuideStep::Open_HROffice: return _game.curStage->DistrictIsExpand(false, 0);
         case GuideStep::Create_DriveThru:
-            return _game.curStage->DistrictIsExpand(false, 1) && _game.CurInstanceData().zoneActiveTableCount[0] >= TABLES_BEFORE_DRIVE_THRU;
+            return _game.curStage->DistrictIsExpand(false, 1) &&
+                   _game.CurInstanceData().zoneActiveTableCount[0] >= TABLES_BEFORE_DRIVE_THRU;
         case GuideStep::PickUp_Coffee3:
         case GuideStep::Put_It_Kiosk: return kiosk && kiosk->gameObject->ActiveSelf();
         case GuideStep::Clean_Toilet: return false;

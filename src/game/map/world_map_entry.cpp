@@ -6,4 +6,7 @@ void WorldMapEntry::MarkStageNew(int) { NotBuiltYet("WorldMapEntry::MarkStageNew
 void WorldMapEntry::LeaveStage(int) { NotBuiltYet("WorldMapEntry::LeaveStage"); }
 void WorldMapEntry::ShowButtonsFor(bool) { NotBuiltYet("WorldMapEntry::ShowButtonsFor"); }
 void WorldMapEntry::ShowStageOpened(int) { NotBuiltYet("WorldMapEntry::ShowStageOpened"); }
-bool WorldMapEntry::ShowStageAvailable(int) { NotBuiltYet("WorldMapEntry::ShowStageAvailable"); return {}; }
+bool WorldMapEntry::ShowStageAvailable(int) {
+    NotBuiltYet("WorldMapEntry::ShowStageAvailable");
+    return {};
+}

@@ -5,14 +5,14 @@
 // Keeps the world map's pins and buttons in step with the running game.
 class WorldMapEntry : public GameArea {
 public:
-using GameArea::GameArea;
+    using GameArea::GameArea;
 
-void MarkStageNew(int stageId);
-// Shows the reward pin of the stage that a switch leaves, and closes the map.
-void LeaveStage(int stageId);
-// Swaps the map's button and the event stage's exit.
-void ShowButtonsFor(bool isEventStage);
-void ShowStageOpened(int stageId);
-// Whether that is news to the map.
-bool ShowStageAvailable(int stageId);
+    void MarkStageNew(int stageId);
+    // Shows the reward pin of the stage that a switch leaves, and closes the map.
+    void LeaveStage(int stageId);
+    // Swaps the map's button and the event stage's exit.
+    void ShowButtonsFor(bool isEventStage);
+    void ShowStageOpened(int stageId);
+    // Whether that is news to the map.
+    bool ShowStageAvailable(int stageId);
 };

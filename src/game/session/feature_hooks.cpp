@@ -45,7 +45,9 @@ void FeatureHooks::UnlockSkin(int skinId) {
     if (SkinRow(skinId)) Skins().Unlock(skinId, true);
 }
 
-void FeatureHooks::VIPPackSubscription() { _game.StartRoutine("VIPPackSubscriptionCoroutine", VIPPackSubscriptionCoroutine()); }
+void FeatureHooks::VIPPackSubscription() {
+    _game.StartRoutine("VIPPackSubscriptionCoroutine", VIPPackSubscriptionCoroutine());
+}
 
 Routine FeatureHooks::VIPPackSubscriptionCoroutine() {
     co_await WaitWhile([this] { return _game.isLoading; });

@@ -38,7 +38,9 @@ void UpgradeLevels::SetPlayerMoveSpeedLevel(int level) {
 
 const UpgradeLevels::TotalLevels& UpgradeLevels::Totals() const {
     const int owner = _game.IsEventStage() ? _game.StageId() : MAIN_STAGES;
-    const auto stored = [&](std::string_view ability) { return std::max(Preferences::GetInt(TotalKey(ability, owner)), 0); };
+    const auto stored = [&](std::string_view ability) {
+        return std::max(Preferences::GetInt(TotalKey(ability, owner)), 0);
+    };
     if (!_totals.contains(owner)) _totals[owner] = {stored("MaxCount"), stored("MoveSpeed"), stored("PriceUp")};
     return _totals[owner];
 }
@@ -88,20 +90,23 @@ void UpgradeLevels::SetPlayerTotalMoveSpeedAnimation() { AnimatePlayer(PlayerTot
 void UpgradeLevels::AnimatePlayer(int level) {
     const int boostSteps = _game.Boosts().Cur().playerMoveSpeed.level - Boost::NO_LEVEL;
     const bool rides = boostSteps > 0 && CurPlayer().moveSpeedBoostObject->ActiveSelf();
-    CurPlayer().thisAnimator->SetFloat(AnimHash::MoveSpeed, AnimationSpeed(SaturatingAdd(level, rides ? 0 : boostSteps), rides));
+    CurPlayer().thisAnimator->SetFloat(AnimHash::MoveSpeed,
+                                       AnimationSpeed(SaturatingAdd(level, rides ? 0 : boostSteps), rides));
 }
 
 void UpgradeLevels::SetWorkerMoveSpeedAnimation() {
     const bool ride = _game.Boosts().CurWorkerMoveSpeedBoostLevel() != Boost::NO_LEVEL;
     const auto animate = [&](const Ref<Worker>& worker, int level) {
-        if (worker->gameObject->ActiveSelf()) worker->thisAnimator->SetFloat(AnimHash::MoveSpeed, AnimationSpeed(level, ride));
+        if (worker->gameObject->ActiveSelf())
+            worker->thisAnimator->SetFloat(AnimHash::MoveSpeed, AnimationSpeed(level, ride));
     };
 
     const Stage& stage = *_game.curStage;
     const int variant = _game.Switches().abStaffRoom;
     if (_game.Switches().UsesHiredWorkers()) {
         for (int zone = 0; zone < ZONE_COUNT; ++zone)
-            for (const Ref<Worker>& worker : stage.zoneWorkers[zone].workers) animate(worker, zoneWorkerMoveSpeedLevel[zone]);
+            for (const Ref<Worker>& worker : stage.zoneWorkers[zone].workers)
+                animate(worker, zoneWorkerMoveSpeedLevel[zone]);
     } else if (variant == RemoteSwitches::STAFF_ROOM) {
         for (const Ref<Staff>& staff : stage.staffs) animate(staff, (staff->Level() + 1) / STAFF_ROOM_LEVELS_PER_SPEED);
     } else {

@@ -43,8 +43,10 @@ void WalletSet::AddMoneyWithSave(int amount, bool showEffect, const Ref<Transfor
 void WalletSet::PlayMoneyEffect(int amount, const Ref<Transform>& from, bool isUI) {
     const auto& effector = _game.IsEventStage() ? Hud().eventMoneyEffector : Hud().moneyEffector;
     if (!isUI)
-        Helper::CurrencyEffectorSetSpreadPoint_WorldToScreen(effector, (from ? from : CurPlayer().transform)->Position());
-    Helper::CurrencyEffectorPlay(effector, {.count = std::min(amount, MOST_FLYING_ICONS), .spreadOrigin = isUI ? from : nullptr});
+        Helper::CurrencyEffectorSetSpreadPoint_WorldToScreen(effector,
+                                                             (from ? from : CurPlayer().transform)->Position());
+    Helper::CurrencyEffectorPlay(effector,
+                                 {.count = std::min(amount, MOST_FLYING_ICONS), .spreadOrigin = isUI ? from : nullptr});
     Sounds().PlayFXOneShot(SoundId::GetMoney);
 }
 
@@ -187,7 +189,8 @@ int WalletSet::TicketExchangeCount() const { return SaturatingMultiply(std::max(
 
 void WalletSet::MoneyReformProgressCheck() {
     Guarded("MoneyReformProgressCheck 중 예외 발생", [this] {
-        for (int stageId = FIRST_REFORMED_STAGE; stageId < _game.stageManager->StageCount(); ++stageId) ReformStage(stageId);
+        for (int stageId = FIRST_REFORMED_STAGE; stageId < _game.stageManager->StageCount(); ++stageId)
+            ReformStage(stageId);
     });
 }
 

@@ -105,13 +105,16 @@ void Stage::RegisterEvent() {
     for (int zone = 0; zone < ZONE_COUNT; ++zone) {
         StageMachines& machines = _stageMachineList[zone];
         for (const Ref<Node>& node : stageObjects[zone].nodes) {
-            if (const auto machine = node.As<CoffeeMachineNode>()) machines.machineList.push_back(machine->coffeeMachine);
+            if (const auto machine = node.As<CoffeeMachineNode>())
+                machines.machineList.push_back(machine->coffeeMachine);
             if (const auto counter = node.As<CounterNode>()) machines.changeableAppearance.push_back(counter->counter);
-            if (const auto table = node.As<PackageTableNode>()) machines.changeableAppearance.push_back(table->packageTable);
+            if (const auto table = node.As<PackageTableNode>())
+                machines.changeableAppearance.push_back(table->packageTable);
         }
         for (const Ref<CoffeeMachine>& machine : machines.machineList) {
             for (const Ref<IChangeableAppearance>& look : machines.changeableAppearance)
-                machine->EnableMachineAppearEvent.Add(look, [look](EFoodTypeFlag food, bool isNew) { look->ChangeAppearance(food, isNew); });
+                machine->EnableMachineAppearEvent.Add(
+                    look, [look](EFoodTypeFlag food, bool isNew) { look->ChangeAppearance(food, isNew); });
             for (const Ref<SelfServiceStation>& station : SelfServiceStations())
                 machine->EnableMachineEvent.Add(station.Get(), &SelfServiceStation::FoodParentSet);
         }
@@ -120,7 +123,8 @@ void Stage::RegisterEvent() {
 
 void Stage::CameraAngleSet() {
     const FlowProgress& flow = Game().Flow();
-    const bool hasBegun = flow.zoneProgressIndex[0] != 0 || (!flow.stageFlowIndex.empty() && flow.stageFlowIndex[0] != 0);
+    const bool hasBegun =
+        flow.zoneProgressIndex[0] != 0 || (!flow.stageFlowIndex.empty() && flow.stageFlowIndex[0] != 0);
     GameCamera().Set(hasBegun ? _stageData->camera_angle : MAIN_CAMERA_ANGLE);
 }
 
@@ -154,10 +158,11 @@ void Stage::OpenStructure(int index, bool isLoadReward) {
     if (!structuralController) return;
     if (isLoadReward) return structuralController->Open(index, true);
     if (const Ref<Transform> structure = structuralController->GetTransform(index))
-        GameCamera().Focus(structure, {.targetOffset = {0, 0.5f, 0},
-                                       .size = 8,
-                                       .focusTime = 1.25f,
-                                       .goAction = {this, [this, index] { structuralController->Open(index, false); }}});
+        GameCamera().Focus(structure,
+                           {.targetOffset = {0, 0.5f, 0},
+                            .size = 8,
+                            .focusTime = 1.25f,
+                            .goAction = {this, [this, index] { structuralController->Open(index, false); }}});
 }
 
 Ref<Transform> Stage::OpenDistrict(bool isSpecial, int index) {
@@ -175,7 +180,8 @@ void Stage::OpenOffice() {
 }
 
 void Stage::OpenNewVehicle(int index) {
-    ForEachArea({&playerSpeedADBoostAreas, &playerSpeedADBoostAreasSD}, [&](BoostArea& area) { area.itemKindRange = index; });
+    ForEachArea({&playerSpeedADBoostAreas, &playerSpeedADBoostAreasSD},
+                [&](BoostArea& area) { area.itemKindRange = index; });
 }
 
 Ref<HRUpgradeAreaOpenArea> Stage::GetHrOpenArea() const {
@@ -206,8 +212,10 @@ void Stage::ClearObject() {
     if (structuralController) structuralController->Close();
     if (districtController) districtController->Close();
     const auto hide = [](Component& area) { area.gameObject->SetActive(false); };
-    ForEachArea({&playerSpeedADBoostAreas, &playerSpeedADBoostAreasSD, &playerCapacityADBoostAreas, &playerCapacityADBoostAreasSD,
-                 &salesChallengeScoreRatioADBoostAreas, &salesChallengeScoreRatioADBoostAreasSD}, hide);
+    ForEachArea(
+        {&playerSpeedADBoostAreas, &playerSpeedADBoostAreasSD, &playerCapacityADBoostAreas,
+         &playerCapacityADBoostAreasSD, &salesChallengeScoreRatioADBoostAreas, &salesChallengeScoreRatioADBoostAreasSD},
+        hide);
     ForEachArea({&moneyADBoostAreas, &moneyADBoostAreasSD}, hide);
     ForEachArea({&brightDatatAreas, &brightDatatAreasSD}, hide);
 }

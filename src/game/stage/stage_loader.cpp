@@ -52,13 +52,15 @@ StageLoader& GameManager::Loader() { return Own(_loader); }
 bool StageLoader::SetStageObjects() {
     const SaveKeeper& saves = _game.Saves();
     if (!_game.Saves().GetInstanceData(_game.StageId())) {
-        DebugLogger::FirebaseCrashlyticsLogException(
-            Format("[GameManager.SetStageObjects] CurInstanceData가 null이라 중단합니다. StageId: {0}, instanceData: {1}, "
-                   "eventInstanceData: {2}", _game.StageId(), saves.instanceData.size(), saves.eventInstanceData.size()));
+        DebugLogger::FirebaseCrashlyticsLogException(Format(
+            "[GameManager.SetStageObjects] CurInstanceData가 null이라 중단합니다. StageId: {0}, instanceData: {1}, "
+            "eventInstanceData: {2}",
+            _game.StageId(), saves.instanceData.size(), saves.eventInstanceData.size()));
         return false;
     }
     if (!Template(StageManager::TemplatePath(_game.StageId()))) {
-        DebugLogger::FirebaseCrashlyticsLogException(Format("[GameManager.LoadStageObject] 스테이지 생성 실패. stageId: {0}", _game.StageId()));
+        DebugLogger::FirebaseCrashlyticsLogException(
+            Format("[GameManager.LoadStageObject] 스테이지 생성 실패. stageId: {0}", _game.StageId()));
         return false;
     }
     return Guarded("SetStageObjects 중 예외 발생", [this] {

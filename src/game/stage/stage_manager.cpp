@@ -41,10 +41,11 @@ void StageManager::Init() {
             _stageData[row->stage_id] = row;
     }
     if (_originDataSet.empty())
-        DebugLogger::LogError(Format("StageData is empty! 스태틱 시트 로드와 백업 복구가 모두 실패했습니다. recovery: {0}, "
-                                     "dbInit: {1}, stageDataAttempted: {2}",
-                                     StaticsRecovery::LastOutcome(), Statics::DataBase::Initialized(),
-                                     Statics::Parser::IsParseAttempted("StageData")));
+        DebugLogger::LogError(
+            Format("StageData is empty! 스태틱 시트 로드와 백업 복구가 모두 실패했습니다. recovery: {0}, "
+                   "dbInit: {1}, stageDataAttempted: {2}",
+                   StaticsRecovery::LastOutcome(), Statics::DataBase::Initialized(),
+                   Statics::Parser::IsParseAttempted("StageData")));
 
     if (User::Stage() < OpendedLastStage()) {
         User::SetStage(OpendedLastStage());
@@ -78,13 +79,17 @@ bool StageManager::IsExsitStageId(int stageId) const {
     return false;
 }
 
-int StageManager::GetStageIndex(int stageId) const { return IsExsitStageId(stageId) ? stageId % EVENT_STAGE_START_ID : 0; }
+int StageManager::GetStageIndex(int stageId) const {
+    return IsExsitStageId(stageId) ? stageId % EVENT_STAGE_START_ID : 0;
+}
 
 int StageManager::GetStageId(int stageIndex, bool isEventStage) {
     return isEventStage ? EVENT_STAGE_START_ID + stageIndex : stageIndex;
 }
 
-bool StageManager::IsEventStage(int stageId) const { return IsExsitStageId(stageId) && _originDataSet.at(stageId)->event_stage; }
+bool StageManager::IsEventStage(int stageId) const {
+    return IsExsitStageId(stageId) && _originDataSet.at(stageId)->event_stage;
+}
 
 const Statics::StageData* StageManager::GetStageData(int stageId) const {
     if (const auto found = _originDataSet.find(stageId); found != _originDataSet.end()) return found->second;
@@ -103,7 +108,8 @@ int StageManager::GetMoneyCount(int money) const {
 }
 
 int StageManager::OpendedLastStage() const {
-    const auto closed = std::ranges::find_if(_stageData, [](const auto& entry) { return entry.first > 0 && !Helper::IsStageOpend(entry.first); });
+    const auto closed = std::ranges::find_if(
+        _stageData, [](const auto& entry) { return entry.first > 0 && !Helper::IsStageOpend(entry.first); });
     const int opened = closed == _stageData.end() ? StageCount() : closed->first;
     return PATCHORA_IS_DEV ? std::max(opened, opendedLastStageCheat) : opened;
 }

@@ -117,8 +117,10 @@ void StageObjectLists::FillStageWide(Stage& stage) {
     selfDrinkArea = stage.selfDrinkArea;
     restRoom.clear();
     selfDrink.clear();
-    for (const Ref<RestRoomArea>& area : restRoomArea) AddStageWidePile(restRoom.emplace_back(area->restroom)->moneyArea);
-    for (const Ref<SelfDrinkArea>& area : selfDrinkArea) AddStageWidePile(selfDrink.emplace_back(area->selfDrink)->moneyArea);
+    for (const Ref<RestRoomArea>& area : restRoomArea)
+        AddStageWidePile(restRoom.emplace_back(area->restroom)->moneyArea);
+    for (const Ref<SelfDrinkArea>& area : selfDrinkArea)
+        AddStageWidePile(selfDrink.emplace_back(area->selfDrink)->moneyArea);
     districtArea.clear();
     if (stage.districtController) districtArea = stage.districtController->TotalDistrictAreas();
 
@@ -191,24 +193,31 @@ void StageObjectLists::RebuildFlowUpgradeCounts(const Stage& stage, const Instan
         for (const Ref<UpgradeArea>& pad : zoneUpgradeAreas[zone])
             DeductUsedUpgrades(pad->node->upgradeCount, GetSavedNodeGrade(instanceData, zone, pad->node), *pad);
         for (const Ref<TableUpgradeArea>& pad : zoneTableUpgradeAreas[zone])
-            DeductUsedUpgrades(pad->tableArea->upgradeCount, GetSavedTableGrade(instanceData, zone, pad->tableArea->table), *pad);
+            DeductUsedUpgrades(pad->tableArea->upgradeCount,
+                               GetSavedTableGrade(instanceData, zone, pad->tableArea->table), *pad);
     }
 }
 
-int StageObjectLists::GetSavedNodeGrade(const InstanceSaveData& instanceData, int zoneIndex, const Ref<Node>& node) const {
+int StageObjectLists::GetSavedNodeGrade(const InstanceSaveData& instanceData, int zoneIndex,
+                                        const Ref<Node>& node) const {
     std::optional<int> grade;
     if (const auto machine = node.As<CoffeeMachineNode>()) {
-        if (const int* saved = instanceData.zoneMachineGrade.at(zoneIndex).Find(machine->MachineNumber())) grade = *saved;
+        if (const int* saved = instanceData.zoneMachineGrade.at(zoneIndex).Find(machine->MachineNumber()))
+            grade = *saved;
     } else if (const auto counter = node.As<CounterNode>()) {
         grade = GradeAt(instanceData.zoneCounterGrade.at(zoneIndex), zoneCounters[zoneIndex], counter->counter);
     } else if (const auto packaging = node.As<PackageTableNode>()) {
-        grade = GradeAt(instanceData.zonePackageTableGrade.at(zoneIndex), zonePackageTables[zoneIndex], packaging->packageTable);
+        grade = GradeAt(instanceData.zonePackageTableGrade.at(zoneIndex), zonePackageTables[zoneIndex],
+                        packaging->packageTable);
     } else if (const auto driveThru = node.As<DriveCarCounterNode>()) {
-        grade = GradeAt(instanceData.zoneDriveCounterGrade.at(zoneIndex), zoneDriveCarCounters[zoneIndex], driveThru->driveCarCounter);
+        grade = GradeAt(instanceData.zoneDriveCounterGrade.at(zoneIndex), zoneDriveCarCounters[zoneIndex],
+                        driveThru->driveCarCounter);
     }
-    return grade ? *grade : GradeAt(instanceData.zoneNodeGrade.at(zoneIndex), zoneNodes[zoneIndex], node).value_or(node->grade);
+    return grade ? *grade
+                 : GradeAt(instanceData.zoneNodeGrade.at(zoneIndex), zoneNodes[zoneIndex], node).value_or(node->grade);
 }
 
-int StageObjectLists::GetSavedTableGrade(const InstanceSaveData& instanceData, int zoneIndex, const Ref<Table>& table) const {
+int StageObjectLists::GetSavedTableGrade(const InstanceSaveData& instanceData, int zoneIndex,
+                                         const Ref<Table>& table) const {
     return GradeAt(instanceData.zoneTableGrade.at(zoneIndex), zoneTables[zoneIndex], table).value_or(table->grade);
 }

@@ -58,7 +58,8 @@ constexpr float DESTRUCTION_DELAY = 10;
 
 // The HUD's own motions go on through a switch.
 bool SurvivesSwitch(std::string_view tweenId) {
-    constexpr std::string_view WHOLE[] = {"CameraMove", "MoneyEffect", "OfferTween", "DrawOfferTween", "DrawOfferPopupTween", "UITween", "UITween2"};
+    constexpr std::string_view WHOLE[] = {"CameraMove",          "MoneyEffect", "OfferTween", "DrawOfferTween",
+                                          "DrawOfferPopupTween", "UITween",     "UITween2"};
     constexpr std::string_view WITHIN[] = {"ProgressTween", "CleanerTimerTween", SoundManager::TWEEN_ID};
     return std::ranges::count(WHOLE, tweenId) > 0 ||
            std::ranges::any_of(WITHIN, [&](std::string_view part) { return tweenId.find(part) != tweenId.npos; });
@@ -144,7 +145,8 @@ void StageSwitcher::CloseStage(int stageId) {
 
 void StageSwitcher::StopStage() {
     const DateTime now = _game.CurInstanceData().lastConnectTime = DateTime::Now();
-    Preferences::SetString(InstanceSaveData::StageKey(_game.StageId(), "_lastConnectTime"), now.ToString(DateTime::STORED_STYLE));
+    Preferences::SetString(InstanceSaveData::StageKey(_game.StageId(), "_lastConnectTime"),
+                           now.ToString(DateTime::STORED_STYLE));
     _game.MapEntry().LeaveStage(_game.StageId());
 
     for (const char* routine : {"SaveCoroutine", "CheckFlow", "BrightDataAreaCheck"}) _game.StopRoutine(routine);
@@ -219,7 +221,8 @@ void StageSwitcher::CallWorkers() {
     if (!_game.Objects().GetCreatedHROffice(_game.StageId())) return;
     const Stage& stage = *_game.curStage;
     Show(stage.skinWorkers, Skins().Bonus(ESkinAbilityType::StaffMore) >= 1);
-    Show(stage.decorationWorkers, Singletons::decorationManager()->ApplyDecorationStats(EDecorationAbilityType::StaffMore) == 1);
+    Show(stage.decorationWorkers,
+         Singletons::decorationManager()->ApplyDecorationStats(EDecorationAbilityType::StaffMore) == 1);
     Show(stage.productWorkers, _game.Purchases().productWorkerCount);
 }
 
@@ -240,8 +243,9 @@ void StageSwitcher::Resume() {
     _game.BoostControl().StageBoostCheck();
 
     const int variant = _game.Switches().abStaffRoom;
-    const bool nobodyToBoost = variant == RemoteSwitches::STAFF_ROOM ? !StaffRoomManager::IsStageExistStaff(_game.StageId())
-                                                                     : variant == RemoteSwitches::HIRED_WORKERS && _game.Levels().zoneWorkerCount[0] == 0;
+    const bool nobodyToBoost = variant == RemoteSwitches::STAFF_ROOM
+                                   ? !StaffRoomManager::IsStageExistStaff(_game.StageId())
+                                   : variant == RemoteSwitches::HIRED_WORKERS && _game.Levels().zoneWorkerCount[0] == 0;
     if (nobodyToBoost) _game.BoostControl().HideWorkerBoostButtons();
 }
 

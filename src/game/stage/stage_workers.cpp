@@ -77,7 +77,8 @@ float Stage::StaffMoveSpeed(int staffId) const {
 
 int Stage::StageStaffMaxCount(int id) const {
     const StaffRoomInst* staff = Find(Statics::StaffRoomData::Insts(), id);
-    return staff ? WithCapacityBonuses(Statics::StaffRoomUpgradeData::GetLevelCapacityData(*staff)) : UNKNOWN_STAFF_CAPACITY;
+    return staff ? WithCapacityBonuses(Statics::StaffRoomUpgradeData::GetLevelCapacityData(*staff))
+                 : UNKNOWN_STAFF_CAPACITY;
 }
 
 float Stage::StageStaffMoveSpeed(int id) const {

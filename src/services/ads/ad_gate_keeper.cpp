@@ -42,7 +42,8 @@ void AdGateKeeper::ShowInterstitialAds(Callback<> doneCallback) {
 }
 
 void AdGateKeeper::StartBanner() {
-    if (!Interstitial::HasNoAds() || _game.Switches().abYesBanner == 1) _game.RestartRoutine("WaitShowBanner", WaitShowBanner());
+    if (!Interstitial::HasNoAds() || _game.Switches().abYesBanner == 1)
+        _game.RestartRoutine("WaitShowBanner", WaitShowBanner());
 }
 
 Routine AdGateKeeper::WaitShowBanner() {
@@ -56,7 +57,8 @@ void AdGateKeeper::StartIntervalInterstitials() {
     struct Context final : DISContext {
         bool IsEnableInterstitial() const override { return !Interstitial::HasNoAds(); }
         bool IsInterstitialReady() const override {
-            return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() && !Interstitial::ShouldSkipByLowMemory();
+            return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() &&
+                   !Interstitial::ShouldSkipByLowMemory();
         }
         void TryShowInterstitial(Callback<> done) override { Game().AdGates().ShowInterstitialAds(std::move(done)); }
         void RequestRewardDistribution(int amount) override { Game().Wallets().AddMoneyWithSave(amount, true); }

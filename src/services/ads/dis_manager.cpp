@@ -4,4 +4,7 @@
 
 void DISManager::Init(std::unique_ptr<DISContext>, bool) { NotBuiltYet("DISManager::Init"); }
 void DISManager::Start() { NotBuiltYet("DISManager::Start"); }
-bool DISManager::EnablePopup() { NotBuiltYet("DISManager::EnablePopup"); return {}; }
+bool DISManager::EnablePopup() {
+    NotBuiltYet("DISManager::EnablePopup");
+    return {};
+}

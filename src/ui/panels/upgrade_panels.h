@@ -6,9 +6,9 @@
 // Opens and closes the panels on which the player and the workers are upgraded.
 class UpgradePanels : public Component {
 public:
-void ShowPlayerTotalUpgradeButton(bool shown);
-void PlayerTotalUpgradeUIClose();
-void HRUpgradeUIOpen(Zone zone);
-void HRUpgradeUIClose();
-void WorkerEventUpgradeUIOpen(Zone zone);
+    void ShowPlayerTotalUpgradeButton(bool shown);
+    void PlayerTotalUpgradeUIClose();
+    void HRUpgradeUIOpen(Zone zone);
+    void HRUpgradeUIClose();
+    void WorkerEventUpgradeUIOpen(Zone zone);
 };

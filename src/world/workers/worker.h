@@ -7,11 +7,11 @@ class NavMeshAgent;
 // A hired worker's body.
 class Worker : public Character {
 public:
-Ref<NavMeshAgent> thisAgent;
+    Ref<NavMeshAgent> thisAgent;
 
-void ChangeSkin(int, bool) override {}
-void ChangeSkin(int) override {}
+    void ChangeSkin(int, bool) override {}
+    void ChangeSkin(int) override {}
 
-// Drops what it carries and its job, and is hidden.
-void Clear();
+    // Drops what it carries and its job, and is hidden.
+    void Clear();
 };

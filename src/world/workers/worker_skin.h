@@ -5,5 +5,5 @@
 // A worker's uniform, which star levels improve.
 class WorkerSkin : public Component {
 public:
-void ChangeSkinLevel(int level);
+    void ChangeSkinLevel(int level);
 };
