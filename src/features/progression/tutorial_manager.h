@@ -10,6 +10,7 @@ namespace TutorialManager {
 bool IsPlaying();
 int WaitingCount();
 bool IsEnableTutorial(ETutorialType type);
+bool IsPlaying();
 bool IsPlayingType(ETutorialType type);
 // False when it is complete or cannot start now.
 bool Start(ETutorialType type);

@@ -39,6 +39,8 @@ struct HudLayers {
 
 // The hub with all its views, and the door transition.
 HudLayers AddHud(Ref<Transform> root);
+// The reward popups' templates, and the gallery's entries.
+void RegisterHud();
 
 // A popup in the host. Its close button closes that kind, and comes a moment after it shows.
 ui::Popup HostedFrame(const HudLayers& hud, EPopupView kind, const ui::Words& title, Color band = ui::ORANGE,

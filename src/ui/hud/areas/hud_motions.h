@@ -28,15 +28,20 @@ public:
     // Hides a popup's way out for a moment.
     void WaitOpenCloseButton(const Ref<GameObject>& object);
 
-    // A fill that moves in whole steps of the gauge.
+    // A fill from the image's present amount that moves in whole steps of the gauge.
     static Tween DOFillAmountStepped(const Ref<Image>& image, float endValue, float duration);
 
 private:
+    struct OpenedPopup {
+        Ref<CanvasGroup> group;
+        Ref<Transform> window;
+    };
+
     Routine IShowBtn(Ref<RectTransform> rect);
     Routine IBoingBtn(Ref<RectTransform> rect);
     Routine Bounce(Ref<RectTransform> rect);
 
-    std::vector<Ref<CanvasGroup>> _openPopups;
+    std::vector<OpenedPopup> _openPopups;
     Ref<RectTransform> _bouncing;
     RoutineHandle _coImgBounce;
 };

@@ -15,4 +15,5 @@ public:
     void OpenOfferButton(std::string_view product);
     void CloseOfferButton(std::string_view product);
     void CheckOpenNoADSUI();
+    void OfferAfterIntertial();
 };

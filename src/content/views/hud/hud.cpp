@@ -1,0 +1,121 @@
+#include "content/views/hud/hud_parts.h"
+#include "game/flow/goal_focus.h"
+#include "statics/storages/sprite_storage.h"
+#include "ui/hud/areas/hud_motions.h"
+#include "ui/hud/areas/phone_order_hud.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
+#include "ui/hud/areas/side_icons.h"
+#include "ui/hud/widgets/ui_occlusion.h"
+#include "world/player/guide/guide_text.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr float EDGE = 12;
+
+// One line for each feature that has views on the HUD.
+void AddFeatureViews(const HudLayers& hud) {
+    AddCurrencyColumns(hud);
+    AddOfflineReward(hud);
+    AddCleanerViews(hud);
+    AddInterstitialViews(hud);
+    AddSmallPopups(hud);
+    AddSettings(hud);
+}
+
+HudLayers AddLayers(const Ref<UIManager>& manager) {
+    HudLayers hud{.manager = manager, .root = manager->transform};
+    manager->occlusionChecker = manager->gameObject->AddComponent<CheckUIOcclusionMultipleCanvases>();
+    const auto layer = [&](std::string name, int order) {
+        const auto canvas = ScreenCanvas(hud.root, std::move(name), order);
+        manager->occlusionChecker->RegisterCanvas(canvas);
+        return canvas;
+    };
+
+    const auto canvas = layer("Hud", HudOrder::HUD);
+    manager->uiCanvasTransform = canvas;
+    manager->uiCanvasGroup = canvas.Group();
+    hud.hud = SafePanel(canvas);
+    hud.topBar = Box(hud.hud, "TopBar").Stretch();
+    hud.topBar->SetAnchorMin({0, 1});
+    hud.topBar->SetOffsets({120, -HudLayers::TOP_BAR_HEIGHT}, {-210, 0});
+
+    hud.panels = layer("Panels", HudOrder::PANELS);
+    hud.screens = layer("Screens", HudOrder::SCREENS);
+    const auto popups = layer("Popups", HudOrder::POPUPS);
+    hud.popups = manager->Popups().rtCanvas = popups;
+    manager->Popups().canvasGroup = popups.Group();
+    hud.effects = ScreenCanvas(hud.root, "Effects", HudOrder::EFFECTS);
+
+    const auto guard = ScreenCanvas(hud.root, "AdScreenGuard", HudOrder::AD_GUARD).Hidden();
+    Dim(guard, 0.35f);
+    manager->adScreenGuard = guard;
+    return hud;
+}
+
+void AddSideColumns(HudLayers& hud) {
+    UIManager& manager = *hud.manager;
+    const auto left = Box(hud.hud, "LeftButtons").Stretch();
+    const auto icons = Grid(left, 1, {108, 120}, 6).Named("Icons").Pin(Align::TopLeft, EDGE / 2, -130);
+    icons.Aligned(Align::TopLeft);
+    manager.leftButtons = left;
+    manager.Icons().grid = icons;
+    hud.leftIcons = icons;
+
+    const auto right = Column(hud.hud, 8).Named("RightButtons").Pin(Align::TopRight, -EDGE / 2, -200);
+    manager.rightButtons = right;
+    hud.rightButtons = right;
+    manager.offerButtonOffset = Column(right, 8).Named("Offers");
+}
+
+void AddButtons(const HudLayers& hud) {
+    UIManager& manager = *hud.manager;
+    const auto goal = IconButton(hud.hud, "Icon/Hammer", "Btn_Orange").Named("FocusGoal").Hidden();
+    goal.Pin(Align::BottomRight, -EDGE, HudLayers::BANNER_HEIGHT + EDGE);
+    goal->onClick.Add(manager, [] { Game().Goals().FocusGoalButton(); });
+    manager.focusGoalButton = goal;
+
+    PhoneOrderHud& phone = manager.PhoneOrders();
+    phone.button = SideButton(hud.leftIcons, "PhoneOrder", "Icon/Phone", "Btn_Cream", true);
+    phone.button->button->onClick.Add(phone, [&phone] { phone.OpenPhoneOrderPopupUI(true); });
+
+    RollingOfferHud& offer = manager.RollingOffer();
+    offer.button = SideButton(hud.rightButtons, "RollingOffer", "Icon/Gift", "Btn_Pink", true);
+    offer.button->button->onClick.Add(offer, [&offer] { offer.RollingOfferOpen(false); });
+}
+
+void AddGuideText(const HudLayers& hud) {
+    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 110).At(Align::Top, 0, -250).Hidden();
+    guide->label = Paragraph(guide, "", TITLE.Sized(42)).Stretch();
+    hud.manager->guideText = guide;
+}
+
+void SetCurves(HudMotions& motions) {
+    motions.buttonShowCurve = Curve::Through({{0, 0}, {0.45f, 1.25f}, {0.75f, 0.93f}, {1, 1}});
+    motions.buttonBoingCurve = Curve::Through({{0, 1}, {0.25f, 1.25f}, {0.5f, 0.9f}, {0.75f, 1.07f}, {1, 1}});
+    motions.bounceCurveX = Curve::Through({{0, 1}, {0.35f, 1.35f}, {0.75f, 0.95f}, {1, 1}});
+    motions.bounceCurveY = Curve::Through({{0, 1}, {0.3f, 0.9f}, {0.6f, 1.25f}, {1, 1}});
+}
+
+}  // namespace
+
+HudLayers AddHud(Ref<Transform> root) {
+    AddTransition(root);
+
+    const Ref<UIManager> manager = GameObject::Create("UIManager", root)->AddComponent<UIManager>();
+    manager->storage = Resources::Load<SpriteStorage>(SpriteStorage::PATH);
+    SetCurves(manager->Motions());
+
+    HudLayers hud = AddLayers(manager);
+    AddSideColumns(hud);
+    AddButtons(hud);
+    AddGuideText(hud);
+    AddFeatureViews(hud);
+    return hud;
+}
+
+void RegisterHud() {
+    RegisterRewardViews();
+    RegisterHudGallery();
+}

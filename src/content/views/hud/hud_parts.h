@@ -1,0 +1,26 @@
+// The parts that AddHud puts together.
+#pragma once
+
+#include "content/views/hud/hud.h"
+
+class ParticleSystem;
+
+void AddCurrencyColumns(const HudLayers& hud);
+void AddSettings(const HudLayers& hud);
+void AddOfflineReward(const HudLayers& hud);
+void AddCleanerViews(const HudLayers& hud);
+void AddInterstitialViews(const HudLayers& hud);
+void AddSmallPopups(const HudLayers& hud);
+void AddTransition(Ref<Transform> root);
+void RegisterRewardViews();
+void RegisterHudGallery();
+
+// A burst of stars that plays when it is told to, out to about `reach`.
+Ref<ParticleSystem> Sparks(ui::Parent parent, float reach);
+// A picture in front of turning light, as a row of a popup's body.
+ui::Widget<Image> Showpiece(ui::Parent parent, std::string_view sprite, float size = 220, Color light = ui::YELLOW);
+// Makes a press of the button call the operation of an area or view.
+template <class T>
+void OnPress(const Ref<Button>& button, T& target, void (T::*operation)()) {
+    button->onClick.Add(&target, operation);
+}

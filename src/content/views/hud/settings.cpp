@@ -1,0 +1,57 @@
+#include "content/views/hud/hud_parts.h"
+#include "ui/hud/popups/setting_view.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr float ROW_HEIGHT = 108;
+
+Widget<RowLayout> SettingRow(Parent parent, std::string_view icon, std::string_view key) {
+    const auto row = CardRow(parent).Height(ROW_HEIGHT);
+    Icon(row, icon, 60);
+    Label(row, Key(key), HEADING.Sized(32).To(Align::Left)).Grow();
+    return row;
+}
+
+Ref<GameObject> SwitchState(Parent track, std::string_view key, Color color, Align knobSide) {
+    const bool isOn = knobSide == Align::Right;
+    const auto state = Plate(track, INK, 31).Stretch();
+    Plate(state, color, 27).Stretch(4);
+    Label(state, Key(key), CAPTION).Stretch({isOn ? 14.f : 64.f, 6, isOn ? 64.f : 14.f, 8});
+    Icon(state, "Knob", 68).Pin(knobSide, isOn ? 2 : -2);
+    return state;
+}
+
+SettingView::Setting SwitchRow(SettingView& view, Parent parent, std::string name, std::string_view icon,
+                               std::string_view key) {
+    const auto row = SettingRow(parent, icon, key).Named(std::move(name));
+    const auto track = Box(row, "Switch").Size(156, 62);
+    return {view.Bind(Tappable(row)), SwitchState(track, "SETTING_ON", GREEN, Align::Right),
+            SwitchState(track, "SETTING_OFF", GRAY, Align::Left)};
+}
+
+}  // namespace
+
+void AddSettings(const HudLayers& hud) {
+    const auto open = IconButton(hud.hud, "Icon/Settings", "Btn_Cream", 88).Named("OpenSettings");
+    OnPress(open.Pin(Align::TopLeft, 16, -14), *hud.manager, &UIManager::OnClickSettingButton);
+
+    const Popup popup = PopupFrame(hud.panels, "Settings", Key("SETTING_TITLE"), BLUE);
+    const Ref<SettingView> view = popup.root.Hidden().Add<SettingView>();
+    popup.body.Gap(14);
+    view->settings = {SwitchRow(*view, popup.body, "Sound", "Icon/Sound", "SETTING_SOUND"),
+                      SwitchRow(*view, popup.body, "Haptic", "Icon/Vibration", "SETTING_HAPTIC"),
+                      SwitchRow(*view, popup.body, "WebIndexing", "Icon/Language", "SETTING_WEBINDEXING")};
+
+    const auto language = CardRow(popup.body).Height(ROW_HEIGHT + 12);
+    Icon(language, "Icon/Language", 60);
+    view->language = DropdownBox(language).Named("Language").Grow();
+
+    Paragraph(popup.body, Key("SETTING_ESCAPE_DESC"), NOTE);
+    view->escapeButton =
+        view->Bind(Ref<Button>(TextButton(popup.body, Key("SETTING_ESCAPE"), "Btn_Orange").Named("Escape").Width(440)));
+    view->closeButton = view->Bind(Ref<Button>(popup.close));
+    view->versionText = Label(popup.body, "", NOTE);
+    hud.manager->settingView = view;
+}

@@ -1,0 +1,100 @@
+#include "ui/hud/areas/phone_order_hud.h"
+
+#include "engine/ui/text_label.h"
+#include "game/game_manager.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/timer_text.h"
+#include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/customer.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+
+namespace {
+
+constexpr float TUTORIAL_DELAY = 0.5f;
+
+bool IsOrderHere() { return Singletons::phoneOrderManager()->IsExistPhoneOrderAtCurrentStage(); }
+
+bool IsOrderPopupOpen() { return Hud().Popups().IsActiveType(EPopupView::PHONEORDER); }
+
+}  // namespace
+
+PhoneOrderHud& UIManager::PhoneOrders() { return Area<PhoneOrderHud>(); }
+
+void PhoneOrderHud::OpenPhoneOrderButton() {
+    button->Show(true);
+    button->reddot->SetActive(true);
+}
+
+void PhoneOrderHud::ClosePhoneOrderButton() {
+    button->Hide();
+    button->reddot->SetActive(false);
+}
+
+void PhoneOrderHud::RefreshPhoneOrderTimer(float boostTime) {
+    const TimerText time = RefreshTimerSecondsUIText(boostTime);
+    button->timeText->SetText(time);
+    Hud().Popups().RefreshTimer(EPopupView::PHONEORDER, time);
+    Hud().Popups().RefreshTimer(EPopupView::PHONEORDER2, time);
+    Singletons::orderBalloonManager()->RefreshTimer(time);
+    if (boostTime <= 0) button->Hide();
+}
+
+void PhoneOrderHud::OpenPhoneOrderPopupUI(bool isFocusUp) {
+    if (IsOrderPopupOpen()) return;
+    _isFocusUp = isFocusUp;
+    if (isFocusUp && IsOrderHere())
+        FocusCustomer();
+    else
+        OpenPhoneOrderPopupView();
+}
+
+void PhoneOrderHud::OpenPhoneOrderPopupUIForTutorial(bool isFocusUp) {
+    if (IsOrderPopupOpen()) return;
+    _isFocusUp = isFocusUp;
+    StartRoutine("WaitFocusPhoneOrder", WaitFocusPhoneOrder(isFocusUp));
+}
+
+Routine PhoneOrderHud::WaitFocusPhoneOrder(bool isFocusUp) {
+    co_await WaitUntil(PlayerAttention::IsFree);
+    co_await WaitForSeconds(TUTORIAL_DELAY);
+    if (isFocusUp && IsOrderHere()) FocusCustomer();
+}
+
+void PhoneOrderHud::FocusCustomer() {
+    GameCamera().Focus(Singletons::phoneOrderManager()->customer->transform,
+                       {.targetOffset = PhoneOrderManager::TRIGGER_TARGET_OFFSET,
+                        .isBack = false,
+                        .focusTime = 0,
+                        .focusAction = {this, &PhoneOrderHud::OpenPhoneOrderPopupView}});
+}
+
+void PhoneOrderHud::OpenPhoneOrderPopupView() {
+    if (IsOrderHere())
+        Hud().Popups().Open(EPopupView::PHONEORDER);
+    else if (Singletons::phoneOrderManager()->IsExistPhoneOrderAllStage())
+        Hud().Popups().Open(EPopupView::PHONEORDER2);
+}
+
+void PhoneOrderHud::ClosePhoneOrderPopupUI() {
+    if (!IsOrderPopupOpen()) return;
+    if (_isFocusUp) GameCamera().Focus(Game().curPlayer->transform);
+    ClosePhoneOrderPopup();
+}
+
+void PhoneOrderHud::ClosePhoneOrderPopupUI2() {
+    if (Hud().Popups().IsActiveType(EPopupView::PHONEORDER2)) ClosePhoneOrderPopup();
+}
+
+void PhoneOrderHud::ClosePhoneOrderPopup() {
+    ClosePhoneOrderPopupView();
+    button->reddot->SetActive(false);
+}
+
+void PhoneOrderHud::ClosePhoneOrderPopupView() {
+    Hud().Popups().Close(EPopupView::PHONEORDER);
+    Hud().Popups().Close(EPopupView::PHONEORDER2);
+}

@@ -1,0 +1,155 @@
+#include "ui/hud/popup_view.h"
+
+#include <algorithm>
+#include <optional>
+#include "engine/render/camera.h"
+#include "engine/tween/ui_tweens.h"
+#include "game/game_manager.h"
+#include "game/stage/stage_manager.h"
+#include "services/ads/dynamic_interval_manager.h"
+#include "ui/hud/areas/hud_motions.h"
+#include "ui/hud/contents_stack.h"
+#include "ui/hud/player_attention.h"
+#include "world/player/camera/follow_camera.h"
+
+namespace {
+
+using enum EPopupView;
+
+constexpr float SETTLE_SECONDS = 0.1f;
+
+// What a view takes the place of while it shows.
+struct Cover {
+    // A full-screen content also hides the other popups.
+    std::optional<EContents> contents;
+    bool stage = false, hud = false, joystick = false;
+};
+
+Cover CoverOf(EPopupView kind) {
+    switch (kind) {
+        case SKIN: return {.contents = EContents::SkinShop, .stage = true, .hud = true, .joystick = true};
+        case SKINROOM: return {.contents = EContents::SkinShop, .stage = true, .hud = true};
+        case STAFF:
+        case STAFF_ROOM: return {.contents = EContents::StaffInventory, .stage = true, .hud = true, .joystick = true};
+        case ROLLING_OFFER: return {.contents = EContents::RollingOffer};
+        case PHONEORDER:
+        case PHONEORDER2:
+        case SALES_CHALLENGE: return {.hud = true};
+        default: return {};
+    }
+}
+
+EPopupView Resolve(EPopupView kind, int value) {
+    return kind == EVENTSTAGE ? PopupView::EventKind(Game().stageManager->GetStageIndex(value)) : kind;
+}
+
+bool IsInterstitialDue() { return DynamicIntervalManager::IsIntervalOver() && PlayerAttention::IsOnline(); }
+
+}  // namespace
+
+PopupView& UIManager::Popups() { return Area<PopupView>(); }
+
+void PopupView::Register(EPopupView kind, const Ref<GameObject>& object, const Ref<GameObject>& closeObject) {
+    object->SetActive(false);
+    _popupObjects[kind] = {object, closeObject};
+}
+
+EPopupView PopupView::EventKind(int eventStageIndex) { return EPopupView(ToInt(EVENTSTAGE) + eventStageIndex); }
+
+void PopupView::Open(EPopupView kind, int value, bool isStack, Callback<> complete) {
+    _enablePopup[kind].Stop();
+    const RoutineHandle waiting = StartRoutine(WaitFocus(kind, value, isStack, std::move(complete)));
+    if (waiting) _enablePopup[kind] = waiting;
+}
+
+void PopupView::OpenAfter(float delay, EPopupView kind, int value, bool isStack, Callback<> complete) {
+    Tweens::After(this, delay, [=, this] { Open(kind, value, isStack, complete); });
+}
+
+Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete) {
+    if (!isStack) {
+        // The notice announces the very ad that is due.
+        if (kind != INTERSTITIAL && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
+        while (!PlayerAttention::IsFree()) {
+            co_await WaitUntil(PlayerAttention::IsFree);
+            co_await WaitForSeconds(SETTLE_SECONDS);
+        }
+    }
+    if (kind != EVENTSTAGE || !PlayerAttention::IsWatchingOpening()) Show(Resolve(kind, value), value);
+    complete();
+}
+
+void PopupView::Show(EPopupView kind, int value) {
+    if (!IsRegistered(kind)) return;
+    if (const auto contents = CoverOf(kind).contents) ContentsStack::Push(*contents);
+    CoverStage(kind, true);
+
+    const Entry& entry = _popupObjects.at(kind);
+    if (const Ref<HostedPopup> view = ViewOf(kind))
+        view->Open(value);
+    else
+        entry.object->SetActive(true);
+    // A popup that is stacked over another has to lie in front of it.
+    if (entry.object->transform->Parent() == rtCanvas) entry.object->transform->SetAsLastSibling();
+    if (entry.closeObject) Hud().Motions().WaitOpenCloseButton(entry.closeObject);
+}
+
+void PopupView::Close(EPopupView kind, int value) {
+    _enablePopup.erase(kind);
+    kind = Resolve(kind, value);
+    if (!IsActiveType(kind)) return;
+    Hide(kind);
+    // Last, as it may reopen a content that covers the stage again.
+    if (const auto contents = CoverOf(kind).contents) ContentsStack::Pop(*contents);
+}
+
+void PopupView::AllClose() {
+    _enablePopup.clear();
+    ContentsStack::Clear();
+    for (const auto& [kind, entry] : _popupObjects)
+        if (IsActiveType(kind)) Hide(kind);
+}
+
+void PopupView::Hide(EPopupView kind) {
+    if (const Ref<HostedPopup> view = ViewOf(kind))
+        view->Close();
+    else
+        ObjectOf(kind)->SetActive(false);
+    CoverStage(kind, false);
+}
+
+void PopupView::CoverStage(EPopupView kind, bool covered) {
+    const Cover cover = CoverOf(kind);
+    if (cover.contents) {
+        canvasGroup->alpha = covered ? 0 : 1;
+        canvasGroup->blocksRaycasts = !covered;
+    }
+    if (cover.stage) {
+        GameCamera().camera->SetEnabled(!covered);
+        Game().ActiveMainLight(!covered);
+    }
+    if (cover.hud) Hud().ActiveUICanvasGroup(!covered, cover.joystick);
+}
+
+bool PopupView::IsActiveType(EPopupView kind) const {
+    const Ref<GameObject> object = ObjectOf(kind);
+    return object && object->ActiveSelf();
+}
+
+bool PopupView::IsActiveAnyone() const {
+    return std::ranges::any_of(
+        _popupObjects, [](const auto& popup) { return popup.second.object && popup.second.object->ActiveSelf(); });
+}
+
+Ref<GameObject> PopupView::ObjectOf(EPopupView kind) const {
+    const auto found = _popupObjects.find(kind);
+    return found == _popupObjects.end() ? Ref<GameObject>() : found->second.object;
+}
+
+void PopupView::RefreshTimer(EPopupView kind, std::string_view time) const {
+    if (const Ref<HostedPopup> view = ViewOf(kind)) view->RefreshTimer(time);
+}
+
+void PopupView::RefreshTimerInEventPopupView(int eventStageIndex, std::string_view time) const {
+    RefreshTimer(EventKind(eventStageIndex), time);
+}

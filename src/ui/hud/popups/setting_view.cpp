@@ -1,0 +1,78 @@
+#include "ui/hud/popups/setting_view.h"
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/text_label.h"
+#include "game/game_manager.h"
+#include "game/stage/stage_loader.h"
+#include "platform/app_info.h"
+#include "services/analytics/analytics_helper.h"
+#include "statics/locale.h"
+#include "ui/kit/audio/user_options.h"
+#include "ui/kit/locale/font_manager.h"
+#include "ui/kit/locale/language_dropdown_font_applicator.h"
+
+void SettingView::Awake() {
+    settings[INDEX_WEBINDEXING].button->gameObject->SetActive(false);
+    versionText->SetText(std::string("version ") + AppInfo::VERSION);
+
+    if (const auto fonts = FontManagerSettings::Instance()) _languageInfos = fonts->supportedLanguageInfos;
+    language->gameObject->AddComponent<LanguageDropdownFontApplicator>()->Init(_languageInfos);
+    language->onValueChanged.Add(this, &SettingView::ChooseLanguage);
+}
+
+void SettingView::OnEnable() {
+    _lockedButtons = false;
+    RefreshSettingViews();
+    RefreshLanguageDropdown();
+}
+
+void SettingView::OnButtonEvent(Ref<Button> button) {
+    if (_lockedButtons) return;
+    if (button == closeButton || button == escapeButton) {
+        _lockedButtons = true;
+        gameObject->SetActive(false);
+    }
+
+    if (button == closeButton)
+        AnalyticsHelper::ChangedSetting(UserOptions::EnableSound(), UserOptions::EnableHaptic());
+    else if (button == escapeButton)
+        Game().Loader().PlayerEscape();
+    else if (button == settings[INDEX_SOUND].button)
+        UserOptions::SetEnableSound(!UserOptions::EnableSound());
+    else if (button == settings[INDEX_HAPTIC].button)
+        UserOptions::SetEnableHaptic(!UserOptions::EnableHaptic());
+    RefreshSettingViews();
+}
+
+void SettingView::RefreshSettingViews() const {
+    const std::array states{UserOptions::EnableSound(), UserOptions::EnableHaptic(), UserOptions::EnableWebIndexing()};
+    for (size_t row = 0; row < settings.size(); ++row) {
+        settings[row].on->SetActive(states[row]);
+        settings[row].off->SetActive(!states[row]);
+    }
+}
+
+void SettingView::RefreshLanguageDropdown() {
+    std::vector<std::string> options;
+    int selected = 0;
+    for (const FontManagerSettings::LanguageInfo& info : _languageInfos) {
+        if (info.language == FontManager::Instance().CurrentLanguage()) selected = static_cast<int>(options.size());
+        options.push_back(Statics::ExtensionMethod::Locale("LANGUAGE_" + info.code));
+    }
+    language->SetOptions(std::move(options));
+    language->SetValueWithoutNotify(selected);
+}
+
+void SettingView::ChooseLanguage(int index) {
+    const SystemLanguage chosen = _languageInfos.at(index).language;
+    if (chosen == FontManager::Instance().CurrentLanguage()) return;
+    FontManager::Instance().ChangeLanguage(chosen);
+    RefreshLanguageDropdown();
+}
+
+void SettingView::BrightDataAgree(bool agree) {
+    UserOptions::SetEnableWebIndexing(agree);
+    RefreshSettingViews();
+    if (agree) Game().StopRoutine("BrightDataAreaCheck");
+}

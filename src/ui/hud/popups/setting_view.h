@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include "ui/kit/locale/font_data.h"
+#include "ui/kit/views/ui_base.h"
+
+class Button;
+class Dropdown;
+class TextLabel;
+
+// The settings screen: sound, haptics, the language, and a way out for a player who is stuck.
+class SettingView : public UIBase {
+public:
+    static constexpr int INDEX_SOUND = 0, INDEX_HAPTIC = 1, INDEX_WEBINDEXING = 2;
+
+    // One switch.
+    struct Setting {
+        Ref<Button> button;
+        Ref<GameObject> on, off;
+
+        explicit operator bool() const { return button && on && off; }
+    };
+
+    // The web-indexing row stays hidden.
+    std::array<Setting, 3> settings;
+    Ref<Button> closeButton, escapeButton;
+    Ref<Dropdown> language;
+    Ref<TextLabel> versionText;
+    LINKS(settings, closeButton, escapeButton, language, versionText)
+
+    void Awake() override;
+    void OnEnable() override;
+
+    void OnButtonEvent(Ref<Button> button) override;
+    void RefreshLanguageDropdown();
+    void BrightDataAgree(bool agree);
+
+private:
+    void RefreshSettingViews() const;
+    void ChooseLanguage(int index);
+
+    std::vector<FontManagerSettings::LanguageInfo> _languageInfos;
+    bool _lockedButtons = false;
+};

@@ -1,0 +1,3 @@
+#include "world/workers/cleaner.h"
+
+void Cleaner::Charge() { NotBuiltYet("Cleaner::Charge"); }
