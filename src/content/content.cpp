@@ -13,6 +13,7 @@
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
 #include "content/views/kit_samples.h"
+#include "content/world/stations.h"
 
 void RegisterContent() {
     // One line for each area of content.
@@ -28,5 +29,6 @@ void RegisterContent() {
     RegisterTextGallery();
     ui::RegisterSkin();
     RegisterKitSamples();
+    RegisterStationContent();
     RegisterScenes();
 }

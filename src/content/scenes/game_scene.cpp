@@ -3,6 +3,7 @@
 #include "app/performance/auto_frame_rate.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
+#include "content/world/stations.h"
 #include "engine/render/camera.h"
 #include "statics/recovery/statics_recovery.h"
 
@@ -15,6 +16,7 @@ void BuildGameScene(Ref<Transform> root) {
     device->AddComponent<AutoFrameRate>();
 
     AddSoundManager(root);
+    AddStationManagers(root);
     GameObject::Create("Main Camera", root)->AddComponent<Camera>()->isMain = true;
 
     NotBuiltYet("GameManager::LoadingCheck");

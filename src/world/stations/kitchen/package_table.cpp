@@ -235,10 +235,7 @@ Routine PackageTable::PackageStorage() {
     package->transform->SetRotation(Euler(0, PACKAGE_YAW, 0));
     EmptyTrayInto(*package);
     const Vec3 top = itemsTransform->Position() + Vec::UP * (package->itemSizeY * Transfer::Count(storageItems));
-    Transfer::Throw(*package, top, {this, [this](Ref<Item> landed) {
-                                        Shelve(landed);
-                                        Guides().Complete(GuideStep::Wait_Packaging);
-                                    }});
+    Transfer::Throw(*package, top, {this, &PackageTable::OnPackageLanded});
     co_await WaitForSeconds(SETTLE_SECONDS);
     co_await WaitWhile([&] { return package && package->HasActiveParabola(); });
 }
@@ -257,6 +254,12 @@ void PackageTable::EmptyTrayInto(PackageItem& package) {
             placeholder->SetActive(true);
         }
     }
+}
+
+void PackageTable::OnPackageLanded(Ref<Item> package) {
+    Shelve(package);
+    Guides().Complete(GuideStep::Wait_Packaging);
+    if (isPlayerPickUpWait && !isPlayerPackageEnter) StartPickUp();
 }
 
 void PackageTable::Shelve(const Ref<Item>& package) {

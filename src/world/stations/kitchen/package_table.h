@@ -96,6 +96,7 @@ private:
     Routine IngredientPackaging(EFoodType type);
     Routine PackageStorage();
     void EmptyTrayInto(PackageItem& package);
+    void OnPackageLanded(Ref<Item> package);
     void Shelve(const Ref<Item>& package);
     Routine PickUp();
     // Gives the height that the item adds to the stack.

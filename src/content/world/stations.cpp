@@ -1,0 +1,388 @@
+#include "content/world/stations.h"
+
+#include "content/kit/meshes.h"
+#include "content/kit/shapes.h"
+#include "content/kit/sprites.h"
+#include "content/kit/ui.h"
+#include "content/models/facilities/service.h"
+#include "content/models/items/items.h"
+#include "content/sound/sounds.h"
+#include "content/world/player.h"
+#include "content/world/pools.h"
+#include "content/world/station_gallery.h"
+#include "content/world/station_parts.h"
+#include "content/world/tuning.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/motion/anim_hash.h"
+#include "world/player/camera/look_at_the_camera.h"
+#include "world/stations/drive_thru/drive_car_counter_node.h"
+#include "world/stations/drive_thru/drive_car_counter_storage.h"
+#include "world/stations/drive_thru/drive_car_spawner.h"
+#include "world/stations/food_drop_zone.h"
+#include "world/stations/kitchen/coffee_machine_node.h"
+#include "world/stations/kitchen/package_table_node.h"
+#include "world/stations/kitchen/package_table_pickup.h"
+#include "world/stations/service/counter_node.h"
+#include "world/stations/service/kiosk.h"
+#include "world/stations/service/kiosk_balloon.h"
+#include "world/stations/service/show_case.h"
+#include "world/stations/service/take_out_table.h"
+#include "world/stations/trash_box.h"
+
+namespace {
+
+// Where the one who works a station stands, before it or behind it, and the way that they then face.
+constexpr float FRONT_Z = 1.15f, FRONT_YAW = 180;
+constexpr float BACK_Z = -1.05f, BACK_YAW = 0;
+constexpr float TRIGGER_DEPTH = 1.1f;
+constexpr float LINE_START_Z = 10;
+constexpr float LANE_Z = 2.1f, LANE_REACH = 24;
+// Workers walk to the nearest floor by a stack, which this puts on the staff's side.
+constexpr Vec3 TOWARDS_STAFF{0, 0, -0.04f};
+constexpr Vec3 SIGN_OFFSET{0, 0.75f, 0};
+constexpr int MAX_ZONE_FOODS = 3;
+constexpr float SIDE_TABLE_WIDTH = 0.65f;
+constexpr float TRAY_SCALE = 1.25f, LID_OPEN_PITCH = -110;
+
+bool IsEvent(const StationSpec& spec) { return spec.stageId >= EVENT_THEME_STAGE_ID; }
+
+// Makes a node with its station, which is also the node's built object.
+template <class NodeClass, class Station>
+struct NodeParts {
+    NodeParts(const Ref<Transform>& parent, const std::string& name, Vec3 size)
+        : node(GameObject::Create(name + "Node", parent)->template AddComponent<NodeClass>()),
+          body(node->transform, name, size),
+          station(body.object->AddComponent<Station>()) {
+        node->createObject = body.object;
+        station->node = node;
+        body.object->SetActive(false);
+    }
+
+    Ref<NodeClass> node;
+    StationBody body;
+    Ref<Station> station;
+};
+
+void SetUpgradePictures(StaffedStationData& data, std::string_view gain) {
+    data.employSprites = {NamedSprite("Icon/Manager"), NamedSprite("Icon/Plus")};
+    data.upgradeSprites = {NamedSprite(gain), NamedSprite("Icon/Up")};
+}
+
+template <class Trigger>
+Ref<Trigger> AddZone(const StationBody& body, std::string name, Vec2 center, Vec2 size) {
+    const Ref<GameObject> object = GameObject::Create(std::move(name), body.object->transform);
+    AddFloorTrigger(object, center, size);
+    return object->AddComponent<Trigger>();
+}
+
+Ref<Transform> AddOutPoint(const Ref<Transform>& parent, float x) {
+    return AddAnchor(parent, "OutPoint", {x, 0, LINE_START_Z});
+}
+
+AnimatorGraph MachineGraph() {
+    AnimatorGraph graph;
+    graph.State("Off");
+    graph.State("Running", Clip(0.55f).Looping().Pulse("Body", Vec3(1.005f, 1.022f, 1.005f))).While(AnimHash::On);
+    return graph;
+}
+
+AnimatorGraph TrayGraph() {
+    const Vec3 open(LID_OPEN_PITCH, 0, 0);
+    AnimatorGraph graph;
+    graph.State("Waiting", Clip().Hold("Lid", open));
+    graph.State("Opening", Clip(0.2f).Turn("Lid", {{0, Vec::ZERO}, {1, open, Ease::OutBack}})).Fade(0);
+    graph.State("Closing", Clip(0.2f).Turn("Lid", {{0, open}, {1, Vec::ZERO, Ease::InQuad}})).Fade(0);
+    graph.FromAny("Opening").On(AnimHash::IsAppear).Fade(0);
+    graph.FromAny("Closing").On(AnimHash::IsComplete).Fade(0);
+    return graph;
+}
+
+void AddTray(PackageTable& table, const Ref<Transform>& look, int stageId) {
+    table.coffeeTrayTransform = AddAnchor(look, "TrayAnchor", PACKAGING_TRAY);
+    const Ref<Transform> tray = AddAnchor(table.coffeeTrayTransform, "Tray");
+    const Ref<Transform> box = AddAnchor(tray, "Box");
+    box->SetLocalScale(TRAY_SCALE);
+    AddModel(box, "Base", MeshOf(+[](int id) { return PackageBase(ThemeOf(id)); }, stageId));
+    AddModel(box, "Lid", MeshOf(+[](int id) { return PackageLid(ThemeOf(id)); }, stageId), PACKAGE_HINGE);
+
+    const Ref<PackageItem> item = tray->gameObject->AddComponent<PackageItem>();
+    item->boxObjects = {box->gameObject};
+    item->animator = tray->gameObject->AddComponent<Animator>();
+    item->animator->SetGraph(AnimatorGraph::Shared(TrayGraph));
+    tray->gameObject->SetActive(false);
+    table.coffeeTray = item;
+    table.trayItemScale = PACKED_FOOD_SCALE * TRAY_SCALE;
+    for (size_t i = 0; i < table.trayPosition.size(); ++i) table.trayPosition[i] = PACKAGE_PLACES[i] * TRAY_SCALE;
+}
+
+Model SideTableModel(int stageId) {
+    const Finish finish({.stageId = stageId});
+    return {Cabinet(finish, {SIDE_TABLE_WIDTH, WORKTOP_HEIGHT, PACKAGING_TABLE_SIZE.z - 0.2f}),
+            StackMat(finish, {0, WORKTOP_HEIGHT, PACKAGING_INPUT.z}, 0.5f)};
+}
+
+// Each further food stands on a side table, which on event stages comes with that food's machine.
+void AddIngredientPlaces(AppearanceChanger& places, const StationBody& body, const StationSpec& spec) {
+    places.foodParents = {AddAnchor(body.look, "Ingredients", PACKAGING_INPUT)};
+    places.GO_FoodParentsStep = {places.foodParents[0]->gameObject};
+    places.storageColliderCenter = places.storageColliderSize = places.navCenter = places.navSize = {};
+    const int foodCount = static_cast<int>(FoodsOf(spec).size());
+    for (int extra = 0; extra < foodCount; ++extra) {
+        const Vec3 growth(SIDE_TABLE_WIDTH * extra, 0, 0);
+        places.navCenter.push_back(body.obstacle->Center() - growth / 2.f);
+        places.navSize.push_back(body.obstacle->Size() + growth);
+        places.storageColliderCenter.push_back(places.storageCollider->center - growth / 2.f);
+        places.storageColliderSize.push_back(places.storageCollider->size + growth);
+        if (extra == 0) continue;
+
+        const float x = -PACKAGING_TABLE_SIZE.x / 2 - growth.x + SIDE_TABLE_WIDTH / 2;
+        const Ref<Transform> side =
+            AddModel(body.look, "SideTable", MeshOf(SideTableModel, spec.stageId), {x, 0, 0})->transform;
+        side->gameObject->SetActive(!IsEvent(spec));
+        places.GO_FoodParentsStep.push_back(side->gameObject);
+        places.foodParents.push_back(AddAnchor(body.look, "Ingredients", {x, WORKTOP_HEIGHT, PACKAGING_INPUT.z}));
+    }
+    places.navMeshObstacle = body.obstacle;
+    if (IsEvent(spec)) return;
+    body.obstacle->SetCenter(places.navCenter.back());
+    body.obstacle->SetSize(places.navSize.back());
+    places.storageCollider->center = places.storageColliderCenter.back();
+    places.storageCollider->size = places.storageColliderSize.back();
+}
+
+// A picture of each food on offer, on the customers' side of the counter.
+Model MenuModel(StationSpec spec, int foodCount) {
+    const std::vector<ItemType> foods = FoodsOf(spec);
+    return Each(std::min(foodCount, static_cast<int>(foods.size())), [&](int i) {
+        const Model picture = ItemModel(foods[i]).Scaled(0.6f, 0.6f, 0.1f).At(0, -0.15f, 0.05f);
+        return Model{Knob(0.23f, palette::WHITE), picture}.At(COUNTER_STACKS[i].x, 0.42f, COUNTER_SIZE.z / 2);
+    });
+}
+
+void AddMenuSteps(AppearanceChanger& changer, const Counter& counter, const StationSpec& spec) {
+    for (const Ref<GameObject>& grade : counter.gradeObjects) {
+        std::vector<Ref<GameObject>>& steps = changer.gradeModelStep.emplace_back().GO_ModelStep;
+        for (int foods = 1; foods <= MAX_ZONE_FOODS; ++foods) {
+            steps.push_back(AddModel(grade->transform, "Menu", MeshOf(MenuModel, spec, foods))->gameObject);
+            steps.back()->SetActive(foods == 1);
+        }
+    }
+}
+
+// The stock, the place to fill it from and the pile. Both layouts use the same places.
+void FurnishSelfService(SelfServiceStation& station, const StationBody& body, const StationSpec& spec,
+                        const Vec3 (&stacks)[2], float backZ, float pileX) {
+    for (int count = 1; count <= std::ssize(station.foodParent); ++count) {
+        FoodLayout& layout = station.foodParent[count - 1];
+        const Ref<Transform> root = AddAnchor(body.look, "Layout");
+        layout.foodParentObject = root->gameObject;
+        for (int i = 0; i < count; ++i) {
+            const ItemType food = FoodsOf({spec.stageId, static_cast<Zone>(i)}).front();
+            layout.foodParents.push_back(AddAnchor(root, "Stack", stacks[i]));
+            layout.foodGuide.push_back(AddWantedSign(root, food, stacks[i] + SIGN_OFFSET));
+            layout.maxItemObject.push_back(AddMaxSign(root, stacks[i] + SIGN_OFFSET * (i + 1.f)));
+        }
+        root->gameObject->SetActive(false);
+    }
+    const Ref<Transform> root = body.object->transform;
+    for (const Vec3& stack : stacks)
+        station.workerPoints.push_back(AddAnchor(root, "WorkerPoint", {stack.x, 0, backZ}));
+
+    const Vec2 spot((stacks[0].x + stacks[1].x) / 2, backZ);
+    AddFloorMark(body.look, FloorMark::PutDown, spot, BACK_YAW);
+    AddFloorTrigger(body.object, spot, {1.8f, TRIGGER_DEPTH});
+    body.object->AddComponent<FoodDropZone>()->store = &station;
+    station.moneyArea = BuildMoneyPile(root, {pileX, 0, 0});
+    station.customerOutPoint = AddOutPoint(root, pileX);
+}
+
+Ref<GameObject> BuildKioskBalloon(Ref<Transform> parent) {
+    const Ref<GameObject> object = GameObject::Create("KioskBalloon", parent);
+    object->AddComponent<LookAtTheCamera>();
+    const ui::Widget<Canvas> canvas = ui::WorldCanvas(object, "Canvas", {110, 70}, 200);
+    canvas->drawOnTop = true;
+    object->AddComponent<KioskBalloon>()->TMP_talk =
+        ui::Label(ui::Balloon(canvas), "...", ui::HEADING.Sized(48)).Size(56, 40);
+    return object;
+}
+
+void Reroute(QueuePath& path, size_t keptIndex, std::span<const Vec3> points) {
+    const Ref<Transform> kept = path.at(keptIndex);
+    for (const Ref<Transform>& point : path)
+        if (point != kept) Destroy(point->gameObject);
+    path.clear();
+    for (const Vec3& point : points) {
+        path.push_back(AddAnchor(kept->Parent(), "Point"));
+        path.back()->SetPosition(point);
+    }
+    path.insert(keptIndex == 0 ? path.begin() : path.end(), kept);
+}
+
+}  // namespace
+
+Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationSpec& spec, int number) {
+    const auto [node, body, machine] = NodeParts<CoffeeMachineNode, CoffeeMachine>(parent, "Machine", MACHINE_SIZE);
+    const std::vector<ItemType> foods = FoodsOf(spec);
+    const int foodIndex = (number - 1) % static_cast<int>(foods.size());
+    const ItemType food = machine->ingredientType = foods.at(foodIndex);
+    node->coffeeMachine = machine;
+    node->machineType = static_cast<EFoodType>(ToInt(spec.zone) * MAX_ZONE_FOODS + foodIndex);
+    node->coffeeMachineData = Tuning(spec.stageId, spec.zone).Machine(number);
+    node->coffeeMachineData->upgradeSprite = {{NamedSprite("Item/" + EnumName(food)), NamedSprite("Icon/Up")}};
+
+    AddGradeModels(
+        *machine, body.look, spec.stageId, [food](Style style) { return MeshOf(MachineModel, style, food); },
+        [food](Style style) { return MachineModel(style, food); });
+    for (const Ref<GameObject>& model : machine->gradeObjects)
+        model->AddComponent<Animator>()->SetGraph(AnimatorGraph::Shared(MachineGraph));
+    // Turned so that its two columns stand side by side and their food faces the front.
+    machine->coffeeTransform = AddAnchor(body.look, "Output", MACHINE_OUTPUT, -90);
+    machine->coffeeTransformPosition = MACHINE_OUTPUT;
+    machine->maxObject = AddMaxSign(body.look, MACHINE_OUTPUT + Vec3(0, 1.75f, 0));
+    machine->smoke = AddSteam(body.look, MACHINE_STEAM);
+    machine->audioSource = AddMachineSound(body.object);
+
+    AddFloorMark(body.look, FloorMark::PickUp, {MACHINE_OUTPUT.x, FRONT_Z}, FRONT_YAW);
+    machine->machineBoxCollider = AddFloorTrigger(body.object, {0.2f, 0.65f}, {MACHINE_SIZE.x, 1.9f});
+    machine->boxColliderPosition = machine->machineBoxCollider->center;
+    machine->ShowGrade(0);
+    return node;
+}
+
+Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const StationSpec& spec) {
+    const auto [node, body, table] =
+        NodeParts<PackageTableNode, PackageTable>(parent, "PackageTable", PACKAGING_TABLE_SIZE);
+    node->packageTable = table;
+    node->packageTableData = Tuning(spec.stageId, spec.zone).PackageTable();
+    SetUpgradePictures(*node->packageTableData, "Icon/Speed");
+
+    AddGradeModels(*table, body.look, spec.stageId, PackagingTableModel);
+    AddPost(*table, body.look, spec, {PACKAGING_TRAY.x, FRONT_Z}, FRONT_YAW, 4);
+    AddTray(*table, body.look, spec.stageId);
+    table->itemsTransform = AddAnchor(body.look, "Packages", PACKAGING_OUTPUT);
+    table->maxItemObject = AddMaxSign(body.look, PACKAGING_OUTPUT + Vec3(0, 2.3f, 0));
+    AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, FRONT_Z}, FRONT_YAW);
+    AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, FRONT_Z}, FRONT_YAW);
+
+    // The drop zone takes in the packing spot, since nobody packs with full hands. The pick-up zone stays clear of it.
+    AddFloorTrigger(body.object, {-0.1f, FRONT_Z}, {0.7f, TRIGGER_DEPTH});
+    const auto storage = AddZone<PackageTableStorage>(body, "Storage", {-0.75f, FRONT_Z}, {2, TRIGGER_DEPTH});
+    storage->store = table;
+    AddZone<PackageTablePickup>(body, "Pickup", {1.35f, FRONT_Z}, {1, TRIGGER_DEPTH})->packageTable = table;
+
+    table->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
+    table->appearanceChanger->storageCollider = storage->GetComponent<BoxCollider>();
+    AddIngredientPlaces(*table->appearanceChanger, body, spec);
+    return node;
+}
+
+Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spec) {
+    const StationBody body(parent, "TrashBox", TRASH_BOX_SIZE);
+    AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
+    AddFloorMark(body.look, FloorMark::PutDown, {0, 1}, FRONT_YAW);
+    AddFloorTrigger(body.object, {0, 0.15f}, {1.3f, 1.6f});
+    const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
+    box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
+    return box;
+}
+
+Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& spec) {
+    const auto [node, body, counter] = NodeParts<CounterNode, Counter>(parent, "Counter", COUNTER_SIZE);
+    node->counter = counter;
+    node->counterData = Tuning(spec.stageId, spec.zone).Counter();
+    SetUpgradePictures(*node->counterData, "Icon/Speed");
+
+    const Vec2 till(COUNTER_TILL.x, BACK_Z);
+    AddGradeModels(*counter, body.look, spec.stageId, CounterModel);
+    AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
+    AddFloorMark(body.look, FloorMark::PutDown, {COUNTER_STACKS[1].x, BACK_Z}, BACK_YAW);
+    AddFloorTrigger(body.object, till, {1, TRIGGER_DEPTH});
+    // It takes in the till, so that a player who walks straight there stores and then sells.
+    counter->counterStorage = AddZone<CounterStorage>(body, "Storage", {0, BACK_Z}, {COUNTER_SIZE.x, TRIGGER_DEPTH});
+    counter->counterStorage->store = counter;
+
+    counter->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
+    for (const Vec3& stack : COUNTER_STACKS)
+        counter->appearanceChanger->foodParents.push_back(AddAnchor(body.look, "Stack", stack + TOWARDS_STAFF));
+    if (IsEvent(spec)) AddMenuSteps(*counter->appearanceChanger, *counter, spec);
+
+    counter->customerPath = AddPath(node->transform, "Line", {{till.x, LINE_START_Z}, {till.x, FRONT_Z}});
+    counter->customerOutPoint = AddOutPoint(node->transform, 0.5f);
+    counter->moneyArea = BuildMoneyPile(node->transform, {-2.6f, 0, 0});
+    return node;
+}
+
+Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const StationSpec& spec) {
+    const auto [node, body, counter] =
+        NodeParts<DriveCarCounterNode, DriveCarCounter>(parent, "DriveThru", DRIVE_THRU_SIZE);
+    node->driveCarCounter = counter;
+    node->driveCarCounterData = Tuning(spec.stageId, spec.zone).DriveThru();
+    SetUpgradePictures(*node->driveCarCounterData, "Icon/Car");
+
+    const Vec2 till(DRIVE_THRU_TILL.x, BACK_Z), stack(DRIVE_THRU_STACK.x, BACK_Z);
+    AddGradeModels(*counter, body.look, spec.stageId, DriveThruModel);
+    AddPost(*counter, body.look, spec, till, BACK_YAW, 2);
+    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
+    AddFloorTrigger(body.object, till, {1, TRIGGER_DEPTH});
+    counter->storage = AddZone<DriveCarCounterStorage>(body, "Storage", stack, {1.4f, TRIGGER_DEPTH});
+    counter->storage->driveCarCounter = counter;
+    counter->itemParent = AddAnchor(body.look, "Stack", DRIVE_THRU_STACK);
+
+    counter->driveInPath = AddPath(node->transform, "DriveIn", {{-LANE_REACH, LANE_Z}, {0, LANE_Z}});
+    counter->driveOutPath = AddPath(node->transform, "DriveOut", {{0, LANE_Z}, {LANE_REACH, LANE_Z}});
+    counter->moneyArea = BuildMoneyPile(node->transform, {-2.3f, 0, -0.7f});
+    return node;
+}
+
+Ref<Kiosk> BuildKiosk(const Ref<Transform>& parent, const StationSpec& spec) {
+    const StationBody body(parent, "Kiosk", KIOSK_SIZE);
+    AddModel(body.look, "Body", MeshOf(KioskModel, {.stageId = spec.stageId, .grade = 1}));
+    const Ref<Kiosk> kiosk = body.object->AddComponent<Kiosk>();
+    FurnishSelfService(*kiosk, body, spec, KIOSK_STACKS, BACK_Z, 2.5f);
+    for (int line = 0; line < Kiosk::LINE_COUNT; ++line) {
+        const float x = line == 0 ? -KIOSK_SCREEN_X : KIOSK_SCREEN_X;
+        kiosk->customerPath[line].path = AddPath(kiosk->transform, "Line", {{x, LINE_START_Z}, {x, 1.1f}});
+    }
+    return kiosk;
+}
+
+Ref<TakeOutTable> BuildTakeOutTable(const Ref<Transform>& parent, const StationSpec& spec) {
+    const StationBody body(parent, "TakeOutTable", TAKE_OUT_TABLE_SIZE);
+    AddModel(body.look, "Body", MeshOf(TakeOutTableModel, {.stageId = spec.stageId, .grade = 1}));
+    const Ref<TakeOutTable> table = body.object->AddComponent<TakeOutTable>();
+    FurnishSelfService(*table, body, spec, TAKE_OUT_STACKS, BACK_Z - 0.15f, 2.7f);
+    for (int i = 0; i < TakeOutTable::MAX_PACKAGES; ++i)
+        table->itemParents.push_back(AddAnchor(body.look, "Slot", TakeOutSlot(i)));
+    table->maxItemObject = AddMaxSign(body.look, TakeOutSlot(1) + SIGN_OFFSET * 1.5f);
+    table->customerPath = AddPath(table->transform, "Line", {{0.7f, LINE_START_Z}, {0.7f, 1.3f}});
+    return table;
+}
+
+Ref<ShowCase> BuildShowCase(const Ref<Transform>& parent, const StationSpec& spec) {
+    const StationBody body(parent, "ShowCase", SHOW_CASE_SIZE);
+    AddModel(body.look, "Body", MeshOf(ShowCaseModel, {.stageId = spec.stageId, .grade = 1}));
+    const Vec2 spot(SHOW_CASE_STACK.x, BACK_Z);
+    AddFloorMark(body.look, FloorMark::Work, spot, BACK_YAW);
+    AddFloorTrigger(body.object, spot, {1, TRIGGER_DEPTH});
+    const Ref<ShowCase> showCase = body.object->AddComponent<ShowCase>();
+    showCase->itemType = FoodsOf(spec).front();
+    showCase->itemParent = AddAnchor(body.look, "Stack", SHOW_CASE_STACK);
+    showCase->moneyArea = BuildMoneyPile(showCase->transform, {2, 0, 0});
+    return showCase;
+}
+
+void RouteIn(QueuePath& path, std::span<const Vec3> points) { Reroute(path, path.size() - 1, points); }
+
+void RouteOut(QueuePath& path, std::span<const Vec3> points) { Reroute(path, 0, points); }
+
+void AddStationManagers(const Ref<Transform>& root) {
+    GameObject::Create("DriveCarSpawner", root)->AddComponent<DriveCarSpawner>();
+}
+
+void RegisterStationContent() {
+    Resources::AddTemplate(PoolPath(PoolFamily::KioskBalloon), BuildKioskBalloon);
+    RegisterStationGallery();
+}
