@@ -14,7 +14,10 @@ public:
 protected:
     virtual bool HasChore() const = 0;
     virtual void BeginChore() = 0;
-    virtual void OnPlayerLeft() { playerCleanEnter = false; }
+    virtual void OnPlayerLeft();
+
+    // Runs the chore of picking rubbish up, which goes on when the player leaves, and so must not start twice.
+    void StartCleaning(Routine cleaning);
 
     // Rubbish goes only into empty hands or onto other rubbish.
     static bool PlayerCanTakeCups();

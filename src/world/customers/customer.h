@@ -32,7 +32,6 @@ struct CustomerSkin {
 class Customer : public FoodCarrier {
 public:
     static constexpr int NONE = -1;
-    static constexpr Vec3 ORDER_BALLOON_ANGLE{45, 45, 0};
     // The routine that shows the no-seat balloon during a chair search.
     static constexpr std::string_view TABLE_CLEAN_BALLOON = "TableCleanBalloon";
 
@@ -41,8 +40,9 @@ public:
     std::vector<Ref<GameObject>> eatBalloon;
     LINKS_WITH(FoodCarrier, movement, sleepBalloon, angryBalloon, eatBalloon)
     Ref<GameObject> laptop, phone;
-    // Without a renderer the customer keeps its base look.
+    // Without a renderer the customer always looks the same. The base look is worn in place of an outfit.
     Ref<SkinnedMeshRenderer> skinRenderer;
+    CustomerSkin baseSkin;
     std::vector<CustomerSkin> customerSkin, customerEventSkin;
 
     ECustomerType type = ECustomerType::Normal;
@@ -68,7 +68,7 @@ public:
     void OnDisable() override;
     virtual void Init() {}
     virtual void UnInit() {}
-    virtual void ReturnToPool();
+    virtual void ReturnToPool() = 0;
 
     int ZoneIndex() const { return ToInt(zone); }
     // Whether it walks a counter's path.
@@ -115,14 +115,16 @@ public:
     // Forgets its place at the table, before it leaves.
     void GiveUpChair();
 
-    void ShowBalloon(const Ref<GameObject>& balloon) const;
+    static void ShowBalloon(const Ref<GameObject>& balloon);
+    static void HideBalloon(const Ref<GameObject>& balloon);
     void InActiveEatBalloon();
     void InActiveAngryBalloon();
 
     void WaitCounterTroubleEnd(bool reward);
     void TableSleepTroubleEnd(bool reward);
-    // The arrow and the empty gauge over a customer in trouble.
-    void ShowTroubleMarkers(bool isCall);
+    // Takes the pose of the trouble, and shows the arrow and the empty gauge.
+    void BeginTrouble(Trouble trouble);
+    Ref<ObjectGauge>& GaugeOf(Trouble trouble) { return trouble == Trouble::Call ? troubleCallGauge : troubleSleepGauge; }
 
 private:
     void LeaveLines();

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/scene/component.h"
+#include "world/customers/customer_types.h"
 
 class Customer;
 class GoodsTable;
@@ -37,13 +38,12 @@ public:
     void ReleaseLine();
 
 private:
-    enum class Trouble { Call, Sleep };
-
     // Queueing: customer_movement.cpp.
+    bool WalksAPath() const;
     std::span<const Ref<Transform>> Path() const;
     std::span<const Ref<Customer>> Line() const;
     int IndexInLine() const;
-    Vec3 GetTargetPos();
+    std::optional<Vec3> PlaceInLine() const;
     void AimAtPlace();
     void GetNextWaypoint();
     bool IsCallDue() const;
@@ -69,9 +69,10 @@ private:
     Routine MoveToExit();
 
     // Troubles: customer_troubles.cpp.
-    void StartCall(int zoneIndex);
     void GetAngry();
     void CalmDown();
     Routine AngryBalloon();
     Routine TroublePlayerCheck(Trouble trouble);
+    bool IsPlayerHelping() const;
+    void EndTrouble(Trouble trouble, bool reward);
 };

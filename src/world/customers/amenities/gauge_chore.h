@@ -13,6 +13,7 @@ public:
 
 protected:
     virtual Amenity& Site() const = 0;
+    virtual bool IsDue() const = 0;
     virtual float Seconds() const = 0;
     virtual void OnBegin() = 0;
     virtual void OnProgress() {}

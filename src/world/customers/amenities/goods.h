@@ -14,7 +14,5 @@ public:
     void ParabolaLocal(const Vec3& target, float timer, float height, Callback<> callback);
 
 private:
-    Routine Fly(Vec3 target, float timer, float height, bool isLocal, Callback<> callback);
-
     RoutineHandle _flight;
 };

@@ -49,7 +49,7 @@ public:
     // Takes a car that has gone out of the queue and out of its spot.
     void Forget(const Ref<Car>& car);
 
-    // The spot's gauge, which is made at its first enforcement and kept.
+    // The spot's gauge, which is borrowed at the first attempt and kept until the spot is refreshed.
     Ref<ObjectGauge> EnforcementGaugeOf(int index);
     // Frees the spot, sends its car off and takes the fee.
     void Enforce(int index);

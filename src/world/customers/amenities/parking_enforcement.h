@@ -16,6 +16,7 @@ public:
 private:
     bool HasChore() const override;
     Amenity& Site() const override;
+    bool IsDue() const override;
     float Seconds() const override;
     void OnBegin() override;
     void OnStop() override;

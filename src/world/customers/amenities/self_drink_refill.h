@@ -13,11 +13,10 @@ public:
 
     Ref<ObjectGauge> refillGauge;
 
-    void OnDisable() override;
-
 private:
     bool HasChore() const override;
     Amenity& Site() const override;
+    bool IsDue() const override;
     float Seconds() const override;
     void OnBegin() override;
     void OnProgress() override;

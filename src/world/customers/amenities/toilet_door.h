@@ -5,11 +5,8 @@
 // A door that opens one way, and not at all while someone sits behind it.
 class ToiletDoor : public Door {
 public:
-    void SetLock(bool locked);
+    bool isLock = false;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-
-private:
-    bool _isLock = false;
 };

@@ -35,5 +35,6 @@ private:
     void EndParkingPath();
     void EndOutPath();
 
+    Quat _facing;
     bool _waiting = false;
 };

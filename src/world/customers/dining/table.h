@@ -16,7 +16,6 @@ class Item;
 class MoneyArea;
 class TableArea;
 class Worker;
-struct StageTypeThumbnails;
 
 struct Chair {
     // Shown while nobody sits there.
@@ -105,6 +104,7 @@ public:
     void AddItem(ItemType itemType);
     void ItemReposition();
     void EatFood(bool isHappy);
+    bool HasGuest(ECustomerType kind) const;
 
     void SetGarbage(GarbageType kind);
     void SetGarbageCount(int count);
@@ -122,13 +122,14 @@ private:
     void ShowGradeModels(int shownGrade);
     void ShowType(int shownType);
 
+    void CentreFirstAnchor();
     Ref<Transform> AnchorOf(ItemType itemType) const;
     std::optional<ItemType> GetMenu() const;
-    bool HasGuest(ECustomerType kind) const;
     int ZoneIndex() const;
     int TipBase() const;
     float EatTimeRate() const;
     Routine Eat(bool isHappy);
+    void SetGuestsEating(bool eating);
     void DismissGuests(bool isHappy);
     void FreeChairs();
     void LeaveGarbage(GarbageType kind);

@@ -1,0 +1,47 @@
+#include "world/customers/amenities/gauge_chore.h"
+
+#include "engine/animation/animator.h"
+#include "framework/motion/anim_hash.h"
+#include "world/customers/amenities/amenity.h"
+#include "world/customers/haptic_pulse.h"
+#include "world/player/player.h"
+
+namespace {
+
+constexpr std::string_view WORK = "Work";
+
+}  // namespace
+
+void GaugeChore::BeginChore() {
+    if (workerCleanEnter || playerCleanEnter || Site().playerCleanEnter || !IsDue()) return;
+    StartRoutine(WORK, Work());
+}
+
+Routine GaugeChore::Work() {
+    SetWorking(true);
+    OnBegin();
+    HapticPulse pulse;
+    for (float left = Seconds(); left > 0; left -= Time::DeltaTime()) {
+        co_await NextFrame();
+        pulse.Advance(Time::DeltaTime());
+        OnProgress();
+    }
+    SetWorking(false);
+    OnStop();
+    OnDone();
+}
+
+void GaugeChore::OnPlayerLeft() {
+    if (!playerCleanEnter) return;
+    StopRoutine(WORK);
+    SetWorking(false);
+    OnStop();
+}
+
+void GaugeChore::OnDisable() { OnPlayerLeft(); }
+
+void GaugeChore::SetWorking(bool working) {
+    playerCleanEnter = Site().playerCleanEnter = working;
+    if (const Ref<GameManager>& game = Singletons::gameManager(); game && game->curPlayer)
+        game->curPlayer->thisAnimator->SetBool(AnimHash::Work, working);
+}
