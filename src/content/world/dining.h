@@ -16,6 +16,6 @@ struct TableSpec {
 };
 
 // A table of every grade and type with its chairs, its cleaning trigger and its pile of tips. The set reaches 1.4 from
-// the origin along z and half of TableSize along x; the pile takes another 1.1 on its side. The table's build zone
+// the origin along z and half of TableSize along x; the pile takes another 1.4 on its side. The table's build zone
 // fills in `tablearea`, and must do so before the table awakes.
 Ref<Table> BuildTable(const Ref<Transform>& parent, const TableSpec& spec);

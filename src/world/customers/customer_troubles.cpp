@@ -207,6 +207,6 @@ Routine Customer::TableSleepTroubleEndCoroutine(bool reward) {
 void Customer::FinishTrouble() {
     troubleCheckWorker = {};
     isTrouble = _troubleEnding = false;
-    SalesChallengeManager::Score(ESalesChallengeScoreGetType::TroubleCustomerClear, 1, transform);
+    SalesChallengeManager::AddScore(ESalesChallengeScoreGetType::TroubleCustomerClear, 1, transform);
     Taptic::Light();
 }

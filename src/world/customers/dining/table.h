@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/render/assets.h"
 #include "framework/collections/ordered_map.h"
 #include "statics/vocabulary/item_type.h"
 #include "statics/vocabulary/type_value_float.h"
 #include "world/customers/chore_spot.h"
 #include "world/customers/customer_types.h"
+#include "world/stations/graded_station.h"
 
 class Cleaner;
 class Customer;
@@ -18,7 +18,7 @@ class TableArea;
 class Worker;
 
 struct Chair {
-    // Shown while nobody sits there.
+    // The place setting, which is shown while nobody sits there.
     Ref<GameObject> chairObject;
     // Where the customer sits, and what is turned askew. A sitter faces along the latter's right.
     Ref<Transform> chairTargetTransform, chairTransform;
@@ -48,8 +48,7 @@ public:
     std::vector<GarbageType> garbageType;
     LINKS(moneyArea, tablearea, itemParent, itemParent2, itemParent3, tray, garbageType)
     std::vector<TableTypeObjects> gradeObjects;
-    // [grade][type]
-    std::vector<std::vector<SpritePtr>> gradeObjectThumbnails;
+    std::vector<StageTypeThumbnails> gradeObjectThumbnails;
     std::vector<Chair> chairs;
     Vec3 parentPositionOneMenu{0};
     std::array<Vec3, 2> parentPositionTwoMenu{};
