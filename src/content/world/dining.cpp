@@ -26,14 +26,12 @@ Model Napkin() {
 
 // One grade's model in each of its types.
 Ref<GameObject> AddGrade(const Ref<Transform>& parent, Style style, const std::function<MeshPtr(Style)>& mesh, float yaw = 0) {
-    const Ref<Transform> root = AddAnchor(parent, "Grade" + std::to_string(style.grade), {}, yaw);
-    const auto setting = root->gameObject->AddComponent<GradeObjectSetting>();
-    for (style.type = 0; style.type < FACILITY_TYPES; ++style.type) {
-        setting->typeObject.push_back(AddModel(root, "Type", mesh(style))->gameObject);
-        setting->typeObject.back()->SetActive(style.type == 0);
-    }
-    root->gameObject->SetActive(style.grade == 0);
-    return root->gameObject;
+    GradeObjectMesh looks{.renderer = AddModel(parent, "Grade" + std::to_string(style.grade), mesh(style), {}, yaw), .typeObjectMesh = {}};
+    for (style.type = 0; style.type < FACILITY_TYPES; ++style.type) looks.typeObjectMesh.push_back(mesh(style));
+    const Ref<GameObject> model = looks.renderer->gameObject;
+    model->AddComponent<GradeObjectSetting>()->typeObjectMesh = {looks};
+    model->SetActive(style.grade == 0);
+    return model;
 }
 
 void AddChairs(Table& table, const TableSpec& spec, float tableHeight) {

@@ -5,29 +5,26 @@
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/item_transfer.h"
+#include "world/stations/player_trigger.h"
 #include "world/zones/area.h"
 
 namespace {
 
-constexpr std::string_view TRIGGER_ENTER = "TriggerEnter", CLEANING = "Cleaning";
+constexpr std::string_view CLEANING = "Cleaning";
 
 }  // namespace
 
 void ChoreSpot::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
-    StopRoutine(TRIGGER_ENTER);
-    StartRoutine(TRIGGER_ENTER, TriggerEnter());
+    if (Area::IsReactingTo(other)) PlayerTrigger::Restart(*this, TriggerEnter());
 }
 
 void ChoreSpot::OnTriggerExit(Collider& other) {
     if (!Area::IsPlayer(other)) return;
-    StopRoutine(TRIGGER_ENTER);
+    PlayerTrigger::Stop(*this);
     OnPlayerLeft();
 }
 
 Routine ChoreSpot::TriggerEnter() {
-    co_await NextFrame();
-    if (!Area::CanReact()) co_return;
     co_await WaitUntil([this] { return HasChore(); });
     BeginChore();
 }

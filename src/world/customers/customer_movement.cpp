@@ -36,7 +36,7 @@ void CustomerMovement::Update() {
     customer->navAgent->SetEnabled(false);
 
     const Vec3 from = transform->Position();
-    const float seconds = Time::SmoothDeltaTime();
+    const float seconds = Time::SmoothDelta();
     const Vec3 next = MoveTowards(from, targetPos, customer->speed * seconds);
     const bool hasArrived = IsAt(next, targetPos);
     if (from != targetPos) {

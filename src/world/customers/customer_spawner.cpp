@@ -74,7 +74,7 @@ void SendIn(Customer& customer, NavAreaMask areas) {
 
 bool CustomerSpawner::SpawnLine::IsDue(float spawnTime) {
     const bool isDue = countdownTimer <= 0;
-    countdownTimer = isDue ? SpawnTime(spawnTime) : std::max(countdownTimer - Time::DeltaTime(), 0.f);
+    countdownTimer = isDue ? SpawnTime(spawnTime) : std::max(countdownTimer - Time::Delta(), 0.f);
     return isDue;
 }
 

@@ -20,6 +20,7 @@
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/stations/player_trigger.h"
 
 // The customer's side of a trouble, from its start to its reward.
 
@@ -37,8 +38,6 @@ ObjectGaugeType GaugeTypeOf(Trouble trouble) {
 }
 
 bool IsSteering() { return SqrLength(Stick().Direction()) > IDLE_STICK_SQUARED; }
-
-void SetPlayerWorking(bool working) { CurPlayer().thisAnimator->SetBool(AnimHash::Work, working); }
 
 Wait WholeSeconds(int min, int max) { return WaitForSeconds(static_cast<float>(Random::Range(min, max + 1))); }
 
@@ -118,14 +117,14 @@ Routine CustomerMovement::TroublePlayerCheck(Trouble trouble) {
             const float needed = Troubles().troublePlayerCheckTime;
             HapticPulse pulse;
             float charge = 0;
-            SetPlayerWorking(true);
+            PlayerTrigger::SetPlayerWorking(true);
             while (charge < needed && IsPlayerHelping()) {
                 showProgress(charge / needed);
                 co_await NextFrame();
-                charge += Time::DeltaTime();
-                pulse.Advance(Time::DeltaTime());
+                charge += Time::Delta();
+                pulse.Advance(Time::Delta());
             }
-            SetPlayerWorking(false);
+            PlayerTrigger::SetPlayerWorking(false);
             if (charge >= needed) co_return EndTrouble(trouble, true);
             elapsed += charge;
             showProgress(0);

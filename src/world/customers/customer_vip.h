@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/stations/counter_customer.h"
+#include "world/stations/service/counter_customer.h"
 
 class VipBalloon;
 

@@ -21,7 +21,7 @@ bool HasTables(int zone) { return Game().Objects().zoneActiveTableCount.at(zone)
 // A zone that is not open yet only works off its late start, and only while the first zone is open.
 void Count(TroubleManager::ByZone<float>& timers, bool (*isOpen)(int)) {
     for (int zone = 0; zone < ZONE_COUNT; ++zone)
-        if (isOpen(zone) || (timers[zone] < 0 && isOpen(0))) timers[zone] += Time::DeltaTime();
+        if (isOpen(zone) || (timers[zone] < 0 && isOpen(0))) timers[zone] += Time::Delta();
 }
 
 }  // namespace

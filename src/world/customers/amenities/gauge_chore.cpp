@@ -21,9 +21,9 @@ Routine GaugeChore::Work() {
     SetWorking(true);
     OnBegin();
     HapticPulse pulse;
-    for (float left = Seconds(); left > 0; left -= Time::DeltaTime()) {
+    for (float left = Seconds(); left > 0; left -= Time::Delta()) {
         co_await NextFrame();
-        pulse.Advance(Time::DeltaTime());
+        pulse.Advance(Time::Delta());
         OnProgress();
     }
     SetWorking(false);

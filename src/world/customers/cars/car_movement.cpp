@@ -29,7 +29,7 @@ void CarMovement::Update() {
         if (std::vector<Ref<Car>>* queue = Queue()) std::erase(*queue, car);
         Aim();
     }
-    const float seconds = Time::SmoothDeltaTime();
+    const float seconds = Time::SmoothDelta();
     const Vec3 next = MoveTowards(transform->Position(), targetPos, car->speed * seconds);
     const bool hasArrived = IsAt(next, targetPos);
     transform->SetPosition(hasArrived ? targetPos : next);
