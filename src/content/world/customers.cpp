@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "ui/hud/world/object_gauge.h"
 #include "world/customers/amenities/goods.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/cars/car_movement.h"
@@ -138,6 +139,10 @@ void RegisterFamily(Key Thing::* keyField, Model (*recipe)(int)) {
     }
 }
 
+void RegisterGauge(ObjectGaugeType type, const char* icon, Color color) {
+    Resources::AddTemplate(PoolPath(type), [=](Ref<Transform> parent) { return BuildObjectGauge(parent, Vec::ZERO, icon, color)->gameObject; });
+}
+
 }  // namespace
 
 PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& look) {
@@ -179,6 +184,13 @@ void RegisterCustomerContent() {
     RegisterFamily(&CarParking::carType, ParkingCarModel);
     RegisterFamily(&Garbage::garbageType, GarbageModel);
     RegisterFamily(&Goods::goodsType, GoodsModel);
+
+    RegisterGauge(ObjectGaugeType::Trouble_Call, "Icon/Phone", palette::ORANGE);
+    RegisterGauge(ObjectGaugeType::Trouble_Sleep, "Icon/Sleep", palette::ORANGE);
+    RegisterGauge(ObjectGaugeType::Restroom, "Icon/Toilet", palette::SKY);
+    RegisterGauge(ObjectGaugeType::SelfDrink, "Item/Coke2", palette::GREEN);
+    RegisterGauge(ObjectGaugeType::Parking, "Icon/Parking", palette::SKY);
+    RegisterGauge(ObjectGaugeType::Enforcement, "Icon/Car", palette::GREEN);
 }
 
 void AddCustomerManagers(const Ref<Transform>& root) {

@@ -4,7 +4,7 @@
 
 class Customer;
 
-// The pooled templates of walk-in customers, cars, garbage and goods.
+// The pooled templates of walk-in customers, cars, garbage, goods and their gauges.
 void RegisterCustomerContent();
 void RegisterCustomerGallery();
 

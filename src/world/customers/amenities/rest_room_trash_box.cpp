@@ -2,10 +2,10 @@
 
 #include "app/haptics/taptic.h"
 #include "framework/gameplay/helper.h"
-#include "game/game_manager.h"
 #include "world/customers/amenities/rest_room.h"
 #include "world/customers/lists.h"
-#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/stage_guide.h"
+#include "world/stations/player_trigger.h"
 
 void RestRoomTrashBox::SetGarbageCount(int count) {
     restRoomGarbageCount = count;
@@ -17,10 +17,7 @@ void RestRoomTrashBox::Cleaning() { StartCleaning(CleaningCoroutine()); }
 Routine RestRoomTrashBox::CleaningCoroutine() {
     Taptic::Light();
     // The last step of the guide, so there is no next one to show.
-    if (Guides().IsAt(GuideStep::Clean_Toilet)) {
-        Game().GuideInActiveEvent.Raise();
-        Game().GuideNextEvent.Raise();
-    }
+    PlayerTrigger::CompleteGuideSilently(GuideStep::Clean_Toilet);
     if (!PlayerCanTakeCups()) co_return;
     co_await HandCupsToPlayer(transform, restRoomGarbageCount, [this](int left) { SetGarbageCount(left); });
     playerCleanEnter = false;
