@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/enum.h"
 #include "engine/engine.h"
 
-enum class VipType : int;
+NAMED_ENUM(VipType, Customer, Car);
 
 // Greets the first VIP of each kind that a player ever sees.
 class VipBalloon : public Component {
@@ -10,5 +11,5 @@ public:
     void Init(VipType type);
 
 private:
-    Routine HideLater();
+    static constexpr float SHOW_SECONDS = 5;
 };
