@@ -58,8 +58,9 @@ AnimatorGraph StallDoorGraph() {
 
 Model Puddle() {
     const Color murky = Mix(LIME, KRAFT, 0.5f);
-    return {Ellipsoid({0.45f, 0.01f, 0.3f}, murky).At(-0.1f, 0.03f, 0.3f), Ellipsoid({0.2f, 0.01f, 0.16f}, murky).At(0.35f, 0.03f, 0.6f),
-            Sphere(0.08f, WHITE).At(-0.45f, 0.09f, 0.1f), Sphere(0.07f, CREAM).At(0.25f, 0.09f, 0.35f)};
+    return {Ellipsoid({0.45f, 0.01f, 0.3f}, murky).At(-0.1f, 0.03f, 0.3f),
+            Ellipsoid({0.2f, 0.01f, 0.16f}, murky).At(0.35f, 0.03f, 0.6f), Sphere(0.08f, WHITE).At(-0.45f, 0.09f, 0.1f),
+            Sphere(0.07f, CREAM).At(0.25f, 0.09f, 0.35f)};
 }
 
 Model PaperHeap() { return Strewn(Sphere(0.09f, WHITE), 6, 0.12f, 0.12f, {WHITE, CREAM}).Up(0.36f); }
@@ -109,7 +110,8 @@ void AddDrinkPoint(SelfDrink& bar, int index) {
     constexpr float CUP_SCALE = 0.5f;
     const float x = SpotX(index, DRINK_BAR_SPACING);
     bar.drinkPoint.push_back(AddAnchor(bar.transform, "DrinkPoint", {x, 0, 1.1f}));
-    bar.refillSign.push_back(AddIconBubble(bar.transform, "RefillSign", "Item/" + EnumName(bar.itemType), {x, 2.7f, -0.1f}));
+    bar.refillSign.push_back(
+        AddIconBubble(bar.transform, "RefillSign", "Item/" + EnumName(bar.itemType), {x, 2.7f, -0.1f}));
     AddFillBar(bar, {x, 2.35f, -0.1f});
 
     std::vector<Ref<GameObject>>& cups = bar.refillCups.emplace_back();
@@ -132,10 +134,12 @@ Model ParkingLotModel(Style style) {
     const Model bay{RoundedBox({1.3f, 0.14f, 0.2f}, YELLOW).At(0, 0.03f, -1.7f),
                     ParkingMeter(Finish(style).main).At(0.9f, 0, -BAY_DEPTH / 2 + 0.1f)};
     return {Slab({SPOTS * BAY_WIDTH + 0.4f, 0.03f, BAY_DEPTH + 0.2f}, Darker(ASPHALT, 0.08f), 0.2f),
-            Tile(0.12f, BAY_DEPTH - 0.2f, WHITE).Up(0.035f).Row(SPOTS + 1, {BAY_WIDTH, 0, 0}), bay.Row(SPOTS, {BAY_WIDTH, 0, 0})};
+            Tile(0.12f, BAY_DEPTH - 0.2f, WHITE).Up(0.035f).Row(SPOTS + 1, {BAY_WIDTH, 0, 0}),
+            bay.Row(SPOTS, {BAY_WIDTH, 0, 0})};
 }
 
-std::vector<Ref<Transform>> AddPath(const Ref<Transform>& parent, std::string name, std::initializer_list<Vec2> points) {
+std::vector<Ref<Transform>> AddPath(const Ref<Transform>& parent, std::string name,
+                                    std::initializer_list<Vec2> points) {
     const Ref<Transform> root = AddAnchor(parent, std::move(name));
     std::vector<Ref<Transform>> path;
     for (const Vec2& point : points) path.push_back(AddAnchor(root, "Point", {point.x, 0, point.y}));
@@ -150,7 +154,8 @@ Ref<RestRoom> BuildRestRoom(const Ref<Transform>& parent, int stageId) {
     const auto room = AddPart<RestRoom>(parent, "RestRoom");
     for (int spot = 0; spot < SPOTS; ++spot) {
         AddStall(*room, StyleOf(stageId), SpotX(spot, STALL_SPACING));
-        room->customerWaitPoint.push_back(AddAnchor(room->transform, "WaitSpot", {-1 - 1.1f * static_cast<float>(spot), 0, 2.6f}));
+        room->customerWaitPoint.push_back(
+            AddAnchor(room->transform, "WaitSpot", {-1 - 1.1f * static_cast<float>(spot), 0, 2.6f}));
     }
     AddModel(room->transform, "Washbasin", MeshOf(WashbasinModel, StyleOf(stageId)), basin);
     AddBlocker(room->transform, {1.1f, 0.85f}, basin);
@@ -194,8 +199,10 @@ Ref<Parking> BuildParking(const Ref<Transform>& parent, const ParkingSpec& spec)
     for (int spot = 0; spot < SPOTS; ++spot) {
         const float x = SpotX(spot, BAY_WIDTH);
         lot->parkingPoint.push_back(AddAnchor(root, "Bay", {x, 0, 0.1f}));
-        lot->parkingPath.push_back({AddPath(root, "Park", {{QUEUE_END, lane}, {x - CORNER, lane}, {x, lane - CORNER}, {x, 0.9f}})});
-        lot->driveOutPath.push_back({AddPath(root, "DriveOut", {{x, 0}, {x, lane - CORNER}, {x + CORNER, lane}, {spec.departure, lane}})});
+        lot->parkingPath.push_back(
+            {AddPath(root, "Park", {{QUEUE_END, lane}, {x - CORNER, lane}, {x, lane - CORNER}, {x, 0.9f}})});
+        lot->driveOutPath.push_back(
+            {AddPath(root, "DriveOut", {{x, 0}, {x, lane - CORNER}, {x + CORNER, lane}, {spec.departure, lane}})});
         lot->enforcementSign.push_back(AddIconBubble(root, "Sign", "Icon/Parking", {x, 1.3f, -1.6f}, 1.1f));
         lot->parkingEnforcement.push_back(AddChorePad<ParkingEnforcement>(root, spot, {x, 0, PARKING_PAD_Z}));
         lot->parkingEnforcement.back()->parking = lot;

@@ -53,6 +53,7 @@ void RegisterCustomerGallery() {
         return room->gameObject;
     });
     Gallery::AddModel("guests/drink_bar", [](Ref<Transform> parent) { return BuildDrinkBar(parent, 1)->gameObject; });
-    Gallery::AddModel("guests/goods_table", [](Ref<Transform> parent) { return BuildGoodsTable(parent, 2, {})->gameObject; });
+    Gallery::AddModel("guests/goods_table",
+                      [](Ref<Transform> parent) { return BuildGoodsTable(parent, 2, {})->gameObject; });
     Gallery::AddModel("guests/parking", [](Ref<Transform> parent) { return BuildParking(parent, {})->gameObject; });
 }

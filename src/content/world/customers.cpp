@@ -140,7 +140,9 @@ void RegisterFamily(Key Thing::* keyField, Model (*recipe)(int)) {
 }
 
 void RegisterGauge(ObjectGaugeType type, const char* icon, Color color) {
-    Resources::AddTemplate(PoolPath(type), [=](Ref<Transform> parent) { return BuildObjectGauge(parent, Vec::ZERO, icon, color)->gameObject; });
+    Resources::AddTemplate(PoolPath(type), [=](Ref<Transform> parent) {
+        return BuildObjectGauge(parent, Vec::ZERO, icon, color)->gameObject;
+    });
 }
 
 }  // namespace
@@ -171,7 +173,8 @@ PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& loo
     customer->eatBalloon = {AddMood(object->transform, "Icon/Smile", ParticleType::SmileEffect),
                             AddMood(object->transform, "Icon/Heart", ParticleType::Total),
                             AddMood(object->transform, "Icon/Sparkle", ParticleType::Total)};
-    customer->eatBoostParticle = AddParticleBalloon(object->transform, ParticleType::EatFireEffect, Vec::UP)->gameObject;
+    customer->eatBoostParticle =
+        AddParticleBalloon(object->transform, ParticleType::EatFireEffect, Vec::UP)->gameObject;
     customer->eatBoostParticle->SetActive(false);
     return person;
 }

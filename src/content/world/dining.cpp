@@ -25,8 +25,10 @@ Model Napkin() {
 }
 
 // One grade's model in each of its types.
-Ref<GameObject> AddGrade(const Ref<Transform>& parent, Style style, const std::function<MeshPtr(Style)>& mesh, float yaw = 0) {
-    GradeObjectMesh looks{.renderer = AddModel(parent, "Grade" + std::to_string(style.grade), mesh(style), {}, yaw), .typeObjectMesh = {}};
+Ref<GameObject> AddGrade(const Ref<Transform>& parent, Style style, const std::function<MeshPtr(Style)>& mesh,
+                         float yaw = 0) {
+    GradeObjectMesh looks{.renderer = AddModel(parent, "Grade" + std::to_string(style.grade), mesh(style), {}, yaw),
+                          .typeObjectMesh = {}};
     for (style.type = 0; style.type < FACILITY_TYPES; ++style.type) looks.typeObjectMesh.push_back(mesh(style));
     const Ref<GameObject> model = looks.renderer->gameObject;
     model->AddComponent<GradeObjectSetting>()->typeObjectMesh = {looks};
@@ -43,7 +45,8 @@ void AddChairs(Table& table, const TableSpec& spec, float tableHeight) {
         const Ref<Transform> holder = table.isSofaTable ? AddAnchor(table.transform, "Sofa", position, rest.y) : chair;
         for (int grade = 0; grade < FACILITY_GRADES; ++grade)
             table.gradeObjects[grade].chairObjects.push_back(AddGrade(
-                holder, {spec.stageId, grade}, [&](Style style) { return MeshOf(SeatModel, style, spec.seating); }, -CHAIR_YAW));
+                holder, {spec.stageId, grade}, [&](Style style) { return MeshOf(SeatModel, style, spec.seating); },
+                -CHAIR_YAW));
 
         const Vec3 place{position.x, tableHeight, position.z * 0.5f};
         table.chairs.push_back({.chairObject = AddModel(table.transform, "Napkin", MeshOf(Napkin), place)->gameObject,
@@ -55,7 +58,8 @@ void AddChairs(Table& table, const TableSpec& spec, float tableHeight) {
 
 void AddFoodAnchors(Table& table, float tableHeight) {
     const float y = tableHeight + TRAY_HEIGHT;
-    table.tray = AddModel(table.transform, "Tray", MeshOf(ServingTray, palette::CORAL), {0, tableHeight, 0})->gameObject;
+    table.tray =
+        AddModel(table.transform, "Tray", MeshOf(ServingTray, palette::CORAL), {0, tableHeight, 0})->gameObject;
     table.tray->SetActive(false);
     table.parentPositionOneMenu = {0, y, 0};
     table.parentPositionTwoMenu = {Vec3{-0.25f, y, 0}, Vec3{0.25f, y, 0}};
@@ -87,7 +91,8 @@ Ref<Table> BuildTable(const Ref<Transform>& parent, const TableSpec& spec) {
         const auto mesh = [&](Style style) { return MeshOf(TableModel, style, spec.seats, spec.seating); };
         table->gradeObjects.push_back({AddGrade(table->transform, {spec.stageId, grade}, mesh), {}});
         std::vector<SpritePtr>& pictures = table->gradeObjectThumbnails.emplace_back().typeSprites;
-        for (int type = 0; type < FACILITY_TYPES; ++type) pictures.push_back(Thumbnail({spec.stageId, grade, type}, spec));
+        for (int type = 0; type < FACILITY_TYPES; ++type)
+            pictures.push_back(Thumbnail({spec.stageId, grade, type}, spec));
     }
     AddChairs(*table, spec, size.y);
     AddFoodAnchors(*table, size.y);
@@ -96,6 +101,7 @@ Ref<Table> BuildTable(const Ref<Transform>& parent, const TableSpec& spec) {
     const Vec2 top{size.x, size.z};
     AddBlocker(table->transform, top * 0.85f);
     AddFloorTrigger(table->gameObject, top + 2 * REACH);
-    table->moneyArea = BuildMoneyPile(table->transform, {static_cast<float>(spec.tipSide) * (size.x / 2 + PILE_GAP), 0, 0});
+    table->moneyArea =
+        BuildMoneyPile(table->transform, {static_cast<float>(spec.tipSide) * (size.x / 2 + PILE_GAP), 0, 0});
     return table;
 }

@@ -168,7 +168,8 @@ void Customer::Sit() {
         const Chair& chair = targetTable->chairs.at(chairIndex);
         const Vec3 seat = chair.chairTargetTransform->Position();
         transform->SetPosition(seat);
-        const Vec3 ahead = chair.chairTransform ? seat + chair.chairTransform->Right() : targetTable->transform->Position();
+        const Vec3 ahead =
+            chair.chairTransform ? seat + chair.chairTransform->Right() : targetTable->transform->Position();
         Tweens::LookAt(transform, ahead, TURN_SECONDS);
     }
     animator->SetBool(AnimHash::Run, false);
@@ -193,12 +194,14 @@ Routine Customer::FoodToTable() {
 void Customer::EatReady() {
     if (!HasTable() || Lists::IndexOf(targetTable->customerList, this) >= 0) return;
     targetTable->customerList.emplace_back(this);
-    if (chairIndex < Lists::Count(targetTable->chairs)) targetTable->chairs.at(chairIndex).chairObject->SetActive(false);
+    if (chairIndex < Lists::Count(targetTable->chairs))
+        targetTable->chairs.at(chairIndex).chairObject->SetActive(false);
 }
 
 bool Customer::IsFullTable() const {
     return targetTable && !targetTable->chairs.empty() &&
-           std::ranges::none_of(targetTable->chairs, [](const Chair& chair) { return chair.chairObject->ActiveSelf(); });
+           std::ranges::none_of(targetTable->chairs,
+                                [](const Chair& chair) { return chair.chairObject->ActiveSelf(); });
 }
 
 void Customer::Eat(bool isHappy) {

@@ -124,7 +124,9 @@ public:
     void TableSleepTroubleEnd(bool reward);
     // Takes the pose of the trouble, and shows the arrow and the empty gauge.
     void BeginTrouble(Trouble trouble);
-    Ref<ObjectGauge>& GaugeOf(Trouble trouble) { return trouble == Trouble::Call ? troubleCallGauge : troubleSleepGauge; }
+    Ref<ObjectGauge>& GaugeOf(Trouble trouble) {
+        return trouble == Trouble::Call ? troubleCallGauge : troubleSleepGauge;
+    }
 
 private:
     void LeaveLines();

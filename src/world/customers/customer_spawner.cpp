@@ -53,7 +53,8 @@ int PlacesTaken(const Counter& counter, int zone) {
 
 Ref<Customer> TakeCustomer(bool isVip, const Vec3& position) {
     const Stage& stage = *Game().curStage;
-    const PoolKey kind = isVip ? PoolKey(Random::Pick(stage.customerVIPType)) : PoolKey(Random::Pick(stage.customerType));
+    const PoolKey kind =
+        isVip ? PoolKey(Random::Pick(stage.customerVIPType)) : PoolKey(Random::Pick(stage.customerType));
     return Pools().PopFromPool<Customer>(kind, position);
 }
 
@@ -161,7 +162,8 @@ CustomerSpawner::CounterChoice CustomerSpawner::ChooseCounter(bool evenIfFull) {
     for (int zone = 0; zone < ZONE_COUNT; ++zone) {
         for (const Ref<Counter>& counter : Game().Objects().zoneCounters[zone]) {
             if (!IsOpen(counter) || (counter->isCustomerMax && !evenIfFull)) continue;
-            if (!best.counter || counter->customerList.size() < best.counter->customerList.size()) best = {counter, zone};
+            if (!best.counter || counter->customerList.size() < best.counter->customerList.size())
+                best = {counter, zone};
         }
     }
     return best;
@@ -172,7 +174,8 @@ void CustomerSpawner::SpawnTutorialCustomer() {
     const auto [counter, zone] = ChooseCounter(false);
     if (!counter || counter->customerPath.size() < 2) return;
     const int lastSegment = Lists::Count(counter->customerPath) - 2;
-    const Ref<Customer> customer = TakeCustomer(false, counter->customerPath[lastSegment]->Position() + TUTORIAL_CUSTOMER_OFFSET);
+    const Ref<Customer> customer =
+        TakeCustomer(false, counter->customerPath[lastSegment]->Position() + TUTORIAL_CUSTOMER_OFFSET);
     customer->Spawn(counter, zone, false);
     customer->wavepointIndex = lastSegment;
     SendIn(*customer, DINER_AREAS);

@@ -32,7 +32,8 @@ Ref<T> NearestActive(const std::vector<Ref<T>>& candidates, const Vec3& from) {
     Ref<T> nearest;
     for (const Ref<T>& candidate : candidates) {
         if (!candidate || !candidate->gameObject->ActiveInHierarchy()) continue;
-        if (!nearest || SqrLength(PlaceOf(*candidate) - from) < SqrLength(PlaceOf(*nearest) - from)) nearest = candidate;
+        if (!nearest || SqrLength(PlaceOf(*candidate) - from) < SqrLength(PlaceOf(*nearest) - from))
+            nearest = candidate;
     }
     return nearest;
 }
@@ -77,7 +78,8 @@ Routine CustomerMovement::TakeSeat() {
 void CustomerMovement::Exit(bool exit) {
     // A stage switch may have taken the customer back while a table or an amenity was still serving it.
     if (!gameObject->ActiveInHierarchy()) return;
-    if (exit || !customer->IsLineUp() || customer->orderCustomerType == OrderCustomerType::TableCustomer) return Leave();
+    if (exit || !customer->IsLineUp() || customer->orderCustomerType == OrderCustomerType::TableCustomer)
+        return Leave();
     if (Random::Range(0, 100) >= AMENITY_TRIP_PERCENT && customer->type != ECustomerType::VIP) return Leave();
 
     // Only the first kind that the stage has is tried.
@@ -181,8 +183,7 @@ void CustomerMovement::Leave() { StartRoutine(MoveToExit()); }
 Vec3 CustomerMovement::ExitPoint() const {
     const Ref<Transform> choices[] = {
         OutPointOfZone(customer->IsLineUp() ? customer->tableZone : Customer::NONE),
-        OutPointOf(customer->targetCounter),
-        OutPointOf(customer->targetKiosk),
+        OutPointOf(customer->targetCounter), OutPointOf(customer->targetKiosk),
         OutPointOf(customer->targetTakeOutTable),
         OutPointOfZone(!WalksAPath() || customer->zone == Zone::Zone_1 ? customer->ZoneIndex() : Customer::NONE)};
     for (const Ref<Transform>& point : choices)

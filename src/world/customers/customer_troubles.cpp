@@ -108,7 +108,8 @@ bool CustomerMovement::IsPlayerHelping() const {
 
 Routine CustomerMovement::TroublePlayerCheck(Trouble trouble) {
     const auto showProgress = [&](float share) {
-        if (const Ref<ObjectGauge>& gauge = customer->GaugeOf(trouble)) gauge->SetGaugeValue(share * ObjectGauge::FULL_CIRCLE);
+        if (const Ref<ObjectGauge>& gauge = customer->GaugeOf(trouble))
+            gauge->SetGaugeValue(share * ObjectGauge::FULL_CIRCLE);
     };
     for (float elapsed = 0; customer->isTrouble; elapsed += CHECK_INTERVAL) {
         if (elapsed >= Troubles().troubleAutoEndTime) co_return EndTrouble(trouble, false);
@@ -164,7 +165,8 @@ void Customer::ClearTroubleMarkers() {
         Pools().PushToPoolGuideArrow(guideArrow->transform);
     }
     guideArrow = {};
-    for (const Trouble trouble : {Trouble::Call, Trouble::Sleep}) OverheadGauge::Return(GaugeOf(trouble), GaugeTypeOf(trouble));
+    for (const Trouble trouble : {Trouble::Call, Trouble::Sleep})
+        OverheadGauge::Return(GaugeOf(trouble), GaugeTypeOf(trouble));
 }
 
 void Customer::WaitCounterTroubleEnd(bool reward) {

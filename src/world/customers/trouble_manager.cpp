@@ -53,7 +53,8 @@ void TroubleManager::AppearTrouble(bool isLoadReward) {
 
 void TroubleManager::WaitCounterTroubleInit(int zoneIndex, float offset) {
     hasWaitCounterTrouble = zoneHasWaitCounterTrouble.at(zoneIndex) = false;
-    zoneWaitCounterTroubleCheckIndex[zoneIndex] = Random::Range(waitCounterTroubleRange.x - 1, waitCounterTroubleRange.y);
+    zoneWaitCounterTroubleCheckIndex[zoneIndex] =
+        Random::Range(waitCounterTroubleRange.x - 1, waitCounterTroubleRange.y);
     zoneWaitCounterTroubleTimer[zoneIndex] = offset;
     zoneWaitCounterTroubleIndex[zoneIndex] = 0;
     zoneWaitCounterTroubleCustomer[zoneIndex] = {};

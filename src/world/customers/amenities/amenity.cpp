@@ -22,8 +22,9 @@ int Amenity::UseableIndex() const {
 
 void Amenity::Charge(float priceRate, bool withDecorationBonus) const {
     const Ref<DecorationManager>& decorations = Singletons::decorationManager();
-    const float decorationBonus =
-        withDecorationBonus && decorations ? decorations->ApplyDecorationStats(EDecorationAbilityType::SinglePriceUp) : 0;
+    const float decorationBonus = withDecorationBonus && decorations
+                                      ? decorations->ApplyDecorationStats(EDecorationAbilityType::SinglePriceUp)
+                                      : 0;
     const int itemPrice = Game().curStage->customerCoffeeOrder[0].itemPrice;
 
     int units = SaturatingMultiply(itemPrice, Saturate(decorationBonus + 1.0L));

@@ -23,9 +23,11 @@ constexpr int VIP_PRICE_FACTOR = 2;
 int GoodsTable::DrawPrice() const {
     const Stage& stage = *Game().curStage;
     const int tables = Game().Objects().totalActiveTableCount;
-    const int steps = stage.orderCountPerTableCount > 0 ? tables / stage.orderCountPerTableCount * stage.orderCountPerTable : 0;
+    const int steps =
+        stage.orderCountPerTableCount > 0 ? tables / stage.orderCountPerTableCount * stage.orderCountPerTable : 0;
     const int base = SaturatingMultiply(Random::Range(goods.minPrice, goods.maxPrice), steps + 1);
-    return CeilToInt(Game().Boosts().CurPlayerPriceUpBoost() * static_cast<float>(SaturatingAdd(base, CurPlayer().PriceUp())));
+    return CeilToInt(Game().Boosts().CurPlayerPriceUpBoost() *
+                     static_cast<float>(SaturatingAdd(base, CurPlayer().PriceUp())));
 }
 
 void GoodsTable::PickupGoods(const Ref<Customer>& customer) {

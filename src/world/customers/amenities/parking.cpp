@@ -41,7 +41,8 @@ void Parking::OnDisable() {
 
 void Parking::Forget(const Ref<Car>& car) {
     std::erase(waitCarList, car);
-    if (const Ref<Car>* parked = parkingCar.Find(car->parkingIndex); parked && *parked == car) parkingCar.Remove(car->parkingIndex);
+    if (const Ref<Car>* parked = parkingCar.Find(car->parkingIndex); parked && *parked == car)
+        parkingCar.Remove(car->parkingIndex);
 }
 
 std::optional<Vec3> Parking::GetTargetPos(int carIndex, int wavepointIndex) const {
@@ -73,7 +74,8 @@ Routine Parking::ParkingCar(Ref<Car> car, int index) {
 Vec3 Parking::GaugePosition(int index) const { return WithY(enforcementSign.at(index)->transform->Position(), 0); }
 
 Ref<ObjectGauge> Parking::EnforcementGaugeOf(int index) {
-    if (!enforcementGauge.at(index)) OverheadGauge::Take(enforcementGauge[index], ObjectGaugeType::Enforcement, GaugePosition(index));
+    if (!enforcementGauge.at(index))
+        OverheadGauge::Take(enforcementGauge[index], ObjectGaugeType::Enforcement, GaugePosition(index));
     return enforcementGauge[index];
 }
 

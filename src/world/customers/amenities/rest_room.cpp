@@ -80,5 +80,6 @@ void RestRoom::ToiletRefresh(int index) {
     const bool isDirty = IsSpent(index);
     dirtyToilet.at(index)->SetActive(isDirty);
     cleanSign.at(index)->SetActive(isDirty);
-    if (isDirty && Guides().IsAt(GuideStep::Clean_Toilet) && Guides().CurrentGuide()) Game().GuideActiveEvent.Raise(true);
+    if (isDirty && Guides().IsAt(GuideStep::Clean_Toilet) && Guides().CurrentGuide())
+        Game().GuideActiveEvent.Raise(true);
 }

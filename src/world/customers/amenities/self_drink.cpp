@@ -81,7 +81,8 @@ void SelfDrink::Refill(int index) {
 void SelfDrink::DrinkRefresh(int index) {
     const int remaining = std::max(MAX_USE_COUNT - useCount.at(index), 0);
     Tweens::Kill(drinkSlide.at(index));
-    Tweens::Scale(drinkSlide[index], Tweens::X, static_cast<float>(remaining) / MAX_USE_COUNT, SLIDE_SECONDS).Eased(Ease::Linear);
+    Tweens::Scale(drinkSlide[index], Tweens::X, static_cast<float>(remaining) / MAX_USE_COUNT, SLIDE_SECONDS)
+        .Eased(Ease::Linear);
     drinkSlideText.at(index)->SetText(Format("{0} / {1}", remaining, MAX_USE_COUNT));
     const std::vector<Ref<GameObject>>& cups = refillCups.at(index);
     for (int cup = 0; cup < Lists::Count(cups); ++cup) cups[cup]->SetActive(cup < remaining);

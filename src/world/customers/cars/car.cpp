@@ -61,7 +61,8 @@ int Car::GetFoodOrderCount(ItemType itemType) const {
 void Car::RemoveFoodOrder(ItemType itemType) {
     const int *owed = curFoodOrder.Find(itemType), *placed = _foodOrderSet.Find(itemType);
     if (owed && *owed == 0 && placed && *placed > 0) {
-        if (Game().IsEventStage()) EventStageQuestEventTrigger::EventOccurred(EQuestConditionType::QCN_E_PACKAGE_SELL, *placed);
+        if (Game().IsEventStage())
+            EventStageQuestEventTrigger::EventOccurred(EQuestConditionType::QCN_E_PACKAGE_SELL, *placed);
         _foodOrderSet.Remove(itemType);
     }
     curFoodOrder.Remove(itemType);
@@ -82,7 +83,8 @@ void Car::FoodOrderSet() {
 
 void Car::FoodOrderUI() const {
     if (HasAnyFoodOrder())
-        Balloons().SetCarOrder(transform->Position(), Balloons().SetBalloonText(curFoodOrder, /*isPackage=*/true), zone);
+        Balloons().SetCarOrder(transform->Position(), Balloons().SetBalloonText(curFoodOrder, /*isPackage=*/true),
+                               zone);
     else
         Balloons().InActiveCarOrder(zone);
 }

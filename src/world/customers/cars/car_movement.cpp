@@ -58,7 +58,8 @@ std::span<const Ref<Transform>> CarMovement::Leg() const {
         if (!inPathEnd) return lot->driveInPath;
         return (parkingEnd ? lot->driveOutPath : lot->parkingPath).at(car->parkingIndex).path;
     }
-    if (const Ref<DriveCarCounter>& counter = car->targetCounter) return inPathEnd ? counter->driveOutPath : counter->driveInPath;
+    if (const Ref<DriveCarCounter>& counter = car->targetCounter)
+        return inPathEnd ? counter->driveOutPath : counter->driveInPath;
     return {};
 }
 

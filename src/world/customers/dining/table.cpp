@@ -91,10 +91,11 @@ void Table::Serve(const Ref<Item>& item) {
     const float height = Transfer::HeightOf(getItems[item->itemType]);
     const Ref<Transform> anchor = AnchorOf(item->itemType);
     item->transform->SetRotation(Euler(Vec::ZERO));
-    Transfer::Throw(*item, Transfer::AimAtStack(*item, *anchor, height), {this, [this, anchor](Ref<Item> landed) {
-                        Transfer::LandOnStack(landed, anchor, getItems[landed->itemType]);
-                        ItemReposition();
-                    }});
+    Transfer::Throw(*item, Transfer::AimAtStack(*item, *anchor, height),
+                    {this, [this, anchor](Ref<Item> landed) {
+                         Transfer::LandOnStack(landed, anchor, getItems[landed->itemType]);
+                         ItemReposition();
+                     }});
 }
 
 void Table::AddItem(ItemType itemType) {
@@ -119,7 +120,8 @@ std::optional<ItemType> Table::GetMenu() const {
 }
 
 bool Table::HasGuest(ECustomerType kind) const {
-    return std::ranges::any_of(customerList, [kind](const Ref<Customer>& guest) { return guest && guest->type == kind; });
+    return std::ranges::any_of(customerList,
+                               [kind](const Ref<Customer>& guest) { return guest && guest->type == kind; });
 }
 
 int Table::ZoneIndex() const { return Lists::IndexOf(Game().Objects().zoneTables[1], this) >= 0 ? 1 : 0; }

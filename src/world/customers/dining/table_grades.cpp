@@ -20,7 +20,8 @@ void Table::Awake() {
     Helper::ResizeKeepValues(tipPriceIncreaseLevel, Lists::Count(levels));
     for (size_t i = 0; i < levels.size(); ++i) {
         Helper::InitDataForTryParseAbility(foodEatTimerLevel[i].value, levels[i], EAbilityType::Delay_Pixed);
-        Helper::InitDataForTryParseAbility(tipPriceIncreaseLevel[i].value, levels[i], EAbilityType::IncreaseSellPrice_Percent);
+        Helper::InitDataForTryParseAbility(tipPriceIncreaseLevel[i].value, levels[i],
+                                           EAbilityType::IncreaseSellPrice_Percent);
     }
 }
 
@@ -91,5 +92,6 @@ void Table::ShowGradeModels(int shownGrade) {
 }
 
 void Table::ShowType(int shownType) {
-    for (const Ref<GradeObjectSetting>& setting : GetComponentsInChildren<GradeObjectSetting>(true)) setting->SetType(shownType);
+    for (const Ref<GradeObjectSetting>& setting : GetComponentsInChildren<GradeObjectSetting>(true))
+        setting->SetType(shownType);
 }
