@@ -13,6 +13,7 @@
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
 #include "content/views/kit_samples.h"
+#include "content/world/customers.h"
 #include "content/world/stations.h"
 
 void RegisterContent() {
@@ -30,5 +31,7 @@ void RegisterContent() {
     ui::RegisterSkin();
     RegisterKitSamples();
     RegisterStationContent();
+    RegisterCustomerContent();
+    RegisterCustomerGallery();
     RegisterScenes();
 }

@@ -3,6 +3,7 @@
 #include "app/performance/auto_frame_rate.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
+#include "content/world/customers.h"
 #include "content/world/stations.h"
 #include "engine/render/camera.h"
 #include "statics/recovery/statics_recovery.h"
@@ -17,6 +18,7 @@ void BuildGameScene(Ref<Transform> root) {
 
     AddSoundManager(root);
     AddStationManagers(root);
+    AddCustomerManagers(root);
     GameObject::Create("Main Camera", root)->AddComponent<Camera>()->isMain = true;
 
     NotBuiltYet("GameManager::LoadingCheck");
