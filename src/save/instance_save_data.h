@@ -99,6 +99,16 @@ public:
     int workerCount = 0, workerMaxCountLevel = 0, workerMoveSpeedLevel = 0, activeTableCount = 0;
     std::vector<std::string> workerLastPosition;
 
+    // The lists of the first, second and third food.
+    using FoodLists = std::array<PerZone<Ints> InstanceSaveData::*, 3>;
+    static constexpr FoodLists PACKAGE_TABLE_FOODS{&InstanceSaveData::zonePackageTableIngredientCount1,
+                                                   &InstanceSaveData::zonePackageTableIngredientCount2,
+                                                   &InstanceSaveData::zonePackageTableIngredientCount3};
+    static constexpr FoodLists COUNTER_FOODS{&InstanceSaveData::zoneCounterFoodCount1,
+                                             &InstanceSaveData::zoneCounterFoodCount2,
+                                             &InstanceSaveData::zoneCounterFoodCount3};
+    static int SavedFoodCount(bool isEventStage) { return isEventStage ? 3 : 1; }
+
     // Back to an untouched stage that was seen just now. Changes only memory.
     void Clear();
     // The player starts at the entrance the next time.

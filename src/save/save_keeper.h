@@ -38,7 +38,10 @@ public:
 
     void StageDataSave();
     void SaveMoneyFile();
+    void LoadMoneyFile();
     void SaveJewelTokenFile();
+    void LoadJewelTokenFile();
+    void LoadSkins();
 
 private:
     Routine CoPickupSave();

@@ -14,7 +14,8 @@ public:
     void ProgressToFlow();
     // All other stages, in the background.
     void ProgressToFlowTotal();
-    // Puts the facilities of the current stage's first steps into their built state, counting on from the flow indices.
+    // Makes that many steps of the current stage done: their facilities are put into their built state and the star
+    // experience is counted afresh. Save before restoring the stage.
     void ProgressChange(int goalFlowIndex);
 
     // Whether the record lacks one of these flows or has passed the end of one.
@@ -26,7 +27,6 @@ private:
     bool TakeFirstVisit(InstanceSaveData& data);
     Routine CO_StageProgressToFlow(int stageId);
     void ApplyStageProgressToFlow(const Stage& stage, InstanceSaveData& data);
-    void RaiseExp(InstanceSaveData& data, int exp);
     void BeginStageFlowLoad();
     void EndStageFlowLoad();
 

@@ -46,8 +46,8 @@ public:
         return access;
     }
 
-    void Save(std::string_view data, bool useEncodeData) const {
-        Attempt("파일 저장 실패", [&] {
+    bool Save(std::string_view data, bool useEncodeData) const {
+        return !Attempt("파일 저장 실패", [&] {
             _file.ReplaceFileWithBackup(useEncodeData ? FileIOUtil::EncodeToBase64(data) : std::string(data));
         });
     }
@@ -120,10 +120,11 @@ void WarnIfNotLoadableJson(std::string_view fileName, std::string_view data, boo
 
 namespace FileIOUtil {
 
-void Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData,
+bool Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData,
           bool requireJsonObject) {
     WarnIfNotLoadableJson(fileName, data, requireJsonObject);
-    if (const auto access = Access::Begin("Save", fileName, useEncodeFileName)) access->Save(data, useEncodeData);
+    const auto access = Access::Begin("Save", fileName, useEncodeFileName);
+    return access && access->Save(data, useEncodeData);
 }
 
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {

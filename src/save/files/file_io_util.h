@@ -11,7 +11,8 @@ namespace FileIOUtil {
 
 inline constexpr bool DEFAULT_ENCODE_OPTION = true;
 
-void Save(std::string_view fileName, std::string_view data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
+// Gives whether the text reached the disk.
+bool Save(std::string_view fileName, std::string_view data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
           bool useEncodeData = DEFAULT_ENCODE_OPTION, bool requireJsonObject = false);
 
 // The empty text on any failure. `failureReason` then says what was wrong with each copy, and is empty otherwise.

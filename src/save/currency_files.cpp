@@ -1,0 +1,61 @@
+// The two small files of SaveKeeper that hold the wallets, and the jewels and tokens. Their values are strings.
+#include "engine/core/format.h"
+#include "engine/io/json.h"
+#include "framework/text/string_extensions.h"
+#include "game/session/wallet_set.h"
+#include "save/files/file_io_util.h"
+#include "save/save_keeper.h"
+#include "save/save_load_failure_state.h"
+
+namespace {
+
+constexpr std::string_view SAVE_MONEY_FILE_NAME = "StageMoneySave";
+constexpr std::string_view SAVE_JEWEL_TOKEN_FILE_NAME = "JewelTokenSave";
+
+// Empty when there is no usable copy.
+std::string LoadObjectText(std::string_view fileName) {
+    std::string failureReason;
+    return FileIOUtil::Load(fileName, true, true, false, true, failureReason);
+}
+
+int AmountOf(const Json& value) { return std::max(JsonAs<int>(value).value_or(0), 0); }
+
+}  // namespace
+
+void SaveKeeper::SaveMoneyFile() {
+    if (SaveLoadFailureState::IsLoadFailed()) return;
+    std::vector<std::string> members;
+    for (const auto& [index, amount] : _game.Wallets().stageMoney) {
+        members.push_back(Format(R"("Money_{0}":"{1}")", index, amount));
+    }
+    std::string text = '{' + Util::StringExtensions::Join(members, ", ") + '}';
+    // Most stage saves follow a wallet's own save, and a write waits for the disk.
+    if (text == _storedMoney) return;
+    _storedMoney = FileIOUtil::Save(SAVE_MONEY_FILE_NAME, text) ? std::move(text) : "";
+}
+
+void SaveKeeper::LoadMoneyFile() {
+    _storedMoney = LoadObjectText(SAVE_MONEY_FILE_NAME);
+    const Json document = ParseJson(_storedMoney).value_or(Json::object());
+    for (const auto& [key, value] : document.items()) {
+        const auto parts = Util::StringExtensions::Split(key, '_');
+        const auto index = parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;
+        if (!index) continue;
+        int& wallet = _game.Wallets().stageMoney[*index];
+        wallet = std::max(wallet, AmountOf(value));
+    }
+}
+
+void SaveKeeper::SaveJewelTokenFile() {
+    if (SaveLoadFailureState::IsLoadFailed()) return;
+    const WalletSet& wallets = _game.Wallets();
+    FileIOUtil::Save(SAVE_JEWEL_TOKEN_FILE_NAME,
+                     Format(R"({{"jewel":"{0}", "token":"{1}"}})", wallets.jewel, wallets.token));
+}
+
+void SaveKeeper::LoadJewelTokenFile() {
+    const std::optional<Json> document = ParseJson(LoadObjectText(SAVE_JEWEL_TOKEN_FILE_NAME));
+    if (!document) return SaveJewelTokenFile();
+    _game.Wallets().jewel = AmountOf(JsonMember(*document, "jewel"));
+    _game.Wallets().token = AmountOf(JsonMember(*document, "token"));
+}
