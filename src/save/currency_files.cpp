@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view SAVE_MONEY_FILE_NAME = "StageMoneySave";
-constexpr std::string_view SAVE_JEWEL_TOKEN_FILE_NAME = "JewelTokenSave";
 
 // Empty when there is no usable copy.
 std::string LoadObjectText(std::string_view fileName) {

@@ -9,6 +9,8 @@
 class SaveKeeper : public GameArea {
 public:
     static constexpr float PICKUP_SAVE_DELAY = 1, SAVE_INTERVAL = 60;
+    static constexpr std::string_view SAVE_MONEY_FILE_NAME = "StageMoneySave";
+    static constexpr std::string_view SAVE_JEWEL_TOKEN_FILE_NAME = "JewelTokenSave";
 
     using GameArea::GameArea;
 
@@ -48,7 +50,7 @@ private:
     void StoreSkins() const;
 
     bool _pickupSavePending = false;
-    float _saveInstanceDataTime = 0;
+    double _saveInstanceDataTime = 0;
     // What the money file is known to hold.
     std::string _storedMoney;
 };

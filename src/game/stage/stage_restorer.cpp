@@ -315,10 +315,12 @@ void StageRestorer::RestoreCrew() {
         }
     }
     if (const auto office = stage.GetHrOpenArea(); office && office->Facility()->ActiveInHierarchy()) {
-        constexpr auto BONUS = ESkinAbilityType::StaffMore;
-        if (Skins().Bonus(BONUS) > 0) PutOnDuty(stage.skinWorkers, 1);
+
+        if (Skins().Bonus(ESkinAbilityType::StaffMore) > 0) PutOnDuty(stage.skinWorkers, 1);
         const Ref<DecorationManager> decorations = Singletons::decorationManager();
-        if (decorations && decorations->ApplyDecorationStats(BONUS) == 1) PutOnDuty(stage.decorationWorkers, 1);
+        if (decorations && decorations->ApplyDecorationStats(EDecorationAbilityType::StaffMore) == 1) {
+ PutOnDuty(stage.decorationWorkers, 1);
+}
     }
 
     if (_game.IsEventStage()) return;

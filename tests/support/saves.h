@@ -1,0 +1,4 @@
+// saves::FirstTableOnOffer() and the other prepared saves that GameDriver::Launch takes. The gallery shares them.
+#pragma once
+
+#include "devtools/prepared_save.h"
