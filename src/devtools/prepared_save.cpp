@@ -53,7 +53,8 @@ PreparedSave PreparedSave::With(std::function<void(InstanceSaveData&)> change) c
 void PreparedSave::operator()() const {
     Preferences::SetInt("StageIndex", _stageId);
     Preferences::SetInt("PrevMainStageId", _stageId);
-    for (int stageId = 0; stageId <= _stageId; ++stageId) Preferences::SetInt(InstanceSaveData::StageKey(stageId, ""), 1);
+    for (int stageId = 0; stageId <= _stageId; ++stageId)
+        Preferences::SetInt(InstanceSaveData::StageKey(stageId, ""), 1);
     // Or the save would be taken for one from before the wallets were split.
     Preferences::SetBool("CurrencySplit", true);
     OneTimeFlags::CurrencyReformPopup.Set();

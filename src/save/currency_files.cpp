@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Empty when there is no usable copy.
 std::string LoadObjectText(std::string_view fileName) {
     std::string failureReason;

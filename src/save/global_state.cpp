@@ -122,8 +122,8 @@ void LoadEventRecord(InstanceSaveData& record, SaveDocument& document) {
     record = {};
     record.stageId = stageId;
     document.Remove(stageId);
-    DebugLogger::LogError(
-        Format("[GameManager.LoadInstanceData] 이벤트 스테이지 로드 실패, 기본값으로 진행합니다. stageId: {0}", stageId));
+    DebugLogger::LogError(Format(
+        "[GameManager.LoadInstanceData] 이벤트 스테이지 로드 실패, 기본값으로 진행합니다. stageId: {0}", stageId));
 }
 
 void ShowMapPins(WorldMapManager& map, const std::vector<InstanceSaveData>& records) {

@@ -6,6 +6,7 @@
 #include "framework/log/debug_logger.h"
 #include "framework/text/string_extensions.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_restorer.h"
 #include "save/format/value_forms.h"
 #include "save/global_state.h"
 #include "save/save_load_failure_state.h"
@@ -61,9 +62,9 @@ bool SaveKeeper::LoadAtLaunch() {
         return true;
     } catch (const std::exception& error) {
         SaveLoadFailureState::MarkLoadFailed(blameSaveFile);
-        DebugLogger::FirebaseCrashlyticsLogException(
-            Format("[GameManager.Awake] 세이브 로드 실패. 세이브 파일 귀인: {0}, 이번 세션 저장 중단 여부: {1}, error: {2}",
-                   blameSaveFile, IsLoadFailed(), error.what()));
+        DebugLogger::FirebaseCrashlyticsLogException(Format(
+            "[GameManager.Awake] 세이브 로드 실패. 세이브 파일 귀인: {0}, 이번 세션 저장 중단 여부: {1}, error: {2}",
+            blameSaveFile, IsLoadFailed(), error.what()));
         return false;
     }
 }
@@ -84,7 +85,8 @@ void SaveKeeper::SaveInstanceData(bool forcedSave) {
     StoreSkins();
 
     InstanceSaveData& record = _game.CurInstanceData();
-    const bool copiesStage = forcedSave || !_game.stageChangeWait;
+    // A stage that has not been restored yet would wipe its own record.
+    const bool copiesStage = forcedSave || (!_game.stageChangeWait && _game.Restorer().IsStageRestored());
     if (copiesStage) CaptureStage(_game, record);
     record.Save();
     if (copiesStage) StageCosts::AdoptFolded(record, _game.Objects());

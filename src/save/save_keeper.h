@@ -31,7 +31,7 @@ public:
     bool LoadAtLaunch();
     void ReportStageSetUp(bool succeeded);
 
-    // Saves the running game. During a stage switch the stage is copied into its record only when that is forced.
+    // Saves the running game. A stage that is being switched or is not restored yet is copied only when forced.
     void SaveInstanceData(bool forcedSave = false);
     // Saves a second from now, unless something else has by then.
     void RequestPickupSave();

@@ -69,7 +69,8 @@ void CaptureProgress(GameManager& game, Record& record) {
     record.stageZone.Clear();
     for (const auto& pads : game.Objects().zoneExpandStageArea) {
         for (const Ref<ExpandStageArea>& pad : pads) {
-            if (pad && !record.stageZone.ContainsKey(pad->startZone)) record.stageZone.Add(pad->startZone, pad->isExpand);
+            if (pad && !record.stageZone.ContainsKey(pad->startZone))
+                record.stageZone.Add(pad->startZone, pad->isExpand);
         }
     }
 }

@@ -128,8 +128,8 @@ TEST_F(SaveFormatTest, UnreadableItemsKeepTheOthersInPlace) {
     EXPECT_EQ(record.stageStarLevel, INT_MAX);
     EXPECT_EQ(record.stageProgress, 0);
     EXPECT_EQ(record.stageFlowIndex, (Ints{3, 0, 5}));
-    EXPECT_EQ(record.zoneTableGarbage[0], (std::vector{GarbageType::Garbage02, GarbageType::Total, GarbageType::Total,
-                                                       GarbageType::Garbage01}));
+    EXPECT_EQ(record.zoneTableGarbage[0],
+              (std::vector{GarbageType::Garbage02, GarbageType::Total, GarbageType::Total, GarbageType::Garbage01}));
     EXPECT_EQ(record.playerItems, (std::vector{Coke1, Zerazo1}));
     EXPECT_EQ(record.zoneMachineGrade[0], (Record::MachineGrades{{4, 2}, {1, -1}}));
     EXPECT_EQ(record.restRoomAreaCostCount, (Record::CostList{{{Money, 1}}, {}, {{Jewel, 4}}}));
@@ -137,8 +137,8 @@ TEST_F(SaveFormatTest, UnreadableItemsKeepTheOthersInPlace) {
 }
 
 TEST_F(SaveFormatTest, AnEntryOfTheWrongShapeIsRefused) {
-    for (const char* entry : {R"("text")", R"({"zoneNodeGrade": "1;2"})", R"({"zoneCounterFoodCount": {"Zone_1": "1"}})",
-                              R"({"stageZone": "Zone_1,True;x"})"}) {
+    for (const char* entry : {R"("text")", R"({"zoneNodeGrade": "1;2"})",
+                              R"({"zoneCounterFoodCount": {"Zone_1": "1"}})", R"({"stageZone": "Zone_1,True;x"})"}) {
         EXPECT_ANY_THROW(Read(entry)) << entry;
     }
 }

@@ -16,4 +16,9 @@ int GetMaxStarLevelInGroup(int stageId) {
     return count;
 }
 
+int GetExp(EStarLevelFacilityType type, bool isBasic) {
+    const auto* row = Statics::StarExpData::Data().Find(type);
+    return !row ? 0 : isBasic ? row->exp : row->expRv;
+}
+
 }  // namespace StarLevelHelper

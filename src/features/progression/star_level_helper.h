@@ -15,5 +15,7 @@ constexpr int GetStarLevelId(int stageId, int starLevel) {
 
 // How many levels the stage has before its experience starts low again.
 int GetMaxStarLevelInGroup(int stageId);
+// 0 for a kind without a row. `isBasic` is false for what a rewarded ad paid for.
+int GetExp(EStarLevelFacilityType type, bool isBasic);
 
 }  // namespace StarLevelHelper

@@ -4,3 +4,7 @@ Entitlements& GameManager::Purchases() { return Own(_purchases); }
 
 void Entitlements::CheckPurchaseProduct(bool) { NotBuiltYet("Entitlements::CheckPurchaseProduct"); }
 void Entitlements::SetPurchaseObject() { NotBuiltYet("Entitlements::SetPurchaseObject"); }
+
+void Entitlements::RestoreCompletedGuideCreateObjects(const Stage&, const InstanceSaveData&) {
+    NotBuiltYet("Entitlements::RestoreCompletedGuideCreateObjects");
+}

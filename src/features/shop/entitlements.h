@@ -12,4 +12,5 @@ public:
 
     void CheckPurchaseProduct(bool isInit);
     void SetPurchaseObject();
+    void RestoreCompletedGuideCreateObjects(const Stage& stage, const InstanceSaveData& record);
 };

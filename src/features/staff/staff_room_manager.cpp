@@ -1,4 +1,5 @@
 #include "features/staff/staff_room_manager.h"
+#include "engine/core/runtime.h"
 
 #include "engine/core/log.h"
 
@@ -8,3 +9,13 @@ bool StaffRoomManager::IsStageExistStaff(int) {
     NotBuiltYet("StaffRoomManager::IsStageExistStaff");
     return {};
 }
+
+OrderedMap<int, std::vector<int>>& StaffRoomManager::StaffUnlock() {
+    struct State {
+        OrderedMap<int, std::vector<int>> staffUnlock;
+    };
+    return PerRun<State>().staffUnlock;
+}
+
+void StaffRoomManager::StageStaffUnlock(int, int, bool, bool) { NotBuiltYet("StaffRoomManager::StageStaffUnlock"); }
+void StaffRoomManager::SaveData() { NotBuiltYet("StaffRoomManager::SaveData"); }

@@ -55,7 +55,8 @@ std::optional<CheckedFacility> FindInZone(const StageObjects& zone, const Ref<Ga
         if (!node) continue;
         const bool isStation = object == node->StationTransform()->gameObject || object == node->createObject;
         if (const auto grade = GradeShownBy(object, isStation, node->Station().gradeObjects, std::identity())) {
-            return CheckedFacility{.kind = KindOf(node->NodeType()), .pad = node->createArea, .node = node, .grade = *grade};
+            return CheckedFacility{
+                .kind = KindOf(node->NodeType()), .pad = node->createArea, .node = node, .grade = *grade};
         }
     }
     for (const Ref<TableArea>& pad : zone.tableAreas) {

@@ -8,4 +8,7 @@ public:
     // Active while the map shows.
     Ref<GameObject> worldMap;
     LINKS(worldMap)
+    void StageOpen(int stageId);
+    void WorldMapStageOn(int stageId);
+    void WorldMapStageOff(int stageId, bool closePinOn);
 };

@@ -71,7 +71,8 @@ template <class Station>
 void RestoreTypes(const std::vector<Ref<Station>>& stations, const Record::TypeLists& types,
                   const Record::TypeLists& purchasedTypes) {
     ForEachSaved(stations, types, [](Station& station, const auto& list) { station.node->SetType(list); });
-    ForEachSaved(stations, purchasedTypes, [](Station& station, const auto& list) { station.node->purchasedType = list; });
+    ForEachSaved(stations, purchasedTypes,
+                 [](Station& station, const auto& list) { station.node->purchasedType = list; });
 }
 
 void SetActive(const ObjectList& objects, bool active) {
@@ -147,8 +148,8 @@ ItemType CarriedAs(ItemType saved, GameManager& game) {
 StageRestorer& GameManager::Restorer() { return Own(_restorer); }
 
 void StageRestorer::LevelObjectSetting(bool rebuildUpgradeCountsOnLoad) {
-    // A copy: whatever saves while the stage is half restored would overwrite what is still to be read.
-    const Record record = _game.CurInstanceData();
+    _restoredStage = nullptr;
+    const Record& record = _game.CurInstanceData();
     Stage& stage = *_game.curStage;
     StageObjectLists& objects = _game.Objects();
 
@@ -170,6 +171,7 @@ void StageRestorer::LevelObjectSetting(bool rebuildUpgradeCountsOnLoad) {
     RestoreStageWideStock(record);
     RestoreCarriedItems(record);
     RestoreCrew();
+    _restoredStage = _game.curStage;
 }
 
 void StageRestorer::RestoreFlowObjects() {
@@ -218,7 +220,9 @@ void StageRestorer::RestoreStock(const Record& record, int zone) {
                   &CoffeeMachine::SetCount);
 
     for (int position = 0; position < Record::SavedFoodCount(_game.IsEventStage()); ++position) {
-        const auto stock = [&](FoodStore& store, int count) { store.SetItemCount(SavedFoodSlot(store, position), count); };
+        const auto stock = [&](FoodStore& store, int count) {
+            store.SetItemCount(SavedFoodSlot(store, position), count);
+        };
         RestoreCounts(objects.zonePackageTables[zone], (record.*Record::PACKAGE_TABLE_FOODS[position])[zone], stock);
         RestoreCounts(objects.zoneCounters[zone], (record.*Record::COUNTER_FOODS[position])[zone], stock);
     }
@@ -315,12 +319,11 @@ void StageRestorer::RestoreCrew() {
         }
     }
     if (const auto office = stage.GetHrOpenArea(); office && office->Facility()->ActiveInHierarchy()) {
-
         if (Skins().Bonus(ESkinAbilityType::StaffMore) > 0) PutOnDuty(stage.skinWorkers, 1);
         const Ref<DecorationManager> decorations = Singletons::decorationManager();
         if (decorations && decorations->ApplyDecorationStats(EDecorationAbilityType::StaffMore) == 1) {
- PutOnDuty(stage.decorationWorkers, 1);
-}
+            PutOnDuty(stage.decorationWorkers, 1);
+        }
     }
 
     if (_game.IsEventStage()) return;

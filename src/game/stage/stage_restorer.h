@@ -9,6 +9,7 @@ public:
 
     // Runs after the player is placed and the flow indices are reconciled. It may run again on a built stage.
     void LevelObjectSetting(bool rebuildUpgradeCountsOnLoad);
+    bool IsStageRestored() const { return _game.curStage && _restoredStage == _game.curStage; }
 
 private:
     void RestoreFlowObjects();
@@ -19,4 +20,6 @@ private:
     void RestoreStageWideStock(const InstanceSaveData& record);
     void RestoreCarriedItems(const InstanceSaveData& record);
     void RestoreCrew();
+
+    Ref<Stage> _restoredStage;
 };

@@ -6,5 +6,8 @@ namespace AdMemoryGuard {
 void RegisterLowMemoryHandler();
 // Frees the assets that nothing uses, at the next quiet moment.
 void RequestUnload();
+bool IsUnloading();
+// Nothing is unloaded while this is above 0.
+int& PendingAssetLoads();
 
 }  // namespace AdMemoryGuard
