@@ -8,6 +8,9 @@ NAMED_ENUM(EDistrictAreaState, Lock, UnLock, Expand);
 // The pad of a piece of floor that a star level unlocks, and that is then bought or, if it has no price, stood on.
 class DistrictArea : public PayArea, public IStageObject {
 public:
+    // What a missing row is logged under.
+    static constexpr std::string_view ROW_TAG = "[DistrictArea.StageObjectData.Get]";
+
     StageObjectKey upgradableObjectDataKey;
     std::vector<CostItem> createCost;
     // The pad's two looks, and the district itself, which flow steps check.

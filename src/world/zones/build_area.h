@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+
 #include "statics/vocabulary/star_level_types.h"
 #include "statics/vocabulary/zone.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/zones/pay_area.h"
 
 class Animator;
+struct StageObjects;
 
 // A place in the funnel of a stage's first purchases.
 class ISetableFunnel {
@@ -57,16 +60,30 @@ protected:
     virtual void Install();
     // The show that follows a purchase.
     virtual void Build();
-    // When the camera sets off for the new facility, or at once if it stays.
+    // When the camera arrives at the new facility, or at once if it stays.
     virtual void OnPresented() {}
 
     // Builds as the reward of an ad.
-    virtual void BuildForFree();
+    void BuildForFree();
     // Installs the facility with its sound, entrance and effect, and counts it towards the stage's progress.
     void Unveil();
     // Sends the camera there and back, if it follows the player.
     void Present(const Ref<Transform>& target);
     void PlayEntrance(bool animated);
+    // For a facility that appears under the player, and must not react before its presentation is over.
+    void SetFacilityTrigger(bool enabled);
+
+    // The zone of the stage whose list of this kind holds the pad.
+    template <class List>
+    int StageZone(List StageObjects::* list) const {
+        const auto& pads = SecondZone().*list;
+        return std::ranges::any_of(pads, [this](const auto& pad) { return pad == this; }) ? 1 : 0;
+    }
+
+    template <class T>
+    static void AddOnce(std::vector<Ref<T>>& list, const Ref<T>& entry) {
+        if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
+    }
 
     // These act only on the first stage, while its build guide stands at that step.
     static void HideGuideAt(GuideStep step);
@@ -78,6 +95,8 @@ protected:
     bool _isInstalled = false;
 
 private:
+    static const StageObjects& SecondZone();
+
     void WatchAd();
 
     int _funnelStep = -1;

@@ -19,7 +19,6 @@ public:
     std::span<const CostItem> FullCost() const override;
     Ref<GameObject> Facility() const override;
     void InitPrice() override;
-    void SetPrice(const CostMap& cost) override;
 
     void Update() override;
 

@@ -2,6 +2,8 @@
 
 #include "world/zones/build_area.h"
 
+class OnBoarding_CafeOpen;
+
 // Builds the entrance, which opens the restaurant with a ceremony.
 class DoorCreateArea : public BuildArea {
 public:
@@ -14,13 +16,14 @@ public:
     bool isRotateGauge = false;
     // The opening cut-scene may play.
     bool isOnBoarding = true;
+    // Its object holds both cut-scenes. May be empty.
+    Ref<OnBoarding_CafeOpen> onBoarding;
     LINKS_WITH(BuildArea, door, block, createCost)
 
     DoorCreateArea() { _rules.paysInChunks = false; }
 
     std::span<const CostItem> FullCost() const override { return createCost; }
     Ref<GameObject> Facility() const override { return door; }
-    void InitPrice() override;
     void SetPrice(const CostMap& cost) override;
     void CreateForCheat() override;
     // The door comes up behind its ribbon, and stays shut until the ceremony ends.
@@ -45,7 +48,6 @@ private:
     void UnlockStageSkins();
     void OpenWithoutCutScene();
     void EndCeremony();
-    void SetDoorWorking(bool working);
 
     bool _wasPaidWithMoney = true;
 };

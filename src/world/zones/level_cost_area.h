@@ -13,4 +13,5 @@ public:
     std::span<const CostItem> FullCost() const override;
     const Statics::StageObjectData* StageObjectData() const override { return upgradableObjectDataKey.Row(); }
     void Init() override;
+    void InitPrice() override;
 };

@@ -19,6 +19,7 @@ public:
 
 protected:
     bool OffersAd() const override { return false; }
+    void Build() override;
     void OnPresented() override;
     virtual void OpenPanel() = 0;
 

@@ -10,6 +10,7 @@
 
 class BoxCollider;
 class Item;
+class Player;
 class TextLabel;
 
 // A pad that takes a price bit by bit from a player who stands still on it, or charges up for a rewarded ad instead.
@@ -93,6 +94,8 @@ protected:
     // unit has landed.
     virtual void OnLastUnitTaken(ItemType /*type*/) {}
     virtual void OnLastUnitLanded(ItemType type) = 0;
+    // A run has ended with something still owed. By default this saves, and may call a money ad.
+    virtual void OnPartlyPaid(bool paidAnything);
     // What the money spent is reported as; empty for no report.
     virtual std::string TransactionName() const { return {}; }
     // The share of the money that is still owed, in percent, which decides whether a money ad is offered.
@@ -103,6 +106,7 @@ protected:
     void StartCharging(const Ref<Transform>& gauge, int steps, Callback<> onCharged);
     void ReleasePlayer();
 
+    int Owed(ItemType type) const;
     // Replaces what is owed. The label and the gauge are left as they are.
     void LoadCost(std::span<const CostItem> cost);
     // Nothing is owed any more.
@@ -115,6 +119,10 @@ protected:
     // Back to the pad's resting size.
     void Settle();
 
+    // The visual root, which a pad may need before it has awoken.
+    Ref<Transform> Floor() const { return thisTransform ? thisTransform : transform; }
+    void ShowFloor(bool shown) { Floor()->gameObject->SetActive(shown); }
+
     Rules _rules;
 
 private:
@@ -126,15 +134,14 @@ private:
     Routine Charge(Ref<Transform> gauge, int steps, Callback<> onCharged);
     void TakePlayer();
     void ScalePad(Vec3 scale);
-    int TakeMoney(const PayRun& run);
+    int TakeMoney(const PayRun& run, int units);
     bool TakeItem(const PayRun& run, ItemType type);
     bool IsFlightDue() const;
     void Fly(const PayRun& run, const Ref<Item>& unit, ItemType type);
     void Land(ItemType type, bool isLast);
-    void EndRun(const PayRun& run);
-    int Owed(ItemType type) const;
     float PaidHeight() const;
 
-    float _createMoneyTimer = 0;
+    Ref<Player> _claimedPlayer;
+    double _createMoneyTimer = 0;
     bool _isPaidOff = false;
 };

@@ -13,5 +13,6 @@ public:
     Ref<GameObject> Facility() const override;
 
 protected:
+    void Build() override;
     void OnPresented() override;
 };

@@ -1,0 +1,366 @@
+#include "world/zones/pay_area.h"
+
+#include "app/haptics/taptic.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/text_label.h"
+#include "features/boosts/ad_object_scheduler.h"
+#include "framework/gameplay/object_pool_manager.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage_object_lists.h"
+#include "save/save_keeper.h"
+#include "services/analytics/analytics_helper.h"
+#include "statics/stage/stage_data.h"
+#include "ui/hud/currency/cost_text.h"
+#include "ui/kit/audio/sound_manager.h"
+#include "world/player/items/item.h"
+#include "world/player/player.h"
+#include "world/player/screen/joystick.h"
+
+namespace {
+
+constexpr Vec3 OCCUPIED_SCALE{1.2f, 1, 1.2f};
+constexpr float HANDOVER_SECONDS = 0.1f;
+
+// However large, a payment takes about this long; a tiny one is quicker.
+constexpr float RUN_SECONDS = 0.5f, LONGEST_TICK = 0.1f;
+constexpr int CHUNKS_ABOVE = 1000;
+constexpr float CHARGE_STEP_SECONDS = 0.1f;
+
+constexpr float FLIGHT_GAP = 0.05f, FLIGHT_SECONDS = 0.2f, FLIGHT_ARC = 1.5f;
+constexpr Vec3 FLIGHT_LIFT{0, 1, 0};
+
+// Spaces the steps of a loop evenly whatever the frame rate: a long frame is made up for by several steps in one.
+class Pace {
+public:
+    Routine Wait(float seconds, float (*frameTime)()) {
+        while (_elapsed <= seconds) {
+            _elapsed += frameTime();
+            co_await NextFrame();
+        }
+        _elapsed -= seconds;
+    }
+
+private:
+    float _elapsed = 0;
+};
+
+// In the units of a price.
+int Holding(ItemType type) {
+    if (type == ItemType::Money) return Game().Wallets().MoneyCount();
+    const int* carried = Game().Objects().itemCount.Find(type);
+    return carried ? *carried : 0;
+}
+
+float TickSeconds(int ticks) { return ticks > 0 ? std::min(RUN_SECONDS / ticks, LONGEST_TICK) : LONGEST_TICK; }
+
+}  // namespace
+
+// One stretch of paying, from the player's coming to rest.
+struct PayArea::PayRun {
+    int owedAtStart = 0;
+    // Units of money for each tick.
+    int chunk = 1;
+    float tickSeconds = LONGEST_TICK;
+    Pace pace{};
+    bool paidAnything = false;
+};
+
+// The price.
+
+void PayArea::InitPrice() {
+    LoadCost(FullCost());
+    RefreshPriceText();
+}
+
+void PayArea::SetPrice(const CostMap& cost) {
+    curCost = cost;
+    for (const CostItem& item : FullCost()) {
+        if (item.itemType == ItemType::Money) maxCreateCost = item.itemCount;
+        if (int* owed = curCost.Find(item.itemType)) *owed = std::max(0, std::min(*owed, item.itemCount));
+    }
+    _isPaidOff = RemainingCount() == 0;
+    RefreshPriceText();
+    ShowPaidShare();
+}
+
+void PayArea::Reset() {
+    InitPrice();
+    SetGauge(slide, 0);
+}
+
+void PayArea::LoadCost(std::span<const CostItem> cost) {
+    curCost.Clear();
+    for (const CostItem& item : cost) curCost[item.itemType] = item.itemCount;
+    if (const int* money = curCost.Find(ItemType::Money)) maxCreateCost = *money;
+    _isPaidOff = false;
+}
+
+void PayArea::WaiveCost() {
+    curCost = {{ItemType::Money, 0}};
+    _isPaidOff = true;
+}
+
+int PayArea::Owed(ItemType type) const {
+    const int* owed = curCost.Find(type);
+    return owed ? *owed : 0;
+}
+
+int PayArea::TotalCount() const {
+    int total = 0;
+    for (const CostItem& item : FullCost()) total = SaturatingAdd(total, item.itemCount);
+    return total;
+}
+
+int PayArea::RemainingCount() const {
+    int remaining = 0;
+    for (const CostItem& item : FullCost()) remaining = SaturatingAdd(remaining, Owed(item.itemType));
+    return remaining;
+}
+
+float PayArea::RemainingMoneyRate() const {
+    return maxCreateCost > 0 ? Owed(ItemType::Money) / maxCreateCost * 100 : 0;
+}
+
+// The look.
+
+void PayArea::RefreshPriceText() { priceText->SetText(GetCreateCostText(curCost)); }
+
+void PayArea::ShowSigns(bool asAd) {
+    costObject->SetActive(!asAd);
+    adObject->SetActive(asAd);
+}
+
+void PayArea::LayOutGauges(const GaugeLayout& layout) {
+    slideMaxValue = layout.length;
+    for (const Ref<Transform>& gauge : {slide, adSlide}) {
+        gauge->SetLocalPosition(layout.origin);
+        gauge->SetLocalEulerAngles({0, 0, layout.roll});
+    }
+}
+
+void PayArea::SetGauge(const Ref<Transform>& gauge, float height) {
+    Tweens::Kill(gauge);
+    gauge->SetLocalScale({gauge->LocalScale().x, height, gauge->LocalScale().z});
+}
+
+float PayArea::PaidHeight() const {
+    const int total = TotalCount();
+    return total > 0 ? static_cast<float>(total - RemainingCount()) / total * slideMaxValue : 0;
+}
+
+void PayArea::ShowPaidShare() { SetGauge(slide, PaidHeight()); }
+
+void PayArea::ScalePad(Vec3 scale) {
+    Tweens::Kill(Floor());
+    Tweens::Scale(Floor(), scale, SETTLE_SECONDS);
+}
+
+void PayArea::Settle() { ScalePad(Vec3(1)); }
+
+// A visit.
+
+void PayArea::OnTriggerEnter(Collider& other) {
+    if (!IsReactingTo(other) || !AcceptsPlayer()) return;
+    StopRoutine("TriggerEnter");
+    StartRoutine("TriggerEnter", TriggerEnter());
+}
+
+Routine PayArea::TriggerEnter() {
+    if (_rules.needsWalkIn && Stick().IsClear()) co_return;
+    if (_rules.claimsPlayer && CurPlayer().isAreaEnter) {
+        if (CurPlayer().enterArea == this) co_return;
+        co_await WaitWhile([] { return CurPlayer().isAreaEnter; });
+        co_await WaitForSeconds(HANDOVER_SECONDS);
+    }
+    TakePlayer();
+    if (!OnPlayerTaken()) co_return;
+    co_await WaitUntil([] { return Stick().IsClear(); });
+    if (CanReact() && AcceptsPlayer()) OnPlayerStill();
+}
+
+void PayArea::TakePlayer() {
+    enterPlayer = true;
+    if (_rules.claimsPlayer) {
+        _claimedPlayer = Game().curPlayer;
+        _claimedPlayer->isAreaEnter = true;
+        _claimedPlayer->enterArea = this;
+    }
+    ScalePad(OCCUPIED_SCALE);
+}
+
+void PayArea::ReleasePlayer() {
+    enterPlayer = false;
+    const Ref<Player> player = std::exchange(_claimedPlayer, {});
+    if (!player || player->enterArea != this) return;
+    player->isAreaEnter = false;
+    player->enterArea = {};
+}
+
+void PayArea::OnPlayerStill() { StartPaying(); }
+
+void PayArea::OnTriggerExit(Collider& other) {
+    if (!IsPlayer(other)) return;
+    StopRoutine("TriggerEnter");
+    Settle();
+    ReleasePlayer();
+    OnPlayerLeft();
+}
+
+void PayArea::OnPlayerLeft() { UpdateAreaGauge(adSlide, 0, DRAIN_SECONDS); }
+
+void PayArea::OnDisable() {
+    ReleasePlayer();
+    Tweens::Kill(Floor());
+    Floor()->SetLocalScale(1);
+}
+
+// Paying.
+
+void PayArea::StartPaying() {
+    if (_isPaidOff) return;
+    if (RemainingCount() > 0) {
+        StartRoutine("Create", Create());
+        return;
+    }
+    // A price of nothing has no last unit to complete it.
+    _isPaidOff = true;
+    OnLastUnitTaken(ItemType::Money);
+    OnLastUnitLanded(ItemType::Money);
+}
+
+Routine PayArea::Create() {
+    int payable = 0;
+    for (const CostItem& item : FullCost())
+        payable = SaturatingAdd(payable, std::min(Holding(item.itemType), Owed(item.itemType)));
+
+    PayRun run{.owedAtStart = RemainingCount(), .tickSeconds = TickSeconds(payable)};
+    if (_rules.paysInChunks && payable > CHUNKS_ABOVE) {
+        run.chunk = payable / PRICE_DIVISION_RATE;
+        run.tickSeconds = TickSeconds(payable / run.chunk + 1);
+    }
+
+    for (const CostItem& item : FullCost()) co_await PayEntry(run, item.itemType);
+    if (!_isPaidOff) {
+        RefreshPriceText();
+        OnPartlyPaid(run.paidAnything);
+    }
+    if (_rules.releasesAfterRun) ReleasePlayer();
+}
+
+Routine PayArea::PayEntry(PayRun& run, ItemType type) {
+    int spent = 0;
+    // What the player gains while standing here is left for the next visit.
+    for (int budget = Holding(type); budget > 0 && enterPlayer;) {
+        const int units = std::min({type == ItemType::Money ? run.chunk : 1, Owed(type), Holding(type)});
+        if (units <= 0) break;
+        if (type == ItemType::Money) {
+            spent = SaturatingAdd(spent, TakeMoney(run, units));
+        } else if (!TakeItem(run, type)) {
+            break;
+        }
+        budget -= units;
+        run.paidAnything = true;
+        // The run ends in this frame, ahead of the last landing, which may put the next price in place.
+        if (_isPaidOff) break;
+        co_await run.pace.Wait(run.tickSeconds, Time::SmoothDeltaTime);
+    }
+    if (spent == 0) co_return;
+    if (const std::string name = TransactionName(); !name.empty())
+        AnalyticsHelper::Transaction(name, ECurrencyItemType::Money, 0, 0, 0, spent);
+}
+
+int PayArea::TakeMoney(const PayRun& run, int units) {
+    WalletSet& wallets = Game().Wallets();
+    const int amount = Saturate<int>(int64_t{units} * Game().CurStageData()->money_unit);
+    curCost[ItemType::Money] -= units;
+    wallets.SetMoney(std::max(0, wallets.Money() - amount));
+    if (IsFlightDue()) {
+        const Vec3 pocket = CurPlayer().transform->Position() + FLIGHT_LIFT;
+        Fly(run, Pools().PopFromPool<Item>(ItemType::Money, pocket), ItemType::Money);
+    }
+    return amount;
+}
+
+// Takes the topmost item of that kind, wherever it lies in the stack.
+bool PayArea::TakeItem(const PayRun& run, ItemType type) {
+    Player& player = CurPlayer();
+    const auto found = std::find_if(player.getItems.rbegin(), player.getItems.rend(),
+                                    [type](const Ref<Item>& item) { return item && item->itemType == type; });
+    if (found == player.getItems.rend()) return false;
+
+    const Ref<Item> item = *found;
+    --curCost[type];
+    player.RemoveItemReposition(item);
+    Game().Objects().ItemCountInit();
+    if (IsFlightDue()) {
+        Fly(run, item, type);
+    } else {
+        Pools().PushToPool(item);
+    }
+    return true;
+}
+
+bool PayArea::IsFlightDue() const {
+    return Time::Now() - _createMoneyTimer > FLIGHT_GAP || RemainingCount() <= _rules.lastFlyingUnits;
+}
+
+void PayArea::Fly(const PayRun& run, const Ref<Item>& unit, ItemType type) {
+    const int remaining = RemainingCount();
+    const float pitch = 2 - static_cast<float>(remaining) / run.owedAtStart;
+    _createMoneyTimer = Time::Now();
+    Sounds().PlayFXOneShot(type == ItemType::Money ? SoundId::GaugeMoneyFill : SoundId::GaugeFill, pitch);
+    Taptic::Light();
+
+    const bool isLast = remaining == 0;
+    if (isLast) {
+        _isPaidOff = true;
+        OnLastUnitTaken(type);
+    }
+
+    // An item that is still on its way onto the stack would ignore the new flight.
+    unit->CancelParabola();
+    Tweens::Kill(unit->transform);
+    unit->transform->SetParent({});
+    unit->transform->SetEulerAngles({});
+    unit->Parabola(Floor()->Position() + FLIGHT_LIFT, FLIGHT_SECONDS, FLIGHT_ARC,
+                   {this, [this, type, isLast](Ref<Item> landed) {
+                        Pools().PushToPool(landed);
+                        Land(type, isLast);
+                    }});
+}
+
+void PayArea::Land(ItemType type, bool isLast) {
+    RefreshPriceText();
+    if (isLast) {
+        OnLastUnitLanded(type);
+    } else {
+        UpdateAreaGauge(slide, PaidHeight(), _rules.gaugeSeconds);
+    }
+}
+
+void PayArea::OnPartlyPaid(bool paidAnything) {
+    Game().Saves().SaveInstanceData();
+    if (curCost.ContainsKey(ItemType::Money))
+        Game().AdObjects().CheckCallMoneyADObject(paidAnything, RemainingMoneyRate());
+}
+
+// Charging.
+
+void PayArea::StartCharging(const Ref<Transform>& gauge, int steps, Callback<> onCharged) {
+    StopRoutine("CreateAD");
+    StartRoutine("CreateAD", Charge(gauge, steps, std::move(onCharged)));
+}
+
+Routine PayArea::Charge(Ref<Transform> gauge, int steps, Callback<> onCharged) {
+    Pace pace;
+    for (int step = 1; step <= steps && enterPlayer; ++step) {
+        if (step < steps) {
+            UpdateAreaGauge(gauge, slideMaxValue * step / steps, CHARGE_STEP_SECONDS);
+        } else {
+            PlayAreaCompletion(gauge, slideMaxValue, onCharged);
+        }
+        co_await pace.Wait(CHARGE_STEP_SECONDS, Time::DeltaTime);
+    }
+    if (_rules.releasesAfterRun) ReleasePlayer();
+}
