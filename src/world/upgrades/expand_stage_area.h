@@ -7,8 +7,7 @@ class ParticleSystem;
 class SpriteRenderer;
 class SpriteStorage;
 
-// Sells the expansion of a zone once that zone's condition is met. It hides itself at first, until a flow step shows
-// it.
+// Sells the expansion of a zone once that zone's condition is met. Its object stays off until a flow step shows it.
 class ExpandStageArea : public BuildArea, public IStageObject {
 public:
     Zone startZone = Zone::Zone_1;
@@ -47,6 +46,7 @@ protected:
     void OnPlayerLeft() override;
     void RefreshSigns() override;
     EStarLevelFacilityType ExpType() const override { return EStarLevelFacilityType::None; }
+    void OnPartlyPaid(bool paidAnything) override;
     void OnBought() override;
     void Install() override;
     void Build() override;

@@ -263,7 +263,7 @@ Routine PayArea::PayEntry(PayRun& run, ItemType type) {
         run.paidAnything = true;
         // The run ends in this frame, ahead of the last landing, which may put the next price in place.
         if (_isPaidOff) break;
-        co_await run.pace.Wait(run.tickSeconds, Time::SmoothDeltaTime);
+        co_await run.pace.Wait(run.tickSeconds, Time::SmoothDelta);
     }
     if (spent == 0) co_return;
     if (const std::string name = TransactionName(); !name.empty())
@@ -360,7 +360,7 @@ Routine PayArea::Charge(Ref<Transform> gauge, int steps, Callback<> onCharged) {
         } else {
             PlayAreaCompletion(gauge, slideMaxValue, onCharged);
         }
-        co_await pace.Wait(CHARGE_STEP_SECONDS, Time::DeltaTime);
+        co_await pace.Wait(CHARGE_STEP_SECONDS, Time::Delta);
     }
     if (_rules.releasesAfterRun) ReleasePlayer();
 }

@@ -1,0 +1,75 @@
+#include "world/zones/hr_upgrade_area.h"
+
+#include "game/session/remote_switches.h"
+#include "game/stage/stage.h"
+#include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/panels/upgrade_panels.h"
+#include "world/player/screen/joystick.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
+
+void HRUpgradeArea::OnEnable() {
+    if (!Game().IsEventStage()) Furnish();
+
+    const Ref<HRUpgradeAreaOpenArea> pad = GetComponentInParent<HRUpgradeAreaOpenArea>(true);
+    if (!Game().curStage) return;
+    for (Zone candidate : {Zone::Zone_2, Zone::Zone_1}) {
+        const auto& pads = Game().curStage->stageObjects[ToInt(candidate)].hrUpgradeAreaOpenAreas;
+        if (std::ranges::find(pads, pad) != pads.end()) zone = candidate;
+    }
+}
+
+void HRUpgradeArea::Furnish() {
+    const int count = std::ssize(hrRoomObjects);
+    if (count < 2) return;
+    const int variant = Game().Switches().abStaffRoom;
+    const int shown = variant >= 0 && variant < count ? variant : 0;
+    for (int i = 0; i < count; ++i) hrRoomObjects[i]->SetActive(i == shown);
+}
+
+void HRUpgradeArea::OnTriggerEnter(Collider& other) {
+    if (!Area::IsReactingTo(other)) return;
+    if (Game().Switches().UsesHiredWorkers()) {
+        OpenUI();
+    } else {
+        Stick().Clear();
+        StaffUIOpenNoTransition(false);
+    }
+}
+
+void HRUpgradeArea::OnTriggerExit(Collider& other) {
+    if (!Area::IsPlayer(other)) return;
+    _enterStaffUI = false;
+    if (Game().Switches().UsesHiredWorkers()) CloseUI();
+}
+
+void HRUpgradeArea::OpenUI() {
+    if (Game().IsEventStage()) {
+        Hud().Area<UpgradePanels>().WorkerEventUpgradeUIOpen(zone);
+    } else {
+        Hud().Area<UpgradePanels>().HRUpgradeUIOpen(zone);
+    }
+}
+
+void HRUpgradeArea::CloseUI() {
+    if (Game().IsEventStage()) {
+        Hud().Area<UpgradePanels>().PlayerTotalUpgradeUIClose();
+    } else {
+        Hud().Area<UpgradePanels>().HRUpgradeUIClose();
+    }
+}
+
+bool HRUpgradeArea::AdmitToStaffScreen(bool forceOpen) {
+    if (Game().isLoading || Game().stageChangeWait) return false;
+    if (!forceOpen && (_enterStaffUI || !Area::CanReact())) return false;
+    _enterStaffUI = true;
+    return true;
+}
+
+void HRUpgradeArea::StaffUIOpen(bool forceOpen) {
+    if (AdmitToStaffScreen(forceOpen)) Hud().Screens().StaffUIOpen(forceOpen);
+}
+
+void HRUpgradeArea::StaffUIOpenNoTransition(bool forceOpen) {
+    if (AdmitToStaffScreen(forceOpen)) Hud().Screens().StaffUIOpenNoTransition(forceOpen);
+}
