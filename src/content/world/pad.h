@@ -37,7 +37,12 @@ struct PadParts {
 // Adds the pad under the zone's object and the trigger on it, and fills all the links of PayArea.
 PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec);
 
+// A face alone, for any other sign on the floor.
+Ref<Transform> AddPadFace(const Ref<Transform>& parent);
 // For a pad's face. Sizes are in metres.
 Ref<SpriteRenderer> AddPadIcon(const Ref<Transform>& parent, std::string name, SpritePtr icon, Vec2 position,
                                float size);
 Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 position, Vec2 size);
+Ref<TextLabel> AddPadCaption(const Ref<Transform>& parent, std::string localeKey, Vec2 position);
+
+void RegisterPadSprites();

@@ -43,7 +43,7 @@ Ref<CreateArea> AddCreateArea(const Ref<Node>& node, const ZoneSpec& spec);
 Ref<TableArea> BuildTableArea(const Ref<Transform>& parent, const ZoneSpec& spec, int number, const TableSpec& table);
 // The pad lies at z 2.2, before the stalls.
 Ref<RestRoomArea> BuildRestRoomArea(const Ref<Transform>& parent, const ZoneSpec& spec);
-// These two pads lie at z 0.6.
+// These two pads lie at z 0.5.
 Ref<SelfDrinkArea> BuildDrinkBarArea(const Ref<Transform>& parent, const ZoneSpec& spec);
 Ref<GoodsTableCreateArea> BuildGoodsTableArea(const Ref<Transform>& parent, const ZoneSpec& spec, StageGoods goods);
 // The pad lies at z -2.9.
@@ -78,4 +78,5 @@ Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& sp
 Ref<ExpandStageArea> BuildExpandStageArea(const Ref<Transform>& parent, const ZoneSpec& spec, const LotSpec& lot);
 Ref<FloorLock> BuildFloorLock(const Ref<Transform>& parent, int stageId, Vec2 size);
 
-void RegisterZoneGallery();
+// The pads' sprites, and the gallery entries.
+void RegisterZoneContent();

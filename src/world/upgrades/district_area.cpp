@@ -19,7 +19,7 @@ constexpr int FREE_CHARGE_STEPS = 10;
 struct UnlockedLook {
     float iconScale, iconY, labelY;
 };
-constexpr UnlockedLook FREE_LOOK{0.8f, 0.26f, -0.6f}, PRICED_LOOK{0.5f, 0.62f, 0.05f};
+constexpr UnlockedLook FREE_LOOK{0.9f, 0.32f, -0.45f}, PRICED_LOOK{0.58f, 0.66f, 0.12f};
 
 }  // namespace
 

@@ -1,0 +1,151 @@
+#include "content/world/pad.h"
+
+#include "content/kit/meshes.h"
+#include "content/kit/pictures.h"
+#include "content/kit/sprites.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text_label.h"
+#include "statics/stage/stage_data.h"
+#include "ui/kit/locale/locale_info.h"
+#include "world/zones/pad_face.h"
+#include "world/zones/pay_area.h"
+
+namespace {
+
+// Sorting orders, all under the balloons and effects.
+enum Coat { TILE = -14, GAUGE, OUTLINE, FACE };
+
+constexpr float LIFT = 0.035f, TILE_ALPHA = 0.72f, OUTLINE_PULSE = 1.06f;
+constexpr float SPRITE_CORNER = 36, GAUGE_INSET = 0.16f;
+// Makes up for some of what the camera's pitch takes from the height of the face.
+constexpr float FACE_STRETCH = 1.15f;
+// The player is taken once well inside the outline.
+constexpr float TRIGGER_INSET = 0.5f, TRIGGER_HEIGHT = 2;
+constexpr float SIGN_Y = -0.42f;
+
+Ref<Transform> AddFlat(const Ref<Transform>& parent, std::string name) {
+    const Ref<Transform> flat = AddAnchor(parent, std::move(name), {0, LIFT, 0});
+    flat->SetLocalEulerAngles({90, 0, 0});
+    return flat;
+}
+
+Ref<SpriteRenderer> AddSheet(const Ref<Transform>& parent, std::string name, SpritePtr sprite, Vec2 size, Color color,
+                             Coat coat) {
+    const auto sheet = AddAnchor(parent, std::move(name))->gameObject->AddComponent<SpriteRenderer>();
+    sheet->sprite = std::move(sprite);
+    sheet->drawMode = SpriteDrawMode::Sliced;
+    sheet->size = size;
+    sheet->color = color;
+    sheet->sortingOrder = coat;
+    return sheet;
+}
+
+// Grows from its lower edge, and is one unit square at full scale.
+Ref<Transform> AddGauge(const Ref<Transform>& frame, std::string name, float width, Color color) {
+    constexpr float SIDE = 1 / PayArea::FULL_GAUGE;
+    const Ref<Transform> gauge = AddAnchor(frame, std::move(name), {0, -0.5f, 0});
+    gauge->SetLocalScale({width, 0, 1});
+    AddSheet(gauge, "Fill", NamedSprite("Pad/Gauge"), Vec2(SIDE), color, GAUGE)
+        ->transform->SetLocalPosition({0, SIDE / 2, 0});
+    return gauge;
+}
+
+void AddGauges(PayArea& area, const Ref<Transform>& ground, const PadSpec& spec) {
+    const Ref<Transform> frame = AddAnchor(ground, "Gauges");
+    const Vec2 inner = spec.size - GAUGE_INSET;
+    frame->SetLocalScale({inner.x * PayArea::FULL_GAUGE / spec.gaugeWidth, inner.y, 1});
+    area.slide = AddGauge(frame, "Slide", spec.gaugeWidth, palette::GREEN);
+    area.adSlide = AddGauge(frame, "ADSlide", spec.gaugeWidth, palette::SKY);
+}
+
+// An icon with a text to its right.
+std::pair<Ref<GameObject>, Ref<TextLabel>> AddSign(const Ref<Transform>& face, std::string name, SpritePtr icon) {
+    const Ref<Transform> sign = AddAnchor(face, std::move(name), {0, SIGN_Y, 0});
+    AddPadIcon(sign, "Icon", std::move(icon), {-0.52f, 0}, 0.58f);
+    const Ref<TextLabel> label = AddPadLabel(sign, "Text", {0.3f, 0}, {1.08f, 0.8f});
+    return {sign->gameObject, label};
+}
+
+void Localize(const Ref<TextLabel>& label, std::string key) {
+    const auto locale = label->gameObject->AddComponent<LocaleInfoForTMP>();
+    locale->label = label;
+    locale->localeKey = std::move(key);
+}
+
+void AddSigns(PayArea& area, const Ref<Transform>& face, int stageId) {
+    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
+    const SpritePtr money = NamedSprite("Money_" + std::to_string(stage ? stage->money_index : 0));
+    std::tie(area.costObject, area.priceText) = AddSign(face, "Cost", money);
+
+    const auto [adSign, adLabel] = AddSign(face, "Ad", NamedSprite("Ad"));
+    Localize(adLabel, "Free");
+    adSign->SetActive(false);
+    area.adObject = adSign;
+}
+
+}  // namespace
+
+PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
+    PadParts pad;
+    pad.body = area->thisTransform = AddAnchor(area->transform, "Pad", spec.position);
+
+    const Ref<Transform> ground = AddFlat(pad.body, "Ground");
+    const Color tint{spec.color.r, spec.color.g, spec.color.b, TILE_ALPHA};
+    pad.tile = AddSheet(ground, "Tile", NamedSprite("Pad/Tile"), spec.size, tint, TILE);
+    AddGauges(*area, ground, spec);
+    area->outlineTransform =
+        AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), spec.size, palette::WHITE, OUTLINE)->transform;
+    area->isOutlineTween = true;
+    area->tweenScale = OUTLINE_PULSE;
+
+    pad.face = AddPadFace(pad.body);
+    pad.icon = AddPadIcon(pad.face, "Icon", spec.icon, {0, 0.38f}, 1.15f);
+    AddSigns(*area, pad.face, spec.stageId);
+
+    const auto trigger = area->gameObject->AddComponent<BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->catchesRays = false;
+    trigger->center = spec.position + Vec3(0, TRIGGER_HEIGHT / 2, 0);
+    trigger->size = {spec.size.x - TRIGGER_INSET, TRIGGER_HEIGHT, spec.size.y - TRIGGER_INSET};
+    area->createCollider = trigger;
+    return pad;
+}
+
+Ref<Transform> AddPadFace(const Ref<Transform>& parent) {
+    const Ref<Transform> face = AddFlat(parent, "Face");
+    face->SetLocalScale({1, FACE_STRETCH, 1});
+    face->gameObject->AddComponent<PadFace>();
+    return face;
+}
+
+Ref<SpriteRenderer> AddPadIcon(const Ref<Transform>& parent, std::string name, SpritePtr icon, Vec2 position,
+                               float size) {
+    const auto picture = AddSheet(parent, std::move(name), std::move(icon), Vec2(size), {1, 1, 1, 1}, FACE);
+    picture->transform->SetLocalPosition(Vec3(position, 0));
+    return picture;
+}
+
+Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 position, Vec2 size) {
+    const Vec2 box = size / TextLabel::WORLD_UNITS_PER_LABEL_UNIT;
+    const Ref<TextLabel> label =
+        TextLabel::CreateInWorld("Label", AddAnchor(parent, std::move(name), Vec3(position, 0)), box, FACE);
+    label->SetAutoSize(box.y * 0.2f, box.y * 0.76f);
+    label->SetWrap(false);
+    label->SetOutline(palette::INK);
+    label->color = palette::WHITE;
+    return label;
+}
+
+Ref<TextLabel> AddPadCaption(const Ref<Transform>& parent, std::string localeKey, Vec2 position) {
+    const Ref<TextLabel> caption = AddPadLabel(parent, "Caption", position, {1.6f, 0.52f});
+    Localize(caption, std::move(localeKey));
+    return caption;
+}
+
+void RegisterPadSprites() {
+    AddSprite("Pad/Tile", [] { return Drawing("pad_tile", palette::WHITE, Vec2(ICON_SIZE), SPRITE_CORNER); });
+    AddSprite("Pad/Outline", [] { return Drawing("pad_outline", palette::WHITE, Vec2(ICON_SIZE), SPRITE_CORNER); });
+    AddSprite("Pad/Gauge", [] { return Drawing("pad_gauge"); });
+}
