@@ -15,6 +15,7 @@
 #include "content/views/kit_samples.h"
 #include "content/world/customers.h"
 #include "content/world/stations.h"
+#include "content/world/zones.h"
 
 void RegisterContent() {
     // One line for each area of content.
@@ -33,5 +34,6 @@ void RegisterContent() {
     RegisterStationContent();
     RegisterCustomerContent();
     RegisterCustomerGallery();
+    RegisterZoneContent();
     RegisterScenes();
 }

@@ -1,6 +1,7 @@
 #include "world/zones/create_area.h"
 
 #include "engine/core/format.h"
+#include "game/game_manager.h"
 #include "game/stage/stage.h"
 #include "services/analytics/analytics_helper.h"
 #include "statics/tuning/station_tuning.h"
@@ -57,8 +58,8 @@ void CreateArea::InitPrice() {
 }
 
 void CreateArea::Update() {
-    // The node may have shown the zone again.
-    if (node->isCreated) _isInstalled = false;
+    // Whatever has shown the zone again, a built station has no use for it.
+    if (node->isCreated) return SetPrice({{ItemType::Money, 0}});
     BuildArea::Update();
 }
 

@@ -17,7 +17,7 @@ namespace {
 void PutOnDuty(const std::vector<Ref<Worker>>& workers, int count) {
     for (int i = 0; i < count && i < std::ssize(workers); ++i) {
         workers[i]->gameObject->SetActive(true);
-        workers[i]->GetComponent<NavMeshAgent>()->SetEnabled(true);
+        workers[i]->thisAgent->SetEnabled(true);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "world/zones/table_area.h"
 
-#include "features/progression/event_stage_quest_event_trigger.h"
+#include "features/progression/quest_triggers.h"
 #include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
 #include "statics/remote_config/remote_config_helper.h"

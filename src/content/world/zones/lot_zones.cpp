@@ -31,25 +31,25 @@ Model SuppliesModel() {
             cone.At(-0.3f, 0, 0.9f), bucket.At(0.7f, 0, 0.9f)};
 }
 
-Model BuildingSiteModel(Vec2 size) {
+Model BuildingSiteModel(float width, float depth) {
     constexpr float ROOM_FOR_SUPPLIES = 4;
-    const Vec2 inner = size - 2 * FENCE_INSET;
+    const Vec2 inner = Vec2(width, depth) - 2 * FENCE_INSET;
     return {BarrierModel(inner.x).At(0, 0, inner.y / 2).MirroredZ(),
             BarrierModel(inner.y).Yaw(90).At(inner.x / 2, 0, 0).Mirrored(),
-            When(std::min(size.x, size.y) >= ROOM_FOR_SUPPLIES,
+            When(std::min(width, depth) >= ROOM_FOR_SUPPLIES,
                  SuppliesModel().At(inner.x / 2 - 1.7f, 0, 0.9f - inner.y / 2))};
 }
 
-Model CoverModel(Vec2 size) { return Tile(size.x, size.y, {1, 1, 1, 1}).Up(COVER_HEIGHT); }
+Model CoverModel(float width, float depth) { return Tile(width, depth, {1, 1, 1, 1}).Up(COVER_HEIGHT); }
 
 Ref<MeshRenderer> AddCover(const Ref<Transform>& parent, Vec2 size) {
-    const Ref<MeshRenderer> cover = AddModel(parent, "Cover", MeshOf(CoverModel, size));
+    const Ref<MeshRenderer> cover = AddModel(parent, "Cover", MeshOf(CoverModel, size.x, size.y));
     cover->SetSharedMaterial(Material::Create(COVER));
     return cover;
 }
 
 Ref<GameObject> AddFence(const Ref<Transform>& parent, Vec2 size) {
-    const Ref<MeshRenderer> fence = AddModel(parent, "Fence", MeshOf(BuildingSiteModel, size));
+    const Ref<MeshRenderer> fence = AddModel(parent, "Fence", MeshOf(BuildingSiteModel, size.x, size.y));
     AddBlocker(fence->transform, {}, size - FENCE_INSET);
     return fence->gameObject;
 }
