@@ -23,7 +23,8 @@ constexpr Vec3 AT_FRONT{0, 0, 0.5f}, AT_BACK{0, 0, -0.5f};
 
 // The zone is named for the row that prices it. Amenities have rows in the first zone only.
 template <class T>
-Ref<T> AddPricedZone(const Ref<Transform>& parent, const ZoneSpec& spec, const std::string& row, Zone rows = Zone::Zone_1) {
+Ref<T> AddPricedZone(const Ref<Transform>& parent, const ZoneSpec& spec, const std::string& row,
+                     Zone rows = Zone::Zone_1) {
     const Tuning tuning(spec.stageId, rows);
     const Ref<T> area = AddZone<T>(parent, row + "Area");
     area->upgradableObjectDataKey = tuning.Key(row);
@@ -40,10 +41,8 @@ PadSpec StationPad(const Ref<Node>& node, int stageId) {
         }
         case ENodeType::PackageTable:
             return {.icon = FacilityIcon("PackageTable", stageId, PackagingTableModel), .position = AT_FRONT};
-        case ENodeType::Counter:
-            return {.icon = FacilityIcon("Counter", stageId, CounterModel), .position = AT_BACK};
-        default:
-            return {.icon = FacilityIcon("DriveThru", stageId, DriveThruModel), .position = AT_BACK};
+        case ENodeType::Counter: return {.icon = FacilityIcon("Counter", stageId, CounterModel), .position = AT_BACK};
+        default: return {.icon = FacilityIcon("DriveThru", stageId, DriveThruModel), .position = AT_BACK};
     }
 }
 
@@ -111,6 +110,7 @@ Ref<KioskArea> BuildKioskArea(const Ref<Transform>& parent, const ZoneSpec& spec
 Ref<TakeOutTableArea> BuildTakeOutTableArea(const Ref<Transform>& parent, const ZoneSpec& spec) {
     const auto area = AddPricedZone<TakeOutTableArea>(parent, spec, "TakeOutTable");
     area->takeOutTable = BuildTakeOutTable(area->transform, {spec.stageId, spec.zone});
-    OfferOnPad(area, spec, {.icon = FacilityIcon("TakeOutTable", spec.stageId, TakeOutTableModel), .position = AT_BACK});
+    OfferOnPad(area, spec,
+               {.icon = FacilityIcon("TakeOutTable", spec.stageId, TakeOutTableModel), .position = AT_BACK});
     return area;
 }

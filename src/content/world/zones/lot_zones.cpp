@@ -116,8 +116,8 @@ Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& sp
     area->GO_Opened = AddOpenedLot(area->transform)->gameObject;
     area->GO_Opened->AddComponent<DitrictionAnimatorController>();
 
-    const PadParts pad =
-        AddPad(area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = NAVY});
+    const PadParts pad = AddPad(
+        area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = NAVY});
     const Ref<Transform> locked = AddLook(pad, "Lock", true);
     AddPadIcon(locked, "Padlock", NamedSprite("Lock"), {0, 0.4f}, 0.95f);
     AddPadIcon(locked, "Star", NamedSprite("Star"), {-0.33f, -0.42f}, 0.6f);
@@ -165,6 +165,7 @@ Ref<FloorLock> BuildFloorLock(const Ref<Transform>& parent, int /*stageId*/, Vec
     lock->floorRenderers = {cover};
     lock->floorMaterials = {Material::Create(NO_COVER), cover->SharedMaterial()};
     lock->obstacles = {AddFence(lock->transform, size)};
-    lock->lockIconObject = AddPadIcon(AddPadFace(lock->transform), "Padlock", NamedSprite("Lock"), {}, 1.3f)->gameObject;
+    lock->lockIconObject =
+        AddPadIcon(AddPadFace(lock->transform), "Padlock", NamedSprite("Lock"), {}, 1.3f)->gameObject;
     return lock;
 }

@@ -48,7 +48,8 @@ Model NoticeBoardModel(Style style) {
 Model StaffSofaModel(Style style) { return SeatModel(style, Seating::Sofas); }
 
 Model ShirtModel(Color cloth) {
-    return {RoundedBox({0.42f, 0.52f, 0.12f}, cloth), Capsule({0.2f, 0.44f, 0}, {0.34f, 0.28f, 0}, 0.08f, cloth).Mirrored(),
+    return {RoundedBox({0.42f, 0.52f, 0.12f}, cloth),
+            Capsule({0.2f, 0.44f, 0}, {0.34f, 0.28f, 0}, 0.08f, cloth).Mirrored(),
             Torus(0.08f, 0.025f, WHITE).Up(0.52f)};
 }
 

@@ -28,17 +28,18 @@ Model FloorModel(float side) { return Slab({side, 0.1f, side}, ThemeOf(0).floor,
 
 // A zone needs a running game, so it is built out of sight and only its looks are put on show.
 void Add(const std::string& name, float floorSide, std::function<Exhibits(Parent)> build) {
-    Gallery::AddModel("zones/" + name, [=](Ref<Transform> parent) {
-        const Ref<Transform> stand = AddAnchor(parent, "Stand");
-        AddModel(stand, "Floor", MeshOf(FloorModel, floorSide));
-        const Ref<Transform> workshop = AddAnchor(stand, "Workshop");
-        workshop->gameObject->SetActive(false);
-        for (const Ref<GameObject>& exhibit : build(workshop)) {
-            exhibit->SetActive(true);
-            exhibit->transform->SetParent(stand);
-        }
-        return stand->gameObject;
-    })
+    Gallery::AddModel("zones/" + name,
+                      [=](Ref<Transform> parent) {
+                          const Ref<Transform> stand = AddAnchor(parent, "Stand");
+                          AddModel(stand, "Floor", MeshOf(FloorModel, floorSide));
+                          const Ref<Transform> workshop = AddAnchor(stand, "Workshop");
+                          workshop->gameObject->SetActive(false);
+                          for (const Ref<GameObject>& exhibit : build(workshop)) {
+                              exhibit->SetActive(true);
+                              exhibit->transform->SetParent(stand);
+                          }
+                          return stand->gameObject;
+                      })
         .SeenFrom(GAME_VIEW)
         .After(0.5f);
 }
@@ -51,7 +52,8 @@ Ref<GameObject> Priced(const Ref<PayArea>& area, std::string_view price, float p
 
 void AddPads() {
     Add("pad_table", 2.6f, [](Parent at) { return Exhibits{Priced(BuildTableArea(at, {}, 1, {}), "40")}; });
-    Add("pad_part_paid", 2.6f, [](Parent at) { return Exhibits{Priced(BuildTableArea(at, {}, 1, {}), "12.5K", 0.6f)}; });
+    Add("pad_part_paid", 2.6f,
+        [](Parent at) { return Exhibits{Priced(BuildTableArea(at, {}, 1, {}), "12.5K", 0.6f)}; });
     Add("pad_ad", 2.6f, [](Parent at) {
         const auto area = BuildTableArea(at, {}, 1, {});
         area->costObject->SetActive(false);
