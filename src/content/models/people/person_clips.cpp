@@ -127,6 +127,8 @@ void AddBodyStates(AnimatorGraph& graph) {
     graph.State("Dance_1", Twist());
     graph.State("Dance_2", Sway());
     graph.State("Dance_3", Twirl());
+    graph.State("NoneChangeCloth_CafeOpen", Celebrate()).Then("Idle");
+    graph.State("ChangeCloth_CafeOpen", Celebrate().Turn("Body", {{0.45f, 0}, {0.7f, Vec3{0, 720, 0}}})).Then("Idle");
 
     graph.State("Work", Work()).While("Work");
     graph.State("Kiosk", TapScreen()).While("Kiosk");
@@ -155,6 +157,8 @@ void AddGestures(AnimatorGraph& graph) {
     graph.State("Sleep", Doze()).While("Sleep").Fade(0.5f);
     graph.State("Awake", Startle()).While("Awake");
 }
+
+Clip Celebrate() { return Clip(2.6f).With(Arms({-15, 0, 115}, {0, 0, 15}, 5)).Bob("Body", {0, 0.28f, 0}, 5); }
 
 }  // namespace
 

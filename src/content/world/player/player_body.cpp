@@ -1,0 +1,99 @@
+#include "content/kit/meshes.h"
+#include "content/kit/shapes.h"
+#include "content/models/gadgets.h"
+#include "content/models/items/items.h"
+#include "content/models/people/person.h"
+#include "content/models/people/wardrobe.h"
+#include "content/world/player.h"
+#include "content/world/player/effects.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "features/boosts/boost_object_item.h"
+#include "features/shop/player_skin.h"
+#include "world/player/player.h"
+#include "world/player/player_move.h"
+
+namespace {
+
+using namespace palette;
+
+Model Skateboard() {
+    const Model wheel = Puck(0.06f, 0.08f, YELLOW).Roll(-90).At(0.2f, 0.06f, 0.3f);
+    return {Slab({0.5f, 0.06f, 1.15f}, TEAL, 0.24f).Up(0.09f), Tile(0.12f, 0.9f, WHITE).Up(0.153f), wheel.Mirrored().MirroredZ()};
+}
+
+Model Backpack(Color cloth) {
+    return {RoundedBox({0.52f, 0.58f, 0.32f}, cloth, 0.12f).At(0, -0.28f, -0.13f),
+            RoundedBox({0.36f, 0.24f, 0.12f}, Lighter(cloth), 0.05f).At(0, -0.22f, -0.31f),
+            Capsule({-0.24f, 0.33f, -0.2f}, {0.24f, 0.33f, -0.2f}, 0.1f, CREAM)};
+}
+
+Ref<GameObject> AddHiddenProp(const Ref<Transform>& parent, std::string name, MeshPtr mesh) {
+    const Ref<GameObject> prop = AddModel(parent, std::move(name), std::move(mesh))->gameObject;
+    prop->SetActive(false);
+    return prop;
+}
+
+void AddHands(Player& player) {
+    // The game places the stack by the chest; this moves it clear of the big head.
+    const Ref<Transform> hands = AddAnchor(player.transform, "Hands", {0, 0.02f, CARRY_POINT.z - 0.4f});
+    player.itemParent = AddAnchor(hands, "Stack", {0, 0.8f, 0.4f});
+    const MeshPtr tray = MeshOf(+[] { return ServingTray(RED).Up(0.1f - TRAY_HEIGHT); });
+    player.trayRenderer = AddModel(hands, "Tray", tray, player.itemParent->LocalPosition());
+    player.trayRenderer->SetEnabled(false);
+    for (Ref<Transform>& column : player.foodParent) column = AddAnchor(player.trayRenderer->transform, "Column");
+}
+
+void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
+    player.moveSpeedPurchaseObject = AddHiddenProp(player.transform, "Scooter", MeshOf(+[] { return ScooterModel(GOLD).Up(-0.03f); }));
+    player.capacityPurchaseObject = AddHiddenProp(back, "GoldenPack", MeshOf(+[] { return Backpack(GOLD).Scaled(1.1f); }));
+    player.capacityBoostObject = AddHiddenProp(back, "Backpack", MeshOf(Backpack, ORANGE));
+
+    const Ref<Transform> rides = AddAnchor(player.transform, "Rides");
+    player.moveSpeedBoostObject = rides->gameObject;
+    player.moveSpeedBoostObject->SetActive(false);
+    player.moveSpeedBoostObjectClass = rides->gameObject->AddComponent<BoostObjectItem>();
+    player.moveSpeedBoostObjectClass->boostObject = {AddModel(rides, "Skateboard", MeshOf(Skateboard))->gameObject,
+                                                     AddHiddenProp(rides, "Duck", MeshOf(RideDuckModel, YELLOW))};
+}
+
+void AddEffects(Player& player) {
+    const Ref<Transform> feet = AddAnchor(player.transform, "Feet", {0, 0.18f, -0.2f});
+    player.footFx1 = AddParticleBalloon(feet, ParticleType::FootEffect1);
+    player.footFx2 = AddParticleBalloon(feet, ParticleType::FootEffect2);
+    const Ref<Transform> waist = AddAnchor(player.transform, "Waist", {0, 0.7f, 0});
+    player.speedUpParticle = AddSpeedStreaks(waist);
+    player.clothChangeFX = AddEffect(waist, ParticleType::BuildEffect);
+    player.clothChangeFX->transform->SetLocalScale(0.55f);
+}
+
+}  // namespace
+
+Ref<Player> BuildPlayer(Ref<Transform> parent) {
+    const Ref<GameObject> object = GameObject::Create("Player", parent);
+    const Ref<Player> player = object->AddComponent<Player>();
+    player->thisAgent = object->AddComponent<NavMeshAgent>();
+    player->playerMove = object->AddComponent<PlayerMove>();
+    player->playerMove->player = player;
+
+    const Ref<CapsuleCollider> body = object->AddComponent<CapsuleCollider>();
+    body->radius = 0.35f;
+    body->height = PERSON_HEIGHT;
+    body->center = {0, PERSON_HEIGHT / 2, 0};
+    body->isVisitor = true;
+    body->catchesRays = false;
+
+    const PersonParts person = AddPerson(object->transform, wardrobe::PlayerSkin(0));
+    player->thisAnimator = person.animator;
+    player->modelTransform = person.root;
+    player->playerSkin = object->AddComponent<PlayerSkin>();
+    player->playerSkin->playerMeshRenderer = person.outfit;
+    player->playerSkin->playerHatMeshRenderer = person.hat;
+
+    AddHands(*player);
+    AddRidesAndPacks(*player, person.back);
+    AddEffects(*player);
+    return player;
+}
