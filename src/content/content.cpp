@@ -16,6 +16,7 @@
 #include "content/world/customers.h"
 #include "content/world/stations.h"
 #include "content/world/zones.h"
+#include "content/world/player.h"
 
 void RegisterContent() {
     // One line for each area of content.
@@ -35,5 +36,6 @@ void RegisterContent() {
     RegisterCustomerContent();
     RegisterCustomerGallery();
     RegisterZoneContent();
+    RegisterPlayerContent();
     RegisterScenes();
 }

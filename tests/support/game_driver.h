@@ -90,6 +90,14 @@ public:
     void HoldKey(Key key, float seconds);
     void Type(std::string_view text);
 
+    // Steers the player there with a finger on the joystick, round whatever is in the way, and lets go. It waits out
+    // camera visits and cut-scenes. A place that cannot be stood on is walked up to.
+    void WalkTo(Vec3 place, Where where = Where::current());
+    // Walks to the middle of the object's trigger, or to the object itself when it has none.
+    void StandOn(const Target& target, Where where = Where::current());
+    // The current stage's wallet.
+    int Money();
+
     // The first in any scene; active ones come first.
     template <class T>
     Ref<T> Find(Where where = Where::current()) {

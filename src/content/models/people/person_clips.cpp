@@ -102,6 +102,8 @@ Clip Sway() {
         .With(Legs({0, 0, 6}, {0, 0, 11}));
 }
 
+Clip Celebrate() { return Clip(2.6f).With(Arms({-15, 0, 115}, {0, 0, 15}, 5)).Bob("Body", {0, 0.28f, 0}, 5); }
+
 Clip Twirl() {
     return Loop(2)
         .Turn("Body", {{0.5f, 0}, {0.85f, Vec3{0, 360, 0}}})
@@ -157,8 +159,6 @@ void AddGestures(AnimatorGraph& graph) {
     graph.State("Sleep", Doze()).While("Sleep").Fade(0.5f);
     graph.State("Awake", Startle()).While("Awake");
 }
-
-Clip Celebrate() { return Clip(2.6f).With(Arms({-15, 0, 115}, {0, 0, 15}, 5)).Bob("Body", {0, 0.28f, 0}, 5); }
 
 }  // namespace
 

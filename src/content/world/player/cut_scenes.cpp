@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int DIRECTION_ORDER = 90;
+// Over the HUD, and under every panel and popup.
+constexpr int DIRECTION_ORDER = 15;
 constexpr float BAR_HEIGHT = 170;
 
 // The special characters

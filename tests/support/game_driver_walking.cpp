@@ -1,0 +1,76 @@
+#include "engine/core/format.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "game/session/wallet_set.h"
+#include "support/game_driver.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+#include "world/player/screen/joystick.h"
+
+namespace {
+
+constexpr float ARRIVAL_DISTANCE = 0.2f, CORNER_DISTANCE = 0.15f;
+// The thumb eases off over the last stretch, or the player would circle the spot.
+constexpr float SLOWING_DISTANCE = 0.8f, SLOWEST_PUSH = 0.3f;
+constexpr float FARTHEST_GROUND = 4;
+
+Vec3 WayTo(Vec3 place) { return WithY(place - CurPlayer().transform->Position(), 0); }
+
+Vec3 NextCorner(Vec3 goal) {
+    for (const Vec3& corner : NavMesh::CalculatePath(CurPlayer().transform->Position(), goal).corners)
+        if (Length(WayTo(corner)) > CORNER_DISTANCE) return corner;
+    return goal;
+}
+
+// Where nothing covers the joystick.
+std::optional<Vec2> ThumbRest() {
+    for (const float height : {0.3f, 0.55f, 0.7f}) {
+        const Vec2 point = Screen::Size() * Vec2(0.5f, height);
+        if (EventSystem::PressTargetAt(point) == Stick().gameObject) return point;
+    }
+    return std::nullopt;
+}
+
+Vec2 ThumbFor(Vec3 goal) {
+    const Vec3 way = Euler(0, -GameCamera().GetRotation().y, 0) * Normalized(WayTo(NextCorner(goal)));
+    const float push = Clamp(Length(WayTo(goal)) / SLOWING_DISTANCE, SLOWEST_PUSH, 1);
+    const RectTransform& base = *Stick().background;
+    return base.LocalToScreen(Vec2(way.x, way.z) * push * base.Size() / 2.f);
+}
+
+}  // namespace
+
+void GameDriver::WalkTo(Vec3 place, Where where) {
+    bool isDown = false;
+    for (float elapsed = 0; elapsed < USUAL_LIMIT; elapsed += frameSeconds) {
+        // Something may be built on the spot while the player is on the way.
+        const std::optional<Vec3> goal = NavMesh::SamplePosition(WithY(place, 0), FARTHEST_GROUND);
+        if (!goal) Fail(Format("there is no ground near ({0}, {1})", place.x, place.z), where);
+        if (Length(WayTo(*goal)) <= std::max(ARRIVAL_DISTANCE, CurPlayer().MoveSpeed() * frameSeconds)) {
+            if (isDown) FingerUp();
+            return;
+        }
+        if (isDown && Stick().background->gameObject->ActiveInHierarchy()) {
+            FingerMove(ThumbFor(*goal));
+        } else if (std::exchange(isDown, false)) {
+            FingerUp();
+        } else if (const std::optional<Vec2> rest = ThumbRest()) {
+            FingerDown(*rest);
+            isDown = true;
+        } else {
+            Step();
+        }
+    }
+    const Vec3 at = CurPlayer().transform->Position();
+    Fail(Format("the player got to ({0}, {1}) but not to ({2}, {3}){4}", at.x, at.z, place.x, place.z,
+                ThumbRest() ? "" : ": the joystick is covered"), where);
+}
+
+void GameDriver::StandOn(const Target& target, Where where) {
+    const Ref<GameObject> object = Resolve(target);
+    if (!object) Fail("there is no " + target.path + " to stand on", where);
+    const Ref<Collider> trigger = object->GetComponent<Collider>();
+    WalkTo(trigger ? trigger->WorldBounds().Center() : object->transform->Position(), where);
+}
+
+int GameDriver::Money() { return Game().Wallets().Money(); }
