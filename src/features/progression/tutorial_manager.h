@@ -7,7 +7,6 @@ NAMED_ENUM(ETutorialType, RollingOffer);
 // Plays the tutorials of the features.
 namespace TutorialManager {
 
-bool IsPlaying();
 int WaitingCount();
 bool IsEnableTutorial(ETutorialType type);
 bool IsPlaying();
