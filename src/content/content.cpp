@@ -14,9 +14,9 @@
 #include "content/text/text_gallery.h"
 #include "content/views/kit_samples.h"
 #include "content/world/customers.h"
+#include "content/world/player.h"
 #include "content/world/stations.h"
 #include "content/world/zones.h"
-#include "content/world/player.h"
 
 void RegisterContent() {
     // One line for each area of content.

@@ -63,7 +63,8 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
     }
     const Vec3 at = CurPlayer().transform->Position();
     Fail(Format("the player got to ({0}, {1}) but not to ({2}, {3}){4}", at.x, at.z, place.x, place.z,
-                ThumbRest() ? "" : ": the joystick is covered"), where);
+                ThumbRest() ? "" : ": the joystick is covered"),
+         where);
 }
 
 void GameDriver::StandOn(const Target& target, Where where) {

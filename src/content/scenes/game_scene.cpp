@@ -4,8 +4,8 @@
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
 #include "content/world/customers.h"
+#include "content/world/player.h"
 #include "content/world/stations.h"
-#include "engine/render/camera.h"
 #include "statics/recovery/statics_recovery.h"
 
 void BuildGameScene(Ref<Transform> root) {
@@ -17,9 +17,9 @@ void BuildGameScene(Ref<Transform> root) {
     device->AddComponent<AutoFrameRate>();
 
     AddSoundManager(root);
+    AddPlayerManagers(root);
     AddStationManagers(root);
     AddCustomerManagers(root);
-    GameObject::Create("Main Camera", root)->AddComponent<Camera>()->isMain = true;
 
     NotBuiltYet("GameManager::LoadingCheck");
     Loader::SetIsOpeningStart(true);

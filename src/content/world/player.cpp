@@ -69,8 +69,10 @@ void AddSkinManager(const Ref<Transform>& root) {
     }
     for (const Theme& theme : Themes()) {
         WorkerSkinData uniforms;
-        for (int level = 0; level < wardrobe::WORKER_LEVELS; ++level) uniforms.skinData.push_back(Outfit(wardrobe::Worker(theme, level)));
-        (theme.stageId == EVENT_THEME_STAGE_ID ? skins->eventWorkerSkinData : skins->workerSkinData).push_back(uniforms);
+        for (int level = 0; level < wardrobe::WORKER_LEVELS; ++level)
+            uniforms.skinData.push_back(Outfit(wardrobe::Worker(theme, level)));
+        (theme.stageId == EVENT_THEME_STAGE_ID ? skins->eventWorkerSkinData : skins->workerSkinData)
+            .push_back(uniforms);
     }
 }
 

@@ -60,8 +60,10 @@ void AddPoolManager(Ref<Transform> root) {
         const auto id = static_cast<PoolFamily>(index);
         const FamilySpec spec = SpecOf(id);
         ObjectPoolManager::Family& family = pools->FamilyOf(id);
-        family.parent = spec.isInterface ? Ref<Transform>(ui::Box(screen, EnumName(id)).Stretch().rect) : AddAnchor(world, EnumName(id));
+        family.parent = spec.isInterface ? Ref<Transform>(ui::Box(screen, EnumName(id)).Stretch().rect)
+                                         : AddAnchor(world, EnumName(id));
         const int kindCount = spec.kinds ? static_cast<int>(spec.kinds->Members().size()) - 1 : 1;
-        for (int kind = 0; kind < kindCount; ++kind) family.objectData.push_back({PoolPath({id, kind}), spec.initCount});
+        for (int kind = 0; kind < kindCount; ++kind)
+            family.objectData.push_back({PoolPath({id, kind}), spec.initCount});
     }
 }

@@ -1,12 +1,12 @@
 #include "content/kit/ui.h"
 #include "content/world/player.h"
+#include "content/world/player/guidance.h"
 #include "content/world/pools.h"
 #include "engine/render/particle_system.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "support/play.h"
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/screen/joystick.h"
-#include "content/world/player/guidance.h"
 #include "world/stations/kitchen/package_item.h"
 
 namespace {
@@ -31,9 +31,9 @@ TEST_F(Pooled, AFlightArcsLandsAndMayGoOn) {
     const Ref<Item> item = Take();
     int landings = 0;
     item->Parabola({4, 0, 0}, 1, 0.5f, {item, [&](Ref<Item> landed) {
-        ++landings;
-        landed->Parabola({4, 0, 4}, 0, 1);
-    }});
+                                            ++landings;
+                                            landed->Parabola({4, 0, 4}, 0, 1);
+                                        }});
     item->Parabola({-9, 0, 0}, 0.1f, 1, {item, [](Ref<Item>) { FAIL() << "a second flight is ignored"; }});
 
     game.RunFor(0.5f);
@@ -48,7 +48,8 @@ TEST_F(Pooled, FlightsThatEndOrAreCancelledDoNotHoldUpTheOthers) {
     std::vector<int> landed;
     for (int i = 0; i < 5; ++i) {
         items.push_back(Take());
-        items[i]->Parabola({1, 0, 0}, i == 1 ? 0 : 0.5f, 1, {items[i], [&landed, i](Ref<Item>) { landed.push_back(i); }});
+        items[i]->Parabola({1, 0, 0}, i == 1 ? 0 : 0.5f, 1,
+                           {items[i], [&landed, i](Ref<Item>) { landed.push_back(i); }});
     }
     Pools().PushToPool(items[2]);
 
@@ -109,7 +110,8 @@ TEST_F(Pooled, EveryEffectEitherLoopsOrGoesBackByItself) {
     for (int kind = 0; kind < ToInt(ParticleType::Total); ++kind) {
         const Ref<Transform> effect = Pools().PopFromPool(static_cast<ParticleType>(kind), Vec::ZERO);
         game.RunFor(3);
-        EXPECT_EQ(effect->gameObject->ActiveSelf(), effect->GetComponent<ParticleSystem>()->settings.loop) << effect->Name();
+        EXPECT_EQ(effect->gameObject->ActiveSelf(), effect->GetComponent<ParticleSystem>()->settings.loop)
+            << effect->Name();
     }
 }
 

@@ -28,7 +28,8 @@ constexpr float BAR_HEIGHT = 170;
 // The special characters
 
 Model FloorPlan() {
-    return {Slab({0.6f, 0.04f, 0.46f}, palette::BLUE, 0.04f), RoundedBox({0.24f, 0.16f, 0.2f}, palette::CREAM, 0.02f).Up(0.04f),
+    return {Slab({0.6f, 0.04f, 0.46f}, palette::BLUE, 0.04f),
+            RoundedBox({0.24f, 0.16f, 0.2f}, palette::CREAM, 0.02f).Up(0.04f),
             Cone(0.22f, 0.01f, 0.14f, palette::RED, 4).Yaw(45).Up(0.2f)};
 }
 
@@ -72,7 +73,12 @@ Ref<DirectionView> AddDirectionView(const Ref<Transform>& parent) {
         Picture(frame, "").Named(name).Tinted(palette::INK).Size(4000, BAR_HEIGHT).Pin(edge);
 
     const Ref<DirectionView> view = canvas.Add<DirectionView>();
-    const auto card = Row(canvas, 18).Named("Answer").On("Panel").Pad({30, 24, 24, 30}).Size(660, 190).At(Align::Bottom, 0, BAR_HEIGHT + 60);
+    const auto card = Row(canvas, 18)
+                          .Named("Answer")
+                          .On("Panel")
+                          .Pad({30, 24, 24, 30})
+                          .Size(660, 190)
+                          .At(Align::Bottom, 0, BAR_HEIGHT + 60);
     view->TMP_Talk = Paragraph(card, "", BODY.Sized(32).To(Align::Left)).Height(130);
     const auto next = ui::Box(card, "Next").Size(96, 96).On("Btn_Green");
     Icon(next, "Chevron", 52).At(0, 6);
@@ -90,7 +96,8 @@ AnimatorGraph SweepGraph() {
     AnimatorGraph graph;
     graph.State("Idle", Clip().Hold("Arm", Vec::ZERO));
     for (size_t i = 0; i < SWEEP_YAWS.size(); ++i)
-        graph.State(OnBoarding_CafeOpen::SWEEPS[i], Clip(SWEEP_SECONDS).Turn("Arm", {{0, 0}, {1, Vec3(SWEEP_PITCH, SWEEP_YAWS[i], 0)}}));
+        graph.State(OnBoarding_CafeOpen::SWEEPS[i],
+                    Clip(SWEEP_SECONDS).Turn("Arm", {{0, 0}, {1, Vec3(SWEEP_PITCH, SWEEP_YAWS[i], 0)}}));
     return graph;
 }
 
@@ -102,7 +109,8 @@ Ref<OnBoarding_CafeOpen> BuildCafeOpening(Ref<Transform> parent) {
     object->AddComponent<OnBoarding_CafeOpen_NewCam>();
     const Ref<OnBoarding_CafeOpen> opening = object->AddComponent<OnBoarding_CafeOpen>();
     opening->camPivot = AddAnchor(object->transform, "Pivot");
-    opening->onBoardingCam = AddAnchor(AddAnchor(opening->camPivot, "Arm"), "Camera")->gameObject->AddComponent<Camera>();
+    opening->onBoardingCam =
+        AddAnchor(AddAnchor(opening->camPivot, "Arm"), "Camera")->gameObject->AddComponent<Camera>();
     opening->onBoardingCam->SetEnabled(false);
     opening->camAnim = opening->camPivot->gameObject->AddComponent<Animator>();
     opening->camAnim->SetGraph(AnimatorGraph::Shared(SweepGraph));
@@ -124,7 +132,8 @@ void AddDirectionManager(const Ref<Transform>& root) {
 void RegisterDirectionCharacters() {
     for (const DirectionCharacterType type : EnumValues<DirectionCharacterType>())
         if (type != DirectionCharacterType::Total)
-            Resources::AddTemplate(PoolPath(type), [type](Ref<Transform> parent) { return BuildCharacter(parent, type); });
+            Resources::AddTemplate(PoolPath(type),
+                                   [type](Ref<Transform> parent) { return BuildCharacter(parent, type); });
 
     Gallery::AddView("guidance/direction", [](GalleryRun&) {
         const Ref<GameObject> root = GameObject::Create("Scene");

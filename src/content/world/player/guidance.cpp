@@ -24,7 +24,8 @@ constexpr std::array ARROW_COLORS{palette::ROSE, palette::GREEN, palette::RED, p
 
 // Flat and turned to the camera, since from above an upright arrow hides its own tip. It hangs well below its origin.
 Model ArrowModel() {
-    const std::vector<Vec2> outline{{0, -0.72f}, {0.66f, 0.08f}, {0.27f, 0.08f}, {0.27f, 0.72f}, {-0.27f, 0.72f}, {-0.27f, 0.08f}, {-0.66f, 0.08f}};
+    const std::vector<Vec2> outline{{0, -0.72f},     {0.66f, 0.08f},  {0.27f, 0.08f}, {0.27f, 0.72f},
+                                    {-0.27f, 0.72f}, {-0.27f, 0.08f}, {-0.66f, 0.08f}};
     Model arrow = Prism(outline, 0.1f, Color::WHITE);
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec3 from(outline[i], 0), to(outline[(i + 1) % outline.size()], 0);
@@ -58,7 +59,8 @@ Ref<GameObject> BuildPointer(Ref<Transform> parent) {
 }  // namespace
 
 void AddJoystick(const Ref<Transform>& root) {
-    const auto area = ui::Make<Joystick>(ui::ScreenCanvas(root, "JoystickCanvas", JOYSTICK_ORDER), "Joystick").Stretch();
+    const auto area =
+        ui::Make<Joystick>(ui::ScreenCanvas(root, "JoystickCanvas", JOYSTICK_ORDER), "Joystick").Stretch();
     area.Add<TouchArea>();
     const auto base = ui::Icon(area, "Guide/stick_base", BASE_SIZE).Named("Base").Hidden();
     area->background = base;

@@ -30,7 +30,8 @@ Ref<Item> AddMoney(const Ref<GameObject>& object) {
     visual->layerMeshEvent = MeshOf(+[] { return MoneyLayer(BeachCoins(Color::WHITE)); });
     visual->meshFilter = object->AddComponent<MeshRenderer>();
     visual->meshFilter->mesh = visual->baseMesh;
-    visual->meshFilter->SetSharedMaterial(Resources::Load<MaterialStorage>(MaterialStorage::PATH)->Get(MaterialId::Money_0));
+    visual->meshFilter->SetSharedMaterial(
+        Resources::Load<MaterialStorage>(MaterialStorage::PATH)->Get(MaterialId::Money_0));
     object->AddComponent<MoneyChangerForModel>()->meshRenderer = visual->meshFilter;
 
     const Ref<CurrencyItem> money = object->AddComponent<CurrencyItem>();
@@ -43,9 +44,11 @@ Ref<Item> AddPackage(const Ref<GameObject>& object, ItemType type) {
     const Theme& theme = owner == Themes().end() ? ThemeOf(0) : *owner;
     const Ref<PackageItem> package = object->AddComponent<PackageItem>();
     package->boxObjects = {AddModel(object->transform, "Box", MeshOf(ItemModel, type))->gameObject};
-    if (owner != Themes().end()) package->boxObjects.push_back(AddModel(object->transform, "Bag", MeshOf(PackageBag, theme))->gameObject);
+    if (owner != Themes().end())
+        package->boxObjects.push_back(AddModel(object->transform, "Bag", MeshOf(PackageBag, theme))->gameObject);
     for (size_t i = 0; i < package->tempItems.size(); ++i) {
-        package->tempItems[i] = AddModel(object->transform, "Content", MeshOf(ItemModel, theme.signature), PACKAGE_PLACES[i])->gameObject;
+        package->tempItems[i] =
+            AddModel(object->transform, "Content", MeshOf(ItemModel, theme.signature), PACKAGE_PLACES[i])->gameObject;
         package->tempItems[i]->transform->SetLocalScale(PACKED_FOOD_SCALE);
         package->tempItems[i]->SetActive(false);
     }
@@ -96,5 +99,6 @@ void RegisterItemTemplates() {
     for (const ItemType type : EnumValues<ItemType>())
         if (type != ItemType::Total)
             Resources::AddTemplate(PoolPath(type), [type](Ref<Transform> parent) { return BuildItem(parent, type); });
-    Resources::AddTemplate(PoolPath(PoolFamily::MoneyArea), [](Ref<Transform> parent) { return BuildMoneyPile(parent)->gameObject; });
+    Resources::AddTemplate(PoolPath(PoolFamily::MoneyArea),
+                           [](Ref<Transform> parent) { return BuildMoneyPile(parent)->gameObject; });
 }

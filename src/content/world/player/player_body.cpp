@@ -21,7 +21,8 @@ using namespace palette;
 
 Model Skateboard() {
     const Model wheel = Puck(0.06f, 0.08f, YELLOW).Roll(-90).At(0.2f, 0.06f, 0.3f);
-    return {Slab({0.5f, 0.06f, 1.15f}, TEAL, 0.24f).Up(0.09f), Tile(0.12f, 0.9f, WHITE).Up(0.153f), wheel.Mirrored().MirroredZ()};
+    return {Slab({0.5f, 0.06f, 1.15f}, TEAL, 0.24f).Up(0.09f), Tile(0.12f, 0.9f, WHITE).Up(0.153f),
+            wheel.Mirrored().MirroredZ()};
 }
 
 Model Backpack(Color cloth) {
@@ -47,8 +48,10 @@ void AddHands(Player& player) {
 }
 
 void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
-    player.moveSpeedPurchaseObject = AddHiddenProp(player.transform, "Scooter", MeshOf(+[] { return ScooterModel(GOLD).Up(-0.03f); }));
-    player.capacityPurchaseObject = AddHiddenProp(back, "GoldenPack", MeshOf(+[] { return Backpack(GOLD).Scaled(1.1f); }));
+    player.moveSpeedPurchaseObject =
+        AddHiddenProp(player.transform, "Scooter", MeshOf(+[] { return ScooterModel(GOLD).Up(-0.03f); }));
+    player.capacityPurchaseObject =
+        AddHiddenProp(back, "GoldenPack", MeshOf(+[] { return Backpack(GOLD).Scaled(1.1f); }));
     player.capacityBoostObject = AddHiddenProp(back, "Backpack", MeshOf(Backpack, ORANGE));
 
     const Ref<Transform> rides = AddAnchor(player.transform, "Rides");
