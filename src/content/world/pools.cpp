@@ -39,8 +39,8 @@ FamilySpec SpecOf(PoolFamily family) {
         case Garbage: return Keyed<GarbageType>(4);
         case ObjectGauge: return Keyed<ObjectGaugeType>(1, true);
         case UIPrefab: return Keyed<::UIPrefab>(1, true);
-        case GuideArrowUI:
-        case KioskBalloon: return {nullptr, 2, true};
+        case GuideArrowUI: return {nullptr, 2, true};
+        case KioskBalloon: return {nullptr, 2};
         default: return {nullptr, 1};
     }
 }

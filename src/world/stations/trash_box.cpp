@@ -22,11 +22,8 @@ void TrashBox::OnTriggerExit(Collider& other) {
 
 Routine TrashBox::Storage() {
     const Ref<Player> player = Game().curPlayer;
-    // The guide's next two steps pass in one visit, which an empty-handed one must not split.
-    if (player->ItemCount() > 0) {
-        PlayerTrigger::CompleteGuideSilently(GuideStep::Throw_EmptyCup);
-        Sounds().PlayFXOneShot(SoundId::Trash);
-    }
+    PlayerTrigger::CompleteGuideSilently(GuideStep::Throw_EmptyCup);
+    if (player->ItemCount() > 0) Sounds().PlayFXOneShot(SoundId::Trash);
 
     TransferPace pace(player->ItemCount());
     int trashCount = 0;

@@ -12,7 +12,6 @@
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/log/debug_logger.h"
 #include "framework/motion/anim_hash.h"
-#include "game/stage/stage_object_lists.h"
 #include "ui/kit/audio/user_options.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
@@ -24,7 +23,7 @@ namespace {
 
 // The first and the last stand in for values that the tables lack.
 constexpr float MAX_DELAY = 2, MIN_DELAY = 0.2f, MIN_CAPACITY = 6;
-constexpr float WARM_UP_SECONDS = 0.6f, POLL_SECONDS = 0.1f;
+constexpr float WARM_UP_SECONDS = 0.6f;
 constexpr float RUNNING_VOLUME = 0.4f;
 constexpr float ITEM_YAW = 90;
 
@@ -170,42 +169,27 @@ Routine CoffeeMachine::WaitEnableMachineEvent() {
 Routine CoffeeMachine::PickupIngredients() {
     const Ref<Player> player = Game().curPlayer;
     while (true) {
-        co_await WaitWhile([this] { return workerPickupEnter; });
+        co_await WaitWhile([this] { return workerPickupEnter || _pickup.IsItemInTheAir(); });
         isPlayerEnter = true;
         if (!CanCarryFood(*player)) co_return;
         CompletePickUpGuide();
 
-        // Counted here, as the player does not hold an item until it lands.
-        int carried = player->ItemCount();
-        float carriedHeight = Transfer::HeightOf(player->getItems);
-        TransferPace pace(std::min(player->MaxCount() - carried, Transfer::Count(ingredients)));
-        for (; !ingredients.empty() && carried < player->MaxCount(); ++carried) {
-            pace.Tick();
-            carriedHeight += HandToPlayer(carriedHeight);
-            co_await pace.Step();
-        }
-        if (carried >= player->MaxCount()) break;
-        co_await WaitForSeconds(POLL_SECONDS);
-        if (_lastHandedOver) co_await WaitWhile([this] { return _lastHandedOver->HasActiveParabola(); });
+        co_await _pickup.Run(&ingredients, std::bind_front(&CoffeeMachine::HandToPlayer, this));
+        if (_pickup.IsPlayerFull()) break;
+        co_await WaitForSeconds(PlayerPickup::POLL_SECONDS);
     }
     CheckCallCapacityADObject();
     isPlayerEnter = false;
 }
 
-float CoffeeMachine::HandToPlayer(float carriedHeight) {
-    const Ref<Item> item = _lastHandedOver = Transfer::TakeTop(ingredients);
+void CoffeeMachine::HandToPlayer(Item& item, float carriedHeight, Transfer::Landing take) {
     maxObject->SetActive(false);
-    Player& player = CurPlayer();
-    const Transfer::Landing take{player, [&player](Ref<Item> landed) { player.GetItem(landed); }};
+    const Player& player = CurPlayer();
+    if (!player.isStackItemsMove || player.getItems.empty())
+        return Transfer::Throw(item, Transfer::AimAtStack(item, *player.itemParent, carriedHeight), std::move(take));
 
-    if (player.isStackItemsMove && !player.getItems.empty()) {
-        // A walking player would leave a fixed target behind.
-        Transfer::Hang(*item, player.getItems.back()->transform);
-        Tweens::LocalRotate(item->transform, Vec::ZERO, Transfer::FLIGHT_SECONDS);
-        item->ParabolaLocal({0, item->itemSizeY, 0}, Transfer::FLIGHT_SECONDS, Transfer::ARC_HEIGHT, take);
-    } else {
-        Transfer::Throw(*item, Transfer::AimAtStack(*item, *player.itemParent, carriedHeight), take);
-    }
-    Game().Objects().ItemCountInit();
-    return item->itemSizeY;
+    // A walking player would leave a fixed target behind.
+    Transfer::Hang(item, player.getItems.back()->transform);
+    Tweens::LocalRotate(item.transform, Vec::ZERO, Transfer::FLIGHT_SECONDS);
+    item.ParabolaLocal({0, item.itemSizeY, 0}, Transfer::FLIGHT_SECONDS, Transfer::ARC_HEIGHT, std::move(take));
 }

@@ -4,6 +4,7 @@
 #include "statics/vocabulary/food_type.h"
 #include "world/stations/graded_station.h"
 #include "world/stations/item_transfer.h"
+#include "world/stations/player_pickup.h"
 #include "world/zones/area.h"
 
 class Animator;
@@ -72,12 +73,11 @@ private:
     Routine MakeIngredients();
     Routine WaitEnableMachineEvent();
     Routine PickupIngredients();
-    // Gives the height that the item adds to the stack.
-    float HandToPlayer(float carriedHeight);
+    void HandToPlayer(Item& item, float carriedHeight, Transfer::Landing take);
 
     std::shared_ptr<CoffeeMachineData> _data = std::make_shared<CoffeeMachineData>();
     Ref<Animator> _animator;
-    Ref<Item> _lastHandedOver;
+    PlayerPickup _pickup;
     int _lastItemCount = -1;
     bool _isRunning = false;
 };

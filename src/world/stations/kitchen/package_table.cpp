@@ -17,7 +17,7 @@ namespace {
 
 // For values that the tables lack.
 constexpr float DEFAULT_DELAY = 2, MIN_CAPACITY = 6;
-constexpr float PLAYER_DELAY = 0.25f, CLOSE_SECONDS = 0.25f, SETTLE_SECONDS = 0.2f, POLL_SECONDS = 0.1f;
+constexpr float PLAYER_DELAY = 0.25f, CLOSE_SECONDS = 0.25f, SETTLE_SECONDS = 0.2f;
 constexpr float EVENT_TRAY_SCALE = 0.9f;
 constexpr float PACKAGE_YAW = 90;
 
@@ -281,34 +281,25 @@ void PackageTable::StopPickUp() {
 Routine PackageTable::PickUp() {
     const Ref<Player> player = Game().curPlayer;
     while (true) {
-        co_await WaitWhile([this] { return workerItemPickupEnter || (isPlayerPackageEnter && CanPack()); });
+        co_await WaitWhile([this] {
+            return workerItemPickupEnter || _pickup.IsItemInTheAir() || (isPlayerPackageEnter && CanPack());
+        });
         isPlayerPickUpWait = false;
         PackagingEnd();
         isPlayerPickUpEnter = true;
         if (!player->getItems.empty() && player->getItems.front()->itemType != itemType) co_return;
         Guides().Complete(GuideStep::PickUp_Package);
 
-        // Counted here, as the player does not hold a package until it lands.
-        int carried = player->ItemCount();
-        float carriedHeight = Transfer::HeightOf(player->getItems);
-        TransferPace pace(std::min(player->MaxCount() - carried, Transfer::Count(storageItems)));
-        for (; !storageItems.empty() && carried < player->MaxCount(); ++carried) {
-            pace.Tick();
-            carriedHeight += HandToPlayer(carriedHeight);
-            co_await pace.Step();
-        }
-        if (carried >= player->MaxCount()) co_return;
-        co_await WaitForSeconds(POLL_SECONDS);
-        if (_lastHandedOver) co_await WaitWhile([this] { return _lastHandedOver->HasActiveParabola(); });
+        co_await _pickup.Run(&storageItems, std::bind_front(&PackageTable::HandToPlayer, this));
+        if (_pickup.IsPlayerFull()) co_return;
+        co_await WaitForSeconds(PlayerPickup::POLL_SECONDS);
     }
 }
 
-float PackageTable::HandToPlayer(float carriedHeight) {
-    const Ref<Item> package = _lastHandedOver = Transfer::TakeTop(storageItems);
+void PackageTable::HandToPlayer(Item& item, float carriedHeight, Transfer::Landing take) {
     maxItemObject->SetActive(false);
-    Player& player = CurPlayer();
-    const Vec3 target = player.itemParent->Position() + player.itemParent->Forward() * Player::PACKAGE_POSITION_Z +
+    const Transform& hands = *CurPlayer().itemParent;
+    const Vec3 target = hands.Position() + hands.Forward() * Player::PACKAGE_POSITION_Z +
                         Vec::UP * (carriedHeight + Player::PACKAGE_POSITION_Y);
-    Transfer::Throw(*package, target, {player, [&player](Ref<Item> landed) { player.GetItem(landed); }});
-    return package->ItemSizeY();
+    Transfer::Throw(item, target, std::move(take));
 }

@@ -4,6 +4,7 @@
 #include "world/stations/appearance_changer.h"
 #include "world/stations/food_store.h"
 #include "world/stations/kitchen/package_item.h"
+#include "world/stations/player_pickup.h"
 #include "world/stations/staffed_station.h"
 #include "world/zones/area.h"
 
@@ -99,10 +100,9 @@ private:
     void OnPackageLanded(Ref<Item> package);
     void Shelve(const Ref<Item>& package);
     Routine PickUp();
-    // Gives the height that the item adds to the stack.
-    float HandToPlayer(float carriedHeight);
+    void HandToPlayer(Item& item, float carriedHeight, Transfer::Landing take);
 
     std::shared_ptr<PackageTableData> _data = std::make_shared<PackageTableData>();
-    Ref<Item> _lastHandedOver;
+    PlayerPickup _pickup;
     bool _packagingOnce = false;
 };
