@@ -37,7 +37,7 @@ FamilySpec SpecOf(PoolFamily family) {
         case WorldMapCustomer: return Keyed<WorldMapCustomerType>(4);
         case DirectionCharacter: return Keyed<DirectionCharacterType>(0);
         case Garbage: return Keyed<GarbageType>(4);
-        case ObjectGauge: return Keyed<ObjectGaugeType>(1, true);
+        case ObjectGauge: return Keyed<ObjectGaugeType>(1);
         case UIPrefab: return Keyed<::UIPrefab>(1, true);
         case GuideArrowUI: return {nullptr, 2, true};
         case KioskBalloon: return {nullptr, 2};
