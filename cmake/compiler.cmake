@@ -20,13 +20,11 @@ target_compile_definitions(patchora_options INTERFACE
     PATCHORA_IS_DEV=$<BOOL:${IS_DEV}> PATCHORA_VERSION="${PROJECT_VERSION}"
     GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 target_compile_options(patchora_options INTERFACE
-    -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+    -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -ffunction-sections -fdata-sections)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -gdwarf-4")
     # Without the time stamp, ccache can reuse a precompiled header.
     target_compile_options(patchora_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
-    target_link_options(patchora_options INTERFACE -fuse-ld=lld)
-    # Temporary, while declared classes still get their bodies: a call of a missing one crashes at address 0.
-    target_link_options(patchora_options INTERFACE -no-pie -Wl,--unresolved-symbols=ignore-all)
+    target_link_options(patchora_options INTERFACE -fuse-ld=lld -Wl,--gc-sections)
 endif()
