@@ -1,7 +1,7 @@
-// Precompiled for the tests.
+// Precompiled for the game's tests.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/pch.h"
+#include "../src/pch.h"
