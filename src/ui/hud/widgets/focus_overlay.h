@@ -39,6 +39,8 @@ public:
     void UpdateColor() { image->UpdateColor(); }
 
 private:
+    void Tint(Color color);
+
     Color _originColor;
 };
 
@@ -48,7 +50,7 @@ public:
     Ref<TransparentPartImage> image;
     LINKS(image)
 
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override { Destroy(_overlayCanvas); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/assets.h"
+#include "engine/tween/tween.h"
 
 class SpriteRenderer;
 
@@ -18,6 +19,7 @@ public:
     // An override must call these.
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override { Stop(); }
 
     // `startRate` is the share of the action that is already done.
     void GaugeChange(float duration, float startRate = 0, bool fill = true, bool realTime = false, bool autoOff = false,
@@ -36,6 +38,7 @@ protected:
     const MaterialPtr& GaugeMaterial();
 
 private:
+    Tween Sweep(float toDegrees, float duration, bool fill, bool realTime);
     void Cut(float degrees, bool fill);
     void Stop();
 

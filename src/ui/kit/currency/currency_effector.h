@@ -76,7 +76,7 @@ public:
     const std::vector<Ref<CurrencyParticle>>& Particles() const { return _particleList; }
 
 protected:
-    // Called as each play begins.
+    // Called as a play begins, unless a target was set for it by hand.
     virtual void AimAtTarget() {}
 
 private:
@@ -101,6 +101,7 @@ private:
 
     std::vector<Ref<CurrencyParticle>> _particleList;
     size_t _lastUsedPartialIndex = 0;
+    bool _isAimed = false;
     // Its own, so that a show never changes how a game turns out.
     RandomGenerator _random;
 };
