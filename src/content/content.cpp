@@ -17,6 +17,8 @@
 #include "content/world/player.h"
 #include "content/world/stations.h"
 #include "content/world/zones.h"
+#include "content/views/widgets.h"
+#include "content/world/balloons.h"
 
 void RegisterContent() {
     // One line for each area of content.
@@ -37,5 +39,8 @@ void RegisterContent() {
     RegisterCustomerGallery();
     RegisterZoneContent();
     RegisterPlayerContent();
+    RegisterWidgets();
+    RegisterWidgetGallery();
+    RegisterBalloonGallery();
     RegisterScenes();
 }

@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, const Effect*> EFFECTS[] = {
     {"CarHorns", &Effects::CAR_HORN},       {"Trash", &Effects::BIN},
     {"Upgrade", &Effects::SPARKLE},         {"Roulette1", &Effects::WHEEL_TICK},
     {"Roulette2", &Effects::WHEEL_CHIME},   {"Ambient", &Effects::DINING_ROOM},
-    {"Machine", &Effects::MACHINE_RUNNING},
+    {"Machine", &Effects::MACHINE_RUNNING}, {"Click", &Effects::POP},
 };
 
 constexpr std::pair<std::string_view, const Song*> SONGS[] = {
@@ -88,6 +88,7 @@ void RegisterSounds() {
 Ref<SoundManager> AddSoundManager(const Ref<Transform>& parent) {
     const auto manager = GameObject::Create("SoundManager", parent)->AddComponent<SoundManager>();
     manager->audioStorage = Resources::Load<AudioStorage>(STORAGE_PATH);
+    manager->clickSound = Clip("Click");
     manager->bgm = AddMusicSource("BGM", manager->transform);
     manager->ambientBgm = AddMusicSource("AmbientBGM", manager->transform);
     manager->secondBgm = AddMusicSource("SecondBGM", manager->transform);

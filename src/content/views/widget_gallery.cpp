@@ -51,9 +51,7 @@ void ShowBars(GalleryRun& run) {
     effector->spread.finishWaitTime = 0.3f;
     page.Open(run);
 
-    stars->TMP_Level->SetText("12");
-    stars->TMP_Exp->SetText("40/120");
-    stars->slider->SetValue(40 / 120.f);
+    stars->Set(false, 11, 40, 120, Vec::ZERO, false);
     stars->GO_Reddot->SetActive(true);
     stage->Init();
     stage->SetProgress(57, true);

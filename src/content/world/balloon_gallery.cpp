@@ -8,6 +8,7 @@
 #include "ui/kit/currency/get_currency_ui.h"
 #include "engine/render/camera.h"
 #include "world/player/camera/follow_target.h"
+#include "world/player/camera/look_at_the_camera.h"
 
 namespace {
 
@@ -32,6 +33,16 @@ auto Staged(Build build) {
     const auto built = build(holder->transform);
     holder->SetActive(true);
     return built;
+}
+
+// The showroom's camera is not the game's, which is the one that balloons turn to by themselves.
+void FaceTheCamera() {
+    const Quat facing = FindObjectOfType<Camera>()->transform->Rotation();
+    for (const auto& balloon : FindObjectsOfType<LookAtTheCamera>()) balloon->transform->SetRotation(facing);
+    for (const auto& follower : FindObjectsOfType<FollowTarget>()) {
+        follower->SetEnabled(false);
+        follower->transform->SetRotation(facing);
+    }
 }
 
 void ShowPhoneOrder(OrderBalloonManager& balloons, int zone, int foods, Vec3 position) {
@@ -62,8 +73,9 @@ void ShowOrders(GalleryRun&) {
         return BuildObjectGauge(parent, Spot(-1, -2), "Icon/Angry", Color::Hex(0xF8574F));
     })->SetGaugeValue(100, false);
 
-    FindObjectOfType<GetCurrencyUIManager>()->GetComponent<FollowTarget>()->ChangeTargetTransform(Marker(2, -4.5f));
+    FindObjectOfType<GetCurrencyUIManager>()->transform->SetPosition(Spot(2, -2));
     GetCurrencyUIManager::ShowCurrencyUI(1500, ECurrencyType::Money);
+    FaceTheCamera();
 }
 
 void ShowNotices(GalleryRun&) {
@@ -72,6 +84,7 @@ void ShowNotices(GalleryRun&) {
         Staged(AddBalloonManagers)->ActiveOpenExpandConditionBalloon(locked, Marker(0, locked ? 3 : -0.6f), 0, Zone::Zone_1);
     Balloons().ActiveZoneLockBalloon(Marker(0, -3.4f), 12);
     Balloons().ActiveDirectionBalloon(1, Marker(0, -6.6f));
+    FaceTheCamera();
 }
 
 }  // namespace

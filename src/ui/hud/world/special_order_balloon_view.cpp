@@ -3,8 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/sprite_helper.h"
-#include "framework/gameplay/stage_item_helper.h"
-#include "game/game_manager.h"
+#include "framework/gameplay/menu_helper.h"
 #include "game/singletons.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -46,7 +45,7 @@ void SpecialOrderBalloonView::Init(Vec3 position) {
     for (const auto& [food, remaining] : wanted) {
         int held = 0;
         handedOver.TryGetValue(food, held);
-        RowOf(food).Init(Common::Helper::GetStageItemType(Game().StageId(), food), held, remaining + held);
+        RowOf(food).Init(Common::Helper::GetStageItemType(food), held, remaining + held);
     }
 }
 

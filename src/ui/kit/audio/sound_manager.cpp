@@ -3,6 +3,7 @@
 #include "app/haptics/taptic.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/event_system.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "ui/kit/audio/user_options.h"
@@ -38,6 +39,7 @@ void FadeIn(const Ref<AudioSource>& source, const AudioClipPtr& clip, float volu
 void SoundManager::Awake() {
     Singletons::soundManager() = this;
     for (const auto& [id, clip] : audioStorage->sounds) Audio::Preload(clip);
+    EventSystem::ControlUsed().Add(this, [this] { PlayFXOneShot(clickSound); });
 }
 
 void SoundManager::PlayFXOneShot(const AudioClipPtr& clip, float pitch) {

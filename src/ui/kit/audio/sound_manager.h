@@ -18,6 +18,8 @@ public:
     std::shared_ptr<AudioStorage> audioStorage;
     Ref<AudioSource> bgm, ambientBgm, secondBgm, fx;
     LINKS(audioStorage, bgm, ambientBgm, secondBgm, fx)
+    // Heard whenever the player works a control. Optional.
+    AudioClipPtr clickSound;
 
     // How many ambient areas the player is in.
     int ambientCount = 0;

@@ -1,0 +1,13 @@
+#include "features/progression/battle_path_manager.h"
+
+#include "engine/core/log.h"
+
+bool BattlePathManager::IsAvailable() {
+    NotBuiltYet("BattlePathManager::IsAvailable");
+    return false;
+}
+
+bool BattlePathManager::GetReceiveItem() {
+    NotBuiltYet("BattlePathManager::GetReceiveItem");
+    return false;
+}
