@@ -122,6 +122,7 @@ void ShowScrollViews(GalleryRun& run) {
     page.Open(run);
 
     list->Init(std::vector(1000, 0), [](int index) { return index; }, {{0, ITEM}});
+    list->SetCrossAxisAlignment(ECrossAxisAlignment::Center);
     list->ScrollToIndex(499, true);
     pages->Init();
     pages->ResetItemNormals();

@@ -14,7 +14,7 @@ namespace {
 
 // The spot on the showroom's floor that is seen this far right of and above the middle of the picture.
 Vec3 Spot(float right, float up) {
-    const Transform& eye = *FindObjectOfType<Camera>()->transform;
+    const Transform& eye = *FindObjectsOfType<Camera>().back()->transform;
     const Vec3 point = eye.Position() + eye.Right() * right + eye.Up() * up;
     return point - eye.Forward() * (point.y / eye.Forward().y);
 }
@@ -37,7 +37,7 @@ auto Staged(Build build) {
 
 // The showroom's camera is not the game's, which is the one that balloons turn to by themselves.
 void FaceTheCamera() {
-    const Quat facing = FindObjectOfType<Camera>()->transform->Rotation();
+    const Quat facing = FindObjectsOfType<Camera>().back()->transform->Rotation();
     for (const auto& balloon : FindObjectsOfType<LookAtTheCamera>()) balloon->transform->SetRotation(facing);
     for (const auto& follower : FindObjectsOfType<FollowTarget>()) {
         follower->SetEnabled(false);
