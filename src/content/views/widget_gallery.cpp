@@ -104,7 +104,8 @@ Ref<SnapScrollView> BuildPages(Parent parent) {
     pages->viewport = Make<RectMask>(pages, "Viewport").Stretch(12).Solid().rect;
     const auto row = Row(pages->viewport, 20).Pin(Align::Left);
     pages->content = row.rect;
-    pages->HLG_Contents = row;
+    // Room for the first and the last page to come to the middle.
+    pages->HLG_Contents = row.Pad({168, 0});
     for (int stage = 0; stage < 5; ++stage) {
         pages->RTF_Item = Box(row, "Page").Size(280, 260).On("Card");
         Icon(pages->RTF_Item, Format("Stage{0}Logo", stage), 200);
