@@ -13,12 +13,12 @@
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
 #include "content/views/kit_samples.h"
+#include "content/views/widgets.h"
+#include "content/world/balloons.h"
 #include "content/world/customers.h"
 #include "content/world/player.h"
 #include "content/world/stations.h"
 #include "content/world/zones.h"
-#include "content/views/widgets.h"
-#include "content/world/balloons.h"
 
 void RegisterContent() {
     // One line for each area of content.

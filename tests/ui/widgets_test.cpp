@@ -1,7 +1,8 @@
-#include "content/content.h"
 #include "content/views/widgets.h"
+#include "content/content.h"
 #include "content/world/balloons.h"
 #include "engine/render/screen.h"
+#include "platform/desktop/desktop_platform.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
 #include "support/engine/engine_test.h"
@@ -27,6 +28,7 @@ using namespace ui;
 class Widgets : public EngineTest {
 protected:
     Widgets() {
+        InstallDesktopPlatform({});
         RegisterContent();
         holder->SetActive(false);
         screen = ScreenCanvas(holder, "Screen");

@@ -1,6 +1,7 @@
 #include "content/gallery.h"
 #include "content/models/showroom.h"
 #include "content/views/widgets.h"
+#include "framework/gameplay/text_helper.h"
 #include "ui/hud/widgets/color_effects.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/widgets/focus_overlay.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/scroll/custom_scroll_view.h"
 #include "ui/kit/scroll/scroll_item_component.h"
 #include "ui/kit/scroll/snap_scroll_view.h"
-#include "framework/gameplay/text_helper.h"
 
 using namespace ui;
 
@@ -61,7 +61,9 @@ void ShowBars(GalleryRun& run) {
 void ShowToast(GalleryRun& run) {
     Page page;
     const auto notice = Column(page.screen).On("Card").Width(620).Pad(30).At(0, -200);
-    Paragraph(notice, "<link=\"PrivacyPolicy\"><u>Privacy policy</u></link> · <link=\"TermsOfService\"><u>Terms of use</u></link>")
+    Paragraph(
+        notice,
+        "<link=\"PrivacyPolicy\"><u>Privacy policy</u></link> · <link=\"TermsOfService\"><u>Terms of use</u></link>")
         .Add<PolicyTMPLink>();
     page.Open(run);
     SimpleToastMessage::Show(Common::Helper::GetLanguageLocale("DIRECTION_CHARACTER_3_TALK2"));
@@ -82,7 +84,8 @@ Ref<GameObject> BuildListItem(Ref<Transform> parent) {
     const auto card = Row(parent).On("Card").Size(560, 100).Pad({24, 8});
     Icon(card, "Money");
     const Ref<TextLabel> label = Label(card, "", HEADING);
-    card.Add<ScrollItemComponent>()->onUpdateDataWithIndex.Add(label, [label](int index) { label->SetText(ToText(index + 1)); });
+    card.Add<ScrollItemComponent>()->onUpdateDataWithIndex.Add(
+        label, [label](int index) { label->SetText(ToText(index + 1)); });
     return card;
 }
 
@@ -145,11 +148,11 @@ void ShowTransformer(GalleryRun& run) {
     page.Open(run);
 
     for (int i = 0; i < ICONS; ++i) {
-        mover->ChangePositionBezier(Icon(page.screen, "Money").At(-290, 100).rect, SimpleTransformer2::EUpdateOption::Update,
-                                    1, "Apex", "Bag", "Even", {});
+        mover->ChangePositionBezier(Icon(page.screen, "Money").At(-290, 100).rect,
+                                    SimpleTransformer2::EUpdateOption::Update, 1, "Apex", "Bag", "Even", {});
         mover->Change(Icon(page.screen, "Star", 50).At(-290, -300).rect,
-                      SimpleTransformer2::Position | SimpleTransformer2::Rotation | SimpleTransformer2::Scale, 1, "Large",
-                      "Even", {}, true);
+                      SimpleTransformer2::Position | SimpleTransformer2::Rotation | SimpleTransformer2::Scale, 1,
+                      "Large", "Even", {}, true);
         run.RunFor(0.9f / ICONS);
     }
 }

@@ -1,12 +1,12 @@
 #include "content/gallery.h"
 #include "content/models/showroom.h"
 #include "content/world/balloons.h"
+#include "engine/render/camera.h"
 #include "ui/hud/world/object_gauge.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/special_order_balloon_view.h"
 #include "ui/hud/world/vip_balloon.h"
 #include "ui/kit/currency/get_currency_ui.h"
-#include "engine/render/camera.h"
 #include "world/player/camera/follow_target.h"
 #include "world/player/camera/look_at_the_camera.h"
 
@@ -81,7 +81,8 @@ void ShowOrders(GalleryRun&) {
 void ShowNotices(GalleryRun&) {
     BuildShowroom();
     for (const bool locked : {true, false})
-        Staged(AddBalloonManagers)->ActiveOpenExpandConditionBalloon(locked, Marker(0, locked ? 3 : -0.6f), 0, Zone::Zone_1);
+        Staged(AddBalloonManagers)
+            ->ActiveOpenExpandConditionBalloon(locked, Marker(0, locked ? 3 : -0.6f), 0, Zone::Zone_1);
     Balloons().ActiveZoneLockBalloon(Marker(0, -3.4f), 12);
     Balloons().ActiveDirectionBalloon(1, Marker(0, -6.6f));
     FaceTheCamera();

@@ -47,7 +47,8 @@ public:
 
     Widget<TextLabel> Text(const Ref<Transform>& parent, const Words& words, const TextStyle& style, Vec2 size,
                            Vec2 at = {0, 0}) {
-        const Widget<Canvas> canvas = WorldCanvas(Anchor(parent, "Text", at), "Canvas", size * UNITS_PER_METRE, _order++);
+        const Widget<Canvas> canvas =
+            WorldCanvas(Anchor(parent, "Text", at), "Canvas", size * UNITS_PER_METRE, _order++);
         canvas->drawOnTop = true;
         return Label(canvas, words, style).Size(size.x * UNITS_PER_METRE, size.y * UNITS_PER_METRE);
     }
@@ -136,7 +137,8 @@ Ref<SpecialOrderBalloonView> BuildPhoneOrderBalloon(const Ref<Transform>& parent
     view->TMP_Timer = paint.Text(view->TR_Upper, "", NUMBER.Sized(36), {1.15f, 0.5f}, {0.24f, 0.01f});
 
     view->TR_OrderList = Painter::Anchor(root, "Orders");
-    for (int row = 0; row < 3; ++row) view->orderList.push_back(BuildOrderRow(paint, view->TR_OrderList, -ROW_HEIGHT * row));
+    for (int row = 0; row < 3; ++row)
+        view->orderList.push_back(BuildOrderRow(paint, view->TR_OrderList, -ROW_HEIGHT * row));
     view->SetTransform(1);
     return view;
 }

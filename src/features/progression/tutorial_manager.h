@@ -2,7 +2,8 @@
 
 #include "engine/core/enum.h"
 
-NAMED_ENUM(ETutorialType, BattlePath, Counter, Draw, WorldMap, RollingOffer, Roulette, SkinRoom, StaffRoom, Delivery, SalesChallenge, SalesChallengeGaugeReward, Total);
+NAMED_ENUM(ETutorialType, BattlePath, Counter, Draw, WorldMap, RollingOffer, Roulette, SkinRoom, StaffRoom, Delivery,
+           SalesChallenge, SalesChallengeGaugeReward, Total);
 
 // Plays the tutorials of the features.
 namespace TutorialManager {

@@ -1,10 +1,12 @@
 #include "content/views/hud/hud_parts.h"
+#include "content/views/widgets.h"
 #include "game/flow/goal_focus.h"
 #include "statics/storages/sprite_storage.h"
 #include "ui/hud/areas/hud_motions.h"
 #include "ui/hud/areas/phone_order_hud.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/side_icons.h"
+#include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "world/player/guide/guide_text.h"
 
@@ -17,6 +19,7 @@ constexpr float EDGE = 12;
 // One line for each feature that has views on the HUD.
 void AddFeatureViews(const HudLayers& hud) {
     AddCurrencyColumns(hud);
+    hud.manager->progressUI = BuildStarBar(hud.topBar).At(0, 0);
     AddOfflineReward(hud);
     AddCleanerViews(hud);
     AddInterstitialViews(hud);

@@ -3,7 +3,8 @@
 #include "engine/ui/graphic.h"
 
 void GraphicEffect::OnEnable() {
-    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) _baseMaterial = std::exchange(graphic->material, _runtimeMaterial);
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>())
+        _baseMaterial = std::exchange(graphic->material, _runtimeMaterial);
 }
 
 void GraphicEffect::OnDisable() {

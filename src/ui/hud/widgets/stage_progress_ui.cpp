@@ -63,10 +63,11 @@ void StageProgressUI::SetStage(int stageIndex) {
                           : stageIndex + 1 < Game().stageManager->StageCount()
                               ? Named<SpriteId>("Stage{0}Logo", stageIndex + 1)
                               : SpriteId::StageComingsoon;
-    currentImage->SetSprite(spriteStorage->Get(Named<SpriteId>(isEvent ? "EventStage{0}Logo" : "Stage{0}Logo", stageIndex)));
+    currentImage->SetSprite(
+        spriteStorage->Get(Named<SpriteId>(isEvent ? "EventStage{0}Logo" : "Stage{0}Logo", stageIndex)));
     nextImage->SetSprite(spriteStorage->Get(next));
-    slideImage->color =
-        spriteStorage->Get(Named<ColorId>(isEvent ? "EventStage{0}ProgressGauge" : "Stage{0}ProgressGauge", stageIndex));
+    slideImage->color = spriteStorage->Get(
+        Named<ColorId>(isEvent ? "EventStage{0}ProgressGauge" : "Stage{0}ProgressGauge", stageIndex));
 }
 
 void StageProgressUI::SetProgress(float percent, bool useTween, float delay) {

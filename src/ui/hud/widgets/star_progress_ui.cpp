@@ -72,5 +72,6 @@ bool StarProgressUI::CheckBattlePathReceiveItem() const { return BattlePathManag
 void StarProgressUI::OnButtonEvent(const Ref<Button>& button) {
     if (button != BTN_BattlePath) return;
     _openAction();
-    if (TutorialManager::IsEnableTutorial(ETutorialType::BattlePath)) TutorialManager::Play(ETutorialType::BattlePath, 1);
+    if (TutorialManager::IsEnableTutorial(ETutorialType::BattlePath))
+        TutorialManager::Play(ETutorialType::BattlePath, 1);
 }

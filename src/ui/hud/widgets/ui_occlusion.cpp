@@ -25,7 +25,8 @@ bool IsTransformRenderedAbove(const Transform* candidate, const Transform* targe
 }
 
 bool IsRenderedAboveTarget(const RectTransform& candidate, const RectTransform& target) {
-    const Ref<Canvas> over = candidate.EnclosingCanvas()->SortingCanvas(), under = target.EnclosingCanvas()->SortingCanvas();
+    const Ref<Canvas> over = candidate.EnclosingCanvas()->SortingCanvas(),
+                      under = target.EnclosingCanvas()->SortingCanvas();
     return over == under ? IsTransformRenderedAbove(&candidate, &target) : over->IsDrawnAbove(*under);
 }
 
@@ -42,7 +43,8 @@ bool CheckUIOcclusionMultipleCanvases::IsUIOccluded(const Ref<Transform>& elemen
 
     const Vec2 min = rect->LocalRect().Min(), max = rect->LocalRect().Max();
     const Vec2 samples[] = {min, {min.x, max.y}, max, {max.x, min.y}, (min + max) / 2.f};
-    return std::ranges::all_of(samples, [&](Vec2 sample) { return IsPositionOccluded(rect->LocalToScreen(sample), *rect); });
+    return std::ranges::all_of(samples,
+                               [&](Vec2 sample) { return IsPositionOccluded(rect->LocalToScreen(sample), *rect); });
 }
 
 bool CheckUIOcclusionMultipleCanvases::IsPositionOccluded(Vec2 point, const RectTransform& element) {

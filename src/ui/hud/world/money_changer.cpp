@@ -39,10 +39,13 @@ void MoneyChangerForModel::OnChangeStageEvent() {
 }
 
 MaterialId MoneyChangerForModel::GetMaterialId() const {
-    const auto named = [](int index) { return ParseEnum<MaterialId>(Format("Money_{0}", index)).value_or(MaterialId::Total); };
+    const auto named = [](int index) {
+        return ParseEnum<MaterialId>(Format("Money_{0}", index)).value_or(MaterialId::Total);
+    };
     const StageManager& stages = *Game().stageManager;
     if (stages.IsEventStage() && !isForceMainMoney) return named(stages.CurrentEventStageId());
-    const Statics::StageData* stage = stages.GetStageData(stages.IsEventStage() ? stages.PrevMainStageId() : stages.StageId());
+    const Statics::StageData* stage =
+        stages.GetStageData(stages.IsEventStage() ? stages.PrevMainStageId() : stages.StageId());
     return stage ? named(stage->money_index) : MaterialId::Total;
 }
 

@@ -24,7 +24,8 @@ const MaterialPtr& ObjectGauge::GaugeMaterial() {
     return _gaugeMaterial;
 }
 
-void ObjectGauge::GaugeChange(float duration, float startRate, bool fill, bool realTime, bool autoOff, Callback<> done) {
+void ObjectGauge::GaugeChange(float duration, float startRate, bool fill, bool realTime, bool autoOff,
+                              Callback<> done) {
     SetGaugeValue(startRate * FULL_CIRCLE, fill);
     Sweep(FULL_CIRCLE, duration, fill, realTime).OnComplete(this, [this, autoOff, done] {
         done();

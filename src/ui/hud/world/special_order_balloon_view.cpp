@@ -2,8 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
-#include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/menu_helper.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/singletons.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -15,7 +15,8 @@ struct BalloonLayout {
 };
 
 // For one, two and three foods.
-constexpr BalloonLayout LAYOUTS[] = {{1.7f, 0.47f, -0.3f, -0.95f}, {2.2f, 0.72f, -0.04f, -1.2f}, {3, 1.125f, 0.3f, -1.6f}};
+constexpr BalloonLayout LAYOUTS[] = {
+    {1.7f, 0.47f, -0.3f, -0.95f}, {2.2f, 0.72f, -0.04f, -1.2f}, {3, 1.125f, 0.3f, -1.6f}};
 constexpr float BACKGROUND_WIDTH = 2, LIFT_PER_ROW = 0.5f;
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "app/haptics/taptic.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/event_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/event_system.h"
 #include "game/game_manager.h"
 #include "ui/kit/audio/user_options.h"
 

@@ -50,7 +50,8 @@ void CurrencyEffector::HideAllParticle() {
         if (particle) particle->Init();
 }
 
-void CurrencyEffector::Play(int count, OnPlayAbsorb onPlayAbsorb, Callback<> onFinishAbsorb, Ref<Transform> spreadPoint) {
+void CurrencyEffector::Play(int count, OnPlayAbsorb onPlayAbsorb, Callback<> onFinishAbsorb,
+                            Ref<Transform> spreadPoint) {
     Play(nullptr, Vec2(0), count, std::move(onPlayAbsorb), std::move(onFinishAbsorb), spreadPoint);
 }
 
@@ -99,7 +100,8 @@ std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Calc_PlayInfos(const
         TakeFreeParticles(infos, count);
     }
 
-    const Vec2 centre = Calc_WorldToAnchoredPos(spread.centerPoint), target = Calc_WorldToAnchoredPos(absorb.centerPoint);
+    const Vec2 centre = Calc_WorldToAnchoredPos(spread.centerPoint),
+               target = Calc_WorldToAnchoredPos(absorb.centerPoint);
     float angle = _random.Range(0.f, 2 * PI);
     for (SpreadInfo& info : infos) {
         angle += _random.Range(MIN_ANGLE_STEP, MAX_ANGLE_STEP);

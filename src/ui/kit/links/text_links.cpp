@@ -44,7 +44,8 @@ void PolicyTMPLink::ApplyLanguage() {
     const bool takesFont = isKorean && fonts.CurrentFontAsset();
     TextLabel& label = *GetComponent<TextLabel>();
     label.SetFont(takesFont ? fonts.CurrentFontAsset() : _originalFont);
-    label.SetFontMaterial(takesFont ? fonts.CurrentFontDefaultMaterial().value_or(_originalMaterial) : _originalMaterial);
+    label.SetFontMaterial(takesFont ? fonts.CurrentFontDefaultMaterial().value_or(_originalMaterial)
+                                    : _originalMaterial);
     label.SetText(isKorean ? _koreanText : _originalText);
 }
 

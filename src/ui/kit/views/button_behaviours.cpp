@@ -20,7 +20,8 @@ void SimpleOpenURLBtn::OnClickButton_OpenUrlEvent(const Ref<Button>& clicked) {
 
 void SimpleClickAnimation::Awake() {
     _orgScale = transform->LocalScale();
-    if (const Ref<Button> button = GetComponent<Button>()) button->onClick.Add(this, &SimpleClickAnimation::OnClickButton);
+    if (const Ref<Button> button = GetComponent<Button>())
+        button->onClick.Add(this, &SimpleClickAnimation::OnClickButton);
 }
 
 void SimpleClickAnimation::OnClickButton() {
