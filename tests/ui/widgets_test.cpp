@@ -3,6 +3,7 @@
 #include "content/world/balloons.h"
 #include "engine/render/screen.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_settings.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
 #include "support/engine/engine_test.h"
