@@ -3,10 +3,12 @@
 #include "app/performance/auto_frame_rate.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
+#include "content/world/balloons.h"
 #include "content/world/customers.h"
 #include "content/world/player.h"
 #include "content/world/stations.h"
 #include "statics/recovery/statics_recovery.h"
+#include "ui/kit/locale/string_manager.h"
 
 void BuildGameScene(Ref<Transform> root) {
     // First, so that the tables are whole before anything else awakes.
@@ -17,6 +19,8 @@ void BuildGameScene(Ref<Transform> root) {
     device->AddComponent<AutoFrameRate>();
 
     AddSoundManager(root);
+    GameObject::Create("StringManager", root)->AddComponent<StringManager>();
+    AddBalloonManagers(root);
     AddPlayerManagers(root);
     AddStationManagers(root);
     AddCustomerManagers(root);
