@@ -49,7 +49,7 @@ Ref<GameObject> AsBox(const Captioned<Image>& pill) {
 }
 
 Ref<GameObject> PriceMark(const Captioned<Image>& pill, const char* text, Color color) {
-    return Label(pill.root, text, NUMBER.Sized(21).In(color)).Named(text).At(Align::BottomLeft, 26, 2).Hidden();
+    return Label(pill.root, text, NUMBER.Sized(21).In(color)).Named(text).At(Align::BottomRight, -12, 2).Hidden();
 }
 
 void AddEffectors(const HudLayers& hud, const CounterColumn& shown, const CounterColumn& unseen) {

@@ -60,7 +60,8 @@ void AddOfflineReward(const HudLayers& hud) {
 
     const auto doubled = PaidChoices(popup.body, area, &OfflineRewardPanel::GetOfflineRewardJewel,
                                      &OfflineRewardPanel::GetOfflineRewardAD);
-    for (const float x : {-40.f, 244.f}) Tag(doubled, "x2").At(x, 48).Turned(-8);
+    doubled.Pad({0, 22, 0, 0});
+    for (const float x : {-44.f, 240.f}) Tag(doubled, "x2").At(x, 36).Turned(-8);
 
     // The place is kept while the button is hidden, so that the window does not jump.
     const auto get = TextButton(Box(popup.body).Size(260, 92), Key("Get")).Named("Get").Stretch();

@@ -29,7 +29,7 @@ Celebration Celebrate(Parent parent, std::string name, std::string_view titleKey
     close->targetGraphic = {};
     const auto stage = Box(canvas, "Stage").At(0, 30);
     PopIn(stage);
-    Rays(stage, 680).At(0, 0);
+    Rays(stage, height + 260).At(0, 0);
     const auto band = Row(stage).Named("Title").On("Btn_Orange3").Size(520, 116).Pad({36, 4, 36, 14});
     Label(band.At(0, height / 2 + 100), Key(titleKey), TITLE.Sized(56));
     Label(canvas, Key(hintKey), CAPTION.Sized(32)).At(0, -height / 2 - 150);
@@ -47,7 +47,7 @@ Ref<GameObject> BuildGetReward(Ref<Transform> parent) {
         const auto icon = Icon(slot, "").Stretch();
         icon.rect->SetAnchors(Vec2(0.12f), Vec2(0.88f));
         const auto amount = Label(slot, "", NUMBER.Sized(54)).Stretch();
-        amount.rect->SetAnchors({0.13f, -0.18f}, {0.87f, 0.14f});
+        amount.rect->SetAnchors({0.17f, -0.18f}, {0.83f, 0.14f});
         view->rewardIcons.push_back(icon);
         view->rewardDescs.push_back(amount);
     }

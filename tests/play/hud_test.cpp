@@ -1,0 +1,202 @@
+#include "content/views/hud/hud.h"
+#include "features/boosts/boost_state.h"
+#include "game/session/remote_switches.h"
+#include "game/session/upgrade_levels.h"
+#include "game/session/wallet_set.h"
+#include "support/play.h"
+#include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/areas/hud_motions.h"
+#include "ui/hud/areas/interstitial_countdown.h"
+#include "ui/hud/areas/offline_reward_panel.h"
+#include "ui/hud/areas/small_popups.h"
+#include "ui/hud/popups/reward_popup_manager.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/kit/audio/user_options.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+
+using enum EPopupView;
+
+class HudPlay : public Play {
+protected:
+    void SetUp() override {
+        game.Launch();
+        game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
+    }
+
+    static bool IsOpen(EPopupView kind) { return Hud().Popups().IsActiveType(kind); }
+    static WalletSet& Wallets() { return Game().Wallets(); }
+};
+
+TEST_F(HudPlay, APriceButtonPaysOnlyWhatThePlayerHasAndNeverAtMax) {
+    const auto holder = ui::Box(Hud().uiCanvasTransform).Hidden();
+    const Ref<CurrencyButtonView> button = CurrencyButton(holder, ECurrencyType::Money);
+    holder.rect->gameObject->SetActive(true);
+    int bought = 0;
+    button->Set(ECurrencyType::Money, 100, {button, [&] { ++bought; }});
+
+    Wallets().SetMoney(99);
+    game.Tap(button);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(button->background->GetSprite(), NamedSprite("Btn_Gray2"));
+
+    Wallets().SetMoney(100);
+    EXPECT_EQ(button->background->GetSprite(), NamedSprite("Btn_Green2"));
+    game.Tap(button);
+    game.Tap(button);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Hud().Counters().itemCountText->Text(), "0");
+
+    button->SetCurrencyNeedValue(ECurrencyType::Money, -1);
+    game.Tap(button);
+    EXPECT_EQ(button->valueText->Text(), "MAX");
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(HudPlay, PopupsAskedForTogetherShowInTurnAndTradeAsTheySay) {
+    Wallets().SetTicket(4);
+    Hud().Notices().OpenTicketExchangePopup();
+    Hud().Notices().OpenTokenChangePopup(7);
+    game.RunFor(2);
+    EXPECT_FALSE(IsOpen(TOKEN_CHANGE));
+
+    game.Tap("TICKET_EXCHANGE/Exchange");
+    EXPECT_EQ(Wallets().Jewel(), 12);
+    EXPECT_EQ(Wallets().Ticket(), 0);
+
+    game.Tap("TOKEN_CHANGE/Buy");
+    EXPECT_EQ(Wallets().Jewel(), 9);
+    EXPECT_EQ(Wallets().Token(), 9);
+    EXPECT_TRUE(Hud().tokenBox->ActiveInHierarchy());
+    EXPECT_FALSE(Hud().IsAnyPopupOpen());
+}
+
+TEST_F(HudPlay, EveryPopupFitsItsTextsAndClosesByATap) {
+    const std::pair<EPopupView, const char*> popups[] = {{CLEANER, "CLEANER/Close"},
+                                                         {TOKEN_CHANGE, "TOKEN_CHANGE/Close"},
+                                                         {CURRENCY_REFORM, "Done"},
+                                                         {INTERSTITIAL, "Continue"},
+                                                         {BRIGHTDATA_PERMISSION, "BRIGHTDATA_PERMISSION/Close"},
+                                                         {BRIGHTDATA_PUBLICWEBDATA, "BRIGHTDATA_PUBLICWEBDATA/Close"},
+                                                         {JEWEL_GUIDE, "Collect"},
+                                                         {GET_NEW_ABILITY, "GetNewAbilityPopup/Close"}};
+    for (const auto& [kind, wayOut] : popups) {
+        SCOPED_TRACE(wayOut);
+        Hud().Popups().Open(kind, 1);
+        game.RunFor(1.5f);
+        ASSERT_TRUE(IsOpen(kind));
+        EXPECT_EQ(game.TextFaults(), std::vector<std::string>{});
+        game.Tap(wayOut);
+        game.RunUntil([] { return !Hud().IsAnyPopupOpen(); }, 3);
+    }
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudPlay, NoRewardIsLostWhileItWaitsAndAForcedOneGoesFirst) {
+    Hud().Notices().OpenCurrencyReformPopup();
+    RewardPopupManager::GetRewardOpen({ERewardType::Jewel}, {41});
+    game.RunFor(0.5f);
+    RewardPopupManager::GetRewardOpen({ERewardType::Token}, {42});
+    RewardPopupManager::SkinUnlockOpen(20, true);
+
+    game.Tap("SkinUnlockPopup/Close");
+    game.Tap("Done");
+    for (const char* amount : {"41", "42"}) {
+        game.RunUntil([&] { return game.Shows(amount); }, 2);
+        game.Tap("GetRewardPopup/Close");
+    }
+    game.RunFor(1);
+    EXPECT_FALSE(Hud().IsAnyPopupOpen());
+}
+
+TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
+    Wallets().StartJewelGuide();
+    game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, 2);
+    EXPECT_EQ(Wallets().UsableJewel(), 0);
+    game.Tap("Collect");
+    game.RunFor(0.3f);
+    EXPECT_EQ(Wallets().UsableJewel(), 3);
+    EXPECT_EQ(Hud().Counters().jewelCountText->Text(), "3");
+}
+
+TEST_F(HudPlay, SettingsApplyAtOnceAndSurviveARestart) {
+    game.Tap("OpenSettings");
+    game.Tap("Settings/Sound");
+    game.Tap("Settings/Language");
+    const Ref<Dropdown> language = game.Find<Dropdown>();
+    const auto korean = std::ranges::find(language->Options(), "한국어") - language->Options().begin();
+    game.Tap(language->GetComponentsInChildren<Toggle>().at(korean));
+    game.Step();
+    EXPECT_TRUE(game.Shows("설정"));
+    game.Tap("Settings/Close");
+    EXPECT_FALSE(Hud().IsSettingOpen());
+
+    game.Relaunch();
+    game.Tap("OpenSettings");
+    game.Step(2);
+    EXPECT_TRUE(game.Shows("설정"));
+    EXPECT_FALSE(UserOptions::EnableSound());
+    EXPECT_TRUE(UserOptions::EnableHaptic());
+}
+
+TEST_F(HudPlay, TheOfflineRewardHoldsItsPlainClaimBackForASecond) {
+    Game().Boosts().offlineRewardDouble = 2;
+    Hud().OfflineReward().OfflineRewardUIOpen(1234);
+    game.RunFor(0.8f);
+    EXPECT_TRUE(game.Shows("2.46K"));
+    EXPECT_FALSE(game.CanTap("OfflineReward/Get"));
+    game.Tap("OfflineReward/Get");
+    EXPECT_FALSE(Hud().offlineRewardUI->ActiveSelf());
+}
+
+TEST_F(HudPlay, ACleanerChargeOutlivesTheOldCountdownAndGrowsPastTopSpeed) {
+    float& charge = Game().Boosts().Cur().cleanerChargeTimer;
+    charge = 0.3f;
+    Hud().Cleaning().OpenCleanerButton(false);
+    Hud().Cleaning().CleanerChargeADReward();
+    game.RunFor(2.7f);
+    EXPECT_NEAR(charge, 178.3f, 0.2f);
+
+    Game().Levels().SetCleanerSpeedLevel(UpgradeLevels::MaxCleanerSpeedLevel);
+    const float before = charge;
+    Hud().Cleaning().CleanerChargeADReward();
+    EXPECT_FLOAT_EQ(charge, before + 190);
+}
+
+TEST_F(HudPlay, AnInterstitialIsAnnouncedByACountdownOrANotice) {
+    InterstitialCountdown& ads = Hud().Interstitials();
+    RoutineHandle announcing = ads.StartRoutine(ads.ShowInterstitialGauge());
+    game.RunFor(0.25f);
+    std::string numbers;
+    for (; announcing; game.RunFor(0.5f)) numbers += ads.interstitialReadyText->Text();
+    EXPECT_EQ(numbers, "3332211");
+
+    Game().Switches().interstitialPopup = 1;
+    announcing = ads.StartRoutine(ads.ShowInterstitialGauge());
+    game.RunFor(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(announcing);
+    game.Tap("Continue");
+    game.Step(2);
+    EXPECT_FALSE(announcing);
+}
+
+TEST_F(HudPlay, InterruptedMotionsLeaveNothingBlocked) {
+    const Ref<TransitionManager> doors = Singletons::transitionManager();
+    doors->TransitionClose();
+    game.RunFor(0.2f);
+    doors->TransitionOpen();
+    EXPECT_NEAR(game.RunUntil([&] { return !doors->IsTransitioning(); }, 2), 0.8f, 0.1f);
+    EXPECT_TRUE(game.CanTap("OpenSettings"));
+
+    const auto window = ui::Box(Hud().uiCanvasTransform);
+    Hud().Motions().OpenPopup(window.Group(), window.rect);
+    Hud().Motions().ClosePopup(window.Group(), window.rect);
+    EXPECT_EQ(Hud().OpenPopupCount(), 1);
+    Tweens::Kill(window.rect);
+    EXPECT_EQ(Hud().OpenPopupCount(), 0);
+}
+
+}  // namespace
