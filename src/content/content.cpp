@@ -12,6 +12,7 @@
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
+#include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/widgets.h"
 #include "content/world/balloons.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     RegisterTextGallery();
     ui::RegisterSkin();
     RegisterKitSamples();
+    RegisterHud();
     RegisterStationContent();
     RegisterCustomerContent();
     RegisterCustomerGallery();
