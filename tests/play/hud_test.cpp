@@ -1,4 +1,5 @@
 #include "content/views/hud/hud.h"
+#include "engine/tween/tweens.h"
 #include "features/boosts/boost_state.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
@@ -13,7 +14,6 @@
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/kit/audio/user_options.h"
-#include "engine/tween/tweens.h"
 
 namespace {
 
