@@ -1,0 +1,226 @@
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "framework/gameplay/helper.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
+#include "support/engine/engine_test.h"
+#include "support/play.h"
+#include "world/customers/cars/car.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/items/money_area.h"
+#include "world/player/player.h"
+#include "world/stations/drive_thru/drive_car_counter_node.h"
+#include "world/stations/drive_thru/drive_car_counter_storage.h"
+#include "world/stations/kitchen/coffee_machine_node.h"
+#include "world/stations/kitchen/package_table_node.h"
+#include "world/stations/kitchen/package_table_pickup.h"
+#include "world/stations/service/counter_customer.h"
+#include "world/stations/service/counter_node.h"
+#include "world/stations/service/kiosk.h"
+#include "world/stations/service/take_out_table.h"
+#include "world/stations/trash_box.h"
+
+namespace {
+
+constexpr EFoodType BURGER = EFoodType::Type1;
+
+using QueuePaths = EngineTest;
+
+TEST_F(QueuePaths, PlacesRunBackFromTheFrontAndRoundCorners) {
+    QueuePath path;
+    for (const Vec3& point : {Vec3(9, 0, 9), Vec3(-3, 0, 4), Vec3(0, 0, 4), Vec3(0, 0, 0)}) {
+        path.push_back(GameObject::Create("Point")->transform);
+        path.back()->SetPosition(point);
+    }
+    const struct {
+        int index, wavepoint;
+        std::optional<Vec3> target;
+    } cases[] = {
+        {0, 3, Vec3(0, 0, 0)},  {1, 3, Vec3(0, 0, 2)},  {2, 3, Vec3(0, 0, 4)},  // On the corner.
+        {3, 2, Vec3(-2, 0, 4)}, {0, 1, Vec3(-3, 0, 4)},                         // Not on its segment yet.
+        {4, 3, std::nullopt},                                                   // The diagonal holds nobody.
+    };
+    for (const auto& c : cases) EXPECT_EQ(QueueTarget(path, 2, c.index, c.wavepoint), c.target) << c.index;
+}
+
+// The first stage without its guide and its order of building, so that a test opens only what it needs.
+class Stations : public Play {
+protected:
+    void SetUp() override {
+        game.Launch();
+        game.RunUntil([] { return !Game().isLoading && !GameCamera().IsFocusing(); });
+        Game().StopAllRoutines();
+        Guides().guideIndex = ToInt(GuideStep::Clean_Toilet) + 1;
+        CurPlayer().thisAgent->SetEnabled(false);
+    }
+
+    static void Reveal(const Ref<Transform>& place) {
+        if (place->Parent()) Reveal(place->Parent());
+        place->gameObject->SetActive(true);
+    }
+
+    template <class Station>
+    static Ref<Station> Build(const Ref<Station>& station, int grade = 0) {
+        station->node->isCreated = true;
+        station->node->SetGrade(grade);
+        Reveal(station->transform);
+        return station;
+    }
+
+    void StandAt(Vec3 position) {
+        game.RunUntil([] { return Area::CanReact(); });
+        CurPlayer().transform->SetPosition(WithY(position, 0));
+        game.Step(3);
+    }
+    void StandIn(const Ref<Component>& zone) { StandAt(zone->GetComponent<BoxCollider>()->WorldBounds().Center()); }
+    void StepAway() { StandAt({-100, 0, -100}); }
+
+    static void Carry(ItemType type, int count) {
+        for (int i = 0; i < count; ++i) CurPlayer().CreateItem(type);
+        Game().Objects().ItemCountInit();
+    }
+
+    static StageObjectLists& Objects() { return Game().Objects(); }
+    static ItemType Burger() { return Helper::GetStageItemType(BURGER); }
+    static int Takings(const Ref<MoneyArea>& pile) { return pile->MoneyCountForData() * pile->MoneyValueOffset(); }
+};
+
+TEST_F(Stations, MachineFillsUpAndGivesThePlayerNoMoreThanFits) {
+    const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
+    game.RunUntil([&] { return machine->maxObject->ActiveSelf(); });
+    EXPECT_EQ(machine->ingredients.size(), machine->GetMaxValueLevel());
+
+    Carry(ItemType::EmptyCup, 1);
+    StandIn(machine);
+    game.RunFor(1);
+    EXPECT_EQ(CurPlayer().ItemCount(), 1);
+
+    const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
+    Reveal(trash->transform);
+    StandIn(trash);
+    game.RunUntil([] { return CurPlayer().getItems.empty(); }, 1);
+    StandIn(machine);
+    game.RunFor(20);
+    EXPECT_EQ(CurPlayer().ItemCount(), CurPlayer().MaxCount());
+    EXPECT_FALSE(machine->isPlayerEnter);
+}
+
+TEST_F(Stations, PlayerStoresAndSellsUntilTheCashierTakesOver) {
+    const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
+    game.RunUntil([&] { return counter->IsGuestReady(); });
+    const auto customer = counter->customerList.front().As<CounterCustomer>();
+    const int price = customer->FoodPrice();
+
+    Carry(Burger(), 3);
+    StandIn(counter);
+    game.RunUntil([&] { return Takings(counter->moneyArea) > 0; }, 5);
+    game.RunFor(1);
+    EXPECT_EQ(Takings(counter->moneyArea), price);
+    EXPECT_EQ(customer->getItems.size(), 1u);
+    EXPECT_EQ(counter->StackCount(BURGER), 2);
+
+    // With no table to go to, the one who has paid would hold up the line.
+    customer->ReturnToPool();
+    StepAway();
+    counter->node->grade = 1;
+    counter->node->ObjectUpgrade(2);
+    EXPECT_TRUE(counter->HasOwnWorker());
+    game.RunUntil([&] { return Takings(counter->moneyArea) == 2 * price; });
+}
+
+TEST_F(Stations, AFullStackTakesNoMoreEvenWithItemsInTheAir) {
+    const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
+    counter->SetItemCount(BURGER, FoodStore::STACK_LIMIT - 2);
+    Carry(Burger(), 5);
+    StandAt(counter->transform->TransformPoint({1, 0, -1}));
+    game.RunFor(2);
+    EXPECT_EQ(counter->StackCount(BURGER), FoodStore::STACK_LIMIT);
+    EXPECT_EQ(CurPlayer().ItemCount(), 3);
+}
+
+TEST_F(Stations, FourIngredientsMakeAPackageAlsoWhenPackingIsInterrupted) {
+    const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
+    Carry(Burger(), 9);
+    StandIn(table);
+    game.RunUntil([&] { return table->packageStep == 3; }, 5);
+    for (int i = 0; i < 8; ++i) {
+        StepAway();
+        StandIn(table);
+        game.Step(12 + i);
+    }
+    game.RunFor(6);
+    EXPECT_EQ(table->storageItems.size(), 2u);
+    EXPECT_EQ(table->IngredientCount(BURGER), 1);
+
+    StandIn(table->GetComponentInChildren<PackageTablePickup>());
+    game.RunFor(1);
+    EXPECT_EQ(CurPlayer().ItemCount(), 2);
+}
+
+TEST_F(Stations, OwnPackerStopsAtTheCapacity) {
+    const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0), 1);
+    const int capacity = static_cast<int>(table->GetMaxValueLevel());
+    table->SetItemCount(capacity - 1);
+    table->SetIngredientCount(BURGER, 12);
+    game.RunFor(30);
+    EXPECT_EQ(std::ssize(table->storageItems), capacity);
+    EXPECT_EQ(table->IngredientCount(BURGER), 8);
+    EXPECT_TRUE(table->maxItemObject->ActiveSelf());
+}
+
+TEST_F(Stations, DriveThruCashierGoesOnAfterThePlayerLeavesTheStoringSpotMidway) {
+    const Ref<DriveCarCounter> counter = Build(Objects().zoneDriveCarCounters[0].at(0), 1);
+    game.RunUntil([&] { return counter->IsGuestReady(); });
+    const Ref<Car> car = counter->carList.front();
+    const int price = car->foodCount * car->foodPrice + static_cast<int>(counter->GetSellPriceLevel());
+    counter->SetItemCount(car->foodCount);
+
+    Carry(counter->itemType, 5);
+    StandIn(counter->storage);
+    game.RunUntil([&] { return counter->isPlayerStorageEnter; }, 1);
+    StepAway();
+    ASSERT_GT(CurPlayer().ItemCount(), 0);
+
+    game.RunUntil([&] { return counter->carList.empty() || counter->carList.front() != car; }, 20);
+    game.RunFor(1);
+    EXPECT_EQ(Takings(counter->moneyArea), price);
+}
+
+TEST_F(Stations, KioskAndTakeOutTableServeTheirOwnLines) {
+    Build(Objects().zoneCoffeeMachines[0].at(0));
+    const Ref<Kiosk> kiosk = Objects().kiosk = game.Find<Kiosk>();
+    const Ref<TakeOutTable> table = Objects().takeOutTable = game.Find<TakeOutTable>();
+    Reveal(kiosk->transform);
+    Reveal(table->transform);
+    kiosk->SetItemCount(0, 10);
+    table->SetIngredientCount(0, 3);
+
+    // A food that the table has no stack for costs it nothing.
+    Carry(Helper::GetStageItemType(EFoodType::Type4), 1);
+    StandIn(table);
+    game.RunFor(2.5f);
+    EXPECT_EQ(table->packages.size(), 1u);
+    EXPECT_EQ(table->StackCount(BURGER), 1);
+
+    game.RunUntil([&] { return Takings(kiosk->moneyArea) > 0 && Takings(table->moneyArea) > 0; });
+    EXPECT_LT(kiosk->StackCount(BURGER), 10);
+    EXPECT_TRUE(table->packages.empty());
+}
+
+TEST_F(Stations, OrdersArePricedOnceAndInFull) {
+    const Ref<Order> order = GameObject::Create("Order")->AddComponent<Order>();
+    const int unit = Order::UnitPrice(Game().curStage->customerCoffeeOrder[0].itemPrice);
+
+    Objects().zoneActiveTableCount[0] = 4;
+    order->PlaceOrder(OrderCustomerType::Total, ECustomerType::VIP, 0);
+    order->PlaceOrder(OrderCustomerType::Total, ECustomerType::VIP, 0);
+    EXPECT_GE(order->GetAllFoodOrderCount(), 7);
+    EXPECT_EQ(order->foodPrice, 2 * order->GetAllFoodOrderCount() * unit);
+
+    order->Init();
+    EXPECT_EQ(order->LoadPlaceOrderData({{BURGER, 30}}, {{BURGER, 70}}, 0), (FoodOrder{{Burger(), 30}}));
+    EXPECT_EQ(order->foodPrice, 100 * unit);
+}
+
+}  // namespace
