@@ -33,7 +33,7 @@ struct AppState {
     bool isWaitingUMPProc = false;
 };
 
-Ref<App>& Singleton() { return PerRun<AppState>().singleton; }
+Ref<App>& TheApp() { return PerRun<AppState>().singleton; }
 
 void RunConsentFlow(App* app) {
     Log::Info("[Varnholt.App.Awake] Proc. UMP call.");
@@ -59,11 +59,11 @@ Log::Sink LogMessageReceiver() {
 }  // namespace
 
 void App::Awake() {
-    if (Singleton()) return Destroy(gameObject);
+    if (TheApp()) return Destroy(gameObject);
 
     Guarded("[Varnholt.App.Awake] Test lab", [] { TestLabManager::Instance().Initialize(); });
     // Before the consent flow, whose time-outs run as routines of this object.
-    Singleton() = this;
+    TheApp() = this;
     RunConsentFlow(this);
     User::Init(true);
     if (!BuildSetting::IS_DEV && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) Log::SetThreshold(LogLevel::Error);
@@ -75,7 +75,7 @@ void App::Awake() {
 }
 
 void App::Start() {
-    if (Singleton() == this) StartRoutine(StartUp());
+    if (TheApp() == this) StartRoutine(StartUp());
 }
 
 void App::OnApplicationPause(bool paused) {
@@ -105,28 +105,28 @@ void App::WelcomeBack() {
 void App::OnApplicationQuit() { SessionTimeTracker::Quit(); }
 
 void App::OnDestroy() {
-    if (Singleton() == this) PerformanceManager::Instance().Cleanup();
+    if (TheApp() == this) PerformanceManager::Instance().Cleanup();
 }
 
-bool App::IsInitialized() { return Singleton() && Singleton()->_isInitialized; }
+bool App::IsInitialized() { return TheApp() && TheApp()->_isInitialized; }
 bool App::IsWaitingUMPProc() { return PerRun<AppState>().isWaitingUMPProc; }
 
 void App::RegistDontDestroy() {
-    if (!Singleton()) return;
-    Singleton()->gameObject->SetActive(true);
-    DontDestroyOnLoad(Singleton()->gameObject);
+    if (!TheApp()) return;
+    TheApp()->gameObject->SetActive(true);
+    DontDestroyOnLoad(TheApp()->gameObject);
 }
 
 RoutineHandle App::Coroutine(Routine routine) {
-    return Singleton() && routine ? Singleton()->StartRoutine(std::move(routine)) : RoutineHandle();
+    return TheApp() && routine ? TheApp()->StartRoutine(std::move(routine)) : RoutineHandle();
 }
 
 void App::CancelCoroutine(const RoutineHandle& handle) {
-    if (Singleton()) handle.Stop();
+    if (TheApp()) handle.Stop();
 }
 
 void App::SwapCoroutine(RoutineHandle& handle, Routine routine) {
-    if (!Singleton()) return;
+    if (!TheApp()) return;
     handle.Stop();
     handle = Coroutine(std::move(routine));
 }
