@@ -3,6 +3,7 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 
@@ -36,13 +37,9 @@ std::string Encoding::FromUtf16(std::u16string_view units) {
 }
 
 std::string Encoding::ToUtf16LittleEndian(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (const char16_t unit : ToUtf16(text)) {
-        bytes += static_cast<char>(unit);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
+    static_assert(std::endian::native == std::endian::little);
+    const std::u16string units = ToUtf16(text);
+    return {reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t)};
 }
 
 std::string Encoding::FromUtf16LittleEndian(std::string_view bytes) {
@@ -55,17 +52,18 @@ std::string Encoding::FromUtf16LittleEndian(std::string_view bytes) {
     return FromUtf16(units);
 }
 
+// Every save passes through here, so it goes by whole groups and plain pointers.
 std::string Encoding::ToBase64(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size() / 3 * 4 + 4);
-    uint32_t bits = 0;
-    int pending = 0;
-    for (const uint8_t byte : bytes) {
-        bits = bits << 8 | byte;
-        for (pending += 8; pending >= 6; pending -= 6) text += ALPHABET[bits >> (pending - 6) & 63];
+    const size_t size = bytes.size(), padding = (3 - size % 3) % 3;
+    std::string text((size + padding) / 3 * 4, '\0');
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    const char* digits = ALPHABET.data();
+    char* out = text.data();
+    for (size_t i = 0; i < size; i += 3) {
+        const uint32_t group = in[i] << 16 | (i + 1 < size ? in[i + 1] << 8 : 0) | (i + 2 < size ? in[i + 2] : 0);
+        for (int shift = 18; shift >= 0; shift -= 6) *out++ = digits[group >> shift & 63];
     }
-    if (pending > 0) text += ALPHABET[bits << (6 - pending) & 63];
-    while (text.size() % 4 != 0) text += '=';
+    text.replace(text.size() - padding, padding, padding, '=');
     return text;
 }
 

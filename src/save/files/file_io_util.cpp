@@ -186,7 +186,10 @@ std::string EncodeLegacyBase64(std::string_view text) {
 std::string EncodeToBase64(std::string_view text) {
     std::string encoded = EncodeLegacyBase64(text);
     while (encoded.ends_with('=')) encoded.pop_back();
-    for (char& c : encoded) c = c == '+' ? '-' : c == '/' ? '_' : c;
+    // They are rare, and searching is much quicker than visiting each character.
+    for (const auto& [standard, safe] : {std::pair('+', '-'), std::pair('/', '_')}) {
+        for (size_t at = 0; (at = encoded.find(standard, at)) != encoded.npos;) encoded[at] = safe;
+    }
     return encoded;
 }
 
