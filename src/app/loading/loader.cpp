@@ -38,7 +38,7 @@ constexpr Vec2 LANDSCAPE_RESOLUTION{1280, 720};
 constexpr Vec2 LANDSCAPE_BACKGROUND_BLEED{300, 600};
 constexpr Vec2 LANDSCAPE_LOGO_SHIFT{0, 50};
 
-struct Progress {
+struct LoadProgress {
     bool isDoneLogoAnim = false;
     bool remoteConfigInit = false;
     bool isDone = false;
@@ -76,15 +76,15 @@ int Loader::NextSceneIdx() { return PerRun<Destination>().nextSceneIdx; }
 void Loader::SetNextSceneIdx(int index) { PerRun<Destination>().nextSceneIdx = index; }
 Event<>& Loader::OnLoadComplete() { return PerRun<Destination>().onLoadComplete; }
 
-bool Loader::IsDoneLogoAnim() { return PerRun<Progress>().isDoneLogoAnim; }
-bool Loader::RemoteConfigInit() { return PerRun<Progress>().remoteConfigInit; }
-bool Loader::IsDone() { return PerRun<Progress>().isDone; }
-bool Loader::IsDoneUpdateCheck() { return PerRun<Progress>().isDoneUpdateCheck; }
-bool Loader::IsMvfOn() { return PerRun<Progress>().isMvfOn; }
-bool Loader::IsOpeningStart() { return PerRun<Progress>().isOpeningStart; }
-void Loader::SetIsOpeningStart(bool opened) { PerRun<Progress>().isOpeningStart = opened; }
+bool Loader::IsDoneLogoAnim() { return PerRun<LoadProgress>().isDoneLogoAnim; }
+bool Loader::RemoteConfigInit() { return PerRun<LoadProgress>().remoteConfigInit; }
+bool Loader::IsDone() { return PerRun<LoadProgress>().isDone; }
+bool Loader::IsDoneUpdateCheck() { return PerRun<LoadProgress>().isDoneUpdateCheck; }
+bool Loader::IsMvfOn() { return PerRun<LoadProgress>().isMvfOn; }
+bool Loader::IsOpeningStart() { return PerRun<LoadProgress>().isOpeningStart; }
+void Loader::SetIsOpeningStart(bool opened) { PerRun<LoadProgress>().isOpeningStart = opened; }
 
-void Loader::Awake() { PerRun<Progress>() = {}; }
+void Loader::Awake() { PerRun<LoadProgress>() = {}; }
 void Loader::Start() { StartRoutine(Run()); }
 
 void Loader::Update() {
@@ -105,7 +105,7 @@ Routine Loader::Run() {
     OnLoadComplete().Raise();
     OnLoadComplete().Clear();
     Say("Start", "isDone TRUE");
-    PerRun<Progress>().isDone = true;
+    PerRun<LoadProgress>().isDone = true;
     FirebasePerformance::StopTrace(TRACE_NAME);
 
     CheckMinimumVersion();
@@ -145,7 +145,7 @@ Routine Loader::CO_Loading(Logos logos) {
     co_await ShowLogos(logos);
     ShowBar();
     for (; !App::IsInitialized(); co_await NextFrame()) AdvanceGauge(Time::Delta());
-    PerRun<Progress>().remoteConfigInit = true;
+    PerRun<LoadProgress>().remoteConfigInit = true;
     co_await NextFrame();
 
     HandOver(held.get());
@@ -171,7 +171,7 @@ Routine Loader::ShowLogos(Logos logos) {
         nextReport = Time::UnscaledNow() + FADE_REPORT_SECONDS;
         Say("Co_Loading.DirectingWhile", Format("timescale: {0}", Time::Scale()));
     }
-    PerRun<Progress>().isDoneLogoAnim = true;
+    PerRun<LoadProgress>().isDoneLogoAnim = true;
 }
 
 void Loader::ShowBar() {
@@ -214,8 +214,8 @@ void Loader::AdvanceGauge(float seconds) {
 
 void Loader::CheckMinimumVersion() {
     const MinimumVersion demand = MinimumVersion::Check();
-    PerRun<Progress>().isMvfOn = demand.isForced;
-    PerRun<Progress>().isDoneUpdateCheck = true;
+    PerRun<LoadProgress>().isMvfOn = demand.isForced;
+    PerRun<LoadProgress>().isDoneUpdateCheck = true;
     if (!demand.asksForUpdate) return AfterProc(false);
 
     using AppUpdateNotifyManager::EResult;
