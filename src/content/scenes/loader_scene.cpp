@@ -29,7 +29,7 @@ constexpr char MAKERS_MARK[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width=
 </svg>)";
 
 // Hangs a widget at a share of its parent's height, so that the page spreads over any screen.
-void PlaceAtHeight(const Node& node, float share) { node.rect->SetAnchors({0.5f, share}, {0.5f, share}); }
+void PlaceAtHeight(const ui::Node& node, float share) { node.rect->SetAnchors({0.5f, share}, {0.5f, share}); }
 
 Model Meal(const Model& main, const Model& side, const Model& drink, Color plate) {
     return {Puck(0.72f, 0.07f, plate, 40), Puck(0.62f, 0.03f, palette::WHITE, 40).Up(0.055f),

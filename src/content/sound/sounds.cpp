@@ -33,7 +33,7 @@ constexpr std::pair<std::string_view, const Song*> SONGS[] = {
 };
 
 std::string PathOf(std::string_view name) { return "Sound/" + std::string(name); }
-AudioClipPtr Clip(std::string_view name) { return Resources::Load<AudioClip>(PathOf(name)); }
+AudioClipPtr NamedClip(std::string_view name) { return Resources::Load<AudioClip>(PathOf(name)); }
 
 void AddClip(std::string_view name, const auto* recipe) {
     Resources::Add<AudioClip>(PathOf(name), [recipe] {
@@ -44,7 +44,7 @@ void AddClip(std::string_view name, const auto* recipe) {
 
 template <class Id>
 void Fill(std::map<Id, AudioClipPtr>& clips) {
-    for (const Id id : EnumValues<Id>()) clips[id] = Clip(EnumName(id));
+    for (const Id id : EnumValues<Id>()) clips[id] = NamedClip(EnumName(id));
 }
 
 std::shared_ptr<AudioStorage> MakeStorage() {
@@ -53,8 +53,8 @@ std::shared_ptr<AudioStorage> MakeStorage() {
     Fill(storage->bgms);
     Fill(storage->ambientBgms);
     for (int stageId = 0; stageId < MAIN_STAGE_COUNT; ++stageId) {
-        storage->christmasBgms[stageId] = Clip("Christmas");
-        storage->christmasExpandBgms[stageId] = Clip("Christmas_Expand");
+        storage->christmasBgms[stageId] = NamedClip("Christmas");
+        storage->christmasExpandBgms[stageId] = NamedClip("Christmas_Expand");
     }
     return storage;
 }
@@ -88,7 +88,7 @@ void RegisterSounds() {
 Ref<SoundManager> AddSoundManager(const Ref<Transform>& parent) {
     const auto manager = GameObject::Create("SoundManager", parent)->AddComponent<SoundManager>();
     manager->audioStorage = Resources::Load<AudioStorage>(STORAGE_PATH);
-    manager->clickSound = Clip("Click");
+    manager->clickSound = NamedClip("Click");
     manager->bgm = AddMusicSource("BGM", manager->transform);
     manager->ambientBgm = AddMusicSource("AmbientBGM", manager->transform);
     manager->secondBgm = AddMusicSource("SecondBGM", manager->transform);
@@ -98,7 +98,7 @@ Ref<SoundManager> AddSoundManager(const Ref<Transform>& parent) {
 
 Ref<AudioSource> AddMachineSound(const Ref<GameObject>& machine) {
     const auto source = machine->AddComponent<AudioSource>();
-    source->SetClip(Clip("Machine"));
+    source->SetClip(NamedClip("Machine"));
     source->loop = true;
     source->spatialBlend = 1;
     // The player turns all the time, which would swing the sound from ear to ear.

@@ -139,7 +139,7 @@ void ShowTransformer(GalleryRun& run) {
     Page page;
     const auto mover = page.screen.Add<SimpleTransformer2>();
     mover->curves = {{"Even", Curve::Linear()}};
-    const auto addPose = [&](const char* key, const Node& node) {
+    const auto addPose = [&](const char* key, const ui::Node& node) {
         mover->infos.emplace_back(node.Add<SimpleTransformInfo>())->Key = key;
     };
     addPose("Apex", Box(page.screen).At(0, 800));
