@@ -70,12 +70,14 @@ struct LotSpec {
     Vec3 padPosition{0, 0, 4.3f};
 };
 
+// In these two the fence is a sibling of the zone's object, so it stands while the pad is not offered yet.
+
 // Whatever should appear with the lot goes under `GO_Opened`, which flow steps check. `number` counts a stage's
-// districts from 1 and picks the price; with 0 it is free. Its object stays on from the start, or from any flow step.
+// districts from 1 and picks the price; with 0 it is free.
 Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& spec, int number, const LotSpec& lot);
-// Opens the second zone of the first stage; `createObject` is its `GO_Opened`. The fence, `disableObject`, is a
-// sibling of the zone's object, so it stands while the pad is not offered yet.
+// Opens the second zone of the first stage; `createObject` is its `GO_Opened`.
 Ref<ExpandStageArea> BuildExpandStageArea(const Ref<Transform>& parent, const ZoneSpec& spec, const LotSpec& lot);
+
 Ref<FloorLock> BuildFloorLock(const Ref<Transform>& parent, int stageId, Vec2 size);
 
 // The pads' sprites, and the gallery entries.

@@ -112,7 +112,7 @@ Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& sp
         area->upgradableObjectDataKey = tuning.Key(row);
         area->createCost = tuning.BuildCost(row);
     }
-    area->barrier = AddClosedLot(area->transform, lot.size);
+    area->barrier = AddClosedLot(parent, lot.size);
     area->GO_Opened = AddOpenedLot(area->transform)->gameObject;
     area->GO_Opened->AddComponent<DitrictionAnimatorController>();
 
