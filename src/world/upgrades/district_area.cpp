@@ -26,7 +26,9 @@ constexpr UnlockedLook FREE_LOOK{0.9f, 0.32f, -0.45f}, PRICED_LOOK{0.58f, 0.66f,
 const Statics::StageObjectData* DistrictArea::StageObjectData() const { return upgradableObjectDataKey.Row(ROW_TAG); }
 
 void DistrictArea::Init() {
+    if (!upgradableObjectDataKey.IsEmpty()) {
     if (auto cost = DataParseHelper::TryParseCostItem(StageObjectData())) createCost = std::move(*cost);
+}
     LayOutUnlockedLook();
 }
 

@@ -8,6 +8,7 @@ std::span<const CostItem> LevelCostArea::FullCost() const {
 }
 
 void LevelCostArea::Init() {
+    if (upgradableObjectDataKey.IsEmpty()) return;
     if (auto costs = DataParseHelper::TryParseCostData(StageObjectData())) levelCost = std::move(*costs);
 }
 

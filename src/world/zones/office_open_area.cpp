@@ -3,6 +3,7 @@
 #include "statics/stage/data_parse_helper.h"
 
 void OfficeOpenArea::Init() {
+    if (upgradableObjectDataKey.IsEmpty()) return;
     if (auto cost = DataParseHelper::TryParseCostItem(StageObjectData())) createCost = std::move(*cost);
 }
 

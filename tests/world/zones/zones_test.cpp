@@ -1,0 +1,187 @@
+#include "engine/physics/collider.h"
+#include "engine/ui/text_label.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
+#include "save/instance_save_data.h"
+#include "support/play.h"
+#include "support/saves.h"
+
+#include "world/player/guide/guide_manager.h"
+#include "world/player/items/item.h"
+#include "world/player/player.h"
+#include "world/upgrades/district_area.h"
+#include "world/upgrades/district_controller.h"
+#include "world/upgrades/expand_stage_area.h"
+#include "world/zones/door_create_area.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+class Zones : public Play {
+protected:
+    static Ref<TableArea> FirstTable() { return Game().Objects().zoneTableAreas[0].at(0); }
+    static Ref<DoorCreateArea> Entrance() { return Game().Objects().zoneDoorCreateAreas[0].at(0); }
+
+    static Ref<TableArea> FirstTablePriced(std::vector<CostItem> price) {
+        FirstTable()->levelCost.at(0).cost = std::move(price);
+        FirstTable()->InitPrice();
+        return FirstTable();
+    }
+
+    // Stands there until the pad has taken what it can and the last bill has landed.
+    void Visit(const Ref<PayArea>& pad) {
+        game.StandOn(pad);
+        game.RunFor(1.5f);
+    }
+};
+
+TEST_F(Zones, WalkingThroughPaysNothingAndStandingBuilds) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(100));
+    const Ref<TableArea> pad = FirstTable();
+    const Vec3 middle = pad->thisTransform->Position();
+
+    game.WalkTo(middle - Vec3(2.5f, 0, 0));
+    game.WalkTo(middle + Vec3(2.5f, 0, 0));
+    EXPECT_EQ(game.Money(), 100);
+
+    Visit(pad);
+    EXPECT_EQ(game.Money(), 60);
+    EXPECT_TRUE(pad->IsBuilt());
+    EXPECT_EQ(Game().Objects().totalActiveTableCount, 1);
+    EXPECT_TRUE(Guides().IsAt(GuideStep::Create_Coffee_Machine));
+    EXPECT_FALSE(CurPlayer().isAreaEnter);
+}
+
+TEST_F(Zones, PartPaymentSurvivesARestart) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(10));
+    Visit(FirstTable());
+    EXPECT_EQ(FirstTable()->priceText->Text(), "30");
+
+    game.Relaunch();
+
+    EXPECT_EQ(game.Money(), 0);
+    EXPECT_EQ(FirstTable()->priceText->Text(), "30");
+    EXPECT_FLOAT_EQ(FirstTable()->slide->LocalScale().y, PayArea::FULL_GAUGE / 4);
+}
+
+TEST_F(Zones, AQuitWhileTheLastBillFliesLosesNeitherTableNorGuide) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(40));
+    game.StandOn(FirstTable());
+    game.RunUntil([] { return FirstTable()->IsPaidOff(); });
+    ASSERT_FALSE(FirstTable()->IsBuilt());
+
+    game.Relaunch();
+
+    EXPECT_TRUE(FirstTable()->IsBuilt());
+    EXPECT_TRUE(Guides().IsAt(GuideStep::Create_Coffee_Machine));
+}
+
+TEST_F(Zones, EveryUnitOffThePriceComesOutOfTheWallet) {
+    const struct {
+        int price, money, owed, left;
+    } cases[] = {{5003, 6000, 0, 997}, {5000, 3001, 1999, 0}, {0, 7, 0, 7}};
+    game.Launch(saves::FirstTableOnOffer().WithoutGuide());
+    const Vec3 aside = FirstTable()->thisTransform->Position() - Vec3(3, 0, 0);
+
+    for (const auto& [price, money, owed, left] : cases) {
+        SCOPED_TRACE(price);
+        game.WalkTo(aside);
+        Game().Wallets().SetMoney(money);
+        const Ref<TableArea> pad = FirstTablePriced({{ItemType::Money, price}});
+        Visit(pad);
+        EXPECT_EQ(pad->RemainingCount(), owed);
+        EXPECT_EQ(game.Money(), left);
+        EXPECT_EQ(pad->IsBuilt(), owed == 0);
+    }
+}
+
+TEST_F(Zones, ItemsArePaidFromAnywhereInTheStack) {
+    game.Launch(saves::FirstTableOnOffer().WithoutGuide().WithMoney(5));
+    for (ItemType carried : {ItemType::Zerazo1, ItemType::Zerazo1, ItemType::Coke1}) CurPlayer().CreateItem(carried);
+    Game().Objects().ItemCountInit();
+
+    Visit(FirstTablePriced({{ItemType::Money, 5}, {ItemType::Zerazo1, 2}}));
+
+    EXPECT_TRUE(FirstTable()->IsBuilt());
+    ASSERT_EQ(CurPlayer().ItemCount(), 1);
+    EXPECT_EQ(CurPlayer().getItems[0]->itemType, ItemType::Coke1);
+}
+
+TEST_F(Zones, AnAdPadTakesNoMoneyAndDrainsWhenLeft) {
+    game.SetRemoteConfig(R"({"AB_TABLEAD": "1"})");
+    game.Launch(saves::FirstTableOnOffer().WithMoney(100));
+    const Ref<TableArea> pad = FirstTable();
+    pad->isADArea = true;
+
+    game.StandOn(pad);
+    game.RunFor(0.8f);
+    EXPECT_TRUE(pad->adObject->ActiveSelf());
+    EXPECT_GT(pad->adSlide->LocalScale().y, 0);
+
+    game.WalkTo(pad->thisTransform->Position() - Vec3(3, 0, 0));
+    game.RunFor(2);
+    EXPECT_EQ(pad->adSlide->LocalScale().y, 0);
+    EXPECT_EQ(game.Money(), 100);
+    EXPECT_FALSE(pad->IsBuilt());
+}
+
+TEST_F(Zones, ThePaidDoorAppearsWithoutACutScene) {
+    game.Launch(saves::NewGame().WithoutGuide().WithMoney(20));
+    Entrance()->gameObject->SetActive(true);
+    Entrance()->onBoarding = {};
+
+    Visit(Entrance());
+
+    EXPECT_TRUE(Entrance()->IsBuilt());
+    EXPECT_FALSE(Entrance()->block->ActiveSelf());
+    EXPECT_TRUE(Entrance()->door->GetComponent<Collider>()->IsEnabled());
+}
+
+TEST_F(Zones, ADistrictSellsOnlyFromItsStarLevelAndStaysOpen) {
+    game.Launch(saves::StepsDone(6).WithoutGuide().WithMoney(500));
+    const auto district = [] { return Game().curStage->districtController->districtAreas.at(0); };
+    const Vec3 aside = district()->thisTransform->Position() + Vec3(2.5f, 0, 0);
+    const int level = Game().CurInstanceData().stageStarLevel;
+
+    district()->Active();
+    district()->Set(level + 1, false);
+    Visit(district());
+    EXPECT_EQ(district()->State(), EDistrictAreaState::Lock);
+    EXPECT_EQ(game.Money(), 500);
+
+    district()->Set(level, false);
+    game.WalkTo(aside);
+    Visit(district());
+    EXPECT_EQ(game.Money(), 500 - district()->TotalCount());
+
+    game.Relaunch();
+    EXPECT_EQ(district()->State(), EDistrictAreaState::Expand);
+    EXPECT_FALSE(district()->barrier->ActiveSelf());
+}
+
+TEST_F(Zones, TheExpansionWaitsForThreeWorkersAndRemembersPartPayment) {
+    const auto offer = [] {
+        const Ref<ExpandStageArea> pad = Game().Objects().zoneExpandStageArea[0].at(0);
+        pad->gameObject->SetActive(true);
+        return pad;
+    };
+    game.Launch(saves::OpenForBusiness().WithoutGuide().WithWorkers(2).WithMoney(200));
+    const Ref<ExpandStageArea> pad = offer();
+    Visit(pad);
+    EXPECT_EQ(pad->conditionText->Text(), "2 / 3");
+    EXPECT_EQ(game.Money(), 200);
+
+    game.WalkTo(pad->thisTransform->Position() + Vec3(2.5f, 0, 0));
+    Game().CurInstanceData().zoneWorkerCount[0] = 3;
+    pad->ConditionCheck();
+    game.RunUntil([&] { return pad->costObject->ActiveSelf(); });
+    Visit(pad);
+    const int owed = pad->TotalCount() - 200;
+    EXPECT_EQ(pad->RemainingCount(), owed);
+
+    game.Relaunch();
+    EXPECT_EQ(offer()->RemainingCount(), owed);
+}
+
+}  // namespace
