@@ -17,7 +17,7 @@ namespace {
 // Sorting orders, all under the balloons and effects.
 enum Coat { TILE = -14, GAUGE, OUTLINE, FACE };
 
-constexpr float LIFT = 0.035f, TILE_ALPHA = 0.72f, OUTLINE_PULSE = 1.06f;
+constexpr float LIFT = 0.035f, TILE_ALPHA = 0.84f, OUTLINE_PULSE = 1.06f;
 constexpr float SPRITE_CORNER = 36, GAUGE_INSET = 0.16f;
 // Makes up for some of what the camera's pitch takes from the height of the face.
 constexpr float FACE_STRETCH = 1.15f;

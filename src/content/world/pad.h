@@ -20,7 +20,7 @@ struct PadSpec {
     // From the zone's origin.
     Vec3 position{0};
     Vec2 size{PAD_SIZE};
-    Color color = palette::CHARCOAL;
+    Color color = palette::NAVY;
     // The x scale that the zone expects of its gauges: 1.6 for a square one, 4 for the door's.
     float gaugeWidth = 1.6f;
 };

@@ -27,8 +27,8 @@ const Statics::StageObjectData* DistrictArea::StageObjectData() const { return u
 
 void DistrictArea::Init() {
     if (!upgradableObjectDataKey.IsEmpty()) {
-    if (auto cost = DataParseHelper::TryParseCostItem(StageObjectData())) createCost = std::move(*cost);
-}
+        if (auto cost = DataParseHelper::TryParseCostItem(StageObjectData())) createCost = std::move(*cost);
+    }
     LayOutUnlockedLook();
 }
 

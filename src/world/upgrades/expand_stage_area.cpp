@@ -38,8 +38,8 @@ std::string ExpandStageArea::PreferenceKey(std::string_view pattern) const {
 // The flag is read here, as every save writes it back whether the pad has awoken or not.
 void ExpandStageArea::Init() {
     if (!upgradableObjectDataKey.IsEmpty()) {
-    if (auto cost = DataParseHelper::TryParseCostItem(StageObjectData())) createCost = std::move(*cost);
-}
+        if (auto cost = DataParseHelper::TryParseCostItem(StageObjectData())) createCost = std::move(*cost);
+    }
     Game().CurInstanceData().stageZone.TryGetValue(startZone, isExpand);
 }
 

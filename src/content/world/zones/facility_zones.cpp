@@ -61,8 +61,10 @@ Ref<TableArea> BuildTableArea(const Ref<Transform>& parent, const ZoneSpec& spec
     area->table = BuildTable(area->transform, table);
     area->table->tablearea = area;
     area->table->areaUpgradableObjectDataKey = area->upgradableObjectDataKey.Text();
-    // Seen from the side, so that the table does not hide behind a chair.
-    const auto set = [table](Style style) { return DiningSetModel(style, 2, table.seating).Yaw(90); };
+    // From the side, so that the table does not hide behind a chair, and stretched to fill a square icon.
+    const auto set = [table](Style style) {
+        return DiningSetModel(style, 2, table.seating).Yaw(90).Scaled(0.8f, 1.25f, 1.1f).Pitch(10);
+    };
     const std::string name = "Table" + std::to_string(static_cast<int>(table.seating));
     OfferOnPad(area, spec, {.icon = FacilityIcon(name, spec.stageId, set)});
     return area;

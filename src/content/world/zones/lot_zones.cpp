@@ -20,7 +20,7 @@ using namespace palette;
 namespace {
 
 constexpr float FENCE_INSET = 0.3f, COVER_HEIGHT = 0.025f;
-constexpr Color COVER{NAVY.r, NAVY.g, NAVY.b, 0.35f}, NO_COVER{1, 1, 1, 0};
+constexpr Color COVER{0.25f, 0.3f, 0.85f, 0.3f}, NO_COVER{1, 1, 1, 0};
 
 Model SuppliesModel() {
     const Model crate{RoundedBox(Vec3(0.7f), KRAFT), Box({0.16f, 0.71f, 0.71f}, CREAM)};
@@ -32,7 +32,7 @@ Model SuppliesModel() {
 }
 
 Model BuildingSiteModel(float width, float depth) {
-    constexpr float ROOM_FOR_SUPPLIES = 4;
+    constexpr float ROOM_FOR_SUPPLIES = 6;
     const Vec2 inner = Vec2(width, depth) - 2 * FENCE_INSET;
     return {BarrierModel(inner.x).At(0, 0, inner.y / 2).MirroredZ(),
             BarrierModel(inner.y).Yaw(90).At(inner.x / 2, 0, 0).Mirrored(),
@@ -117,7 +117,7 @@ Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& sp
     area->GO_Opened->AddComponent<DitrictionAnimatorController>();
 
     const PadParts pad = AddPad(
-        area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = NAVY});
+        area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = FOREST});
     const Ref<Transform> locked = AddLook(pad, "Lock", true);
     AddPadIcon(locked, "Padlock", NamedSprite("Lock"), {0, 0.4f}, 0.95f);
     AddPadIcon(locked, "Star", NamedSprite("Star"), {-0.33f, -0.42f}, 0.6f);

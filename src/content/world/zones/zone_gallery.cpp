@@ -2,15 +2,20 @@
 #include "content/kit/shapes.h"
 #include "content/kit/sprites.h"
 #include "content/models/theme.h"
+#include "content/world/stations.h"
 #include "content/world/zones/zone_kit.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
+#include "world/stations/kitchen/coffee_machine_node.h"
+#include "world/stations/service/counter_node.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/expand_stage_area.h"
 #include "world/upgrades/floor_lock.h"
+#include "world/zones/create_area.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/hr_upgrade_area_open_area.h"
+#include "world/zones/kiosk_area.h"
 #include "world/zones/player_upgrade_area_open_area.h"
 #include "world/zones/rest_room_area.h"
 #include "world/zones/skin_room_area.h"
@@ -61,6 +66,10 @@ void AddPads() {
         area->adSlide->SetLocalScale({PayArea::FULL_GAUGE, 0.5f, 1});
         return Exhibits{Priced(area, "")};
     });
+    Add("pad_machine", 3.6f,
+        [](Parent at) { return Exhibits{Priced(AddCreateArea(BuildMachine(at, {}, 1), {}), "60")}; });
+    Add("pad_counter", 3.6f, [](Parent at) { return Exhibits{Priced(AddCreateArea(BuildCounter(at, {}), {}), "60")}; });
+    Add("pad_kiosk", 3.6f, [](Parent at) { return Exhibits{Priced(BuildKioskArea(at, {}), "450")}; });
     Add("pad_rest_room", 7, [](Parent at) { return Exhibits{Priced(BuildRestRoomArea(at, {}), "600")}; });
     Add("pad_staff_office", 4, [](Parent at) { return Exhibits{Priced(BuildHROfficeArea(at, {}), "70")}; });
     Add("pad_door", 5.6f, [](Parent at) {
