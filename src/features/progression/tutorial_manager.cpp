@@ -22,3 +22,5 @@ bool TutorialManager::Start(ETutorialType) {
     NotBuiltYet("TutorialManager::Start");
     return {};
 }
+
+void TutorialManager::Play(ETutorialType, int) { NotBuiltYet("TutorialManager::Play"); }
