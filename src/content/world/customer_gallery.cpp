@@ -29,8 +29,17 @@ Ref<GameObject> BuildCrowd(Ref<Transform> parent) {
     return crowd;
 }
 
+// Balloons face the game's camera, so the front is turned towards that.
+void AddEntry(std::string name, Resources::TemplateBuilder build) {
+    Gallery::AddModel("guests/" + name, [build](Ref<Transform> parent) {
+        const Ref<GameObject> object = build(parent);
+        object->transform->SetLocalEulerAngles({0, 200, 0});
+        return object;
+    }).SeenFrom({50, 45, 0});
+}
+
 void AddTableEntry(std::string name, TableSpec spec, int grade) {
-    Gallery::AddModel("guests/table_" + name, [=](Ref<Transform> parent) {
+    AddEntry("table_" + name, [=](Ref<Transform> parent) {
         const Ref<Table> table = BuildTable(parent, spec);
         table->SetGrade(grade);
         return table->gameObject;
@@ -40,20 +49,20 @@ void AddTableEntry(std::string name, TableSpec spec, int grade) {
 }  // namespace
 
 void RegisterCustomerGallery() {
-    Gallery::AddModel("guests/outfits", BuildCrowd);
+    AddEntry("outfits", BuildCrowd);
     AddTableEntry("chairs", {.seats = 2}, 0);
     AddTableEntry("sofas", {.seats = 4, .seating = Seating::Sofas}, 1);
     AddTableEntry("bar", {.seats = 2, .seating = Seating::Bar}, 2);
     AddTableEntry("ground", {.seats = 4, .seating = Seating::Ground}, 1);
-    Gallery::AddModel("guests/rest_room", [](Ref<Transform> parent) {
+    AddEntry("rest_room", [](Ref<Transform> parent) {
         const Ref<RestRoom> room = BuildRestRoom(parent, 0);
         room->restRoomTrashBox[1]->SetGarbageCount(1);
         room->dirtyToilet[1]->SetActive(true);
         room->cleanSign[1]->SetActive(true);
         return room->gameObject;
     });
-    Gallery::AddModel("guests/drink_bar", [](Ref<Transform> parent) { return BuildDrinkBar(parent, 1)->gameObject; });
-    Gallery::AddModel("guests/goods_table",
+    AddEntry("drink_bar", [](Ref<Transform> parent) { return BuildDrinkBar(parent, 1)->gameObject; });
+    AddEntry("goods_table",
                       [](Ref<Transform> parent) { return BuildGoodsTable(parent, 2, {})->gameObject; });
-    Gallery::AddModel("guests/parking", [](Ref<Transform> parent) { return BuildParking(parent, {})->gameObject; });
+    AddEntry("parking", [](Ref<Transform> parent) { return BuildParking(parent, {})->gameObject; });
 }
