@@ -62,7 +62,6 @@ void RegisterCustomerGallery() {
         return room->gameObject;
     });
     AddEntry("drink_bar", [](Ref<Transform> parent) { return BuildDrinkBar(parent, 1)->gameObject; });
-    AddEntry("goods_table",
-                      [](Ref<Transform> parent) { return BuildGoodsTable(parent, 2, {})->gameObject; });
+    AddEntry("goods_table", [](Ref<Transform> parent) { return BuildGoodsTable(parent, 2, {})->gameObject; });
     AddEntry("parking", [](Ref<Transform> parent) { return BuildParking(parent, {})->gameObject; });
 }

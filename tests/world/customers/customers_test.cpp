@@ -104,7 +104,9 @@ protected:
         return amenity;
     }
 
-    static int Fee(int rate) { return rate * (Game().curStage->customerCoffeeOrder[0].itemPrice + CurPlayer().PriceUp()); }
+    static int Fee(int rate) {
+        return rate * (Game().curStage->customerCoffeeOrder[0].itemPrice + CurPlayer().PriceUp());
+    }
     static int UnitsOf(const MoneyArea& pile, int points) { return points / pile.MoneyValueOffset(); }
 
     Ref<Counter> counter;
@@ -115,7 +117,9 @@ protected:
 TEST_F(Guests, LinesFillToTheLimitAndMoveUp) {
     Singletons::customerSpawner()->SpawnStart();
     const size_t limit = Game().curStage->maxCustomerCount;
-    game.RunUntil([&] { return counter->customerList.size() == limit && counter->customerList.back()->movement->waitCounter; }, 120);
+    game.RunUntil(
+        [&] { return counter->customerList.size() == limit && counter->customerList.back()->movement->waitCounter; },
+        120);
     game.RunFor(2 * Game().curStage->customerSpawnTime);
     ASSERT_EQ(counter->customerList.size(), limit);
 
@@ -244,7 +248,8 @@ TEST_F(Guests, TheDrinkBarRunsDryAndOnlyAWholeRefillCounts) {
 }
 
 TEST_F(Guests, AVipPaysDoubleForGoodsAndCarriesThemOut) {
-    const auto stand = InPlaceOfRestRoom([](Ref<Transform> site) { return BuildGoodsTable(site, 0, {GoodsType::Goods03, 10, 11}); });
+    const auto stand =
+        InPlaceOfRestRoom([](Ref<Transform> site) { return BuildGoodsTable(site, 0, {GoodsType::Goods03, 10, 11}); });
     Objects().zoneGoodsTables[0] = {stand};
     Game().curStage->orderCountPerTableCount = 3;
     Game().curStage->orderCountPerTable = 2;
@@ -252,7 +257,8 @@ TEST_F(Guests, AVipPaysDoubleForGoodsAndCarriesThemOut) {
     const Ref<Customer> vip = Served(restRoom->customerWaitPoint[0]->Position());
     vip->movement->Exit(false);
     game.RunUntil([&] { return !vip->getGoods.empty(); });
-    EXPECT_NEAR(stand->moneyArea->MoneyCountForData(), UnitsOf(*stand->moneyArea, 2 * (CurPlayer().PriceUp() + 5 * 10)), 1);
+    EXPECT_NEAR(stand->moneyArea->MoneyCountForData(), UnitsOf(*stand->moneyArea, 2 * (CurPlayer().PriceUp() + 5 * 10)),
+                1);
     game.RunUntil([&] { return IsGone(vip); });
     EXPECT_EQ(Pools().UsedCount(GoodsType::Goods03), 0);
 }
@@ -261,7 +267,8 @@ TEST_F(Guests, CarsQueueOrderAndMoveUp) {
     Singletons::driveCarSpawner()->SpawnCar(CarType::Car01);
     const Ref<Car> first = game.Find<Car>();
     game.RunUntil([&] { return first->HasAnyFoodOrder(); });
-    const auto second = Pools().PopFromPool<Car>(CarVIPType::CarVIP01, first->targetCounter->driveInPath.front()->Position());
+    const auto second =
+        Pools().PopFromPool<Car>(CarVIPType::CarVIP01, first->targetCounter->driveInPath.front()->Position());
     second->Spawn(first->targetCounter, first->zone);
     second->movement->WaveStart();
     game.RunFor(15);
