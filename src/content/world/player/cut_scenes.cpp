@@ -81,7 +81,7 @@ Ref<DirectionView> AddDirectionView(const Ref<Transform>& parent) {
                           .At(Align::Bottom, 0, BAR_HEIGHT + 60);
     view->TMP_Talk = Paragraph(card, "", BODY.Sized(32).To(Align::Left)).Height(130);
     const auto next = ui::Box(card, "Next").Size(96, 96).On("Btn_Green");
-    Icon(next, "Chevron", 52).At(0, 6);
+    Icon(next, "Check", 56).At(0, 6);
     view->BTN_Play = Tappable(card);
     return view;
 }
