@@ -117,7 +117,7 @@ Ref<DistrictArea> BuildDistrict(const Ref<Transform>& parent, const ZoneSpec& sp
     area->GO_Opened->AddComponent<DitrictionAnimatorController>();
 
     const PadParts pad = AddPad(
-        area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = FOREST});
+        area, {.stageId = spec.stageId, .icon = NamedSprite("Unlock"), .position = lot.padPosition, .color = PURPLE});
     const Ref<Transform> locked = AddLook(pad, "Lock", true);
     AddPadIcon(locked, "Padlock", NamedSprite("Lock"), {0, 0.4f}, 0.95f);
     AddPadIcon(locked, "Star", NamedSprite("Star"), {-0.33f, -0.42f}, 0.6f);
