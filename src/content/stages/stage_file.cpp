@@ -189,7 +189,7 @@ private:
     }
 
     bool ReadScenery(const std::string& word, Line& line) {
-        if (const auto surface = TryParseEnum<Surface>(word)) {
+        if (const auto surface = ParseEnum<Surface>(word)) {
             ReadPatch(*surface, line);
         } else if (FindProp(word)) {
             ReadProps(word, line);
@@ -213,7 +213,7 @@ private:
 
     static Surface ReadSurface(Line& line) {
         const std::string word = line.Word("a surface");
-        const auto surface = TryParseEnum<Surface>(word);
+        const auto surface = ParseEnum<Surface>(word);
         if (!surface) line.Fail(fmt::format("unknown surface \"{}\"", word));
         return *surface;
     }
@@ -254,7 +254,7 @@ private:
 
     bool ReadPlot(const std::string& word, Line& line) {
         const auto [stem, number] = SplitNumber(word);
-        const auto kind = TryParseEnum<PlotKind>(stem);
+        const auto kind = ParseEnum<PlotKind>(stem);
         if (!kind || kind == PlotKind::Base) return false;
         Name(word, line);
         if (number != std::ranges::count(_file.plots, *kind, &StageFile::Plot::kind) + 1)
@@ -267,7 +267,7 @@ private:
         const bool inSecondZone = word.starts_with(SECOND_ZONE_PREFIX);
         const std::string row = word.substr(inSecondZone ? SECOND_ZONE_PREFIX.size() : 0);
         const auto [stem, number] = SplitNumber(row);
-        const auto kind = TryParseEnum<FacilityKind>(stem);
+        const auto kind = ParseEnum<FacilityKind>(stem);
         if (!kind) return false;
         Name(word, line);
 
@@ -311,7 +311,7 @@ private:
             if (!word.ends_with("+1") && !word.ends_with("+2")) line.Fail("a step waits for grade +1 or +2");
             RequireGrades(need.name, line);
             need.grade = word.back() - '0';
-        } else if (!(_file.hasGuide && TryParseEnum<GuideStep>(word))) {
+        } else if (!(_file.hasGuide && ParseEnum<GuideStep>(word))) {
             RequireThing(word, line);
         }
         // A second wait would count its experience twice.
@@ -323,7 +323,7 @@ private:
         const std::string word = line.Word("");
         if (word == "quiet") {
             step.quiet = true;
-        } else if (const auto event = TryParseEnum<StepEvent>(word)) {
+        } else if (const auto event = ParseEnum<StepEvent>(word)) {
             step.events.push_back(*event);
         } else if (word.ends_with('+')) {
             RequireGrades(step.upgrades.emplace_back(word, 0, word.size() - 1), line);

@@ -82,8 +82,7 @@ private:
         });
         _plots[index].floor = AddModel(_plots[index].opened->transform, "Floor", mesh);
         for (const StageFile::Patch& patch : patches) {
-            const Vec2 size = patch.max - patch.min;
-            if (IsWalkable(patch.surface)) _surface->AddFloor({patch.min.x, patch.min.y, size.x, size.y});
+            if (IsWalkable(patch.surface)) _surface->AddFloor(Rect::FromMinMax(patch.min, patch.max));
         }
     }
 
