@@ -85,7 +85,7 @@ std::vector<WallRun> PlanWalls(const StageFile& file, float cameraYaw) {
     const Cells cells = RoomCells(file);
     std::vector<WallRun> runs;
     for (const auto& [at, cell] : cells) {
-        for (const glm::ivec2 outwards : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        for (const glm::ivec2& outwards : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             if (const auto piece = WallBeside(cells, {at.first, at.second}, outwards, view)) Join(runs, *piece);
         }
     }
