@@ -48,8 +48,15 @@ std::vector<std::string> RoutesOf(FacilityKind kind) {
 }
 
 std::vector<std::string> SwitchesOf(FacilityKind kind) {
-    if (kind == FacilityKind::Table) return {"four", "sofas", "bar", "ground", "ad"};
+    if (kind == FacilityKind::Table) return {"four", "sofas", "bar", "ground", "flip", "ad"};
     return {"ad"};
+}
+
+// Behind where a station is worked from, and opposite a table's tips.
+Vec2 UsualUpgradePad(const StageFile::Facility& facility) {
+    using enum FacilityKind;
+    if (facility.kind == Table) return {(facility.Has("four") ? 2.0f : 1.65f) * (facility.Has("flip") ? 1 : -1), 0};
+    return {0, facility.kind == Counter || facility.kind == DriveThru ? -2.9f : 3};
 }
 
 // The words of one line, taken from the left.
@@ -138,6 +145,9 @@ public:
     void Finish(const Line& last) const {
         for (const char* required : {"stage", "start", "Door", "Counter", "Trash"}) {
             if (!_named.contains(required)) last.Fail(fmt::format("the stage has no \"{}\"", required));
+        }
+        for (const StageFile::Plot& plot : _file.plots) {
+            if (plot.Lot().width < 0) last.Fail(fmt::format("\"{}\" has no floor to walk on", plot.name));
         }
     }
 
@@ -259,7 +269,8 @@ private:
         Name(word, line);
         if (number != std::ranges::count(_file.plots, *kind, &StageFile::Plot::kind) + 1)
             line.Fail(fmt::format("\"{}\" is out of turn: plots of one kind count up from 1", word));
-        _file.plots.push_back({.name = word, .kind = *kind, .pad = line.Point()});
+        _file.plots.push_back({.name = word, .kind = *kind});
+        if (Plot().IsBought()) Plot().pad = line.Point();
         return true;
     }
 
@@ -288,6 +299,8 @@ private:
             std::ranges::copy(line.Points(), std::back_inserter(points));
         }
         while (std::ranges::count(SwitchesOf(facility.kind), line.Peek())) facility.options[line.Word("")];
+        if (facility.HasGrades())
+            facility.upgradePad = line.Take("pad") ? line.Point() : facility.ToStage(UsualUpgradePad(facility));
     }
 
     void ReadStep(Line& line) {
@@ -354,6 +367,18 @@ private:
 bool StageFile::Patch::Contains(Vec2 point, float margin) const {
     return point.x >= min.x - margin && point.x <= max.x + margin && point.y >= min.y - margin &&
            point.y <= max.y + margin;
+}
+
+Vec2 StageFile::Pose::ToStage(Vec2 local) const { return at + FromAbove(Euler({0, yaw, 0}) * OnGround(local)); }
+
+Rect StageFile::Plot::Lot() const {
+    Vec2 min{INFINITY}, max{-INFINITY};
+    for (const Patch& patch : patches) {
+        if (!IsWalkable(patch.surface)) continue;
+        min = glm::min(min, patch.min);
+        max = glm::max(max, patch.max);
+    }
+    return Rect::FromMinMax(min, max);
 }
 
 StageFile StageFile::Parse(std::string fileName, std::string_view text) {

@@ -33,13 +33,18 @@ public:
     using runtime_error::runtime_error;
 };
 
+inline Vec3 OnGround(Vec2 point) { return {point.x, 0, point.y}; }
+inline Vec2 FromAbove(Vec3 point) { return {point.x, point.z}; }
+
 // Points are (x, z), and a yaw of 0 faces +z, which is north.
 struct StageFile {
     struct Pose {
         Vec2 at{0};
         float yaw = 0;
 
-        Vec3 Position() const { return {at.x, 0, at.y}; }
+        Vec3 Position() const { return OnGround(at); }
+        // A point given as seen from this pose.
+        Vec2 ToStage(Vec2 local) const;
     };
 
     struct Patch {
@@ -74,6 +79,8 @@ struct StageFile {
         std::vector<Vec2> ads;
 
         bool IsBought() const { return kind != PlotKind::Base && kind != PlotKind::Floor; }
+        // The rectangle round its walkable patches, which is fenced off until it opens.
+        Rect Lot() const;
     };
 
     struct Facility : Pose {
@@ -84,6 +91,8 @@ struct StageFile {
         int number = 1, plot = 0;
         // Each word after the facing, with the points that follow it.
         std::map<std::string, std::vector<Vec2>> options;
+        // Where the upgrade pad of one with grades lies.
+        Vec2 upgradePad{0};
 
         bool Has(const std::string& option) const { return options.contains(option); }
         // Whether it is bought on a pad, which a step can show and wait for.

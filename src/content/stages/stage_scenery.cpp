@@ -21,7 +21,6 @@ constexpr float WILD_SPACING = 3;
 constexpr float TALL_CLEARANCE = 3;
 
 Vec3 Extent(Vec2 size) { return {size.x, 1, size.y}; }
-Vec3 OnGround(Vec2 point) { return {point.x, 0, point.y}; }
 
 Ref<GameObject> AddProp(const Ref<Transform>& parent, const StageFile::Prop& prop, int stageId) {
     const PropKind& kind = *FindProp(prop.model);
@@ -69,8 +68,7 @@ private:
             const Vec2 size = FindProp(prop.model)->size;
             if (size != Vec2{0}) _surface->AddBlocker(prop.Position(), Extent(size), prop.yaw);
         }
-        if (plot.kind != PlotKind::Base) AddClosedLand(index);
-        opened->gameObject->SetActive(!plot.IsBought());
+        if (plot.IsBought()) _plots[index].closed.push_back(AddAnchor(_root, plot.name + " for sale")->gameObject);
     }
 
     void AddFloors(int index) {
@@ -80,7 +78,7 @@ private:
             for (const StageFile::Patch& patch : patches) floors += PatchModel(patch, ThemeOf(stageId));
             return floors;
         });
-        _plots[index].floor = AddModel(_plots[index].opened->transform, "Floor", mesh);
+        AddModel(_plots[index].opened->transform, "Floor", mesh);
         for (const StageFile::Patch& patch : patches) {
             if (IsWalkable(patch.surface)) _surface->AddFloor(Rect::FromMinMax(patch.min, patch.max));
         }
@@ -101,24 +99,6 @@ private:
                          LazyMesh([runs = group.second, stageId = _file.stageId] { return WallsModel(runs, stageId); }));
             if (group.first) _plots[*group.first].closed.push_back(walls->gameObject);
         }
-    }
-
-    void AddClosedLand(int index) {
-        const StageFile::Plot& plot = _file.plots[index];
-        const Ref<Transform> land = AddAnchor(_root, plot.name + " closed");
-        _plots[index].closed.push_back(land->gameObject);
-        for (const StageFile::Patch& patch : plot.patches) {
-            if (!IsWalkable(patch.surface)) continue;
-            const Vec2 middle = (patch.min + patch.max) / 2.0f, size = patch.max - patch.min;
-            const Ref<Transform> part = AddAnchor(land, "Land", OnGround(middle));
-            part->gameObject->AddComponent<NavMeshObstacle>()->SetSize(Extent(size));
-            if (!plot.IsBought()) AddModel(part, "Fence", MeshOf(Enclosure, size.x, size.y));
-        }
-    }
-
-    static Model Enclosure(float width, float depth) {
-        return {FenceModel(width, palette::GOLD).At(0, 0, depth / 2).MirroredZ(),
-                FenceModel(depth, palette::GOLD).Yaw(90).At(width / 2, 0, 0).Mirrored()};
     }
 
     // The ground, and what grows wherever the file leaves room, also on plots that are not bought yet.

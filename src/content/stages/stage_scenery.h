@@ -4,15 +4,13 @@
 #include "engine/core/ref.h"
 
 class GameObject;
-class MeshRenderer;
 class Transform;
 
 // What changes when one plot opens.
 struct PlotScenery {
-    // Floors, walls and props. A plot that is bought has them inactive.
+    // Floors, walls and props, for the caller to put under whatever shows them.
     Ref<GameObject> opened;
-    Ref<MeshRenderer> floor;
-    // What goes: the land as it was, which blocks the way, and the walls that closed the plot off.
+    // What goes: the walls that closed the plot off, and last what grew on it.
     std::vector<Ref<GameObject>> closed;
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <memory>
+
+struct StageFile;
+
+// The stage at its start, half built and complete, from the game's camera and from above.
+void AddStageGallery(const std::shared_ptr<const StageFile>& file);

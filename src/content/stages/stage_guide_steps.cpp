@@ -1,0 +1,78 @@
+#include "content/stages/stage_guide_steps.h"
+
+#include <fmt/format.h>
+
+#include "content/kit/meshes.h"
+#include "content/models/facilities/service.h"
+#include "engine/physics/collider.h"
+#include "game/stage/stage.h"
+#include "world/zones/pay_area.h"
+
+namespace {
+
+// Where the player stands to work a station, from its middle.
+constexpr float BEFORE = 1.2f, BEHIND = -1.15f;
+
+struct Pointer {
+    const char* textID;
+    // A name of the stage file, or null for the starting pile.
+    const char* piece;
+    // From the piece. Without it the arrow stands on the pad that sells the piece.
+    std::optional<Vec2> spot{};
+};
+
+// In the order of GuideStep.
+const Pointer POINTERS[] = {
+    {"PickUp_Money", nullptr},
+    {"Create_Door", "Door"},
+    {"Create_Table", "Table_1"},
+    {"Create_Coffee_Machine", "CoffeeMachine_1"},
+    {"Create_Counter", "Counter"},
+    {"Wait_Customer", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
+    {"Wait_Order", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
+    {"PickUp_Coffee", "CoffeeMachine_1", Vec2{MACHINE_OUTPUT.x, BEFORE}},
+    {"Put_It_Counter", "Counter", Vec2{COUNTER_STACKS[1].x, BEHIND}},
+    {"Sell_Coffee", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
+    {"Wait_Eat", "Table_1", Vec2{0}},
+    {"Clean_Table", "Table_1", Vec2{0}},
+    {"Throw_EmptyCup", "Trash", Vec2{0}},
+    // The trash box passes this step too, once the hands are empty; no cashier is on offer that early.
+    {"Throw_EmptyCup", "Trash", Vec2{0}},
+    {"Create_Table", "Table_2"},
+    {"Open_DistrictArea", "District_1"},
+    {"Open_HROffice", "HR"},
+    {"Open_UpgradeOffice", "PlayerUpgrade"},
+    {"Create_DriveThru", "DriveThru"},
+    {"Create_PackageTable", "PackageTable"},
+    {"PickUp_Coffee", "CoffeeMachine_1", Vec2{MACHINE_OUTPUT.x, BEFORE}},
+    {"Put_It_PackageTable", "PackageTable", Vec2{PACKAGING_INPUT.x, BEFORE}},
+    {"Wait_Packaging", "PackageTable", Vec2{PACKAGING_TRAY.x, BEFORE}},
+    {"PickUp_CoffeePackage", "PackageTable", Vec2{PACKAGING_OUTPUT.x, BEFORE}},
+    {"Put_It_Counter", "DriveThru", Vec2{DRIVE_THRU_STACK.x, BEHIND}},
+    {"Sell_Coffee", "DriveThru", Vec2{DRIVE_THRU_TILL.x, BEHIND}},
+    {"PickUp_Coffee", "CoffeeMachine_1", Vec2{MACHINE_OUTPUT.x, BEFORE}},
+    {"Put_It_Kiosk", "Kiosk", Vec2{0, BEHIND}},
+    {"Clean_Toilet", "RestRoom", Vec2{0, BEFORE}},
+};
+static_assert(std::size(POINTERS) == ToInt(GuideStep::Clean_Toilet) + 1);
+
+Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
+    if (!pointer.piece) return OnGround(file.pile);
+    const auto found = built.pieces.find(pointer.piece);
+    if (found == built.pieces.end())
+        throw StageFileError(fmt::format("{}: the guide needs \"{}\"", file.fileName, pointer.piece));
+    const Ref<Transform>& place = found->second.place;
+    if (pointer.spot) return place->TransformPoint(OnGround(*pointer.spot));
+    const Ref<PayArea> pad = place->gameObject->GetComponentInChildren<PayArea>(true);
+    return OnGround(FromAbove(pad->createCollider->WorldBounds().center));
+}
+
+}  // namespace
+
+std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file) {
+    const Ref<Transform> targets = AddAnchor(built.stage->transform, "Guide");
+    std::vector<Guide> steps;
+    for (const Pointer& pointer : POINTERS)
+        steps.push_back({AddAnchor(targets, pointer.textID, Target(pointer, built, file)), pointer.textID});
+    return steps;
+}

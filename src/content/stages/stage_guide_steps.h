@@ -1,0 +1,7 @@
+#pragma once
+
+#include "content/stages/stage_builder.h"
+#include "world/player/guide/stage_guide.h"
+
+// One record for each GuideStep. Throws StageFileError when the file lacks a facility that the guide points at.
+std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file);
