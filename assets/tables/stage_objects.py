@@ -75,6 +75,7 @@ SECOND_ZONE = {
     "Expand_PackageTable": ([700, 1000, 1400], PACKAGE_TABLE),
     **{f"Expand_Table_{n}": ([220 + 80 * n, 450 + 80 * n, 750 + 80 * n], TABLE) for n in range(1, 9)},
     "Expand_HR": ([450], []),
+    "Expand_GoodsTable": ([650], []),
     "Expand_WorkerMoveSpeed": ([200, 350, 550, 800, 1100], FIRST_ZONE["WorkerMoveSpeed"][1]),
     "Expand_WorkerCapacity": ([200, 350, 550, 800, 1100], FIRST_ZONE["WorkerCapacity"][1]),
     "Expand_WorkerEmployment": ([250, 450, 750, 1100, 1500], []),

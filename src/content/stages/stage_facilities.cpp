@@ -173,7 +173,7 @@ private:
     // Each stage sells another kind of souvenir, for two to four times what its food costs.
     void AddGoodsTable() {
         const auto kind = static_cast<GoodsType>((_zone.stageId + _facility.number) % ToInt(GoodsType::Total));
-        const int food = Tuning(_zone.stageId).BuildCost("Zerazo_Price").at(0).count;
+        const int food = Tuning(_zone.stageId).BuildCost("Zerazo_Price").at(0).itemCount;
         _objects.goodsTableCreateAreas.push_back(Sell(BuildGoodsTableArea(_place, _zone, {kind, 2 * food, 4 * food})));
     }
 

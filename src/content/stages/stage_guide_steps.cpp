@@ -64,7 +64,7 @@ Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& fi
     const Ref<Transform>& place = found->second.place;
     if (pointer.spot) return place->TransformPoint(OnGround(*pointer.spot));
     const Ref<PayArea> pad = place->gameObject->GetComponentInChildren<PayArea>(true);
-    return OnGround(FromAbove(pad->createCollider->WorldBounds().center));
+    return OnGround(FromAbove(pad->createCollider->WorldBounds().Center()));
 }
 
 }  // namespace
