@@ -8,6 +8,7 @@
 #include "content/pictures/storages.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
+#include "content/stages/stages.h"
 #include "content/table_assets.h"
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
@@ -44,5 +45,6 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();
+    RegisterStages();
     RegisterScenes();
 }

@@ -68,7 +68,7 @@ private:
             const Vec2 size = FindProp(prop.model)->size;
             if (size != Vec2{0}) _surface->AddBlocker(prop.Position(), Extent(size), prop.yaw);
         }
-        if (plot.IsBought()) _plots[index].closed.push_back(AddAnchor(_root, plot.name + " for sale")->gameObject);
+        if (plot.IsBought()) AddLandForSale(index);
     }
 
     void AddFloors(int index) {
@@ -99,6 +99,16 @@ private:
                          LazyMesh([runs = group.second, stageId = _file.stageId] { return WallsModel(runs, stageId); }));
             if (group.first) _plots[*group.first].closed.push_back(walls->gameObject);
         }
+    }
+
+    // It blocks the way also before the plot's own fence is put up.
+    void AddLandForSale(int index) {
+        const StageFile::Plot& plot = _file.plots[index];
+        const Ref<GameObject> land = AddAnchor(_root, plot.name + " for sale")->gameObject;
+        const Ref<NavMeshObstacle> obstacle = land->AddComponent<NavMeshObstacle>();
+        obstacle->SetCenter(OnGround(plot.Lot().Center()));
+        obstacle->SetSize(Extent(plot.Lot().Size()));
+        _plots[index].closed.push_back(land);
     }
 
     // The ground, and what grows wherever the file leaves room, also on plots that are not bought yet.
