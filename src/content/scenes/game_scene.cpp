@@ -1,11 +1,12 @@
 #include "app/app_infomation.h"
-#include "app/loading/loader.h"
 #include "app/performance/auto_frame_rate.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
+#include "content/views/hud/hud.h"
 #include "content/world/balloons.h"
 #include "content/world/customers.h"
 #include "content/world/player.h"
+#include "content/world/session.h"
 #include "content/world/stations.h"
 #include "statics/recovery/statics_recovery.h"
 #include "ui/kit/locale/string_manager.h"
@@ -21,10 +22,9 @@ void BuildGameScene(Ref<Transform> root) {
     AddSoundManager(root);
     GameObject::Create("StringManager", root)->AddComponent<StringManager>();
     AddBalloonManagers(root);
-    AddPlayerManagers(root);
+    const PlayerManagers playerManagers = AddPlayerManagers(root);
     AddStationManagers(root);
     AddCustomerManagers(root);
-
-    NotBuiltYet("GameManager::LoadingCheck");
-    Loader::SetIsOpeningStart(true);
+    AddHud(root);
+    AddGameManager(root, playerManagers);
 }
