@@ -270,7 +270,7 @@ private:
     const Statics::StarLevelInfo* Row(int level) const {
         const auto& rows = Statics::StarLevelData::Data();
         const int id = Statics::StarLevelData::IDS_PER_STAGE * (_file.stageId + 1) + level;
-        return rows.Contains(id) ? &rows.At(id) : nullptr;
+        return rows.ContainsKey(id) ? &rows.At(id) : nullptr;
     }
 
     int StarLevel() const {
