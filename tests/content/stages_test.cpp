@@ -81,24 +81,28 @@ private:
     WalkMesh& Ground() { return _built.stage->GetComponent<NavMeshSurface>()->Ground(); }
 
     void Fault(const Spot& spot, std::string_view complaint) {
-        _faults.push_back(fmt::format("{} ({} at {}) {}", spot.owner, spot.what, Text(spot.footprint.center), complaint));
+        _faults.push_back(
+            fmt::format("{} ({} at {}) {}", spot.owner, spot.what, Text(spot.footprint.center), complaint));
     }
 
     void NoteProp(const StageFile::Prop& prop) {
         const Vec2 size = FindProp(prop.model)->size;
         if (size != Vec2{0})
-            _spots.push_back({prop.model + " " + Text(prop.at), "prop", Use::Solid, Turned(prop.at, size, Euler({0, prop.yaw, 0}))});
+            _spots.push_back(
+                {prop.model + " " + Text(prop.at), "prop", Use::Solid, Turned(prop.at, size, Euler({0, prop.yaw, 0}))});
     }
 
     void NoteScenery() {
         for (const WallRun& wall : PlanWalls(_file, 45)) {
             if (wall.untilPlot) continue;
-            const Footprint footprint = Turned(wall.Middle(), {wall.Length(), WALL_THICKNESS}, Euler({0, wall.Yaw(), 0}));
+            const Footprint footprint =
+                Turned(wall.Middle(), {wall.Length(), WALL_THICKNESS}, Euler({0, wall.Yaw(), 0}));
             _spots.push_back({"a wall", "run", Use::Wall, footprint});
         }
         for (const StageFile::Plot& plot : _file.plots) {
             for (const StageFile::Prop& prop : plot.props) NoteProp(prop);
-            for (const Vec2& ad : plot.ads) _spots.push_back({"ads " + Text(ad), "ad", Use::Marked, Square(ad, MARK_SIZE)});
+            for (const Vec2& ad : plot.ads)
+                _spots.push_back({"ads " + Text(ad), "ad", Use::Marked, Square(ad, MARK_SIZE)});
             if (plot.IsBought()) _spots.push_back({plot.name, "pad", Use::Marked, Square(plot.pad, 2.1f)});
         }
         for (const StageFile::Prop& prop : _file.structures) NoteProp(prop);
@@ -121,7 +125,9 @@ private:
         if (facility.kind != FacilityKind::Door) {
             for (const auto& obstacle : root.GetComponentsInChildren<NavMeshObstacle>(true)) {
                 const Transform& at = *obstacle->transform;
-                note("body", Use::Solid, Turned(FromAbove(at.TransformPoint(obstacle->Center())), FromAbove(obstacle->Size()), at.Rotation()));
+                note("body", Use::Solid,
+                     Turned(FromAbove(at.TransformPoint(obstacle->Center())), FromAbove(obstacle->Size()),
+                            at.Rotation()));
             }
         }
         for (const auto& collider : root.GetComponentsInChildren<Collider>(true)) {
@@ -239,10 +245,12 @@ public:
         for (size_t flow = 0; flow < _done.size(); ++flow) {
             const auto& steps = _file.flows[flow];
             if (_done[flow] < steps.size())
-                faults.push_back(fmt::format("the step of line {} never completes; experience ends at {}", steps[_done[flow]].line, _experience));
+                faults.push_back(fmt::format("the step of line {} never completes; experience ends at {}",
+                                             steps[_done[flow]].line, _experience));
             for (size_t index = 1; index < steps.size(); ++index) {
                 for (const auto& need : steps[index].needs) {
-                    if (_file.FindPlot(need.name)) faults.push_back(need.name + " is not needed by a flow's first step");
+                    if (_file.FindPlot(need.name))
+                        faults.push_back(need.name + " is not needed by a flow's first step");
                 }
             }
         }
@@ -260,10 +268,12 @@ private:
 
     static EStarLevelFacilityType ExpType(FacilityKind kind) {
         using enum EStarLevelFacilityType;
-        const std::map<FacilityKind, EStarLevelFacilityType> types{
-            {FacilityKind::Door, Door},           {FacilityKind::Table, Table},
-            {FacilityKind::CoffeeMachine, Machine}, {FacilityKind::Counter, Counter},
-            {FacilityKind::DriveThru, DriveThru}, {FacilityKind::PackageTable, PackageTable}};
+        const std::map<FacilityKind, EStarLevelFacilityType> types{{FacilityKind::Door, Door},
+                                                                   {FacilityKind::Table, Table},
+                                                                   {FacilityKind::CoffeeMachine, Machine},
+                                                                   {FacilityKind::Counter, Counter},
+                                                                   {FacilityKind::DriveThru, DriveThru},
+                                                                   {FacilityKind::PackageTable, PackageTable}};
         return types.contains(kind) ? types.at(kind) : Other;
     }
 
@@ -389,7 +399,8 @@ TEST_F(StageCheck, AMistakeInAFileIsNamedWithItsLine) {
         {"flow\nDoor ->\nDoor ->", "small.txt:10: another step already waits for \"Door\""},
     };
     for (const auto& mistake : mistakes)
-        EXPECT_THAT([&] { SmallStageWith(mistake.first); }, testing::ThrowsMessage<StageFileError>(HasSubstr(mistake.second)));
+        EXPECT_THAT([&] { SmallStageWith(mistake.first); },
+                    testing::ThrowsMessage<StageFileError>(HasSubstr(mistake.second)));
 }
 
 TEST_F(StageCheck, TheFirstStageHasTheStepsThatFeaturesWaitFor) {

@@ -5,7 +5,8 @@
 using namespace palette;
 
 Model PlanterModel(Style style, Color bloom) {
-    const Model tuft{Sphere(0.3f, FOREST, 8).Faded(LIME), Strewn(Sphere(0.06f, bloom, 5), 4, 0.3f, 0.3f, {bloom, WHITE})};
+    const Model tuft{Sphere(0.3f, FOREST, 8).Faded(LIME),
+                     Strewn(Sphere(0.06f, bloom, 5), 4, 0.3f, 0.3f, {bloom, WHITE})};
     const Color wood = ThemeOf(style.stageId).wood;
     return {RoundedBox({1.9f, 0.45f, 0.5f}, wood), RoundedBox({2, 0.1f, 0.6f}, Darker(wood, 0.12f)).Up(0.38f),
             tuft.Row(4, {0.45f, 0, 0}).Up(0.55f)};
@@ -37,8 +38,9 @@ Model CratesModel() {
 
 Model JukeboxModel(Style style) {
     const Theme& theme = ThemeOf(style.stageId);
-    const Model face{Plate(0.84f, 1.24f, theme.accent, 0.4f).Up(0.72f), Plate(0.64f, 1.04f, CREAM, 0.3f, 0.05f).Up(0.72f),
-                     Knob(0.22f, CHARCOAL, 0.07f).Up(0.92f), Knob(0.07f, PINK, 0.09f).Up(0.92f),
+    const Model face{Plate(0.84f, 1.24f, theme.accent, 0.4f).Up(0.72f),
+                     Plate(0.64f, 1.04f, CREAM, 0.3f, 0.05f).Up(0.72f), Knob(0.22f, CHARCOAL, 0.07f).Up(0.92f),
+                     Knob(0.07f, PINK, 0.09f).Up(0.92f),
                      Plate(0.06f, 0.3f, TEAL, 0.03f, 0.07f).Row(4, {0.11f, 0, 0}).Up(0.48f)};
     return {Box({1, 0.95f, 0.55f}, theme.primary), Rod({0, 0.95f, -0.275f}, {0, 0.95f, 0.275f}, 0.5f, theme.primary),
             face.At(0, 0, 0.275f)};
@@ -59,7 +61,8 @@ Model RugModel(Style style) {
 }
 
 Model MenuBoardModel(Style style) {
-    const Model board{Plate(0.8f, 1.1f, OAK, 0.06f, 0.05f).Up(0.55f), Plate(0.64f, 0.8f, CHARCOAL, 0.04f, 0.06f).Up(0.62f),
+    const Model board{Plate(0.8f, 1.1f, OAK, 0.06f, 0.05f).Up(0.55f),
+                      Plate(0.64f, 0.8f, CHARCOAL, 0.04f, 0.06f).Up(0.62f),
                       Plate(0.44f, 0.05f, CREAM, 0.02f, 0.07f).Row(3, {0, 0.13f, 0}).Up(0.48f),
                       Star(0.12f, 0.08f, ThemeOf(style.stageId).accent).Up(0.84f)};
     return board.Pitch(-13).At(0, 0, 0.25f).MirroredZ();

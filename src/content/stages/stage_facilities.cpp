@@ -2,9 +2,9 @@
 
 #include "content/kit/meshes.h"
 #include "content/world/stations.h"
+#include "content/world/tuning.h"
 #include "content/world/zones.h"
 #include "game/stage/stage.h"
-#include "content/world/tuning.h"
 #include "world/customers/dining/table.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
@@ -72,7 +72,9 @@ public:
             case Kiosk: AddKiosk(); break;
             case TakeOutTable: AddTakeOutTable(); break;
             case HR: _objects.hrUpgradeAreaOpenAreas.push_back(Sell(BuildHROfficeArea(_place, _zone))); break;
-            case PlayerUpgrade: _stage.playerUpgradeAreaOpenAreas.push_back(Sell(BuildPlayerOfficeArea(_place, _zone))); break;
+            case PlayerUpgrade:
+                _stage.playerUpgradeAreaOpenAreas.push_back(Sell(BuildPlayerOfficeArea(_place, _zone)));
+                break;
             case RestRoom: _stage.restRoomArea.push_back(Sell(BuildRestRoomArea(_place, _zone))); break;
             case SelfDrink: _stage.selfDrinkArea.push_back(Sell(BuildDrinkBarArea(_place, _zone))); break;
             case GoodsTable: AddGoodsTable(); break;

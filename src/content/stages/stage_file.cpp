@@ -43,7 +43,8 @@ std::pair<std::string, int> SplitNumber(const std::string& name) {
 // Options that take points, and must be given.
 std::vector<std::string> RoutesOf(FacilityKind kind) {
     using enum FacilityKind;
-    const bool hasLine = kind == Counter || kind == DriveThru || kind == Kiosk || kind == TakeOutTable || kind == Parking;
+    const bool hasLine =
+        kind == Counter || kind == DriveThru || kind == Kiosk || kind == TakeOutTable || kind == Parking;
     return hasLine ? std::vector<std::string>{"in", "out"} : std::vector<std::string>{};
 }
 
@@ -355,7 +356,8 @@ private:
 
     void RequireGrades(const std::string& name, const Line& line) const {
         const StageFile::Facility* facility = _file.FindFacility(name);
-        if (!facility || !facility->HasGrades()) line.Fail(fmt::format("\"{}\" is nothing above that has grades", name));
+        if (!facility || !facility->HasGrades())
+            line.Fail(fmt::format("\"{}\" is nothing above that has grades", name));
     }
 
     StageFile& _file;

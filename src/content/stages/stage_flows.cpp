@@ -8,16 +8,17 @@
 namespace {
 
 // In the order of StepEvent.
-constexpr void (StageEvent::*EVENT_OPERATIONS[])() = {
-    &StageEvent::OpenFocusGoalButton, &StageEvent::StartJewelGuide,  &StageEvent::ActiveInviteButton,
-    &StageEvent::ActiveShareButton,   &StageEvent::ActiveSkinButton, &StageEvent::OpenSegwayPopup,
+constexpr void (StageEvent::* EVENT_OPERATIONS[])() = {
+    &StageEvent::OpenFocusGoalButton,      &StageEvent::StartJewelGuide,  &StageEvent::ActiveInviteButton,
+    &StageEvent::ActiveShareButton,        &StageEvent::ActiveSkinButton, &StageEvent::OpenSegwayPopup,
     &StageEvent::ActiveRollingOfferButton, &StageEvent::OfferCreateTable};
 
 // A flow learns that the guide has reached a step from an empty object that the step shows. Were the guide to show the
 // pad itself, the pad would be hidden while a save is restored, and lose what has been paid on it.
 Ref<GameObject> GuideSignal(const Stage& stage, GuideStep step) {
     Guide& record = stage.stageGuide->guide.at(ToInt(step));
-    const Ref<Transform> signal = AddAnchor(stage.transform, "Guide at " + EnumName(step), record.transform->Position());
+    const Ref<Transform> signal =
+        AddAnchor(stage.transform, "Guide at " + EnumName(step), record.transform->Position());
     signal->gameObject->SetActive(false);
     return record.createObject.emplace_back(signal->gameObject);
 }
@@ -51,7 +52,8 @@ Progress MakeStep(const StageFile::Step& step, const BuiltStage& built, const St
     for (const std::string& name : step.upgrades) {
         if (const Ref<GameObject> pad = built.pieces.at(name).upgradePad) progress.upgradeAreaObjects.push_back(pad);
     }
-    for (const StepEvent event : step.events) progress.progressEvent.emplace_back(&events, EVENT_OPERATIONS[ToInt(event)]);
+    for (const StepEvent event : step.events)
+        progress.progressEvent.emplace_back(&events, EVENT_OPERATIONS[ToInt(event)]);
     return progress;
 }
 

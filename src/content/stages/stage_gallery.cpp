@@ -73,9 +73,12 @@ void AddStageGallery(const std::shared_ptr<const StageFile>& file) {
     for (const Moment& moment : MOMENTS) {
         const std::string name = stage + "/" + moment.name;
         Gallery::AddScene(name, [=](GalleryRun& run) { PlayUpTo(run, *file, moment.share); }).InGame();
-        Gallery::AddScene(name + "_from_above", [=](GalleryRun& run) {
-            PlayUpTo(run, *file, moment.share);
-            LookFromAbove(*file);
-        }).InGame().Sized(OVERVIEW_SIZE.x, OVERVIEW_SIZE.y);
+        Gallery::AddScene(name + "_from_above",
+                          [=](GalleryRun& run) {
+                              PlayUpTo(run, *file, moment.share);
+                              LookFromAbove(*file);
+                          })
+            .InGame()
+            .Sized(OVERVIEW_SIZE.x, OVERVIEW_SIZE.y);
     }
 }

@@ -94,9 +94,9 @@ private:
                 _surface->AddBlocker(OnGround(run.Middle()), {run.Length(), 1, WALL_THICKNESS}, run.Yaw());
         }
         for (const auto& group : groups) {
-            const auto walls =
-                AddModel(_plots[index].opened->transform, "Walls",
-                         LazyMesh([runs = group.second, stageId = _file.stageId] { return WallsModel(runs, stageId); }));
+            const auto walls = AddModel(
+                _plots[index].opened->transform, "Walls",
+                LazyMesh([runs = group.second, stageId = _file.stageId] { return WallsModel(runs, stageId); }));
             if (group.first) _plots[*group.first].closed.push_back(walls->gameObject);
         }
     }
@@ -121,7 +121,8 @@ private:
                 ground.max = glm::max(ground.max, patch.max + VIEW_REACH);
             }
         }
-        const Ref<Transform> country = AddModel(_root, "Ground", LazyMesh([=] { return GroundModel(ground); }))->transform;
+        const Ref<Transform> country =
+            AddModel(_root, "Ground", LazyMesh([=] { return GroundModel(ground); }))->transform;
         if (_file.wilds.empty()) return;
         for (float x = ground.min.x; x < ground.max.x; x += WILD_SPACING) {
             for (float z = ground.min.y; z < ground.max.y; z += WILD_SPACING) Grow(country, {x, z});
@@ -142,7 +143,8 @@ private:
         Ref<Transform> parent = country;
         for (int index = static_cast<int>(_plots.size()) - 1; index >= 0; --index) {
             const StageFile::Plot& plot = _file.plots[index];
-            if (!std::ranges::any_of(plot.patches, [&](const auto& patch) { return IsNear(patch, prop.at, clearance); }))
+            if (!std::ranges::any_of(plot.patches,
+                                     [&](const auto& patch) { return IsNear(patch, prop.at, clearance); }))
                 continue;
             if (!plot.IsBought()) return;
             parent = _plots[index].closed.back()->transform;
@@ -160,7 +162,8 @@ private:
             return glm::distance(prop.at, point) < glm::length(FindProp(prop.model)->size) / 2 + 1.2f;
         };
         return std::ranges::any_of(_file.structures, isBeside) || (_file.decoration && isBeside(*_file.decoration)) ||
-               std::ranges::any_of(_file.plots, [&](const auto& plot) { return std::ranges::any_of(plot.props, isBeside); });
+               std::ranges::any_of(_file.plots,
+                                   [&](const auto& plot) { return std::ranges::any_of(plot.props, isBeside); });
     }
 
     const StageFile& _file;

@@ -16,7 +16,8 @@ std::vector<std::shared_ptr<const StageFile>> LoadStageFiles() {
         if (entry.path().extension() != ".txt") continue;
         const std::string name = "stages/" + entry.path().filename().string();
         try {
-            files.push_back(std::make_shared<StageFile>(StageFile::Parse(name, Resources::LoadText(name).value_or(""))));
+            files.push_back(
+                std::make_shared<StageFile>(StageFile::Parse(name, Resources::LoadText(name).value_or(""))));
         } catch (const StageFileError& mistake) {
             Log::Error(mistake.what());
         }

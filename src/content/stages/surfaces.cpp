@@ -17,13 +17,15 @@ Model Sheet(const StageFile::Patch& patch, float margin, Color color) {
 }
 
 // Pieces on a grid that all patches share, so that neighbours line up. Every second row is shifted along x.
-Model Grid(const StageFile::Patch& patch, Vec2 size, float joint, float shift, const std::function<Color(Vec2)>& color) {
+Model Grid(const StageFile::Patch& patch, Vec2 size, float joint, float shift,
+           const std::function<Color(Vec2)>& color) {
     Model pieces;
     for (float row = std::floor(patch.min.y / size.y); row * size.y < patch.max.y; ++row) {
         const float offset = std::abs(std::fmod(row, 2.0f)) * shift;
         for (float column = std::floor(patch.min.x / size.x) - 1; column * size.x < patch.max.x; ++column) {
             const Vec2 corner = Vec2{column, row} * size + Vec2{offset, 0};
-            const Vec2 min = glm::max(corner + joint / 2, patch.min), max = glm::min(corner + size - joint / 2, patch.max);
+            const Vec2 min = glm::max(corner + joint / 2, patch.min),
+                       max = glm::min(corner + size - joint / 2, patch.max);
             if (min.x < max.x && min.y < max.y) pieces += Sheet(min, max, color({column, row}));
         }
     }
@@ -53,20 +55,17 @@ Model Along(const StageFile::Patch& patch, float spacing, const std::function<Mo
 
 Model Road(const StageFile::Patch& patch) {
     constexpr float TWO_LANES = 4.5f;
-    const Model dashes = Along(patch, 2.6f, [](float width) { return When(width > TWO_LANES, Tile(1.3f, 0.16f, CREAM)); });
+    const Model dashes =
+        Along(patch, 2.6f, [](float width) { return When(width > TWO_LANES, Tile(1.3f, 0.16f, CREAM)); });
     return {Sheet(patch, 0.22f, Lighter(PAVEMENT)).Up(-2 * LAYER), Sheet(patch, 0, ASPHALT).Up(-LAYER), dashes};
 }
 
 Color Plain(Surface surface) {
     switch (surface) {
-        case Surface::Sand:
-            return SAND;
-        case Surface::Water:
-            return WATER;
-        case Surface::Pavement:
-            return PAVEMENT;
-        default:
-            return GRASS;
+        case Surface::Sand: return SAND;
+        case Surface::Water: return WATER;
+        case Surface::Pavement: return PAVEMENT;
+        default: return GRASS;
     }
 }
 
@@ -74,39 +73,30 @@ Color Plain(Surface surface) {
 
 Model PatchModel(const StageFile::Patch& patch, const Theme& theme) {
     switch (patch.surface) {
-        case Surface::Tiles:
-            return Chequers(patch, 1, theme.floor, theme.floorAlternate);
-        case Surface::Kitchen:
-            return Chequers(patch, 1, Mix(WHITE, STEEL, 0.3f), Mix(STEEL, GLASS, 0.45f));
-        case Surface::Planks:
-            return Laid(patch, {2, 0.5f}, 1, Lighter(PINE, 0.3f));
-        case Surface::Carpet:
-            return Chequers(patch, 1, Lighter(theme.primary, 0.62f), Lighter(theme.primary, 0.56f));
-        case Surface::Terrace:
-            return Laid(patch, {3, 0.5f}, 1.5f, Mix(PINE, OAK, 0.3f));
-        case Surface::Pavement:
-            return Laid(patch, {1, 1}, 0.5f, PAVEMENT).Up(-2 * LAYER);
-        case Surface::Yard:
-            return Sheet(patch, 0, Lighter(ASPHALT, 0.12f)).Up(-4 * LAYER);
+        case Surface::Tiles: return Chequers(patch, 1, theme.floor, theme.floorAlternate);
+        case Surface::Kitchen: return Chequers(patch, 1, Mix(WHITE, STEEL, 0.3f), Mix(STEEL, GLASS, 0.45f));
+        case Surface::Planks: return Laid(patch, {2, 0.5f}, 1, Lighter(PINE, 0.3f));
+        case Surface::Carpet: return Chequers(patch, 1, Lighter(theme.primary, 0.62f), Lighter(theme.primary, 0.56f));
+        case Surface::Terrace: return Laid(patch, {3, 0.5f}, 1.5f, Mix(PINE, OAK, 0.3f));
+        case Surface::Pavement: return Laid(patch, {1, 1}, 0.5f, PAVEMENT).Up(-2 * LAYER);
+        case Surface::Yard: return Sheet(patch, 0, Lighter(ASPHALT, 0.12f)).Up(-4 * LAYER);
         case Surface::Crossing:
             return Model{Sheet(patch, 0, ASPHALT).Up(-LAYER),
                          Along(patch, 0.9f, [](float width) { return Tile(0.5f, width - 0.3f, WHITE); })}
                 .Up(-5 * LAYER);
-        case Surface::Road:
-            return Road(patch).Up(-7 * LAYER);
+        case Surface::Road: return Road(patch).Up(-7 * LAYER);
         case Surface::Water:
             return Model{Sheet(patch, 0.3f, WHITE).Up(-LAYER), Chequers(patch, 2, WATER, Lighter(WATER, 0.08f))}.Up(
                 -10 * LAYER);
-        default:
-            return Sheet(patch, 0, Plain(patch.surface)).Up(-12 * LAYER);
+        default: return Sheet(patch, 0, Plain(patch.surface)).Up(-12 * LAYER);
     }
 }
 
 Model GroundModel(const StageFile::Patch& ground) {
     constexpr float HORIZON = 200;
     const Color color = Plain(ground.surface);
-    return Model{Sheet(ground, HORIZON, color).Up(-LAYER), Chequers(ground, 3, color, Darker(color, 0.025f))}.Up(
-        -13 * LAYER);
+    return Model{Sheet(ground, HORIZON, color).Up(-LAYER), Chequers(ground, 3, color, Darker(color, 0.025f))}.Up(-13 *
+                                                                                                                 LAYER);
 }
 
 int Speckle(Vec2 place, int count, int salt) {
