@@ -10,6 +10,7 @@
 #include "world/customers/amenities/self_drink.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
+#include "world/player/camera/look_at_the_camera.h"
 
 namespace {
 
@@ -29,13 +30,17 @@ Ref<GameObject> BuildCrowd(Ref<Transform> parent) {
     return crowd;
 }
 
-// Balloons face the game's camera, so the front is turned towards that.
+constexpr Vec3 VIEW{50, 45, 0};
+
+// Seen as in the game, with the front and the balloons turned to the camera.
 void AddEntry(std::string name, Resources::TemplateBuilder build) {
     Gallery::AddModel("guests/" + name, [build](Ref<Transform> parent) {
         const Ref<GameObject> object = build(parent);
         object->transform->SetLocalEulerAngles({0, 200, 0});
+        for (const auto& balloon : object->GetComponentsInChildren<LookAtTheCamera>(true))
+            balloon->transform->SetEulerAngles(VIEW);
         return object;
-    }).SeenFrom({50, 45, 0});
+    }).SeenFrom(VIEW);
 }
 
 void AddTableEntry(std::string name, TableSpec spec, int grade) {
