@@ -191,6 +191,7 @@ TEST_F(Stations, KioskAndTakeOutTableServeTheirOwnLines) {
     Build(Objects().zoneCoffeeMachines[0].at(0));
     const Ref<Kiosk> kiosk = Objects().kiosk = game.Find<Kiosk>();
     const Ref<TakeOutTable> table = Objects().takeOutTable = game.Find<TakeOutTable>();
+    table->itemTypes = {Burger()};
     Reveal(kiosk->transform);
     Reveal(table->transform);
     kiosk->SetItemCount(0, 10);

@@ -311,7 +311,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
 
     counter->customerPath = AddPath(node->transform, "Line", {{till.x, LINE_START_Z}, {till.x, FRONT_Z}});
     counter->customerOutPoint = AddOutPoint(node->transform, 0.5f);
-    counter->moneyArea = BuildMoneyPile(node->transform, {-2.6f, 0, 0});
+    counter->moneyArea = BuildMoneyPile(node->transform, {-2.8f, 0, 0});
     return node;
 }
 
@@ -333,7 +333,7 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
 
     counter->driveInPath = AddPath(node->transform, "DriveIn", {{-LANE_REACH, LANE_Z}, {0, LANE_Z}});
     counter->driveOutPath = AddPath(node->transform, "DriveOut", {{0, LANE_Z}, {LANE_REACH, LANE_Z}});
-    counter->moneyArea = BuildMoneyPile(node->transform, {-2.3f, 0, -0.7f});
+    counter->moneyArea = BuildMoneyPile(node->transform, {-2.45f, 0, -0.7f});
     return node;
 }
 

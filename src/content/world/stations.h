@@ -38,9 +38,9 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
 // Worked from -z, where these need the floor free down to z -1.8. Their guests are at +z. A line runs straight in from
 // z 10 unless it is routed, and `customerOutPoint` lies beside its start unless it is moved.
 
-// Fills x -1.7..1.7, z -0.5..0.5. The line ends at (-1, 1.15) and the pile lies at (-2.6, 0).
+// Fills x -1.7..1.7, z -0.5..0.5. The line ends at (-1, 1.15) and the pile lies at (-2.8, 0).
 Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& spec);
-// Fills x -1.4..1.4, z -0.5..0.5, with the pile at (-2.3, -0.7). Cars drive towards +x along z 2.1, from x -24 to the
+// Fills x -1.4..1.4, z -0.5..0.5, with the pile at (-2.45, -0.7). Cars drive towards +x along z 2.1, from x -24 to the
 // window at x 0 and on to x 24, unless they are routed. The road is the stage's.
 Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const StationSpec& spec);
 // Fills x -1.6..1.6, z -0.45..0.45. The lines end at (-1.15, 1.1) and (1.15, 1.1), and the pile lies at (2.5, 0).
