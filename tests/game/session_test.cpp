@@ -1,0 +1,239 @@
+#include "engine/scene/routine_scheduler.h"
+#include "engine/tween/tweens.h"
+#include "framework/gameplay/object_pool_manager.h"
+#include "game/flow/flow_progress.h"
+#include "game/flow/goal_focus.h"
+#include "game/session/one_time_flags.h"
+#include "game/session/upgrade_levels.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_object_lists.h"
+#include "game/stage/stage_switcher.h"
+#include "save/save_keeper.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "world/customers/customer.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/cafe_opening.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/items/item.h"
+#include "world/player/items/money_area.h"
+#include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
+#include "world/zones/door_create_area.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+constexpr double DAY = 24 * 60 * 60;
+constexpr int MOST = std::numeric_limits<int>::max();
+
+class Session : public Play {
+protected:
+    static Vec3 Place() { return CurPlayer().transform->Position(); }
+    static Ref<MoneyArea> FirstPile() { return Game().Objects().zoneMoneyAreas[0].at(0); }
+    static GuideStep Step() { return GuideStep(Guides().guideIndex); }
+
+    bool ArrowIsOver(const Component& target) {
+        return game.Eventually([&] {
+            const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+            return arrow && Length(WithY(arrow->transform->Position() - target.transform->Position(), 0)) < 2.5f;
+        });
+    }
+
+    void SwitchTo(int stageId) {
+        ASSERT_TRUE(Game().Switcher().StageChange(stageId));
+        game.RunUntil([] { return !Game().isLoading; });
+    }
+};
+
+TEST_F(Session, TheGuideLeadsFromThePileThroughTheOpeningToTheFirstTable) {
+    game.Launch();
+    const Ref<DoorCreateArea> door = game.Find<DoorCreateArea>();
+    const Ref<TableArea> table = Game().Objects().zoneTableAreas[0].at(0);
+    EXPECT_LT(Distance(Place(), FirstPile()->transform->Position()), 4);
+    EXPECT_TRUE(ArrowIsOver(*FirstPile()));
+
+    game.StandOn(FirstPile());
+    game.RunUntil([&] { return game.Money() > 0; });
+    EXPECT_EQ(Step(), GuideStep::Create_Door);
+    EXPECT_TRUE(ArrowIsOver(*door));
+    EXPECT_FALSE(table->gameObject->ActiveInHierarchy());
+
+    game.StandOn(door);
+    game.RunUntil(CafeOpening::IsPlaying);
+    game.RunUntil([] { return !CafeOpening::IsPlaying() && !GameCamera().IsFocusing(); });
+    EXPECT_TRUE(door->IsBuilt());
+    EXPECT_TRUE(ArrowIsOver(*table));
+
+    game.StandOn(table);
+    game.RunUntil([&] { return table->IsBuilt(); });
+    const Vec3 nextPad = game.Find<CoffeeMachine>()->transform->Position();
+    const auto framed = [](Vec3 place) {
+        return Distance(GameCamera().transform->Position(), GameCamera().GetCamPosForTargetFocus(place)) < 2;
+    };
+    game.RunUntil(
+        [&] { return Step() == GuideStep::Create_Coffee_Machine && GameCamera().IsAway() && framed(nextPad); });
+    game.RunUntil([&] { return !GameCamera().IsFocusing() && framed(Place()); });
+    EXPECT_EQ(Game().Flow().stageFlowIndex.at(0), 2);
+    EXPECT_GT(Game().Flow().stageProgress, 0);
+}
+
+TEST_F(Session, KeysAndFingerSteerTheCameraFollowsAndFacilitiesBlock) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Vec3 start = Place(), cameraOffset = GameCamera().transform->Position() - start;
+    game.HoldKey(Key::D, 0.3f);
+    const Vec3 right = Place() - start;
+    game.Drag({270, 400}, {120, 400}, 0.4f);
+    EXPECT_GT(Length(right), 0.5f);
+    EXPECT_LT(glm::dot(Place() - start - right, right), 0);
+    game.RunFor(1);
+    EXPECT_LT(Distance(GameCamera().transform->Position() - Place(), cameraOffset), 0.3f);
+
+    const Vec3 counter = game.Find<Counter>()->transform->Position();
+    game.WalkTo(counter);
+    for (const Key key : {Key::W, Key::A, Key::S, Key::D}) {
+        game.HoldKey(key, 0.5f);
+        EXPECT_GT(Distance(Place(), counter), 0.4f);
+    }
+    game.HoldKey(Key::S, 20);
+    EXPECT_TRUE(CurPlayer().thisAgent->IsOnNavMesh());
+}
+
+TEST_F(Session, TheStackLeansWhileWalkingAndSpringsBack) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    for (int i = 0; i < 6; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
+    game.RunFor(1);
+    const auto lean = [] {
+        const std::vector<Ref<Item>>& stack = CurPlayer().getItems;
+        return Length(WithY(stack.back()->transform->Position() - stack.front()->transform->Position(), 0));
+    };
+    EXPECT_LT(lean(), 0.01f);
+    game.HoldKey(Key::D, 0.5f);
+    EXPECT_GT(lean(), 0.05f);
+    game.RunFor(2);
+    EXPECT_LT(lean(), 0.01f);
+}
+
+TEST_F(Session, MoneyPickedUpSurvivesAKillAndLosingTheFocusSavesAndStopsTime) {
+    game.Launch();
+    game.StandOn(FirstPile());
+    game.RunUntil([&] { return game.Money() > 0; });
+    const int money = game.Money();
+    game.RunFor(2);
+    game.Kill();
+    game.Launch();
+    EXPECT_EQ(game.Money(), money);
+    EXPECT_EQ(FirstPile()->MoneyCountForData(), 0);
+
+    Game().CurInstanceData().sellPackageCount = 7;
+    game.LoseFocus();
+    const double then = Time::Now();
+    game.RunFor(1);
+    EXPECT_EQ(Time::Now(), then);
+    game.Kill();
+    game.Launch();
+    EXPECT_EQ(Game().CurInstanceData().sellPackageCount, 7);
+}
+
+TEST_F(Session, ASwitchLeavesNothingOfTheOldStageAndTheWayBackRestoresIt) {
+    game.Launch(saves::AllBuilt().WithMoney(500));
+    game.StandOn(Game().Objects().zoneCoffeeMachines[0].at(0));
+    game.RunUntil([&] { return CurPlayer().ItemCount() > 0 && game.FindAll<Customer>().size() > 3; });
+    const Ref<Stage> first = Game().curStage;
+    const std::vector<int> steps = Game().Flow().stageFlowIndex;
+    const int carried = CurPlayer().ItemCount();
+
+    ASSERT_TRUE(Game().Switcher().StageChange(1));
+    game.RunUntil([] { return Game().StageId() == 1; });
+    EXPECT_FALSE(Game().Switcher().StageChange(0)) << "the doors are still shut";
+    game.RunUntil([] { return !Game().isLoading; });
+    EXPECT_TRUE(game.FindAll<Customer>().empty());
+    EXPECT_EQ(Pools().UsedCount(ItemType::Zerazo1), 0);
+    EXPECT_TRUE(first->GetComponentsInChildren<Customer>(true).empty());
+    game.RunUntil([&] { return !first; });
+    const size_t routines = PerRun<RoutineScheduler>().RunningCount();
+    const int tweens = Tweens::Count();
+
+    SwitchTo(0);
+    EXPECT_EQ(Game().Flow().stageFlowIndex, steps);
+    EXPECT_GE(CurPlayer().ItemCount(), carried);
+    EXPECT_EQ(game.Money(), 500);
+    game.RunFor(30);
+    EXPECT_FALSE(game.FindAll<Customer>().empty());
+
+    SwitchTo(1);
+    game.RunFor(11);
+    EXPECT_LE(PerRun<RoutineScheduler>().RunningCount(), routines);
+    EXPECT_LE(Tweens::Count(), tweens);
+    game.StandOn(FirstPile());
+    game.RunUntil([&] { return game.Money() > 500; });
+}
+
+TEST_F(Session, ASwitchToAStageThatDoesNotExistIsRefused) {
+    game.Launch(saves::OpenForBusiness());
+    const Ref<Stage> stage = Game().curStage;
+    for (const int stageId : {-1, 0, 77}) EXPECT_FALSE(Game().Switcher().StageChange(stageId));
+    game.RunFor(12);
+    EXPECT_TRUE(stage && stage == Game().curStage);
+    EXPECT_EQ(game.log.TakeErrors("stageId: 77"), 1);
+}
+
+TEST_F(Session, WalletsSaturateAndRefuseWhatTheyCannotPay) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(10).WithJewels(2));
+    WalletSet& wallets = Game().Wallets();
+    EXPECT_FALSE(wallets.UseMainMoney(11));
+    EXPECT_FALSE(wallets.UseJewelSkipAD());
+    EXPECT_TRUE(wallets.UseMoney(0, 4));
+    EXPECT_EQ(game.Money(), 6);
+    wallets.AddMoneyWithSave(-100);
+    EXPECT_EQ(game.Money(), 0);
+
+    wallets.AddMoneyWithSave(MOST);
+    wallets.AddMainMoneyWithSave(5);
+    wallets.AddJewelNoChangeUI(3);
+    EXPECT_EQ(wallets.UsableJewel(), 2);
+    game.Kill();
+    game.Launch();
+    EXPECT_EQ(game.Money(), MOST);
+    EXPECT_EQ(Game().Wallets().UsableJewel(), 5);
+}
+
+TEST_F(Session, TheEventStageIsOpenEveryOtherWeekAndThenStartsAfresh) {
+    game.Launch(saves::FirstTableOnOffer());
+    StageManager& catalogue = *Game().stageManager;
+    EXPECT_TRUE(catalogue.IsOpenEventStage());
+    Game().Wallets().AddEventMoneyWithSave(40);
+    Preferences::SetInt("PlayerTotalEventMaxCountLevel1000", 3);
+
+    struct Later {
+        double days;
+        bool open;
+        int money;
+    };
+    for (const auto [days, open, money] : {Later{6.9, true, 40}, {0.2, false, 40}, {6.8, false, 40}, {1, true, 0}}) {
+        game.AdvanceCalendar(days * DAY);
+        EXPECT_EQ(catalogue.IsOpenEventStage(), open) << days;
+        EXPECT_EQ(Game().Wallets().EventMoney(), money) << days;
+    }
+    EXPECT_FALSE(Preferences::HasKey("PlayerTotalEventMaxCountLevel1000"));
+    EXPECT_EQ(RoundToInt(catalogue.GetRemainOpendEventStageTime(1000).TotalDays()), 7);
+    EXPECT_EQ(OneTimeFlags::ElapsedDay(), 14);
+}
+
+TEST_F(Session, TheGoalButtonShowsWhatCanBeBuiltNext) {
+    game.Launch(saves::StepsDone(2).OnStage(1));
+    game.RunFor(2);
+    game.RunUntil([] { return !GameCamera().IsFocusing(); });
+    const std::vector<Ref<Transform>> goals = Game().Goals().GetFocusGoal();
+    ASSERT_FALSE(goals.empty());
+
+    game.Tap(Hud().focusGoalButton);
+    for (const Ref<Transform>& goal : goals) game.RunUntil([&] { return GameCamera().TargetTransform() == goal; });
+}
+
+}  // namespace
