@@ -1,0 +1,196 @@
+#include "support/bot/bot.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/controls/button.h"
+#include "game/flow/flow_progress.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/player.h"
+#include "world/zones/pay_area.h"
+
+namespace {
+
+constexpr float IDLE_SECONDS = 0.5f;
+// What any errand takes besides the walk.
+constexpr float ERRAND_SECONDS = 2;
+constexpr float REST_SECONDS = 1.5f;
+constexpr float GUIDE_WORTH = 100, GUIDE_PATIENCE_SECONDS = 3, GUIDE_RETRY_SECONDS = 30;
+// From a trigger's edge to where the player's collider is clear of it.
+constexpr float CLEARANCE = 0.7f;
+constexpr size_t REMEMBERED_ERRANDS = 8;
+
+// The names of the buttons that lead back to the game at no cost, best first.
+constexpr std::string_view WAYS_OUT[] = {"Claim", "Ok", "Continue", "Close", "Skip"};
+
+Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
+
+bool IsWithin(const Bounds& bounds, Vec3 point, float margin) {
+    const Vec3 offset = glm::abs(point - bounds.Center()) - bounds.Size() / 2.f;
+    return std::max(offset.x, offset.z) < margin;
+}
+
+std::optional<Vec3> PlaceBeside(const Bounds& bounds) {
+    std::optional<Vec3> nearest;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+        const Vec3 place = WithY(bounds.Center() + side * (bounds.Size() / 2.f + CLEARANCE * 1.5f), 0);
+        const std::optional<Vec3> ground = NavMesh::SamplePosition(place, CLEARANCE / 2);
+        if (!ground) continue;
+        float length = 0;
+        Vec3 from = PlayerPosition();
+        for (const Vec3& corner : NavMesh::CalculatePath(from, *ground).corners)
+            length += Distance(std::exchange(from, corner), corner);
+        if (Distance(from, *ground) < CLEARANCE / 2 && length < shortest) {
+            shortest = length;
+            nearest = ground;
+        }
+    }
+    return nearest;
+}
+
+bool IsGuideShown() {
+    const Guide* step = Guides().CurrentGuide();
+    return step && step->transform && std::ranges::any_of(FindObjectsOfType<GuideArrow>(), [&](const auto& arrow) {
+               return Distance(arrow->transform->Position(), step->transform->Position()) < 0.1f;
+           });
+}
+
+// The steps that cost money are left to the shopping.
+bool IsWorkStep(int index) {
+    return index >= ToInt(GuideStep::PickUp_Coffee2) ||
+           (index >= ToInt(GuideStep::Wait_Customer) && index <= ToInt(GuideStep::Hire_Cashier));
+}
+
+}  // namespace
+
+Bot::Bot(GameDriver& game) : _game(game) {
+    _game.whenCovered = [this] { Dismiss(); };
+}
+
+Bot::~Bot() { _game.whenCovered = {}; }
+
+void Bot::PlayUntil(const GameDriver::Condition& done, float limitSeconds) {
+    const float start = _seconds;
+    while (!done()) {
+        const float lastPurchase = std::max(start, _purchases.empty() ? 0 : _purchases.back().seconds);
+        if (_seconds - start > limitSeconds) throw std::runtime_error("the bot ran out of time " + Situation());
+        if (buys && _seconds - lastPurchase > PATIENCE_SECONDS)
+            throw std::runtime_error("the bot can buy nothing " + Situation());
+        Act();
+    }
+}
+
+void Bot::PlayFor(float seconds) {
+    for (const float end = _seconds + seconds; _seconds < end;) Act();
+}
+
+void Bot::Act() {
+    const double start = _game.Clock().SteadySeconds();
+    const size_t known = _purchases.size();
+    const Errands errands = _game.CanSteer() && !GameCamera().IsAway() ? PossibleErrands() : Errands();
+    const auto best = std::ranges::max_element(errands, {}, [this](const Errand& errand) { return Appeal(errand); });
+    const bool isIdle = best == errands.end() || Appeal(*best) <= 0;
+
+    if (isIdle) {
+        if (!_game.CanSteer()) Dismiss();
+        _game.RunFor(IDLE_SECONDS);
+    } else {
+        if (_lastErrands.size() == REMEMBERED_ERRANDS) _lastErrands.pop_front();
+        _lastErrands.push_back(best->name);
+        if (onErrand) onErrand(best->name);
+        try {
+            best->run();
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}; the bot is {}", error.what(), Situation()));
+        }
+        _game.Step();
+    }
+
+    _seconds += static_cast<float>(_game.Clock().SteadySeconds() - start);
+    if (!isIdle) _leftAt[best->site] = _seconds;
+    for (Purchase& purchase : _purchases | std::views::drop(known)) purchase.seconds = _seconds;
+}
+
+bool Bot::FollowGuide(float patienceSeconds) {
+    if (!IsGuideShown()) return false;
+    const int step = Guides().guideIndex;
+    _game.WalkTo(Guides().CurrentGuide()->transform->Position());
+    return _game.Eventually([step] { return Guides().guideIndex != step; }, patienceSeconds);
+}
+
+void Bot::Dismiss() {
+    const std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
+    for (const std::string_view name : WAYS_OUT)
+        for (const Ref<Button>& button : buttons)
+            if (button->gameObject->Name() == name && button->Interactable() && _game.CanTap(button))
+                return _game.Tap(button);
+}
+
+float Bot::LongestWait() const {
+    float longest = 0, previous = 0;
+    for (const Purchase& purchase : _purchases)
+        longest = std::max(longest, purchase.seconds - std::exchange(previous, purchase.seconds));
+    return longest;
+}
+
+std::string Bot::Situation() const {
+    std::vector<std::string> offers;
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (pad->IsOnSale()) offers.push_back(fmt::format("{} for {}", pad->gameObject->Path(), pad->RemainingCount()));
+    return fmt::format(
+        "on stage {} at {} % after {:.0f} s, at ({:.1f}, {:.1f}) with {} money and {} items, at guide step {}\n"
+        "  on offer: {}\n  last errands: {}",
+        Game().StageId(), Game().Flow().stageProgress, _seconds, PlayerPosition().x, PlayerPosition().z, _game.Money(),
+        CurPlayer().ItemCount(), Guides().guideIndex, fmt::join(offers, ", "), fmt::join(_lastErrands, ", "));
+}
+
+Bot::Errands Bot::PossibleErrands() {
+    Errands errands;
+    AddGuideErrand(errands);
+    AddMoneyErrands(errands);
+    AddStandingChores(errands);
+    AddCleaningErrands(errands);
+    if (CurPlayer().getItems.empty()) {
+        AddFetchingErrands(errands);
+    } else {
+        AddCarryingErrands(errands);
+    }
+    return errands;
+}
+
+float Bot::Appeal(const Errand& errand) const {
+    const auto left = _leftAt.find(errand.site);
+    if (left != _leftAt.end() && _seconds - left->second < REST_SECONDS) return 0;
+    const float walk = Distance(errand.site->transform->Position(), PlayerPosition()) / CurPlayer().MoveSpeed();
+    return errand.worth / (walk + ERRAND_SECONDS);
+}
+
+void Bot::AddGuideErrand(Errands& errands) {
+    if (_seconds - _guideTriedAt < GUIDE_RETRY_SECONDS || !IsWorkStep(Guides().guideIndex) || !IsGuideShown()) return;
+    const auto follow = [this] {
+        if (!FollowGuide(GUIDE_PATIENCE_SECONDS)) _guideTriedAt = _seconds;
+    };
+    errands.push_back({"follow the guide", Guides().CurrentGuide()->transform, GUIDE_WORTH, follow});
+}
+
+void Bot::Visit(const Ref<Component>& site) {
+    const Ref<PayArea> pad = site.As<PayArea>();
+    const Ref<Collider> trigger = pad ? Ref<Collider>(pad->createCollider) : site->GetComponent<Collider>();
+    if (!trigger) return _game.WalkTo(site->transform->Position());
+    const Bounds bounds = trigger->WorldBounds();
+    if (IsWithin(bounds, PlayerPosition(), CLEARANCE / 2))
+        if (const std::optional<Vec3> outside = PlaceBeside(bounds)) _game.WalkTo(*outside);
+    _game.WalkTo(bounds.Center());
+}
+
+void Bot::StayWhileChanging(const std::function<int()>& count, const GameDriver::Condition& done, float lullSeconds) {
+    for (bool changed = true; changed && !done();) {
+        const int before = count();
+        changed = _game.Eventually([&] { return done() || count() != before; }, lullSeconds);
+    }
+}

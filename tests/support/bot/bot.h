@@ -1,0 +1,101 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "support/game_driver.h"
+
+class PackageTable;
+class PayArea;
+class SalesCounter;
+
+// Plays the current stage as a sensible person would, by joystick and taps alone. It watches no rewarded ad, spends no
+// jewels and buys nothing in the shop. It holds nothing of a run, so the app may be relaunched between two errands.
+class Bot {
+public:
+    // The longest that a buying bot goes without a purchase before it calls itself stuck.
+    static constexpr float PATIENCE_SECONDS = 600;
+
+    struct Purchase {
+        std::string name;
+        int price;
+        // Of play, since the bot was made.
+        float seconds;
+    };
+
+    explicit Bot(GameDriver& game);
+    ~Bot();
+
+    // Off, it only works, and lets the money pile up.
+    bool buys = true;
+    // Hears of each errand before it is run.
+    std::function<void(std::string_view name)> onErrand;
+
+    // Throws, saying where it stands and what is on offer, when it is stuck or the time is up.
+    void PlayUntil(const GameDriver::Condition& done, float limitSeconds);
+    void PlayFor(float seconds);
+    // Runs the errand that is most worth its time.
+    void Act();
+    // Walks to the guide's arrow and stays until the step is done. False when no arrow shows or the step stays.
+    bool FollowGuide(float patienceSeconds);
+    // Taps one way out of whatever covers the game, if it shows yet.
+    void Dismiss();
+
+    float Seconds() const { return _seconds; }
+    const std::vector<Purchase>& Purchases() const { return _purchases; }
+    // Between two purchases, or before the first.
+    float LongestWait() const;
+    std::string Situation() const;
+
+private:
+    struct Errand {
+        std::string name;
+        // What it is done to. An errand is not tried on the same thing twice in quick succession.
+        Ref<Component> site;
+        // Roughly in items sold.
+        float worth;
+        std::function<void()> run;
+    };
+    using Errands = std::vector<Errand>;
+
+    // The next thing to save up for: a pad, or the cheapest upgrade of an office.
+    struct Wish {
+        Ref<Component> site;
+        int price;
+    };
+
+    // Choosing: bot.cpp.
+    Errands PossibleErrands();
+    float Appeal(const Errand& errand) const;
+    void AddGuideErrand(Errands& errands);
+    // Steps into the site's trigger, from outside even if the player stands in it.
+    void Visit(const Ref<Component>& site);
+    // Stays until `done`, or until `count` has not changed for a moment.
+    void StayWhileChanging(const std::function<int()>& count, const GameDriver::Condition& done, float lullSeconds);
+
+    // Working: bot_work.cpp.
+    void AddCarryingErrands(Errands& errands);
+    void AddFetchingErrands(Errands& errands);
+    void AddPackingErrands(Errands& errands, const Ref<PackageTable>& table);
+    void AddSellingErrand(Errands& errands, const Ref<SalesCounter>& till);
+    void AddCleaningErrands(Errands& errands);
+    void AddStandingChores(Errands& errands);
+    Errand Delivery(std::string name, const Ref<Component>& site, float worth);
+    Errand Pickup(std::string name, const Ref<Component>& site, float worth);
+
+    // Money: bot_shopping.cpp.
+    std::optional<Wish> NextWish() const;
+    void AddMoneyErrands(Errands& errands);
+    void PayOn(const Ref<PayArea>& pad);
+    void ShopAt(const Ref<Component>& office);
+
+    GameDriver& _game;
+    float _seconds = 0;
+    std::vector<Purchase> _purchases;
+    // When each site was last left.
+    std::map<Ref<Component>, float> _leftAt;
+    // By office, the cheapest price that its panel showed at the last visit.
+    std::map<Ref<Component>, int> _officePrices;
+    std::deque<std::string> _lastErrands;
+    float _guideTriedAt = -PATIENCE_SECONDS;
+};

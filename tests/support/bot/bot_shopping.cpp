@@ -1,0 +1,103 @@
+#include "support/bot/bot.h"
+#include "ui/hud/currency/currency_button_view.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/items/money_area.h"
+#include "world/player/player_upgrade_area.h"
+#include "world/zones/hr_upgrade_area.h"
+#include "world/zones/pay_area.h"
+
+namespace {
+
+constexpr float PURCHASE_WORTH = 60;
+// For each unit of money. A pile is fetched in passing, unless it is needed now.
+constexpr float SPARE_PILE_WORTH = 0.02f, NEEDED_PILE_WORTH = 0.25f;
+constexpr float PAYING_SECONDS = 4, PANEL_SECONDS = 0.6f;
+constexpr int SOLD_OUT = INT_MAX;
+
+std::vector<Ref<Component>> Offices() {
+    std::vector<Ref<Component>> offices;
+    for (const Ref<HRUpgradeArea>& office : FindObjectsOfType<HRUpgradeArea>()) offices.push_back(office);
+    for (const Ref<PlayerUpgradeArea>& office : FindObjectsOfType<PlayerUpgradeArea>()) offices.push_back(office);
+    return offices;
+}
+
+int Worth(const MoneyArea& pile) { return pile.MoneyCountForData() * pile.MoneyValueOffset(); }
+
+// The pad's facility is named by the object just below the stage's grouping.
+std::string NameOf(const Component& site) {
+    const std::string path = site.gameObject->Path();
+    return path.substr(path.find('/') + 1);
+}
+
+Ref<CurrencyButtonView> CheapestUpgrade(GameDriver& game) {
+    Ref<CurrencyButtonView> cheapest;
+    for (const Ref<GameObject>& panel : Hud().upgradePanels)
+        for (const Ref<CurrencyButtonView>& button : panel->GetComponentsInChildren<CurrencyButtonView>()) {
+            const ECurrencyType currency = button->CurrencyType();
+            if (currency != ECurrencyType::Money && currency != ECurrencyType::Money_Event) continue;
+            if (button->NeedValue() < 0 || !game.CanTap(button)) continue;
+            if (!cheapest || button->NeedValue() < cheapest->NeedValue()) cheapest = button;
+        }
+    return cheapest;
+}
+
+}  // namespace
+
+std::optional<Bot::Wish> Bot::NextWish() const {
+    std::optional<Wish> wish;
+    const auto consider = [&](const Ref<Component>& site, int price) {
+        if (price != SOLD_OUT && (!wish || price < wish->price)) wish = Wish{site, price};
+    };
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (pad->IsOnSale()) consider(pad, pad->RemainingMoneyCost());
+    for (const Ref<Component>& office : Offices())
+        consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0);
+    return wish;
+}
+
+void Bot::AddMoneyErrands(Errands& errands) {
+    const std::optional<Wish> wish = buys ? NextWish() : std::nullopt;
+    const bool canPay = wish && _game.Money() >= wish->price;
+    if (canPay) {
+        if (const Ref<PayArea> pad = wish->site.As<PayArea>()) {
+            errands.push_back({"pay for " + NameOf(*pad), pad, PURCHASE_WORTH, [this, pad] { PayOn(pad); }});
+        } else {
+            errands.push_back({"shop", wish->site, PURCHASE_WORTH, [this, office = wish->site] { ShopAt(office); }});
+        }
+    }
+
+    const std::vector<Ref<MoneyArea>> piles = FindObjectsOfType<MoneyArea>();
+    int wealth = _game.Money();
+    for (const Ref<MoneyArea>& pile : piles) wealth += Worth(*pile);
+    const bool isNeeded = wish && !canPay && wealth >= wish->price;
+    for (const Ref<MoneyArea>& pile : piles) {
+        if (!pile->HasMoney()) continue;
+        errands.push_back({"collect", pile, Worth(*pile) * (isNeeded ? NEEDED_PILE_WORTH : SPARE_PILE_WORTH), [=, this] {
+                               Visit(pile);
+                               _game.Eventually([&] { return !pile->HasMoney(); }, PAYING_SECONDS);
+                           }});
+    }
+}
+
+void Bot::PayOn(const Ref<PayArea>& pad) {
+    const int price = pad->RemainingMoneyCost();
+    Visit(pad);
+    if (_game.Eventually([&] { return !pad->IsOnSale(); }, PAYING_SECONDS))
+        _purchases.push_back({NameOf(*pad), price, _seconds});
+}
+
+// Buys the cheapest upgrades, for as long as no pad is cheaper.
+void Bot::ShopAt(const Ref<Component>& office) {
+    Visit(office);
+    while (true) {
+        _game.RunFor(PANEL_SECONDS);
+        if (!_game.CanSteer() && !CheapestUpgrade(_game)) return;
+        const Ref<CurrencyButtonView> button = CheapestUpgrade(_game);
+        const int price = _officePrices[office] = button ? button->NeedValue() : SOLD_OUT;
+        if (!button || price > _game.Money() || NextWish()->site != office) return;
+        const int before = _game.Money();
+        _game.Tap(button);
+        if (_game.Money() >= before) return;
+        _purchases.push_back({button->gameObject->Path(), price, _seconds});
+    }
+}

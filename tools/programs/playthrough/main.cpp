@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "devtools/prepared_save.h"
+#include "game/flow/flow_progress.h"
+#include "support/bot/bot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float FRAME_SECONDS = 1 / 20.f;
+constexpr float RELAUNCH_SECONDS = 7 * 60, STAGE_LIMIT_SECONDS = 3 * 60 * 60;
+constexpr float COMPLETE = 100;
+
+struct Options {
+    std::optional<int> stage;
+    uint64_t seed = 1;
+    int verbosity = 0;
+    fs::path pictures;
+};
+
+Options Parse(std::span<char*> arguments) {
+    Options options;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "-v") {
+            ++options.verbosity;
+        } else if (argument == "--seed" && hasValue) {
+            options.seed = std::stoull(arguments[++i]);
+        } else if (argument == "--pictures" && hasValue) {
+            options.pictures = arguments[++i];
+        } else if (!argument.empty() && std::ranges::all_of(argument, ::isdigit)) {
+            options.stage = std::stoi(argument);
+        } else {
+            throw std::runtime_error("usage: playthrough [STAGE] [-v [-v]] [--seed N] [--pictures DIR]");
+        }
+    }
+    return options;
+}
+
+std::string Minutes(float seconds) { return fmt::format("{:02}:{:02}", int(seconds) / 60, int(seconds) % 60); }
+
+bool IsComplete() { return Game().Flow().stageProgress >= COMPLETE; }
+
+void PlayStage(GameDriver& game, const Options& options) {
+    Bot bot(game);
+    if (options.verbosity > 1)
+        bot.onErrand = [&](std::string_view name) {
+            fmt::print("  {} {} ({} money)\n", Minutes(bot.Seconds()), name, game.Money());
+        };
+
+    float launchedAt = 0;
+    for (size_t told = 0; !IsComplete();) {
+        bot.PlayUntil([&] { return IsComplete() || bot.Purchases().size() > told; }, STAGE_LIMIT_SECONDS);
+        for (; told < bot.Purchases().size(); ++told) {
+            const Bot::Purchase& purchase = bot.Purchases()[told];
+            if (options.verbosity > 0)
+                fmt::print("{} {:3} % {:5} {}\n", Minutes(purchase.seconds), Game().Flow().stageProgress,
+                           purchase.price, purchase.name);
+        }
+        if (!options.pictures.empty()) {
+            game.RunFor(1);
+            game.Screenshot(options.pictures / fmt::format("stage{}-{:03}.png", Game().StageId(), told));
+        }
+        if (bot.Seconds() - launchedAt > RELAUNCH_SECONDS) {
+            game.Relaunch();
+            launchedAt = bot.Seconds();
+        }
+    }
+    fmt::print("stage {} progress {} minutes {:.1f} longest_wait_s {:.0f}\n", Game().StageId(),
+               Game().Flow().stageProgress, bot.Seconds() / 60, bot.LongestWait());
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Options options = Parse({arguments, static_cast<size_t>(count)});
+    if (!options.pictures.empty()) fs::create_directories(options.pictures);
+
+    GameDriver game;
+    game.frameSeconds = FRAME_SECONDS;
+    game.seed = options.seed;
+    if (options.stage.value_or(0) == 0) {
+        game.Launch();
+    } else {
+        game.Launch(saves::NewGame().OnStage(*options.stage));
+    }
+    PlayStage(game, options);
+    return game.log.HasErrors() ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}
