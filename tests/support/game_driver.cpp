@@ -99,6 +99,7 @@ void GameDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _clock->Advance(frameSeconds);
         _runtime.value().Step();
+        if (afterFrame) afterFrame();
     }
 }
 

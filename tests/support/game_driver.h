@@ -41,6 +41,10 @@ public:
     uint64_t seed = 1;
     // A longer frame plays a long stretch sooner.
     float frameSeconds = FRAME;
+    // Runs after every frame.
+    std::function<void()> afterFrame;
+    // Runs on each frame in which a walk finds the joystick covered.
+    std::function<void()> whenCovered;
 
     // Plays the start-up, until the loader has gone.
     void Launch(const Preparation& prepare = {});
@@ -95,6 +99,8 @@ public:
     void WalkTo(Vec3 place, Where where = Where::current());
     // Walks to the middle of the object's trigger, or to the object itself when it has none.
     void StandOn(const Target& target, Where where = Where::current());
+    // Whether a thumb can reach the joystick.
+    bool CanSteer();
     // The current stage's wallet.
     int Money();
 

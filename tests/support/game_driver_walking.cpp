@@ -58,6 +58,7 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
             FingerDown(*rest);
             isDown = true;
         } else {
+            if (whenCovered) whenCovered();
             Step();
         }
     }
@@ -73,5 +74,7 @@ void GameDriver::StandOn(const Target& target, Where where) {
     const Ref<Collider> trigger = object->GetComponent<Collider>();
     WalkTo(trigger ? trigger->WorldBounds().Center() : object->transform->Position(), where);
 }
+
+bool GameDriver::CanSteer() { return ThumbRest().has_value(); }
 
 int GameDriver::Money() { return Game().Wallets().Money(); }

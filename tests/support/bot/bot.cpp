@@ -37,7 +37,7 @@ bool IsWithin(const Bounds& bounds, Vec3 point, float margin) {
 std::optional<Vec3> PlaceBeside(const Bounds& bounds) {
     std::optional<Vec3> nearest;
     float shortest = std::numeric_limits<float>::max();
-    for (const Vec3 side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+    for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
         const Vec3 place = WithY(bounds.Center() + side * (bounds.Size() / 2.f + CLEARANCE * 1.5f), 0);
         const std::optional<Vec3> ground = NavMesh::SamplePosition(place, CLEARANCE / 2);
         if (!ground) continue;
@@ -113,7 +113,7 @@ void Bot::Act() {
 
     _seconds += static_cast<float>(_game.Clock().SteadySeconds() - start);
     if (!isIdle) _leftAt[best->site] = _seconds;
-    for (Purchase& purchase : _purchases | std::views::drop(known)) purchase.seconds = _seconds;
+    for (Purchase& purchase : std::span(_purchases).subspan(known)) purchase.seconds = _seconds;
 }
 
 bool Bot::FollowGuide(float patienceSeconds) {
@@ -141,7 +141,7 @@ float Bot::LongestWait() const {
 std::string Bot::Situation() const {
     std::vector<std::string> offers;
     for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
-        if (pad->IsOnSale()) offers.push_back(fmt::format("{} for {}", pad->gameObject->Path(), pad->RemainingCount()));
+        if (IsOnSale(*pad)) offers.push_back(fmt::format("{} for {}", pad->gameObject->Path(), pad->RemainingCount()));
     return fmt::format(
         "on stage {} at {} % after {:.0f} s, at ({:.1f}, {:.1f}) with {} money and {} items, at guide step {}\n"
         "  on offer: {}\n  last errands: {}",

@@ -84,6 +84,7 @@ private:
     Errand Pickup(std::string name, const Ref<Component>& site, float worth);
 
     // Money: bot_shopping.cpp.
+    static bool IsOnSale(const PayArea& pad);
     std::optional<Wish> NextWish() const;
     void AddMoneyErrands(Errands& errands);
     void PayOn(const Ref<PayArea>& pad);

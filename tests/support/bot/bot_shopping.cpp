@@ -43,13 +43,15 @@ Ref<CurrencyButtonView> CheapestUpgrade(GameDriver& game) {
 
 }  // namespace
 
+bool Bot::IsOnSale(const PayArea& pad) { return !pad.IsPaidOff() && pad.costObject->ActiveInHierarchy(); }
+
 std::optional<Bot::Wish> Bot::NextWish() const {
     std::optional<Wish> wish;
     const auto consider = [&](const Ref<Component>& site, int price) {
         if (price != SOLD_OUT && (!wish || price < wish->price)) wish = Wish{site, price};
     };
     for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
-        if (pad->IsOnSale()) consider(pad, pad->RemainingMoneyCost());
+        if (IsOnSale(*pad)) consider(pad, pad->RemainingMoneyCost());
     for (const Ref<Component>& office : Offices())
         consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0);
     return wish;
@@ -72,17 +74,18 @@ void Bot::AddMoneyErrands(Errands& errands) {
     const bool isNeeded = wish && !canPay && wealth >= wish->price;
     for (const Ref<MoneyArea>& pile : piles) {
         if (!pile->HasMoney()) continue;
-        errands.push_back({"collect", pile, Worth(*pile) * (isNeeded ? NEEDED_PILE_WORTH : SPARE_PILE_WORTH), [=, this] {
-                               Visit(pile);
-                               _game.Eventually([&] { return !pile->HasMoney(); }, PAYING_SECONDS);
-                           }});
+        errands.push_back(
+            {"collect", pile, Worth(*pile) * (isNeeded ? NEEDED_PILE_WORTH : SPARE_PILE_WORTH), [=, this] {
+                 Visit(pile);
+                 _game.Eventually([&] { return !pile->HasMoney(); }, PAYING_SECONDS);
+             }});
     }
 }
 
 void Bot::PayOn(const Ref<PayArea>& pad) {
     const int price = pad->RemainingMoneyCost();
     Visit(pad);
-    if (_game.Eventually([&] { return !pad->IsOnSale(); }, PAYING_SECONDS))
+    if (_game.Eventually([&] { return !IsOnSale(*pad); }, PAYING_SECONDS))
         _purchases.push_back({NameOf(*pad), price, _seconds});
 }
 

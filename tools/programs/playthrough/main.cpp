@@ -19,6 +19,7 @@ struct Options {
     uint64_t seed = 1;
     int verbosity = 0;
     fs::path pictures;
+    float pictureSeconds = 60;
 };
 
 Options Parse(std::span<char*> arguments) {
@@ -32,10 +33,13 @@ Options Parse(std::span<char*> arguments) {
             options.seed = std::stoull(arguments[++i]);
         } else if (argument == "--pictures" && hasValue) {
             options.pictures = arguments[++i];
+        } else if (argument == "--every" && hasValue) {
+            options.pictureSeconds = std::stof(arguments[++i]);
         } else if (!argument.empty() && std::ranges::all_of(argument, ::isdigit)) {
             options.stage = std::stoi(argument);
         } else {
-            throw std::runtime_error("usage: playthrough [STAGE] [-v [-v]] [--seed N] [--pictures DIR]");
+            throw std::runtime_error(
+                "usage: playthrough [STAGE] [-v [-v]] [--seed N] [--pictures DIR [--every SECONDS]]");
         }
     }
     return options;
@@ -44,6 +48,16 @@ Options Parse(std::span<char*> arguments) {
 std::string Minutes(float seconds) { return fmt::format("{:02}:{:02}", int(seconds) / 60, int(seconds) % 60); }
 
 bool IsComplete() { return Game().Flow().stageProgress >= COMPLETE; }
+
+// Each is named for the second in which it is taken.
+void TakePictures(GameDriver& game, const Options& options) {
+    fs::create_directories(options.pictures);
+    const int interval = std::max(RoundToInt(options.pictureSeconds / FRAME_SECONDS), 1);
+    game.afterFrame = [&, interval, frame = 0]() mutable {
+        if (++frame % interval == 0)
+            game.Screenshot(options.pictures / fmt::format("{:07.1f}.png", frame * FRAME_SECONDS));
+    };
+}
 
 void PlayStage(GameDriver& game, const Options& options) {
     Bot bot(game);
@@ -61,10 +75,6 @@ void PlayStage(GameDriver& game, const Options& options) {
                 fmt::print("{} {:3} % {:5} {}\n", Minutes(purchase.seconds), Game().Flow().stageProgress,
                            purchase.price, purchase.name);
         }
-        if (!options.pictures.empty()) {
-            game.RunFor(1);
-            game.Screenshot(options.pictures / fmt::format("stage{}-{:03}.png", Game().StageId(), told));
-        }
         if (bot.Seconds() - launchedAt > RELAUNCH_SECONDS) {
             game.Relaunch();
             launchedAt = bot.Seconds();
@@ -79,7 +89,6 @@ void PlayStage(GameDriver& game, const Options& options) {
 int main(int count, char** arguments) try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Options options = Parse({arguments, static_cast<size_t>(count)});
-    if (!options.pictures.empty()) fs::create_directories(options.pictures);
 
     GameDriver game;
     game.frameSeconds = FRAME_SECONDS;
@@ -89,6 +98,7 @@ int main(int count, char** arguments) try {
     } else {
         game.Launch(saves::NewGame().OnStage(*options.stage));
     }
+    if (!options.pictures.empty()) TakePictures(game, options);
     PlayStage(game, options);
     return game.log.HasErrors() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
