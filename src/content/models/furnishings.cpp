@@ -27,6 +27,23 @@ Model SinkModel(Style style) {
     return {Cabinet(style, {2, 0.8f, 0.8f}), basin.At(-0.4f, 0.8f, 0.02f), plates.At(0.55f, 0.8f, 0)};
 }
 
+Model ShelvesModel(Style style) {
+    const Theme& theme = ThemeOf(style.stageId);
+    const Color labels[] = {theme.primary, theme.accent, LIME, CREAM};
+    const Model jars = Each(4, [&](int i) {
+        return Model{Cylinder(0.15f, 0.26f, labels[i], 8), Cylinder(0.12f, 0.32f, WHITE, 8)}.At(0.45f * i - 0.68f, 0, 0);
+    });
+    return {Cylinder(0.04f, 1.05f, SLATE, 6).At(0.93f, 0, 0.24f).Mirrored().MirroredZ(),
+            RoundedBox({2, 0.06f, 0.6f}, STEEL, 0.03f).Row(2, {0, 0.7f, 0}).Up(0.55f), jars.Up(0.96f),
+            RoundedBox({0.52f, 0.36f, 0.46f}, KRAFT, 0.03f).Row(3, {0.6f, 0, 0}).Up(0.26f)};
+}
+
+Model WorktopModel(Style style) {
+    const Model board{Slab({0.8f, 0.04f, 0.5f}, OAK, 0.08f), Sphere(0.1f, RED, 7).Row(2, {0.22f, 0, 0.08f}).Up(0.12f)};
+    const Model pot{Cylinder(0.24f, 0.26f, SLATE), Disc(0.2f, ORANGE).Up(0.265f)};
+    return {Cabinet(style, {2, 0.8f, 0.8f}), board.At(0.4f, 0.8f, 0), pot.At(-0.55f, 0.8f, 0)};
+}
+
 Model CratesModel() {
     const auto crate = [](Color produce) {
         return Model{RoundedBox({0.64f, 0.36f, 0.7f}, PINE, 0.03f), Box({0.66f, 0.06f, 0.72f}, OAK).Up(0.15f),

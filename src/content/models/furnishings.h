@@ -7,6 +7,8 @@
 Model PlanterModel(Style style, Color bloom);
 Model FridgeModel(Style style);
 Model SinkModel(Style style);
+Model ShelvesModel(Style style);
+Model WorktopModel(Style style);
 Model CratesModel();
 Model JukeboxModel(Style style);
 Model CouchModel(Style style);

@@ -54,6 +54,11 @@ Model HydrantModel() {
             Capsule({-0.18f, 0.36f, 0}, {0.18f, 0.36f, 0}, 0.07f, GOLD)};
 }
 
+Model BlossomTreeModel() {
+    const auto cloud = [](float radius) { return Sphere(radius, PINK, 10).Faded(Lighter(PINK, 0.6f)); };
+    return {Cone(0.22f, 0.13f, 1.3f, WALNUT, 8), cloud(0.8f).Up(2), cloud(0.55f).At(0, 1.55f, 0.6f).Around(5)};
+}
+
 Model FlowersModel(Color bloom) {
     const auto flower = [](Color petals) {
         return Model{Cone(0.1f, 0.02f, 0.22f, FOREST, 4), Disc(0.075f, petals, 6).At(0, 0.23f, 0.09f).Around(5),

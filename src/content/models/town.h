@@ -9,6 +9,7 @@ Model HouseModel(Color paint);
 Model ShopModel(Color paint);
 Model HydrantModel();
 
+Model BlossomTreeModel();
 Model FlowersModel(Color bloom);
 Model RockModel();
 Model CactusModel();

@@ -29,6 +29,8 @@ constexpr PropKind PROPS[] = {
     {"Bookshelf", [](Style style, int) { return BookshelfModel(style); }, {1.4f, 0.5f}},
     {"Fridge", [](Style style, int) { return FridgeModel(style); }, {1, 0.8f}},
     {"Sink", [](Style style, int) { return SinkModel(style); }, {2, 0.8f}},
+    {"Shelves", [](Style style, int) { return ShelvesModel(style); }, {2, 0.6f}},
+    {"Worktop", [](Style style, int) { return WorktopModel(style); }, {2, 0.8f}},
     {"Crates", [](Style, int) { return CratesModel(); }, {1.4f, 0.8f}},
     {"Jukebox", [](Style style, int) { return JukeboxModel(style); }, {1, 0.6f}},
     {"Couch", [](Style style, int) { return CouchModel(style); }, {1.9f, 0.8f}},
@@ -46,7 +48,7 @@ constexpr PropKind PROPS[] = {
     {"Shop", [](Style, int v) { return ShopModel(FACADES[v]); }, {HOUSE_SIZE.x, HOUSE_SIZE.z}, !ROUND, 5},
     // Nature.
     {"Tree", [](Style, int v) { return TreeModel(LEAVES[v]); }, {1.6f, 1.6f}, ROUND, 3},
-    {"Blossom", [](Style, int) { return TreeModel(PINK); }, {1.6f, 1.6f}, ROUND},
+    {"Blossom", [](Style, int) { return BlossomTreeModel(); }, {1.6f, 1.6f}, ROUND},
     {"Pine", [](Style, int) { return PineModel(); }, {1.6f, 1.6f}, ROUND},
     {"Palm", [](Style, int) { return PalmModel(); }, {0.8f, 0.8f}, ROUND},
     {"Cactus", [](Style, int) { return CactusModel(); }, {0.8f, 0.8f}, ROUND},

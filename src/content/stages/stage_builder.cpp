@@ -94,6 +94,8 @@ StagePiece AddPlot(Stage& stage, const StageFile& file, const StageFile::Plot& p
         stage.stageObjects[0].expandStageAreas.push_back(area);
         piece.offer = area->gameObject;
         piece.grades = {area->createObject};
+        // Like a district's, its fence goes up only once it is on sale.
+        area->disableObject->transform->SetParent(area->transform);
     } else {
         AddDistrict(stage, file, plot.kind, lot, piece);
     }

@@ -36,6 +36,7 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share) {
         Game().Reconciler().ProgressChange(RoundToInt(steps * share));
         Game().Saves().SaveInstanceData();
         Game().Restorer().LevelObjectSetting(true);
+        Game().GuideInActiveEvent();
         Game().curPlayer->transform->SetPosition(OnGround(file.FindFacility("Counter")->ToStage({2.6f, 1.2f})));
     }
     if (share == 1) Game().curStage->OpenStructure(static_cast<int>(file.structures.size()) - 1, true);
@@ -45,7 +46,7 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share) {
 
 // The whole site, without the interface.
 void LookFromAbove(const StageFile& file) {
-    constexpr float PITCH = 55, MARGIN = 3;
+    constexpr float PITCH = 55, MARGIN = 1;
     for (const Ref<Canvas>& canvas : FindObjectsOfType<Canvas>()) {
         if (!canvas->GetComponentInParent<Stage>()) canvas->gameObject->SetActive(false);
     }

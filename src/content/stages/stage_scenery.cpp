@@ -15,7 +15,7 @@
 namespace {
 
 // How far the camera sees from where the player can stand.
-constexpr float VIEW_REACH = 18;
+constexpr float VIEW_REACH = 15;
 constexpr float WILD_SPACING = 3;
 // Anything tall keeps this far from where people walk, so that it hides nobody.
 constexpr float TALL_CLEARANCE = 3;
@@ -116,7 +116,7 @@ private:
         StageFile::Patch ground{_file.ground, _file.start.at, _file.start.at};
         for (const StageFile::Plot& plot : _file.plots) {
             for (const StageFile::Patch& patch : plot.patches) {
-                if (!IsRoom(patch.surface)) continue;
+                if (!IsWalkable(patch.surface)) continue;
                 ground.min = glm::min(ground.min, patch.min - VIEW_REACH);
                 ground.max = glm::max(ground.max, patch.max + VIEW_REACH);
             }
