@@ -36,7 +36,7 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share) {
         Game().Reconciler().ProgressChange(RoundToInt(steps * share));
         Game().Saves().SaveInstanceData();
         Game().Restorer().LevelObjectSetting(true);
-        Game().GuideInActiveEvent();
+        Game().GuideInActiveEvent.Raise();
         Game().curPlayer->transform->SetPosition(OnGround(file.FindFacility("Counter")->ToStage({2.6f, 1.2f})));
     }
     if (share == 1) Game().curStage->OpenStructure(static_cast<int>(file.structures.size()) - 1, true);
@@ -48,7 +48,8 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share) {
 void LookFromAbove(const StageFile& file) {
     constexpr float PITCH = 55, MARGIN = 1;
     for (const Ref<Canvas>& canvas : FindObjectsOfType<Canvas>()) {
-        if (!canvas->GetComponentInParent<Stage>()) canvas->gameObject->SetActive(false);
+        if (canvas->IsRootCanvas() && canvas->renderMode != RenderMode::World)
+ canvas->gameObject->SetActive(false);
     }
     Vec2 min = file.start.at, max = min;
     for (const StageFile::Plot& plot : file.plots) {

@@ -35,7 +35,7 @@ private:
             for (const auto& entry : link)
                 if (!IsFilled(entry)) return false;
             return link.begin() != link.end();
-        } else if constexpr (requires { static_cast<bool>(link); }) {
+        } else if constexpr (!std::is_enum_v<Link> && requires { static_cast<bool>(link); }) {
             return static_cast<bool>(link);
         } else {
             return true;

@@ -1,0 +1,67 @@
+// Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
+#include "engine/navigation/nav_mesh.h"
+#include "game/flow/flow_reconciler.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_restorer.h"
+#include "support/play.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/stage_guide.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+class FirstStage : public Play {
+protected:
+    static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
+
+    void FollowTheArrowTo(GuideStep goal) {
+        while (Step() < goal) {
+            const GuideStep step = Step();
+            game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
+            ASSERT_TRUE(game.Eventually([&] { return Step() != step; }, 30)) << "stuck at " << EnumName(step);
+        }
+    }
+
+    static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
+};
+
+TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
+    game.Launch();
+    const double start = Time::Now();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Eat));
+    EXPECT_LT(Time::Now() - start, 90);
+    EXPECT_FALSE(SecondTable()->gameObject->ActiveInHierarchy());
+    printf("SALE %f\n", Time::Now() - start);
+
+    // The first table starts its meal once both guests are served.
+    const auto& guide = Game().curStage->stageGuide->guide;
+    for (const GuideStep stop : {GuideStep::PickUp_Coffee1, GuideStep::Sell_Coffee}) {
+        game.WalkTo(guide.at(ToInt(stop)).transform->Position());
+        game.RunFor(4);
+    }
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Create_Table2));
+    game.RunUntil([] { return SecondTable()->gameObject->ActiveInHierarchy(); });
+
+    const int price = SecondTable()->RemainingMoneyCost();
+    game.StandOn(SecondTable());
+    game.RunUntil([&] { return game.Money() == 0; });
+    game.RunFor(2);
+    const int owed = SecondTable()->RemainingMoneyCost();
+    ASSERT_TRUE(owed > 0 && owed < price) << owed;
+    game.Relaunch();
+    EXPECT_EQ(SecondTable()->RemainingMoneyCost(), owed);
+}
+
+TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {
+    constexpr Vec3 KITCHEN{3, 0, 2}, OFFICES{-6, 0, 0};
+    constexpr int STEPS_TO_THE_OFFICES = 7;
+    game.Launch();
+    EXPECT_EQ(NavMesh::CalculatePath(KITCHEN, OFFICES).status, NavMeshPathStatus::Partial);
+
+    Game().Reconciler().ProgressChange(STEPS_TO_THE_OFFICES);
+    Game().Restorer().LevelObjectSetting(true);
+    game.Step(2);
+    EXPECT_EQ(NavMesh::CalculatePath(KITCHEN, OFFICES).status, NavMeshPathStatus::Complete);
+}
+
+}  // namespace
