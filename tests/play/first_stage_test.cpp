@@ -31,7 +31,6 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Eat));
     EXPECT_LT(Time::Now() - start, 90);
     EXPECT_FALSE(SecondTable()->gameObject->ActiveInHierarchy());
-    printf("SALE %f\n", Time::Now() - start);
 
     // The first table starts its meal once both guests are served.
     const auto& guide = Game().curStage->stageGuide->guide;

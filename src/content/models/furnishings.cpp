@@ -31,7 +31,8 @@ Model ShelvesModel(Style style) {
     const Theme& theme = ThemeOf(style.stageId);
     const Color labels[] = {theme.primary, theme.accent, LIME, CREAM};
     const Model jars = Each(4, [&](int i) {
-        return Model{Cylinder(0.15f, 0.26f, labels[i], 8), Cylinder(0.12f, 0.32f, WHITE, 8)}.At(0.45f * i - 0.68f, 0, 0);
+        return Model{Cylinder(0.15f, 0.26f, labels[i], 8), Cylinder(0.12f, 0.32f, WHITE, 8)}.At(0.45f * i - 0.68f, 0,
+                                                                                                0);
     });
     return {Cylinder(0.04f, 1.05f, SLATE, 6).At(0.93f, 0, 0.24f).Mirrored().MirroredZ(),
             RoundedBox({2, 0.06f, 0.6f}, STEEL, 0.03f).Row(2, {0, 0.7f, 0}).Up(0.55f), jars.Up(0.96f),

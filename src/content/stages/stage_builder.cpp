@@ -68,6 +68,11 @@ void TuneWorkers(Stage& stage, const StageFile& file, bool isEvent) {
     }
 }
 
+// Until then the plot looks like the land around it, and the scenery keeps people off it.
+void FenceOnceOnSale(const Ref<GameObject>& fence, const StagePiece& plot) {
+    fence->transform->SetParent(plot.offer->transform);
+}
+
 // A special district is priced by the district row after the stage's last normal one.
 void AddDistrict(Stage& stage, const StageFile& file, PlotKind kind, const LotSpec& lot, StagePiece& piece) {
     DistrictController& controller = *stage.districtController;
@@ -78,6 +83,7 @@ void AddDistrict(Stage& stage, const StageFile& file, PlotKind kind, const LotSp
     const Ref<DistrictArea> district = list.emplace_back(BuildDistrict(piece.place, {file.stageId}, number, lot));
     piece.offer = district->gameObject;
     piece.grades = {district->GO_Opened};
+    FenceOnceOnSale(district->barrier, piece);
 }
 
 StagePiece AddPlot(Stage& stage, const StageFile& file, const StageFile::Plot& plot, const PlotScenery& scenery) {
@@ -94,8 +100,7 @@ StagePiece AddPlot(Stage& stage, const StageFile& file, const StageFile::Plot& p
         stage.stageObjects[0].expandStageAreas.push_back(area);
         piece.offer = area->gameObject;
         piece.grades = {area->createObject};
-        // Like a district's, its fence goes up only once it is on sale.
-        area->disableObject->transform->SetParent(area->transform);
+        FenceOnceOnSale(area->disableObject, piece);
     } else {
         AddDistrict(stage, file, plot.kind, lot, piece);
     }

@@ -48,8 +48,7 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share) {
 void LookFromAbove(const StageFile& file) {
     constexpr float PITCH = 55, MARGIN = 1;
     for (const Ref<Canvas>& canvas : FindObjectsOfType<Canvas>()) {
-        if (canvas->IsRootCanvas() && canvas->renderMode != RenderMode::World)
- canvas->gameObject->SetActive(false);
+        if (canvas->IsRootCanvas() && canvas->renderMode != RenderMode::World) canvas->gameObject->SetActive(false);
     }
     Vec2 min = file.start.at, max = min;
     for (const StageFile::Plot& plot : file.plots) {

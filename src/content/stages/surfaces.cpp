@@ -76,7 +76,8 @@ Model PatchModel(const StageFile::Patch& patch, const Theme& theme) {
         case Surface::Tiles: return Chequers(patch, 1, theme.floor, theme.floorAlternate);
         case Surface::Kitchen: return Chequers(patch, 1, Mix(WHITE, STEEL, 0.3f), Mix(STEEL, GLASS, 0.45f));
         case Surface::Planks: return Laid(patch, {2, 0.5f}, 1, Lighter(PINE, 0.3f));
-        case Surface::Carpet: return Chequers(patch, 1, Mix(theme.primary, theme.light, 0.74f), Mix(theme.primary, theme.light, 0.64f));
+        case Surface::Carpet:
+            return Chequers(patch, 1, Mix(theme.primary, theme.light, 0.74f), Mix(theme.primary, theme.light, 0.64f));
         case Surface::Terrace: return Laid(patch, {3, 0.5f}, 1.5f, Mix(PINE, OAK, 0.3f));
         case Surface::Pavement: return Laid(patch, {1, 1}, 0.5f, PAVEMENT).Up(-2 * LAYER);
         case Surface::Yard: return Sheet(patch, 0, Lighter(ASPHALT, 0.12f)).Up(-4 * LAYER);
