@@ -97,7 +97,7 @@ void App::WelcomeBack() {
     if (!_isInitialized || secondsAway <= REACTIVATE_AFTER_SECONDS) return;
     if (Social& social = *Platform::Current().social; social.IsInitialized()) social.ActivateApp();
     if (secondsAway > PAUSE_AD_AFTER_SECONDS && AdManager::EnablePauseAd()) {
-        AnalyticsSender::AdsInterstitialEvent(PAUSE_PLACEMENT);
+        AnalyticsSender::AdsInterstitialEvent().Prompt(PAUSE_PLACEMENT);
         AdManager::ShowInterstitialByCondition(nullptr, PAUSE_PLACEMENT, true);
     }
 }

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/analytics_settings.h"
 #include "content/kit/ui/skin.h"
 #include "content/models/drawing_gallery.h"
 #include "content/models/model_gallery.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();
+    RegisterAnalyticsSettings();
     RegisterStages();
     RegisterScenes();
 }

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include "engine/core/runtime.h"
+#include "platform/analytics_service.h"
 #include "platform/crash_reports.h"
 #include "platform/device.h"
 #include "platform/haptics.h"

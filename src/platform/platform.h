@@ -2,6 +2,7 @@
 
 #include <memory>
 
+struct AnalyticsServices;
 class CrashReports;
 class Device;
 class Haptics;
@@ -15,6 +16,7 @@ struct Platform {
     Platform();
     ~Platform();
 
+    std::unique_ptr<AnalyticsServices> analytics;
     std::unique_ptr<Device> device;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<LinkOpener> linkOpener;

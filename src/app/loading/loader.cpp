@@ -20,7 +20,6 @@
 #include "platform/platform.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/app_open_ad_manager.h"
-#include "services/analytics/game_analytics.h"
 #include "statics/remote_config/remote_config.h"
 
 namespace {
@@ -92,7 +91,6 @@ void Loader::Update() {
 }
 
 Routine Loader::Run() {
-    GameAnalytics::EnsureCreated();
     FirebasePerformance::StartTrace(TRACE_NAME);
     Say("Start", "Begin");
     DontDestroyOnLoad(gameObject);

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include "engine/core/runtime.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_crash_reports.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_haptics.h"
@@ -17,6 +18,7 @@ void InstallDesktopPlatform(const DesktopSettings& settings) {
     Platform& platform = Platform::Current();
     platform.device = std::make_unique<DesktopDevice>(settings.deviceFacts ? *settings.deviceFacts
                                                                            : ReadDeviceFacts(settings.gpuName));
+    platform.analytics = MakeDesktopAnalytics();
     platform.haptics = std::make_unique<DesktopHaptics>();
     platform.linkOpener = std::make_unique<DesktopLinkOpener>(settings.linkProgram);
     platform.social = std::make_unique<DesktopSocial>();

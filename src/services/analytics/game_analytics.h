@@ -1,8 +1,0 @@
-#pragma once
-
-// The game-analytics service.
-namespace GameAnalytics {
-
-void EnsureCreated();
-
-}  // namespace GameAnalytics

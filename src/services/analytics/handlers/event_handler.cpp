@@ -1,0 +1,18 @@
+#include "services/analytics/handlers/event_handler.h"
+
+#include "engine/core/format.h"
+#include "services/analytics/analytics_settings.h"
+
+std::string StageLabel(const AnalyticsStage& stage, std::string_view style) {
+    return (stage.stageType.empty() ? AnalyticsV2Settings::Current().prefix_Stage : stage.stageType) + "_" + ToText(stage.stageId, style);
+}
+
+std::string WorldLabel(const AnalyticsStage& stage, std::string_view style) {
+    if (!stage.worldId) return {};
+    return (stage.worldType.empty() ? AnalyticsV2Settings::Current().prefix_World : stage.worldType) + "_" + ToText(*stage.worldId, style);
+}
+
+void AppendFilled(AnalyticsParams& to, const AnalyticsParams& params) {
+    for (const AnalyticsParam& param : params)
+        if (const auto* text = std::get_if<std::string>(&param.value); !text || !text->empty()) to.push_back(param);
+}
