@@ -4,5 +4,6 @@
 #include "services/analytics/analytics_settings.h"
 
 void RegisterAnalyticsSettings() {
-    Resources::Add<AnalyticsV2Settings>(AnalyticsV2Settings::PATH, [] { return std::make_shared<AnalyticsV2Settings>(); });
+    Resources::Add<AnalyticsV2Settings>(AnalyticsV2Settings::PATH,
+                                        [] { return std::make_shared<AnalyticsV2Settings>(); });
 }

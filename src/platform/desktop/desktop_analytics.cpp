@@ -11,7 +11,8 @@ public:
 
     void Report(std::string_view kind, std::string_view name, const AnalyticsParams& params) override {
         Json values = Json::object();
-        for (const AnalyticsParam& param : params) std::visit([&](const auto& value) { values[param.name] = value; }, param.value);
+        for (const AnalyticsParam& param : params)
+            std::visit([&](const auto& value) { values[param.name] = value; }, param.value);
         _journal.Append({{"kind", kind}, {"name", name}, {"params", std::move(values)}});
     }
 

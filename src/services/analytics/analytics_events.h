@@ -13,7 +13,8 @@ NAMED_ENUM(ItemCategory, inapp, subscription);
 
 // The steps of an attempt to show an interstitial, which are sent as custom events by name.
 NAMED_ENUM(EInterstitialAdsFunnel, ADFN_ISC_S, ADFN_ISC_1_CHECK, ADFN_ISC_2_ON, ADFN_ISC_3_LV, ADFN_ISC_4_INTER,
-           ADFN_ISC_5_N_N, ADFN_ISC_6_TRY, ADFN_ISC_7_CALLBACK, ADFN_ISC_8_ID, ADFN_ISC_9_READY, ADFN_ISC_10_CALL, ADFN_ISC_E);
+           ADFN_ISC_5_N_N, ADFN_ISC_6_TRY, ADFN_ISC_7_CALLBACK, ADFN_ISC_8_ID, ADFN_ISC_9_READY, ADFN_ISC_10_CALL,
+           ADFN_ISC_E);
 
 // One paid impression. The revenue is in US dollars.
 struct RevenuePaidInfo {

@@ -97,7 +97,8 @@ void AnalyticsSender::AddUserProperty(AnalyticsParam property) {
 }
 
 void AnalyticsSender::RemoveUserProperty(std::string_view key) {
-    std::erase_if(PerRun<Sender>().userProperties, [&](const AnalyticsParam& property) { return property.name == key; });
+    std::erase_if(PerRun<Sender>().userProperties,
+                  [&](const AnalyticsParam& property) { return property.name == key; });
 }
 
 const AnalyticsParams& AnalyticsSender::UserProperties() { return PerRun<Sender>().userProperties; }
@@ -119,19 +120,23 @@ void StageEventDelegator::FailStage(const AnalyticsStage& stage) const {
     FanOut(&IEventHandler::OnStage, AnalyticsStageEvent{AnalyticsStageEvent::Failed, stage});
 }
 
-void ResourceEventDelegator::Source(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) const {
+void ResourceEventDelegator::Source(std::string_view currency, int amount, std::string_view placement,
+                                    std::string_view itemId) const {
     FanOut(&IEventHandler::OnResource, AnalyticsResourceEvent{true, currency, amount, placement, itemId});
 }
 
-void ResourceEventDelegator::Sink(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) const {
+void ResourceEventDelegator::Sink(std::string_view currency, int amount, std::string_view placement,
+                                  std::string_view itemId) const {
     FanOut(&IEventHandler::OnResource, AnalyticsResourceEvent{false, currency, amount, placement, itemId});
 }
 
-void FunnelEventDelegator::SendFunnelEvent(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) const {
+void FunnelEventDelegator::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
+                                           std::string_view eventLog) const {
     FanOut(&IEventHandler::OnFunnel, category, action, eventLog);
 }
 
-void CustomEventDelegator::Send(std::string_view eventName, const AnalyticsParams& params, bool useVrnAPI, bool immediately) const {
+void CustomEventDelegator::Send(std::string_view eventName, const AnalyticsParams& params, bool useVrnAPI,
+                                bool immediately) const {
     AnalyticsLog("CustomEventDelegator", "Send", eventName);
     FanOut(&IEventHandler::OnCustom, eventName, params);
     if (useVrnAPI) VrnAnalyticHelper::Log(eventName, params, immediately);
@@ -144,9 +149,11 @@ void DesignEventDelegator::SendEvent(const std::vector<std::string>& path, std::
 void PaymentEventDelegator::Send(const AnalyticsPayment& payment) const { FanOut(&IEventHandler::OnPayment, payment); }
 
 void PaymentEventDelegator::SendPurchase(ItemCategory category, const AnalyticsPayment& payment) const {
-    AnalyticsLog("PaymentEventDelegator", "SendPurchase",
-                 Format("BEGIN | productName: {0},  currency: {1},  amount: {2},  itemType: {3},  itemId: {4}, cartType: {5}",
-                        payment.productName, payment.currency, payment.amount, payment.itemType, payment.itemId, payment.cartType));
+    AnalyticsLog(
+        "PaymentEventDelegator", "SendPurchase",
+        Format("BEGIN | productName: {0},  currency: {1},  amount: {2},  itemType: {3},  itemId: {4}, cartType: {5}",
+               payment.productName, payment.currency, payment.amount, payment.itemType, payment.itemId,
+               payment.cartType));
     Send(payment);
     const float price = static_cast<float>(payment.amount) / 100;
     User::SetPurchaseCount(SaturatingAdd(User::PurchaseCount(), 1));

@@ -19,14 +19,19 @@ public:
     void FailedToLoad(Text placement, const ErrorInfo& error) const { Send(Step::FailedToLoad, placement, &error); }
     void FailedToStart(Text placement, const ErrorInfo& error) const { Send(Step::FailedToStart, placement, &error); }
     void FailedToShow(Text placement, const ErrorInfo& error) const { Send(Step::FailedToShow, placement, &error); }
-    void FailedToComplete(Text placement, const ErrorInfo& error) const { Send(Step::FailedToComplete, placement, &error); }
+    void FailedToComplete(Text placement, const ErrorInfo& error) const {
+        Send(Step::FailedToComplete, placement, &error);
+    }
     void Click(Text adUnitId) const { Send(Step::Click, adUnitId); }
-    void RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) const { Send(Step::RevenuePaid, adUnitId, nullptr, &info); }
+    void RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) const {
+        Send(Step::RevenuePaid, adUnitId, nullptr, &info);
+    }
 
 private:
     using Step = AnalyticsAdStep;
 
-    void Send(Step step, Text subject, const ErrorInfo* error = nullptr, const RevenuePaidInfo* revenue = nullptr) const;
+    void Send(Step step, Text subject, const ErrorInfo* error = nullptr,
+              const RevenuePaidInfo* revenue = nullptr) const;
 
     AnalyticsAdKind _kind;
 };
@@ -48,7 +53,8 @@ struct FunnelEventDelegator {
 
 struct CustomEventDelegator {
     // `useVrnAPI` also copies it to the makers' event log, there `immediately` or with the next batch.
-    void Send(std::string_view eventName, const AnalyticsParams& params = {}, bool useVrnAPI = false, bool immediately = false) const;
+    void Send(std::string_view eventName, const AnalyticsParams& params = {}, bool useVrnAPI = false,
+              bool immediately = false) const;
 };
 
 struct DesignEventDelegator {

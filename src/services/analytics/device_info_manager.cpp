@@ -17,9 +17,12 @@ constexpr float FETCH_TIMEOUT_SECONDS = 100;
 constexpr size_t COUNTRY_CODE_LENGTH = 2;
 
 constexpr std::pair<const char*, std::string DeviceInfoData::*> FIELDS[] = {
-    {"countryCode", &DeviceInfoData::countryCode}, {"deviceId", &DeviceInfoData::deviceId},
-    {"operatingSystem", &DeviceInfoData::operatingSystem}, {"googleAdId", &DeviceInfoData::googleAdId},
-    {"adjustId", &DeviceInfoData::adjustId}, {"appsFlyerId", &DeviceInfoData::appsFlyerId}};
+    {"countryCode", &DeviceInfoData::countryCode},
+    {"deviceId", &DeviceInfoData::deviceId},
+    {"operatingSystem", &DeviceInfoData::operatingSystem},
+    {"googleAdId", &DeviceInfoData::googleAdId},
+    {"adjustId", &DeviceInfoData::adjustId},
+    {"appsFlyerId", &DeviceInfoData::appsFlyerId}};
 
 struct DeviceRecord : DeviceInfoData {
     RecordFile file{"device_info.json", "device info"};
@@ -54,7 +57,8 @@ Routine FetchCountryCodeFromApi(std::string host, Callback<> onFetched) {
         Store(&DeviceInfoData::countryCode, code);
         Log::Info("Country code fetched and saved: " + code);
     } else {
-        Log::Error("Error fetching country code: " + (response.Succeeded() ? "the answer is no country code" : response.error));
+        Log::Error("Error fetching country code: " +
+                   (response.Succeeded() ? "the answer is no country code" : response.error));
         PerRun<DeviceRecord>().countryCode = UNKNOWN;
     }
     onFetched();

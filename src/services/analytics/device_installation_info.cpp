@@ -12,8 +12,10 @@ constexpr size_t CAMPAIGN_PIECE = 36;
 
 using Data = DeviceInstallationInfoData;
 constexpr std::pair<const char*, std::string Data::*> TEXT_FIELDS[] = {
-    {"userAcquisitionChannel", &Data::userAcquisitionChannel}, {"userCampaign", &Data::userCampaign},
-    {"firstInstallVersion", &Data::firstInstallVersion}, {"installationsId", &Data::installationsId},
+    {"userAcquisitionChannel", &Data::userAcquisitionChannel},
+    {"userCampaign", &Data::userCampaign},
+    {"firstInstallVersion", &Data::firstInstallVersion},
+    {"installationsId", &Data::installationsId},
     {"analyticsInstanceId", &Data::analyticsInstanceId}};
 
 struct Installation : Data {
@@ -22,7 +24,8 @@ struct Installation : Data {
     Installation() {
         const Json stored = file.Load();
         for (const auto& [key, field] : TEXT_FIELDS) JsonRead(stored, key, this->*field);
-        for (std::string& day : JsonGet<std::vector<std::string>>(stored, "accessedDates")) accessedDates.insert(std::move(day));
+        for (std::string& day : JsonGet<std::vector<std::string>>(stored, "accessedDates"))
+            accessedDates.insert(std::move(day));
         const std::optional<DateTime> installed = DateTime::Parse(JsonGet<std::string>(stored, "installationDate"));
         installationDate = installed ? installed->ToUniversalTime() : DateTime::UtcNow();
         const bool lacksVersion = firstInstallVersion.empty() || firstInstallVersion == "0.0.0";

@@ -80,7 +80,8 @@ private:
         if (_paused || Time::UnscaledNow() < _nextTick) return;
         _nextTick = std::max(_nextTick + TICK_SECONDS, Time::UnscaledNow() + TICK_SECONDS / 2);
         const DateTime now = DateTime::UtcNow();
-        if (std::abs((now - std::exchange(_lastCheckedTime, now)).TotalMinutes()) > SessionTimeoutMinutes) BeginSession();
+        if (std::abs((now - std::exchange(_lastCheckedTime, now)).TotalMinutes()) > SessionTimeoutMinutes)
+            BeginSession();
         BeginNewDay();
         for (TimeSpan* time : {&data.elapsedTime, &data.todayPlayTime, &data.totalPlayTime, &data.userTotalPlayTime})
             *time += TimeSpan::FromSeconds(TICK_SECONDS);

@@ -51,7 +51,8 @@ public:
         const auto counts = [](const std::string& type, const std::string& key) { return type.empty() || type == key; };
         if (event.status != AnalyticsStageEvent::Failed && counts(event.stage.stageType, settings.adjustKey_Stage) &&
             counts(event.stage.worldType, settings.adjustKey_World))
-            trackEvent(Format(event.status == AnalyticsStageEvent::Started ? "Level_Start_{0}" : "Level_End_{0}", event.stage.stageId));
+            trackEvent(Format(event.status == AnalyticsStageEvent::Started ? "Level_Start_{0}" : "Level_End_{0}",
+                              event.stage.stageId));
     }
 
     // Only a check: every price of the shop ends in 33, 66 or 99.
@@ -68,7 +69,8 @@ public:
 };
 
 void OnSessionStarted() {
-    trackEvent("last_session_time", true, {{"time_second", ToText(SessionTimeTracker::GetLastSessionPlayTimeSeconds(), "F0")}});
+    trackEvent("last_session_time", true,
+               {{"time_second", ToText(SessionTimeTracker::GetLastSessionPlayTimeSeconds(), "F0")}});
 }
 
 }  // namespace
@@ -85,15 +87,17 @@ void AppsflyerHelper::trackEvent(std::string_view eventName, bool allowDuplicate
     if (!allowDuplicate && Preferences::HasKey(guardKey)) return;
 
     AnalyticsParams values;
-    AppendFilled(values, {{"fbid", User::FIREBASE_UID()}, {"session_playtime", ToText(SessionTimeTracker::GetElapsedTimeSeconds(), "F0")}});
+    AppendFilled(values, {{"fbid", User::FIREBASE_UID()},
+                          {"session_playtime", ToText(SessionTimeTracker::GetElapsedTimeSeconds(), "F0")}});
     values.insert(values.end(), extraParams.begin(), extraParams.end());
     Service().Report("event", eventName, values);
     if (!allowDuplicate) Preferences::SetInt(guardKey, 1);
 }
 
 void AppsflyerHelper::trackAdRevenueEvent(const RevenuePaidInfo& info) {
-    AnalyticsParams values{{"mediation", MediationOf(info)}, {"currency", "USD"}, {"revenue", info.revenue}, {"country", info.countryCode},
-                           {"ad_unit", info.adUnitId}, {"ad_type", info.adFormat}, {"placement", info.placement}};
+    AnalyticsParams values{{"mediation", MediationOf(info)}, {"currency", "USD"},        {"revenue", info.revenue},
+                           {"country", info.countryCode},    {"ad_unit", info.adUnitId}, {"ad_type", info.adFormat},
+                           {"placement", info.placement}};
     AppendFilled(values, {{"fbid", User::FIREBASE_UID()}});
     Service().Report("ad_revenue", info.networkName, values);
 }

@@ -12,16 +12,23 @@ AnalyticsService& Service() { return *Platform::Current().analytics->inGame; }
 // The service takes only texts. Of two parameters with one name, the later holds.
 void SendAsText(std::string_view eventName, AnalyticsParams params, const AnalyticsParams& more = {}) {
     params.insert(params.end(), more.begin(), more.end());
-    for (AnalyticsParam& param : params) param.value = std::visit([](const auto& value) { return ToText(value); }, param.value);
+    for (AnalyticsParam& param : params)
+        param.value = std::visit([](const auto& value) { return ToText(value); }, param.value);
     Service().Report("event", eventName, params);
 }
 
 AnalyticsParams AdDetails(const AnalyticsAdEvent& ad) {
     if (const RevenuePaidInfo* info = ad.revenue)
-        return {{"unit_id", ad.subject}, {"placement", info->placement}, {"network_name", info->networkName},
-                {"network_placement", info->networkPlacement}, {"revenue", info->revenue}};
+        return {{"unit_id", ad.subject},
+                {"placement", info->placement},
+                {"network_name", info->networkName},
+                {"network_placement", info->networkPlacement},
+                {"revenue", info->revenue}};
     if (const ErrorInfo* error = ad.error)
-        return {{"placement", ad.subject}, {"error_type", EnumName(error->errorFromType)}, {"error_code", error->errorCode}, {"error_str", error->errorStr}};
+        return {{"placement", ad.subject},
+                {"error_type", EnumName(error->errorFromType)},
+                {"error_code", error->errorCode},
+                {"error_str", error->errorStr}};
     return {{ad.step == AnalyticsAdStep::Click ? "unit_id" : "placement", ad.subject}};
 }
 
@@ -32,25 +39,30 @@ public:
         constexpr std::string_view EVENTS[] = {"ad_op", "ad_is", "ad_rv", "ad_bn"};
         if (ad.kind == AnalyticsAdKind::Native) return;
         const bool isRewarded = ad.kind == AnalyticsAdKind::Rewarded;
-        if (ad.kind != AnalyticsAdKind::Banner && ad.step == (isRewarded ? AnalyticsAdStep::Complete : AnalyticsAdStep::Show))
+        if (ad.kind != AnalyticsAdKind::Banner &&
+            ad.step == (isRewarded ? AnalyticsAdStep::Complete : AnalyticsAdStep::Show))
             Service().Report("ad", isRewarded ? "rewarded" : "interstitial", {{"placement", ad.subject}});
 
         AnalyticsParams params = AdDetails(ad);
         params.insert(params.begin(), {"action", EnumName(ad.step)});
-        SendAsText(EVENTS[ToInt(ad.kind)], std::move(params), isRewarded ? AnalyticsSender::UserProperties() : AnalyticsParams());
+        SendAsText(EVENTS[ToInt(ad.kind)], std::move(params),
+                   isRewarded ? AnalyticsSender::UserProperties() : AnalyticsParams());
     }
 
     void OnStage(const AnalyticsStageEvent& event) override {
         constexpr std::string_view STATUS[] = {"started", "completed", "failed"};
-        const std::string world = event.stage.worldId ? WorldLabel(event.stage) : AnalyticsV2Settings::Current().prefix_World + "_0";
+        const std::string world =
+            event.stage.worldId ? WorldLabel(event.stage) : AnalyticsV2Settings::Current().prefix_World + "_0";
         AnalyticsParams params{{"status", STATUS[event.status]}, {"environment", world}};
         if (event.status == AnalyticsStageEvent::Completed) params.emplace_back("value", ToText(event.score));
         Service().Report("progression", StageLabel(event.stage), params);
     }
 
     void OnResource(const AnalyticsResourceEvent& event) override {
-        SendAsText(event.isSource ? "Source" : "Sink",
-                   {{"currency", event.currency}, {"amount", event.amount}, {"placement", event.placement}, {"itemId", event.itemId}});
+        SendAsText(event.isSource ? "Source" : "Sink", {{"currency", event.currency},
+                                                        {"amount", event.amount},
+                                                        {"placement", event.placement},
+                                                        {"itemId", event.itemId}});
     }
 
     void OnFunnel(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) override {

@@ -4,12 +4,14 @@
 #include "services/analytics/analytics_settings.h"
 
 std::string StageLabel(const AnalyticsStage& stage, std::string_view style) {
-    return (stage.stageType.empty() ? AnalyticsV2Settings::Current().prefix_Stage : stage.stageType) + "_" + ToText(stage.stageId, style);
+    return (stage.stageType.empty() ? AnalyticsV2Settings::Current().prefix_Stage : stage.stageType) + "_" +
+           ToText(stage.stageId, style);
 }
 
 std::string WorldLabel(const AnalyticsStage& stage, std::string_view style) {
     if (!stage.worldId) return {};
-    return (stage.worldType.empty() ? AnalyticsV2Settings::Current().prefix_World : stage.worldType) + "_" + ToText(*stage.worldId, style);
+    return (stage.worldType.empty() ? AnalyticsV2Settings::Current().prefix_World : stage.worldType) + "_" +
+           ToText(*stage.worldId, style);
 }
 
 void AppendFilled(AnalyticsParams& to, const AnalyticsParams& params) {

@@ -19,8 +19,8 @@ constexpr AdNames AD_NAMES[] = {{"ad_openad", "av2_oaeh_if", "complete"},
                                 {"ad_rewarded", "av2_reh_if", "show"},
                                 {"ad_banner", "av2_beh_if", "show"},
                                 {"ad_native", "av2_naeh_if", "show"}};
-constexpr std::string_view AD_ACTIONS[] = {"load", "fail_load", "loaded", "prompt", "start", "fail_start", "show",
-                                           "fail_show", "complete", "fail_complete", "click"};
+constexpr std::string_view AD_ACTIONS[] = {"load", "fail_load", "loaded",   "prompt",        "start", "fail_start",
+                                           "show", "fail_show", "complete", "fail_complete", "click"};
 
 class FirebaseHandler final : public IEventHandler {
 public:
@@ -28,7 +28,8 @@ public:
         if (ad.revenue) return FirebaseHelper::RevenuePaid(*ad.revenue);
         const AdNames& names = AD_NAMES[ToInt(ad.kind)];
         const bool isShow = ad.step == AnalyticsAdStep::Show;
-        AnalyticsParams params{{"action", isShow ? names.showAction : AD_ACTIONS[ToInt(ad.step)]}, {"placement", ad.subject}};
+        AnalyticsParams params{{"action", isShow ? names.showAction : AD_ACTIONS[ToInt(ad.step)]},
+                               {"placement", ad.subject}};
         if (ad.error) {
             params.emplace_back("fail_platform", EnumName(ad.error->errorFromType));
             params.emplace_back("fail_code", ToText(ad.error->errorCode));
@@ -40,7 +41,8 @@ public:
     }
 
     void OnStage(const AnalyticsStageEvent& event) override {
-        const std::array<std::string, 3> place{WorldLabel(event.stage, "000"), StageLabel(event.stage, "000"), event.stage.stateName};
+        const std::array<std::string, 3> place{WorldLabel(event.stage, "000"), StageLabel(event.stage, "000"),
+                                               event.stage.stateName};
         AnalyticsParams params;
         AppendFilled(params, {{"world_id", place[0]}, {"stage_id", place[1]}, {"stage_state", place[2]}});
         if (event.status == AnalyticsStageEvent::Started) {
@@ -56,7 +58,10 @@ public:
 
     void OnResource(const AnalyticsResourceEvent& event) override {
         LogEvent(event.isSource ? "earn_virtual_currency" : "spend_virtual_currency",
-                 {{"virtual_currency_name", event.currency}, {"value", event.amount}, {"placement", event.placement}, {"item_name", event.itemId}});
+                 {{"virtual_currency_name", event.currency},
+                  {"value", event.amount},
+                  {"placement", event.placement},
+                  {"item_name", event.itemId}});
     }
 
     void OnCustom(std::string_view eventName, const AnalyticsParams& params) override {
@@ -66,8 +71,12 @@ public:
     }
 
     void OnPayment(const AnalyticsPayment& payment) override {
-        LogEvent("in_app_purchase", {{"action", "in_app_purchase"}, {"currency", payment.currency}, {"amount", payment.amount},
-                                     {"item_type", payment.itemType}, {"item_id", payment.itemId}, {"cart_type", payment.cartType}});
+        LogEvent("in_app_purchase", {{"action", "in_app_purchase"},
+                                     {"currency", payment.currency},
+                                     {"amount", payment.amount},
+                                     {"item_type", payment.itemType},
+                                     {"item_id", payment.itemId},
+                                     {"cart_type", payment.cartType}});
     }
 
 private:
@@ -87,6 +96,11 @@ void FirebaseHelper::LogEvent(std::string_view eventName, AnalyticsParams parame
 }
 
 void FirebaseHelper::RevenuePaid(const RevenuePaidInfo& info) {
-    LogEvent("ad_impression", {{"ad_platform", AnalyticsSender::ADS_SDK_NAME}, {"ad_source", info.networkName}, {"ad_unit_name", info.adUnitId},
-                               {"ad_format", info.networkPlacement}, {"currency", "USD"}, {"value", info.revenue}, {"revenue", info.revenue}});
+    LogEvent("ad_impression", {{"ad_platform", AnalyticsSender::ADS_SDK_NAME},
+                               {"ad_source", info.networkName},
+                               {"ad_unit_name", info.adUnitId},
+                               {"ad_format", info.networkPlacement},
+                               {"currency", "USD"},
+                               {"value", info.revenue},
+                               {"revenue", info.revenue}});
 }

@@ -48,9 +48,11 @@ std::string_view AdAction(const AnalyticsAdEvent& ad) {
 class GameAnalyticsHandler final : public IEventHandler {
 public:
     void OnAd(const AnalyticsAdEvent& ad) override {
-        if (ad.kind == AnalyticsAdKind::Native) return Service().Report("design", Format("NativeAd:{0}:{1}", ad.step, ad.subject));
+        if (ad.kind == AnalyticsAdKind::Native)
+            return Service().Report("design", Format("NativeAd:{0}:{1}", ad.step, ad.subject));
         if (ad.kind == AnalyticsAdKind::AppOpen || AdAction(ad).empty()) return;
-        AnalyticsParams params{{"ad_type", EnumName(ad.kind)}, {"ad_sdk_name", AnalyticsSender::ADS_SDK_NAME}, {"placement", ad.subject}};
+        AnalyticsParams params{
+            {"ad_type", EnumName(ad.kind)}, {"ad_sdk_name", AnalyticsSender::ADS_SDK_NAME}, {"placement", ad.subject}};
         if (ad.error) params.emplace_back("no_ad_reason", GetAdError(*ad.error));
         Service().Report("ad", AdAction(ad), params);
     }
@@ -59,12 +61,16 @@ public:
         constexpr std::string_view STATUS[] = {"start", "complete", "fail"};
         AnalyticsParams params{{"status", STATUS[event.status]}};
         if (event.status == AnalyticsStageEvent::Completed) params.emplace_back("score", event.score);
-        Service().Report("progression", Joined({WorldLabel(event.stage), StageLabel(event.stage), event.stage.stateName}), params);
+        Service().Report("progression",
+                         Joined({WorldLabel(event.stage), StageLabel(event.stage), event.stage.stateName}), params);
     }
 
     void OnResource(const AnalyticsResourceEvent& event) override {
         Service().Report("resource", event.isSource ? "source" : "sink",
-                         {{"currency", event.currency}, {"amount", event.amount}, {"item_type", event.placement}, {"item_id", event.itemId}});
+                         {{"currency", event.currency},
+                          {"amount", event.amount},
+                          {"item_type", event.placement},
+                          {"item_id", event.itemId}});
     }
 
     void OnFunnel(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) override {
@@ -79,7 +85,10 @@ public:
 
     void OnPayment(const AnalyticsPayment& payment) override {
         Service().Report("business", payment.itemId,
-                         {{"currency", payment.currency}, {"amount", payment.amount}, {"item_type", payment.itemType}, {"cart_type", payment.cartType}});
+                         {{"currency", payment.currency},
+                          {"amount", payment.amount},
+                          {"item_type", payment.itemType},
+                          {"cart_type", payment.cartType}});
     }
 };
 
@@ -87,15 +96,20 @@ class StageFunnelHandler final : public IEventHandler {
 public:
     void OnStage(const AnalyticsStageEvent& event) override {
         const AnalyticsStage& stage = event.stage;
-        if (event.status == AnalyticsStageEvent::Failed || stage.stageId > AnalyticsV2Settings::Current().autoFunnelLastStage) return;
+        if (event.status == AnalyticsStageEvent::Failed ||
+            stage.stageId > AnalyticsV2Settings::Current().autoFunnelLastStage)
+            return;
         const bool starts = event.status == AnalyticsStageEvent::Started;
         const bool isVeryFirst = starts && stage.stageId == 1 && stage.worldId.value_or(1) == 1;
-        Service().Report("design", Format("Tutorial:{0}:{1}", isVeryFirst ? "FirstOpen" : StepName(stage, !starts), starts ? "Start" : "End"));
+        Service().Report("design", Format("Tutorial:{0}:{1}", isVeryFirst ? "FirstOpen" : StepName(stage, !starts),
+                                          starts ? "Start" : "End"));
     }
 
 private:
     static std::string StepName(const AnalyticsStage& stage, bool withTypes) {
-        const auto typeOr = [&](const std::string& type, const char* plain) { return withTypes && !type.empty() ? type : plain; };
+        const auto typeOr = [&](const std::string& type, const char* plain) {
+            return withTypes && !type.empty() ? type : plain;
+        };
         std::string name = Format("{0}{1:000}", typeOr(stage.stageType, "Level"), stage.stageId);
         if (stage.worldId) name = Format("{0}{1:000}_{2}", typeOr(stage.worldType, "World"), *stage.worldId, name);
         return stage.stateName.empty() ? name : name + "_" + stage.stateName;

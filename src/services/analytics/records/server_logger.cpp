@@ -25,7 +25,8 @@ public:
     explicit RecordStack(ETableType table) : _name("lg_pfs" + EnumName(table)) {
         const size_t count = Clamp(ParseInt(FileSaveUtil::Load(_name)).value_or(0), 0, MOST_KEPT_RECORDS);
         for (size_t i = 0; i < count; ++i)
-            if (std::string record = FileSaveUtil::Load(FileOf(i)); IsValidJson(record)) _records.push_back(std::move(record));
+            if (std::string record = FileSaveUtil::Load(FileOf(i)); IsValidJson(record))
+                _records.push_back(std::move(record));
     }
 
     size_t Count() const { return _records.size(); }
@@ -61,7 +62,8 @@ public:
         if (!Takes(table)) return;
         RecordStack& stack = StackOf(table);
         stack.Push(std::move(record));
-        if (_maintenance && stack.Count() >= NUMBER_OF_STACKED_LIMIT) _logPool.push_back({table, stack.TakeAll(), true});
+        if (_maintenance && stack.Count() >= NUMBER_OF_STACKED_LIMIT)
+            _logPool.push_back({table, stack.TakeAll(), true});
     }
 
 private:
@@ -89,7 +91,8 @@ private:
             _call.reset();
         }
         if (_call || _logPool.empty()) return;
-        HttpRequest request = HttpRequest::Post(Host() + "/write_to_bigqueryV2", _logPool.front().Text(), "application/json; charset=utf-8");
+        HttpRequest request = HttpRequest::Post(Host() + "/write_to_bigqueryV2", _logPool.front().Text(),
+                                                "application/json; charset=utf-8");
         request.timeoutSeconds = TIMEOUT_SECONDS;
         _call.emplace(std::move(request));
     }
@@ -100,7 +103,8 @@ private:
             if (table && JsonGet<int>(*reply, "code") == TABLE_SWITCHED_OFF) _switchedOff.insert(*table);
             return;
         }
-        ::Log::Error("[Varnholt.Analytics.Server.Logger] ERROR : " + (response.Succeeded() ? "the reply is not JSON" : response.error));
+        ::Log::Error("[Varnholt.Analytics.Server.Logger] ERROR : " +
+                     (response.Succeeded() ? "the reply is not JSON" : response.error));
         _maintenance = false;
         if (sent.wasStacked && !response.Succeeded())
             for (const std::string& record : sent.records) StackOf(sent.table).Push(record);
@@ -118,4 +122,6 @@ private:
 
 void ServerLogger::Log(ETableType table, std::string record) { PerRun<Logger>().Log(table, std::move(record)); }
 
-void ServerLogger::StackedLog(ETableType table, std::string record) { PerRun<Logger>().StackedLog(table, std::move(record)); }
+void ServerLogger::StackedLog(ETableType table, std::string record) {
+    PerRun<Logger>().StackedLog(table, std::move(record));
+}

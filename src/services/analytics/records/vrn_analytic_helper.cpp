@@ -26,7 +26,8 @@ struct AbTest {
 };
 
 void Append(Json& record, const AnalyticsParams& fields) {
-    for (const AnalyticsParam& field : fields) std::visit([&](const auto& value) { record[field.name] = value; }, field.value);
+    for (const AnalyticsParam& field : fields)
+        std::visit([&](const auto& value) { record[field.name] = value; }, field.value);
 }
 
 Json CollectBasicInfo(Json record = Json::object()) {
@@ -61,7 +62,8 @@ Json CollectBasicInfo(Json record = Json::object()) {
 }
 
 void Write(ETableType table, const Json& record, bool immediately) {
-    if (DeviceInfoManager::IsVaildBuildVersion()) (immediately ? ServerLogger::Log : ServerLogger::StackedLog)(table, JsonText(record));
+    if (DeviceInfoManager::IsVaildBuildVersion())
+        (immediately ? ServerLogger::Log : ServerLogger::StackedLog)(table, JsonText(record));
 }
 
 }  // namespace
@@ -70,12 +72,18 @@ void VrnAnalyticHelper::SetAbStatus(std::string_view abTestKey, std::string_view
     PerRun<AbTest>().config = Format("{0}_{1}", abTestKey, abTestValue);
 }
 
-void VrnAnalyticHelper::Log(AdFormat ad_format, std::string_view placement, std::string_view ad_unit_id, std::string_view network,
-                            std::string_view ad_placement, std::string_view waterfall, double revenue) {
+void VrnAnalyticHelper::Log(AdFormat ad_format, std::string_view placement, std::string_view ad_unit_id,
+                            std::string_view network, std::string_view ad_placement, std::string_view waterfall,
+                            double revenue) {
     Json record = CollectBasicInfo();
-    Append(record, {{"ad_format", EnumName(ad_format)}, {"placement", placement}, {"ad_unit_id", ad_unit_id},
-                    {"idfa", DeviceInfoManager::Info().googleAdId}, {"idfv", Platform::Current().device->Facts().uniqueId},
-                    {"network", network}, {"ad_placement", ad_placement}, {"waterfall", waterfall}});
+    Append(record, {{"ad_format", EnumName(ad_format)},
+                    {"placement", placement},
+                    {"ad_unit_id", ad_unit_id},
+                    {"idfa", DeviceInfoManager::Info().googleAdId},
+                    {"idfv", Platform::Current().device->Facts().uniqueId},
+                    {"network", network},
+                    {"ad_placement", ad_placement},
+                    {"waterfall", waterfall}});
     record["revenue"] = JsonFloat(static_cast<float>(revenue));
     Write(ETableType::_iaa, record, false);
 }
@@ -90,9 +98,9 @@ void VrnAnalyticHelper::Log(ItemCategory category, std::string_view productId, f
 
 void VrnAnalyticHelper::Log(std::string_view eventName, const AnalyticsParams& params, bool immediately) {
     Json record = CollectBasicInfo({{"event_name", eventName}});
-    AnalyticsParams fields{{"paying_user", User::PurchaseCount() > 0}, {"purchase_count", User::PurchaseCount()},
+    AnalyticsParams fields{{"paying_user", User::PurchaseCount() > 0},    {"purchase_count", User::PurchaseCount()},
                            {"total_rv_views", User::RvImpressionCount()}, {"rv_ad_rev", User::LastRvRev()},
-                           {"total_iap_rev", User::TotalIapRev()}, {"total_iaa_rev", User::TotalIaaRev()}};
+                           {"total_iap_rev", User::TotalIapRev()},        {"total_iaa_rev", User::TotalIaaRev()}};
     AppendFilled(fields, params);
     Append(record, fields);
     Write(ETableType::_ga, record, immediately);
@@ -101,11 +109,20 @@ void VrnAnalyticHelper::Log(std::string_view eventName, const AnalyticsParams& p
 void VrnAnalyticHelper::Log(int playtime, float minFps, float maxFps, float avgFps) {
     const DeviceFacts& facts = Platform::Current().device->Facts();
     Json record;
-    Append(record, {{"date", DateTime::UtcNow().ToString(DAY)}, {"bundle_id", AppInfo::IDENTIFIER}, {"os", OS},
-                    {"version", AppInfo::VERSION}, {"country", DeviceInfoManager::Info().countryCode},
-                    {"min_fps", Saturate(minFps)}, {"avg_fps", Saturate(avgFps)}, {"max_fps", Saturate(maxFps)},
-                    {"screen_width", Screen::Width()}, {"screen_height", Screen::Height()}, {"device_model", facts.model},
-                    {"os_version", facts.operatingSystem}, {"playtime", playtime}, {"lv_current", User::CurStage()},
+    Append(record, {{"date", DateTime::UtcNow().ToString(DAY)},
+                    {"bundle_id", AppInfo::IDENTIFIER},
+                    {"os", OS},
+                    {"version", AppInfo::VERSION},
+                    {"country", DeviceInfoManager::Info().countryCode},
+                    {"min_fps", Saturate(minFps)},
+                    {"avg_fps", Saturate(avgFps)},
+                    {"max_fps", Saturate(maxFps)},
+                    {"screen_width", Screen::Width()},
+                    {"screen_height", Screen::Height()},
+                    {"device_model", facts.model},
+                    {"os_version", facts.operatingSystem},
+                    {"playtime", playtime},
+                    {"lv_current", User::CurStage()},
                     {"api_v", ServerLogger::API_VERSION}});
     Write(ETableType::_pf, record, true);
 }
