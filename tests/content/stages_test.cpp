@@ -403,6 +403,14 @@ TEST_F(StageCheck, AMistakeInAFileIsNamedWithItsLine) {
                     testing::ThrowsMessage<StageFileError>(HasSubstr(mistake.second)));
 }
 
+TEST_F(StageCheck, AStepOpensALockedFloor) {
+    const BuiltStage built = BuildStage({}, SmallStageWith("Floor_1\nPlanks 12,0 18,10\nflow\nstar 2 Door -> Floor_1"));
+    const Progress& step = built.stage->stageFlows.at(0).progresses.at(0);
+    EXPECT_EQ(step.starLevel, 2);
+    EXPECT_TRUE(step.floorLock);
+    EXPECT_THAT(step.createObjects, IsEmpty());
+}
+
 TEST_F(StageCheck, TheFirstStageHasTheStepsThatFeaturesWaitFor) {
     const auto stage = Template("Stage/Stage01").Build()->GetComponent<Stage>();
     std::vector<int> lengths;

@@ -327,6 +327,8 @@ private:
             need.grade = word.back() - '0';
         } else if (!(_file.hasGuide && ParseEnum<GuideStep>(word))) {
             RequireThing(word, line);
+            if (const auto plot = _file.FindPlot(word); plot && !_file.plots[*plot].IsBought())
+                line.Fail("a floor is opened by a step, and cannot be waited for");
         }
         // A second wait would count its experience twice.
         if (!_awaited.insert(word).second) line.Fail(fmt::format("another step already waits for \"{}\"", word));
