@@ -5,6 +5,9 @@ Entitlements& GameManager::Purchases() { return Own(_purchases); }
 void Entitlements::CheckPurchaseProduct(bool) { NotBuiltYet("Entitlements::CheckPurchaseProduct"); }
 void Entitlements::SetPurchaseObject() { NotBuiltYet("Entitlements::SetPurchaseObject"); }
 
-void Entitlements::RestoreCompletedGuideCreateObjects(const Stage&, const InstanceSaveData&) {
-    NotBuiltYet("Entitlements::RestoreCompletedGuideCreateObjects");
+void Entitlements::RestoreCompletedGuideCreateObjects(const Stage& stage, const InstanceSaveData& record) {
+    const std::vector<Guide>& steps = stage.stageGuide->guide;
+    for (int step = 0; step < std::min<int>(record.guideProgressIndex, steps.size()); ++step) {
+        for (const Ref<GameObject>& object : steps[step].createObject) object->SetActive(true);
+    }
 }
