@@ -1,5 +1,9 @@
 #include "features/shop/entitlements.h"
 
+#include "game/stage/stage.h"
+#include "save/instance_save_data.h"
+#include "world/player/guide/stage_guide.h"
+
 Entitlements& GameManager::Purchases() { return Own(_purchases); }
 
 void Entitlements::CheckPurchaseProduct(bool) { NotBuiltYet("Entitlements::CheckPurchaseProduct"); }
