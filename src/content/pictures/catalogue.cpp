@@ -114,6 +114,8 @@ constexpr Alias ALIASES[] = {
     {"Skin16", "Skin/16"},
     {"EventStage0Reward", "Skin/16", "Icon/Sparkle"},
     {"StaffInGame", "Staff", "Icon/Plus"},
+    {"Icon/Profit", "Money_0", "Icon/Up"},
+    {"Icon/PlayerUpgrade", "Icon/Player", "Icon/Up"},
     {"Money", "Money_0"},
     {"MoneyUI", "Money_0"},
     {"MoneyInGame", "MoneyRect_0"},

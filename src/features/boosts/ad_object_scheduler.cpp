@@ -14,6 +14,7 @@ Routine AdObjectScheduler::UpgradeAreaADCheck() {
     NotBuiltYet("AdObjectScheduler::UpgradeAreaADCheck");
     co_return;
 }
+void AdObjectScheduler::StartADObjectCheck(ADObject) { NotBuiltYet("AdObjectScheduler::StartADObjectCheck"); }
 void AdObjectScheduler::CheckCallCapacityADObject() { NotBuiltYet("AdObjectScheduler::CheckCallCapacityADObject"); }
 void AdObjectScheduler::CheckCallMoneyADObject(bool, float) {
     NotBuiltYet("AdObjectScheduler::CheckCallMoneyADObject");

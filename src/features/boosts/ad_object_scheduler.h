@@ -2,6 +2,8 @@
 
 #include "game/game_manager.h"
 
+enum class ADObject { Money, MoveSpeed, Capacity };
+
 // Puts rewarded-ad objects on the floor.
 class AdObjectScheduler : public GameArea {
 public:
@@ -10,6 +12,8 @@ public:
     Routine MoneyADObjectCheck(float firstDelay);
     Routine SpeedBoostADObjectCheck(float firstDelay);
     Routine UpgradeAreaADCheck();
+    // Starts the routine "ADObjectCheckADType", which offers an object of this kind at once.
+    void StartADObjectCheck(ADObject type);
     void CheckCallCapacityADObject();
     void CheckCallMoneyADObject(bool paidAnything, float remainingRate);
 };

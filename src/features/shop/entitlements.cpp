@@ -3,10 +3,15 @@
 #include "game/stage/stage.h"
 #include "save/instance_save_data.h"
 #include "world/player/guide/stage_guide.h"
+#include "features/boosts/timed_buffs.h"
 
 Entitlements& GameManager::Purchases() { return Own(_purchases); }
 
-void Entitlements::CheckPurchaseProduct(bool) { NotBuiltYet("Entitlements::CheckPurchaseProduct"); }
+void Entitlements::CheckPurchaseProduct(bool) {
+    NotBuiltYet("Entitlements::CheckPurchaseProduct");
+    _game.Buffs().StartChecks();
+}
+
 void Entitlements::SetPurchaseObject() { NotBuiltYet("Entitlements::SetPurchaseObject"); }
 
 void Entitlements::RestoreCompletedGuideCreateObjects(const Stage& stage, const InstanceSaveData& record) {

@@ -7,7 +7,7 @@ class Entitlements : public GameArea {
 public:
     using GameArea::GameArea;
 
-    bool isEndRestore = true, hasSegwayAnyOne = false;
+    bool isEndRestore = true, hasSegwayAnyOne = false, useNoAdsAnyOne = false, hasPremiumPackageAnyOne = false;
     int productWorkerCount = 0;
 
     void CheckPurchaseProduct(bool isInit);

@@ -4,4 +4,5 @@
 
 void OfferManager::DrawOfferCheck() { NotBuiltYet("OfferManager::DrawOfferCheck"); }
 void OfferManager::OfferAfterStartTime() { NotBuiltYet("OfferManager::OfferAfterStartTime"); }
+void OfferManager::OfferEndSegway() { NotBuiltYet("OfferManager::OfferEndSegway"); }
 void OfferManager::OfferCreateTable(bool) { NotBuiltYet("OfferManager::OfferCreateTable"); }

@@ -5,6 +5,7 @@ namespace OfferManager {
 
 void DrawOfferCheck();
 void OfferAfterStartTime();
+void OfferEndSegway();
 void OfferCreateTable(bool isDelayed);
 
 }  // namespace OfferManager

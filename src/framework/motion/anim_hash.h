@@ -32,6 +32,7 @@ inline constexpr AnimId GroundSit = "GroundSit";
 inline constexpr AnimId Restroom = "Restroom";
 inline constexpr AnimId Kiosk = "Kiosk";
 inline constexpr AnimId Segway = "Segway";
+inline constexpr AnimId RideDuck = "RideDuck";
 inline constexpr AnimId Eat = "Eat";
 inline constexpr AnimId Shake = "Shake";
 inline constexpr AnimId Hi = "Hi";

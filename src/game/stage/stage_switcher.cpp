@@ -4,6 +4,8 @@
 #include "engine/scene/resources.h"
 #include "engine/tween/tweens.h"
 #include "features/boosts/boost_controller.h"
+#include "features/boosts/boost_gauges.h"
+#include "features/boosts/boost_popups.h"
 #include "features/boosts/offline_income.h"
 #include "features/progression/star_level_manager.h"
 #include "features/shop/decoration_manager.h"
@@ -240,13 +242,13 @@ void StageSwitcher::Resume() {
     }
     Singletons::driveCarSpawner()->SpawnStart();
     Singletons::customerSpawner()->SpawnStart();
-    _game.BoostControl().StageBoostCheck();
+    Hud().Area<BoostGauges>().StageBoostCheck();
 
     const int variant = _game.Switches().abStaffRoom;
     const bool nobodyToBoost = variant == RemoteSwitches::STAFF_ROOM
                                    ? !StaffRoomManager::IsStageExistStaff(_game.StageId())
                                    : variant == RemoteSwitches::HIRED_WORKERS && _game.Levels().zoneWorkerCount[0] == 0;
-    if (nobodyToBoost) _game.BoostControl().HideWorkerBoostButtons();
+    if (nobodyToBoost) Hud().Area<BoostPopups>().HideWorkerBoostButtons();
 }
 
 void StageSwitcher::HandOver(int stageId) {

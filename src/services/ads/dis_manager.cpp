@@ -4,6 +4,7 @@
 
 void DISManager::Init(std::unique_ptr<DISContext>, bool) { NotBuiltYet("DISManager::Init"); }
 void DISManager::Start() { NotBuiltYet("DISManager::Start"); }
+void DISManager::SetPaused(bool) { NotBuiltYet("DISManager::SetPaused"); }
 bool DISManager::EnablePopup() {
     NotBuiltYet("DISManager::EnablePopup");
     return {};

@@ -23,6 +23,8 @@ namespace DISManager {
 
 void Init(std::unique_ptr<DISContext> context, bool showsDebugLog);
 void Start();
+// Holds the countdown to the next one.
+void SetPaused(bool isPaused);
 bool EnablePopup();
 
 }  // namespace DISManager

@@ -1,7 +1,7 @@
 #include "world/player/player_upgrade_area.h"
 
 #include "ui/hud/ui_manager.h"
-#include "ui/panels/player_upgrade_panels.h"
+#include "ui/panels/upgrade_panels.h"
 #include "world/player/player.h"
 #include "world/zones/area.h"
 
@@ -14,11 +14,11 @@ void PlayerUpgradeArea::OnTriggerExit(Collider& other) {
 }
 
 void PlayerUpgradeArea::OpenUI() {
-    PlayerUpgradePanels& panels = Hud().Area<PlayerUpgradePanels>();
+    UpgradePanels& panels = Hud().Area<UpgradePanels>();
     Game().IsEventStage() ? panels.PlyerEventUpgradeUIOpen(CurPlayer().zone) : panels.PlayerUpgradeUIOpen();
 }
 
 void PlayerUpgradeArea::CloseUI() {
-    PlayerUpgradePanels& panels = Hud().Area<PlayerUpgradePanels>();
+    UpgradePanels& panels = Hud().Area<UpgradePanels>();
     Game().IsEventStage() ? panels.PlayerTotalUpgradeUIClose() : panels.PlayerUpgradeUIClose();
 }

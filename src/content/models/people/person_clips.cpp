@@ -145,7 +145,6 @@ void AddBodyStates(AnimatorGraph& graph) {
     graph.State("Run", Stride(0.5f, 42, 6)).While("Run").SpeedFrom("MoveSpeed");
     graph.State("Segway", Loop(1).With(Arms({-62, 0, -14})).Swing("Body", {0, 0, 2}, {7, 0, 0})).While("Segway");
     graph.State("RideDuck", Loop(0.6f).With(Arms({-65, 0, -18})).With(Legs({-55, 25, 14})).Bob("Body", {0, 0.05f, 0}))
-        .While("Segway")
         .While("RideDuck");
 }
 

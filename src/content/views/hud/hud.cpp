@@ -20,6 +20,8 @@ constexpr float EDGE = 12;
 void AddFeatureViews(const HudLayers& hud) {
     AddCurrencyColumns(hud);
     hud.manager->progressUI = BuildStarBar(hud.topBar).At(0, 0);
+    AddUpgradePanels(hud);
+    AddBoostGauges(hud);
     AddOfflineReward(hud);
     AddCleanerViews(hud);
     AddInterstitialViews(hud);
@@ -121,4 +123,5 @@ HudLayers AddHud(Ref<Transform> root) {
 void RegisterHud() {
     RegisterRewardViews();
     RegisterHudGallery();
+    RegisterUpgradeGallery();
 }

@@ -3,10 +3,13 @@
 
 #include "content/views/hud/hud.h"
 
+class BoostGauge;
 class ParticleSystem;
 
 void AddCurrencyColumns(const HudLayers& hud);
 void AddSettings(const HudLayers& hud);
+void AddUpgradePanels(const HudLayers& hud);
+void AddBoostGauges(const HudLayers& hud);
 void AddOfflineReward(const HudLayers& hud);
 void AddCleanerViews(const HudLayers& hud);
 void AddInterstitialViews(const HudLayers& hud);
@@ -14,7 +17,12 @@ void AddSmallPopups(const HudLayers& hud);
 void AddTransition(Ref<Transform> root);
 void RegisterRewardViews();
 void RegisterHudGallery();
+void RegisterUpgradeGallery();
 
+// A hidden gauge in the left column.
+ui::Widget<BoostGauge> AddBoostGauge(const HudLayers& hud, std::string name, std::string_view icon, Color color);
+// The countdown at the foot of an icon in a side column.
+Ref<TextLabel> TimePlate(ui::Parent icon, const ui::Words& time);
 // A burst of stars that plays when it is told to, out to about `reach`.
 Ref<ParticleSystem> Sparks(ui::Parent parent, float reach);
 // A picture in front of turning light, as a row of a popup's body.

@@ -19,11 +19,13 @@ Widget<HudButton> SideButton(Parent column, std::string name, std::string_view i
     view->button = button;
     view->reddot = Badge(button).Hidden();
     view->particle = Sparks(view, 110);
-    if (showsTime) {
-        const auto plate = Plate(view, INK, 15).Size(108, 30).Pin(Align::Bottom, 0, 4);
-        view->timeText = Label(plate, "00m 00s", CAPTION.Sized(21)).Named("Time").Stretch({5, 0});
-    }
+    if (showsTime) view->timeText = TimePlate(view, "00m 00s");
     return view;
+}
+
+Ref<TextLabel> TimePlate(Parent icon, const Words& time) {
+    const auto plate = Plate(icon, INK, 15).Size(108, 30).Pin(Align::Bottom, 0, 4);
+    return Label(plate, time, CAPTION.Sized(21)).Named("Time").Stretch({5, 0});
 }
 
 Widget<CurrencyButtonView> CurrencyButton(Parent parent, ECurrencyType currency, int price) {

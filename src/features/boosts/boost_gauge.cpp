@@ -1,0 +1,43 @@
+#include "features/boosts/boost_gauge.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "ui/hud/areas/hud_motions.h"
+
+void BoostGauge::Run(float seconds) { Begin(seconds, 1, false, RefreshGaugeSecondsUIText); }
+
+void BoostGauge::RunUnscaled(float remaining, float total, Formatter format) {
+    Begin(remaining, total > remaining ? remaining / total : 1, true, format);
+}
+
+void BoostGauge::Begin(float seconds, float share, bool isUnscaled, Formatter format) {
+    if (seconds <= 0) return Hide();
+    transform->SetAsLastSibling();
+    gameObject->SetActive(true);
+    Hud().BoostIconSizeChange();
+
+    _countdown = seconds;
+    timeText->SetText(format(_countdown));
+    Tweens::Kill(fill);
+    fill->fillAmount = share;
+    const auto countDown = [this, isUnscaled, format] {
+        _countdown -= isUnscaled ? Time::UnscaledDelta() : Time::SmoothDelta();
+        timeText->SetText(format(_countdown));
+    };
+    // The id keeps it alive through a stage switch.
+    HudMotions::DOFillAmountStepped(fill, 0, seconds)
+        .Linear()
+        .Unscaled(isUnscaled)
+        .Id("UITween")
+        .OnUpdate(this, countDown)
+        .OnComplete({this, &BoostGauge::Hide});
+}
+
+void BoostGauge::Hide() {
+    if (!IsShown()) return;
+    Tweens::Kill(fill);
+    timeText->SetText("00:00");
+    gameObject->SetActive(false);
+    Hud().BoostIconSizeChange();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/transform.h"
+#include "ui/hud/timer_text.h"
+
+class Image;
+class TextLabel;
+
+// An icon in the HUD's left column with a ring that empties and a countdown. It shows only while it runs.
+class BoostGauge : public Component {
+public:
+    using Formatter = TimerText (*)(double seconds);
+
+    Ref<Image> fill;
+    Ref<TextLabel> timeText;
+    LINKS(fill, timeText)
+
+    bool IsShown() const { return gameObject->ActiveSelf(); }
+    // From full, in game time. Without any seconds it hides.
+    void Run(float seconds);
+    // From the share that is left of the whole, and on while the game's time stands still.
+    void RunUnscaled(float remaining, float total, Formatter format);
+    void Hide();
+
+private:
+    void Begin(float seconds, float share, bool isUnscaled, Formatter format);
+
+    double _countdown = 0;
+};

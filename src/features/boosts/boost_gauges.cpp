@@ -1,0 +1,37 @@
+#include "features/boosts/boost_gauges.h"
+
+#include "features/boosts/boost_state.h"
+#include "features/boosts/timed_buffs.h"
+
+namespace {
+
+// Two digits hold no more minutes.
+constexpr double HOURS_SHOW_FROM_SECONDS = 6000;
+
+void RunFor(BoostGauge& gauge, const BuffPeriod& period, BoostGauge::Formatter format) {
+    gauge.RunUnscaled(period.RemainingSeconds(), period.TotalSeconds(), format);
+}
+
+}  // namespace
+
+void BoostGauges::StageBoostCheck() {
+    const StageBoosts& boosts = Game().Boosts().Cur();
+    playerCapacityBoostGauge->Run(boosts.playerCapacity.timer);
+    playerMoveSpeedBoostGauge->Run(boosts.playerMoveSpeed.timer);
+    playerPriceUpBoostGauge->Run(boosts.playerPriceUp.timer);
+    workerCapacityBoostGauge->Run(boosts.workerCapacity.timer);
+    workerMoveSpeedBoostGauge->Run(boosts.workerMoveSpeed.timer);
+    foodEatSpeedBoostGauge->Run(boosts.foodEatSpeed.timer);
+}
+
+void BoostGauges::NoAdsBoostRewardBoostGauge() {
+    RunFor(*noAdsBoostGauge, TimedBuffs::NO_ADS_BUFF,
+           [](double seconds) { return RefreshGaugeDayUIText(seconds / 60); });
+}
+
+void BoostGauges::SegwayExperienceBoostGauge() {
+    RunFor(*segwayExperienceBoostGauge, TimedBuffs::SEGWAY_BUFF, [](double seconds) {
+        return seconds >= HOURS_SHOW_FROM_SECONDS ? RefreshGaugeMinutesUIText(seconds)
+                                                  : RefreshGaugeSecondsUIText(seconds);
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/transform.h"
+
+// The HUD's area with the buttons and popups that offer boosts.
+class BoostPopups : public Component {
+public:
+    void SegwayFreeExperienceUIOpen() { NotBuiltYet("BoostPopups::SegwayFreeExperienceUIOpen"); }
+    void HideWorkerBoostButtons() { NotBuiltYet("BoostPopups::HideWorkerBoostButtons"); }
+};
