@@ -1,9 +1,9 @@
 #include "features/shop/entitlements.h"
 
+#include "features/boosts/timed_buffs.h"
 #include "game/stage/stage.h"
 #include "save/instance_save_data.h"
 #include "world/player/guide/stage_guide.h"
-#include "features/boosts/timed_buffs.h"
 
 Entitlements& GameManager::Purchases() { return Own(_purchases); }
 
