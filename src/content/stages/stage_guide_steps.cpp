@@ -33,7 +33,8 @@ const Pointer POINTERS[] = {
     {"PickUp_Coffee", "CoffeeMachine_1", Vec2{MACHINE_OUTPUT.x, BEFORE}},
     {"Put_It_Counter", "Counter", Vec2{COUNTER_STACKS[1].x, BEHIND}},
     {"Sell_Coffee", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
-    {"Wait_Eat", "Table_1", Vec2{0}},
+    // The meal begins only when the second guest has been served too.
+    {"Wait_Eat", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
     {"Clean_Table", "Table_1", Vec2{0}},
     {"Throw_EmptyCup", "Trash", Vec2{0}},
     // The trash box passes this step too, once the hands are empty; no cashier is on offer that early.

@@ -19,7 +19,9 @@ constexpr float IDLE_SECONDS = 0.5f;
 // What any errand takes besides the walk.
 constexpr float ERRAND_SECONDS = 2;
 constexpr float REST_SECONDS = 1.5f;
-constexpr float GUIDE_WORTH = 100, GUIDE_PATIENCE_SECONDS = 3, GUIDE_RETRY_SECONDS = 30;
+// What has been left alone counts for more, or far corners would never be seen to.
+constexpr float NEGLECT_SECONDS = 45, GREATEST_NEGLECT = 6;
+constexpr float GUIDE_WORTH = 500, GUIDE_PATIENCE_SECONDS = 3, GUIDE_RETRY_SECONDS = 30;
 // From a trigger's edge to where the player's collider is clear of it.
 constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
@@ -165,9 +167,10 @@ Bot::Errands Bot::PossibleErrands() {
 
 float Bot::Appeal(const Errand& errand) const {
     const auto left = _leftAt.find(errand.site);
-    if (left != _leftAt.end() && _seconds - left->second < REST_SECONDS) return 0;
+    const float absence = left == _leftAt.end() ? _seconds + REST_SECONDS : _seconds - left->second;
+    if (absence < REST_SECONDS) return 0;
     const float walk = Distance(errand.site->transform->Position(), PlayerPosition()) / CurPlayer().MoveSpeed();
-    return errand.worth / (walk + ERRAND_SECONDS);
+    return errand.worth * (1 + std::min(absence / NEGLECT_SECONDS, GREATEST_NEGLECT)) / (walk + ERRAND_SECONDS);
 }
 
 void Bot::AddGuideErrand(Errands& errands) {

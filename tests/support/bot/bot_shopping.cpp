@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float PURCHASE_WORTH = 60;
+constexpr float PURCHASE_WORTH = 200;
 // For each unit of money. A pile is fetched in passing, unless it is needed now.
 constexpr float SPARE_PILE_WORTH = 0.02f, NEEDED_PILE_WORTH = 0.25f;
 constexpr float PAYING_SECONDS = 4, PANEL_SECONDS = 0.6f;

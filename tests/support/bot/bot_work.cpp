@@ -26,7 +26,7 @@ constexpr int MOST_CUPS = 20;
 constexpr float TRANSFER_LULL = 0.6f, PACKING_LULL = 1.2f, SELLING_LULL = 2, CHORE_SECONDS = 5;
 constexpr float TABLE_WORTH = 2.5f, LAST_TABLE_WORTH = 10, CHORE_WORTH = 4, TROUBLE_WORTH = 10, SALE_WORTH = 8;
 // Full hands are good for nothing else.
-constexpr float UNLOADING_WORTH = 3, WASTE_WORTH = 0.01f;
+constexpr float UNLOADING_WORTH = 3;
 
 int Carried() { return CurPlayer().ItemCount(); }
 
@@ -84,15 +84,17 @@ Bot::Errand Bot::Pickup(std::string name, const Ref<Component>& site, float wort
 
 void Bot::AddCarryingErrands(Errands& errands) {
     const ItemType carried = CurPlayer().getItems.front()->itemType;
+    const size_t otherErrands = errands.size();
     for (const Ref<FoodDropZone>& zone : FindObjectsOfType<FoodDropZone>())
         if (const float need = Need(*zone->store, carried); need > 0)
-            errands.push_back(Delivery("stock", zone, UNLOADING_WORTH + need * need * Carried() * 4));
+            errands.push_back(Delivery("stock", zone, UNLOADING_WORTH * need * Carried()));
     for (const Ref<DriveCarCounterStorage>& zone : FindObjectsOfType<DriveCarCounterStorage>())
         if (const DriveCarCounter& window = *zone->driveCarCounter;
             window.itemType == carried && std::ssize(window.getItems) < DriveCarCounter::STACK_LIMIT)
             errands.push_back(Delivery("stock the drive-through", zone, UNLOADING_WORTH * Carried()));
+    if (errands.size() > otherErrands) return;
     for (const Ref<TrashBox>& box : FindObjectsOfType<TrashBox>())
-        errands.push_back(Delivery("throw away", box, carried == ItemType::EmptyCup ? UNLOADING_WORTH : WASTE_WORTH));
+        errands.push_back(Delivery("throw away", box, UNLOADING_WORTH));
 }
 
 void Bot::AddFetchingErrands(Errands& errands) {

@@ -16,6 +16,7 @@ constexpr float COMPLETE = 100;
 
 struct Options {
     std::optional<int> stage;
+    int steps = 0;
     uint64_t seed = 1;
     int verbosity = 0;
     fs::path pictures;
@@ -31,6 +32,8 @@ Options Parse(std::span<char*> arguments) {
             ++options.verbosity;
         } else if (argument == "--seed" && hasValue) {
             options.seed = std::stoull(arguments[++i]);
+        } else if (argument == "--steps" && hasValue) {
+            options.steps = std::stoi(arguments[++i]);
         } else if (argument == "--pictures" && hasValue) {
             options.pictures = arguments[++i];
         } else if (argument == "--every" && hasValue) {
@@ -39,7 +42,7 @@ Options Parse(std::span<char*> arguments) {
             options.stage = std::stoi(argument);
         } else {
             throw std::runtime_error(
-                "usage: playthrough [STAGE] [-v [-v]] [--seed N] [--pictures DIR [--every SECONDS]]");
+                "usage: playthrough [STAGE] [-v [-v]] [--steps N] [--seed N] [--pictures DIR [--every SECONDS]]");
         }
     }
     return options;
@@ -93,10 +96,10 @@ int main(int count, char** arguments) try {
     GameDriver game;
     game.frameSeconds = FRAME_SECONDS;
     game.seed = options.seed;
-    if (options.stage.value_or(0) == 0) {
+    if (options.stage.value_or(0) == 0 && options.steps == 0) {
         game.Launch();
     } else {
-        game.Launch(saves::NewGame().OnStage(*options.stage));
+        game.Launch(saves::StepsDone(options.steps).OnStage(options.stage.value_or(0)));
     }
     if (!options.pictures.empty()) TakePictures(game, options);
     PlayStage(game, options);

@@ -91,8 +91,8 @@ void AddButtons(const HudLayers& hud) {
 }
 
 void AddGuideText(const HudLayers& hud) {
-    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 110).At(Align::Top, 0, -250).Hidden();
-    guide->label = Paragraph(guide, "", TITLE.Sized(42)).Stretch();
+    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 100).At(Align::Top, 0, -165).Hidden();
+    guide->label = Paragraph(guide, "", TITLE.Sized(38)).Stretch();
     hud.manager->guideText = guide;
 }
 
