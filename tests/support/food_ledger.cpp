@@ -4,6 +4,7 @@
 
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/stage/stage_object_lists.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
 #include "world/player/player.h"
@@ -17,94 +18,107 @@
 
 namespace {
 
-constexpr float TRASH_REACH = 2.5f, LONGEST_UNHELD_SECONDS = 2;
+constexpr float REACH = 2.5f, LONGEST_UNHELD_SECONDS = 2;
 
 uint64_t LoanOf(const Ref<Item>& item) { return Pools().LoanNumber(item->transform); }
 
-bool IsByATrashBox(Vec3 position) {
-    return std::ranges::any_of(FindObjectsOfType<TrashBox>(), [&](const Ref<TrashBox>& box) {
-        return Length(WithY(box->transform->Position() - position, 0)) < TRASH_REACH;
+template <class T>
+bool IsNear(Vec3 position) {
+    return std::ranges::any_of(FindObjectsOfType<T>(), [&](const Ref<T>& thing) {
+        return Length(WithY(thing->transform->Position() - position, 0)) < REACH;
     });
 }
 
 }  // namespace
 
 void FoodLedger::Observe() {
+    std::erase_if(_entries, [this](const auto& pair) {
+        const auto& [item, entry] = pair;
+        if (LoanOf(item) == entry.loan) return false;
+        if (!entry.hasEnded) Close(item, entry);
+        return true;
+    });
     ++_frame;
-    for (auto entry = _entries.begin(); entry != _entries.end();) {
-        const bool isPooled = LoanOf(entry->first) != entry->second.loan;
-        if (isPooled) Close(entry->first, entry->second);
-        entry = isPooled ? _entries.erase(entry) : std::next(entry);
-    }
-    NoteStock();
+    NoteNewItems();
+    NoteStacks();
     food.held = packages.held = bags.held = 0;
-    for (auto entry = _entries.begin(); entry != _entries.end();) {
-        const bool hasEnded = entry->second.stockedFrame != _frame && Settle(entry->first, entry->second);
-        if (!hasEnded) ++entry->second.account->held;
-        entry = hasEnded ? _entries.erase(entry) : std::next(entry);
+    for (auto& [item, entry] : _entries) {
+        entry.position = item->transform->Position();
+        if (!entry.hasEnded && entry.stackedFrame != _frame) Follow(item, entry);
+        if (!entry.hasEnded) ++entry.account->held;
     }
 }
 
-void FoodLedger::NoteStock() {
+void FoodLedger::NoteNewItems() {
+    for (const Ref<Item>& item : FindObjectsOfType<Item>()) {
+        const ItemType type = item->itemType;
+        if (type == ItemType::Money || type == ItemType::EmptyCup || _entries.contains(item) || !LoanOf(item)) continue;
+        Account& account = type == ItemType::TakeOutPackage ? bags : IsPackage(type) ? packages : food;
+        _entries[item] = {.account = &account, .loan = LoanOf(item), .heldUntil = Time::Now()};
+        ++account.made;
+    }
+}
+
+void FoodLedger::NoteStacks() {
     const StageObjectLists& objects = Game().Objects();
-    const auto noteStore = [this](const FoodStore& store, Exit exit) {
-        for (const auto& [slot, stack] : store.foodList) Note(stack, exit);
+    const auto noteStore = [this](const FoodStore& store, bool isForPacking = false) {
+        for (const auto& [slot, stack] : store.foodList) Note(stack, isForPacking);
     };
     for (int zone = 0; zone < ZONE_COUNT; ++zone) {
-        for (const auto& machine : objects.zoneCoffeeMachines[zone]) Note(machine->ingredients, Exit::Fault);
-        for (const auto& counter : objects.zoneCounters[zone]) noteStore(*counter, Exit::Fault);
-        for (const auto& window : objects.zoneDriveCarCounters[zone]) Note(window->getItems, Exit::Sale, &packages);
+        for (const auto& machine : objects.zoneCoffeeMachines[zone]) Note(machine->ingredients);
+        for (const auto& counter : objects.zoneCounters[zone]) noteStore(*counter);
+        for (const auto& window : objects.zoneDriveCarCounters[zone]) Note(window->getItems);
         for (const auto& table : objects.zonePackageTables[zone]) {
-            noteStore(*table, Exit::Fault);
-            Note(table->tempItem, Exit::Packing);
-            Note(table->storageItems, Exit::Fault, &packages);
+            noteStore(*table);
+            Note(table->tempItem, true);
+            Note(table->storageItems);
         }
     }
-    if (objects.kiosk) noteStore(*objects.kiosk, Exit::Fault);
+    if (objects.kiosk) noteStore(*objects.kiosk);
     if (objects.takeOutTable) {
-        noteStore(*objects.takeOutTable, Exit::Packing);
-        Note(objects.takeOutTable->packages, Exit::Fault, &bags);
+        noteStore(*objects.takeOutTable, true);
+        Note(objects.takeOutTable->packages);
     }
 }
 
-void FoodLedger::Note(std::span<const Ref<Item>> stack, Exit exit, Account* maker) {
+void FoodLedger::Note(std::span<const Ref<Item>> stack, bool isForPacking) {
     for (const Ref<Item>& item : stack) {
         if (!item) continue;
-        Entry& entry = _entries[item];
-        if (!entry.account) {
-            entry = {.account = maker ? maker : &food, .loan = LoanOf(item)};
-            ++entry.account->made;
+        const auto found = _entries.find(item);
+        if (found == _entries.end()) {
+            Fault(item, {.position = item->transform->Position()}, "is on a stack and in its pool");
+            continue;
         }
-        if (entry.stockedFrame == _frame) Fault(item, entry, "is on two stacks");
-        if (entry.loan == 0) Fault(item, entry, "is on a stack and in its pool");
-        entry.exit = exit;
-        entry.stockedFrame = _frame;
+        Entry& entry = found->second;
+        if (entry.stackedFrame == _frame || entry.hasEnded) Fault(item, entry, "is in two places");
+        entry.isForPacking = isForPacking;
+        entry.stackedFrame = _frame;
         entry.heldUntil = Time::Now();
     }
 }
 
-bool FoodLedger::Settle(const Ref<Item>& item, Entry& entry) {
-    entry.position = item->transform->Position();
+void FoodLedger::Follow(const Ref<Item>& item, Entry& entry) {
+    if (item->GetComponentInParent<Character>(true)) entry.heldUntil = Time::Now();
+    entry.hasEnded = true;
     if (item->GetComponentInParent<Customer>(true) || item->GetComponentInParent<Table>(true)) {
         ++entry.account->sold;
-        return true;
-    }
-    if (entry.exit == Exit::Packing && item->GetComponentInParent<PackageItem>(true)) {
+    } else if (entry.isForPacking && item->GetComponentInParent<PackageItem>(true)) {
         ++entry.account->packed;
-        return true;
+    } else if (Time::Now() - entry.heldUntil > LONGEST_UNHELD_SECONDS) {
+        Fault(item, entry, "was left lying");
+    } else {
+        entry.hasEnded = false;
     }
-    if (item->GetComponentInParent<Character>(true)) entry.heldUntil = Time::Now();
-    if (Time::Now() - entry.heldUntil < LONGEST_UNHELD_SECONDS) return false;
-    Fault(item, entry, "was left lying");
-    return true;
 }
 
 void FoodLedger::Close(const Ref<Item>& item, const Entry& entry) {
-    if (entry.exit == Exit::Sale) {
-        ++entry.account->sold;
-    } else if (entry.exit == Exit::Packing) {
+    const bool wasInTheAir = entry.stackedFrame != _frame;
+    // The take-out table may use a food in the very frame in which it lands.
+    if (entry.isForPacking || (wasInTheAir && entry.account == &food && IsNear<TakeOutTable>(entry.position))) {
         ++entry.account->packed;
-    } else if (entry.stockedFrame != _frame - 1 && IsByATrashBox(entry.position)) {
+    } else if (wasInTheAir && entry.account == &packages && IsNear<Car>(entry.position)) {
+        ++entry.account->sold;
+    } else if (wasInTheAir && IsNear<TrashBox>(entry.position)) {
         ++entry.account->thrownAway;
     } else {
         Fault(item, entry, "vanished");

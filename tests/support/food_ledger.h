@@ -23,22 +23,25 @@ public:
     void Observe();
 
 private:
-    // What it means when an item leaves a stack and goes back to its pool.
-    enum class Exit { Fault, Sale, Packing };
-
     struct Entry {
         Account* account = nullptr;
         uint64_t loan = 0;
-        Exit exit = Exit::Fault;
+        // Where it was last seen, and when last on a stack or in somebody's hands.
         Vec3 position{0};
-        int64_t stockedFrame = -1;
         double heldUntil = 0;
+        int64_t stackedFrame = -1;
+        // It lay last on the packaging tray, or among the take-out table's ingredients.
+        bool isForPacking = false;
+        // It is accounted for, though it may still be seen.
+        bool hasEnded = false;
     };
 
-    void NoteStock();
-    void Note(std::span<const Ref<Item>> stack, Exit exit, Account* maker = nullptr);
-    // For an item that lies on no stack. True when it has come to its end.
-    bool Settle(const Ref<Item>& item, Entry& entry);
+    void NoteNewItems();
+    void NoteStacks();
+    void Note(std::span<const Ref<Item>> stack, bool isForPacking = false);
+    // For an item that lies on no stack.
+    void Follow(const Ref<Item>& item, Entry& entry);
+    // For an item that is back in its pool.
     void Close(const Ref<Item>& item, const Entry& entry);
     void Fault(const Ref<Item>& item, const Entry& entry, std::string_view what);
 

@@ -36,9 +36,9 @@ const Pointer POINTERS[] = {
     // The meal begins only when the second guest has been served too.
     {"Wait_Eat", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
     {"Clean_Table", "Table_1", Vec2{0}},
-    {"Throw_EmptyCup", "Trash", Vec2{0}},
+    {"Throw_EmptyCup", "Trash", Vec2{0, BEFORE}},
     // The trash box passes this step too, once the hands are empty; no cashier is on offer that early.
-    {"Throw_EmptyCup", "Trash", Vec2{0}},
+    {"Throw_EmptyCup", "Trash", Vec2{0, BEFORE}},
     {"Create_Table", "Table_2"},
     {"Open_DistrictArea", "District_1"},
     {"Open_HROffice", "HR"},

@@ -32,7 +32,7 @@ namespace {
 constexpr float BODY_RADIUS = 0.3f;
 constexpr Vec3 OVER_HEAD{0, PERSON_HEIGHT + 0.3f, 0};
 constexpr float VIP_BALLOON_HEIGHT = 2.4f;
-constexpr int OUTFIT_VARIANTS = 4, BEACH_LOOKS = 8, VIP_LOOKS = 3;
+constexpr int OUTFIT_VARIANTS = 6, BEACH_LOOKS = 8, VIP_LOOKS = 3;
 
 // What comes into fashion with each main stage.
 struct Fashion {
@@ -41,7 +41,7 @@ struct Fashion {
     Clothes clothes;
 };
 constexpr Fashion FASHIONS[] = {
-    {Hat::Cap, palette::RED, Clothes::Tee},          {Hat::Cowboy, palette::OAK, Clothes::Overalls},
+    {Hat::Cap, palette::BLUE, Clothes::Tee},          {Hat::Cowboy, palette::OAK, Clothes::Overalls},
     {Hat::Headphones, palette::TEAL, Clothes::Tee},  {Hat::Beret, palette::WINE, Clothes::Stripes},
     {Hat::Flower, palette::PINK, Clothes::Dress},    {Hat::Straw, palette::SAND, Clothes::Overalls},
     {Hat::Bowler, palette::CHARCOAL, Clothes::Suit}, {Hat::Beanie, palette::ORANGE, Clothes::Stripes},
@@ -62,10 +62,11 @@ struct Wardrobe {
     Wardrobe() {
         int wearer = 0;
         for (const Fashion& fashion : FASHIONS) {
-            byStage.push_back(Outfit(OUTFIT_VARIANTS, [&](int) {
+            byStage.push_back(Outfit(OUTFIT_VARIANTS, [&](int variant) {
                 PersonLook look = wardrobe::Customer(++wearer);
                 look.hat = fashion.hat;
-                look.hatColor = fashion.hatColor;
+                // Half of all guests wear the first stage's fashion, and must not look like a team.
+                look.hatColor = variant % 3 == 0 ? fashion.hatColor : look.top;
                 look.clothes = fashion.clothes;
                 return look;
             }));

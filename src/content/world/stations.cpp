@@ -283,7 +283,8 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     const StationBody body(parent, "TrashBox", TRASH_BOX_SIZE);
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
     AddFloorMark(body.look, FloorMark::PutDown, {0, 1}, FRONT_YAW);
-    AddFloorTrigger(body.object, {0, 0.15f}, {1.3f, 1.6f});
+    // Whoever passes behind it keeps what they carry.
+    AddFloorTrigger(body.object, {0, 0.55f}, {1.1f, 1});
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
     return box;

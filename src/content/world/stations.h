@@ -32,7 +32,7 @@ struct StationSpec {
 Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationSpec& spec, int number);
 // Fills x -1.6..1.6, z -0.6..0.6, and 0.65 more towards -x for each further food of the zone.
 Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const StationSpec& spec);
-// Fills 0.9 x 0.9, and takes trash from any side.
+// Fills 0.9 x 0.9. It takes all that a passer-by carries, so turn it away from where food is carried.
 Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spec);
 
 // Worked from -z, where these need the floor free down to z -1.8. Their guests are at +z. A line runs straight in from

@@ -20,7 +20,7 @@ constexpr float IDLE_SECONDS = 0.5f;
 constexpr float ERRAND_SECONDS = 2;
 constexpr float REST_SECONDS = 1.5f;
 // What has been left alone counts for more, or far corners would never be seen to.
-constexpr float NEGLECT_SECONDS = 45, GREATEST_NEGLECT = 6;
+constexpr float NEGLECT_SECONDS = 45, GREATEST_NEGLECT = 12;
 constexpr float GUIDE_WORTH = 500, GUIDE_PATIENCE_SECONDS = 3, GUIDE_RETRY_SECONDS = 30;
 // From a trigger's edge to where the player's collider is clear of it.
 constexpr float CLEARANCE = 0.7f;
@@ -114,7 +114,7 @@ void Bot::Act() {
     }
 
     _seconds += static_cast<float>(_game.Clock().SteadySeconds() - start);
-    if (!isIdle) _leftAt[best->site] = _seconds;
+    if (!isIdle) _leftAt[{best->site, best->name}] = _seconds;
     for (Purchase& purchase : std::span(_purchases).subspan(known)) purchase.seconds = _seconds;
 }
 
@@ -166,7 +166,7 @@ Bot::Errands Bot::PossibleErrands() {
 }
 
 float Bot::Appeal(const Errand& errand) const {
-    const auto left = _leftAt.find(errand.site);
+    const auto left = _leftAt.find({errand.site, errand.name});
     const float absence = left == _leftAt.end() ? _seconds + REST_SECONDS : _seconds - left->second;
     if (absence < REST_SECONDS) return 0;
     const float walk = Distance(errand.site->transform->Position(), PlayerPosition()) / CurPlayer().MoveSpeed();

@@ -93,8 +93,8 @@ private:
     GameDriver& _game;
     float _seconds = 0;
     std::vector<Purchase> _purchases;
-    // When each site was last left.
-    std::map<Ref<Component>, float> _leftAt;
+    // When each errand was last run, by site and name.
+    std::map<std::pair<Ref<Component>, std::string>, float> _leftAt;
     // By office, the cheapest price that its panel showed at the last visit.
     std::map<Ref<Component>, int> _officePrices;
     std::deque<std::string> _lastErrands;

@@ -87,7 +87,7 @@ void Bot::AddCarryingErrands(Errands& errands) {
     const size_t otherErrands = errands.size();
     for (const Ref<FoodDropZone>& zone : FindObjectsOfType<FoodDropZone>())
         if (const float need = Need(*zone->store, carried); need > 0)
-            errands.push_back(Delivery("stock", zone, UNLOADING_WORTH * need * Carried()));
+            errands.push_back(Delivery("stock " + EnumName(carried), zone, UNLOADING_WORTH * need * Carried()));
     for (const Ref<DriveCarCounterStorage>& zone : FindObjectsOfType<DriveCarCounterStorage>())
         if (const DriveCarCounter& window = *zone->driveCarCounter;
             window.itemType == carried && std::ssize(window.getItems) < DriveCarCounter::STACK_LIMIT)

@@ -13,9 +13,9 @@ Color MoneyColor(int moneyIndex) {
 
 Model Banknotes(Color color) {
     constexpr float TOP = 0.11f;
-    return {Box({0.64f, TOP, 0.35f}, Darker(color, 0.3f)).Faded(Darker(color, 0.12f)),
-            Tile(0.56f, 0.27f, color).Up(TOP + 0.002f), Disc(0.1f, Darker(color, 0.28f), 10).Up(TOP + 0.004f),
-            Disc(0.035f, Darker(color, 0.2f), 4).At(0.2f, TOP + 0.004f, 0).Mirrored()};
+    return {Box({0.62f, TOP, 0.33f}, Darker(color, 0.42f)).Faded(color),
+            Tile(0.56f, 0.27f, Darker(color, 0.14f)).Up(TOP + 0.002f), Disc(0.1f, color, 10).Up(TOP + 0.004f),
+            Disc(0.035f, color, 4).At(0.2f, TOP + 0.004f, 0).Mirrored()};
 }
 
 Model BeachCoins(Color color) {
@@ -24,7 +24,14 @@ Model BeachCoins(Color color) {
     return coin.Row(2, {0.34f, 0, 0});
 }
 
-Model MoneyLayer(const Model& piece) { return piece.Row(2, {MONEY_SIZE.x, 0, 0}).Row(4, {0, 0, MONEY_SIZE.z}); }
+// A little askew, so that a tall pile still looks like many bundles and not like one block.
+Model MoneyLayer(const Model& piece) {
+    static constexpr float YAWS[] = {6, -4, 5, -6, 7, -5, 4, -7};
+    return Each(std::size(YAWS), [&](int i) {
+        const int column = i / 4, row = i % 4;
+        return piece.Yaw(YAWS[i]).At(MONEY_SIZE.x * (column - 0.5f), 0, MONEY_SIZE.z * (row - 1.5f));
+    });
+}
 
 Model JewelModel() {
     const Color gem = Color::Hex(0xFF6BD2);

@@ -107,6 +107,7 @@ void MoneyArea::BuildPieces() {
 void MoneyArea::AddLayer(const Ref<CurrencyItem>& piece) {
     piece->SetLayer(true);
     piece->transform->SetLocalPosition({0, piece->itemSizeY * _moneyLayers.size(), 0});
+    piece->transform->SetLocalEulerAngles({0, _moneyLayers.size() % 2 * 180.f, 0});
     _moneyLayers.push_back(piece);
 }
 
