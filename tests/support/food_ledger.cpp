@@ -126,6 +126,6 @@ void FoodLedger::Close(const Ref<Item>& item, const Entry& entry) {
 }
 
 void FoodLedger::Fault(const Ref<Item>& item, const Entry& entry, std::string_view what) {
-    faults.push_back(fmt::format("at {:.1f} s, {} {} near ({:.1f}, {:.1f})", Time::Now(), EnumName(item->itemType), what,
-                                 entry.position.x, entry.position.z));
+    faults.push_back(fmt::format("at {:.1f} s, {} {} near ({:.1f}, {:.1f})", Time::Now(), EnumName(item->itemType),
+                                 what, entry.position.x, entry.position.z));
 }

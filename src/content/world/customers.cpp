@@ -41,7 +41,7 @@ struct Fashion {
     Clothes clothes;
 };
 constexpr Fashion FASHIONS[] = {
-    {Hat::Cap, palette::BLUE, Clothes::Tee},          {Hat::Cowboy, palette::OAK, Clothes::Overalls},
+    {Hat::Cap, palette::BLUE, Clothes::Tee},         {Hat::Cowboy, palette::OAK, Clothes::Overalls},
     {Hat::Headphones, palette::TEAL, Clothes::Tee},  {Hat::Beret, palette::WINE, Clothes::Stripes},
     {Hat::Flower, palette::PINK, Clothes::Dress},    {Hat::Straw, palette::SAND, Clothes::Overalls},
     {Hat::Bowler, palette::CHARCOAL, Clothes::Suit}, {Hat::Beanie, palette::ORANGE, Clothes::Stripes},
