@@ -19,6 +19,7 @@
 #include "content/views/widgets.h"
 #include "content/world/balloons.h"
 #include "content/world/customers.h"
+#include "content/world/phone_orders.h"
 #include "content/world/player.h"
 #include "content/world/stations.h"
 #include "content/world/zones.h"
@@ -41,6 +42,7 @@ void RegisterContent() {
     RegisterStationContent();
     RegisterCustomerContent();
     RegisterCustomerGallery();
+    RegisterPhoneOrderContent();
     RegisterZoneContent();
     RegisterPlayerContent();
     RegisterWidgets();

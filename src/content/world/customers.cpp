@@ -74,12 +74,6 @@ struct Wardrobe {
     }
 };
 
-Ref<GameObject> AddMood(const Ref<Transform>& parent, std::string_view icon, ParticleType effect) {
-    const Ref<GameObject> bubble = AddIconBubble(parent, "Mood", icon, OVER_HEAD);
-    if (effect != ParticleType::Total) bubble->AddComponent<ParticleBalloon>()->type = effect;
-    return bubble;
-}
-
 void AddTray(FoodCarrier& carrier) {
     const Ref<Transform> hands = carrier.itemParent;
     carrier.tray = AddModel(hands, "Tray", MeshOf(ServingTray, palette::CORAL), {0, -TRAY_HEIGHT, 0})->gameObject;
@@ -147,6 +141,12 @@ void RegisterGauge(ObjectGaugeType type, const char* icon, Color color) {
 }
 
 }  // namespace
+
+Ref<GameObject> AddMood(const Ref<Transform>& parent, std::string_view icon, ParticleType effect) {
+    const Ref<GameObject> bubble = AddIconBubble(parent, "Mood", icon, OVER_HEAD);
+    if (effect != ParticleType::Total) bubble->AddComponent<ParticleBalloon>()->type = effect;
+    return bubble;
+}
 
 PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& look) {
     const Ref<GameObject> object = customer->gameObject;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "content/models/people/person.h"
+#include "framework/gameplay/pool_kinds.h"
 
 class Customer;
+class GameObject;
 
 // The pooled templates of walk-in customers, cars, garbage, goods and their gauges.
 void RegisterCustomerContent();
@@ -11,5 +13,7 @@ void RegisterCustomerGallery();
 // The customer spawner, and the managers of troubles and phone orders.
 void AddCustomerManagers(const Ref<Transform>& root);
 
+// A hidden bubble over a head. The effect plays with it, unless it is Total.
+Ref<GameObject> AddMood(const Ref<Transform>& parent, std::string_view icon, ParticleType effect);
 // Gives a customer of any kind its body, walker, tray and balloons, and fills those links.
 PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& look);

@@ -106,6 +106,7 @@ void CustomerSpawner::SpawnStart() {
 void CustomerSpawner::SpawnStop() {
     StopAllRoutines();
     _counter = _kiosk = _takeOutTable = {};
+    isSpawnTablePhoneOrder = isSpawnDeliveryPhoneOrder = false;
 }
 
 Routine CustomerSpawner::EnableWhenOpen(SpawnLine* line, bool (*isOpen)(), float delay) {
@@ -208,7 +209,7 @@ void CustomerSpawner::SpawnTakeOutTableCustomer(bool isVip) {
 void CustomerSpawner::SpawnPhoneOrderCustomer(OrderCustomerType type) {
     const auto [counter, zone] = ChooseCounter(true);
     if (!counter) return;
-    const Ref<Customer> customer = Pools().PopFromPool<Customer>(type, counter->customerPath.at(0)->Position());
+    const auto customer = Pools().PopFromPool<PhoneOrderCustomer>(type, counter->customerPath.at(0)->Position());
     if (type == OrderCustomerType::TableCustomer)
         customer->Spawn(counter, zone, false);
     else
@@ -219,5 +220,5 @@ void CustomerSpawner::SpawnPhoneOrderCustomer(OrderCustomerType type) {
 
 void CustomerSpawner::SpawnPhoneOrderCustomerForLoadTempData(OrderCustomerType type) {
     if (type == OrderCustomerType::TableCustomer || type == OrderCustomerType::DeliveryCustomer)
-        Singletons::phoneOrderManager()->customer = Pools().PopFromPool<Customer>(type, Vec::ZERO);
+        Singletons::phoneOrderManager()->customer = Pools().PopFromPool<PhoneOrderCustomer>(type, Vec::ZERO);
 }

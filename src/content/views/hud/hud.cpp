@@ -1,5 +1,6 @@
 #include "content/views/hud/hud_parts.h"
 #include "content/views/widgets.h"
+#include "content/world/phone_orders.h"
 #include "game/flow/goal_focus.h"
 #include "statics/storages/sprite_storage.h"
 #include "ui/hud/areas/hud_motions.h"
@@ -24,6 +25,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddBoostGauges(hud);
     AddOfflineReward(hud);
     AddCleanerViews(hud);
+    AddPhoneOrderViews(hud);
     AddInterstitialViews(hud);
     AddSmallPopups(hud);
     AddSettings(hud);

@@ -18,6 +18,8 @@ constexpr float TUTORIAL_DELAY = 0.5f;
 
 bool IsOrderHere() { return Singletons::phoneOrderManager()->IsExistPhoneOrderAtCurrentStage(); }
 
+bool IsAnyOrder() { return Singletons::phoneOrderManager()->IsExistPhoneOrderAllStage(); }
+
 bool IsOrderPopupOpen() { return Hud().Popups().IsActiveType(EPopupView::PHONEORDER); }
 
 }  // namespace
@@ -69,14 +71,23 @@ void PhoneOrderHud::FocusCustomer() {
                        {.targetOffset = PhoneOrderManager::TRIGGER_TARGET_OFFSET,
                         .isBack = false,
                         .focusTime = 0,
-                        .focusAction = {this, &PhoneOrderHud::OpenPhoneOrderPopupView}});
+                        .focusAction = {this, &PhoneOrderHud::OnCustomerInFocus}});
+}
+
+void PhoneOrderHud::OnCustomerInFocus() {
+    _isFocusUp = true;
+    IsOrderHere() ? OpenPhoneOrderPopupView() : GameCamera().Focus(Game().curPlayer->transform);
 }
 
 void PhoneOrderHud::OpenPhoneOrderPopupView() {
-    if (IsOrderHere())
-        Hud().Popups().Open(EPopupView::PHONEORDER);
-    else if (Singletons::phoneOrderManager()->IsExistPhoneOrderAllStage())
-        Hud().Popups().Open(EPopupView::PHONEORDER2);
+    if (!IsAnyOrder()) return;
+    // The order may end while its popup waits for its turn.
+    const auto closeIfOver = [this] {
+        if (IsAnyOrder()) return;
+        ClosePhoneOrderPopupUI();
+        ClosePhoneOrderPopupUI2();
+    };
+    Hud().Popups().Open(IsOrderHere() ? EPopupView::PHONEORDER : EPopupView::PHONEORDER2, 0, false, {this, closeIfOver});
 }
 
 void PhoneOrderHud::ClosePhoneOrderPopupUI() {

@@ -30,6 +30,7 @@ public:
 private:
     Routine WaitFocusPhoneOrder(bool isFocusUp);
     void FocusCustomer();
+    void OnCustomerInFocus();
 
     bool _isFocusUp = false;
 };

@@ -36,7 +36,7 @@ void OrderBalloonForm::Refresh(int held) {
 
 void SpecialOrderBalloonView::Init(Vec3 position) {
     const Ref<PhoneOrderManager>& phone = Singletons::phoneOrderManager();
-    const auto customer = phone ? phone->customer.As<PhoneOrderCustomer>() : nullptr;
+    const auto customer = phone ? phone->customer : nullptr;
     if (!customer) return;
 
     const auto& wanted = customer->GetOrderItems();

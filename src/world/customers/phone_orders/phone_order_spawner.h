@@ -7,5 +7,6 @@
 class PhoneOrderSpawner : public MonoSingleton<PhoneOrderSpawner> {
 public:
     void Awake() override;
+    // A restored customer is there at once. A new one comes later, and not at all while another is held.
     void Spawn(OrderCustomerType type, bool isLoadTempData);
 };

@@ -1,0 +1,196 @@
+#include "engine/io/preferences.h"
+#include "framework/gameplay/helper.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage_object_lists.h"
+#include "game/stage/stage_switcher.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/popup_view.h"
+#include "engine/ui/controls/button.h"
+#include "game/stage/stage.h"
+#include "ui/hud/world/order_balloon_manager.h"
+#include "ui/hud/world/special_order_balloon_view.h"
+#include "world/customers/dining/table.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+
+
+namespace {
+
+using enum EPopupView;
+
+class PhoneOrderPlay : public Play {
+protected:
+    void Begin(bool isIntroduced = true, int jewels = 0) {
+        game.frameSeconds = 1 / 30.f;
+        game.Launch(saves::AllBuilt().WithJewels(jewels));
+        // Nobody serves the line, so a streamer has to be at its head.
+        Game().curStage->maxCustomerCount = 0;
+        game.RunFor(4);
+        Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, isIntroduced);
+        Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, isIntroduced);
+    }
+
+    static bool IsPending() { return PhoneOrders().IsExistPhoneOrderAllStage(); }
+    static bool IsOpen(EPopupView kind) { return Hud().Popups().IsActiveType(kind); }
+    static Ref<PhoneOrderCustomer> Caller() { return PhoneOrders().customer; }
+    static EFoodType Food() { return Caller()->GetOrderItems().Keys().at(0); }
+    static bool IsCameraHome() {
+        return !GameCamera().IsFocusing() && GameCamera().TargetTransform() == CurPlayer().transform;
+    }
+
+    void AwaitOrder() {
+        PhoneOrders().Open(false);
+        game.RunUntil(IsPending, 120);
+        game.RunUntil(IsCameraHome);
+    }
+
+    void SkipToStreamer() {
+        AwaitOrder();
+        RunOutOfTime();
+        AwaitOrder();
+        ASSERT_TRUE(Caller()->IsTableCustomer());
+    }
+
+    void RunOutOfTime() {
+        PhoneOrders().timer = 1;
+        game.RunUntil([] { return !IsPending(); }, 2);
+    }
+
+    // Walks up with that many of the first food, and stays until no more are taken.
+    void Bring(int count) {
+        for (int i = 0; i < count; ++i) CurPlayer().CreateItem(Helper::GetStageItemType(Food()));
+        game.WalkTo(Caller()->transform->Position());
+        game.RunUntil([] { return CurPlayer().ItemCount() == 0 || !Caller()->HasAnyFoodOrder(); });
+        game.RunFor(0.5f);
+    }
+
+    void StepAway() {
+        game.WalkTo(Game().curStage->firstPosition);
+        EXPECT_FALSE(IsOpen(PHONEORDER));
+    }
+
+    void SwitchTo(int stageId) {
+        ASSERT_TRUE(Game().Switcher().StageChange(stageId));
+        game.RunUntil([] { return !Game().isLoading; });
+        game.RunFor(1);
+    }
+};
+
+TEST_F(PhoneOrderPlay, TheFirstCourierIsIntroducedServedAndPaysOnce) {
+    Begin(false);
+    PhoneOrders().Open(false);
+    game.RunUntil([&] { return game.Shows("I'll pay extra"); });
+    game.RunFor(1);
+    EXPECT_FALSE(IsPending());
+    game.Tap("DirectionView/Answer");
+    game.RunUntil(IsPending, 5);
+    const Ref<PhoneOrderCustomer> courier = Caller();
+    const int wanted = courier->GetOrderItemCount(Food());
+    EXPECT_GE(wanted, PhoneOrderManager::MENU_COUNT);
+
+    Bring(3);
+    EXPECT_TRUE(IsOpen(PHONEORDER));
+    EXPECT_EQ(courier->getItems.size(), 3u);
+    EXPECT_FALSE(game.FindByPath("PHONEORDER/Ad"));
+    StepAway();
+
+    Bring(wanted - 3 + 1);
+    EXPECT_EQ(CurPlayer().ItemCount(), 1);
+    EXPECT_EQ(game.TextFaults(), std::vector<std::string>());
+    const int before = game.Money(), value = TempDataManager::Load()->foodPrice;
+    game.Tap("PHONEORDER/Get");
+    EXPECT_GT(value, 0);
+    EXPECT_EQ(game.Money() - before, (value * 3 + 1) / 2);
+    EXPECT_FALSE(IsOpen(PHONEORDER));
+    game.RunUntil([&] { return !courier->gameObject->ActiveSelf(); });
+    EXPECT_TRUE(IsCameraHome());
+}
+
+TEST_F(PhoneOrderPlay, AnUnfilledOrderFailsAfterItsTimeAndTheStreamerFollowsTheCountdown) {
+    Begin();
+    game.frameSeconds = 0.1f;
+    AwaitOrder();
+    game.Tap("Icons/PhoneOrder");
+    game.RunUntil([] { return IsOpen(PHONEORDER); }, 3);
+    const int before = game.Money();
+
+    EXPECT_NEAR(game.RunUntil([] { return !IsPending(); }, 400), PhoneOrderManager::DURATION, 35);
+    EXPECT_EQ(game.Money(), before);
+    EXPECT_FALSE(IsOpen(PHONEORDER));
+    game.RunUntil(IsCameraHome, 3);
+
+    EXPECT_NEAR(game.RunUntil([] { return bool(Caller()); }, 400), PhoneOrderManager::COUNT_DOWN_TIME, 35);
+    EXPECT_TRUE(Caller()->IsTableCustomer());
+}
+
+TEST_F(PhoneOrderPlay, TheStreamersOrderIsCarriedAcrossAStageSwitchAtItsWholePrice) {
+    Begin(true, WalletSet::AD_JEWEL_USE_VALUE);
+    SkipToStreamer();
+    const int wanted = Caller()->GetOrderItemCount(Food()), reward = PhoneOrders().Reward();
+    Bring(7);
+    StepAway();
+
+    SwitchTo(1);
+    game.Tap("Icons/PhoneOrder");
+    game.Tap("PHONEORDER2/Go");
+    game.RunUntil([] { return IsOpen(PHONEORDER); }, 10);
+    const Ref<Table> table = Caller()->targetTable;
+    EXPECT_EQ(table->getItems.At(Helper::GetStageItemType(Food())).size(), 7u);
+    EXPECT_TRUE(std::ranges::all_of(table->chairs, &Chair::isCustomer));
+    EXPECT_TRUE(Balloons().zoneSpecialOrderBalloonView[0]->gameObject->ActiveSelf());
+    EXPECT_LT(PhoneOrders().timer, PhoneOrderManager::DURATION - 5);
+    game.Tap("PHONEORDER/Close");
+    game.RunUntil(IsCameraHome);
+
+    Bring(1);
+    StepAway();
+    Bring(wanted - 8);
+    const int before = game.Money();
+    game.Tap("PHONEORDER/Ad");
+    EXPECT_EQ(game.Money() - before, reward * PhoneOrderManager::REWARD_AD_MULTIPLE);
+    EXPECT_EQ(Game().Wallets().Jewel(), 0);
+    game.RunUntil([] { return !Caller(); }, 120);
+    EXPECT_EQ(table->cupCount, wanted);
+}
+
+TEST_F(PhoneOrderPlay, AnOrderThatEndsElsewhereIsJudgedByItsRecordAndLetsTheNextOneCome) {
+    Begin();
+    AwaitOrder();
+    Bring(Caller()->GetOrderItemCount(Food()));
+    StepAway();
+    const int reward = PhoneOrders().Reward();
+    SwitchTo(1);
+    const int before = Game().Wallets().MainMoney();
+    RunOutOfTime();
+    EXPECT_EQ(Game().Wallets().MainMoney() - before, reward);
+
+    // This stage has not earned phone orders.
+    const int timer = PhoneOrders().timer;
+    game.RunFor(3);
+    EXPECT_EQ(PhoneOrders().timer, timer);
+
+    // Nor does one who is taken away before ordering keep the next from coming.
+    for (int visit = 0; visit < 2; ++visit) {
+        SwitchTo(0);
+        PhoneOrders().Open(false);
+        game.RunUntil([] { return Caller() && Caller()->gameObject->ActiveSelf(); });
+        SwitchTo(1);
+    }
+}
+
+TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {
+    Begin();
+    AwaitOrder();
+    Bring(Caller()->GetOrderItemCount(Food()));
+    // With the guard gone, whatever the ad service answers counts as not earned.
+    Hud().adScreenGuard->SetActive(true);
+    game.FindByPath("PHONEORDER/Ad")->GetComponent<Button>()->onClick.Raise();
+    Hud().adScreenGuard->SetActive(false);
+    ASSERT_TRUE(IsPending());
+    game.Tap("PHONEORDER/Get");
+    EXPECT_FALSE(IsPending());
+}
+
+}  // namespace
