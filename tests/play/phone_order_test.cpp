@@ -1,20 +1,19 @@
 #include "engine/io/preferences.h"
+#include "engine/ui/controls/button.h"
 #include "framework/gameplay/helper.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_switcher.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/popup_view.h"
-#include "engine/ui/controls/button.h"
-#include "game/stage/stage.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/special_order_balloon_view.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
-
 
 namespace {
 
@@ -135,6 +134,11 @@ TEST_F(PhoneOrderPlay, TheStreamersOrderIsCarriedAcrossAStageSwitchAtItsWholePri
     SwitchTo(1);
     game.Tap("Icons/PhoneOrder");
     game.Tap("PHONEORDER2/Go");
+    game.RunUntil([] { return Game().StageId() == 0; }, 2);
+    // The star levels may be applied any number of times.
+    PhoneOrders().Open(true);
+    PhoneOrders().Open(true);
+    EXPECT_EQ(game.FindAll<PhoneOrder>().size(), 1u);
     game.RunUntil([] { return IsOpen(PHONEORDER); }, 10);
     const Ref<Table> table = Caller()->targetTable;
     EXPECT_EQ(table->getItems.At(Helper::GetStageItemType(Food())).size(), 7u);

@@ -87,7 +87,8 @@ void PhoneOrderHud::OpenPhoneOrderPopupView() {
         ClosePhoneOrderPopupUI();
         ClosePhoneOrderPopupUI2();
     };
-    Hud().Popups().Open(IsOrderHere() ? EPopupView::PHONEORDER : EPopupView::PHONEORDER2, 0, false, {this, closeIfOver});
+    Hud().Popups().Open(IsOrderHere() ? EPopupView::PHONEORDER : EPopupView::PHONEORDER2, 0, false,
+                        {this, closeIfOver});
 }
 
 void PhoneOrderHud::ClosePhoneOrderPopupUI() {

@@ -33,7 +33,8 @@ void PhoneOrderFormView::Refresh(int holdCount) {
     orderSlider->SetValue(isComplete ? 1 : static_cast<float>(holdCount) / static_cast<float>(_initOrderCount));
     sliderImage->color = isComplete ? FILLED : FILLING;
     GO_Completed->SetActive(isComplete);
-    orderValueText->SetText(Format("<color=#119D5D>{0}</color><color=#5F3C26>/{1}</color>", holdCount, _initOrderCount));
+    orderValueText->SetText(
+        Format("<color=#119D5D>{0}</color><color=#5F3C26>/{1}</color>", holdCount, _initOrderCount));
 }
 
 void PhoneOrderPopup::Open(int value) {

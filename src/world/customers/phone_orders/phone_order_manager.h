@@ -21,7 +21,8 @@ public:
     static constexpr float STREAMER_CAMERA_FOCUS_GO_TIME = 0.3f, STREAMER_CAMERA_STAY_TIME = 0.7f;
     static constexpr float STREAMER_CAMERA_FOCUS_BACK_TIME = 0.3f, STREAMER_TALK_TIME = 1;
     static constexpr Vec3 TRIGGER_TARGET_OFFSET{0, 9, 0};
-    static constexpr std::string_view PHONE_ORDER_DELIVERY_APPEAR_KEY = "podak", PHONE_ORDER_STREAMER_APPEAR_KEY = "posak";
+    static constexpr std::string_view PHONE_ORDER_DELIVERY_APPEAR_KEY = "podak",
+                                      PHONE_ORDER_STREAMER_APPEAR_KEY = "posak";
 
     // From its coming until it leaves. While its order waits on another stage it lies in its pool.
     Ref<PhoneOrderCustomer> customer;
