@@ -22,6 +22,7 @@
 #include "content/world/phone_orders.h"
 #include "content/world/player.h"
 #include "content/world/stations.h"
+#include "content/world/workers.h"
 #include "content/world/zones.h"
 
 void RegisterContent() {
@@ -43,6 +44,7 @@ void RegisterContent() {
     RegisterCustomerContent();
     RegisterCustomerGallery();
     RegisterPhoneOrderContent();
+    RegisterWorkerGallery();
     RegisterZoneContent();
     RegisterPlayerContent();
     RegisterWidgets();

@@ -53,3 +53,16 @@ Color GradeColor(int grade) {
     static constexpr Color COLORS[] = {SLATE, GREEN, BLUE, PURPLE, GOLD};
     return COLORS[std::clamp<size_t>(grade, 0, std::size(COLORS) - 1)];
 }
+
+Model SkateboardModel() {
+    const Model wheel = Puck(0.06f, 0.08f, YELLOW).Roll(-90).At(0.2f, 0.06f, 0.3f);
+    return {Slab({0.5f, 0.06f, 1.15f}, TEAL, 0.24f).Up(0.09f), Tile(0.12f, 0.9f, WHITE).Up(0.153f),
+            wheel.Mirrored().MirroredZ()};
+}
+
+Model BackpackModel(Color cloth) {
+    return {RoundedBox({0.52f, 0.58f, 0.32f}, cloth, 0.12f).At(0, -0.28f, -0.13f),
+            RoundedBox({0.36f, 0.24f, 0.12f}, Lighter(cloth), 0.05f).At(0, -0.22f, -0.31f),
+            Capsule({-0.24f, 0.33f, -0.2f}, {0.24f, 0.33f, -0.2f}, 0.1f, CREAM)};
+}
+

@@ -10,6 +10,9 @@ Model CleanerRobotModel(bool charged);
 inline constexpr float RIDE_DECK_HEIGHT = 0.25f;
 Model ScooterModel(Color paint);
 Model RideDuckModel(Color feathers);
+Model SkateboardModel();
+// For a person's back.
+Model BackpackModel(Color cloth);
 
 // The application sheet of a staff draw, upright and a unit tall.
 Model ResumeModel(Color gradeColor);

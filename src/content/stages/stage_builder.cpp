@@ -151,8 +151,8 @@ BuiltStage BuildStage(const Ref<Transform>& parent, const StageFile& file) {
     }
     for (const StageFile::Facility& facility : file.facilities) {
         // What is not bought by itself comes with its plot.
-        const Ref<Transform> home =
-            facility.kind == FacilityKind::Trash ? scenery[facility.plot].opened->transform : root->transform;
+        const bool comesWithPlot = facility.kind == FacilityKind::Trash || facility.kind == FacilityKind::Cleaner;
+        const Ref<Transform> home = comesWithPlot ? scenery[facility.plot].opened->transform : root->transform;
         built.pieces[facility.name] = AddFacility(stage, home, facility, file.stageId);
     }
     AddFlowsAndGuide(built, file);

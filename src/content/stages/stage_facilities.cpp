@@ -3,6 +3,7 @@
 #include "content/kit/meshes.h"
 #include "content/world/stations.h"
 #include "content/world/tuning.h"
+#include "content/world/workers.h"
 #include "content/world/zones.h"
 #include "game/stage/stage.h"
 #include "world/customers/dining/table.h"
@@ -17,6 +18,7 @@
 #include "world/stations/trash_box.h"
 #include "world/upgrades/table_upgrade_area.h"
 #include "world/upgrades/upgrade_area.h"
+#include "world/workers/cleaner.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/goods_table_create_area.h"
 #include "world/zones/hr_upgrade_area_open_area.h"
@@ -82,7 +84,7 @@ public:
             case SkinRoom: _stage.skinRoomArea = Sell(BuildSkinRoomArea(_place, _zone)); break;
             case Trash: _objects.trashBoxs.push_back(BuildTrashBox(_place, _station)); break;
             case Courier: _stage.deliveryCustomerDestination.push_back(_place); break;
-            case Workers: AddWorkers(); break;
+            case Workers: AddCrew(_stage, _place, _zone.stageId, _facility.zone); break;
             case Cleaner: AddCleaner(); break;
         }
         return _piece;
@@ -124,11 +126,11 @@ private:
     void AddUpgradePad(const Ref<Node>& /*node*/) { NotBuiltYet("AddUpgradePad"); }
     void AddUpgradePad(const Ref<TableArea>& /*area*/) { NotBuiltYet("AddUpgradePad"); }
 
-    // The hidden bodies of the zone's hired workers around `_place`; for the first zone also the decoration, skin and
-    // product workers.
-    void AddWorkers() { NotBuiltYet("AddWorkers"); }
-    // A cleaning robot whose pad is `_place`.
-    void AddCleaner() { NotBuiltYet("AddCleaner"); }
+    void AddCleaner() {
+        const size_t zone = ToInt(_facility.zone);
+        if (_stage.cleaner.size() <= zone) _stage.cleaner.resize(zone + 1);
+        _stage.cleaner[zone] = BuildCleaner(_place);
+    }
 
     void AddCounter() {
         const Ref<CounterNode> node = BuildCounter(_place, _station);

@@ -15,15 +15,6 @@ constexpr float VOLUME_HEIGHT = 2;
 // Under the gauges and the orders.
 constexpr int BUBBLE_ORDER = 50;
 
-void AddPicture(const Ref<Transform>& parent, std::string_view sprite, Vec2 size, float y) {
-    const auto picture = AddAnchor(parent, "Picture", {0, y, 0})->gameObject->AddComponent<SpriteRenderer>();
-    picture->sprite = NamedSprite(sprite);
-    picture->drawMode = SpriteDrawMode::Sliced;
-    picture->size = size;
-    picture->sortingOrder = BUBBLE_ORDER + parent->ChildCount();
-    picture->drawOnTop = true;
-}
-
 Model ChoreMat(float radius) {
     return {Disc(radius, palette::WHITE).Up(0.03f), Disc(radius - 0.07f, palette::MINT).Up(0.035f),
             Ellipsoid({0.09f, 0.005f, 0.19f}, palette::WHITE).At(0.14f, 0.04f, 0).Mirrored()};
@@ -31,15 +22,25 @@ Model ChoreMat(float radius) {
 
 }  // namespace
 
+Ref<SpriteRenderer> AddBubblePicture(const Ref<Transform>& parent, std::string_view sprite, Vec2 size, float y) {
+    const auto picture = AddAnchor(parent, "Picture", {0, y, 0})->gameObject->AddComponent<SpriteRenderer>();
+    picture->sprite = NamedSprite(sprite);
+    picture->drawMode = SpriteDrawMode::Sliced;
+    picture->size = size;
+    picture->sortingOrder = BUBBLE_ORDER + parent->ChildCount();
+    picture->drawOnTop = true;
+    return picture;
+}
+
 Ref<GameObject> AddIconBubble(const Ref<Transform>& parent, std::string name, std::string_view icon, Vec3 position,
                               float size) {
     constexpr float TAIL = 0.13f, ICON_SHARE = 0.76f;
     const Ref<Transform> bubble = AddAnchor(parent, std::move(name), position);
     bubble->gameObject->SetActive(false);
     bubble->gameObject->AddComponent<LookAtTheCamera>();
-    AddPicture(bubble, "Balloon", Vec2(size), TAIL + size / 2);
-    AddPicture(bubble, "BalloonTail", {0.3f, 0.18f}, TAIL - 0.02f);
-    AddPicture(bubble, icon, Vec2(size * ICON_SHARE), TAIL + size / 2);
+    AddBubblePicture(bubble, "Balloon", Vec2(size), TAIL + size / 2);
+    AddBubblePicture(bubble, "BalloonTail", {0.3f, 0.18f}, TAIL - 0.02f);
+    AddBubblePicture(bubble, icon, Vec2(size * ICON_SHARE), TAIL + size / 2);
     return bubble->gameObject;
 }
 

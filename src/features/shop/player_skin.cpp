@@ -7,13 +7,5 @@
 void PlayerSkin::Change(int index) {
     _currentIndex = index;
     if (index < 0 || index >= std::ssize(Skins().skinData)) return;
-    const SkinData& look = Skins().skinData[index];
-    if (look.clothMesh) playerMeshRenderer->SetSharedMesh(look.clothMesh);
-    if (look.clothMaterial) {
-        playerMeshRenderer->SetSharedMaterials(look.clothMaterial2
-                                                   ? std::vector{look.clothMaterial, look.clothMaterial2}
-                                                   : std::vector{look.clothMaterial});
-    }
-    playerHatMeshRenderer->mesh = look.hatMesh;
-    if (look.hatMaterial) playerHatMeshRenderer->SetSharedMaterial(look.hatMaterial);
+    Skins().skinData[index].PutOn(*playerMeshRenderer, *playerHatMeshRenderer);
 }

@@ -6,3 +6,8 @@ int Staff::Level() const {
     NotBuiltYet("Staff::Level");
     return {};
 }
+
+int Staff::MaxCount() const {
+    NotBuiltYet("Staff::MaxCount");
+    return {};
+}

@@ -6,4 +6,5 @@
 class Staff : public Worker {
 public:
     int Level() const;
+    int MaxCount() const override;
 };

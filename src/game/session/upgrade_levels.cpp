@@ -16,11 +16,6 @@ constexpr float CLEANER_MOVE_SPEED_FIRST = 1, CLEANER_MOVE_SPEED_PLUS = 0.1f;
 constexpr float CLEANER_CHARGE_TIME_FIRST = 180, CLEANER_CHARGE_TIME_PLUS = 10;
 constexpr int STAFF_ROOM_LEVELS_PER_SPEED = 3;
 
-// How fast the legs move. On a ride they only shuffle.
-float AnimationSpeed(int level, bool rides) {
-    return rides ? 0.3f + 0.01f * static_cast<float>(level) : 1 + 0.025f * static_cast<float>(level);
-}
-
 std::string TotalKey(std::string_view ability, int eventStageId) {
     return eventStageId == MAIN_STAGES ? Format("PlayerTotal{0}Level", ability)
                                        : Format("PlayerTotalEvent{0}Level{1}", ability, eventStageId);
@@ -115,3 +110,8 @@ void UpgradeLevels::SetWorkerMoveSpeedAnimation() {
     for (const Ref<Worker>& worker : stage.ExtraWorkers())
         animate(worker, variant == RemoteSwitches::HIRED_WORKERS ? zoneWorkerMoveSpeedLevel[0] : 0);
 }
+
+float UpgradeLevels::AnimationSpeed(int level, bool rides) {
+    return rides ? 0.3f + 0.01f * static_cast<float>(level) : 1 + 0.025f * static_cast<float>(level);
+}
+

@@ -35,6 +35,8 @@ public:
     float GetCleanerMoveSpeed() const;
     float GetCleanerChargeTime() const;
 
+    // How fast the legs move. On a ride they only shuffle.
+    static float AnimationSpeed(int level, bool rides);
     void SetPlayerMoveSpeedAnimation();
     void SetPlayerTotalMoveSpeedAnimation();
     void SetWorkerMoveSpeedAnimation();

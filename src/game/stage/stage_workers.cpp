@@ -125,7 +125,7 @@ void Stage::ChangeWorkerSkin(int level, bool isLoadReward) {
     const Ref<Worker> nearest = SelectWorker();
     if (!nearest) return;
     const Callback<> change(this, [this, level] {
-        for (const Ref<WorkerSkin>& skin : workerSkins) skin->ChangeSkinLevel(level);
+        for (const Ref<WorkerSkin>& skin : workerSkins) skin->Change(level);
     });
     if (isLoadReward) return change();
     GameCamera().Focus(nearest->transform, {.targetOffset = {0, 0.5f, 0}, .size = 5.5f, .goAction = change});

@@ -11,6 +11,9 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    // Ends a worker's chore, finished or not.
+    virtual void StopWorkerChore() { workerCleanEnter = false; }
+
 protected:
     virtual bool HasChore() const = 0;
     virtual void BeginChore() = 0;

@@ -19,6 +19,8 @@ public:
 
     bool HasOwnWorker() const { return workerObject->ActiveSelf(); }
     void Employ();
+    // Ends a hired worker's shift.
+    void LeavePost(Worker& worker, bool isPlayerWorking);
 
 protected:
     ~StaffedStation() = default;
@@ -28,5 +30,4 @@ protected:
     void TurnGuideToCamera();
     // A hired worker's shift: it stands still on the board and faces the station.
     void TakePost(Worker& worker, const Transform& station);
-    void LeavePost(Worker& worker, bool isPlayerWorking);
 };

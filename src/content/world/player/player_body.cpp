@@ -19,18 +19,6 @@ namespace {
 
 using namespace palette;
 
-Model Skateboard() {
-    const Model wheel = Puck(0.06f, 0.08f, YELLOW).Roll(-90).At(0.2f, 0.06f, 0.3f);
-    return {Slab({0.5f, 0.06f, 1.15f}, TEAL, 0.24f).Up(0.09f), Tile(0.12f, 0.9f, WHITE).Up(0.153f),
-            wheel.Mirrored().MirroredZ()};
-}
-
-Model Backpack(Color cloth) {
-    return {RoundedBox({0.52f, 0.58f, 0.32f}, cloth, 0.12f).At(0, -0.28f, -0.13f),
-            RoundedBox({0.36f, 0.24f, 0.12f}, Lighter(cloth), 0.05f).At(0, -0.22f, -0.31f),
-            Capsule({-0.24f, 0.33f, -0.2f}, {0.24f, 0.33f, -0.2f}, 0.1f, CREAM)};
-}
-
 Ref<GameObject> AddHiddenProp(const Ref<Transform>& parent, std::string name, MeshPtr mesh) {
     const Ref<GameObject> prop = AddModel(parent, std::move(name), std::move(mesh))->gameObject;
     prop->SetActive(false);
@@ -51,14 +39,14 @@ void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
     player.moveSpeedPurchaseObject =
         AddHiddenProp(player.transform, "Scooter", MeshOf(+[] { return ScooterModel(GOLD).Up(-0.03f); }));
     player.capacityPurchaseObject =
-        AddHiddenProp(back, "GoldenPack", MeshOf(+[] { return Backpack(GOLD).Scaled(1.1f); }));
-    player.capacityBoostObject = AddHiddenProp(back, "Backpack", MeshOf(Backpack, ORANGE));
+        AddHiddenProp(back, "GoldenPack", MeshOf(+[] { return BackpackModel(GOLD).Scaled(1.1f); }));
+    player.capacityBoostObject = AddHiddenProp(back, "Backpack", MeshOf(BackpackModel, ORANGE));
 
     const Ref<Transform> rides = AddAnchor(player.transform, "Rides");
     player.moveSpeedBoostObject = rides->gameObject;
     player.moveSpeedBoostObject->SetActive(false);
     player.moveSpeedBoostObjectClass = rides->gameObject->AddComponent<BoostObjectItem>();
-    player.moveSpeedBoostObjectClass->boostObject = {AddModel(rides, "Skateboard", MeshOf(Skateboard))->gameObject,
+    player.moveSpeedBoostObjectClass->boostObject = {AddModel(rides, "Skateboard", MeshOf(SkateboardModel))->gameObject,
                                                      AddHiddenProp(rides, "Duck", MeshOf(RideDuckModel, YELLOW))};
 }
 

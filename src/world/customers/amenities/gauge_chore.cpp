@@ -18,6 +18,7 @@ void GaugeChore::BeginChore() {
 }
 
 Routine GaugeChore::Work() {
+    _doer = CurPlayer().transform;
     SetWorking(true);
     OnBegin();
     HapticPulse pulse;
@@ -31,6 +32,20 @@ Routine GaugeChore::Work() {
     OnDone();
 }
 
+Routine GaugeChore::WorkerChore(Ref<Transform> worker) {
+    if (!IsDue()) co_return;
+    _doer = worker;
+    workerCleanEnter = true;
+    OnBegin();
+    co_await WaitForSeconds(Seconds());
+    StopWorkerChore();
+    OnDone();
+}
+
+void GaugeChore::StopWorkerChore() {
+    if (std::exchange(workerCleanEnter, false)) OnStop();
+}
+
 void GaugeChore::OnPlayerLeft() {
     if (!playerCleanEnter) return;
     StopRoutine(WORK);
@@ -38,7 +53,10 @@ void GaugeChore::OnPlayerLeft() {
     OnStop();
 }
 
-void GaugeChore::OnDisable() { OnPlayerLeft(); }
+void GaugeChore::OnDisable() {
+    OnPlayerLeft();
+    StopWorkerChore();
+}
 
 void GaugeChore::SetWorking(bool working) {
     playerCleanEnter = Site().playerCleanEnter = working;

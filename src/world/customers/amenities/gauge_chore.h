@@ -11,7 +11,14 @@ public:
 
     void OnDisable() override;
 
+    // The same chore for a worker who stands there. It ends at once when none is due.
+    Routine WorkerChore(Ref<Transform> worker);
+    void StopWorkerChore() override;
+
 protected:
+    // The player or the worker.
+    Ref<Transform> _doer;
+
     virtual Amenity& Site() const = 0;
     virtual bool IsDue() const = 0;
     virtual float Seconds() const = 0;

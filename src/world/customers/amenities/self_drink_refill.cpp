@@ -3,7 +3,6 @@
 #include "ui/hud/world/object_gauge.h"
 #include "world/customers/amenities/self_drink.h"
 #include "world/customers/overhead_gauge.h"
-#include "world/player/player.h"
 
 bool SelfDrinkRefill::HasChore() const { return !selfDrink->playerCleanEnter && selfDrink->useCount.at(index) > 0; }
 
@@ -15,12 +14,12 @@ float SelfDrinkRefill::Seconds() const { return selfDrink->RefillSeconds(index);
 
 void SelfDrinkRefill::OnBegin() {
     selfDrink->isRefill.at(index) = true;
-    OverheadGauge::Take(refillGauge, ObjectGaugeType::SelfDrink, CurPlayer().transform->Position());
+    OverheadGauge::Take(refillGauge, ObjectGaugeType::SelfDrink, _doer->Position());
     OverheadGauge::Run(*refillGauge, Seconds());
 }
 
 void SelfDrinkRefill::OnProgress() {
-    refillGauge->transform->SetPosition(CurPlayer().transform->Position() + OverheadGauge::OFFSET);
+    refillGauge->transform->SetPosition(_doer->Position() + OverheadGauge::OFFSET);
 }
 
 void SelfDrinkRefill::OnStop() {
