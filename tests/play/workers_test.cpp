@@ -94,7 +94,8 @@ TEST_F(Workers, RunABuiltRestaurantForAnHourWithoutThePlayer) {
         EXPECT_GT(takings(), before) << "period " << period;
     }
 
-    for (const Job* job : {&PickupIngredients, &FoodStorage, &PickupPackages, &Worker_State::DriveCarCounterStorage, &CleanTable, &DumpTrash})
+    for (const Job* job : {&PickupIngredients, &FoodStorage, &PickupPackages, &Worker_State::DriveCarCounterStorage,
+                           &CleanTable, &DumpTrash})
         EXPECT_TRUE(done.contains(job)) << typeid(*job).name();
     EXPECT_GT(Objects().zoneDriveCarCounters[0].at(0)->moneyArea->MoneyCountForData(), 0);
 }
@@ -272,7 +273,8 @@ TEST_F(Workers, EndATroubleWhenSent) {
     troubles.waitCounterTroubleRate = troubles.tableSleepTroubleRate = 100;
     troubles.AppearTrouble(false);
     for (int ended = 0; ended < 2; ++ended) {
-        const auto& [caller, sleeper] = std::tie(troubles.zoneWaitCounterTroubleCustomer[0], troubles.zoneTableSleepTroubleCustomer[0]);
+        const auto& [caller, sleeper] =
+            std::tie(troubles.zoneWaitCounterTroubleCustomer[0], troubles.zoneTableSleepTroubleCustomer[0]);
         game.RunUntil([&] { return (caller && caller->isTrouble) || (sleeper && sleeper->isTrouble); }, 900);
         const bool isCall = caller && caller->isTrouble;
         const Ref<Customer> customer = isCall ? caller : sleeper;

@@ -65,4 +65,3 @@ Model BackpackModel(Color cloth) {
             RoundedBox({0.36f, 0.24f, 0.12f}, Lighter(cloth), 0.05f).At(0, -0.22f, -0.31f),
             Capsule({-0.24f, 0.33f, -0.2f}, {0.24f, 0.33f, -0.2f}, 0.1f, CREAM)};
 }
-

@@ -57,8 +57,9 @@ void AddLegs(Walker& walker, float height) {
 }
 
 Model ChargePad() {
-    const Model bolt = Prism({{0.1f, 0.42f}, {-0.24f, -0.07f}, {-0.04f, -0.07f}, {-0.1f, -0.42f}, {0.24f, 0.07f}, {0.04f, 0.07f}},
-                             0.02f, YELLOW);
+    const Model bolt =
+        Prism({{0.1f, 0.42f}, {-0.24f, -0.07f}, {-0.04f, -0.07f}, {-0.1f, -0.42f}, {0.24f, 0.07f}, {0.04f, 0.07f}},
+              0.02f, YELLOW);
     return {Disc(PAD_RADIUS, WHITE).Up(0.03f), Disc(PAD_RADIUS - 0.06f, TEAL).Up(0.035f),
             Disc(PAD_RADIUS - 0.2f, NAVY).Up(0.04f), bolt.Pitch(-90).Up(0.045f)};
 }
@@ -84,7 +85,8 @@ void AddBattery(CleanerArea& pad) {
 
 void ShowCrewAtWork(GalleryRun& run) {
     run.RunFor(25);
-    CurPlayer().transform->SetPosition(Game().curStage->zoneWorkers[0].workers.at(0)->transform->Position() + Vec::RIGHT);
+    CurPlayer().transform->SetPosition(Game().curStage->zoneWorkers[0].workers.at(0)->transform->Position() +
+                                       Vec::RIGHT);
     run.RunFor(1);
 }
 
@@ -119,7 +121,8 @@ Ref<Worker> BuildWorker(const Ref<Transform>& parent, int stageId, int person) {
     worker->thisAnimator = body.animator;
     worker->modelTransform = body.root;
     worker->itemParent = body.carryAnchor;
-    worker->moveSpeedBoostObject.boostObject = {Hidden(AddModel(object->transform, "Skateboard", MeshOf(SkateboardModel)))};
+    worker->moveSpeedBoostObject.boostObject = {
+        Hidden(AddModel(object->transform, "Skateboard", MeshOf(SkateboardModel)))};
     worker->capacityBoostObject.boostObject = {Hidden(AddModel(body.back, "Backpack", MeshOf(BackpackModel, ORANGE)))};
 
     worker->sleepBalloon = AddIconBubble(object->transform, "Sleep", "Icon/Sleep", {0, PERSON_HEIGHT + 0.4f, 0}, 0.7f);
@@ -135,7 +138,8 @@ Ref<Worker> BuildWorker(const Ref<Transform>& parent, int stageId, int person) {
 void AddCrew(Stage& stage, const Ref<Transform>& place, int stageId, Zone zone) {
     int placed = 0;
     const auto addTo = [&](std::vector<Ref<Worker>>& list) {
-        const Ref<Worker> worker = list.emplace_back(BuildWorker(place, stageId, ToInt(zone) * PEOPLE_PER_ZONE + placed));
+        const Ref<Worker> worker =
+            list.emplace_back(BuildWorker(place, stageId, ToInt(zone) * PEOPLE_PER_ZONE + placed));
         const Vec3 cell(placed % PLACES_PER_ROW - (PLACES_PER_ROW - 1) / 2.f, 0, placed / PLACES_PER_ROW);
         worker->transform->SetLocalPosition(cell * PLACE_SPACING);
         stage.workerSkins.push_back(worker->GetComponent<WorkerSkin>());
@@ -150,7 +154,8 @@ Ref<Cleaner> BuildCleaner(const Ref<Transform>& parent) {
     const Ref<Transform> corner = AddAnchor(parent, "Cleaning");
     corner->gameObject->SetActive(false);
 
-    const Ref<CleanerArea> pad = AddModel(corner, "ChargePad", MeshOf(ChargePad))->gameObject->AddComponent<CleanerArea>();
+    const Ref<CleanerArea> pad =
+        AddModel(corner, "ChargePad", MeshOf(ChargePad))->gameObject->AddComponent<CleanerArea>();
     AddFloorTrigger(pad->gameObject, Vec2(PAD_RADIUS));
     AddBattery(*pad);
 
@@ -167,6 +172,7 @@ Ref<Cleaner> BuildCleaner(const Ref<Transform>& parent) {
 
 void RegisterWorkerGallery() {
     Gallery::AddScene("workers/at_work", ShowCrewAtWork).InGame(saves::AllBuilt().WithWorkers(HIRED_WORKERS));
-    Gallery::AddScene("workers/asleep", ShowCrewAsleep).InGame(saves::FirstTableOnOffer().WithoutGuide().WithWorkers(3));
+    Gallery::AddScene("workers/asleep", ShowCrewAsleep)
+        .InGame(saves::FirstTableOnOffer().WithoutGuide().WithWorkers(3));
     Gallery::AddScene("workers/robot", ShowRobotParked).InGame(saves::AllBuilt());
 }

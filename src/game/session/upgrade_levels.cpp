@@ -114,4 +114,3 @@ void UpgradeLevels::SetWorkerMoveSpeedAnimation() {
 float UpgradeLevels::AnimationSpeed(int level, bool rides) {
     return rides ? 0.3f + 0.01f * static_cast<float>(level) : 1 + 0.025f * static_cast<float>(level);
 }
-

@@ -28,6 +28,8 @@ void Discard(const Ref<Item>& item, Vec3 target) {
     Transfer::Throw(*item, target, {item, [](Ref<Item> landed) { Pools().PushToPool(landed); }});
 }
 
-bool IsDirty(const Table& table) { return table.gameObject->ActiveInHierarchy() && table.garbage && !table.customerSleep; }
+bool IsDirty(const Table& table) {
+    return table.gameObject->ActiveInHierarchy() && table.garbage && !table.customerSleep;
+}
 
 }  // namespace Cups

@@ -18,9 +18,7 @@ void SelfDrinkRefill::OnBegin() {
     OverheadGauge::Run(*refillGauge, Seconds());
 }
 
-void SelfDrinkRefill::OnProgress() {
-    refillGauge->transform->SetPosition(_doer->Position() + OverheadGauge::OFFSET);
-}
+void SelfDrinkRefill::OnProgress() { refillGauge->transform->SetPosition(_doer->Position() + OverheadGauge::OFFSET); }
 
 void SelfDrinkRefill::OnStop() {
     selfDrink->isRefill.at(index) = false;

@@ -6,7 +6,8 @@
 void SkinData::PutOn(SkinnedMeshRenderer& body, MeshRenderer& hat) const {
     if (clothMesh) body.SetSharedMesh(clothMesh);
     if (clothMaterial)
-        body.SetSharedMaterials(clothMaterial2 ? std::vector{clothMaterial, clothMaterial2} : std::vector{clothMaterial});
+        body.SetSharedMaterials(clothMaterial2 ? std::vector{clothMaterial, clothMaterial2}
+                                               : std::vector{clothMaterial});
     hat.mesh = hatMesh;
     if (hatMaterial) hat.SetSharedMaterial(hatMaterial);
 }

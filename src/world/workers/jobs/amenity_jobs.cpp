@@ -40,7 +40,8 @@ protected:
     }
 
     bool HasWork(const Site& site, const Worker&) const override {
-        return std::ranges::any_of(std::views::iota(0, site.SpotCount()), [&](int index) { return site.IsSpent(index); });
+        return std::ranges::any_of(std::views::iota(0, site.SpotCount()),
+                                   [&](int index) { return site.IsSpent(index); });
     }
     Vec3 PointOf(const Site& site) const override { return site.customerWaitPoint.at(0)->Position(); }
     bool IsWorthTheTrip(const Worker& worker) const override { return HasWork(*Target(worker), worker); }

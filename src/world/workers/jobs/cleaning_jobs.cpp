@@ -24,7 +24,9 @@ private:
     static bool NeedsWorker(const Table& table) { return Cups::IsDirty(table) && !table.cleanerTarget; }
 
     Candidates Facilities() const override { return BothZones(Game().Objects().zoneTables); }
-    bool HasWork(const Table& table, const Worker&) const override { return NeedsWorker(table) && !table.playerCleanEnter; }
+    bool HasWork(const Table& table, const Worker&) const override {
+        return NeedsWorker(table) && !table.playerCleanEnter;
+    }
     bool IsWorthTheTrip(const Worker& worker) const override { return NeedsWorker(*worker.targetTable); }
     bool MayBegin(const Worker& worker) const override { return !worker.targetTable->playerCleanEnter; }
 

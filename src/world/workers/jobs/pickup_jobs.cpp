@@ -90,9 +90,10 @@ private:
 class PackagePickup final : public PickupJob<PackageTable> {
 public:
     constexpr PackagePickup()
-        : PickupJob({&Worker::targetPackageTable, &PackageTable::workerItemTarget, &PackageTable::workerItemPickupEnter},
-                    {&PackageTable::storageItems, &PackageTable::itemType, &PackageTable::itemsTransform,
-                     &PackageTable::isPlayerPickUpEnter}) {}
+        : PickupJob(
+              {&Worker::targetPackageTable, &PackageTable::workerItemTarget, &PackageTable::workerItemPickupEnter},
+              {&PackageTable::storageItems, &PackageTable::itemType, &PackageTable::itemsTransform,
+               &PackageTable::isPlayerPickUpEnter}) {}
 
 private:
     Candidates Facilities() const override { return BothZones(Game().Objects().zonePackageTables); }

@@ -32,7 +32,8 @@ void ForEachStore(ItemType food, Visit visit) {
     for (const Ref<Counter>& counter : objects.zoneCounters | std::views::join)
         if (takes(counter)) visit(counter, COUNTER, false);
     for (const Ref<PackageTable>& table : objects.zonePackageTables | std::views::join)
-        if (takes(table)) visit(table, PACKAGE_TABLE, Transfer::Count(table->storageItems) >= table->GetMaxValueLevel());
+        if (takes(table))
+            visit(table, PACKAGE_TABLE, Transfer::Count(table->storageItems) >= table->GetMaxValueLevel());
     if (takes(objects.kiosk)) visit(objects.kiosk, KIOSK, false);
     if (const Ref<TakeOutTable>& table = objects.takeOutTable; takes(table))
         visit(table, TAKE_OUT_TABLE, Transfer::Count(table->packages) >= TakeOutTable::MAX_PACKAGES);

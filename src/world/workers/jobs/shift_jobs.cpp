@@ -45,7 +45,9 @@ protected:
 
     virtual bool HasDemand(const Station& station) const = 0;
 
-    bool HasWork(const Station& station, const Worker&) const override { return IsVacant(station) && HasDemand(station); }
+    bool HasWork(const Station& station, const Worker&) const override {
+        return IsVacant(station) && HasDemand(station);
+    }
     Vec3 PointOf(const Station& station) const override { return station.sellBoard->transform->Position(); }
     bool IsWorthTheTrip(const Worker& worker) const override { return IsVacant(*Target(worker)); }
 
@@ -73,7 +75,9 @@ protected:
                       {&Till::isPlayerSellEnter, "WorkerSellOnce", &Till::WorkerSellOnce}) {}
     ~SellingShift() = default;
 
-    static bool IsOrdering(const auto& line) { return !line.empty() && line.front() && line.front()->HasAnyFoodOrder(); }
+    static bool IsOrdering(const auto& line) {
+        return !line.empty() && line.front() && line.front()->HasAnyFoodOrder();
+    }
 };
 
 class CounterShift final : public SellingShift<Counter> {

@@ -140,7 +140,9 @@ constexpr RoutineState FOOD_DELIVERY([](Ref<Worker> worker) {
     return DeliveryCoroutine(worker,
                              {&FOOD_STORAGE, &Worker_State::DeliveryCustomerSell, &Worker_State::TableCustomerSell});
 });
-constexpr RoutineState PACKAGE_DELIVERY([](Ref<Worker> worker) { return DeliveryCoroutine(worker, {&PACKAGE_STORAGE}); });
+constexpr RoutineState PACKAGE_DELIVERY([](Ref<Worker> worker) {
+    return DeliveryCoroutine(worker, {&PACKAGE_STORAGE});
+});
 
 }  // namespace
 
