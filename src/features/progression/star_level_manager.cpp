@@ -1,25 +1,178 @@
 #include "features/progression/star_level_manager.h"
 
-#include "engine/core/log.h"
+#include "app/app.h"
+#include "app/social/inapp_review.h"
+#include "features/progression/battle_path_manager.h"
+#include "features/progression/quest_triggers.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_up_manager.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/shop/entitlements.h"
+#include "features/staff/staff_manager.h"
+#include "game/session/one_time_flags.h"
+#include "game/session/remote_switches.h"
+#include "game/stage/stage_manager.h"
+#include "save/save_keeper.h"
+#include "services/analytics/analytics_helper.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/star_progress_ui.h"
+#include "world/player/camera/follow_camera.h"
 
 namespace StarLevelManager {
+namespace {
 
-void Init() { NotBuiltYet("StarLevelManager::Init"); }
-void Set(bool) { NotBuiltYet("StarLevelManager::Set"); }
-void SetAfterRestore() { NotBuiltYet("StarLevelManager::SetAfterRestore"); }
-void AddExp(EStarLevelFacilityType, bool, bool) { NotBuiltYet("StarLevelManager::AddExp"); }
-void AcquireExp(EStarLevelFacilityType, Vec3, bool) { NotBuiltYet("StarLevelManager::AcquireExp"); }
-void SetExp(int, int, bool, bool) { NotBuiltYet("StarLevelManager::SetExp"); }
-void SetIsSilentRecalculation(bool) { NotBuiltYet("StarLevelManager::SetIsSilentRecalculation"); }
+using StarLevelHelper::GetNeedExp;
+using StarLevelHelper::GetStarLevelId;
 
-bool IsOpenView() {
-    NotBuiltYet("StarLevelManager::IsOpenView");
-    return false;
+struct State {
+    StarLevelUpManager levelUps;
+    RoutineHandle waitForRestore;
+    bool isSetAfterRestore = false, isSilentRecalculation = false;
+    // A level was gained since the bar was last refreshed.
+    bool isLevelUp = false;
+};
+
+State& Stars() { return PerRun<State>(); }
+
+Routine FollowRewards(bool isDraw) {
+    const auto isFree = [] { return GameCamera().EnableFocus(); };
+    if (TutorialManager::IsEnableTutorial(ETutorialType::BattlePath)) {
+        co_await WaitUntil(isFree);
+        TutorialManager::TryStart(ETutorialType::BattlePath);
+        co_await NextFrame();
+    }
+    if (!isDraw) co_return;
+    co_await WaitUntil(isFree);
+    StaffManager::ShowLevelUpDraw();
 }
 
-int GetReservedViewCount() {
-    NotBuiltYet("StarLevelManager::GetReservedViewCount");
-    return 0;
+void CompleteAfterReward(bool isDraw) { App::Coroutine(FollowRewards(isDraw)); }
+
+// Experience stops at the threshold of the top level.
+void Climb(InstanceSaveData& record, const std::function<void(int level)>& onLevel) {
+    while (true) {
+        const int need = GetNeedExp(record.stageId, record.stageStarLevel);
+        if (need <= 0 || record.stageStarExp < need) return;
+        if (GetNeedExp(record.stageId, record.stageStarLevel + 1) < need) {
+            record.stageStarExp = need;
+            return;
+        }
+        onLevel(++record.stageStarLevel);
+    }
 }
+
+void RewardLevel(int stageId, int level) {
+    Stars().isLevelUp = true;
+    Stars().levelUps.Reward(GetStarLevelId(stageId, level), {Game(), CompleteAfterReward});
+    if (stageId == Game().stageManager->CurrentEventStageId())
+        EventStageQuestEventTrigger::EventOccurred(EQuestConditionType::QCN_E_PROGRESS, 1);
+}
+
+void RefreshBar(const InstanceSaveData& record, Vec3 from, bool animate) {
+    const int level = record.stageStarLevel;
+    Hud().progressUI->Set(std::exchange(Stars().isLevelUp, false), level, record.stageStarExp,
+                          GetNeedExp(record.stageId, level), from, animate);
+}
+
+void ShowBattlePath() {
+    if (!Stars().isSetAfterRestore) return;
+    if (Game().StageId() != 0 || Game().CurInstanceData().stageStarLevel > 0) BattlePathManager::Open();
+}
+
+void CloseBattlePath() {
+    Hud().progressUI->RefreshRedDot(false);
+    if (OneTimeFlags::ShowReview.IsSet()) return;
+    InappReview::Show();
+    OneTimeFlags::ShowReview.Set();
+}
+
+void SetBattlePath() { BattlePathManager::Set(Game().StageId(), {Game(), CloseBattlePath}); }
+
+void LoadReward(int stageId, int reachedLevel) {
+    StarLevelUpManager& levelUps = Stars().levelUps;
+    for (int level = 0; level <= reachedLevel; ++level) levelUps.LoadReward(GetStarLevelId(stageId, level));
+
+    // A player who has come over to drawn staff is owed the draws of the levels already reached.
+    if (!StarLevelUpManager::DrawsStaff() || StaffManager::GetTakeLevelUpReward(stageId)) return;
+    for (int level = 0; level <= reachedLevel; ++level) levelUps.LoadItemReward(GetStarLevelId(stageId, level));
+    StaffManager::SetTakeLevelUpReward(stageId);
+}
+
+Routine SetAfterRestoreWhenReady() {
+    while (Game().isLoading || !Game().Purchases().isEndRestore) co_await NextFrame();
+    if (!Stars().isSetAfterRestore) SetAfterRestore();
+}
+
+}  // namespace
+
+void Init() {
+    StarLevelHelper::UnRegister(Game());
+    StarLevelHelper::Register(
+        {Game(), [](EStarLevelFacilityType type, Vec3 position, bool isBasic) { AcquireExp(type, position, isBasic); }});
+    StarLevelHelper::RegisterValue({Game(), [](int value, Vec3 position) { AcquireExp(value, position); }});
+    Hud().progressUI->Init({Game(), ShowBattlePath});
+}
+
+void Set(bool isStageChange) {
+    Guarded("StarLevelManager.Set 함수 초기화 중 예외 발생", [&] {
+        const InstanceSaveData* record = Game().Saves().GetInstanceData(Game().StageId());
+        if (!record) return;
+        if (isStageChange) SetBattlePath();
+        // Whatever was gained without a view is put in place below.
+        Stars().isLevelUp = false;
+        RefreshBar(*record, {}, false);
+        Stars().levelUps.ReleaseReward();
+        LoadReward(record->stageId, record->stageStarLevel);
+        if (!Stars().isSetAfterRestore) App::SwapCoroutine(Stars().waitForRestore, SetAfterRestoreWhenReady());
+    });
+}
+
+void SetAfterRestore() {
+    SetBattlePath();
+    Hud().progressUI->RefreshRedDot(false);
+    Stars().isSetAfterRestore = true;
+}
+
+void AddExp(EStarLevelFacilityType type, bool isBasic, bool levelup) {
+    if (const int exp = StarLevelHelper::GetExp(type, isBasic); exp > 0)
+        AddExp(Game().StageId(), exp, levelup, false, {});
+}
+
+void AcquireExp(EStarLevelFacilityType type, Vec3 position, bool isBasic) {
+    if (const int exp = StarLevelHelper::GetExp(type, isBasic); exp > 0) AcquireExp(exp, position);
+}
+
+void AcquireExp(int addExp, Vec3 position) { AddExp(Game().StageId(), addExp, true, true, position); }
+
+void AddExp(int stageId, int addExp, bool levelUp, bool isRefreshUI, Vec3 position) {
+    InstanceSaveData* record = Game().Saves().GetInstanceData(stageId);
+    if (!record) return;
+    record->stageStarExp = SaturatingAdd(record->stageStarExp, addExp);
+    if (levelUp) {
+        Climb(*record, [&](int level) {
+            RewardLevel(stageId, level);
+            if (stageId == 0 && record->stagePrestigeStarLevel == 0) AnalyticsHelper::StarLevelFunnel(level);
+        });
+    }
+    if (!isRefreshUI || stageId != Game().StageId()) return;
+    if (Stars().isLevelUp) Stars().levelUps.Open(GetStarLevelId(stageId, record->stageStarLevel));
+    RefreshBar(*record, position, true);
+}
+
+void SetExp(int stageId, int setExp, bool isRefreshUI, bool isAnimationDelayTime) {
+    InstanceSaveData* record = Game().Saves().GetInstanceData(stageId);
+    if (!record) return;
+    record->stageStarExp = setExp;
+    Climb(*record, [&](int level) {
+        if (!Stars().isSilentRecalculation) RewardLevel(stageId, level);
+    });
+    if (isRefreshUI && stageId == Game().StageId()) RefreshBar(*record, {}, isAnimationDelayTime);
+}
+
+void SetIsSilentRecalculation(bool silent) { Stars().isSilentRecalculation = silent; }
+
+bool IsOpenView() { return Stars().levelUps.IsOpenView(); }
+
+int GetReservedViewCount() { return Stars().levelUps.GetReservedViewCount(); }
 
 }  // namespace StarLevelManager

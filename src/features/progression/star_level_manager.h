@@ -7,14 +7,19 @@
 namespace StarLevelManager {
 
 void Init();
-// At a stage's start.
+// At a stage's start: shows the bar, and puts in place what the levels reached have unlocked.
 void Set(bool isStageChange);
+// Once the purchases are restored, the bar opens the reward track.
 void SetAfterRestore();
 
-// Without a refresh of the star bar. `isBasic` is false for what a rewarded ad paid for.
+// Without a refresh of the star bar. `isBasic` is false for a premium type.
 void AddExp(EStarLevelFacilityType type, bool isBasic = true, bool levelup = true);
+// A level that is gained without a refresh gets its view at the next one.
+void AddExp(int stageId, int addExp, bool levelUp, bool isRefreshUI, Vec3 position);
 // With stars that fly from there to the bar.
 void AcquireExp(EStarLevelFacilityType type, Vec3 position, bool isBasic);
+void AcquireExp(int addExp, Vec3 position);
+// Never lowers the level. A level gained pays its currencies, but has no view.
 void SetExp(int stageId, int setExp, bool isRefreshUI, bool isAnimationDelayTime);
 // While it is on, SetExp moves levels without their rewards.
 void SetIsSilentRecalculation(bool silent);

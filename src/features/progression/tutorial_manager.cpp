@@ -1,26 +1,130 @@
 #include "features/progression/tutorial_manager.h"
 
-#include "engine/core/log.h"
+#include "app/app.h"
+#include "features/progression/counter_tutorial.h"
+#include "features/progression/star_level_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/cut_scenes/direction_manager.h"
 
-bool TutorialManager::IsPlaying() {
-    NotBuiltYet("TutorialManager::IsPlaying");
-    return {};
-}
-int TutorialManager::WaitingCount() {
-    NotBuiltYet("TutorialManager::WaitingCount");
-    return {};
-}
-bool TutorialManager::IsEnableTutorial(ETutorialType) {
-    NotBuiltYet("TutorialManager::IsEnableTutorial");
-    return {};
-}
-bool TutorialManager::IsPlayingType(ETutorialType) {
-    NotBuiltYet("TutorialManager::IsPlayingType");
-    return {};
-}
-bool TutorialManager::Start(ETutorialType) {
-    NotBuiltYet("TutorialManager::Start");
-    return {};
+namespace TutorialManager {
+namespace {
+
+struct Waiting {
+    ETutorialType type;
+    // A step of it has been shown.
+    bool isPlaying = false;
+};
+
+struct State : Object {
+    State() {
+        // One line for each tutorial.
+        tutorials[ETutorialType::Counter] = std::make_unique<CounterTutorial>();
+    }
+
+    std::map<ETutorialType, std::unique_ptr<ITutorial>> tutorials;
+    std::vector<Waiting> queue;
+    bool isPlaying = false;
+};
+
+State& Tutorials() { return PerRun<State>(); }
+
+ITutorial* Find(ETutorialType type) {
+    const auto found = Tutorials().tutorials.find(type);
+    return found == Tutorials().tutorials.end() ? nullptr : found->second.get();
 }
 
-void TutorialManager::Play(ETutorialType, int) { NotBuiltYet("TutorialManager::Play"); }
+Waiting& Enqueue(ETutorialType type) {
+    std::vector<Waiting>& queue = Tutorials().queue;
+    const auto found = std::ranges::find(queue, type, &Waiting::type);
+    return found == queue.end() ? queue.emplace_back(Waiting{type}) : *found;
+}
+
+void Dequeue(ETutorialType type) {
+    std::erase_if(Tutorials().queue, [type](const Waiting& waiting) { return waiting.type == type; });
+}
+
+bool IsScreenFree() {
+    return StarLevelManager::GetReservedViewCount() <= 1 && !StarLevelManager::IsOpenView() &&
+           !Singletons::directionManager()->IsDirecting() && !Hud().offlineRewardUI->ActiveSelf();
+}
+
+Routine ShowStep(ETutorialType type, int stepNumber) {
+    co_await NextFrame();
+    while (!IsScreenFree()) co_await NextFrame();
+    if (IsCompleteTutorial(type)) co_return;
+
+    Tutorials().isPlaying = Enqueue(type).isPlaying = true;
+    // With nothing on the screen to end it, it would hold popups and the camera back for good.
+    if (!Find(type)->Play(stepNumber, {Tutorials(), [type] { Close(type); }})) Clear(type);
+}
+
+}  // namespace
+
+bool IsEnableTutorial(ETutorialType type) { return Find(type) && Find(type)->IsEnableTutorial(); }
+
+bool IsCompleteTutorial(ETutorialType type) { return !Find(type) || Find(type)->IsCompleteTutorial(); }
+
+void SetCompleteTutorial(ETutorialType type, bool isComplete) {
+    if (ITutorial* tutorial = Find(type)) tutorial->SetCompleteTutorial(isComplete);
+}
+
+bool IsFirstTime(ETutorialType type) { return Find(type) && Find(type)->IsFirstTime(); }
+
+int GetIndex(ETutorialType type) { return Find(type) ? Find(type)->GetIndex() : 0; }
+
+void SetIndex(ETutorialType type, int index) {
+    if (ITutorial* tutorial = Find(type)) tutorial->SetIndex(index);
+}
+
+bool Start(ETutorialType type) {
+    if (IsCompleteTutorial(type)) return false;
+    Enqueue(type).isPlaying = false;
+    if (Tutorials().queue.front().type != type) return false;
+    Play(type, 0);
+    return true;
+}
+
+bool TryStart(ETutorialType type) {
+    const bool started = Start(type);
+    if (!started) Dequeue(type);
+    return started;
+}
+
+void Play(ETutorialType type, int stepNumber) {
+    if (!IsCompleteTutorial(type)) App::Coroutine(ShowStep(type, stepNumber));
+}
+
+void Close(ETutorialType type) {
+    if (ITutorial* tutorial = Find(type)) tutorial->End();
+    SetCompleteTutorial(type, true);
+    Dequeue(type);
+    Tutorials().isPlaying = false;
+}
+
+void Clear(ETutorialType type) {
+    if (IsCompleteTutorial(type)) return;
+    Find(type)->Clear();
+    SetIndex(type, 0);
+    Dequeue(type);
+    Tutorials().isPlaying = false;
+}
+
+bool IsPlaying() { return Tutorials().isPlaying; }
+
+bool IsPlayingType(ETutorialType type) {
+    return std::ranges::any_of(Tutorials().queue,
+                               [type](const Waiting& waiting) { return waiting.type == type && waiting.isPlaying; });
+}
+
+bool IsPlayingType(std::initializer_list<ETutorialType> types) {
+    return std::ranges::any_of(types, [](ETutorialType type) { return IsPlayingType(type); });
+}
+
+ETutorialType GetPlayingType() {
+    const auto found = std::ranges::find_if(Tutorials().queue, &Waiting::isPlaying);
+    return found == Tutorials().queue.end() ? ETutorialType::Total : found->type;
+}
+
+int WaitingCount() { return static_cast<int>(Tutorials().queue.size()); }
+
+}  // namespace TutorialManager

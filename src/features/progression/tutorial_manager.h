@@ -1,20 +1,42 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/core/enum.h"
 
 NAMED_ENUM(ETutorialType, BattlePath, Counter, Draw, WorldMap, RollingOffer, Roulette, SkinRoom, StaffRoom, Delivery,
            SalesChallenge, SalesChallengeGaugeReward, Total);
 
-// Plays the tutorials of the features.
+// Plays the tutorials of the features, one at a time and in the order in which they first ask. A type that has no
+// tutorial counts as complete.
 namespace TutorialManager {
 
-int WaitingCount();
+// Of the overlays. What a tutorial points at draws one higher.
+inline constexpr int SORTING_ORDER = 55;
+
 bool IsEnableTutorial(ETutorialType type);
+bool IsCompleteTutorial(ETutorialType type);
+void SetCompleteTutorial(ETutorialType type, bool isComplete);
+bool IsFirstTime(ETutorialType type);
+int GetIndex(ETutorialType type);
+void SetIndex(ETutorialType type, int index);
+
+// False when it is complete, or behind another. It then keeps its place in the queue, and the caller must try again.
+bool Start(ETutorialType type);
+// For a caller that asks only once: a tutorial that cannot start now does not stay queued.
+bool TryStart(ETutorialType type);
+// Moves the playing tutorial on to that step, once the screen is free.
+void Play(ETutorialType type, int stepNumber);
+// Ends it for good.
+void Close(ETutorialType type);
+// Gives an unfinished one up, so that it runs from its start another time.
+void Clear(ETutorialType type);
+
 bool IsPlaying();
 bool IsPlayingType(ETutorialType type);
-// False when it is complete or cannot start now.
-bool Start(ETutorialType type);
-// Moves the playing tutorial on to that step.
-void Play(ETutorialType type, int stepNumber);
+bool IsPlayingType(std::initializer_list<ETutorialType> types);
+// Total when none plays.
+ETutorialType GetPlayingType();
+int WaitingCount();
 
 }  // namespace TutorialManager

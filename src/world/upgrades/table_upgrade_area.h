@@ -1,26 +1,29 @@
 #pragma once
 
-#include "world/zones/pay_area.h"
+#include "world/upgrades/upgrade_pad.h"
 
-class ObjectGauge;
 class TableArea;
 
-// The pad beside a dining table on which its next grade is paid for. What remains of that price is curCost.
-class TableUpgradeArea : public PayArea {
+// The upgrade pad of a dining table.
+class TableUpgradeArea : public UpgradePad {
 public:
-    Ref<GameObject> upgradeAreaObject;
     Ref<TableArea> tableArea;
-    Ref<ObjectGauge> adTimerGauge;
-    // A paid grade waits to be applied.
-    bool isUpgrade = false;
+    LINKS_WITH(UpgradePad, tableArea)
 
-    std::span<const CostItem> FullCost() const override;
-    // Loads the next grade's price, or retires the pad at the top grade.
-    void PriceSetting();
-    void SetPrice(const CostMap& cost) override;
-    void CreateForCheat() override;
+    TableUpgradeArea() { previewOffset = {-2.5f, 0, -2.5f}; }
+
+    EUpgradeObjectView Kind() const override { return EUpgradeObjectView::TABLE; }
+    Ref<Transform> FacilityTransform() const override;
+    int Grade() const override;
+    int CurType() const override;
+    const std::vector<StageTypeThumbnails>& Thumbnails() const override;
+    std::vector<Ability> Abilities(int type) const override;
+    void Preview(int type) override;
 
 protected:
-    bool AcceptsPlayer() const override;
-    void OnLastUnitLanded(ItemType type) override;
+    const std::vector<CostData>& LevelCost() const override;
+    int& UpgradeCount() override;
+    EWhereToUse WhereToUse() const override { return EWhereToUse::Table; }
+    void RaiseFacility() override;
+    void ApplyType(int type, bool isNewGrade) override;
 };

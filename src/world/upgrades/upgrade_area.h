@@ -1,29 +1,32 @@
 #pragma once
 
-#include "engine/render/assets.h"
-#include "world/zones/pay_area.h"
+#include "world/upgrades/upgrade_pad.h"
 
 class Node;
-class ObjectGauge;
 
-// The pad beside a station on which its next grade is paid for. What remains of that price is curCost.
-class UpgradeArea : public PayArea {
+// The upgrade pad of a machine, counter, drive-through counter or package table.
+class UpgradeArea : public UpgradePad {
 public:
-    Ref<GameObject> upgradeAreaObject;
     Ref<Node> node;
-    Ref<ObjectGauge> adTimerGauge;
-    // A paid grade waits to be applied.
-    bool isUpgrade = false;
+    LINKS_WITH(UpgradePad, node)
 
-    std::span<const CostItem> FullCost() const override;
-    // Loads the next grade's price, or retires the pad at the top grade.
-    void PriceSetting();
-    void SetPrice(const CostMap& cost) override;
-    void CreateForCheat() override;
-    // A null picture leaves its icon as it is.
-    void SetSprite(SpritePtr sprite1, SpritePtr sprite2);
+    UpgradeArea() { _rules.gaugeSeconds = 0.2f; }
+
+    EUpgradeObjectView Kind() const override;
+    Ref<Transform> FacilityTransform() const override;
+    int Grade() const override;
+    int CurType() const override;
+    const std::vector<StageTypeThumbnails>& Thumbnails() const override;
+    std::vector<Ability> Abilities(int type) const override;
+    bool IsEmployGrade() const override;
+    void Preview(int type) override;
 
 protected:
-    bool AcceptsPlayer() const override;
-    void OnLastUnitLanded(ItemType type) override;
+    const std::vector<CostData>& LevelCost() const override;
+    int& UpgradeCount() override;
+    EWhereToUse WhereToUse() const override;
+    void RaiseFacility() override;
+    void ApplyType(int type, bool isNewGrade) override;
+    void OnUpgradedInPlace() override;
+    std::string TransactionName() const override;
 };

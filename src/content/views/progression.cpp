@@ -1,0 +1,102 @@
+#include "content/views/progression.h"
+
+#include "content/kit/pictures.h"
+#include "content/kit/sprites.h"
+#include "content/views/hud/hud_parts.h"
+#include "features/progression/counter_tutorial.h"
+#include "features/progression/star_level_up_view.h"
+#include "features/progression/tutorial_manager.h"
+#include "engine/render/particle_system.h"
+#include "game/session/wallet_set.h"
+
+using namespace ui;
+
+static_assert(HudOrder::TUTORIAL == TutorialManager::SORTING_ORDER);
+
+namespace {
+
+// Makes a tutorial's hand press, over and over.
+class TappingHand final : public Component {
+public:
+    void OnEnable() override { StartRoutine(Tap(GetComponent<TutorialView>())); }
+
+private:
+    static constexpr float RAISED_SECONDS = 0.45f, PRESSED_SECONDS = 0.3f;
+
+    static Routine Tap(Ref<TutorialView> view) {
+        while (true) {
+            view->Touch();
+            co_await WaitForSeconds(RAISED_SECONDS);
+            view->TouchIn();
+            co_await WaitForSeconds(PRESSED_SECONDS);
+        }
+    }
+};
+
+Ref<GameObject> BuildLevelUpReward(Ref<Transform> parent) {
+    const auto card = Box(parent, "Reward").On("Card").Size(168, 200);
+    const Ref<StarLevelUpRewardView> view = card.Add<StarLevelUpRewardView>();
+    view->image = ui::Icon(card, "", 116).At(0, 34);
+    view->text = Paragraph(card, "", BODY.Sized(24)).Size(152, 62).At(0, -56);
+    return card;
+}
+
+void AddLevelUpButtons(Parent parent, StarLevelUpView& view) {
+    const auto doubling = [](const Node& button) { Tag(button.rect, "x2").At(Align::TopRight, -20, -2).Turned(-10); };
+    const auto row = Row(parent, 28);
+    const auto get = TextButton(row, Key("Get")).Named("Get").Width(320);
+    const auto jewel = CurrencyButton(row, ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE).Named("Jewel");
+    const auto ad = AdButton(row);
+    for (const ui::Node& button : std::initializer_list<ui::Node>{get, jewel, ad}) doubling(button);
+    view.BTN_GetButton = get;
+    view.BTN_Jewel = jewel;
+    view.BTN_AdButton = ad;
+    view.BTN_Close = TextButton(parent, Key("Claim")).Named("Close").Size(260, 88);
+}
+
+Ref<GameObject> BuildLevelUp(Ref<Transform> parent) {
+    const auto canvas = ScreenCanvas(parent, "StarLevelUpView", HudOrder::REWARDS);
+    const Ref<StarLevelUpView> view = canvas.Add<StarLevelUpView>();
+    Dim(canvas, 0.82f);
+    const auto column = Column(canvas, 30).At(0, 30);
+    PopIn(column);
+
+    const auto star = Showpiece(column, "Star", 280);
+    view->TMP_Level = Label(star, "", NUMBER.Sized(104)).Size(150, 130).At(0, -8);
+    Sparks(star, 320)->settings.playOnAwake = true;
+    Label(Row(column).On("Btn_Orange3").Size(520, 116).Pad({36, 4, 36, 14}), Key("STAR_LEVEL_UP"), TITLE.Sized(56));
+    view->TR_StarLevelRewardParent = Row(column, 10).Named("Rewards").rect;
+    view->TR_CurrencyRewardParent = Row(column, 48).Named("Currencies").rect;
+    AddLevelUpButtons(column, *view);
+    return canvas.Hidden();
+}
+
+}  // namespace
+
+Ref<GameObject> BuildTutorialOverlay(Ref<Transform> parent, std::string name,
+                                     const std::function<Ref<TutorialView>(GameObject&)>& add) {
+    const auto canvas = ScreenCanvas(parent, std::move(name), HudOrder::TUTORIAL).Hidden();
+    const Ref<TutorialView> view = add(*canvas->gameObject);
+    view->viewRect = canvas;
+    view->backgroundRect = Dim(canvas, 0.55f);
+    const auto hand = ui::Icon(canvas, "Tutorial/Hand", 150).Named("Hand");
+    view->handsRect = hand;
+    view->handsImage = hand;
+    view->hands = {NamedSprite("Tutorial/Hand"), NamedSprite("Tutorial/HandPressed")};
+    canvas.Add<TappingHand>();
+    return canvas;
+}
+
+void RegisterProgressionViews() {
+    AddSprite("Tutorial/Hand", [] { return Drawing("hand"); });
+    AddSprite("Tutorial/HandPressed",
+              [] { return Collage({{Drawing("ripple"), 0.36f, {0.42f, 0.8f}}, {Drawing("hand"), 0.86f}}); });
+
+    Resources::AddTemplate(StarLevelUpView::PATH, BuildLevelUp);
+    Resources::AddTemplate(StarLevelUpRewardView::PATH, BuildLevelUpReward);
+    Resources::AddTemplate(CounterTutorial::PREFAB_PATH, [](Ref<Transform> parent) {
+        return BuildTutorialOverlay(parent, "CounterTutorialView",
+                                    [](GameObject& overlay) { return overlay.AddComponent<CounterTutorialView>(); });
+    });
+    RegisterProgressionGallery();
+}

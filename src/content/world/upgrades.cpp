@@ -1,0 +1,94 @@
+#include "content/world/upgrades.h"
+
+#include "content/kit/meshes.h"
+#include "content/kit/sprites.h"
+#include "content/kit/ui.h"
+#include "content/world/balloons.h"
+#include "content/world/pad.h"
+#include "content/world/station_parts.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "ui/hud/ads/ad_widgets.h"
+#include "ui/hud/world/object_gauge.h"
+#include "ui/kit/locale/locale_info.h"
+#include "world/customers/dining/table.h"
+#include "world/player/camera/look_at_the_camera.h"
+#include "world/stations/node.h"
+#include "world/upgrades/change_type.h"
+#include "world/upgrades/table_upgrade_area.h"
+#include "world/upgrades/upgrade_area.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+constexpr float PAD_SCALE = 0.8f;
+// Lifts the facility clear of the popup.
+constexpr Vec3 PREVIEW_OFFSET{-3, 0, -3};
+constexpr float ARROW_RADIUS = 0.65f;
+constexpr int ARROW_ORDER = 50;
+
+// The sign says when jewels will be taken in place of the ad.
+void AddAdOffer(UpgradePad& pad) {
+    const Ref<GameObject> sign = pad.adObject;
+    const Ref<ADIconInGameView> view = sign->AddComponent<ADIconInGameView>();
+    view->iconImage = sign->GetComponentInChildren<SpriteRenderer>(true);
+    view->adIcon = view->iconImage->transform;
+    view->text = sign->GetComponentInChildren<TextLabel>(true);
+    view->text->GetComponent<LocaleInfoForTMP>()->SetEnabled(false);
+
+    pad.adTimerGauge = BuildObjectGauge(sign->transform, {-0.85f, 1.3f, -0.4f});
+    pad.adTimerGauge->transform->SetLocalScale(0.6f);
+}
+
+void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
+    const Ref<Transform> facility = pad->FacilityTransform();
+    const Ref<GameObject> trigger = GameObject::Create("ChangeType", facility);
+    AddFloorTrigger(trigger, {0, 0}, reach);
+
+    const Ref<GameObject> arrow = AddAnchor(facility, "ChangeTypeArrow", {0, arrowHeight, 0})->gameObject;
+    arrow->SetActive(false);
+    arrow->AddComponent<LookAtTheCamera>();
+    arrow->AddComponent<SphereCollider>()->radius = ARROW_RADIUS;
+
+    const Ref<ChangeType> changer = trigger->AddComponent<ChangeType>();
+    changer->area = pad;
+    changer->changeTypeUI = arrow->AddComponent<ChangeTypeUI>();
+    changer->changeTypeUI->arrowUI = AddAnchor(arrow->transform, "Face");
+    const auto canvas = ui::WorldCanvas(changer->changeTypeUI->arrowUI, "Canvas", {100, 100}, ARROW_ORDER);
+    canvas->drawOnTop = true;
+    ui::Icon(ui::Picture(canvas, "Btn_Purple3").Size(96, 100), "Icon/Swap", 70).At(0, 5);
+}
+
+template <class Pad>
+Ref<Pad> BuildPad(const Ref<Transform>& parent, int stageId, Vec3 position, SpritePtr icon) {
+    const Ref<Pad> pad = AddAnchor(parent, "UpgradeArea")->gameObject->AddComponent<Pad>();
+    pad->gameObject->SetActive(false);
+    pad->transform->SetPosition(position);
+    pad->transform->SetEulerAngles({});
+    pad->transform->SetLocalScale(PAD_SCALE);
+    pad->previewOffset = PREVIEW_OFFSET;
+
+    const PadParts parts = AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::PURPLE});
+    pad->upgradeAreaObject = parts.body->gameObject;
+    pad->upgradeIconRenderer = parts.icon;
+    parts.icon->transform->SetLocalPosition({-0.2f, 0.38f, 0});
+    pad->upgradeIconRenderer2 = AddPadIcon(parts.face, "Badge", NamedSprite("Icon/Up"), {0.55f, 0.36f}, 0.65f);
+    ++pad->upgradeIconRenderer2->sortingOrder;
+    AddAdOffer(*pad);
+    return pad;
+}
+
+}  // namespace
+
+void AddUpgradePad(const Ref<Node>& node, int stageId, Vec3 position) {
+    const auto pad = node->upgradeArea = BuildPad<UpgradeArea>(node->transform, stageId, position, {});
+    pad->node = node;
+    AddTypeChanger(pad, {4.4f, 3.6f}, 2.9f);
+}
+
+void AddUpgradePad(const Ref<TableArea>& area, int stageId, Vec3 position) {
+    const SpritePtr picture = area->table->gradeObjectThumbnails.at(1).typeSprites.at(0);
+    const auto pad = area->tableUpgradeArea = BuildPad<TableUpgradeArea>(area->transform, stageId, position, picture);
+    pad->tableArea = area;
+    AddTypeChanger(pad, {3.4f, 3.4f}, 2.4f);
+}

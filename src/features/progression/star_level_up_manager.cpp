@@ -1,0 +1,255 @@
+#include "features/progression/star_level_up_manager.h"
+
+#include "app/app.h"
+#include "engine/core/format.h"
+#include "features/boosts/boost_popups.h"
+#include "features/boosts/boost_state.h"
+#include "features/progression/rolling_quest_manager.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/staff/staff_manager.h"
+#include "framework/assets/object_util.h"
+#include "framework/log/debug_logger.h"
+#include "game/flow/feature_buttons.h"
+#include "game/flow/flow_progress.h"
+#include "game/map/world_map_entry.h"
+#include "game/session/remote_switches.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "save/save_keeper.h"
+#include "services/analytics/analytics_helper.h"
+#include "statics/stage/stage_data.h"
+#include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/rewarded_ad.h"
+#include "ui/hud/widgets/ui_occlusion.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/customers/trouble_manager.h"
+#include "world/player/camera/follow_camera.h"
+
+namespace {
+
+using enum EStarLevelRewardType;
+using Statics::StarLevelInfo;
+using Currencies = std::vector<StarLevelInfo::CurrencyReward>;
+
+constexpr std::string_view TRANSACTION = "Star_LevelUp_Reward";
+
+const StarLevelInfo* FindRow(int starLevelId) { return Statics::StarLevelData::Data().Find(starLevelId); }
+
+const StarLevelInfo* RequireRow(int starLevelId) {
+    const StarLevelInfo* row = FindRow(starLevelId);
+    if (!row) DebugLogger::LogError(Format("[StarLevelRewardManager.Reward] Failed to open view. id : {0}", starLevelId));
+    return row;
+}
+
+int IndexFrom(EStarLevelRewardType first, EStarLevelRewardType type) { return ToInt(type) - ToInt(first); }
+
+bool IsStaffDraw(EStarLevelRewardType type) { return type >= StaffDraw1 && type <= StaffDraw4; }
+
+// Those that mean something with the kind of crew that the stage has. The real-prize event is never opened by a level.
+std::vector<EStarLevelRewardType> RewardsOf(const StarLevelInfo& row) {
+    const bool hires = Game().Switches().UsesHiredWorkers();
+    std::vector<EStarLevelRewardType> rewards;
+    for (const EStarLevelRewardType type : row.rewardTypes) {
+        const bool isUniform = type == WorkerChangeInAppearance0 || type == WorkerChangeInAppearance1;
+        if (type != None && type != RealEventUnlock && !(hires ? IsStaffDraw(type) : isUniform))
+            rewards.push_back(type);
+    }
+    return rewards;
+}
+
+// As the table lists them.
+Currencies CurrenciesOf(const StarLevelInfo& row) {
+    Currencies currencies;
+    for (const auto& currency : row.currencyRewards)
+        if (currency.type != ECurrencyType::Unknown) currencies.push_back(currency);
+    return currencies;
+}
+
+// As they are paid at this moment.
+Currencies PaymentOf(const StarLevelInfo& row) {
+    Currencies payment = CurrenciesOf(row);
+    for (auto& [type, value] : payment) {
+        if (type != ECurrencyType::Money && type != ECurrencyType::Money_Event) continue;
+        const int64_t amount = Saturate<int>(int64_t{value} * Game().CurStageData()->money_unit);
+        value = Saturate<int>(amount * Game().Boosts().PriceDouble() * Game().Boosts().SubscritionPriceDouble());
+    }
+    return payment;
+}
+
+// The counters show it later, and until then its jewels cannot be spent.
+void CurrencyReward(const Currencies& payment) {
+    constexpr auto SILENT = WalletSet::Notice::Silent;
+    WalletSet& wallets = Game().Wallets();
+    for (const auto& [type, value] : payment) {
+        if (type == ECurrencyType::Money || type == ECurrencyType::Money_Event) {
+            wallets.SetMoney(SaturatingAdd(wallets.Money(), value), SILENT);
+            Game().Saves().SaveMoneyFile();
+            const auto item = type == ECurrencyType::Money ? ECurrencyItemType::Money : ECurrencyItemType::Money_Event;
+            AnalyticsHelper::Transaction(TRANSACTION, item, value, 0, 0, 0);
+        } else if (type == ECurrencyType::Jewel) {
+            wallets.SetJewel(SaturatingAdd(wallets.Jewel(), value), SILENT);
+            wallets.unusableJewel = value;
+            AnalyticsHelper::Transaction(TRANSACTION, ECurrencyItemType::Jewel, 0, value, 0, 0);
+        } else if (type == ECurrencyType::Token) {
+            wallets.SetToken(SaturatingAdd(wallets.Token(), value), SILENT);
+            AnalyticsHelper::Transaction(TRANSACTION, ECurrencyItemType::Token, 0, 0, value, 0);
+        }
+    }
+}
+
+void ReleaseCurrencies() {
+    Game().Wallets().unusableJewel = 0;
+    Game().AnnounceCurrencies();
+}
+
+void TakeItemReward(const StarLevelInfo& row) {
+    for (const EStarLevelRewardType type : RewardsOf(row))
+        if (IsStaffDraw(type)) StaffManager::DrawNoPaidNoDirection(IndexFrom(StaffDraw1, type) + 1);
+}
+
+void GrantBoost(EStarLevelRewardType type) {
+    if (type == WorkerSpeedUp) Hud().Area<BoostPopups>().WorkerMoveSpeedBoostADReward();
+    if (type == WorkerCapacityUp) Hud().Area<BoostPopups>().WorkerCapacityBoostADReward();
+    if (type == FastEat) Hud().Area<BoostPopups>().FoodEatSpeedBoostADReward();
+}
+
+void UnlockFeature(EStarLevelRewardType type, bool isLoadReward) {
+    Stage& stage = *Game().curStage;
+    switch (type) {
+        case WorkerChangeInAppearance0: return stage.ChangeWorkerSkin(1, isLoadReward);
+        case WorkerChangeInAppearance1: return stage.ChangeWorkerSkin(2, isLoadReward);
+        case NewStage: Game().CurInstanceData().isRewardNewStage = true; return;
+        case ShowSpecialOrder: return Singletons::phoneOrderManager()->Open(isLoadReward);
+        case NewStructure0:
+        case NewStructure1:
+        case NewStructure2:
+        case NewStructure3: return stage.OpenStructure(IndexFrom(NewStructure0, type), isLoadReward);
+        case NewVehicle: return stage.OpenNewVehicle(1);
+        case MapUnLock: return Game().MapEntry().OpenWorldMapButton(isLoadReward);
+        case CleanBotUnlock: return Hud().Cleaning().OpenCleanerButton(!isLoadReward);
+        case DisturbingCustomerUnlock: return Singletons::troubleManager()->AppearTrouble(isLoadReward);
+        case EventStageUnlock: return Game().Buttons().ActiveEventStageButton(isLoadReward);
+        case RollingQuestUnlock: return RollingQuestManager::Play();
+        case SalesChallengeOpen:
+            if (TutorialManager::IsEnableTutorial(ETutorialType::SalesChallenge))
+                Hud().Events().OpenSalesChallengeButton(!isLoadReward);
+            return;
+        default: return;
+    }
+}
+
+// Gives the district that it opens, if any.
+Ref<Transform> AdjustReward(EStarLevelRewardType type, bool isLoadReward) {
+    if (StarLevelHelper::IsLockArea(type)) return Game().curStage->OpenDistrict(false, IndexFrom(Region0UnLock, type));
+    if (StarLevelHelper::IsLockSpecialArea(type))
+        return Game().curStage->OpenDistrict(true, IndexFrom(Zone1Unlock, type));
+    if (!isLoadReward) GrantBoost(type);
+    UnlockFeature(type, isLoadReward);
+    return {};
+}
+
+// Gives what the camera could visit.
+std::vector<Ref<Transform>> TakeReward(const StarLevelInfo& row, bool isLoadReward) {
+    std::vector<Ref<Transform>> sights;
+    for (const EStarLevelRewardType type : RewardsOf(row)) {
+        Guarded("StarLevelUpManager.TakeReward", [&] {
+            const Ref<Transform> sight = AdjustReward(type, isLoadReward);
+            if (sight && sight->gameObject->ActiveSelf()) sights.push_back(sight);
+        });
+    }
+    return sights;
+}
+
+}  // namespace
+
+bool StarLevelUpManager::DrawsStaff() {
+    return Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF && !Game().IsEventStage();
+}
+
+void StarLevelUpManager::Reward(int starLevelId, Callback<bool> completeGetAction) {
+    _completeGetAction = std::move(completeGetAction);
+    const StarLevelInfo* row = RequireRow(starLevelId);
+    if (!row) return;
+    CurrencyReward(PaymentOf(*row));
+    if (DrawsStaff()) TakeItemReward(*row);
+}
+
+void StarLevelUpManager::LoadReward(int starLevelId) {
+    if (const StarLevelInfo* row = FindRow(starLevelId)) TakeReward(*row, true);
+}
+
+void StarLevelUpManager::LoadItemReward(int starLevelId) {
+    if (const StarLevelInfo* row = FindRow(starLevelId)) TakeItemReward(*row);
+}
+
+void StarLevelUpManager::ReleaseReward() {
+    Singletons::phoneOrderManager()->Close();
+    Hud().Cleaning().CloseCleanerButton();
+    Game().curStage->CloseNewVehicle();
+    Singletons::troubleManager()->DisAppearTrouble();
+}
+
+void StarLevelUpManager::Open(int starLevelId) {
+    _waitFocus.push_back(starLevelId);
+    if (_waitFocus.size() == 1) App::Coroutine(WaitFocus());
+}
+
+// An open view shuts the camera's gate, so the views come one after another.
+Routine StarLevelUpManager::WaitFocus() {
+    while (!_waitFocus.empty()) {
+        co_await WaitUntil([] { return !Game().isLoading && GameCamera().EnableFocus(); });
+        const int starLevelId = _waitFocus.front();
+        _waitFocus.pop_front();
+        Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
+    }
+}
+
+void StarLevelUpManager::Show(int starLevelId) {
+    Game().Wallets().unusableJewel = 0;
+    // The view of a stage that has been left would hand its rewards to this one.
+    if (StarLevelHelper::GetStageId(starLevelId) != Game().StageId()) return;
+    if (!_view) CreateView();
+    const StarLevelInfo* row = RequireRow(starLevelId);
+    if (!_view || !row) return;
+
+    _view->Open(row->level, RewardsOf(*row), CurrenciesOf(*row));
+    _shown = *row;
+    Hud().jewelBox->SetActive(true);
+    Hud().tokenBox->SetActive(true);
+}
+
+void StarLevelUpManager::CreateView() {
+    _view = ObjectUtil::LoadAndInstantiate<StarLevelUpView>(Template(StarLevelUpView::PATH));
+    if (!_view) return DebugLogger::LogError("[StarLevelRewardManager.CreateView] Failed to create popupView.");
+    Hud().occlusionChecker->RegisterCanvas(_view->GetComponent<Canvas>());
+    _view->Init({this, &StarLevelUpManager::OnChoice});
+    DontDestroyOnLoad(_view->gameObject);
+}
+
+void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
+    using enum StarLevelUpView::Choice;
+    // The amounts are those of the press, whatever has happened by the end of an ad.
+    const Callback<> payAgain(Game(), [payment = PaymentOf(*_shown)] {
+        CurrencyReward(payment);
+        ReleaseCurrencies();
+    });
+    if (choice == DoubleForAd) RewardedAd::Watch(RewardedPlacement::starlv_x2, payAgain, {.leadsToOffer = false});
+    if (choice == DoubleForFree || choice == DoubleForJewels) payAgain();
+    if (choice == DoubleForJewels)
+        AnalyticsHelper::Transaction(TRANSACTION, ECurrencyItemType::Jewel, 0, 0, 0, WalletSet::AD_JEWEL_USE_VALUE);
+    Close(choice != Decline);
+}
+
+void StarLevelUpManager::Close(bool isDouble) {
+    const StarLevelInfo row = *std::exchange(_shown, std::nullopt);
+    _view->Close(isDouble);
+    ReleaseCurrencies();
+
+    const bool hadNewStage = Game().CurInstanceData().isRewardNewStage;
+    GameCamera().Focus(TakeReward(row, false));
+    _completeGetAction(DrawsStaff() && std::ranges::any_of(row.rewardTypes, IsStaffDraw));
+    if (!hadNewStage && Game().CurInstanceData().isRewardNewStage) Game().MapEntry().ShowButtonNewPin();
+    Game().Flow().StageProgressCheck();
+}

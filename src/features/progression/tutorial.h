@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class TutorialView;
+
+// One tutorial: its stored completion, and the overlay that shows its steps, which is made on first use.
+class ITutorial {
+public:
+    struct Spec {
+        std::string_view name, key;
+        const char* prefabPath;
+        // For a tutorial that stores its step.
+        std::string_view indexKey{};
+    };
+
+    explicit ITutorial(Spec spec) : _spec(spec) {}
+    virtual ~ITutorial() = default;
+
+    void SetCompleteTutorial(bool isComplete);
+    bool IsCompleteTutorial() const;
+    virtual bool IsEnableTutorial() const { return !IsCompleteTutorial(); }
+    bool IsFirstTime() const { return !_spec.indexKey.empty() && GetIndex() == 0; }
+    int GetIndex() const;
+    void SetIndex(int index);
+
+    // The last step calls `closeAction`. False when there is no overlay to show it on.
+    virtual bool Play(int stepNumber, Callback<> closeAction);
+    void End();
+    // Puts back whatever the overlay has borrowed, and hides it.
+    void Clear();
+
+private:
+    void CreateView(Callback<> closeAction);
+
+    Spec _spec;
+    Ref<TutorialView> _view;
+};

@@ -1,0 +1,218 @@
+#include "world/upgrades/upgrade_object_view.h"
+
+#include "app/haptics/taptic.h"
+#include "engine/core/format.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/text_helper.h"
+#include "game/map/world_map_manager.h"
+#include "save/save_keeper.h"
+#include "services/analytics/analytics_sender.h"
+#include "ui/hud/rewarded_ad.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/kit/audio/sound_manager.h"
+#include "ui/kit/locale/locale_helper.h"
+#include "ui/kit/locale/string_manager.h"
+#include "world/player/cut_scenes/direction_manager.h"
+#include "world/upgrades/upgrade_pad.h"
+
+namespace {
+
+struct KindNames {
+    std::string_view objectName;
+    RewardedPlacement placement;
+};
+
+// By EUpgradeObjectView.
+constexpr std::array<KindNames, ToInt(EUpgradeObjectView::Total)> KINDS{{{"machine", RewardedPlacement::up_machine},
+                                                                         {"counter", RewardedPlacement::up_counter},
+                                                                         {"drive", RewardedPlacement::up_dthru},
+                                                                         {"package", RewardedPlacement::up_pktable},
+                                                                         {"table", RewardedPlacement::up_table}}};
+// By Payment.
+constexpr std::array<std::string_view, 3> PAYMENT_NAMES{"none", "ad", "jewel"};
+
+std::string Localized(std::string_view key) { return Common::Helper::GetLanguageLocale(StringManager::ChangeKey(key)); }
+
+// The last entry serves any higher index.
+template <class T>
+const T& AtOrLast(const std::vector<T>& list, int index) {
+    return list.at(std::min<size_t>(index, list.size() - 1));
+}
+
+// Empty for no gain.
+std::string GainText(const UpgradePad::Ability& ability) {
+    using enum UpgradePad::Ability::Measure;
+    const int gain = ability.measure == Seconds ? CeilToInt((1 - ability.value / ability.base) * 100)
+                                                : static_cast<int>(ability.value - ability.base);
+    if (gain == 0) return {};
+    return Format(ability.measure == Count ? "{0} <color=#059800>+{1}</color>" : "{0} <color=#059800>+{1}%</color>",
+                  Localized(ability.localeKey), gain);
+}
+
+std::string AbilityText(const UpgradePad& pad, int type, bool isNewGrade) {
+    std::string text = isNewGrade && pad.IsEmployGrade() ? Localized("UPGRADE_HIRE_EXPERT") : "";
+    for (const UpgradePad::Ability& ability : pad.Abilities(type)) {
+        if (const std::string line = GainText(ability); !line.empty()) text += (text.empty() ? "" : "\n") + line;
+    }
+    return text.empty() ? " - " : text;
+}
+
+std::string StarText(int exp) {
+    if (exp == 0) return "<color=#059800>-</color>";
+    return Format(exp > 0 ? "<color=#059800>+{0}</color>" : "<color=#E62600>{0}</color>", exp);
+}
+
+int ExpOfChange(const UpgradePad& pad, int type) { return pad.BonusExp(type) - pad.BonusExp(pad.CurType()); }
+
+// Even a bonus of nothing makes the star bar show the grade's own experience.
+void ApplyUpgrade(UpgradePad& pad, int type) {
+    pad.Upgrade(type, false, true);
+    StarLevelHelper::AcquireExp(pad.BonusExp(type), pad.FacilityTransform()->Position());
+}
+
+void ApplyChange(UpgradePad& pad, int type) {
+    const int exp = ExpOfChange(pad, type);
+    pad.ChangeType(type);
+    if (exp != 0) StarLevelHelper::AcquireExp(exp, pad.FacilityTransform()->Position());
+}
+
+// A pad whose paid grade is never applied would stay dead.
+void SettleUnchosen(const Ref<UpgradePad>& pad) {
+    if (pad && pad->isUpgrade) ApplyUpgrade(*pad, 0);
+}
+
+}  // namespace
+
+Ref<UpgradePad>& UpgradeObjectView::Selection(EUpgradeObjectView kind) {
+    return kind == EUpgradeObjectView::TABLE ? selectedTableUpgradeArea : selectedUpgradeArea;
+}
+
+void UpgradeObjectView::Select(const Ref<UpgradePad>& pad) { Selection(pad->Kind()) = pad; }
+
+void UpgradeObjectView::Deselect(const Ref<UpgradePad>& pad) {
+    if (Ref<UpgradePad>& selection = Selection(pad->Kind()); selection == pad) selection = {};
+}
+
+bool UpgradeObjectView::IsActiveAnyone() const {
+    return panel->ActiveSelf() || !Hud().leftButtons->ActiveSelf() || !Hud().rightButtons->ActiveSelf();
+}
+
+bool UpgradeObjectView::IsEnablePopup() const {
+    UIManager& hud = Hud();
+    const Ref<WorldMapManager>& map = Singletons::worldMapManager();
+    return !Singletons::transitionManager()->IsTransitioning() && StarLevelManager::GetReservedViewCount() <= 1 &&
+           !StarLevelManager::IsOpenView() && !Singletons::directionManager()->IsDirecting() &&
+           !(map && map->worldMap->ActiveSelf()) && !hud.IsAnyPopupOpen() && !IsActiveAnyone() && !hud.IsStoreOpen() &&
+           !hud.offlineRewardUI->ActiveSelf() && !hud.IsUpgradePanelOpen();
+}
+
+// Opening.
+
+void UpgradeObjectView::Open(EUpgradeObjectView popupView) { StartRoutine(WaitFocus(popupView, false)); }
+
+void UpgradeObjectView::OpenChangeType(EUpgradeObjectView popupView) { StartRoutine(WaitFocus(popupView, true)); }
+
+Routine UpgradeObjectView::WaitFocus(EUpgradeObjectView kind, bool isChangeType) {
+    const Ref<UpgradePad> pad = Selection(kind);
+    ++_waiting;
+    co_await WaitUntil([this] { return IsEnablePopup(); });
+    --_waiting;
+
+    if (!pad || Selection(kind) != pad) {
+        if (!isChangeType) SettleUnchosen(pad);
+        co_return;
+    }
+    _kind = kind;
+    _isChangeType = isChangeType;
+    _shownPad = pad;
+    Show(*pad);
+}
+
+void UpgradeObjectView::Show(const UpgradePad& pad) {
+    panel->SetActive(true);
+    LocaleHelper::Localize(titleText, _isChangeType ? "UPGRADE_CHANGE_TYPE" : "Upgrade");
+    LocaleHelper::Localize(levelText, "UPGRADE_LEVEL", pad.Grade() + 1);
+    for (int type = 0; type < std::ssize(slots); ++type) FillSlot(pad, type);
+    Preview(pad.CurType());
+    ShowColumns(false);
+}
+
+void UpgradeObjectView::FillSlot(const UpgradePad& pad, int type) {
+    const Slot& slot = slots[type];
+    const std::vector<SpritePtr>& pictures = AtOrLast(pad.Thumbnails(), pad.Grade()).typeSprites;
+    if (!pictures.empty()) slot.thumbnail->SetSprite(AtOrLast(pictures, type));
+    slot.abilityText->SetText(AbilityText(pad, type, !_isChangeType));
+    const int gradeExp = StarLevelHelper::GetExp(pad.ExpType(), true) + pad.BonusExp(type);
+    slot.starText->SetText(StarText(_isChangeType ? ExpOfChange(pad, type) : gradeExp));
+
+    const bool isInUse = _isChangeType && type == pad.CurType();
+    slot.inUse->SetActive(isInUse);
+    slot.confirm->gameObject->SetActive(!isInUse);
+}
+
+void UpgradeObjectView::ShowColumns(bool shown) {
+    Hud().leftButtons->SetActive(shown);
+    Hud().rightButtons->SetActive(shown);
+}
+
+// The buttons.
+
+void UpgradeObjectView::Preview(int type) {
+    for (int i = 0; i < std::ssize(slots); ++i) slots[i].select->SetActive(i == type);
+    if (const Ref<UpgradePad>& pad = Selection(_kind)) pad->Preview(type);
+    if (_kind == EUpgradeObjectView::COUNTER && !_isChangeType) PlayTutorial(type);
+}
+
+void UpgradeObjectView::Choose(int type, Payment payment) {
+    if (payment != Payment::Ad) return Confirm(type, payment);
+    RewardedAd::Watch(KINDS.at(ToInt(_kind)).placement, {this, [this, type] { Confirm(type, Payment::Ad); }},
+                      {.leadsToOffer = false});
+}
+
+void UpgradeObjectView::Confirm(int type, Payment payment) {
+    Sounds().PlayFXOneShot(SoundId::Upgrade);
+    Taptic::Light();
+    if (const Ref<UpgradePad> pad = Selection(_kind)) (_isChangeType ? ApplyChange : ApplyUpgrade)(*pad, type);
+    Close();
+    Game().Saves().SaveInstanceData();
+    AnalyticsSender::DesignEvent().SendEvent(_isChangeType ? "facility_change_type" : "facility_upgrade",
+                                             Format("type_{0}", type), PAYMENT_NAMES.at(ToInt(payment)),
+                                             KINDS.at(ToInt(_kind)).objectName);
+}
+
+void UpgradeObjectView::Close() {
+    const Ref<UpgradePad> pad = std::exchange(_shownPad, {});
+    if (!_isChangeType) SettleUnchosen(pad);
+    if (pad) pad->Preview(pad->CurType());
+    selectedUpgradeArea = selectedTableUpgradeArea = {};
+    panel->SetActive(false);
+    ShowColumns(true);
+}
+
+// Step n points at slot n, and previewing that slot moves on. Nothing can be chosen until the last has been seen.
+void UpgradeObjectView::PlayTutorial(int previewedType) {
+    constexpr ETutorialType TUTORIAL = ETutorialType::Counter;
+    if (!TutorialManager::IsEnableTutorial(TUTORIAL) || (previewedType == 0 && _tutorialStep > 1)) return;
+    const int order = previewedType == 0 ? _tutorialStep : previewedType + 1;
+    if (order > 0) {
+        TutorialManager::Play(TUTORIAL, order);
+    } else if (!TutorialManager::TryStart(TUTORIAL)) {
+        return;
+    }
+    ++_tutorialStep;
+
+    const bool isOver = order >= std::ssize(slots);
+    closeButton->SetInteractable(isOver);
+    for (int i = 0; i < std::ssize(slots); ++i) {
+        slots[i].confirm->SetInteractable(isOver);
+        slots[i].canvas->overrideSorting = i == order;
+        slots[i].canvas->sortingOrder = TutorialManager::SORTING_ORDER + 1;
+    }
+}

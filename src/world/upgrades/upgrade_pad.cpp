@@ -1,0 +1,237 @@
+#include "world/upgrades/upgrade_pad.h"
+
+#include "app/haptics/taptic.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "framework/gameplay/object_pool_manager.h"
+#include "game/session/wallet_set.h"
+#include "save/save_keeper.h"
+#include "services/analytics/analytics_helper.h"
+#include "ui/hud/rewarded_ad.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/world/object_gauge.h"
+#include "ui/kit/audio/sound_manager.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/upgrades/upgrade_object_view.h"
+
+UpgradePad::UpgradePad() { _rules = {.needsWalkIn = true, .releasesAfterRun = false}; }
+
+EStarLevelFacilityType UpgradePad::ExpType() const {
+    using enum EStarLevelFacilityType;
+    return std::array{Machine, Counter, DriveThru, PackageTable, Table}.at(ToInt(Kind()));
+}
+
+int UpgradePad::BonusExp(int type) const {
+    return StarLevelHelper::GetExp(ExpType(), type < FIRST_PREMIUM_TYPE) - StarLevelHelper::GetExp(ExpType(), true);
+}
+
+void UpgradePad::Awake() {
+    PayArea::Awake();
+    // A load may have given it a remainder before it awakes.
+    if (curCost.Count() == 0) InitPrice();
+}
+
+void UpgradePad::OnEnable() {
+    PayArea::OnEnable();
+    upgradeAreaObject->SetActive(!isUpgrade);
+    SetGauge(adSlide, 0);
+    ShowAdOffer(false);
+}
+
+void UpgradePad::Update() {
+    if (isUpgrade) return;
+    upgradeAreaObject->SetActive(FacilityTransform()->gameObject->ActiveInHierarchy());
+    if (IsOnSale() || Tweens::IsTweening(slide) || Tweens::IsTweening(adSlide)) return;
+    InitPrice();
+    Retire();
+}
+
+// The price.
+
+std::span<const CostItem> UpgradePad::FullCost() const {
+    // Entry 0 is the build pad's.
+    const size_t next = std::max(Grade() + 1, 1);
+    if (next >= LevelCost().size()) return {};
+    return LevelCost()[next].cost;
+}
+
+bool UpgradePad::IsOnSale() const {
+    const auto isMoney = [](const CostItem& item) { return item.itemType == ItemType::Money && item.itemCount > 0; };
+    return std::ranges::any_of(FullCost(), isMoney) && RemainingCount() > 0;
+}
+
+void UpgradePad::PriceSetting() {
+    PayArea::Reset();
+    if (FullCost().empty()) Retire();
+}
+
+void UpgradePad::SetPrice(const CostMap& cost) {
+    PayArea::SetPrice(cost);
+    if (!IsPaidOff()) return;
+    PayArea::Reset();
+    Retire();
+}
+
+void UpgradePad::SetSprite(SpritePtr sprite1, SpritePtr sprite2) {
+    if (sprite1) upgradeIconRenderer->sprite = std::move(sprite1);
+    if (sprite2) upgradeIconRenderer2->sprite = std::move(sprite2);
+}
+
+// The facility puts it out again while upgrades are granted.
+void UpgradePad::Retire() { gameObject->SetActive(false); }
+
+// Paying.
+
+void UpgradePad::OnPlayerStill() {
+    if (isADArea) {
+        StartCharging(adSlide, AD_CHARGE_STEPS, {this, &UpgradePad::OnCharged});
+    } else {
+        StartPaying();
+    }
+}
+
+void UpgradePad::OnPlayerLeft() {
+    if (!adCharge) PayArea::OnPlayerLeft();
+}
+
+void UpgradePad::OnLastUnitTaken(ItemType) {
+    // From here on the pad stays out, or the last unit would land on nothing.
+    isUpgrade = true;
+    // The level-up waits for the choice of a type.
+    StarLevelManager::AddExp(ExpType(), true, false);
+}
+
+void UpgradePad::OnLastUnitLanded(ItemType type) {
+    if (type == ItemType::Money) Report(EUpgradeCurrentType::Money, TotalCount());
+    Raise();
+    if (!HasTypeChoice()) StarLevelHelper::AcquireExp(0, FacilityTransform()->Position());
+    Game().Saves().SaveInstanceData();
+
+    constexpr float FILL_SECONDS = 0.1f;
+    UpdateAreaGauge(slide, slideMaxValue, FILL_SECONDS);
+    // Unlike a gauge's completion, this comes even if the pad is switched off meanwhile.
+    Invoke("Complete", FILL_SECONDS, [this] {
+        Withdraw();
+        PresentGrade(true);
+    });
+}
+
+// The label keeps its text until the grade is applied.
+void UpgradePad::Raise() {
+    RaiseFacility();
+    LoadCost(FullCost());
+}
+
+void UpgradePad::Withdraw() {
+    isUpgrade = true;
+    ReleasePlayer();
+    upgradeAreaObject->SetActive(false);
+}
+
+void UpgradePad::PresentGrade(bool enableSave) {
+    if (!HasTypeChoice()) return Upgrade(0, true, enableSave);
+    FocusInfo visit{.targetOffset = previewOffset, .nextDelay = Hud().upgradeObjectView->upgradeFocusTime};
+    (Kind() == EUpgradeObjectView::TABLE ? visit.goAction : visit.focusAction) = {this, &UpgradePad::OpenPopup};
+    GameCamera().Focus(FacilityTransform(), visit);
+}
+
+void UpgradePad::OpenPopup() {
+    Hud().upgradeObjectView->Select(this);
+    Hud().upgradeObjectView->Open(Kind());
+}
+
+void UpgradePad::Report(EUpgradeCurrentType costType, int costValue) const {
+    AnalyticsHelper::Upgrade(EUpgradeType::Facility, WhereToUse(), Grade(), costType, costValue);
+}
+
+// Applying.
+
+void UpgradePad::Upgrade(int type, bool focus, bool enableSave) {
+    UpgradeCount() = std::max(UpgradeCount() - 1, 0);
+    ApplyType(type, true);
+    if (focus && GameCamera().isFollowingMode) {
+        GameCamera().Focus(FacilityTransform(), {.completeAction = {this, &UpgradePad::OfferNextGrade}});
+    } else {
+        OnUpgradedInPlace();
+        OfferNextGrade();
+    }
+    if (enableSave) Game().Saves().SaveInstanceData();
+}
+
+void UpgradePad::OfferNextGrade() {
+    PayArea::Reset();
+    ReleasePlayer();
+    if (UpgradeCount() == 0) Retire();
+    upgradeAreaObject->SetActive(true);
+    isUpgrade = false;
+}
+
+void UpgradePad::ChangeType(int type) {
+    ApplyType(type, false);
+    Game().Saves().SaveInstanceData();
+}
+
+// The ad in place of the price.
+
+void UpgradePad::ShowAdOffer(bool offered) {
+    isADArea = offered;
+    ShowSigns(offered);
+    adSlide->gameObject->SetActive(offered);
+    slide->gameObject->SetActive(!offered);
+}
+
+void UpgradePad::ChangeADArea() { StartRoutine("ChangeADAreaCoroutine", ChangeADAreaCoroutine()); }
+
+Routine UpgradePad::ChangeADAreaCoroutine() {
+    while (enterPlayer) co_await NextFrame();
+    ShowAdOffer(true);
+    adTimerGauge->GaugeChange(AD_OFFER_SECONDS, 0, false);
+    co_await WaitForSeconds(AD_OFFER_SECONDS);
+    while (enterPlayer) co_await NextFrame();
+    ShowAdOffer(false);
+}
+
+void UpgradePad::OnCharged() {
+    adCharge = true;
+    if (Game().Wallets().UseJewelSkipAD()) {
+        UpgradeReward();
+        if (Kind() != EUpgradeObjectView::TABLE) AnalyticsHelper::SendWhereToUseTutorialJewel(WhereToUse());
+        return Report(EUpgradeCurrentType::Jewel, WalletSet::AD_JEWEL_USE_VALUE);
+    }
+    // An ad is reported when it is asked for, and again when it is earned.
+    Report(EUpgradeCurrentType::Ad, 1);
+    const auto earned = [this] {
+        Report(EUpgradeCurrentType::Ad, 1);
+        UpgradeReward();
+    };
+    RewardedAd::Watch(RewardedPlacement::best_upgrade, {this, earned});
+}
+
+void UpgradePad::UpgradeReward() {
+    if (isUpgrade || FullCost().empty()) return;
+    Sounds().PlayFXOneShot(SoundId::BuildComplete);
+    Pools().PopFromPool(ParticleType::BuildEffect, transform->Position());
+    Taptic::Light();
+    Settle();
+    SetGauge(adSlide, 0);
+    adCharge = false;
+    ShowAdOffer(false);
+
+    Raise();
+    Withdraw();
+    PresentGrade(false);
+    if (HasTypeChoice()) {
+        StarLevelManager::AddExp(ExpType());
+    } else {
+        StarLevelManager::AcquireExp(ExpType(), FacilityTransform()->Position(), true);
+    }
+    Game().Saves().SaveInstanceData();
+}
+
+void UpgradePad::CreateForCheat() {
+    if (!gameObject->ActiveInHierarchy()) return;
+    StopAllRoutines();
+    UpgradeReward();
+}

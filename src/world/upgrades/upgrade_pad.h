@@ -1,0 +1,113 @@
+#pragma once
+
+#include "services/analytics/analytics_vocabulary.h"
+#include "statics/vocabulary/star_level_types.h"
+#include "world/stations/graded_station.h"
+#include "world/zones/pay_area.h"
+
+class ObjectGauge;
+class SpriteRenderer;
+
+NAMED_ENUM(EUpgradeObjectView, MACHINE, COUNTER, DRIVETHUCOUNTER, PACKAGETABLE, TABLE, Total);
+
+// The pad on which a facility's next grade is paid for; what remains of that price is curCost. Paying raises the grade
+// with type 0, and the upgrade popup then applies the type that the player chooses. Subclasses lead to the facility.
+class UpgradePad : public PayArea {
+public:
+    // Types from this one on earn more experience.
+    static constexpr int FIRST_PREMIUM_TYPE = 2;
+    static constexpr float AD_OFFER_SECONDS = 15;
+
+    // One thing that a type is good at.
+    struct Ability {
+        enum class Measure { Seconds, Count, Percent };
+        std::string_view localeKey;
+        Measure measure;
+        // At the present grade, and as the facility was built.
+        float value, base;
+    };
+
+    // The visible body, which is hidden while the facility is not built or a grade waits.
+    Ref<GameObject> upgradeAreaObject;
+    Ref<ObjectGauge> adTimerGauge;
+    Ref<SpriteRenderer> upgradeIconRenderer, upgradeIconRenderer2;
+    LINKS_WITH(PayArea, upgradeAreaObject, adTimerGauge, upgradeIconRenderer, upgradeIconRenderer2)
+    // Of the camera, while the popup shows.
+    Vec3 previewOffset{-1.5f, 0, -1.5f};
+
+    // A paid grade waits to be applied.
+    bool isUpgrade = false;
+    // The ad gauge has filled.
+    bool adCharge = false;
+
+    UpgradePad();
+
+    // The facility.
+    virtual EUpgradeObjectView Kind() const = 0;
+    virtual Ref<Transform> FacilityTransform() const = 0;
+    virtual int Grade() const = 0;
+    virtual int CurType() const = 0;
+    virtual const std::vector<StageTypeThumbnails>& Thumbnails() const = 0;
+    virtual std::vector<Ability> Abilities(int type) const = 0;
+    // Whether the present grade is the one that brings a worker.
+    virtual bool IsEmployGrade() const { return false; }
+    virtual void Preview(int type) = 0;
+    bool HasTypeChoice() const { return Thumbnails().size() >= 2; }
+    EStarLevelFacilityType ExpType() const;
+    // What the type earns on top of the grade.
+    int BonusExp(int type) const;
+
+    // The price. It is empty at the top grade.
+    std::span<const CostItem> FullCost() const override;
+    // Loads the next grade's price, or retires the pad at the top grade.
+    void PriceSetting();
+    void SetPrice(const CostMap& cost) override;
+    // A null picture leaves its icon as it is.
+    void SetSprite(SpritePtr sprite1, SpritePtr sprite2);
+
+    // Makes the paid grade final, in that type. With `focus` the pad comes back only after a visit of the camera.
+    void Upgrade(int type, bool focus, bool enableSave);
+    void ChangeType(int type);
+
+    // Swaps the price for a rewarded ad, or back.
+    void ShowAdOffer(bool offered);
+    // Offers the ad for a while. Neither swap happens under the player's feet.
+    void ChangeADArea();
+    void CreateForCheat() override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void Reset() override { PriceSetting(); }
+
+protected:
+    virtual const std::vector<CostData>& LevelCost() const = 0;
+    // Upgrades that the stage has granted and that are not applied yet.
+    virtual int& UpgradeCount() = 0;
+    virtual EWhereToUse WhereToUse() const = 0;
+    virtual void RaiseFacility() = 0;
+    // Shows and records a type of the present grade. A new grade forgets the types that were bought before.
+    virtual void ApplyType(int type, bool isNewGrade) = 0;
+    // An upgrade has been applied without a visit of the camera.
+    virtual void OnUpgradedInPlace() {}
+
+    bool AcceptsPlayer() const override { return !isUpgrade && upgradeAreaObject->ActiveInHierarchy(); }
+    void OnPlayerStill() override;
+    void OnPlayerLeft() override;
+    void OnLastUnitTaken(ItemType type) override;
+    void OnLastUnitLanded(ItemType type) override;
+
+private:
+    bool IsOnSale() const;
+    void Retire();
+    void Raise();
+    void Withdraw();
+    void PresentGrade(bool enableSave);
+    void OpenPopup();
+    void OfferNextGrade();
+    void Report(EUpgradeCurrentType costType, int costValue) const;
+
+    Routine ChangeADAreaCoroutine();
+    void OnCharged();
+    void UpgradeReward();
+};
