@@ -16,6 +16,7 @@
 #include "content/text/text_gallery.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
+#include "content/views/progression.h"
 #include "content/views/widgets.h"
 #include "content/world/balloons.h"
 #include "content/world/customers.h"
@@ -47,6 +48,7 @@ void RegisterContent() {
     RegisterWorkerGallery();
     RegisterZoneContent();
     RegisterPlayerContent();
+    RegisterProgressionViews();
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();

@@ -46,6 +46,7 @@ constexpr TintedDrawing ICONS[] = {
     {"MaCafe", "shop", RED},
     {"Icon/Speed", "bolt", YELLOW},
     {"Icon/Up", "arrow_up", LIME},
+    {"Icon/Swap", "swap", YELLOW},
     {"Icon/Plus", "plus", LIME},
     {"Icon/Check", "check", LIME},
     {"Icon/Question", "question", WHITE},

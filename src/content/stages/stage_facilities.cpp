@@ -4,6 +4,7 @@
 #include "content/world/stations.h"
 #include "content/world/tuning.h"
 #include "content/world/workers.h"
+#include "content/world/upgrades.h"
 #include "content/world/zones.h"
 #include "game/stage/stage.h"
 #include "world/customers/dining/table.h"
@@ -104,8 +105,8 @@ private:
         _piece.offer = node->gameObject;
         _piece.grades = node->Station().gradeObjects;
         _piece.grades.at(0) = node->StationTransform()->gameObject;
-        AddUpgradePad(node);
-        if (node->upgradeArea) _piece.upgradePad = node->upgradeArea->gameObject;
+        AddUpgradePad(node, _zone.stageId, OnGround(_facility.upgradePad));
+        _piece.upgradePad = node->upgradeArea->gameObject;
     }
 
     void AddTable() {
@@ -118,13 +119,9 @@ private:
         _objects.tableAreas.push_back(area);
         for (size_t grade = 1; grade < area->table->gradeObjects.size(); ++grade)
             _piece.grades.push_back(area->table->gradeObjects[grade].tableObjects);
-        AddUpgradePad(area);
-        if (area->tableUpgradeArea) _piece.upgradePad = area->tableUpgradeArea->gameObject;
+        AddUpgradePad(area, _zone.stageId, OnGround(_facility.upgradePad));
+        _piece.upgradePad = area->tableUpgradeArea->gameObject;
     }
-
-    // These two fill `upgradeArea` and `tableUpgradeArea` with a pad at the stage's point `_facility.upgradePad`.
-    void AddUpgradePad(const Ref<Node>& /*node*/) { NotBuiltYet("AddUpgradePad"); }
-    void AddUpgradePad(const Ref<TableArea>& /*area*/) { NotBuiltYet("AddUpgradePad"); }
 
     void AddCleaner() {
         const size_t zone = ToInt(_facility.zone);

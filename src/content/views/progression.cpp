@@ -6,6 +6,7 @@
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "content/world/pools.h"
 #include "engine/render/particle_system.h"
 #include "game/session/wallet_set.h"
 
@@ -92,6 +93,7 @@ void RegisterProgressionViews() {
     AddSprite("Tutorial/HandPressed",
               [] { return Collage({{Drawing("ripple"), 0.36f, {0.42f, 0.8f}}, {Drawing("hand"), 0.86f}}); });
 
+    Resources::AddTemplate(PoolPath(UIEffectType::Star), [](Ref<Transform> parent) -> Ref<GameObject> { return ui::Icon(parent, "Star", 64); });
     Resources::AddTemplate(StarLevelUpView::PATH, BuildLevelUp);
     Resources::AddTemplate(StarLevelUpRewardView::PATH, BuildLevelUpReward);
     Resources::AddTemplate(CounterTutorial::PREFAB_PATH, [](Ref<Transform> parent) {

@@ -11,3 +11,7 @@ bool BattlePathManager::GetReceiveItem() {
     NotBuiltYet("BattlePathManager::GetReceiveItem");
     return false;
 }
+
+void BattlePathManager::Set(int, Callback<>) { NotBuiltYet("BattlePathManager::Set"); }
+
+void BattlePathManager::Open() { NotBuiltYet("BattlePathManager::Open"); }

@@ -43,7 +43,7 @@ Routine FollowRewards(bool isDraw) {
     }
     if (!isDraw) co_return;
     co_await WaitUntil(isFree);
-    StaffManager::ShowLevelUpDraw();
+    StaffManager::ShowDraw(EDrawPlaceType::LevelUp, false);
 }
 
 void CompleteAfterReward(bool isDraw) { App::Coroutine(FollowRewards(isDraw)); }

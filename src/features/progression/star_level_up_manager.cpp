@@ -73,7 +73,7 @@ Currencies PaymentOf(const StarLevelInfo& row) {
     for (auto& [type, value] : payment) {
         if (type != ECurrencyType::Money && type != ECurrencyType::Money_Event) continue;
         const int64_t amount = Saturate<int>(int64_t{value} * Game().CurStageData()->money_unit);
-        value = Saturate<int>(amount * Game().Boosts().PriceDouble() * Game().Boosts().SubscritionPriceDouble());
+        value = Saturate<int>(amount * Game().Boosts().priceDouble * Game().Boosts().subscritionPriceDouble);
     }
     return payment;
 }
@@ -106,7 +106,7 @@ void ReleaseCurrencies() {
 
 void TakeItemReward(const StarLevelInfo& row) {
     for (const EStarLevelRewardType type : RewardsOf(row))
-        if (IsStaffDraw(type)) StaffManager::DrawNoPaidNoDirection(IndexFrom(StaffDraw1, type) + 1);
+        if (IsStaffDraw(type)) StaffManager::DrawNoPaidNoDirection(EDrawPackType(IndexFrom(StaffDraw1, type) + 1));
 }
 
 void GrantBoost(EStarLevelRewardType type) {

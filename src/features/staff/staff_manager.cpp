@@ -8,3 +8,10 @@ bool StaffManager::IsDrawDirecting() {
     NotBuiltYet("StaffManager::IsDrawDirecting");
     return {};
 }
+void StaffManager::DrawNoPaidNoDirection(EDrawPackType) { NotBuiltYet("StaffManager::DrawNoPaidNoDirection"); }
+void StaffManager::ShowDraw(EDrawPlaceType, bool) { NotBuiltYet("StaffManager::ShowDraw"); }
+bool StaffManager::GetTakeLevelUpReward(int) {
+    NotBuiltYet("StaffManager::GetTakeLevelUpReward");
+    return {};
+}
+void StaffManager::SetTakeLevelUpReward(int) { NotBuiltYet("StaffManager::SetTakeLevelUpReward"); }

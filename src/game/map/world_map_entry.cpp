@@ -10,3 +10,5 @@ bool WorldMapEntry::ShowStageAvailable(int) {
     NotBuiltYet("WorldMapEntry::ShowStageAvailable");
     return {};
 }
+void WorldMapEntry::OpenWorldMapButton(bool) { NotBuiltYet("GameManager::OpenWorldMapButton"); }
+void WorldMapEntry::ShowButtonNewPin() { NotBuiltYet("WorldMapManager::worldMapButtonNewPin"); }

@@ -12,6 +12,9 @@ public:
     void LeaveStage(int stageId);
     // Swaps the map's button and the event stage's exit.
     void ShowButtonsFor(bool isEventStage);
+    // For the star levels that unlock the map, and the next stage.
+    void OpenWorldMapButton(bool isLoadReward);
+    void ShowButtonNewPin();
     void ShowStageOpened(int stageId);
     // Whether that is news to the map.
     bool ShowStageAvailable(int stageId);

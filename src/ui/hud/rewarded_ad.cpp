@@ -14,13 +14,13 @@ bool Watch(RewardedPlacement placement, Callback<> grant, Options options) {
     if (IsRunning()) return false;
     Hud().adScreenGuard->SetActive(true);
 
-    const auto finish = [placement, grant, delay = options.offerDelay, done = options.done](bool earned) {
+    const auto finish = [placement, grant, delay = options.offerDelay, leadsToOffer = options.leadsToOffer, done = options.done](bool earned) {
         earned = earned && IsRunning();
         if (earned) {
             grant();
             // Whatever goes wrong here, the guard has to come down.
             Guarded("RewardedAd", [&] {
-                Game().Hooks().CompleteRewardAd(delay);
+                if (leadsToOffer) Game().Hooks().CompleteRewardAd(delay);
                 AnalyticsForStageData::SetShowRewardAdCount(placement);
             });
         }

@@ -10,11 +10,13 @@ namespace RewardedAd {
 
 struct Options {
     // Added to the placement for the ad service.
-    std::string_view extInfo;
+    std::string_view extInfo{};
     // Of the offer that follows the first ad of a run.
     float offerDelay = 0;
     // Runs last, earned or not.
-    Callback<bool> done;
+    Callback<bool> done{};
+    // Whether that offer may follow this ad.
+    bool leadsToOffer = true;
 };
 
 bool IsRunning();

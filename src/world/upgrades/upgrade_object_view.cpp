@@ -25,7 +25,7 @@
 namespace {
 
 struct KindNames {
-    std::string_view objectName;
+    const char* objectName;
     RewardedPlacement placement;
 };
 
@@ -36,7 +36,7 @@ constexpr std::array<KindNames, ToInt(EUpgradeObjectView::Total)> KINDS{{{"machi
                                                                          {"package", RewardedPlacement::up_pktable},
                                                                          {"table", RewardedPlacement::up_table}}};
 // By Payment.
-constexpr std::array<std::string_view, 3> PAYMENT_NAMES{"none", "ad", "jewel"};
+constexpr std::array PAYMENT_NAMES{"none", "ad", "jewel"};
 
 std::string Localized(std::string_view key) { return Common::Helper::GetLanguageLocale(StringManager::ChangeKey(key)); }
 
@@ -182,9 +182,8 @@ void UpgradeObjectView::Confirm(int type, Payment payment) {
     if (const Ref<UpgradePad> pad = Selection(_kind)) (_isChangeType ? ApplyChange : ApplyUpgrade)(*pad, type);
     Close();
     Game().Saves().SaveInstanceData();
-    AnalyticsSender::DesignEvent().SendEvent(_isChangeType ? "facility_change_type" : "facility_upgrade",
-                                             Format("type_{0}", type), PAYMENT_NAMES.at(ToInt(payment)),
-                                             KINDS.at(ToInt(_kind)).objectName);
+    AnalyticsSender::DesignEvent().SendEvent({_isChangeType ? "facility_change_type" : "facility_upgrade",
+        Format("type_{0}", type), PAYMENT_NAMES.at(ToInt(payment)), KINDS.at(ToInt(_kind)).objectName});
 }
 
 void UpgradeObjectView::Close() {

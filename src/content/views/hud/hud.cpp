@@ -1,4 +1,5 @@
 #include "content/views/hud/hud_parts.h"
+#include "content/views/progression.h"
 #include "content/views/widgets.h"
 #include "content/world/phone_orders.h"
 #include "game/flow/goal_focus.h"
@@ -23,6 +24,7 @@ void AddFeatureViews(const HudLayers& hud) {
     hud.manager->progressUI = BuildStarBar(hud.topBar).At(0, 0);
     AddUpgradePanels(hud);
     AddBoostGauges(hud);
+    AddUpgradePopup(hud);
     AddOfflineReward(hud);
     AddCleanerViews(hud);
     AddPhoneOrderViews(hud);

@@ -1,0 +1,5 @@
+#include "app/social/inapp_review.h"
+
+#include "engine/core/log.h"
+
+void InappReview::Show() { NotBuiltYet("InappReview::Show"); }

@@ -1,0 +1,8 @@
+#pragma once
+
+// The store's prompt for a review.
+namespace InappReview {
+
+void Show();
+
+}  // namespace InappReview

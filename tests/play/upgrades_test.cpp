@@ -1,0 +1,329 @@
+// Upgrades, type changes, star levels and the counter's tutorial, on the first stage.
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text_label.h"
+#include "features/progression/counter_tutorial.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "features/progression/tutorial_manager.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
+#include "save/instance_save_data.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/widgets/star_progress_ui.h"
+#include "world/customers/dining/table.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/stations/kitchen/coffee_machine_node.h"
+#include "world/stations/service/counter_node.h"
+#include "world/upgrades/change_type.h"
+#include "world/upgrades/district_area.h"
+#include "world/upgrades/district_controller.h"
+#include "world/upgrades/table_upgrade_area.h"
+#include "world/upgrades/upgrade_area.h"
+#include "world/upgrades/upgrade_object_view.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+using enum EUpgradeObjectView;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The steps after which these are on offer.
+constexpr int SECOND_TABLE = 5, COUNTER_UPGRADE = 9, MACHINE_UPGRADE = 14, TABLE_UPGRADE = 23;
+constexpr int PLENTY = 100'000;
+
+InstanceSaveData& Record() { return Game().CurInstanceData(); }
+UpgradeObjectView& Popup() { return *Hud().upgradeObjectView; }
+
+class Upgrades : public Play {
+protected:
+    void Launch(int steps, int money = PLENTY, int jewels = 0) {
+        game.Launch(saves::StepsDone(steps).WithoutGuide().WithMoney(money).WithJewels(jewels));
+        game.RunFor(0.5f);
+    }
+
+    Ref<UpgradePad> PadOnOffer(EUpgradeObjectView kind) {
+        for (const Ref<UpgradePad>& pad : game.FindAll<UpgradePad>())
+            if (pad->Kind() == kind) return pad;
+        return {};
+    }
+
+    void AwaitPopup() {
+        game.RunUntil([] { return Popup().panel->ActiveSelf(); }, 10);
+        game.RunFor(0.4f);
+    }
+
+    Ref<UpgradePad> Pay(EUpgradeObjectView kind) {
+        const Ref<UpgradePad> pad = PadOnOffer(kind);
+        game.StandOn(pad);
+        AwaitPopup();
+        return pad;
+    }
+
+    // Declines the offer of each level-up, until the player can walk again.
+    void Settle() {
+        for (int calm = 0, frames = 0; calm < 30; ++frames) {
+            ASSERT_LT(frames, 3000);
+            if (StarLevelManager::IsOpenView()) game.Tap("StarLevelUpView/Close");
+            calm = GameCamera().IsFocusing() ? 0 : calm + 1;
+            game.Step();
+        }
+    }
+
+    void ReachNextLevel() {
+        const int missing = StarLevelHelper::GetNeedExp(0, Record().stageStarLevel) - Record().stageStarExp;
+        StarLevelHelper::AcquireExp(missing, {});
+    }
+};
+
+TEST_F(Upgrades, APaidGradeIsPreviewedAndThenWorksFaster) {
+    Launch(MACHINE_UPGRADE, PLENTY, 7);
+    const Ref<CoffeeMachine> machine = PadOnOffer(MACHINE)->FacilityTransform()->GetComponent<CoffeeMachine>();
+    const int price = PadOnOffer(MACHINE)->TotalCount(), exp = Record().stageStarExp;
+    const float delay = machine->GetDelayLevel();
+
+    const Ref<UpgradePad> pad = Pay(MACHINE);
+    EXPECT_EQ(game.Money(), PLENTY - price);
+    EXPECT_EQ(Popup().levelText->Text(), "Level 2");
+    EXPECT_EQ(Popup().slots[0].abilityText->Text(),
+              "Speed <color=#059800>+25%</color>\nCapacity <color=#059800>+2</color>");
+    EXPECT_THAT(game.TextFaults(), IsEmpty());
+
+    const Ref<MeshRenderer> model = machine->gradeObjects[1]->GetComponentInChildren<MeshRenderer>();
+    const MeshPtr basic = model->mesh;
+    game.Tap("Type2/Preview/Card");
+    EXPECT_NE(model->mesh, basic);
+    EXPECT_EQ(pad->CurType(), 0);
+
+    const int jewels = Game().Wallets().Jewel();
+    const Event<>::Id watch = Game().JewelChange.Add(pad, [&, first = true]() mutable {
+        if (std::exchange(first, false)) EXPECT_EQ(Game().Wallets().Jewel(), jewels - 5);
+    });
+    game.Tap("Type2/Choose");
+    Game().JewelChange.RemoveById(watch);
+    EXPECT_EQ(pad->CurType(), 2);
+    EXPECT_LT(machine->GetDelayLevel(), delay);
+    EXPECT_EQ(Record().stageStarExp, exp + StarLevelHelper::GetExp(EStarLevelFacilityType::Machine, false));
+    EXPECT_FALSE(pad->gameObject->ActiveSelf());
+    EXPECT_TRUE(Hud().leftButtons->ActiveSelf());
+
+    game.Relaunch();
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Find<CoffeeMachineNode>()->GetNodeType(), 2);
+    EXPECT_FALSE(PadOnOffer(MACHINE));
+}
+
+TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
+    Launch(COUNTER_UPGRADE);
+    const Ref<Counter> counter = game.Find<CounterNode>()->counter;
+    Pay(COUNTER);
+    EXPECT_THAT(Popup().slots[0].abilityText->Text(), testing::StartsWith("Hires an expert\n"));
+
+    for (const std::string slot : {"Type0", "Type1", "Type2"}) {
+        EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::Counter));
+        EXPECT_TRUE(game.FindByPath(slot + "/Hand")) << slot;
+        EXPECT_EQ(game.CanTap("Type2/Preview/Card"), slot == "Type2");
+        EXPECT_FALSE(game.CanTap("Type0/Choose"));
+        EXPECT_FALSE(Popup().closeButton->Interactable());
+        game.Tap(slot + "/Preview/Card");
+        game.Step(3);
+    }
+    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::Counter));
+    EXPECT_EQ(TutorialManager::WaitingCount(), 0);
+
+    EXPECT_FALSE(counter->HasOwnWorker());
+    game.Tap("Type0/Choose");
+    EXPECT_TRUE(counter->HasOwnWorker());
+    game.RunUntil(StarLevelManager::IsOpenView, 5);
+}
+
+TEST_F(Upgrades, ATutorialWithoutAViewIsGivenUp) {
+    Launch(COUNTER_UPGRADE);
+    Resources::AddTemplate(CounterTutorial::PREFAB_PATH,
+                           [](Ref<Transform> parent) { return GameObject::Create("Empty", parent); });
+    ASSERT_TRUE(TutorialManager::Start(ETutorialType::Counter));
+    game.Step(3);
+
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("[CounterTutorial.CreateView]")));
+    EXPECT_TRUE(GameCamera().EnableFocus());
+    EXPECT_EQ(TutorialManager::WaitingCount(), 0);
+    EXPECT_TRUE(TutorialManager::IsEnableTutorial(ETutorialType::Counter));
+}
+
+TEST_F(Upgrades, AGradeThatIsNotChosenTakesTypeZeroOnce) {
+    const std::pair<const char*, std::function<void(const Ref<UpgradePad>&)>> endings[] = {
+        {"closed",
+         [&](auto&) {
+             AwaitPopup();
+             game.Tap("Type2/Preview/Card");
+             game.Tap("UpgradePopup/Close");
+         }},
+        {"deselected while it shows",
+         [&](auto& pad) {
+             AwaitPopup();
+             Popup().Deselect(pad);
+             game.Tap("Type0/Choose");
+         }},
+        {"deselected while it waits",
+         [&](auto& pad) {
+             game.RunUntil([] { return Popup().IsOpen(); });
+             Popup().Deselect(pad);
+             game.Step(3);
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Launch(MACHINE_UPGRADE);
+        const Ref<UpgradeArea> pad = PadOnOffer(MACHINE).As<UpgradeArea>();
+        pad->node->upgradeCount = 2;
+        game.StandOn(pad);
+        end(pad);
+
+        EXPECT_FALSE(Popup().IsOpen() || Popup().IsActiveAnyone());
+        EXPECT_EQ(pad->Grade(), 1);
+        EXPECT_EQ(pad->CurType(), 0);
+        EXPECT_EQ(pad->node->upgradeCount, 1);
+        EXPECT_TRUE(pad->upgradeAreaObject->ActiveInHierarchy());
+        EXPECT_EQ(pad->RemainingCount(), pad->node->GetUpgradableObject()->levelCost[2].cost[0].itemCount);
+        game.Quit();
+    }
+}
+
+TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {
+    Launch(MACHINE_UPGRADE, 0);
+    Game().Wallets().SetMoney(PadOnOffer(MACHINE)->TotalCount() - 1);
+    game.StandOn(PadOnOffer(MACHINE));
+    game.RunUntil([&] { return game.Money() == 0; });
+    game.RunFor(0.5f);
+    game.WalkTo(PadOnOffer(MACHINE)->transform->Position() + Vec3(2.5f, 0, 0));
+
+    game.Relaunch();
+    game.RunFor(0.5f);
+    ASSERT_EQ(PadOnOffer(MACHINE)->priceText->Text(), "1");
+    Game().Wallets().SetMoney(1);
+    EXPECT_EQ(Pay(MACHINE)->Grade(), 1);
+}
+
+TEST_F(Upgrades, APadKeepsItsMoneyWhileItemsAreOwed) {
+    Launch(MACHINE_UPGRADE);
+    const Ref<UpgradeArea> pad = PadOnOffer(MACHINE).As<UpgradeArea>();
+    pad->node->GetUpgradableObject()->levelCost[1].cost = {{ItemType::Money, 10}, {ItemType::EmptyCup, 2}};
+    pad->PriceSetting();
+    game.StandOn(pad);
+    game.RunFor(3);
+
+    EXPECT_EQ(game.Money(), PLENTY - 10);
+    EXPECT_EQ(pad->RemainingCount(), 2);
+    EXPECT_TRUE(pad->enterPlayer);
+}
+
+TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
+    Launch(TABLE_UPGRADE, 0, 8);
+    const Ref<UpgradePad> pad = PadOnOffer(TABLE);
+    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    pad->ChangeADArea();
+    Pay(TABLE);
+    EXPECT_EQ(pad->Grade(), 1);
+    EXPECT_FALSE(pad->isADArea);
+    const int level = Record().stageStarLevel;
+    game.Tap("Type0/Choose");
+    Settle();
+    ASSERT_EQ(Record().stageStarLevel, level);
+    EXPECT_EQ(Game().Wallets().Jewel(), 5);
+
+    const Ref<ChangeTypeUI> arrow = pad->FacilityTransform()->GetComponentInChildren<ChangeTypeUI>(true);
+    const auto comeBack = [&] {
+        game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+        EXPECT_FALSE(arrow->gameObject->ActiveSelf());
+        game.WalkTo(pad->transform->Position() + Vec3(0.5f, 0, 0));
+        game.RunFor(0.5f);
+    };
+    comeBack();
+    game.TapWorld(arrow->transform->Position());
+    AwaitPopup();
+    game.Tap("Type1/Preview/Card");
+    game.Tap("UpgradePopup/Close");
+    EXPECT_EQ(pad->CurType(), 0);
+    Settle();
+
+    comeBack();
+    game.TapWorld(arrow->transform->Position());
+    AwaitPopup();
+    const int exp = Record().stageStarExp;
+    game.Tap("Type2/Choose");
+    EXPECT_EQ(pad->CurType(), 2);
+    EXPECT_EQ(Record().stageStarExp, exp + 1);
+    EXPECT_EQ(pad.As<TableUpgradeArea>()->tableArea->table->purchasedType, (std::vector{0, 2}));
+    Settle();
+    comeBack();
+    EXPECT_FALSE(arrow->gameObject->ActiveSelf());
+}
+
+TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistrict) {
+    Launch(SECOND_TABLE);
+    EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "9/11");
+    const Ref<TableArea> table = Game().curStage->stageObjects[0].tableAreas.at(1);
+    const Ref<DistrictArea> district = Game().curStage->districtController->districtAreas.at(0);
+    const int price = table->TotalCount();
+    const auto [money, jewels] = StarLevelHelper::GetCurrencyReward(0, 1);
+
+    game.StandOn(table);
+    game.RunUntil(StarLevelManager::IsOpenView, 10);
+    game.RunFor(1.5f);
+    EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "11/19");
+    EXPECT_EQ(district->State(), EDistrictAreaState::Lock);
+    EXPECT_FALSE(game.CanTap("StarLevelUpView/Close"));
+    EXPECT_THAT(game.TextFaults(), IsEmpty());
+
+    game.Tap("StarLevelUpView/Get");
+    EXPECT_EQ(game.Money(), PLENTY - price + 2 * money.value);
+    EXPECT_EQ(Game().Wallets().UsableJewel(), 2 * jewels.value);
+    EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
+    EXPECT_FALSE(TutorialManager::IsPlaying());
+
+    game.Relaunch();
+    EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);
+    EXPECT_EQ(Game().Wallets().Jewel(), 2 * jewels.value);
+}
+
+TEST_F(Upgrades, LevelUpsTakeTurnsAndEachGivesItsOwnRewards) {
+    Launch(MACHINE_UPGRADE, 0, 3);
+    ASSERT_EQ(Record().stageStarLevel, 2);
+    ReachNextLevel();
+    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    ReachNextLevel();
+    const int money = game.Money(), jewels = Game().Wallets().Jewel();
+    const auto [moreMoney, moreJewels] = StarLevelHelper::GetCurrencyReward(0, 3);
+    Game().Wallets().unusableJewel = 0;
+    Game().AnnounceCurrencies();
+
+    game.Tap("StarLevelUpView/Jewel");
+    EXPECT_EQ(game.Money(), money + moreMoney.value);
+    EXPECT_EQ(Game().Wallets().UsableJewel(), jewels - 3 + moreJewels.value);
+    EXPECT_FALSE(Hud().Cleaning().button->IsShown());
+
+    Settle();
+    EXPECT_TRUE(Hud().Cleaning().button->IsShown());
+}
+
+TEST_F(Upgrades, ExperienceStopsAtTheTopLevelAndAtAMissingRow) {
+    Launch(MACHINE_UPGRADE);
+    const int top = StarLevelHelper::GetMaxStarLevelInGroup(0) - 1;
+    StarLevelHelper::AcquireExp(100, {});
+    EXPECT_EQ(Record().stageStarLevel, top);
+    EXPECT_EQ(Record().stageStarExp, StarLevelHelper::GetNeedExp(0, top));
+    EXPECT_EQ(StarLevelManager::GetReservedViewCount(), 1);
+    Settle();
+    EXPECT_TRUE(Record().isRewardNewStage);
+
+    Record().stageStarLevel = top + 5;
+    StarLevelHelper::AcquireExp(1, {});
+    EXPECT_EQ(Record().stageStarLevel, top + 5);
+}
+
+}  // namespace
