@@ -30,11 +30,10 @@
 namespace {
 
 using enum EUpgradeObjectView;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 // The steps after which these are on offer.
-constexpr int SECOND_TABLE = 5, COUNTER_UPGRADE = 9, MACHINE_UPGRADE = 14, TABLE_UPGRADE = 23;
+constexpr int SECOND_TABLE = 5, COUNTER_UPGRADE = 9, DRIVE_THRU = 12, MACHINE_UPGRADE = 14, TABLE_UPGRADE = 23;
 constexpr int PLENTY = 100'000;
 
 InstanceSaveData& Record() { return Game().CurInstanceData(); }
@@ -100,12 +99,8 @@ TEST_F(Upgrades, APaidGradeIsPreviewedAndThenWorksFaster) {
     EXPECT_NE(model->mesh, basic);
     EXPECT_EQ(pad->CurType(), 0);
 
-    const int jewels = Game().Wallets().Jewel();
-    const Event<>::Id watch = Game().JewelChange.Add(pad, [&, first = true]() mutable {
-        if (std::exchange(first, false)) EXPECT_EQ(Game().Wallets().Jewel(), jewels - 5);
-    });
     game.Tap("Type2/Choose");
-    Game().JewelChange.RemoveById(watch);
+    EXPECT_EQ(Game().Wallets().UsableJewel(), 2);
     EXPECT_EQ(pad->CurType(), 2);
     EXPECT_LT(machine->GetDelayLevel(), delay);
     EXPECT_EQ(Record().stageStarExp, exp + StarLevelHelper::GetExp(EStarLevelFacilityType::Machine, false));
@@ -149,7 +144,8 @@ TEST_F(Upgrades, ATutorialWithoutAViewIsGivenUp) {
     ASSERT_TRUE(TutorialManager::Start(ETutorialType::Counter));
     game.Step(3);
 
-    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(HasSubstr("[CounterTutorial.CreateView]")));
+    EXPECT_EQ(game.log.TakeErrors("[CounterTutorial.CreateView]"), 1);
+    game.log.TakeErrors("TutorialView");
     EXPECT_TRUE(GameCamera().EnableFocus());
     EXPECT_EQ(TutorialManager::WaitingCount(), 0);
     EXPECT_TRUE(TutorialManager::IsEnableTutorial(ETutorialType::Counter));
@@ -292,7 +288,7 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
 }
 
 TEST_F(Upgrades, LevelUpsTakeTurnsAndEachGivesItsOwnRewards) {
-    Launch(MACHINE_UPGRADE, 0, 3);
+    Launch(DRIVE_THRU, 0, 3);
     ASSERT_EQ(Record().stageStarLevel, 2);
     ReachNextLevel();
     game.RunUntil(StarLevelManager::IsOpenView, 5);

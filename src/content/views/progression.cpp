@@ -43,7 +43,7 @@ Ref<GameObject> BuildLevelUpReward(Ref<Transform> parent) {
 }
 
 void AddLevelUpButtons(Parent parent, StarLevelUpView& view) {
-    const auto doubling = [](const Node& button) { Tag(button.rect, "x2").At(Align::TopRight, -20, -2).Turned(-10); };
+    const auto doubling = [](const ui::Node& button) { Tag(button.rect, "x2").At(Align::TopRight, -20, -2).Turned(-10); };
     const auto row = Row(parent, 28);
     const auto get = TextButton(row, Key("Get")).Named("Get").Width(320);
     const auto jewel = CurrencyButton(row, ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE).Named("Jewel");
