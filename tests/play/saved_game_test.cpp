@@ -2,6 +2,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "features/progression/star_level_helper.h"
 #include "game/flow/flow_progress.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/session/wallet_set.h"
@@ -164,7 +165,10 @@ TEST_F(SavedGame, ASaveFromBeforeTheDocumentIsTakenOver) {
     });
     game.Relaunch();
 
-    EXPECT_EQ(Game().Wallets().Jewel(), 12);
+    int levelJewels = 0;
+    for (int level = 1; level <= Game().CurInstanceData().stageStarLevel; ++level)
+        levelJewels += StarLevelHelper::GetCurrencyReward(0, level)[1].value;
+    EXPECT_EQ(Game().Wallets().Jewel(), 12 + levelJewels);
     EXPECT_GE(Game().Wallets().Money(), 45);
     EXPECT_FALSE(Preferences::HasKey("Money"));
     EXPECT_EQ(Game().CurInstanceData().playerMaxCountLevel, 2);

@@ -14,6 +14,7 @@ constexpr float BURST_RADIUS = 120, BURST_SCALE = 1.2f, BURST_SECONDS = 0.5f, SH
 }  // namespace
 
 void StarCreator::Create(int count, Vec3 position, Vec3 targetPosition) {
+    if (!Singletons::followCamera()) return;
     const Vec3 start(GameCamera().ChangeWorldToScreen(position), 0);
     for (int i = 0; i < count; ++i) {
         const Ref<Transform> star = Pools().PopFromPool(UIEffectType::Star, start);

@@ -26,7 +26,6 @@ using StarLevelHelper::GetStarLevelId;
 
 struct State {
     StarLevelUpManager levelUps;
-    RoutineHandle waitForRestore;
     bool isSetAfterRestore = false, isSilentRecalculation = false;
     // A level was gained since the bar was last refreshed.
     bool isLevelUp = false;
@@ -123,7 +122,7 @@ void Set(bool isStageChange) {
         RefreshBar(*record, {}, false);
         Stars().levelUps.ReleaseReward();
         LoadReward(record->stageId, record->stageStarLevel);
-        if (!Stars().isSetAfterRestore) App::SwapCoroutine(Stars().waitForRestore, SetAfterRestoreWhenReady());
+        if (!Stars().isSetAfterRestore) Game().RestartRoutine("SetAfterRestore", SetAfterRestoreWhenReady());
     });
 }
 
