@@ -3,11 +3,11 @@
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
 #include "content/views/hud/hud_parts.h"
+#include "content/world/pools.h"
+#include "engine/render/particle_system.h"
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
-#include "content/world/pools.h"
-#include "engine/render/particle_system.h"
 #include "game/session/wallet_set.h"
 
 using namespace ui;
@@ -43,7 +43,9 @@ Ref<GameObject> BuildLevelUpReward(Ref<Transform> parent) {
 }
 
 void AddLevelUpButtons(Parent parent, StarLevelUpView& view) {
-    const auto doubling = [](const ui::Node& button) { Tag(button.rect, "x2").At(Align::TopRight, -20, -2).Turned(-10); };
+    const auto doubling = [](const ui::Node& button) {
+        Tag(button.rect, "x2").At(Align::TopRight, -20, -2).Turned(-10);
+    };
     const auto row = Row(parent, 28);
     const auto get = TextButton(row, Key("Get")).Named("Get").Width(320);
     const auto jewel = CurrencyButton(row, ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE).Named("Jewel");
@@ -93,7 +95,8 @@ void RegisterProgressionViews() {
     AddSprite("Tutorial/HandPressed",
               [] { return Collage({{Drawing("ripple"), 0.36f, {0.42f, 0.8f}}, {Drawing("hand"), 0.86f}}); });
 
-    Resources::AddTemplate(PoolPath(UIEffectType::Star), [](Ref<Transform> parent) -> Ref<GameObject> { return ui::Icon(parent, "Star", 64); });
+    Resources::AddTemplate(PoolPath(UIEffectType::Star),
+                           [](Ref<Transform> parent) -> Ref<GameObject> { return ui::Icon(parent, "Star", 64); });
     Resources::AddTemplate(StarLevelUpView::PATH, BuildLevelUp);
     Resources::AddTemplate(StarLevelUpRewardView::PATH, BuildLevelUpReward);
     Resources::AddTemplate(CounterTutorial::PREFAB_PATH, [](Ref<Transform> parent) {

@@ -106,8 +106,9 @@ Routine SetAfterRestoreWhenReady() {
 
 void Init() {
     StarLevelHelper::UnRegister(Game());
-    StarLevelHelper::Register(
-        {Game(), [](EStarLevelFacilityType type, Vec3 position, bool isBasic) { AcquireExp(type, position, isBasic); }});
+    StarLevelHelper::Register({Game(), [](EStarLevelFacilityType type, Vec3 position, bool isBasic) {
+                                   AcquireExp(type, position, isBasic);
+                               }});
     StarLevelHelper::RegisterValue({Game(), [](int value, Vec3 position) { AcquireExp(value, position); }});
     Hud().progressUI->Init({Game(), ShowBattlePath});
 }

@@ -39,7 +39,8 @@ const StarLevelInfo* FindRow(int starLevelId) { return Statics::StarLevelData::D
 
 const StarLevelInfo* RequireRow(int starLevelId) {
     const StarLevelInfo* row = FindRow(starLevelId);
-    if (!row) DebugLogger::LogError(Format("[StarLevelRewardManager.Reward] Failed to open view. id : {0}", starLevelId));
+    if (!row)
+        DebugLogger::LogError(Format("[StarLevelRewardManager.Reward] Failed to open view. id : {0}", starLevelId));
     return row;
 }
 

@@ -14,7 +14,8 @@ bool Watch(RewardedPlacement placement, Callback<> grant, Options options) {
     if (IsRunning()) return false;
     Hud().adScreenGuard->SetActive(true);
 
-    const auto finish = [placement, grant, delay = options.offerDelay, leadsToOffer = options.leadsToOffer, done = options.done](bool earned) {
+    const auto finish = [placement, grant, delay = options.offerDelay, leadsToOffer = options.leadsToOffer,
+                         done = options.done](bool earned) {
         earned = earned && IsRunning();
         if (earned) {
             grant();

@@ -15,9 +15,9 @@ using Measure = UpgradePad::Ability::Measure;
 
 // For a machine or a package table.
 std::vector<UpgradePad::Ability> SpeedAndCapacity(const auto& maker, int grade, int type) {
-    return {
-        {"UPGRADE_ABILITY_SPEED", Measure::Seconds, maker.GetDelayLevel(grade, type), maker.GetDelayLevel(0, 0)},
-        {"UPGRADE_ABILITY_CAPACITY", Measure::Count, maker.GetMaxValueLevel(grade, type), maker.GetMaxValueLevel(0, 0)}};
+    return {{"UPGRADE_ABILITY_SPEED", Measure::Seconds, maker.GetDelayLevel(grade, type), maker.GetDelayLevel(0, 0)},
+            {"UPGRADE_ABILITY_CAPACITY", Measure::Count, maker.GetMaxValueLevel(grade, type),
+             maker.GetMaxValueLevel(0, 0)}};
 }
 
 }  // namespace
@@ -34,7 +34,9 @@ EUpgradeObjectView UpgradeArea::Kind() const {
 Ref<Transform> UpgradeArea::FacilityTransform() const { return node->StationTransform(); }
 int UpgradeArea::Grade() const { return node->grade; }
 int UpgradeArea::CurType() const { return node->CurType(); }
-const std::vector<StageTypeThumbnails>& UpgradeArea::Thumbnails() const { return node->Station().gradeObjectThumbnails; }
+const std::vector<StageTypeThumbnails>& UpgradeArea::Thumbnails() const {
+    return node->Station().gradeObjectThumbnails;
+}
 const std::vector<CostData>& UpgradeArea::LevelCost() const { return node->GetUpgradableObject()->levelCost; }
 int& UpgradeArea::UpgradeCount() { return node->upgradeCount; }
 void UpgradeArea::Preview(int type) { node->Preview(type); }
@@ -71,7 +73,8 @@ std::string UpgradeArea::TransactionName() const {
     const int stageId = Game().StageId();
     switch (Kind()) {
         case MACHINE:
-            return Format("Upgrade_Machine_{0}_Stage_{1}", EnumName(node.As<CoffeeMachineNode>()->machineType), stageId);
+            return Format("Upgrade_Machine_{0}_Stage_{1}", EnumName(node.As<CoffeeMachineNode>()->machineType),
+                          stageId);
         case PACKAGETABLE: return Format("Upgrade_PackageTable_Stage_{0}", stageId);
         case COUNTER: return Format("Upgrade_Counter_Stage_{0}", stageId);
         default: return Format("Upgrade_Drive_Counter_Stage_{0}", stageId);

@@ -183,7 +183,8 @@ void UpgradeObjectView::Confirm(int type, Payment payment) {
     Close();
     Game().Saves().SaveInstanceData();
     AnalyticsSender::DesignEvent().SendEvent({_isChangeType ? "facility_change_type" : "facility_upgrade",
-        Format("type_{0}", type), PAYMENT_NAMES.at(ToInt(payment)), KINDS.at(ToInt(_kind)).objectName});
+                                              Format("type_{0}", type), PAYMENT_NAMES.at(ToInt(payment)),
+                                              KINDS.at(ToInt(_kind)).objectName});
 }
 
 void UpgradeObjectView::Close() {
