@@ -60,10 +60,10 @@ void ShowLevelUp(GalleryRun& run) {
 void RegisterProgressionGallery() {
     using enum EUpgradeObjectView;
     const PreparedSave early = saves::StepsDone(COUNTER_ON_OFFER).WithoutGuide().WithJewels(2);
-    Gallery::AddScene("upgrades/pads", ShowPads).InGame(early).After(3);
-    Gallery::AddView("upgrades/tutorial", [](GalleryRun& run) { ShowUpgrade(run, COUNTER); }).InGame(early);
-    Gallery::AddView("upgrades/machine", [](GalleryRun& run) { ShowUpgrade(run, MACHINE); }).InGame(early);
-    Gallery::AddView("upgrades/change_type", ShowChangeType).InGame(saves::AllBuilt());
-    Gallery::AddView("upgrades/first_level", ShowLevelUp).InGame(saves::OpenForBusiness().WithoutGuide());
-    Gallery::AddView("upgrades/level_up", ShowLevelUp).InGame(saves::StepsDone(17).WithoutGuide());
+    Gallery::AddScene("progression/pads", ShowPads).InGame(early).After(3);
+    Gallery::AddView("progression/tutorial", [](GalleryRun& run) { ShowUpgrade(run, COUNTER); }).InGame(early);
+    Gallery::AddView("progression/machine", [](GalleryRun& run) { ShowUpgrade(run, MACHINE); }).InGame(early);
+    Gallery::AddView("progression/change_type", ShowChangeType).InGame(saves::AllBuilt());
+    Gallery::AddView("progression/first_level", ShowLevelUp).InGame(saves::OpenForBusiness().WithoutGuide());
+    Gallery::AddView("progression/level_up", ShowLevelUp).InGame(saves::StepsDone(17).WithoutGuide());
 }
