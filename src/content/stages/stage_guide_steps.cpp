@@ -46,7 +46,8 @@ const Pointer POINTERS[] = {
     {"Create_DriveThru", "DriveThru"},
     {"Create_PackageTable", "PackageTable"},
     {"PickUp_Coffee", "CoffeeMachine_1", Vec2{MACHINE_OUTPUT.x, BEFORE}},
-    {"Put_It_PackageTable", "PackageTable", Vec2{PACKAGING_INPUT.x, BEFORE}},
+    // The next step shows no arrow, so this one leads to the spot that both stores and packs.
+    {"Put_It_PackageTable", "PackageTable", Vec2{PACKAGING_TRAY.x, BEFORE}},
     {"Wait_Packaging", "PackageTable", Vec2{PACKAGING_TRAY.x, BEFORE}},
     {"PickUp_CoffeePackage", "PackageTable", Vec2{PACKAGING_OUTPUT.x, BEFORE}},
     {"Put_It_Counter", "DriveThru", Vec2{DRIVE_THRU_STACK.x, BEHIND}},

@@ -45,24 +45,21 @@ Model CounterModel(Style style) {
     return counter;
 }
 
+// Nothing spans it, since the camera often looks from the lane and must see the stack and the marks behind.
 Model DriveThruModel(Style style) {
-    constexpr float FRAME_HEIGHT = 2.15f, FRAME_Z = 0.4f;
+    constexpr Vec3 POST{-1.34f, 0, 0.4f};
+    constexpr float POST_HEIGHT = 1.45f;
     const Finish finish(style);
-    const Model post =
-        RoundedBox({0.16f, FRAME_HEIGHT, 0.16f}, finish.grade == 0 ? finish.body : WHITE).At(1.34f, 0, FRAME_Z);
     const Model car{Plate(0.5f, 0.15f, finish.main, 0.06f), Plate(0.28f, 0.2f, finish.main, 0.07f).Up(0.08f),
                     Knob(0.055f, INK, 0.04f).At(0.14f, -0.07f, 0).Mirrored()};
     const Model sign{RoundedBox({0.9f, 0.52f, 0.1f}, finish.grade == 2 ? GOLD : WHITE),
                      car.At(0, 0.24f, 0.05f).MirroredZ()};
-    return {
-        Cabinet(finish, DRIVE_THRU_SIZE),
-        Till(finish).At(DRIVE_THRU_TILL),
-        StackMat(finish, DRIVE_THRU_STACK, 0.72f),
-        post.Mirrored(),
-        RoundedBox({2.9f, 0.16f, 0.2f}, finish.trim).At(0, FRAME_HEIGHT - 0.05f, FRAME_Z),
-        Awning(2.8f, 0.3f + 0.08f * finish.grade, finish.main, WHITE).At(0, FRAME_HEIGHT, FRAME_Z + 0.08f),
-        When(finish.grade >= 1, sign.At(0, FRAME_HEIGHT + 0.1f, FRAME_Z)),
-        When(finish.grade == 2, Sphere(0.13f, Lighter(YELLOW)).At(1.34f, FRAME_HEIGHT + 0.22f, FRAME_Z).Mirrored())};
+    const Model signpost{RoundedBox({0.14f, POST_HEIGHT, 0.14f}, finish.grade == 0 ? finish.body : WHITE),
+                         sign.Up(POST_HEIGHT),
+                         When(finish.grade >= 1, Sphere(0.1f, Lighter(YELLOW)).Row(finish.grade + 1, {0.3f, 0, 0}).Up(POST_HEIGHT + 0.58f))};
+    return {Cabinet(finish, DRIVE_THRU_SIZE), Till(finish).At(DRIVE_THRU_TILL),
+            StackMat(finish, DRIVE_THRU_STACK, 0.72f), signpost.At(POST),
+            Awning(DRIVE_THRU_SIZE.x, 0.3f, finish.main, WHITE).At(0, WORKTOP_HEIGHT - 0.04f, DRIVE_THRU_SIZE.z / 2)};
 }
 
 Model KioskModel(Style style) {

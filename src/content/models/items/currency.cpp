@@ -13,8 +13,8 @@ Color MoneyColor(int moneyIndex) {
 
 Model Banknotes(Color color) {
     constexpr float TOP = 0.11f;
-    return {Box({0.62f, TOP, 0.33f}, Darker(color, 0.42f)).Faded(color),
-            Tile(0.56f, 0.27f, Darker(color, 0.14f)).Up(TOP + 0.002f), Disc(0.1f, color, 10).Up(TOP + 0.004f),
+    return {Box({0.62f, TOP, 0.33f}, Darker(color, 0.3f)).Faded(color),
+            Tile(0.54f, 0.25f, Darker(color, 0.1f)).Up(TOP + 0.002f), Disc(0.1f, color, 10).Up(TOP + 0.004f),
             Disc(0.035f, color, 4).At(0.2f, TOP + 0.004f, 0).Mirrored()};
 }
 

@@ -34,7 +34,7 @@ Model CrumpledPaper(float radius, Color color) {
 Model UsedCup(Color color) { return food::Soda(color).Up(-0.2f).Roll(82).Scaled(0.7f).Up(0.12f); }
 
 Model Leftovers() {
-    return {Cone(0.19f, 0.26f, 0.05f, WHITE), Disc(0.12f, CRUST, 7).At(0.04f, 0.054f, 0.06f),
+    return {Cone(0.19f, 0.26f, 0.05f, CORAL), Disc(0.12f, CREAM, 7).At(0.04f, 0.054f, 0.06f),
             UsedCup(SLATE).Scaled(0.8f).At(0, 0.02f, -0.08f), CrumpledPaper(0.085f, SAND).At(-0.1f, 0.04f, 0.11f),
             CrumpledPaper(0.06f, LIME).At(0.13f, 0.04f, 0.11f)};
 }

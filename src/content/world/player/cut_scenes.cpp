@@ -89,8 +89,8 @@ Ref<DirectionView> AddDirectionView(const Ref<Transform>& parent) {
 // The opening of a cafe
 
 constexpr float SWEEP_SECONDS = 3, SWEEP_PITCH = -20, DOOR_VIEW_SIZE = 6.5f;
-// By direction: how far the camera swings round to face the door.
-constexpr std::array<float, 5> SWEEP_YAWS{-32, 32, 32, 18, -32};
+// By direction: how far the camera swings round to face the door from the street, where the player stands.
+constexpr std::array<float, 5> SWEEP_YAWS{112, 32, -112, -112, -32};
 
 AnimatorGraph SweepGraph() {
     AnimatorGraph graph;
