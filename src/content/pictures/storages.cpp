@@ -48,7 +48,8 @@ std::shared_ptr<SpriteStorage> MakeSpriteStorage() {
 std::shared_ptr<MaterialStorage> MakeMaterialStorage() {
     const auto storage = std::make_shared<MaterialStorage>();
     for (int index = 0; index < ToInt(MaterialId::Money_1000); ++index)
-        storage->materialSrcs.Add(static_cast<MaterialId>(index), Material::Create(palette::Lighter(MoneyColor(index), 0.18f)));
+        storage->materialSrcs.Add(static_cast<MaterialId>(index),
+                                  Material::Create(palette::Lighter(MoneyColor(index), 0.18f)));
     storage->materialSrcs.Add(MaterialId::Money_1000, Material::Create(MoneyColor(EVENT_THEME_STAGE_ID)));
     return storage;
 }

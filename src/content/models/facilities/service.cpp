@@ -54,9 +54,10 @@ Model DriveThruModel(Style style) {
                     Knob(0.055f, INK, 0.04f).At(0.14f, -0.07f, 0).Mirrored()};
     const Model sign{RoundedBox({0.9f, 0.52f, 0.1f}, finish.grade == 2 ? GOLD : WHITE),
                      car.At(0, 0.24f, 0.05f).MirroredZ()};
-    const Model signpost{RoundedBox({0.14f, POST_HEIGHT, 0.14f}, finish.grade == 0 ? finish.body : WHITE),
-                         sign.Up(POST_HEIGHT),
-                         When(finish.grade >= 1, Sphere(0.1f, Lighter(YELLOW)).Row(finish.grade + 1, {0.3f, 0, 0}).Up(POST_HEIGHT + 0.58f))};
+    const Model signpost{
+        RoundedBox({0.14f, POST_HEIGHT, 0.14f}, finish.grade == 0 ? finish.body : WHITE), sign.Up(POST_HEIGHT),
+        When(finish.grade >= 1,
+             Sphere(0.1f, Lighter(YELLOW)).Row(finish.grade + 1, {0.3f, 0, 0}).Up(POST_HEIGHT + 0.58f))};
     return {Cabinet(finish, DRIVE_THRU_SIZE), Till(finish).At(DRIVE_THRU_TILL),
             StackMat(finish, DRIVE_THRU_STACK, 0.72f), signpost.At(POST),
             Awning(DRIVE_THRU_SIZE.x, 0.3f, finish.main, WHITE).At(0, WORKTOP_HEIGHT - 0.04f, DRIVE_THRU_SIZE.z / 2)};
