@@ -17,6 +17,7 @@
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/progression.h"
+#include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
 #include "content/world/balloons.h"
 #include "content/world/customers.h"
@@ -41,6 +42,7 @@ void RegisterContent() {
     ui::RegisterSkin();
     RegisterKitSamples();
     RegisterHud();
+    RegisterStoreSheet();
     RegisterStationContent();
     RegisterCustomerContent();
     RegisterCustomerGallery();

@@ -7,6 +7,7 @@
 #include "platform/haptics.h"
 #include "platform/link_opener.h"
 #include "platform/social.h"
+#include "platform/app_store.h"
 
 Platform& Platform::Current() { return PerRun<Platform>(); }
 

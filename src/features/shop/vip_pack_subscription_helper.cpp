@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+void VIPPackSubscriptionHelper::Init(bool, Callback<>) { NotBuiltYet("VIPPackSubscriptionHelper::Init"); }
 bool VIPPackSubscriptionHelper::HasAllInOneProduct() {
     NotBuiltYet("VIPPackSubscriptionHelper::HasAllInOneProduct");
     return {};

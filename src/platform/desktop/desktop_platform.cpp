@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_link_opener.h"
 #include "platform/desktop/desktop_settings.h"
 #include "platform/desktop/desktop_social.h"
+#include "platform/desktop/desktop_store.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/platform.h"
 
@@ -22,5 +23,6 @@ void InstallDesktopPlatform(const DesktopSettings& settings) {
     platform.haptics = std::make_unique<DesktopHaptics>();
     platform.linkOpener = std::make_unique<DesktopLinkOpener>(settings.linkProgram);
     platform.social = std::make_unique<DesktopSocial>();
+    platform.store = std::make_unique<DesktopStore>();
     platform.crashReports = std::make_shared<DesktopCrashReports>();
 }

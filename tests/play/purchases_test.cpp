@@ -1,0 +1,203 @@
+#include "app/user/user.h"
+#include "engine/io/files.h"
+#include "features/boosts/boost_state.h"
+#include "features/shop/decoration_manager.h"
+#include "features/shop/entitlements.h"
+#include "features/shop/purchase_layer.h"
+#include "features/shop/renovation_upgrade_manager.h"
+#include "game/session/feature_hooks.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_switcher.h"
+#include "platform/desktop/desktop_store.h"
+#include "platform/platform.h"
+#include "save/files/file_io_util.h"
+#include "statics/shop/skin.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/player.h"
+#include "world/player/skins/skin_manager.h"
+#include "world/stations/service/order.h"
+
+namespace {
+
+using enum EProductName;
+
+class PurchasesPlay : public Play {
+protected:
+    void Begin() {
+        game.Launch(saves::AllBuilt());
+        AwaitRestore();
+    }
+
+    void AwaitRestore() {
+        game.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+    }
+
+    void Restart(double secondsAway = 0) {
+        game.Relaunch(secondsAway);
+        AwaitRestore();
+    }
+
+    // Without a button, no sheet is expected.
+    bool Buy(EProductName product, const char* button = "StoreSheet/Buy") {
+        std::optional<bool> answer;
+        InAppPurchases().Purchase(product, {Game(), [&](bool isBought) { answer = isBought; }});
+        EXPECT_TRUE(InAppPurchases().IsPurchasing());
+        if (button) game.Tap(button);
+        game.RunUntil([&] { return answer.has_value(); }, 1);
+        EXPECT_FALSE(InAppPurchases().IsPurchasing());
+        return *answer;
+    }
+
+    void SwitchTo(int stageId) {
+        ASSERT_TRUE(Game().Switcher().StageChange(stageId));
+        game.RunUntil([] { return !Game().isLoading; });
+    }
+};
+
+// A store whose answers come only when the test gives them.
+struct SlowStore : DesktopStore {
+    Callback<> ready, restored;
+
+    void Init(std::vector<StoreListing>, Callback<> answer) override { ready = answer; }
+    void Restore(Callback<> answer) override { restored = answer; }
+    const StoreReceipt* Receipt(std::string_view id) const override { return id == receipt.id ? &receipt : nullptr; }
+
+    StoreReceipt receipt{.id = "x2reward", .purchaseDate = {}};
+};
+
+TEST_F(PurchasesPlay, TheStoreKeepsWhatWasConfirmedAndSellsItOnlyOnce) {
+    Begin();
+    EXPECT_EQ(InAppPurchases().PriceText(noads), "$4.99");
+    EXPECT_FALSE(Buy(noads, "StoreSheet/Cancel"));
+    EXPECT_FALSE(InAppPurchases().Owns(noads));
+    EXPECT_TRUE(Buy(noads));
+    EXPECT_FALSE(Buy(noads, nullptr));
+    EXPECT_TRUE(Buy(s7gem25));
+    EXPECT_TRUE(Buy(s7gem25));
+
+    game.Kill();
+    Begin();
+    EXPECT_FALSE(InAppPurchases().Owns(s7gem25));
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_EQ(Game().Boosts().priceDouble, 1);
+
+    const std::filesystem::path receipts = Files::DataPath(DesktopStore::FILE_NAME);
+    Files::Replace(receipts, "{\"receipts\": [");
+    Restart();
+    EXPECT_FALSE(User::NoAds());
+    EXPECT_TRUE(Files::Exists(Files::WithSuffix(receipts, ".corrupt")));
+}
+
+TEST_F(PurchasesPlay, OwnedPacksApplyAtLaunchAndFollowThePlayerToTheNextStage) {
+    Begin();
+    for (const EProductName product : {premumbundle, s7growthoffer, battlepass2t2}) ASSERT_TRUE(Buy(product));
+    constexpr int BOUGHT_LANE_SKIN = 20, UNBOUGHT_LANE_SKIN = 22;
+    Game().Hooks().UnlockSkin(UNBOUGHT_LANE_SKIN);
+    const int capacity = CurPlayer().MaxCount();
+
+    Restart();
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_EQ(Game().Boosts().priceDouble, 2);
+    EXPECT_TRUE(Hud().priceDoubleEffect->ActiveSelf());
+    EXPECT_EQ(CurPlayer().MaxCount(), 2 * capacity);
+    EXPECT_TRUE(Skins().HasSkin(BOUGHT_LANE_SKIN));
+    EXPECT_FALSE(Skins().HasSkin(UNBOUGHT_LANE_SKIN));
+
+    Game().Purchases().Restore();
+    game.RunUntil([&] { return game.Shows("have been restored"); }, 2);
+    EXPECT_EQ(Game().Purchases().productWorkerCount, std::min<int>(1, Game().curStage->productWorkers.size()));
+
+    SwitchTo(1);
+    EXPECT_TRUE(CurPlayer().onSegway);
+    EXPECT_TRUE(CurPlayer().moveSpeedPurchaseObject->ActiveSelf());
+}
+
+TEST_F(PurchasesPlay, ASubscriptionDoublesOnTopOfAPackUntilItRunsOut) {
+    Begin();
+    ASSERT_TRUE(Buy(s7allinoneweek) && Buy(x2reward));
+    constexpr double DAY = 24 * 60 * 60;
+    for (const auto& [days, factor] : {std::pair{6, 2}, {2, 1}}) {
+        Restart(days * DAY);
+        const BoostState& boosts = Game().Boosts();
+        EXPECT_EQ(boosts.priceDouble * boosts.subscritionPriceDouble, 2 * factor);
+        EXPECT_EQ(boosts.offlineRewardDouble, factor);
+        EXPECT_EQ(boosts.subscritionMoveSpeedDouble, factor);
+        EXPECT_EQ(Hud().priceFourTimesEffect->ActiveSelf(), factor == 2);
+        EXPECT_EQ(User::NoAds(), factor == 2);
+    }
+}
+
+TEST_F(PurchasesPlay, ASilentStoreHoldsNothingUpAndItsLateAnswerStillCounts) {
+    game.BeginLaunch();
+    auto slow = std::make_unique<SlowStore>();
+    SlowStore& store = *slow;
+    Platform::Current().store = std::move(slow);
+    game.RunUntil([&] { return bool(store.restored); });
+    int ends = 0;
+    Game().Purchases().OnEndRestore.Add(Game(), [&] { ++ends; });
+
+    game.RunUntil([&] { return ends > 0; }, Entitlements::PURCHASE_RESTORE_TIMEOUT_SEC + 1);
+    store.restored();
+    EXPECT_EQ(Game().Boosts().priceDouble, 1);
+    store.ready();
+    EXPECT_EQ(Game().Boosts().priceDouble, 2);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PurchasesPlay, ADecorationShowsAndRaisesPricesOnItsOwnStageOnly) {
+    Begin();
+    const Ref<GameObject> decoration = Game().curStage->stageDecoObject;
+    const int plain = Order::UnitPrice(10);
+    EXPECT_FALSE(decoration->ActiveSelf());
+
+    ASSERT_TRUE(Buy(stagepack1));
+    Decorations().ChangeDecoration();
+    EXPECT_TRUE(decoration->ActiveSelf());
+    EXPECT_EQ(Order::UnitPrice(10), plain + 10);
+
+    SwitchTo(1);
+    EXPECT_FALSE(Game().curStage->stageDecoObject->ActiveSelf());
+    EXPECT_EQ(Decorations().ApplyDecorationStats(EDecorationAbilityType::SinglePriceUp), 0);
+}
+
+TEST_F(PurchasesPlay, EitherTheWornOutfitCountsOrAllThatAreOwned) {
+    for (const bool isCollection : {false, true}) {
+        game.SetRemoteConfig(isCollection ? R"({"AB_SKIN_UI": 2})" : "{}");
+        Begin();
+        const Statics::Skin& skin = **std::ranges::find_if(Skins().skinDatas, &Statics::Skin::HasAbility);
+        const auto [ability, value] = *skin.abilityData.begin();
+        Skins().ChangeSkin(skin.Index());
+        EXPECT_EQ(Skins().ApplySkinStats(ability), isCollection ? 0 : value);
+        Skins().ChangeSkin(SkinManager::BASIC_SKIN_ID);
+        EXPECT_EQ(Skins().ApplySkinStats(ability), 0);
+        game.Quit();
+    }
+}
+
+TEST_F(PurchasesPlay, RenovationBonusesAreTypedAndTheirFileIsReadLeniently) {
+    using enum ERenovationUpgradeType;
+    game.Launch();
+    RenovationUpgradeManager& renovations = *Singletons::renovationUpgradeManager();
+    EXPECT_EQ(renovations.GetUpgradeValue<int>(StaffCapacity), 0);
+    EXPECT_FALSE(renovations.GetUpgradeValue<bool>(Staff_Parking));
+    EXPECT_THROW(renovations.GetUpgradeValue<int>(MachineSpeed), std::invalid_argument);
+
+    renovations.level = 3;
+    renovations.rewardReceived[9] = true;
+    renovations.SaveFile();
+    renovations.level = 0;
+    renovations.rewardReceived = {};
+    renovations.LoadFile();
+    EXPECT_EQ(renovations.level, 3);
+    EXPECT_TRUE(renovations.rewardReceived[9]);
+
+    FileIOUtil::Save(RenovationUpgradeManager::FILE_NAME,
+                     R"({"PREV_STAGE_LEVEL_KEY": ["1","2","3","4","5","6","7","8","9","10","11","12"]})");
+    renovations.LoadFile();
+    EXPECT_EQ(renovations.level, 0);
+    EXPECT_EQ(renovations.prevStageLevel.back(), 10);
+}
+
+}  // namespace
