@@ -1,6 +1,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "framework/gameplay/helper.h"
+#include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -13,7 +14,9 @@
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/workers/worker.h"
 
 namespace {
 
@@ -182,6 +185,24 @@ TEST_F(PhoneOrderPlay, AnOrderThatEndsElsewhereIsJudgedByItsRecordAndLetsTheNext
         game.RunUntil([] { return Caller() && Caller()->gameObject->ActiveSelf(); });
         SwitchTo(1);
     }
+}
+
+TEST_F(PhoneOrderPlay, AWorkerHandsOverOnlyWhileThePlayerDoesNot) {
+    Begin();
+    AwaitOrder();
+    Bring(1);
+    const Ref<Worker> worker = Game().curStage->productWorkers.at(0);
+    for (int i = 0; i < 4; ++i) worker->getItems.push_back(Pools().PopFromPool<Item>(Helper::GetStageItemType(Food())));
+    const auto sell = [&] {
+        Caller()->phoneOrder->StartRoutine(Caller()->phoneOrder->WorkerFoodSell(worker));
+        game.RunFor(1.5f);
+        return Caller()->GetHoldItemCount(Food());
+    };
+
+    EXPECT_EQ(sell(), 1);
+    StepAway();
+    EXPECT_EQ(sell(), 5);
+    EXPECT_EQ(Caller()->getItems.size(), 5u);
 }
 
 TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {

@@ -6,6 +6,7 @@
 #include "features/shop/purchase_layer.h"
 #include "features/shop/renovation_upgrade_manager.h"
 #include "game/session/feature_hooks.h"
+#include "game/session/remote_switches.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_switcher.h"
 #include "platform/desktop/desktop_store.h"
@@ -107,7 +108,7 @@ TEST_F(PurchasesPlay, OwnedPacksApplyAtLaunchAndFollowThePlayerToTheNextStage) {
 
     Game().Purchases().Restore();
     game.RunUntil([&] { return game.Shows("have been restored"); }, 2);
-    EXPECT_EQ(Game().Purchases().productWorkerCount, std::min<int>(1, Game().curStage->productWorkers.size()));
+    EXPECT_EQ(Game().Purchases().productWorkerCount, 1);
 
     SwitchTo(1);
     EXPECT_TRUE(CurPlayer().onSegway);
@@ -163,17 +164,18 @@ TEST_F(PurchasesPlay, ADecorationShowsAndRaisesPricesOnItsOwnStageOnly) {
 }
 
 TEST_F(PurchasesPlay, EitherTheWornOutfitCountsOrAllThatAreOwned) {
-    for (const bool isCollection : {false, true}) {
-        game.SetRemoteConfig(isCollection ? R"({"AB_SKIN_UI": 2})" : "{}");
-        Begin();
-        const Statics::Skin& skin = **std::ranges::find_if(Skins().skinDatas, &Statics::Skin::HasAbility);
-        const auto [ability, value] = *skin.abilityData.begin();
-        Skins().ChangeSkin(skin.Index());
-        EXPECT_EQ(Skins().ApplySkinStats(ability), isCollection ? 0 : value);
-        Skins().ChangeSkin(SkinManager::BASIC_SKIN_ID);
-        EXPECT_EQ(Skins().ApplySkinStats(ability), 0);
-        game.Quit();
-    }
+    Begin();
+    const Statics::Skin& skin = **std::ranges::find_if(Skins().skinDatas, &Statics::Skin::HasAbility);
+    const auto [ability, value] = *skin.abilityData.begin();
+    EXPECT_EQ(Skins().ApplySkinStats(ability), 0);
+    Skins().ChangeSkin(skin.Index());
+    EXPECT_EQ(Skins().ApplySkinStats(ability), value);
+
+    Game().Switches().abSkinRoom = SkinManager::COLLECTION_BONUSES;
+    Skins().Unlock(skin.id, false);
+    const auto [ownedAbility, ownedValue] = *skin.unlockAbilityData.begin();
+    EXPECT_EQ(Skins().ApplySkinStats(ability), 0);
+    EXPECT_EQ(Skins().Bonus(ownedAbility), ownedValue);
 }
 
 TEST_F(PurchasesPlay, RenovationBonusesAreTypedAndTheirFileIsReadLeniently) {

@@ -11,3 +11,8 @@ Routine OfflineIncome::OfflineRewardPopupWait() {
 void OfflineIncome::ForgetStageReward(int) { NotBuiltYet("OfflineIncome::ForgetStageReward"); }
 void OfflineIncome::GetCurStageOfflineReward(int) { NotBuiltYet("OfflineIncome::GetCurStageOfflineReward"); }
 void OfflineIncome::GetStageOfflineRewardDouble(int) { NotBuiltYet("OfflineIncome::GetStageOfflineRewardDouble"); }
+Routine OfflineIncome::CheckOfflineReward() {
+    NotBuiltYet("OfflineIncome::CheckOfflineReward");
+    co_return;
+}
+void OfflineIncome::OfflineRewardCheck() { NotBuiltYet("OfflineIncome::OfflineRewardCheck"); }

@@ -11,6 +11,8 @@ public:
     // On regaining the focus: offers the income of a long enough absence.
     void CheckAbsence();
     Routine OfflineRewardPopupWait();
+    Routine CheckOfflineReward();
+    void OfflineRewardCheck();
     void ForgetStageReward(int stageId);
     // These pay a stage's stored income into its wallet.
     void GetCurStageOfflineReward(int rate);

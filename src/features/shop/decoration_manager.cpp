@@ -21,8 +21,10 @@ int StageNumber() { return Game().StageId() + 1; }
 
 void DecorationManager::ChangeDecoration() {
     const int stageId = Game().StageId();
-    const bool isOwned = stageId < std::ssize(Products::DECORATION) && InAppPurchases().Owns(Products::DECORATION.at(stageId));
-    if (const Ref<Stage> stage = Game().curStage; stage && stage->stageDecoObject) stage->stageDecoObject->SetActive(isOwned);
+    const bool isOwned =
+        stageId < std::ssize(Products::DECORATION) && InAppPurchases().Owns(Products::DECORATION.at(stageId));
+    if (const Ref<Stage> stage = Game().curStage; stage && stage->stageDecoObject)
+        stage->stageDecoObject->SetActive(isOwned);
     _currentDecoration = isOwned ? GetDecorationData(StageNumber()) : nullptr;
     ChangeDecorationEvent.Raise();
 }
