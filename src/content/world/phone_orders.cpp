@@ -87,7 +87,7 @@ void AddCaller(Parent parent, PhoneOrderPopup& view, float size) {
 void AddRewardButtons(Parent parent, PhoneOrderPopupView& view) {
     const auto buttons = Row(parent, 24);
     const Captioned<Button> get = PriceButton(buttons, "Money", Key("Get"));
-    OnPress(get.root.Named("Get"), view, &PhoneOrderPopupView::OnGetButton);
+    OnPress(get.root.Named("Get").Width(260), view, &PhoneOrderPopupView::OnGetButton);
     view.BTN_GET = get.root;
     view.IMG_GET = FaceOf(get.root);
     view.Img_ButtonReward = get.icon;
