@@ -1,0 +1,159 @@
+#include "app/user/user.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "features/boosts/boost_controller.h"
+#include "features/boosts/boost_gauges.h"
+#include "features/boosts/boost_object_item.h"
+#include "features/boosts/boost_state.h"
+#include "features/boosts/timed_buffs.h"
+#include "features/shop/entitlements.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_switcher.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/player.h"
+#include "world/workers/worker.h"
+
+namespace {
+
+constexpr int RIDE = BoostController::TIME_LIMITED_RIDE;
+
+class BoostPlay : public Play {
+protected:
+    void SetUp() override {
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1).WithWorkers(1));
+        WaitForDoors();
+    }
+
+    void WaitForDoors() {
+        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    }
+
+    void GoTo(int stageId) {
+        ASSERT_TRUE(Game().Switcher().StageChange(stageId));
+        game.RunUntil([=] { return Game().StageId() == stageId; });
+        WaitForDoors();
+    }
+
+    static BoostController& Control() { return Game().BoostControl(); }
+    static StageBoosts& Boosts() { return Game().Boosts().Cur(); }
+    static BoostGauges& Gauges() { return Hud().Area<BoostGauges>(); }
+    static float Height(const Character& character) { return character.modelTransform->LocalPosition().y; }
+    static bool IsOnRide() { return CurPlayer().moveSpeedBoostObjectClass->boostObject[RIDE]->ActiveInHierarchy(); }
+};
+
+TEST_F(BoostPlay, ThePlayersBoostsAddUpShowAndEndWithTheirGauges) {
+    Player& player = CurPlayer();
+    const float speed = player.MoveSpeed();
+    const int capacity = player.MaxCount();
+    Control().PlayerCapacityBoostOn(4);
+    Control().PlayerMoveSpeedBoostOn(5, RIDE);
+    Control().PlayerMoveSpeedBoostOn(5, 0);
+    Gauges().StageBoostCheck();
+    EXPECT_FLOAT_EQ(player.MoveSpeed(), speed * 1.8f);
+    EXPECT_GT(player.MaxCount(), capacity);
+    EXPECT_TRUE(player.capacityBoostObject->ActiveSelf());
+    EXPECT_FALSE(Gauges().playerPriceUpBoostGauge->IsShown());
+
+    game.RunFor(5.5f);
+    const Ref<BoostGauge> gauge = Gauges().playerMoveSpeedBoostGauge;
+    EXPECT_EQ(player.MaxCount(), capacity);
+    EXPECT_FALSE(player.capacityBoostObject->ActiveSelf() || Gauges().playerCapacityBoostGauge->IsShown());
+    EXPECT_TRUE(IsOnRide() && player.onTimeLimitSegway);
+    EXPECT_NEAR(gauge->fill->fillAmount, 0.45f, 0.011f);
+    EXPECT_EQ(gauge->timeText->Text(), "00:04");
+
+    game.RunFor(5);
+    EXPECT_FLOAT_EQ(player.MoveSpeed(), speed);
+    EXPECT_FALSE(IsOnRide() || player.onTimeLimitSegway || gauge->IsShown());
+    EXPECT_EQ(Height(player), 0);
+    EXPECT_EQ(Boosts().selectedPlayerMoveSpeedBoostItem, -1);
+}
+
+TEST_F(BoostPlay, TheOtherBoostsGoByLevelAndLeaveNoTrace) {
+    const Ref<Worker> worker = Game().curStage->zoneWorkers[0].workers.at(0);
+    const float speed = worker->thisAgent->speed;
+    const int capacity = Game().curStage->WorkerMaxCount();
+    Control().WorkerMoveSpeedBoostOn(2, 0);
+    Control().WorkerCapacityBoostOn(2, 0);
+    Control().PlayerPriceUpBoostOn(2, 9);
+    Control().FoodEatSpeedBoostOn(2, 1);
+    EXPECT_FLOAT_EQ(worker->thisAgent->speed, speed * 1.8f);
+    EXPECT_GT(Game().curStage->WorkerMaxCount(), capacity);
+    EXPECT_GT(Height(*worker), 0);
+    // WORKER_OBJECTS_ON
+    EXPECT_EQ(Boosts().playerPriceUp.factor, 2.5f);
+    EXPECT_EQ(Boosts().foodEatSpeed.factor, 0.4f);
+
+    game.RunFor(2.1f);
+    EXPECT_FLOAT_EQ(worker->thisAgent->speed, speed);
+    EXPECT_EQ(Game().curStage->WorkerMaxCount(), capacity);
+    EXPECT_EQ(Height(*worker), 0);
+    // WORKER_OBJECTS_OFF
+    EXPECT_EQ(Boosts().playerPriceUp.factor * Boosts().foodEatSpeed.factor, 1);
+}
+
+TEST_F(BoostPlay, ABoostWaitsOnItsStageWhileABuffGoesAlong) {
+    Control().PlayerMoveSpeedBoostOn(10, RIDE);
+    Gauges().StageBoostCheck();
+    Game().Buffs().AddNoAdsBuff(5);
+    GoTo(0);
+    const float left = Game().Boosts().OfStage(1).playerMoveSpeed.timer;
+    game.RunFor(12);
+    EXPECT_FALSE(IsOnRide() || Gauges().playerMoveSpeedBoostGauge->IsShown());
+    EXPECT_EQ(Game().Boosts().OfStage(1).playerMoveSpeed.timer, left);
+    EXPECT_LT(Gauges().noAdsBoostGauge->fill->fillAmount, 0.965f);
+
+    GoTo(1);
+    EXPECT_TRUE(IsOnRide() && Gauges().playerMoveSpeedBoostGauge->IsShown());
+    EXPECT_GT(Height(CurPlayer()), 0);
+    game.RunUntil([] { return !IsOnRide(); }, 10);
+}
+
+TEST_F(BoostPlay, TheTrialOutranksABoostsRideAndSetsThePlayerDownAfterwards) {
+    Player& player = CurPlayer();
+    const float speed = player.MoveSpeed();
+    Control().PlayerMoveSpeedBoostOn(20, RIDE);
+    Game().Buffs().AddSegwayBuff(6);
+    Game().Buffs().AddSegwayBuff(6);
+    EXPECT_TRUE(player.onSegway && Gauges().segwayExperienceBoostGauge->IsShown());
+    EXPECT_FALSE(IsOnRide());
+    EXPECT_EQ(Game().Boosts().segwayCapacityDouble, 2);
+
+    EXPECT_NEAR(game.RunUntil([&] { return !player.onSegway; }), 11.5f, 0.7f);
+    EXPECT_FLOAT_EQ(player.MoveSpeed(), speed * 1.8f);
+    EXPECT_FALSE(IsOnRide() || player.onTimeLimitSegway || Gauges().segwayExperienceBoostGauge->IsShown());
+    EXPECT_EQ(Height(player), 0);
+    EXPECT_FALSE(Preferences::HasKey(TimedBuffs::SEGWAY_BUFF.endKey));
+
+    Game().Purchases().hasSegwayAnyOne = true;
+    Game().Buffs().AddSegwayBuff(6);
+    EXPECT_FALSE(player.onSegway);
+}
+
+TEST_F(BoostPlay, TimeWithoutAdsGoesByTheCalendar) {
+    constexpr BuffPeriod BUFF = TimedBuffs::NO_ADS_BUFF;
+    Game().Buffs().AddNoAdsBuff(0);
+    EXPECT_FALSE(Preferences::HasKey(BUFF.startKey));
+    Game().Buffs().AddNoAdsBuff(30);
+    Game().Buffs().AddNoAdsBuff(30);
+    EXPECT_EQ(BUFF.TotalSeconds(), 3600);
+
+    game.Relaunch(1800);
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_NEAR(Gauges().noAdsBoostGauge->fill->fillAmount, 0.5f, 0.011f);
+
+    game.Relaunch(-3600);
+    EXPECT_FALSE(User::NoAds() || Gauges().noAdsBoostGauge->IsShown()) << "the clock was turned back";
+
+    game.Relaunch(3600);
+    EXPECT_TRUE(User::NoAds());
+    game.AdvanceCalendar(1800);
+    game.RunUntil([] { return !User::NoAds(); }, 11);
+    EXPECT_FALSE(Preferences::HasKey(BUFF.endKey) || Gauges().noAdsBoostGauge->IsShown());
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include <fstream>
+#include <sstream>
+
+#include "content/stages/stage_builder.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/image.h"
+#include "game/flow/flow_progress.h"
+#include "game/session/remote_switches.h"
+#include "game/session/upgrade_levels.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_switcher.h"
+#include "statics/tuning/character_tuning.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/currency/currency_button_view.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/panels/upgrade_panel.h"
+#include "ui/panels/upgrade_panels.h"
+#include "ui/panels/upgrade_slot.h"
+#include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
+#include "world/workers/worker.h"
+#include "world/zones/hr_upgrade_area.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
+
+namespace {
+
+using enum UpgradeKind;
+
+constexpr int WEALTH = 100'000, EVENT_STAGE = 1000;
+
+constexpr std::string_view SMALL_EVENT_STAGE = R"(
+stage 1000
+start 4,16 S pile 6,16 180 agent 4,12
+Pavement -10,14 25,19
+Tiles 0,0 15,14
+Door 4,14 N
+Table_1 10,11 N
+HR 3,3 S
+PlayerUpgrade 8,3 S
+Workers 12,5 N
+flow
+  Door -> HR
+  HR -> PlayerUpgrade
+  PlayerUpgrade -> Table_1
+)";
+
+class PanelPlay : public Play {
+protected:
+    void Begin(const PreparedSave& save) {
+        game.Launch(save);
+        WaitForDoors();
+    }
+
+    void WaitForDoors() {
+        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    }
+
+    static UpgradePanels& Panels() { return Hud().Area<UpgradePanels>(); }
+    static WalletSet& Wallets() { return Game().Wallets(); }
+
+    Ref<UpgradeSlot> Slot(UpgradeKind kind) { return game.FindByPath(EnumName(kind))->GetComponent<UpgradeSlot>(); }
+    bool Offers(UpgradeKind kind, std::string_view button) { return game.CanTap(EnumName(kind) + "/" + std::string(button)); }
+
+    // One tap must take the price that the button shows, and give one level.
+    void Buy(UpgradeKind kind, Zone zone = Zone::Zone_1) {
+        SCOPED_TRACE(EnumName(kind));
+        const AbilityUpgrade ability(kind, zone);
+        const int level = ability.Level(), price = Slot(kind)->moneyButton->NeedValue(), money = game.Money();
+        game.Tap(Slot(kind)->moneyButton);
+        EXPECT_GT(price, 0);
+        EXPECT_EQ(game.Money(), money - price);
+        EXPECT_EQ(ability.Level(), level + 1);
+    }
+
+    void EnterHROffice(int zone) {
+        game.StandOn(Game().curStage->stageObjects[zone].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea);
+    }
+
+    void EnterEventStage() {
+        const auto file = std::make_shared<StageFile>(StageFile::Parse("event", SMALL_EVENT_STAGE));
+        Resources::AddTemplate(file->TemplatePath(),
+                               [file](Ref<Transform> parent) { return BuildStage(parent, *file).stage->gameObject; });
+        ASSERT_TRUE(Game().Switcher().StageChange(EVENT_STAGE));
+        game.RunUntil([] { return Game().IsEventStage(); });
+        WaitForDoors();
+        game.RunFor(1);
+    }
+
+    std::string Reports() {
+        std::stringstream all;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(game.DataFolder()))
+            if (file.path().extension() == ".jsonl") all << std::ifstream(file.path()).rdbuf();
+        return all.str();
+    }
+};
+
+// By the value of the remote switch.
+class PanelLayouts : public PanelPlay, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { game.SetRemoteConfig(Format("{{\"AB_UPGRADE\": \"{0}\"}}", GetParam())); }
+    bool Alternates() const { return GetParam() == 1; }
+};
+INSTANTIATE_TEST_SUITE_P(Both, PanelLayouts, testing::Values(0, 1));
+
+TEST_P(PanelLayouts, ThePlayersOfficeSellsLevelsThatWorkAtOnceAndLast) {
+    Begin(saves::AllBuilt().WithMoney(WEALTH));
+    const Vec3 outside = CurPlayer().transform->Position();
+    const float speed = CurPlayer().MoveSpeed();
+    const int capacity = CurPlayer().MaxCount(), priceUp = CurPlayer().PriceUp();
+
+    game.StandOn(game.Find<PlayerUpgradeArea>());
+    for (const UpgradeKind kind : {PlayerSpeedUpgrade, PlayerCapacityUpgrade, PlayerCapacityUpgrade, PlayerPriceUpUpgrade}) Buy(kind);
+    EXPECT_GT(CurPlayer().MoveSpeed(), speed);
+    EXPECT_GT(CurPlayer().MaxCount(), capacity);
+    EXPECT_GT(CurPlayer().PriceUp(), priceUp);
+    EXPECT_EQ(Offers(PlayerSpeedUpgrade, "Ad"), !Alternates());
+    EXPECT_EQ(Offers(PlayerCapacityUpgrade, "Pay"), !Alternates());
+    EXPECT_TRUE(Offers(PlayerCapacityUpgrade, "Ad"));
+    EXPECT_EQ(game.TextFaults(), std::vector<std::string>());
+
+    game.WalkTo(outside);
+    EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+    game.Relaunch();
+    EXPECT_EQ(Game().Levels().playerMaxCountLevel, 2);
+}
+
+TEST_P(PanelLayouts, EachStaffOfficeHiresAndTrainsItsOwnZone) {
+    Begin(saves::AllBuilt().WithMoney(WEALTH));
+    EnterHROffice(1);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Offers(WorkerSpeedUpgrade, "Pay"));
+    EXPECT_FALSE(Offers(WorkerCapacityUpgrade, "Ad"));
+
+    Buy(WorkerEmploy, Zone::Zone_2);
+    const auto hired = [] { return Game().curStage->zoneWorkers[1].workers.at(0); };
+    EXPECT_TRUE(hired()->gameObject->ActiveSelf());
+    const float speed = hired()->thisAgent->speed;
+    Buy(WorkerSpeedUpgrade, Zone::Zone_2);
+    Buy(WorkerCapacityUpgrade, Zone::Zone_2);
+    EXPECT_GT(hired()->thisAgent->speed, speed);
+    EXPECT_EQ(Game().Levels().zoneWorkerCount[0], 0);
+
+    game.Relaunch();
+    EXPECT_TRUE(hired()->gameObject->ActiveSelf());
+    EXPECT_GT(hired()->thisAgent->speed, speed);
+}
+
+TEST_P(PanelLayouts, AnEventStageHasLevelsAndAWalletOfItsOwn) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithMoney(500));
+    EnterEventStage();
+    Wallets().SetMoney(0);
+    const Ref<HudButton> button = Panels().playerTotalUpgradeButton;
+    Panels().PlyerEventUpgradeUIOpen(Zone::Zone_1);
+    game.Tap("PlayerTotalCapacityUpgrade/Pay");
+    EXPECT_EQ(Game().Levels().PlayerTotalMaxCountLevel(), 0);
+    EXPECT_FALSE(game.CanTap("StaffTab"));
+    game.Tap("EventUpgrades/Close");
+    EXPECT_FALSE(button->IsShown());
+
+    Game().Flow().stageFlowIndex[0] = 2;
+    Panels().PlayerTotalUpgradeUIClose();
+    EXPECT_FALSE(button->reddot->ActiveSelf());
+    Wallets().SetMoney(WEALTH);
+    EXPECT_TRUE(button->reddot->ActiveSelf());
+
+    const int capacity = CurPlayer().MaxCount();
+    game.Tap(button->button);
+    Buy(PlayerTotalCapacityUpgrade);
+    EXPECT_GT(CurPlayer().MaxCount(), capacity);
+    EXPECT_TRUE(game.Shows("Lv.2"));
+
+    game.Tap("StaffTab");
+    Buy(WorkerEmploy);
+    const Ref<NavMeshAgent> legs = Game().curStage->zoneWorkers[0].workers.at(0)->thisAgent;
+    const float speed = legs->speed;
+    Buy(WorkerSpeedUpgrade);
+    EXPECT_GT(legs->speed, speed);
+    EXPECT_EQ(Wallets().MainMoney(), 500);
+
+    Game().Switcher().StageChange(0);
+    game.RunUntil([] { return !Game().IsEventStage(); });
+    WaitForDoors();
+    EXPECT_EQ(Game().Levels().PlayerTotalMaxCountLevel(), 0);
+    EXPECT_FALSE(button->IsShown());
+    EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+    game.Quit();
+    EXPECT_TRUE(Reports().find("Upgrade_Total_Player_Capacity_Stage_1000") != std::string::npos);
+}
+
+TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(8));
+    Game().Levels().playerPriceUpLevel = AbilityUpgrade(PlayerPriceUpUpgrade).TopLevel() - 1;
+    Wallets().unusableJewel = 6;
+    Panels().PlayerUpgradeUIOpen();
+    EXPECT_EQ(Slot(PlayerSpeedUpgrade)->adButton->CurrencyType(), ECurrencyType::AD);
+
+    Wallets().unusableJewel = 0;
+    Panels().PlayerUpgradeUIOpen();
+    game.Tap("PlayerPriceUpUpgrade/Ad");
+    EXPECT_TRUE(AbilityUpgrade(PlayerPriceUpUpgrade).IsAtTop());
+    EXPECT_FALSE(Offers(PlayerPriceUpUpgrade, "Ad") || Offers(PlayerPriceUpUpgrade, "Pay"));
+    EXPECT_TRUE(game.Shows("Max"));
+
+    game.Tap("PlayerSpeedUpgrade/Ad");
+    EXPECT_EQ(Wallets().Jewel(), 2);
+    EXPECT_EQ(Game().Levels().playerMoveSpeedLevel, 1);
+    EXPECT_EQ(Slot(PlayerCapacityUpgrade)->adButton->CurrencyType(), ECurrencyType::AD);
+}
+
+TEST_F(PanelPlay, ASlotFollowsItsCostListAndTheSwitches) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(20));
+    Stage& stage = *Game().curStage;
+    stage.playerUpgradeData->playerCapacityCostDatas.assign(9, {{{ItemType::Jewel, 11}}});
+    stage.zoneWorkers[0].workers.clear();
+    Game().Levels().playerMaxCountLevel = 6;
+    Game().Switches().abSpeedUpgrade = 1;
+
+    Panels().PlayerUpgradeUIOpen();
+    EXPECT_FALSE(game.FindByPath("PlayerSpeedUpgrade"));
+    EXPECT_EQ(Slot(PlayerCapacityUpgrade)->adButton->CurrencyType(), ECurrencyType::AD);
+    game.Tap("PlayerCapacityUpgrade/Pay");
+    EXPECT_EQ(Wallets().Jewel(), 9);
+    const auto& pips = Slot(PlayerCapacityUpgrade)->points;
+    EXPECT_EQ(pips[1]->color, UpgradeSlot::upgradePointColor[2]);
+    EXPECT_EQ(pips[2]->color, UpgradeSlot::upgradePointColor[1]);
+
+    Panels().HRUpgradeUIOpen(Zone::Zone_1);
+    EXPECT_TRUE(Slot(WorkerEmploy)->maxMarker->ActiveSelf()) << "there are prices, but nobody to hire";
+}
+
+}  // namespace
