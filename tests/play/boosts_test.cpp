@@ -15,6 +15,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/player.h"
+#include "world/player/skins/skin_manager.h"
 #include "world/workers/worker.h"
 
 namespace {
@@ -75,6 +76,8 @@ TEST_F(BoostPlay, ThePlayersBoostsAddUpShowAndEndWithTheirGauges) {
 
 TEST_F(BoostPlay, TheOtherBoostsGoByLevelAndLeaveNoTrace) {
     const Ref<Worker> worker = Game().curStage->zoneWorkers[0].workers.at(0);
+    const Ref<GameObject> board = worker->moveSpeedBoostObject.boostObject.at(0);
+    const Ref<GameObject> backpack = worker->capacityBoostObject.boostObject.at(0);
     const float speed = worker->thisAgent->speed;
     const int capacity = Game().curStage->WorkerMaxCount();
     Control().WorkerMoveSpeedBoostOn(2, 0);
@@ -84,7 +87,7 @@ TEST_F(BoostPlay, TheOtherBoostsGoByLevelAndLeaveNoTrace) {
     EXPECT_FLOAT_EQ(worker->thisAgent->speed, speed * 1.8f);
     EXPECT_GT(Game().curStage->WorkerMaxCount(), capacity);
     EXPECT_GT(Height(*worker), 0);
-    // WORKER_OBJECTS_ON
+    EXPECT_TRUE(board->ActiveSelf() && backpack->ActiveSelf());
     EXPECT_EQ(Boosts().playerPriceUp.factor, 2.5f);
     EXPECT_EQ(Boosts().foodEatSpeed.factor, 0.4f);
 
@@ -92,7 +95,7 @@ TEST_F(BoostPlay, TheOtherBoostsGoByLevelAndLeaveNoTrace) {
     EXPECT_FLOAT_EQ(worker->thisAgent->speed, speed);
     EXPECT_EQ(Game().curStage->WorkerMaxCount(), capacity);
     EXPECT_EQ(Height(*worker), 0);
-    // WORKER_OBJECTS_OFF
+    EXPECT_FALSE(board->ActiveSelf() || backpack->ActiveSelf());
     EXPECT_EQ(Boosts().playerPriceUp.factor * Boosts().foodEatSpeed.factor, 1);
 }
 
@@ -132,6 +135,19 @@ TEST_F(BoostPlay, TheTrialOutranksABoostsRideAndSetsThePlayerDownAfterwards) {
     Game().Purchases().hasSegwayAnyOne = true;
     Game().Buffs().AddSegwayBuff(6);
     EXPECT_FALSE(player.onSegway);
+}
+
+TEST_F(Play, AnOutfitBringsItsExtraWorkerAndTakesItAway) {
+    game.Launch(saves::AllBuilt());
+    const Ref<GameObject> extra = Game().curStage->skinWorkers.at(0)->gameObject;
+    int outfits = 0;
+    for (int index = 0; index < std::ssize(Skins().skinDatas); ++index) {
+        Skins().ChangeSkin(index);
+        game.Step();
+        EXPECT_EQ(extra->ActiveSelf(), Skins().Bonus(ESkinAbilityType::StaffMore) > 0) << index;
+        outfits += extra->ActiveSelf();
+    }
+    EXPECT_GT(outfits, 0);
 }
 
 TEST_F(BoostPlay, TimeWithoutAdsGoesByTheCalendar) {

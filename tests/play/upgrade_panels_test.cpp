@@ -4,12 +4,12 @@
 #include "content/stages/stage_builder.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
-#include "game/flow/flow_progress.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_switcher.h"
+#include "save/instance_save_data.h"
 #include "statics/tuning/character_tuning.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -39,13 +39,15 @@ Pavement -10,14 25,19
 Tiles 0,0 15,14
 Door 4,14 N
 Table_1 10,11 N
+Counter 4,8 N in -10,16.2 4,16.2 4,11 out 18,17.4
+Trash 13.4,8
 HR 3,3 S
 PlayerUpgrade 8,3 S
 Workers 12,5 N
 flow
   Door -> HR
   HR -> PlayerUpgrade
-  PlayerUpgrade -> Table_1
+  PlayerUpgrade -> Table_1 Counter
 )";
 
 class PanelPlay : public Play {
@@ -101,7 +103,11 @@ protected:
 // By the value of the remote switch.
 class PanelLayouts : public PanelPlay, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override { game.SetRemoteConfig(Format("{{\"AB_UPGRADE\": \"{0}\"}}", GetParam())); }
+    void Begin(const PreparedSave& save) {
+        PanelPlay::Begin(save);
+        Game().Switches().abUpgrade = GetParam();
+    }
+
     bool Alternates() const { return GetParam() == 1; }
 };
 INSTANTIATE_TEST_SUITE_P(Both, PanelLayouts, testing::Values(0, 1));
@@ -139,9 +145,11 @@ TEST_P(PanelLayouts, EachStaffOfficeHiresAndTrainsItsOwnZone) {
     const auto hired = [] { return Game().curStage->zoneWorkers[1].workers.at(0); };
     EXPECT_TRUE(hired()->gameObject->ActiveSelf());
     const float speed = hired()->thisAgent->speed;
+    const int capacity = hired()->MaxCount();
     Buy(WorkerSpeedUpgrade, Zone::Zone_2);
     Buy(WorkerCapacityUpgrade, Zone::Zone_2);
     EXPECT_GT(hired()->thisAgent->speed, speed);
+    EXPECT_GT(hired()->MaxCount(), capacity);
     EXPECT_EQ(Game().Levels().zoneWorkerCount[0], 0);
 
     game.Relaunch();
@@ -161,7 +169,7 @@ TEST_P(PanelLayouts, AnEventStageHasLevelsAndAWalletOfItsOwn) {
     game.Tap("EventUpgrades/Close");
     EXPECT_FALSE(button->IsShown());
 
-    Game().Flow().stageFlowIndex[0] = 2;
+    Game().CurInstanceData().stageFlowIndex.at(0) = 2;
     Panels().PlayerTotalUpgradeUIClose();
     EXPECT_FALSE(button->reddot->ActiveSelf());
     Wallets().SetMoney(WEALTH);

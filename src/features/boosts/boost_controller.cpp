@@ -47,6 +47,11 @@ bool RunsOut(Boost& boost, float seconds) {
     return true;
 }
 
+void ShowLevel(const BoostObject& objects, int level) {
+    for (int i = 0; i < std::ssize(objects.boostObject); ++i)
+        if (objects.boostObject[i]) objects.boostObject[i]->SetActive(i == level);
+}
+
 void Lift(const Character& character, bool rides) {
     character.modelTransform->SetLocalPosition({0, rides ? RIDE_HEIGHT : 0, 0});
 }
@@ -160,6 +165,9 @@ void BoostController::ShowWorkerBoosts() {
     const StageBoosts& boosts = _game.Boosts().Cur();
     const bool rides = boosts.workerMoveSpeed.level != Boost::NO_LEVEL;
     for (const Ref<Worker>& worker : _game.curStage->AllWorkers()) {
+        ShowLevel(worker->capacityBoostObject, boosts.workerCapacity.level);
+        ShowLevel(worker->moveSpeedBoostObject, boosts.workerMoveSpeed.level);
+        if (worker->IsActiveAndEnabled()) worker->ActiveSpeedParticle(rides);
         Lift(*worker, rides);
     }
     WorkerMoveSpeedChange();
@@ -177,7 +185,7 @@ void BoostController::SparkWorkers() {
 void BoostController::WorkerMoveSpeedChange() {
     if (!_game.curStage) return;
     for (const Ref<Worker>& worker : _game.curStage->AllWorkers())
-        worker->thisAgent->speed = _game.curStage->WorkerMoveSpeed();
+        worker->thisAgent->speed = worker->MoveSpeed();
     _game.Levels().SetWorkerMoveSpeedAnimation();
 }
 

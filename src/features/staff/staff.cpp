@@ -11,3 +11,8 @@ int Staff::MaxCount() const {
     NotBuiltYet("Staff::MaxCount");
     return {};
 }
+
+float Staff::MoveSpeed() const {
+    NotBuiltYet("Staff::MoveSpeed");
+    return {};
+}

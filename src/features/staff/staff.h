@@ -7,4 +7,5 @@ class Staff : public Worker {
 public:
     int Level() const;
     int MaxCount() const override;
+    float MoveSpeed() const override;
 };

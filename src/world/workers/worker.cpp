@@ -29,9 +29,9 @@ void Worker::Awake() { _startPos = transform->Position(); }
 
 void Worker::OnEnable() {
     const bool isHired = Game().Switches().abStaffRoom == RemoteSwitches::HIRED_WORKERS;
-    const int level = isHired ? Game().Levels().zoneWorkerMoveSpeedLevel[0] : 0;
+    const int level = isHired ? Game().Levels().zoneWorkerMoveSpeedLevel[HomeZone()] : 0;
     const bool rides = Game().Boosts().CurWorkerMoveSpeedBoostLevel() != Boost::NO_LEVEL;
-    thisAgent->speed = Game().curStage->WorkerMoveSpeed(0);
+    thisAgent->speed = MoveSpeed();
     thisAgent->SetEnabled(true);
     thisAnimator->SetBool(AnimHash::Run, false);
     thisAnimator->SetFloat(AnimHash::MoveSpeed, UpgradeLevels::AnimationSpeed(level, rides));
@@ -93,7 +93,14 @@ int Worker::MaxCount() const {
     const int variant = Game().Switches().abStaffRoom;
     const auto& staff = variant == RemoteSwitches::DRAWN_STAFF ? stage.equipStaffs : stage.staffs;
     if (variant != RemoteSwitches::HIRED_WORKERS && !staff.empty() && staff.front()) return staff.front()->MaxCount();
-    return stage.WorkerMaxCount(0);
+    return stage.WorkerMaxCount(HomeZone());
+}
+
+float Worker::MoveSpeed() const { return Game().curStage->WorkerMoveSpeed(HomeZone()); }
+
+int Worker::HomeZone() const {
+    const auto isThis = [this](const Ref<Worker>& worker) { return worker.Get() == this; };
+    return std::ranges::any_of(Game().curStage->zoneWorkers[1].workers, isThis) ? 1 : 0;
 }
 
 EFoodType Worker::GetEFoodType() const {

@@ -76,6 +76,7 @@ public:
     virtual void Clear();
     // How many items it takes at a time.
     virtual int MaxCount() const;
+    virtual float MoveSpeed() const;
 
     // The bottom item, which decides where the stack goes. Empty with empty hands.
     Ref<Item> BottomItem() const { return getItems.empty() ? Ref<Item>() : getItems.front(); }
@@ -99,6 +100,8 @@ public:
     void TargetClear();
 
 private:
+    // Whose office hired it, and whose levels it has. The extra workers count to the first.
+    int HomeZone() const;
     Routine UpdateCoroutine();
     void GetItem(Ref<Item> item);
 
