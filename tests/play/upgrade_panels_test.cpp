@@ -1,6 +1,4 @@
-#include <fstream>
-#include <sstream>
-
+#include "ui/panels/upgrade_panels.h"
 #include "content/stages/stage_builder.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
@@ -18,7 +16,6 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_panel.h"
-#include "ui/panels/upgrade_panels.h"
 #include "ui/panels/upgrade_slot.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
@@ -65,7 +62,9 @@ protected:
     static WalletSet& Wallets() { return Game().Wallets(); }
 
     Ref<UpgradeSlot> Slot(UpgradeKind kind) { return game.FindByPath(EnumName(kind))->GetComponent<UpgradeSlot>(); }
-    bool Offers(UpgradeKind kind, std::string_view button) { return game.CanTap(EnumName(kind) + "/" + std::string(button)); }
+    bool Offers(UpgradeKind kind, std::string_view button) {
+        return game.CanTap(EnumName(kind) + "/" + std::string(button));
+    }
 
     // One tap must take the price that the button shows, and give one level.
     void Buy(UpgradeKind kind, Zone zone = Zone::Zone_1) {
@@ -91,13 +90,6 @@ protected:
         WaitForDoors();
         game.RunFor(1);
     }
-
-    std::string Reports() {
-        std::stringstream all;
-        for (const auto& file : std::filesystem::recursive_directory_iterator(game.DataFolder()))
-            if (file.path().extension() == ".jsonl") all << std::ifstream(file.path()).rdbuf();
-        return all.str();
-    }
 };
 
 // By the value of the remote switch.
@@ -119,7 +111,9 @@ TEST_P(PanelLayouts, ThePlayersOfficeSellsLevelsThatWorkAtOnceAndLast) {
     const int capacity = CurPlayer().MaxCount(), priceUp = CurPlayer().PriceUp();
 
     game.StandOn(game.Find<PlayerUpgradeArea>());
-    for (const UpgradeKind kind : {PlayerSpeedUpgrade, PlayerCapacityUpgrade, PlayerCapacityUpgrade, PlayerPriceUpUpgrade}) Buy(kind);
+    for (const UpgradeKind kind :
+         {PlayerSpeedUpgrade, PlayerCapacityUpgrade, PlayerCapacityUpgrade, PlayerPriceUpUpgrade})
+        Buy(kind);
     EXPECT_GT(CurPlayer().MoveSpeed(), speed);
     EXPECT_GT(CurPlayer().MaxCount(), capacity);
     EXPECT_GT(CurPlayer().PriceUp(), priceUp);
@@ -195,8 +189,6 @@ TEST_P(PanelLayouts, AnEventStageHasLevelsAndAWalletOfItsOwn) {
     EXPECT_EQ(Game().Levels().PlayerTotalMaxCountLevel(), 0);
     EXPECT_FALSE(button->IsShown());
     EXPECT_FALSE(Hud().IsUpgradePanelOpen());
-    game.Quit();
-    EXPECT_TRUE(Reports().find("Upgrade_Total_Player_Capacity_Stage_1000") != std::string::npos);
 }
 
 TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {

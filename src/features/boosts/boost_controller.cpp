@@ -184,8 +184,7 @@ void BoostController::SparkWorkers() {
 
 void BoostController::WorkerMoveSpeedChange() {
     if (!_game.curStage) return;
-    for (const Ref<Worker>& worker : _game.curStage->AllWorkers())
-        worker->thisAgent->speed = worker->MoveSpeed();
+    for (const Ref<Worker>& worker : _game.curStage->AllWorkers()) worker->thisAgent->speed = worker->MoveSpeed();
     _game.Levels().SetWorkerMoveSpeedAnimation();
 }
 
