@@ -69,7 +69,7 @@ Ref<GameObject> BuildLevelUp(Ref<Transform> parent) {
     Sparks(star, 320)->settings.playOnAwake = true;
     Label(Row(column).On("Btn_Orange3").Size(520, 116).Pad({36, 4, 36, 14}), Key("STAR_LEVEL_UP"), TITLE.Sized(56));
     view->TR_StarLevelRewardParent = Row(column, 10).Named("Rewards").rect;
-    view->TR_CurrencyRewardParent = Row(column, 48).Named("Currencies").rect;
+    view->TR_CurrencyRewardParent = Row(column, 40).Named("Currencies").Height(90).Scaled(1.35f).rect;
     AddLevelUpButtons(column, *view);
     return canvas.Hidden();
 }

@@ -67,7 +67,7 @@ void AddUpgradePopup(const HudLayers& hud) {
     view->titleText = popup.title;
     const auto level = Row(popup.window).On("Pill", Shade(PURPLE, 0.35f)).Size(146, 52).Pad({12, 0});
     view->levelText = Label(level.Pin(Align::TopLeft, 26, -26), "", CAPTION.Sized(30));
-    view->closeButton = popup.close;
+    view->closeButton = popup.close.At(Align::TopRight, -46, -22);
     OnPress(popup.close, *view, &UpgradeObjectView::Close);
 
     const auto row = Row(popup.body, 14);

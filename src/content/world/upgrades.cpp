@@ -23,7 +23,7 @@ namespace {
 
 constexpr float PAD_SCALE = 0.8f;
 // Lifts the facility clear of the popup.
-constexpr Vec3 PREVIEW_OFFSET{-3, 0, -3};
+constexpr Vec3 PREVIEW_OFFSET{-3.6f, 0, -3.6f};
 constexpr float ARROW_RADIUS = 0.65f;
 constexpr int ARROW_ORDER = 50;
 
@@ -68,7 +68,7 @@ Ref<Pad> BuildPad(const Ref<Transform>& parent, int stageId, Vec3 position, Spri
     pad->transform->SetLocalScale(PAD_SCALE);
     pad->previewOffset = PREVIEW_OFFSET;
 
-    const PadParts parts = AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::PURPLE});
+    const PadParts parts = AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::Darker(palette::PURPLE, 0.3f)});
     pad->upgradeAreaObject = parts.body->gameObject;
     pad->upgradeIconRenderer = parts.icon;
     parts.icon->transform->SetLocalPosition({-0.2f, 0.38f, 0});
