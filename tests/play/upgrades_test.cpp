@@ -121,7 +121,7 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
 
     for (const std::string slot : {"Type0", "Type1", "Type2"}) {
         EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::Counter));
-        EXPECT_TRUE(game.FindByPath(slot + "/Hand")) << slot;
+        EXPECT_TRUE(game.FindByPath(slot + "/TutorialHand")) << slot;
         EXPECT_EQ(game.CanTap("Type2/Preview/Card"), slot == "Type2");
         EXPECT_FALSE(game.CanTap("Type0/Choose"));
         EXPECT_FALSE(Popup().closeButton->Interactable());

@@ -82,7 +82,7 @@ Ref<GameObject> BuildTutorialOverlay(Ref<Transform> parent, std::string name,
     const Ref<TutorialView> view = add(*canvas->gameObject);
     view->viewRect = canvas;
     view->backgroundRect = Dim(canvas, 0.55f);
-    const auto hand = ui::Icon(canvas, "Tutorial/Hand", 150).Named("Hand");
+    const auto hand = ui::Icon(canvas, "Tutorial/Hand", 150).Named("TutorialHand");
     view->handsRect = hand;
     view->handsImage = hand;
     view->hands = {NamedSprite("Tutorial/Hand"), NamedSprite("Tutorial/HandPressed")};

@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls/button.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -27,7 +28,7 @@ constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
 
 // The names of the buttons that lead back to the game at no cost, best first.
-constexpr std::string_view WAYS_OUT[] = {"Claim", "Ok", "Continue", "Close", "Skip"};
+constexpr std::string_view WAYS_OUT[] = {"Claim", "Get", "Ok", "Continue", "Close", "Skip"};
 
 Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
 
@@ -126,6 +127,8 @@ bool Bot::FollowGuide(float patienceSeconds) {
 }
 
 void Bot::Dismiss() {
+    if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr)
+        return _game.TapAt(RectOf(hand)->ScreenCenter());
     const std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
     for (const std::string_view name : WAYS_OUT)
         for (const Ref<Button>& button : buttons)
