@@ -50,7 +50,9 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
             if (isDown) FingerUp();
             return;
         }
-        if (isDown && Stick().background->gameObject->ActiveInHierarchy()) {
+        // A view that opens during a visit of the camera holds it, and the player, until it is dealt with.
+        const bool isHeld = GameCamera().IsAway() && !ThumbRest();
+        if (isDown && !isHeld && Stick().background->gameObject->ActiveInHierarchy()) {
             FingerMove(ThumbFor(*goal));
         } else if (std::exchange(isDown, false)) {
             FingerUp();

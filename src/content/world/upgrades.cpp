@@ -68,7 +68,8 @@ Ref<Pad> BuildPad(const Ref<Transform>& parent, int stageId, Vec3 position, Spri
     pad->transform->SetLocalScale(PAD_SCALE);
     pad->previewOffset = PREVIEW_OFFSET;
 
-    const PadParts parts = AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::Darker(palette::PURPLE, 0.3f)});
+    const PadParts parts =
+        AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::Darker(palette::PURPLE, 0.3f)});
     pad->upgradeAreaObject = parts.body->gameObject;
     pad->upgradeIconRenderer = parts.icon;
     parts.icon->transform->SetLocalPosition({-0.2f, 0.38f, 0});
