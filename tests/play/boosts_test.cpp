@@ -158,14 +158,19 @@ TEST_F(BoostPlay, TimeWithoutAdsGoesByTheCalendar) {
     Game().Buffs().AddNoAdsBuff(30);
     EXPECT_EQ(BUFF.TotalSeconds(), 3600);
 
-    game.Relaunch(1800);
+    // The buffs are taken up only once the store has said what is bought.
+    const auto comeBack = [&](double secondsAway) {
+        game.Relaunch(secondsAway);
+        game.RunFor(5);
+    };
+    comeBack(1800);
     EXPECT_TRUE(User::NoAds());
     EXPECT_NEAR(Gauges().noAdsBoostGauge->fill->fillAmount, 0.5f, 0.011f);
 
-    game.Relaunch(-3600);
+    comeBack(-3600);
     EXPECT_FALSE(User::NoAds() || Gauges().noAdsBoostGauge->IsShown()) << "the clock was turned back";
 
-    game.Relaunch(3600);
+    comeBack(3600);
     EXPECT_TRUE(User::NoAds());
     game.AdvanceCalendar(1800);
     game.RunUntil([] { return !User::NoAds(); }, 11);
