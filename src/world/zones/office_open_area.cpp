@@ -1,6 +1,7 @@
 #include "world/zones/office_open_area.h"
 
 #include "statics/stage/data_parse_helper.h"
+#include "world/player/camera/follow_camera.h"
 
 void OfficeOpenArea::Init() {
     if (upgradableObjectDataKey.IsEmpty()) return;
@@ -18,7 +19,12 @@ void OfficeOpenArea::Build() {
     BuildArea::Build();
 }
 
-void OfficeOpenArea::OnPresented() {
+void OfficeOpenArea::OnPresented() { StartRoutine(OpenOnceBack()); }
+
+// A panel closes only when the player walks off, and one that opened during the visit would keep the camera away, and
+// the player standing, for good.
+Routine OfficeOpenArea::OpenOnceBack() {
+    while (GameCamera().IsAway()) co_await NextFrame();
     SetFacilityTrigger(true);
     if (_opensPanel) OpenPanel();
 }

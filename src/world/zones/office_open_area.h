@@ -24,5 +24,7 @@ protected:
     virtual void OpenPanel() = 0;
 
 private:
+    Routine OpenOnceBack();
+
     bool _opensPanel = true;
 };
