@@ -6,6 +6,7 @@
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
+#include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -220,6 +221,9 @@ TEST_F(Upgrades, APadKeepsItsMoneyWhileItemsAreOwed) {
 
 TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
     Launch(TABLE_UPGRADE, 0, 8);
+    // The first VIP would draw the camera away, and the arrow takes no tap meanwhile.
+    OneTimeFlags::VIPCustomerGuide.Set();
+    OneTimeFlags::VIPCarGuide.Set();
     const Ref<UpgradePad> pad = PadOnOffer(TABLE);
     game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
     pad->ChangeADArea();
@@ -237,7 +241,7 @@ TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
         game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
         EXPECT_FALSE(arrow->gameObject->ActiveSelf());
         game.WalkTo(pad->transform->Position() + Vec3(0.5f, 0, 0));
-        game.RunFor(0.5f);
+        Settle();
     };
     comeBack();
     game.TapWorld(arrow->transform->Position());
