@@ -43,7 +43,7 @@ public:
     float frameSeconds = FRAME;
     // Runs after every frame.
     std::function<void()> afterFrame;
-    // Runs on each frame in which a walk finds the joystick covered.
+    // Runs on each frame in which a walk finds the joystick covered or the camera away.
     std::function<void()> whenCovered;
 
     // Plays the start-up, until the loader has gone.
@@ -99,7 +99,7 @@ public:
     void WalkTo(Vec3 place, Where where = Where::current());
     // Walks to the middle of the object's trigger, or to the object itself when it has none.
     void StandOn(const Target& target, Where where = Where::current());
-    // Whether a thumb can reach the joystick.
+    // Whether a thumb can reach the joystick, and the camera is with the player.
     bool CanSteer();
     // The current stage's wallet.
     int Money();

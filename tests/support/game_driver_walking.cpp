@@ -50,14 +50,12 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
             if (isDown) FingerUp();
             return;
         }
-        // A view that opens during a visit of the camera holds it, and the player, until it is dealt with.
-        const bool isHeld = GameCamera().IsAway() && !ThumbRest();
-        if (isDown && !isHeld && Stick().background->gameObject->ActiveInHierarchy()) {
+        if (isDown && !GameCamera().IsAway() && Stick().background->gameObject->ActiveInHierarchy()) {
             FingerMove(ThumbFor(*goal));
         } else if (std::exchange(isDown, false)) {
             FingerUp();
-        } else if (const std::optional<Vec2> rest = ThumbRest()) {
-            FingerDown(*rest);
+        } else if (CanSteer()) {
+            FingerDown(*ThumbRest());
             isDown = true;
         } else {
             if (whenCovered) whenCovered();
@@ -77,6 +75,6 @@ void GameDriver::StandOn(const Target& target, Where where) {
     WalkTo(trigger ? trigger->WorldBounds().Center() : object->transform->Position(), where);
 }
 
-bool GameDriver::CanSteer() { return ThumbRest().has_value(); }
+bool GameDriver::CanSteer() { return !GameCamera().IsAway() && ThumbRest(); }
 
 int GameDriver::Money() { return Game().Wallets().Money(); }

@@ -81,6 +81,7 @@ void AddBattery(CleanerArea& pad) {
     pad.chargeBalloonGauge = AddAnchor(battery, "Charge");
     bar->transform->SetParent(pad.chargeBalloonGauge, false);
     pad.chargeBalloonGaugeRenderer = bar;
+    AddBubblePicture(battery, "Icon/Speed", Vec2(BAR.x + 0.1f), BAR.y / 2);
 }
 
 void ShowCrewAtWork(GalleryRun& run) {

@@ -8,7 +8,6 @@
 #include "engine/ui/controls/button.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
-#include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
@@ -27,8 +26,8 @@ constexpr float GUIDE_WORTH = 500, GUIDE_PATIENCE_SECONDS = 3, GUIDE_RETRY_SECON
 constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
 
-// The names of the buttons that lead back to the game at no cost, best first.
-constexpr std::string_view WAYS_OUT[] = {"Claim", "Get", "Ok", "Continue", "Close", "Skip"};
+// The ends of the paths of the buttons that lead back to the game at no cost, best first.
+constexpr const char* WAYS_OUT[] = {"Claim", "Answer", "Ok", "Type0/Choose", "Close"};
 
 Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
 
@@ -95,7 +94,7 @@ void Bot::PlayFor(float seconds) {
 void Bot::Act() {
     const double start = _game.Clock().SteadySeconds();
     const size_t known = _purchases.size();
-    const Errands errands = _game.CanSteer() && !GameCamera().IsAway() ? PossibleErrands() : Errands();
+    const Errands errands = _game.CanSteer() ? PossibleErrands() : Errands();
     const auto best = std::ranges::max_element(errands, {}, [this](const Errand& errand) { return Appeal(errand); });
     const bool isIdle = best == errands.end() || Appeal(*best) <= 0;
 
@@ -127,13 +126,14 @@ bool Bot::FollowGuide(float patienceSeconds) {
 }
 
 void Bot::Dismiss() {
-    if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr)
-        return _game.TapAt(RectOf(hand)->ScreenCenter());
-    const std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
-    for (const std::string_view name : WAYS_OUT)
+    std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
+    std::erase_if(buttons, [this](const auto& button) { return !button->Interactable() || !_game.CanTap(button); });
+    for (const std::string_view way : WAYS_OUT)
         for (const Ref<Button>& button : buttons)
-            if (button->gameObject->Name() == name && button->Interactable() && _game.CanTap(button))
-                return _game.Tap(button);
+            if (button->gameObject->Path().ends_with(fmt::format("/{}", way))) return _game.Tap(button);
+
+    // A tutorial lets only the button under its hand be pressed, which is the last that it has let through.
+    if (TutorialManager::IsPlaying() && !buttons.empty()) _game.Tap(buttons.back());
 }
 
 float Bot::LongestWait() const {
@@ -147,17 +147,21 @@ std::string Bot::Situation() const {
     std::vector<std::string> offers;
     for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
         if (IsOnSale(*pad)) offers.push_back(fmt::format("{} for {}", pad->gameObject->Path(), pad->RemainingCount()));
+    std::vector<std::string> buttons;
+    for (const Ref<Button>& button : FindObjectsOfType<Button>())
+        if (_game.CanTap(button)) buttons.push_back(button->gameObject->Path());
     return fmt::format(
         "on stage {} at {} % after {:.0f} s, at ({:.1f}, {:.1f}) with {} money and {} items, at guide step {}\n"
-        "  on offer: {}\n  last errands: {}",
+        "  on offer: {}\n  buttons: {}\n  last errands: {}",
         Game().StageId(), Game().Flow().stageProgress, _seconds, PlayerPosition().x, PlayerPosition().z, _game.Money(),
-        CurPlayer().ItemCount(), Guides().guideIndex, fmt::join(offers, ", "), fmt::join(_lastErrands, ", "));
+        CurPlayer().ItemCount(), Guides().guideIndex, fmt::join(offers, ", "), fmt::join(buttons, ", "), fmt::join(_lastErrands, ", "));
 }
 
 Bot::Errands Bot::PossibleErrands() {
     Errands errands;
     AddGuideErrand(errands);
     AddMoneyErrands(errands);
+    AddPhoneRewardErrand(errands);
     AddStandingChores(errands);
     AddCleaningErrands(errands);
     if (CurPlayer().getItems.empty()) {

@@ -79,6 +79,7 @@ private:
     void AddPackingErrands(Errands& errands, const Ref<PackageTable>& table);
     void AddSellingErrand(Errands& errands, const Ref<SalesCounter>& till);
     void AddCleaningErrands(Errands& errands);
+    void AddPhoneRewardErrand(Errands& errands);
     void AddStandingChores(Errands& errands);
     Errand Delivery(std::string name, const Ref<Component>& site, float worth);
     Errand Pickup(std::string name, const Ref<Component>& site, float worth);

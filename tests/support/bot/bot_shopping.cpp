@@ -1,6 +1,7 @@
 #include "support/bot/bot.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/panels/upgrade_slot.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player_upgrade_area.h"
 #include "world/zones/hr_upgrade_area.h"
@@ -12,6 +13,8 @@ constexpr float PURCHASE_WORTH = 200;
 // For each unit of money. A pile is fetched in passing, unless it is needed now.
 constexpr float SPARE_PILE_WORTH = 0.02f, NEEDED_PILE_WORTH = 0.25f;
 constexpr float PAYING_SECONDS = 4, PANEL_SECONDS = 0.6f;
+// Building comes first, unless an upgrade is this many times cheaper.
+constexpr float OFFICE_RELUCTANCE = 1.5f;
 constexpr int SOLD_OUT = INT_MAX;
 
 std::vector<Ref<Component>> Offices() {
@@ -23,9 +26,9 @@ std::vector<Ref<Component>> Offices() {
 
 int Worth(const MoneyArea& pile) { return pile.MoneyCountForData() * pile.MoneyValueOffset(); }
 
-// The pad's facility is named by the object just below the stage's grouping.
-std::string NameOf(const Component& site) {
-    const std::string path = site.gameObject->Path();
+// Its path below the stage.
+std::string NameOf(const PayArea& pad) {
+    const std::string path = pad.gameObject->Path();
     return path.substr(path.find('/') + 1);
 }
 
@@ -47,13 +50,16 @@ bool Bot::IsOnSale(const PayArea& pad) { return !pad.IsPaidOff() && pad.costObje
 
 std::optional<Bot::Wish> Bot::NextWish() const {
     std::optional<Wish> wish;
-    const auto consider = [&](const Ref<Component>& site, int price) {
-        if (price != SOLD_OUT && (!wish || price < wish->price)) wish = Wish{site, price};
+    float lowest = std::numeric_limits<float>::max();
+    const auto consider = [&](const Ref<Component>& site, int price, float reluctance) {
+        if (price == SOLD_OUT || price * reluctance >= lowest) return;
+        lowest = price * reluctance;
+        wish = Wish{site, price};
     };
     for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
-        if (IsOnSale(*pad)) consider(pad, pad->RemainingMoneyCost());
+        if (IsOnSale(*pad)) consider(pad, pad->RemainingMoneyCost(), 1);
     for (const Ref<Component>& office : Offices())
-        consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0);
+        consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0, OFFICE_RELUCTANCE);
     return wish;
 }
 
@@ -89,7 +95,7 @@ void Bot::PayOn(const Ref<PayArea>& pad) {
         _purchases.push_back({NameOf(*pad), price, _seconds});
 }
 
-// Buys the cheapest upgrades, for as long as no pad is cheaper.
+// Buys the cheapest upgrades, for as long as nothing else is wished for more.
 void Bot::ShopAt(const Ref<Component>& office) {
     Visit(office);
     while (true) {
@@ -101,6 +107,6 @@ void Bot::ShopAt(const Ref<Component>& office) {
         const int before = _game.Money();
         _game.Tap(button);
         if (_game.Money() >= before) return;
-        _purchases.push_back({button->gameObject->Path(), price, _seconds});
+        _purchases.push_back({button->GetComponentInParent<UpgradeSlot>()->gameObject->Name(), price, _seconds});
     }
 }

@@ -7,6 +7,9 @@
 #include "world/customers/amenities/self_drink_refill.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
+#include "world/customers/phone_orders/phone_order.h"
+#include "world/customers/phone_orders/phone_order_customer.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
@@ -26,7 +29,7 @@ constexpr int MOST_CUPS = 20;
 constexpr float TRANSFER_LULL = 0.6f, PACKING_LULL = 1.2f, SELLING_LULL = 2, CHORE_SECONDS = 5;
 constexpr float TABLE_WORTH = 2.5f, LAST_TABLE_WORTH = 10, CHORE_WORTH = 4, TROUBLE_WORTH = 10, SALE_WORTH = 8;
 // Full hands are good for nothing else.
-constexpr float UNLOADING_WORTH = 3;
+constexpr float UNLOADING_WORTH = 3, PHONE_ORDER_WORTH = 12;
 
 int Carried() { return CurPlayer().ItemCount(); }
 
@@ -39,8 +42,20 @@ float Need(const FoodStore& store, ItemType food) {
     return std::max(1 - static_cast<float>(store.StackCount(slot)) / AMPLE_FOOD, 0.05f);
 }
 
+// Empty unless one is open on this stage.
+Ref<PhoneOrder> OpenPhoneOrder() {
+    const Ref<PhoneOrderCustomer> caller = PhoneOrders().customer;
+    return caller && PhoneOrders().IsExistPhoneOrderAtCurrentStage() ? caller->phoneOrder : Ref<PhoneOrder>();
+}
+
+bool IsOrderedByPhone(ItemType food) {
+    const Ref<PhoneOrder> order = OpenPhoneOrder();
+    const int* wanted = order ? order->OrderItems().Find(Helper::GetEFoodType(food)) : nullptr;
+    return wanted && *wanted > 0;
+}
+
 float GreatestNeed(ItemType food) {
-    float greatest = 0;
+    float greatest = IsOrderedByPhone(food) ? 1 : 0;
     for (const Ref<FoodDropZone>& zone : FindObjectsOfType<FoodDropZone>())
         greatest = std::max(greatest, Need(*zone->store, food));
     return greatest;
@@ -92,6 +107,8 @@ void Bot::AddCarryingErrands(Errands& errands) {
         if (const DriveCarCounter& window = *zone->driveCarCounter;
             window.itemType == carried && std::ssize(window.getItems) < DriveCarCounter::STACK_LIMIT)
             errands.push_back(Delivery("stock the drive-through", zone, UNLOADING_WORTH * Carried()));
+    if (IsOrderedByPhone(carried))
+        errands.push_back(Delivery("fill the phone order", OpenPhoneOrder(), PHONE_ORDER_WORTH * Carried()));
     if (errands.size() > otherErrands) return;
     for (const Ref<TrashBox>& box : FindObjectsOfType<TrashBox>())
         errands.push_back(Delivery("throw away", box, UNLOADING_WORTH));
@@ -143,6 +160,16 @@ void Bot::AddCleaningErrands(Errands& errands) {
     }
     for (const Ref<RestRoomTrashBox>& box : FindObjectsOfType<RestRoomTrashBox>())
         if (box->restRoomGarbageCount > 0) errands.push_back(Pickup("clean a toilet", box, CHORE_WORTH));
+}
+
+void Bot::AddPhoneRewardErrand(Errands& errands) {
+    const Ref<PhoneOrder> order = OpenPhoneOrder();
+    if (!order || order->HasAnyFoodOrder()) return;
+    errands.push_back({"take the phone order's reward", order, static_cast<float>(PhoneOrders().Reward()), [this] {
+                           constexpr const char* GET = "PHONEORDER/Get";
+                           if (!_game.CanTap(GET) && _game.CanTap("Icons/PhoneOrder")) _game.Tap("Icons/PhoneOrder");
+                           if (_game.Eventually([&] { return _game.CanTap(GET); }, CHORE_SECONDS)) _game.Tap(GET);
+                       }});
 }
 
 void Bot::AddStandingChores(Errands& errands) {

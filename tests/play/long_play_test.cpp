@@ -1,0 +1,93 @@
+// The bot plays for a long time, to find what goes wrong only now and then.
+#include "framework/gameplay/object_pool_manager.h"
+#include "save/instance_save_data.h"
+#include "support/bot/bot.h"
+#include "support/food_ledger.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "world/customers/cars/car.h"
+#include "world/customers/customer.h"
+#include "world/stations/kitchen/package_item.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr float MINUTE = 60;
+
+// How long the guests and cars stay.
+class VisitClock {
+public:
+    double longest = 0;
+    std::string slowest;
+
+    void Observe() {
+        for (const Ref<Customer>& guest : FindObjectsOfType<Customer>()) Observe(guest->transform);
+        for (const Ref<Car>& car : FindObjectsOfType<Car>()) Observe(car->transform);
+    }
+
+private:
+    void Observe(const Ref<Transform>& visitor) {
+        const double stay = Time::Now() - _arrivals.try_emplace(Pools().LoanNumber(visitor), Time::Now()).first->second;
+        if (stay <= longest) return;
+        longest = stay;
+        slowest = Format("{0} at ({1}, {2})", visitor->Name(), visitor->Position().x, visitor->Position().z);
+    }
+
+    std::map<uint64_t, double> _arrivals;
+};
+
+int PooledInstances() {
+    int count = 0;
+    for (int index = 0; index < ToInt(PoolFamily::Total); ++index) {
+        const auto family = static_cast<PoolFamily>(index);
+        for (int kind = 0; kind < std::ssize(Pools().FamilyOf(family).objectData); ++kind)
+            count += Pools().FreeCount({family, kind}) + Pools().UsedCount({family, kind});
+    }
+    return count;
+}
+
+class LongPlay : public Play {
+protected:
+    LongPlay() { game.frameSeconds = 1 / 20.f; }
+
+    Bot bot{game};
+};
+
+TEST_F(LongPlay, HalfAnHourOfServiceLosesNoFoodStrandsNobodyAndStopsGrowingThePools) {
+    game.Launch(saves::AllBuilt().With([](InstanceSaveData& record) {
+        // One pair of hands serves the whole restaurant.
+        record.playerMaxCountLevel = record.playerMoveSpeedLevel = 5;
+    }));
+    FoodLedger ledger;
+    VisitClock visits;
+    int frame = 0;
+    game.afterFrame = [&] {
+        ledger.Observe();
+        if (++frame % 100 == 0) visits.Observe();
+    };
+    bot.buys = false;
+
+    bot.PlayFor(15 * MINUTE);
+    const int instancesHalfway = PooledInstances();
+    const FoodLedger halfway = ledger;
+    bot.PlayFor(15 * MINUTE);
+
+    EXPECT_THAT(ledger.faults, IsEmpty());
+    for (const auto account : {&FoodLedger::food, &FoodLedger::packages, &FoodLedger::bags}) {
+        const auto& [made, sold, packed, thrownAway, held] = ledger.*account;
+        printf("made %d sold %d packed %d thrown %d held %d\n", made, sold, packed, thrownAway, held);
+        EXPECT_EQ(made, sold + packed + thrownAway + held);
+        EXPECT_GT(sold, (halfway.*account).sold + 10) << "a line has come to a halt";
+    }
+    constexpr int FOODS_IN_A_BAG = 2;
+    // A package is made a moment after its food is packed.
+    EXPECT_NEAR(ledger.food.packed,
+                ledger.packages.made * PackageItem::PACKAGING_MAX_STEP + ledger.bags.made * FOODS_IN_A_BAG,
+                PackageItem::PACKAGING_MAX_STEP);
+    printf("%f %s %d %d money %d\n", visits.longest, visits.slowest.c_str(), instancesHalfway, PooledInstances(), game.Money());
+    EXPECT_LT(visits.longest, 10 * MINUTE) << visits.slowest;
+    EXPECT_LT(PooledInstances(), instancesHalfway * 1.1f);
+}
+
+}  // namespace
