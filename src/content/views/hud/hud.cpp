@@ -95,7 +95,7 @@ void AddButtons(const HudLayers& hud) {
 }
 
 void AddGuideText(const HudLayers& hud) {
-    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 100).At(Align::Top, 0, -165).Hidden();
+    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 100).At(Align::Top, 0, -262).Hidden();
     guide->label = Paragraph(guide, "", TITLE.Sized(38)).Stretch();
     hud.manager->guideText = guide;
 }
