@@ -10,7 +10,7 @@ VALUES = {
     "AB_UPGRADE": 0,  # 1: the other layout of the upgrade panels
     "AB_SPEEDUP": 0,  # 1: the player's speed cannot be upgraded
     "AB_ARROW": 0,  # colour of the guide arrow
-    "AB_TABLEAD": 1,  # 1: some facilities can be built for a rewarded ad
+    "AB_TABLEAD": 0,  # 1: the facilities marked "ad" are built for a rewarded ad, and not for money
     "AB_SEGWAY": 0,
     "AB_SPD_OFS": 0,  # seconds added between two speed boost objects
     "AB_SKIN_UI": 0,  # 1, 2: the skin room instead of the skin shop

@@ -27,7 +27,7 @@ constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
 
 // The ends of the paths of the buttons that lead back to the game at no cost, best first.
-constexpr const char* WAYS_OUT[] = {"Claim", "Answer", "Ok", "Type0/Choose", "Close", "Row/Get"};
+constexpr const char* WAYS_OUT[] = {"Claim", "Collect", "Answer", "Ok", "Type0/Choose", "Close", "Row/Get"};
 
 Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
 
@@ -126,14 +126,13 @@ bool Bot::FollowGuide(float patienceSeconds) {
 }
 
 void Bot::Dismiss() {
+    if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr)
+        return _game.TapAt(RectOf(hand)->ScreenCenter());
     std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
     std::erase_if(buttons, [this](const auto& button) { return !button->Interactable() || !_game.CanTap(button); });
     for (const std::string_view way : WAYS_OUT)
         for (const Ref<Button>& button : buttons)
             if (button->gameObject->Path().ends_with(fmt::format("/{}", way))) return _game.Tap(button);
-
-    // A tutorial lets only the button under its hand be pressed, which is the last that it has let through.
-    if (TutorialManager::IsPlaying() && !buttons.empty()) _game.Tap(buttons.back());
 }
 
 float Bot::LongestWait() const {

@@ -100,7 +100,7 @@ void Bot::ShopAt(const Ref<Component>& office) {
     Visit(office);
     while (true) {
         _game.RunFor(PANEL_SECONDS);
-        if (!_game.CanSteer() && !CheapestUpgrade(_game)) return;
+        if (!_game.CanSteer() || !Hud().IsUpgradePanelOpen()) return;
         const Ref<CurrencyButtonView> button = CheapestUpgrade(_game);
         const int price = _officePrices[office] = button ? button->NeedValue() : SOLD_OUT;
         if (!button || price > _game.Money() || NextWish()->site != office) return;

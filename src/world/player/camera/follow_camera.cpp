@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "features/staff/staff_manager.h"
+#include "ui/hud/ui_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/world_cover.h"
@@ -24,6 +25,9 @@ FocusInfo ReturnAfter(const FocusInfo& last) {
         {.goTime = last.backTime, .focusTime = 0, .goAction = last.backAction, .focusAction = last.completeAction},
         PlayerTransform());
 }
+
+// An office's panel closes only when the player walks off, so the camera must not wait for that while it holds them.
+bool MustFreePlayer() { return Singletons::uiManager() && Hud().IsUpgradePanelOpen(); }
 
 }  // namespace
 
@@ -95,6 +99,8 @@ Routine FollowCamera::FocusDequeue() {
 // The opening cut-scene has the camera to itself.
 bool FollowCamera::CanTakeOff() const { return isFollowingMode && EnableFocus(); }
 
+bool FollowCamera::CanGoOn() const { return CanTakeOff() || (isFollowingMode && MustFreePlayer()); }
+
 // Visits all that waits, or is queued meanwhile, before it flies back.
 Routine FollowCamera::RunBatch() {
     FocusInfo info;
@@ -108,16 +114,15 @@ Routine FollowCamera::RunBatch() {
             co_await IFocusOneWay(info, nextDelay);
             nextDelay = info.nextDelay;
         }
-        if (ExistWait()) co_await WaitUntil([this] { return CanTakeOff(); });
+        if (ExistWait()) co_await WaitUntil([this] { return CanGoOn(); });
+        if (MustFreePlayer()) break;
     }
-    if (info.isBack)
-        co_await IFocusOneWay(ReturnAfter(info), 0);
-    else
-        co_await NextFrame();
+    if (!info.isBack) co_return co_await NextFrame();
+    if (!CanGoOn()) co_await WaitUntil([this] { return CanGoOn(); });
+    co_await IFocusOneWay(ReturnAfter(info), 0);
 }
 
 Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
-    if (!CanTakeOff()) co_await WaitUntil([this] { return CanTakeOff(); });
     if (nextDelay > 0) co_await WaitForSeconds(nextDelay);
     if (Game().isLoading) co_return;
     if (info.delay > 0) co_await WaitForSeconds(info.delay);

@@ -92,6 +92,7 @@ public:
 
 private:
     bool CanTakeOff() const;
+    bool CanGoOn() const;
     Routine FocusDequeue();
     Routine RunBatch();
     Routine IFocusOneWay(FocusInfo info, float nextDelay);
