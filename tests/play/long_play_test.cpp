@@ -85,7 +85,8 @@ TEST_F(LongPlay, HalfAnHourOfServiceLosesNoFoodStrandsNobodyAndStopsGrowingThePo
     EXPECT_NEAR(ledger.food.packed,
                 ledger.packages.made * PackageItem::PACKAGING_MAX_STEP + ledger.bags.made * FOODS_IN_A_BAG,
                 PackageItem::PACKAGING_MAX_STEP);
-    printf("%f %s %d %d money %d\n", visits.longest, visits.slowest.c_str(), instancesHalfway, PooledInstances(), game.Money());
+    printf("%f %s %d %d money %d\n", visits.longest, visits.slowest.c_str(), instancesHalfway, PooledInstances(),
+           game.Money());
     EXPECT_LT(visits.longest, 10 * MINUTE) << visits.slowest;
     EXPECT_LT(PooledInstances(), instancesHalfway * 1.1f);
 }

@@ -153,7 +153,8 @@ std::string Bot::Situation() const {
         "on stage {} at {} % after {:.0f} s, at ({:.1f}, {:.1f}) with {} money and {} items, at guide step {}\n"
         "  on offer: {}\n  buttons: {}\n  last errands: {}",
         Game().StageId(), Game().Flow().stageProgress, _seconds, PlayerPosition().x, PlayerPosition().z, _game.Money(),
-        CurPlayer().ItemCount(), Guides().guideIndex, fmt::join(offers, ", "), fmt::join(buttons, ", "), fmt::join(_lastErrands, ", "));
+        CurPlayer().ItemCount(), Guides().guideIndex, fmt::join(offers, ", "), fmt::join(buttons, ", "),
+        fmt::join(_lastErrands, ", "));
 }
 
 Bot::Errands Bot::PossibleErrands() {
