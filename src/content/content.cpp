@@ -2,6 +2,7 @@
 
 #include "content/analytics_settings.h"
 #include "content/kit/ui/skin.h"
+#include "content/map/world_map.h"
 #include "content/models/drawing_gallery.h"
 #include "content/models/model_gallery.h"
 #include "content/pictures/catalogue.h"
@@ -56,5 +57,6 @@ void RegisterContent() {
     RegisterBalloonGallery();
     RegisterAnalyticsSettings();
     RegisterStages();
+    RegisterWorldMap();
     RegisterScenes();
 }

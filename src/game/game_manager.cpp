@@ -127,6 +127,7 @@ void GameManager::Start() {
     Guarded("Start 함수 초기화 중 예외 발생", [this] {
         FontManager::Instance().RegisteListener({this, &GameManager::OnChangeFont});
         OnChangeFont();
+        Offline().BankAbsence();
         RestoreStage();
         StartTimedRoutines();
         ShowStartPopups();

@@ -170,8 +170,10 @@ TEST_F(Session, ASwitchLeavesNothingOfTheOldStageAndTheWayBackRestoresIt) {
     game.RunFor(11);
     EXPECT_LE(PerRun<RoutineScheduler>().RunningCount(), routines);
     EXPECT_LE(Tweens::Count(), tweens);
+    game.Tap("OfflineReward/Get");
+    const int money = game.Money();
     game.StandOn(FirstPile());
-    game.RunUntil([&] { return game.Money() > 500; });
+    game.RunUntil([&] { return game.Money() > money; });
 }
 
 TEST_F(Session, ASwitchToAStageThatDoesNotExistIsRefused) {

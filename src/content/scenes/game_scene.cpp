@@ -1,5 +1,6 @@
 #include "app/app_infomation.h"
 #include "app/performance/auto_frame_rate.h"
+#include "content/map/world_map.h"
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
 #include "content/views/hud/hud.h"
@@ -25,6 +26,6 @@ void BuildGameScene(Ref<Transform> root) {
     const PlayerManagers playerManagers = AddPlayerManagers(root);
     AddStationManagers(root);
     AddCustomerManagers(root);
-    AddHud(root);
+    AddWorldMap(root, AddHud(root));
     AddGameManager(root, playerManagers);
 }

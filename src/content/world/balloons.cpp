@@ -4,6 +4,7 @@
 #include "content/kit/ui.h"
 #include "content/models/theme.h"
 #include "content/pictures/catalogue.h"
+#include "content/world/balloon_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "statics/storages/sprite_storage.h"
 #include "ui/hud/world/following_balloons.h"
@@ -16,59 +17,13 @@
 #include "world/player/camera/look_at_the_camera.h"
 
 using namespace ui;
+using enum BalloonPainter::Tier;
 
 namespace {
 
 constexpr int MAIN_STAGE_COUNT = 10;
-constexpr float UNITS_PER_METRE = 1 / TextLabel::WORLD_UNITS_PER_LABEL_UNIT;
-// Where the tail of an order's balloon joins it, and how far the tail's middle lies below the edge that it joins.
-constexpr float ORDER_BASE_Y = -0.2f, TAIL_DROP = 0.05f;
-constexpr Vec2 TAIL_SIZE{0.4f, 0.24f};
-
-// Each kind of balloon is painted whole, over those of the kinds before it.
-enum Tier { GAUGES = 100, ORDERS = 200, PHONE_ORDERS = 300, NOTICES = 400, GAINS = 500 };
-
-// Puts pictures and texts on a plane that is seen from -z, each over the last. Lengths are metres.
-class Painter {
-public:
-    explicit Painter(Tier tier) : _order(tier) {}
-
-    Ref<SpriteRenderer> Picture(const Ref<Transform>& parent, std::string_view sprite, Vec2 size, Vec2 at = {0, 0},
-                                Color color = {}) {
-        const auto picture = Anchor(parent, "Picture", at)->gameObject->AddComponent<SpriteRenderer>();
-        picture->sprite = NamedSprite(sprite);
-        picture->drawMode = SpriteDrawMode::Sliced;
-        picture->size = size;
-        picture->color = color;
-        picture->sortingOrder = _order++;
-        picture->drawOnTop = true;
-        return picture;
-    }
-
-    Widget<TextLabel> Text(const Ref<Transform>& parent, const Words& words, const TextStyle& style, Vec2 size,
-                           Vec2 at = {0, 0}) {
-        const Widget<Canvas> canvas =
-            WorldCanvas(Anchor(parent, "Text", at), "Canvas", size * UNITS_PER_METRE, _order++);
-        canvas->drawOnTop = true;
-        return Label(canvas, words, style).Size(size.x * UNITS_PER_METRE, size.y * UNITS_PER_METRE);
-    }
-
-    // A white balloon with a tail under its middle.
-    Ref<SpriteRenderer> Bubble(const Ref<Transform>& parent, Vec2 size, Vec2 at = {0, 0}) {
-        const Ref<SpriteRenderer> bubble = Picture(parent, "Balloon", size, at);
-        Picture(parent, "BalloonTail", TAIL_SIZE, {at.x, at.y - size.y / 2 - TAIL_DROP});
-        return bubble;
-    }
-
-    static Ref<Transform> Anchor(const Ref<Transform>& parent, std::string name, Vec2 at = {0, 0}) {
-        const Ref<Transform> anchor = GameObject::Create(std::move(name), parent)->transform;
-        anchor->SetLocalPosition(Vec3(at, 0));
-        return anchor;
-    }
-
-private:
-    int _order;
-};
+// Where the tail of an order's balloon joins it.
+constexpr float ORDER_BASE_Y = -0.2f;
 
 Ref<Transform> HiddenRoot(const Ref<Transform>& parent, std::string name) {
     const Ref<GameObject> root = GameObject::Create(std::move(name), parent);
@@ -93,9 +48,9 @@ Ref<View> Follower(const Ref<Transform>& parent, std::string name, float height)
 
 OrderBalloon BuildOrderBalloon(const Ref<Transform>& parent, std::string name) {
     constexpr Vec2 SIZE{1.6f, 1.3f};
-    Painter paint(ORDERS);
+    BalloonPainter paint(ORDERS);
     const Ref<Transform> root = HiddenBillboard(parent, std::move(name));
-    const auto bubble = paint.Bubble(Painter::Anchor(root, "Base", {0, ORDER_BASE_Y}), SIZE, {0, SIZE.y / 2});
+    const auto bubble = paint.Bubble(BalloonPainter::Anchor(root, "Base", {0, ORDER_BASE_Y}), SIZE, {0, SIZE.y / 2});
     const Widget<TextLabel> text = paint.Text(bubble->transform, "", HEADING.In(INK), {1.5f, 1});
     text->SetAutoSize(24, 62);
     text->SetInlineSprites(OrderSprites(0, Zone::Zone_1));
@@ -103,7 +58,7 @@ OrderBalloon BuildOrderBalloon(const Ref<Transform>& parent, std::string name) {
 }
 
 Ref<Transform> BuildNoSeatBalloon(const Ref<Transform>& parent) {
-    Painter paint(ORDERS);
+    BalloonPainter paint(ORDERS);
     const Ref<Transform> root = HiddenBillboard(parent, "NoSeat");
     const auto bubble = paint.Bubble(root, {1.4f, 1.3f}, {0, ORDER_BASE_Y + 0.65f});
     paint.Picture(bubble->transform, "Table", Vec2(1.05f), {-0.05f, 0.04f});
@@ -111,8 +66,8 @@ Ref<Transform> BuildNoSeatBalloon(const Ref<Transform>& parent) {
     return root;
 }
 
-Ref<OrderBalloonForm> BuildOrderRow(Painter& paint, const Ref<Transform>& list, float y) {
-    const Ref<Transform> row = Painter::Anchor(list, "Row", {0, y});
+Ref<OrderBalloonForm> BuildOrderRow(BalloonPainter& paint, const Ref<Transform>& list, float y) {
+    const Ref<Transform> row = BalloonPainter::Anchor(list, "Row", {0, y});
     const auto form = row->gameObject->AddComponent<OrderBalloonForm>();
     form->storage = Resources::Load<SpriteStorage>(SpriteStorage::PATH);
     form->renderer = paint.Picture(row, "Zerazo", Vec2(0.62f), {-0.56f, 0});
@@ -124,19 +79,19 @@ Ref<OrderBalloonForm> BuildOrderRow(Painter& paint, const Ref<Transform>& list, 
 
 Ref<SpecialOrderBalloonView> BuildPhoneOrderBalloon(const Ref<Transform>& parent) {
     constexpr float ROW_HEIGHT = 0.63f;
-    Painter paint(PHONE_ORDERS);
+    BalloonPainter paint(PHONE_ORDERS);
     const Ref<Transform> root = HiddenBillboard(parent, "PhoneOrder");
     const auto view = root->gameObject->AddComponent<SpecialOrderBalloonView>();
     view->SR_Background = paint.Picture(root, "Balloon", {2, 3});
-    view->TR_Tail = Painter::Anchor(root, "Tail");
-    paint.Picture(view->TR_Tail, "BalloonTail", TAIL_SIZE, {0, 0.1f - TAIL_DROP});
+    view->TR_Tail = BalloonPainter::Anchor(root, "Tail");
+    paint.Picture(view->TR_Tail, "BalloonTail", BalloonPainter::TAIL_SIZE, {0, 0.1f - BalloonPainter::TAIL_DROP});
 
-    view->TR_Upper = Painter::Anchor(root, "Header");
+    view->TR_Upper = BalloonPainter::Anchor(root, "Header");
     paint.Picture(view->TR_Upper, "Round", {1.8f, 0.56f}, {0, 0}, ORANGE);
     paint.Picture(view->TR_Upper, "Clock", Vec2(0.5f), {-0.6f, 0});
     view->TMP_Timer = paint.Text(view->TR_Upper, "", NUMBER.Sized(36), {1.15f, 0.5f}, {0.24f, 0.01f});
 
-    view->TR_OrderList = Painter::Anchor(root, "Orders");
+    view->TR_OrderList = BalloonPainter::Anchor(root, "Orders");
     for (int row = 0; row < 3; ++row)
         view->orderList.push_back(BuildOrderRow(paint, view->TR_OrderList, -ROW_HEIGHT * row));
     view->SetTransform(1);
@@ -144,7 +99,7 @@ Ref<SpecialOrderBalloonView> BuildPhoneOrderBalloon(const Ref<Transform>& parent
 }
 
 Ref<ExpandConditionBalloonView> BuildExpandBalloon(const Ref<Transform>& parent) {
-    Painter paint(NOTICES);
+    BalloonPainter paint(NOTICES);
     const auto view = Follower<ExpandConditionBalloonView>(parent, "ExpandCondition", 5.8f);
     const Ref<Transform> root = view->transform;
     view->storage = Resources::Load<SpriteStorage>(SpriteStorage::PATH);
@@ -155,7 +110,7 @@ Ref<ExpandConditionBalloonView> BuildExpandBalloon(const Ref<Transform>& parent)
     view->topText = paint.Text(root, "", NUMBER, {3.6f, 0.6f}, {0, -0.07f});
 
     view->GO_ConditionBackGround = paint.Picture(root, "Round", Vec2(1.12f), {-1.35f, -1.05f}, SAND)->gameObject;
-    view->conditionTransform = Painter::Anchor(root, "Condition");
+    view->conditionTransform = BalloonPainter::Anchor(root, "Condition");
     view->conditionImage = paint.Picture(view->conditionTransform, "Staff", Vec2(1.5f));
     view->conditionText = paint.Text(root, "", HEADING.Sized(42), {2.6f, 1.1f}, {0.62f, -1.02f});
     view->conditionText->SetWrap(true);
@@ -163,7 +118,7 @@ Ref<ExpandConditionBalloonView> BuildExpandBalloon(const Ref<Transform>& parent)
 }
 
 Ref<ZoneLockBalloonView> BuildZoneLockBalloon(const Ref<Transform>& parent) {
-    Painter paint(NOTICES);
+    BalloonPainter paint(NOTICES);
     const auto view = Follower<ZoneLockBalloonView>(parent, "ZoneLock", 4.2f);
     paint.Bubble(view->transform, {2.3f, 1.3f});
     paint.Picture(view->transform, "Lock", Vec2(0.8f), {-0.58f, 0});
@@ -173,7 +128,7 @@ Ref<ZoneLockBalloonView> BuildZoneLockBalloon(const Ref<Transform>& parent) {
 }
 
 Ref<DirectionBalloonView> BuildDirectionBalloon(const Ref<Transform>& parent) {
-    Painter paint(NOTICES);
+    BalloonPainter paint(NOTICES);
     const auto view = Follower<DirectionBalloonView>(parent, "Direction", 4.6f);
     paint.Bubble(view->transform, {4, 1.4f});
     view->upper = paint.Picture(view->transform, "Pill", {2.5f, 0.62f}, {-0.55f, 0.72f});
@@ -187,7 +142,7 @@ void BuildGainLabels(const Ref<Transform>& parent) {
     const Ref<GameObject> root = GameObject::Create("Gains", parent);
     root->AddComponent<FollowTarget>()->offsetPosition = {0, 4, 0};
     const auto label = GameObject::Create("Money", root->transform)->AddComponent<GetCurrencyUI>();
-    label->text = Painter(GAINS).Text(label->transform, "", NUMBER.Sized(72).In(Highlight(GREEN, 0.3f)), {4, 1});
+    label->text = BalloonPainter(GAINS).Text(label->transform, "", NUMBER.Sized(72).In(Highlight(GREEN, 0.3f)), {4, 1});
     root->AddComponent<GetCurrencyUIManager>()->getCurrencyUIList = {label};
 }
 
@@ -217,7 +172,7 @@ Ref<OrderBalloonManager> AddBalloonManagers(Ref<Transform> root) {
 }
 
 Ref<ObjectGauge> BuildObjectGauge(Ref<Transform> parent, Vec3 position, std::string_view icon, Color color) {
-    Painter paint(GAUGES);
+    BalloonPainter paint(GAUGES);
     const auto gauge = GameObject::Create("Gauge", parent)->AddComponent<ObjectGauge>();
     gauge->transform->SetLocalPosition(position);
     const Ref<Transform> face = gauge->gaugeTransform = HiddenBillboard(gauge->transform, "Face");
@@ -232,7 +187,7 @@ Ref<ObjectGauge> BuildObjectGauge(Ref<Transform> parent, Vec3 position, std::str
 }
 
 Ref<VipBalloon> BuildVipBalloon(Ref<Transform> parent, Vec3 position) {
-    Painter paint(ORDERS);
+    BalloonPainter paint(ORDERS);
     const Ref<Transform> root = HiddenBillboard(parent, "VipBalloon");
     root->SetLocalPosition(position);
     const auto bubble = paint.Bubble(root, {2, 1}, {0, 0.67f});

@@ -34,7 +34,7 @@ FamilySpec SpecOf(PoolFamily family) {
         case Customer: return Keyed<CustomerType>(12);
         case CustomerVIP: return Keyed<CustomerVIPType>(1);
         case PhoneOrderCustomer: return Keyed<OrderCustomerType>(1);
-        case WorldMapCustomer: return Keyed<WorldMapCustomerType>(4);
+        case WorldMapCustomer: return Keyed<WorldMapCustomerType>(0);
         case DirectionCharacter: return Keyed<DirectionCharacterType>(0);
         case Garbage: return Keyed<GarbageType>(4);
         case ObjectGauge: return Keyed<ObjectGaugeType>(1);

@@ -15,3 +15,11 @@ bool StaffManager::GetTakeLevelUpReward(int) {
     return {};
 }
 void StaffManager::SetTakeLevelUpReward(int) { NotBuiltYet("StaffManager::SetTakeLevelUpReward"); }
+int StaffManager::GetTotalIncome(int) {
+    NotBuiltYet("StaffManager::GetTotalIncome");
+    return {};
+}
+std::shared_ptr<StaffInst> StaffManager::GetManagerStaffInst(int) {
+    NotBuiltYet("StaffManager::GetManagerStaffInst");
+    return {};
+}

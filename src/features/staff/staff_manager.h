@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "statics/vocabulary/staff_types.h"
+
+class StaffInst;
 
 NAMED_ENUM(EDrawPlaceType, Store, LevelUp, IAP);
 
 // The collection of drawn staff.
 namespace StaffManager {
+
+// Tints the picture of an empty place.
+inline constexpr char STAFF_NONE_COLOR_HEX_CODE[] = "#6E999C";
 
 void Init();
 void StaffUpdate(bool isStageChange);
@@ -16,5 +23,8 @@ void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
 // Whether the stage has had the draws of the star levels that it had already reached.
 bool GetTakeLevelUpReward(int stageId);
 void SetTakeLevelUpReward(int stageId);
+int GetTotalIncome(int stageId);
+// Null while the stage has none.
+std::shared_ptr<StaffInst> GetManagerStaffInst(int stageId);
 
 }  // namespace StaffManager

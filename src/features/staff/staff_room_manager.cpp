@@ -19,3 +19,12 @@ OrderedMap<int, std::vector<int>>& StaffRoomManager::StaffUnlock() {
 
 void StaffRoomManager::StageStaffUnlock(int, int, bool, bool) { NotBuiltYet("StaffRoomManager::StageStaffUnlock"); }
 void StaffRoomManager::SaveData() { NotBuiltYet("StaffRoomManager::SaveData"); }
+int StaffRoomManager::GetTotalIncome(int) {
+    NotBuiltYet("StaffRoomManager::GetTotalIncome");
+    return {};
+}
+std::shared_ptr<StaffRoomInst> StaffRoomManager::GetManagerStaffInst(int) {
+    NotBuiltYet("StaffRoomManager::GetManagerStaffInst");
+    return {};
+}
+void StaffRoomManager::SetLevelText(const StaffRoomInst&, const Ref<TextLabel>&) { NotBuiltYet("StaffRoomManager::SetLevelText"); }

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/ref.h"
 #include "framework/collections/ordered_map.h"
+
+class StaffRoomInst;
+class TextLabel;
 
 // Each stage's staff room.
 namespace StaffRoomManager {
@@ -12,5 +18,9 @@ bool IsStageExistStaff(int stageId);
 OrderedMap<int, std::vector<int>>& StaffUnlock();
 void StageStaffUnlock(int stageId, int position, bool enable, bool newStaff);
 void SaveData();
+int GetTotalIncome(int stageId);
+// Hired or not; null when the room has none.
+std::shared_ptr<StaffRoomInst> GetManagerStaffInst(int stageId);
+void SetLevelText(const StaffRoomInst& staff, const Ref<TextLabel>& label);
 
 }  // namespace StaffRoomManager

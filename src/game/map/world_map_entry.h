@@ -7,13 +7,17 @@ class WorldMapEntry : public GameArea {
 public:
     using GameArea::GameArea;
 
+    // For the star reward that unlocks the map. `isLoadReward` is true when that is only applied again.
+    void OpenWorldMapButton(bool isLoadReward);
+    // Opens the stage after this one, or marks it new, once this one has the star level for it.
+    void WorldMapOpenCheck(int stageIndex);
+    Routine PlayWorldMapTutorial();
+
     void MarkStageNew(int stageId);
     // Shows the reward pin of the stage that a switch leaves, and closes the map.
     void LeaveStage(int stageId);
     // Swaps the map's button and the event stage's exit.
     void ShowButtonsFor(bool isEventStage);
-    // For the star levels that unlock the map, and the next stage.
-    void OpenWorldMapButton(bool isLoadReward);
     void ShowButtonNewPin();
     void ShowStageOpened(int stageId);
     // Whether that is news to the map.

@@ -1,0 +1,310 @@
+#include "engine/animation/animator.h"
+#include "engine/io/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text_label.h"
+#include "features/boosts/boost_state.h"
+#include "features/boosts/offline_income.h"
+#include "features/progression/star_level_helper.h"
+#include "framework/gameplay/helper.h"
+#include "game/map/world_map_control.h"
+#include "game/map/world_map_counters.h"
+#include "game/map/world_map_customer.h"
+#include "game/map/world_map_drive.h"
+#include "game/map/world_map_entry.h"
+#include "game/map/world_map_income.h"
+#include "game/map/world_map_manager.h"
+#include "game/map/world_map_popups.h"
+#include "game/map/world_map_stage.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_switcher.h"
+#include "save/save_keeper.h"
+#include "statics/stage/stage_data.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/contents_stack.h"
+#include "ui/hud/currency/currency_button_view.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/camera/follow_camera.h"
+
+namespace {
+
+constexpr double HOUR = 3600;
+constexpr int UNITS_TO_FILL = 2160;
+
+class MapPlay : public Play {
+protected:
+    void Begin(const PreparedSave& save) {
+        game.frameSeconds = 1 / 30.f;
+        game.Launch(save.WithoutGuide());
+        game.RunUntil([] { return Helper::ShowEnable(true); });
+    }
+
+    // On the first stage, with the second opened just now.
+    void BeginWithSecondStage() {
+        Begin(saves::OpenForBusiness().WithMoney(0));
+        Preferences::SetInt("Stage_1", 1);
+        Income().SetConnectTime(1, DateTime::Now());
+    }
+
+    void AwaitDoors() {
+        game.Step();
+        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    }
+
+    void OpenMap() {
+        Game().MapEntry().OpenWorldMapButton(true);
+        game.RunUntil([] { return Helper::ShowEnable(); });
+        game.Tap(WorldMap().worldMapButton->button);
+        EXPECT_FALSE(WorldMap().IsShown()) << "the doors close first";
+        game.RunUntil([] { return WorldMap().IsShown(); });
+        AwaitDoors();
+    }
+
+    void LookAt(int stageId) {
+        game.RunUntil([] { return !WorldMap().worldMap3DControl->IsWorldMapZoom(); });
+        WorldMap().worldMap3DControl->WorldMapPosInit(stageId);
+    }
+
+    void TapBuilding(int stageId) {
+        LookAt(stageId);
+        game.TapWorld(Pin(stageId).transform->Position() + Vec::UP);
+    }
+
+    void TapBalloon(int stageId) {
+        LookAt(stageId);
+        game.TapWorld(Pin(stageId).worldMap3DStageRewardBalloonText->transform->Position());
+    }
+
+    void Enter(int stageId) {
+        TapBuilding(stageId);
+        game.Tap("StagePopup/Enter");
+        AwaitDoors();
+    }
+
+    void ExpectBackOnStage(int stageId) {
+        EXPECT_EQ(Game().StageId(), stageId);
+        EXPECT_FALSE(WorldMap().IsShown());
+        EXPECT_TRUE(GameCamera().camera->IsEnabled());
+        EXPECT_TRUE(ContentsStack::Entries().empty());
+        EXPECT_TRUE(game.FindAll<WorldMapCustomer>().empty());
+    }
+
+    static OfflineIncome& Income() { return Game().Offline(); }
+    static WorldMapStage& Pin(int stageId) { return *WorldMap().StageAt(stageId); }
+    static InstanceSaveData& Record(int stageId) { return Game().Saves().instanceData.at(stageId); }
+    static int& Wallet(int stageId) { return Game().Wallets().stageMoney[*WorldMapManager::MoneyIndexOf(stageId)]; }
+    static bool OffersIncome() { return Hud().offlineRewardUI->ActiveSelf(); }
+};
+
+TEST_F(MapPlay, OpensPansZoomsAndCloses) {
+    BeginWithSecondStage();
+    OpenMap();
+    EXPECT_TRUE(Pin(0).worldMap3DCurStagePin->ActiveSelf());
+    EXPECT_TRUE(Pin(1).worldMap3DStageRewardPin->ActiveSelf());
+    EXPECT_EQ(WorldMap().counters->openStageCountText->Text(), "2");
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+
+    const Camera& camera = *WorldMap().worldMap3DCam;
+    const Vec3 start = camera.transform->LocalPosition();
+    game.Drag({60, 300}, {30, 100});
+    EXPECT_GT(camera.transform->LocalPosition().x, start.x);
+    EXPECT_GT(camera.transform->LocalPosition().z, start.z + 3);
+    for (int drag = 0; drag < 12; ++drag) game.Drag({10, 60}, {530, 60});
+    EXPECT_NEAR(camera.transform->LocalPosition().x, WorldMapControl::CAMERA_MIN_X, 0.5f);
+
+    const float full = camera.orthographicSize;
+    for (const auto& [notches, share] : {std::pair{2.f, 0.76f}, {20.f, 0.5f}, {-20.f, 1.f}}) {
+        game.TurnWheel({270, 480}, notches);
+        game.RunFor(1);
+        EXPECT_NEAR(camera.orthographicSize / full, share, 0.01f) << notches;
+    }
+
+    game.Tap("CloseMap");
+    AwaitDoors();
+    ExpectBackOnStage(0);
+    EXPECT_TRUE(game.CanTap(WorldMap().worldMapButton->button));
+}
+
+TEST_F(MapPlay, WalkersQueueAtOpenRestaurantsAndGoInThroughTheDoor) {
+    Begin(saves::OpenForBusiness());
+    OpenMap();
+    const auto door = Pin(0).GetComponentInChildren<WorldMapStageDoor>()->doorAnimator;
+    game.RunUntil([&] { return door->GetBool("Open"); }, 15);
+    const Ref<WorldMapCustomer> first = Pin(0).customerList.front();
+    game.RunUntil([&] { return std::ranges::count(Pin(0).customerList, first) == 0; }, 15);
+    game.RunUntil([&] { return !door->GetBool("Open"); }, 15);
+    EXPECT_LE(game.FindAll<WorldMapCustomer>().size(), Pin(0).customerWaitPoint.size());
+
+    game.Tap("CloseMap");
+    AwaitDoors();
+    ExpectBackOnStage(0);
+}
+
+TEST_F(MapPlay, TheCarDrivesToAnEarnedStageWhichCanBeEnteredAndLeft) {
+    Begin(saves::AllBuilt());
+    ASSERT_TRUE(Record(0).isRewardNewStage);
+    EXPECT_TRUE(WorldMap().worldMapButton->IsShown());
+    EXPECT_TRUE(WorldMap().worldMapButtonNewPin->ActiveSelf());
+    OpenMap();
+
+    game.RunUntil([] { return WorldMap().drive->worldMapCar.model->gameObject->ActiveInHierarchy(); }, 2);
+    EXPECT_FALSE(WorldMap().WorldMapClose({}));
+    EXPECT_FALSE(Pin(1).stageTitle->ActiveSelf());
+    EXPECT_NEAR(game.RunUntil([] { return !WorldMap().IsPopupOpen(); }), 3.5f, 0.4f);
+    EXPECT_TRUE(Pin(1).stageTitle->ActiveSelf());
+    EXPECT_TRUE(Pin(2).worldMap3DStageClosePin->ActiveSelf());
+    EXPECT_TRUE(Income().IsEarning(1));
+    EXPECT_EQ(WorldMap().counters->openStageCountText->Text(), "2");
+
+    Enter(1);
+    ExpectBackOnStage(1);
+    game.RunFor(20);
+    OpenMap();
+    EXPECT_FALSE(WorldMap().IsPopupOpen()) << "no second drive";
+    EXPECT_TRUE(Pin(1).worldMap3DCurStagePin->ActiveSelf());
+    Enter(0);
+    ExpectBackOnStage(0);
+    game.RunUntil(OffersIncome, 1);
+}
+
+TEST_F(MapPlay, TheAirplaneRevealsANewRegionAfterTheCarAndTheViewIsFreeAgain) {
+    BeginWithSecondStage();
+    WorldMap().worldMapNewStage = {2, 3};
+    OpenMap();
+    game.RunUntil([] { return WorldMap().drive->worldMapAirplane.model->gameObject->ActiveInHierarchy(); }, 8);
+    EXPECT_TRUE(Pin(2).stageTitle->ActiveSelf());
+    game.RunUntil([] { return !WorldMap().IsPopupOpen() && !WorldMap().worldMap3DControl->IsWorldMapZoom(); });
+
+    const Camera& camera = *WorldMap().worldMap3DCam;
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 18);
+    const Vec3 before = camera.transform->Position();
+    game.Drag({60, 300}, {60, 100});
+    EXPECT_GT(camera.transform->Position().z, before.z);
+}
+
+TEST_F(MapPlay, AStageThatIsOpenedByEnteringItShowsAsOpenAfterwards) {
+    Begin(saves::OpenForBusiness().With([](InstanceSaveData& record) { record.stagePrestigeStarLevel = 1; }));
+    OpenMap();
+    TapBuilding(1);
+    EXPECT_TRUE(game.Shows(Format("Reach star level {0}", StarLevelHelper::GetNewStageLevel(0))));
+    game.Tap("StageOpenADPopup/Close");
+
+    Record(0).isRewardNewStage = true;
+    TapBuilding(1);
+    game.Tap("StageOpenPopup/Open");
+    AwaitDoors();
+    ExpectBackOnStage(1);
+    OpenMap();
+    EXPECT_TRUE(Pin(1).IsRevealed());
+    EXPECT_TRUE(Pin(1).stageTitle->ActiveSelf());
+}
+
+TEST_F(MapPlay, AnotherStageEarnsEveryTenSecondsUpToItsCapAndATapClaimsItOnce) {
+    BeginWithSecondStage();
+    const int rate = Income().GetOfflineRewardPlus(1);
+    OpenMap();
+    game.RunUntil([] { return Income().Stored(1) > 0; }, 11);
+    EXPECT_EQ(Income().Stored(1), rate);
+    EXPECT_NEAR(game.RunUntil([&] { return Income().Stored(1) > rate; }), 10, 0.1f);
+    EXPECT_EQ(Pin(1).worldMap3DStageRewardBalloonText->Text(), ToText(2 * rate));
+
+    game.AdvanceCalendar(25 * HOUR);
+    Income().StageOfflineRewardInit();
+    EXPECT_EQ(Income().Stored(1), rate * UNITS_TO_FILL);
+    TapBalloon(1);
+    Income().StageOfflineRewardInit();
+    TapBalloon(1);
+    EXPECT_EQ(Wallet(1), rate * UNITS_TO_FILL);
+    EXPECT_FALSE(WorldMap().IsPopupOpen());
+    game.RunUntil([] { return Income().Stored(1) > 0; }, 12);
+    EXPECT_EQ(Income().Stored(1), rate);
+}
+
+TEST_F(MapPlay, IncomeCarriesItsRemainderIgnoresAClockSetBackAndSaturates) {
+    BeginWithSecondStage();
+    const int rate = Income().GetOfflineRewardPlus(1);
+    for (const auto& [seconds, units] : {std::pair{67, 6}, {2, 6}, {1, 7}, {-500, 7}, {10, 8}}) {
+        game.AdvanceCalendar(seconds);
+        Income().StageOfflineRewardRefresh(1);
+        EXPECT_EQ(Income().Stored(1), units * rate) << seconds;
+    }
+    EXPECT_EQ(WorldMap().income->worldMapButtonRewardBalloonText->Text(), Format("+{0}", 8 * rate));
+
+    Game().Saves().SaveInstanceData();
+    game.Relaunch();
+    Income().StageOfflineRewardInit();
+    EXPECT_EQ(Income().Stored(1), 8 * rate) << "nothing is counted twice";
+
+    Preferences::SetInt("Stage_0_offlineReward", 50);
+    Income().GetStageOfflineReward(StageManager::EVENT_STAGE_START_ID, 1);
+    EXPECT_EQ(Wallet(0), 0);
+
+    Record(1).offlineRewardPlusADCount = 1'000'000;
+    Game().Boosts().offlineRewardDouble = 2;
+    game.AdvanceCalendar(7 * HOUR);
+    Income().StageOfflineRewardInit();
+    Income().GetStageOfflineRewardDouble(1);
+    EXPECT_EQ(Wallet(1), INT_MAX);
+}
+
+TEST_F(MapPlay, StepsOfIncomeArePaidFromThatStagesWalletAndKept) {
+    Begin(saves::OpenForBusiness().OnStage(1).WithMoney(1'000'000).WithJewels(3));
+    Record(0).Save();
+    const int rate = Income().GetOfflineRewardPlus(0);
+    const Statics::StageData& row = *Game().stageManager->GetStageData(0);
+    OpenMap();
+    TapBuilding(0);
+    for (int step = 0; step < 3; ++step) game.Tap("Bonus/Money");
+    EXPECT_EQ(Wallet(0), 1'000'000 - 3 * row.offline_reward_price_start - 3 * row.offline_reward_price_step);
+    EXPECT_EQ(Wallet(1), 1'000'000);
+    EXPECT_FALSE(game.CanTap("Bonus/Money"));
+    game.Tap("Bonus/Jewel");
+    EXPECT_EQ(Game().Wallets().Jewel(), 0);
+    EXPECT_TRUE(game.CanTap("Bonus/Money"));
+
+    int expected = rate;
+    for (int step = 1; step <= 4; ++step)
+        expected += std::min(step * row.offline_reward_plus_step, row.offline_reward_plus_max);
+    EXPECT_EQ(WorldMap().popups->stagePopupRewardSpeedText->Text(), ToText(expected));
+    game.Relaunch();
+    EXPECT_EQ(Income().GetOfflineRewardPlus(0), expected);
+}
+
+TEST_F(MapPlay, FiveMinutesWithoutTheFocusPayPlainOrDoubled) {
+    Begin(saves::OpenForBusiness().WithMoney(0).WithJewels(3));
+    const int reward = 30 * Income().GetOfflineRewardPlus(0);
+    game.StayAway(299);
+    EXPECT_FALSE(game.Eventually(OffersIncome, 2));
+
+    game.StayAway(300);
+    game.Tap("OfflineReward/Get");
+    EXPECT_EQ(game.Money(), reward);
+    game.StayAway(300);
+    game.Tap("OfflineReward/Jewel");
+    EXPECT_EQ(game.Money(), 3 * reward);
+}
+
+TEST_F(MapPlay, AnAbsenceOutlastsASaveMadeWhileItsPopupWaits) {
+    Begin(saves::OpenForBusiness().WithMoney(0));
+    OpenMap();
+    game.StayAway(600);
+    EXPECT_FALSE(game.Eventually(OffersIncome, 1));
+    Game().Saves().SaveInstanceData();
+    game.Tap("CloseMap");
+    AwaitDoors();
+    game.Tap("OfflineReward/Get");
+    EXPECT_EQ(game.Money(), 60 * Income().GetOfflineRewardPlus(0));
+}
+
+TEST_F(MapPlay, TenSecondsAwayAreEnoughAtStartUp) {
+    Begin(saves::OpenForBusiness().WithMoney(0));
+    game.Relaunch(10);
+    game.RunUntil(OffersIncome, 10);
+    game.Tap("OfflineReward/Get");
+    EXPECT_EQ(game.Money(), Income().GetOfflineRewardPlus(0));
+}
+
+}  // namespace
