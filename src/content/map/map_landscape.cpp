@@ -33,7 +33,7 @@ struct Lobe {
     float radius;
 };
 
-constexpr Lobe ISLETS[] = {{{27, 0, 4}, 3},     {{34, 0, 26}, 2},  {{-9, 0, 56}, 3.2f}, {{-15, 0, 78}, 2},
+constexpr Lobe ISLETS[] = {{{27, 0, 4}, 3},      {{34, 0, 26}, 2},  {{-9, 0, 56}, 3.2f}, {{-15, 0, 78}, 2},
                            {{33, 0, 106}, 3.2f}, {{30, 0, 134}, 2}, {{-24, 0, 36}, 2.4f}};
 
 std::vector<Lobe> LobesOf(int region) {
@@ -61,17 +61,20 @@ Model Ground(const Lobe& lobe, Color grass) {
 Model Road(const std::vector<Vec3>& corners) {
     constexpr float DASH_STEP = 1.5f;
     Model road;
-    for (const auto& [width, height, color] : {std::tuple{ROAD_WIDTH + 0.5f, 0.02f, CREAM}, {ROAD_WIDTH, 0.04f, ASPHALT}}) {
+    for (const auto& [width, height, color] :
+         {std::tuple{ROAD_WIDTH + 0.5f, 0.02f, CREAM}, {ROAD_WIDTH, 0.04f, ASPHALT}}) {
         for (size_t i = 0; i < corners.size(); ++i) {
             road += Disc(width / 2, color, 16).At(corners[i]).Up(height);
             if (i == 0) continue;
             const Vec3 leg = corners[i] - corners[i - 1];
-            road += Tile(width, glm::length(leg), color).Turned(LookRotation(leg)).At(corners[i] - leg / 2.f).Up(height);
+            road +=
+                Tile(width, glm::length(leg), color).Turned(LookRotation(leg)).At(corners[i] - leg / 2.f).Up(height);
         }
     }
     for (size_t i = 1; i < corners.size(); ++i) {
         const Vec3 leg = corners[i] - corners[i - 1];
-        const Model dashes = Tile(0.14f, 0.7f, WHITE).Row(static_cast<int>(glm::length(leg) / DASH_STEP), {0, 0, DASH_STEP});
+        const Model dashes =
+            Tile(0.14f, 0.7f, WHITE).Row(static_cast<int>(glm::length(leg) / DASH_STEP), {0, 0, DASH_STEP});
         road += dashes.Turned(LookRotation(leg)).At(corners[i] - leg / 2.f).Up(0.06f);
     }
     return road;
@@ -117,7 +120,8 @@ Model Greenery(int region, const std::vector<Lobe>& lobes, const std::vector<Vec
         if (roll < 0.09f)
             all += MapCottageModel(climate.roofs[tint]).Scaled(0.85f).Yaw(size < 0.95f ? -32 : 32).At(point);
         else if (roll < 0.62f)
-            all += (random.Value() < climate.firShare ? fir : MapTreeModel(climate.leaves[tint])).Scaled(size).At(point);
+            all +=
+                (random.Value() < climate.firShare ? fir : MapTreeModel(climate.leaves[tint])).Scaled(size).At(point);
         else if (roll < 0.8f)
             all += flowers.Yaw(size * 900).At(point);
         else if (roll < 0.85f)
@@ -127,7 +131,10 @@ Model Greenery(int region, const std::vector<Lobe>& lobes, const std::vector<Vec
 }
 
 Model Lighthouse() {
-    return {Each(4, [](int i) { return Cone(0.9f - 0.08f * i, 0.82f - 0.08f * i, 0.9f, i % 2 ? WHITE : RED, 12).Up(0.9f * i); }),
+    return {Each(4,
+                 [](int i) {
+                     return Cone(0.9f - 0.08f * i, 0.82f - 0.08f * i, 0.9f, i % 2 ? WHITE : RED, 12).Up(0.9f * i);
+                 }),
             Cylinder(0.45f, 0.6f, YELLOW, 10).Up(3.6f), Cone(0.75f, 0.03f, 0.7f, RED, 10).Up(4.2f)};
 }
 
@@ -138,7 +145,8 @@ Model FlightTrail(int stageId, const std::vector<Lobe>& land) {
     for (size_t i = 1; i < route.size(); ++i) {
         for (const float along : {0.f, 0.5f}) {
             const Vec3 point = glm::mix(route[i - 1], route[i], along) * Vec3(1, 0, 1);
-            if (!IsWithin(land, point, BEACH_WIDTH + 0.6f)) trail += Dome(0.3f, 0.3f, along == 0 ? WHITE : RED, 8).At(point);
+            if (!IsWithin(land, point, BEACH_WIDTH + 0.6f))
+                trail += Dome(0.3f, 0.3f, along == 0 ? WHITE : RED, 8).At(point);
         }
     }
     return trail;
@@ -165,7 +173,8 @@ Model MapSeaModel() {
         if (IsFlight(stageId)) afloat += FlightTrail(stageId, land);
 
     constexpr Color SAILS[] = {RED, YELLOW, PINK, ORANGE};
-    const Model wave = Disc(0.8f, Lighter(MAP_SEA_COLOR, 0.5f), 8).Scaled(1, 1, 0.16f).Up(0.03f).Row(2, {0.7f, 0, 0.6f});
+    const Model wave =
+        Disc(0.8f, Lighter(MAP_SEA_COLOR, 0.5f), 8).Scaled(1, 1, 0.16f).Up(0.03f).Row(2, {0.7f, 0, 0.6f});
     RandomGenerator random;
     Scatter(random, 6, [&](Vec3 point) {
         if (IsWithin(land, point, SHALLOWS_WIDTH + 1.5f)) return;

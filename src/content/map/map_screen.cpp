@@ -127,7 +127,8 @@ void AddPopups(Parent screen, WorldMapPopups& popups) {
     popups.stageOpenADPopupNewStageInfoText = Paragraph(early, "", HEADING.Sized(33));
     Label(body, Key("World_Map_Early"), NOTE);
     popups.enterADButton = action(AdButton(body, "Open"), "Ad", &WorldMapPopups::StagePopupEnterAD);
-    popups.enterNoAdsButton = action(TextButton(body, Key("Open_Store")), "Open", &WorldMapPopups::StagePopupEnterADNoAds);
+    popups.enterNoAdsButton =
+        action(TextButton(body, Key("Open_Store")), "Open", &WorldMapPopups::StagePopupEnterADNoAds);
 }
 
 }  // namespace

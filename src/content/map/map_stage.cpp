@@ -30,7 +30,8 @@ constexpr float WALKER_SCALE = 0.6f, WALKER_SPEED = 2;
 AnimatorGraph BuildingGraph() {
     AnimatorGraph graph;
     graph.State("Idle");
-    const Clip::Keys squashAndStretch{{0, Vec3(1)}, {0.25f, Vec3(1.15f, 0.6f, 1.15f)}, {0.6f, Vec3(0.92f, 1.35f, 0.92f)}, {1, Vec3(1)}};
+    const Clip::Keys squashAndStretch{
+        {0, Vec3(1)}, {0.25f, Vec3(1.15f, 0.6f, 1.15f)}, {0.6f, Vec3(0.92f, 1.35f, 0.92f)}, {1, Vec3(1)}};
     graph.State("Appear_object", Clip(0.5f).Scale("", squashAndStretch)).Then("Idle");
     return graph;
 }
@@ -38,7 +39,8 @@ AnimatorGraph BuildingGraph() {
 AnimatorGraph DoorGraph() {
     AnimatorGraph graph;
     graph.State("Shut");
-    graph.State("Open", Clip().Move("West", {{0, Vec3(-0.5f, 0, 0)}}).Move("East", {{0, Vec3(0.5f, 0, 0)}})).While("Open");
+    graph.State("Open", Clip().Move("West", {{0, Vec3(-0.5f, 0, 0)}}).Move("East", {{0, Vec3(0.5f, 0, 0)}}))
+        .While("Open");
     return graph;
 }
 
@@ -99,7 +101,8 @@ void AddRewardPin(WorldMapStage& stage) {
     AddBox(pin, Vec3(MIDDLE, 0), {SIZE.x + 0.2f, SIZE.y + 0.3f, 0.1f});
 
     const Ref<Transform> bubble = paint.Bubble(pin, SIZE, MIDDLE)->transform;
-    stage.worldMap3DStageRewardBalloonText = paint.Text(bubble, "0", HEADING.Sized(52).In(INK), {1.25f, 0.8f}, {0.47f, 0.03f});
+    stage.worldMap3DStageRewardBalloonText =
+        paint.Text(bubble, "0", HEADING.Sized(52).In(INK), {1.25f, 0.8f}, {0.47f, 0.03f});
 
     const Ref<Transform> dial = BalloonPainter::Anchor(bubble, "Gauge", {-0.66f, 0.03f});
     const auto gauge = stage.worldMap3DStageRewardGauge = dial->gameObject->AddComponent<ObjectGauge>();
@@ -167,7 +170,8 @@ Ref<WorldMapStage> BuildMapStage(const Ref<Transform>& land, int stageId) {
 
 Ref<GameObject> BuildMapWalker(Ref<Transform> parent) {
     const Ref<GameObject> root = GameObject::Create("MapWalker", parent);
-    const PersonParts person = AddPerson(root->transform, wardrobe::Customer(Random::Range(0, wardrobe::CUSTOMER_LOOKS)));
+    const PersonParts person =
+        AddPerson(root->transform, wardrobe::Customer(Random::Range(0, wardrobe::CUSTOMER_LOOKS)));
     person.root->SetLocalScale(WALKER_SCALE);
     const Ref<BoxCollider> body = AddBox(root->transform, {0, 0.5f, 0}, {0.3f, 1, 0.3f});
     body->isVisitor = true;

@@ -55,7 +55,8 @@ void AddCamera(WorldMapManager& map, const Ref<Transform>& land) {
     map.worldMap3DControl->worldMapCam = map.worldMap3DCam;
     constexpr float HALF_A_ROW = 6;
     for (const Vec3& site : MapLayout::SITES)
-        map.worldMap3DControl->camMoneyPosition.push_back(site.z + WorldMapControl::CAMERA_TARGET_OFFSET.z + HALF_A_ROW);
+        map.worldMap3DControl->camMoneyPosition.push_back(site.z + WorldMapControl::CAMERA_TARGET_OFFSET.z +
+                                                          HALF_A_ROW);
 
     const Ref<Transform> sun = AddAnchor(land, "Sun");
     sun->SetLocalEulerAngles(SUN_ANGLES);

@@ -27,4 +27,6 @@ std::shared_ptr<StaffRoomInst> StaffRoomManager::GetManagerStaffInst(int) {
     NotBuiltYet("StaffRoomManager::GetManagerStaffInst");
     return {};
 }
-void StaffRoomManager::SetLevelText(const StaffRoomInst&, const Ref<TextLabel>&) { NotBuiltYet("StaffRoomManager::SetLevelText"); }
+void StaffRoomManager::SetLevelText(const StaffRoomInst&, const Ref<TextLabel>&) {
+    NotBuiltYet("StaffRoomManager::SetLevelText");
+}

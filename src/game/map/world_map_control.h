@@ -9,8 +9,8 @@ class WorldMapControl : public Component {
 public:
     // The share of the full view that a stage or a vehicle is seen at, and how long the camera takes to get there.
     static constexpr float CLOSE_UP = 0.75f, MOVE_SECONDS = 0.5f;
-    // From a stage when zoomed in on it and in the usual view, and from a vehicle in that vehicle's space. They hold for
-    // the reference screen, and grow with its height.
+    // From a stage when zoomed in on it and in the usual view, and from a vehicle in that vehicle's space. They hold
+    // for the reference screen, and grow with its height.
     static constexpr Vec3 CAMERA_ZOOM_OFFSET{0, 50, -55}, CAMERA_TARGET_OFFSET{0, 50, -45};
     static constexpr Vec3 CAMERA_FOLLOW_OFFSET{-42, 50, -26};
     static constexpr float CAMERA_MIN_X = -20, CAMERA_MAX_X = 40, CAMERA_MIN_Z = -45, CAMERA_MAX_Z = 100;

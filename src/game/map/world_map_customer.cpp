@@ -30,7 +30,8 @@ void WorldMapCustomer::ReturnToPool() {
 
 int WorldMapCustomer::PlaceInQueue() const {
     const auto& queue = _targetStage->waitCustomerList;
-    return static_cast<int>(std::ranges::find(queue, this, [](const auto& walker) { return &*walker; }) - queue.begin());
+    return static_cast<int>(std::ranges::find(queue, this, [](const auto& walker) { return &*walker; }) -
+                            queue.begin());
 }
 
 Routine WorldMapCustomer::WaitStage() {

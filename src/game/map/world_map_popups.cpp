@@ -208,7 +208,8 @@ Routine WorldMapPopups::OfferManagerPack() {
     if (!manager || manager->IsUnlock() || manager->UnlockCostType() != ECurrencyType::InApp) co_return;
     if (const int moneyIndex = WorldMap().counters->SelectedMoneyIndex(); moneyIndex < std::ssize(STAFF_PACKS))
         Hud().Popups().Open(STAFF_PACKS.at(moneyIndex), 0, true);
-    co_await WaitWhile(
-        [] { return std::ranges::any_of(STAFF_PACKS, [](EPopupView pack) { return Hud().Popups().IsActiveType(pack); }); });
+    co_await WaitWhile([] {
+        return std::ranges::any_of(STAFF_PACKS, [](EPopupView pack) { return Hud().Popups().IsActiveType(pack); });
+    });
     StagePopupIncomInit();
 }

@@ -8,8 +8,8 @@ class InstanceSaveData;
 class TextLabel;
 struct StageManagerCard;
 
-// The sheets that a tap on a building brings up: to enter an opened stage and raise its income, or to open a new one for
-// free or for an ad.
+// The sheets that a tap on a building brings up: to enter an opened stage and raise its income, or to open a new one
+// for free or for an ad.
 class WorldMapPopups : public Component {
 public:
     static constexpr int NO_STAGE = -1;
