@@ -202,6 +202,38 @@ TEST_F(MapPlay, AStageThatIsOpenedByEnteringItShowsAsOpenAfterwards) {
     EXPECT_TRUE(Pin(1).stageTitle->ActiveSelf());
 }
 
+TEST_F(MapPlay, MakesRoomForTheStoreAndComesBack) {
+    Begin(saves::OpenForBusiness());
+    OpenMap();
+    ContentsStack::Push(EContents::Store);
+    AwaitDoors();
+    EXPECT_FALSE(WorldMap().IsShown());
+    EXPECT_THAT(ContentsStack::Entries(), testing::ElementsAre(EContents::WorldMap, EContents::Store));
+
+    ContentsStack::Pop(EContents::Store);
+    AwaitDoors();
+    game.Tap("CloseMap");
+    AwaitDoors();
+    ExpectBackOnStage(0);
+}
+
+TEST_F(MapPlay, AnEventStagesExitLeadsBackToTheStageThatWasLeft) {
+    Begin(saves::OpenForBusiness().OnStage(1));
+    // Any restaurant will do for the event.
+    Resources::AddTemplate(StageManager::TemplatePath(StageManager::EVENT_STAGE_START_ID),
+                           [](Ref<Transform> parent) { return Template(StageManager::TemplatePath(1)).Build(parent); });
+    Game().MapEntry().OpenWorldMapButton(true);
+    ASSERT_TRUE(Game().Switcher().StageChange(StageManager::EVENT_STAGE_START_ID));
+    AwaitDoors();
+    EXPECT_FALSE(WorldMap().worldMapButton->IsShown());
+
+    game.Tap(WorldMap().eventStageExitButton->button);
+    AwaitDoors();
+    ExpectBackOnStage(1);
+    EXPECT_FALSE(WorldMap().eventStageExitButton->IsShown());
+    EXPECT_TRUE(WorldMap().worldMapButton->IsShown());
+}
+
 TEST_F(MapPlay, AnotherStageEarnsEveryTenSecondsUpToItsCapAndATapClaimsItOnce) {
     BeginWithSecondStage();
     const int rate = Income().GetOfflineRewardPlus(1);
