@@ -26,6 +26,11 @@ public:
 
     // `kind` is the service's own kind of report, such as "event", "design", "progression" or "ad".
     virtual void Report(std::string_view kind, std::string_view name, const AnalyticsParams& params = {}) = 0;
+
+    void SetUserProperty(std::string_view name, std::string_view value) {
+        Report("user_property", name, {{"value", value}});
+    }
+    void SetDefaultEventParameters(const AnalyticsParams& params) { Report("default_parameters", {}, params); }
 };
 
 struct AnalyticsServices {

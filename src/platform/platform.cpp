@@ -3,10 +3,17 @@
 #include "engine/core/runtime.h"
 #include "platform/analytics_service.h"
 #include "platform/app_store.h"
+#include "platform/attribution.h"
+#include "platform/cloud.h"
+#include "platform/consent.h"
 #include "platform/crash_reports.h"
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/link_opener.h"
+#include "platform/notifications.h"
+#include "platform/performance_monitor.h"
+#include "platform/remote_values.h"
+#include "platform/review.h"
 #include "platform/social.h"
 
 Platform& Platform::Current() { return PerRun<Platform>(); }

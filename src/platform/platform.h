@@ -7,6 +7,14 @@ class CrashReports;
 class Device;
 class Haptics;
 class LinkOpener;
+class Notifications;
+class PerformanceMonitor;
+class RemoteConfigService;
+class Review;
+class TestValueService;
+class Attribution;
+class Cloud;
+class Consent;
 class Social;
 class AppStore;
 
@@ -21,6 +29,14 @@ struct Platform {
     std::unique_ptr<Device> device;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<LinkOpener> linkOpener;
+    std::unique_ptr<Attribution> attribution;
+    std::unique_ptr<Cloud> cloud;
+    std::unique_ptr<Consent> consent;
+    std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<PerformanceMonitor> performance;
+    std::unique_ptr<RemoteConfigService> remoteConfig;
+    std::unique_ptr<Review> review;
+    std::unique_ptr<TestValueService> testValues;
     std::unique_ptr<Social> social;
     std::unique_ptr<AppStore> store;
     // Shared with the log, which outlasts the platform.

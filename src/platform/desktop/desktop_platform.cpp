@@ -9,6 +9,13 @@
 #include "platform/desktop/desktop_settings.h"
 #include "platform/desktop/desktop_social.h"
 #include "platform/desktop/desktop_store.h"
+#include "platform/desktop/start_up/desktop_attribution.h"
+#include "platform/desktop/start_up/desktop_cloud.h"
+#include "platform/desktop/start_up/desktop_consent.h"
+#include "platform/desktop/start_up/desktop_notifications.h"
+#include "platform/desktop/start_up/desktop_performance_monitor.h"
+#include "platform/desktop/start_up/desktop_remote_values.h"
+#include "platform/desktop/start_up/desktop_review.h"
 #include "platform/desktop/user_folders.h"
 #include "platform/platform.h"
 
@@ -22,6 +29,14 @@ void InstallDesktopPlatform(const DesktopSettings& settings) {
     platform.analytics = MakeDesktopAnalytics();
     platform.haptics = std::make_unique<DesktopHaptics>();
     platform.linkOpener = std::make_unique<DesktopLinkOpener>(settings.linkProgram);
+    platform.attribution = std::make_unique<DesktopAttribution>();
+    platform.cloud = std::make_unique<DesktopCloud>();
+    platform.consent = std::make_unique<DesktopConsent>(platform.device->Facts().country);
+    platform.notifications = std::make_unique<DesktopNotifications>();
+    platform.performance = std::make_unique<DesktopPerformanceMonitor>();
+    platform.remoteConfig = std::make_unique<DesktopRemoteConfig>(settings.remoteConfigFile);
+    platform.review = std::make_unique<DesktopReview>();
+    platform.testValues = std::make_unique<DesktopTestValues>();
     platform.social = std::make_unique<DesktopSocial>();
     platform.store = std::make_unique<DesktopStore>();
     platform.crashReports = std::make_shared<DesktopCrashReports>();

@@ -1,0 +1,42 @@
+#include "platform/desktop/start_up/desktop_remote_values.h"
+
+#include "engine/core/format.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "platform/desktop/answer_later.h"
+
+namespace {
+
+// Remote values are texts, and a switch is "1" or "0".
+std::string AsRemoteValue(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
+    return JsonText(value);
+}
+
+}  // namespace
+
+DesktopRemoteConfig::DesktopRemoteConfig(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    const std::optional<Json> document = ParseJson(Files::Read(file).value_or(""));
+    if (!document || !document->is_object())
+        throw std::runtime_error(Format("the remote configuration '{0}' is not a JSON object", file.string()));
+    for (const auto& [key, value] : document->items())
+        if (!value.is_null()) _overrides[key] = AsRemoteValue(value);
+}
+
+void DesktopRemoteConfig::SetDefaults(RemoteValues defaults, Callback<> done) {
+    _values = std::move(defaults);
+    AnswerLater(std::move(done));
+}
+
+void DesktopRemoteConfig::Fetch(Callback<FetchInfo> done) {
+    AnswerLater(done, FetchInfo{.status = LastFetchStatus::Success, .fetchTime = DateTime::UtcNow()});
+}
+
+void DesktopRemoteConfig::Activate(Callback<> done) {
+    for (const auto& [key, value] : _overrides) _values[key] = value;
+    AnswerLater(std::move(done));
+}
+
+void DesktopTestValues::WhenUpdated(Callback<> notice) { AnswerLater(std::move(notice)); }
