@@ -40,15 +40,15 @@ class Stage:
 STAGES = [
     Stage(0, "Corner Burger", 0, 5, 1.0, (Food.Zerazo,), Food.Coffee1),
     Stage(1, "Highway Diner", 3, 6, 1.15, (Food.Zerazo,), Food.Frosty),
-    Stage(2, "Fry Shack", 4, 6, 1.3, (Food.AnimalFry,), Food.Coke),
-    Stage(3, "Little Bistro", 1, 7, 1.4, (Food.Zerazo,), Food.Coffee2),
-    Stage(4, "Garden Terrace", 5, 7, 1.5, (Food.Zerazo,), Food.Potato),
-    Stage(5, "Doughnut Parlour", 6, 8, 1.6, (Food.Zerazo,), Food.Coffee3),
-    Stage(6, "Harbour Hot Dogs", 2, 8, 1.7, (Food.Hotdog,), Food.Icecream2),
-    Stage(7, "Clock Tower Bakery", 7, 9, 1.8, (Food.Zerazo,), Food.Icecream),
-    Stage(8, "Tea Room", 8, 9, 1.9, (Food.CarrotCake,), Food.Coffee4),
-    Stage(9, "Royal Treats", 9, 10, 2.0, (Food.Zerazo,), Food.PineappleJuice),
-    Stage(1000, "Beach Hut", 1000, 6, 1.0, (Food.Hotdog, Food.PineappleJuice, Food.Icecream)),
+    Stage(2, "Starlight Stop", 4, 6, 1.3, (Food.AnimalFry,), Food.Coke),
+    Stage(3, "Petit Soleil", 1, 7, 1.4, (Food.Zerazo,), Food.Coffee2),
+    Stage(4, "Cafe Lavande", 5, 7, 1.5, (Food.Zerazo,), Food.Potato, camera_angle=135),
+    Stage(5, "Bistro Bleu", 6, 8, 1.6, (Food.Zerazo,), Food.Coffee3),
+    Stage(6, "Copper Kettle", 2, 8, 1.7, (Food.Hotdog,), Food.Icecream2),
+    Stage(7, "Foggy Corner", 7, 9, 1.8, (Food.Zerazo,), Food.Icecream, camera_angle=135),
+    Stage(8, "Clocktower Tea Room", 8, 9, 1.9, (Food.CarrotCake,), Food.Coffee4),
+    Stage(9, "Golden Crown", 9, 10, 2.0, (Food.Zerazo,), Food.PineappleJuice),
+    Stage(1000, "Coconut Cove", 1000, 6, 1.0, (Food.Hotdog, Food.PineappleJuice, Food.Icecream)),
 ]
 MAIN_STAGES = [stage for stage in STAGES if not stage.is_event]
 

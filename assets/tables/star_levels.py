@@ -1,5 +1,7 @@
 """Star levels: the experience that building earns, what each level unlocks, and the reward track beside them."""
 
+from itertools import zip_longest
+
 from .common import Currency, Reward, Unlock
 from .stages import MAIN_STAGES, STAGES
 
@@ -34,34 +36,57 @@ FIRST_STAGE = [
     (92, [Unlock.NewStage]),
     (104, None),
 ]
-LATER_STAGE = [
-    (0, [Unlock.MapUnLock]),
-    (11, [DISTRICT]),
-    (19, [DISTRICT, Unlock.ShowSpecialOrder, Unlock.WorkerSpeedUp]),
-    (28, [DISTRICT, Unlock.CleanBotUnlock]),
-    (37, [DISTRICT, Unlock.DisturbingCustomerUnlock, STRUCTURE]),
-    (47, [DISTRICT, Unlock.WorkerChangeInAppearance0, Unlock.FastEat]),
-    (58, [SPECIAL_DISTRICT, Unlock.NewVehicle]),
-    (70, [STRUCTURE, Unlock.WorkerChangeInAppearance1, Unlock.WorkerCapacityUp]),
-    (82, [Unlock.NewStage]),
-    (94, None),
-]
 EVENT_STAGE = [
     (0, []),
     (11, [DISTRICT]),
     (19, [DISTRICT, Unlock.WorkerSpeedUp]),
     (28, [DISTRICT, Unlock.CleanBotUnlock]),
-    (38, [DISTRICT, Unlock.FastEat]),
-    (50, [Unlock.WorkerCapacityUp]),
+    (38, [DISTRICT, Unlock.FastEat, STRUCTURE]),
+    (50, [Unlock.WorkerCapacityUp, STRUCTURE]),
     (62, [Unlock.NewStage]),
     (74, None),
 ]
-# Stages that have a ladder of their own, by id.
-LADDERS = {0: FIRST_STAGE, 1000: EVENT_STAGE}
+# What comes with the districts of the later stages, in order.
+DISTRICT_EXTRAS = [
+    [],
+    [Unlock.ShowSpecialOrder, Unlock.WorkerSpeedUp],
+    [Unlock.CleanBotUnlock],
+    [Unlock.DisturbingCustomerUnlock, STRUCTURE],
+    [Unlock.WorkerChangeInAppearance0, Unlock.FastEat],
+]
+
+
+def later_stage(districts, specials, landmark, next_stage):
+    """The ladder of a stage after the first, from the experience that each of these takes."""
+    return sorted([
+        (0, [Unlock.MapUnLock]),
+        *((exp, [DISTRICT, *extras]) for exp, extras in zip_longest(districts, DISTRICT_EXTRAS, fillvalue=[])),
+        (specials[0], [SPECIAL_DISTRICT, Unlock.NewVehicle]),
+        *((exp, [SPECIAL_DISTRICT]) for exp in specials[1:]),
+        (landmark, [STRUCTURE, Unlock.WorkerChangeInAppearance1, Unlock.WorkerCapacityUp]),
+        (next_stage, [Unlock.NewStage]),
+        (next_stage + 12, None),
+    ])
+
+
+# By stage id. Each number is at most what the stage file's flows have had built by then.
+LADDERS = {
+    0: FIRST_STAGE,
+    1: later_stage([11, 19, 28, 37, 47], [58], 70, 82),
+    2: later_stage([11, 22, 30, 44, 57], [68], 78, 89),
+    3: later_stage([13, 27, 37, 45, 53], [67], 77, 88),
+    4: later_stage([11, 22, 32, 47, 59], [73], 83, 93),
+    5: later_stage([11, 25, 36, 45, 57, 67], [74, 89], 81, 99),
+    6: later_stage([11, 25, 37, 51, 60, 70], [79], 89, 100),
+    7: later_stage([11, 26, 39, 52, 62, 70], [78, 93], 85, 101),
+    8: later_stage([11, 26, 35, 42, 55, 66], [75], 86, 98),
+    9: later_stage([11, 26, 41, 55, 66, 77], [86, 101], 93, 111),
+    1000: EVENT_STAGE,
+}
 
 
 def ladder(stage):
-    return LADDERS.get(stage.id, LATER_STAGE)
+    return LADDERS[stage.id]
 
 
 def level_id(stage, level):

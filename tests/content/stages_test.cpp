@@ -145,7 +145,7 @@ private:
             for (const Ref<Transform>& point : amenity->customerWaitPoint) noteStand(point);
         }
         if (facility.HasGrades()) note("upgrade pad", Use::Marked, Square(facility.upgradePad, MARK_SIZE));
-        if (facility.kind > FacilityKind::Trash) noteStand(piece.place);
+        if (facility.kind > FacilityKind::Trash && facility.kind != FacilityKind::Celebrity) noteStand(piece.place);
         if (facility.Has("out") && facility.kind != FacilityKind::DriveThru && facility.kind != FacilityKind::Parking)
             note("way out", Use::Stand, Square(facility.options.at("out").back(), 0));
     }

@@ -13,13 +13,28 @@ Model Foliage(float radius, Color color) {
     return Sphere(radius, Darker(color, 0.15f), 10).Faded(Mix(color, LIME, 0.45f));
 }
 
+// What frames a window in each region, to be put where the window is.
+Model WindowSurround(const Theme& theme) {
+    switch (theme.region) {
+        case Region::Continent:
+            return {Plate(0.22f, 0.86f, theme.accent).At(0.82f, 0, 0).Mirrored(),
+                    RoundedBox({1.2f, 0.14f, 0.2f}, theme.wood).Up(-0.56f),
+                    Sphere(0.09f, ROSE, 5).Row(4, {0.28f, 0, 0}).At(0, -0.38f, 0.06f)};
+        case Region::Island:
+            return {Plate(0.16f, 1.4f, theme.wood).At(0.9f, -0.04f, 0).Mirrored(),
+                    Plate(1.3f, 0.04f, WHITE, 0.01f, 0.05f), Plate(1.7f, 0.1f, theme.wood, 0.02f, 0.07f).Up(-0.5f)};
+        case Region::Beach: return Awning(1.8f, 0.4f, theme.accent, WHITE).Up(0.62f);
+        default: return {};
+    }
+}
+
 }  // namespace
 
 Model WallModel(Style style, float length, bool windows) {
     constexpr float WINDOW_SPACING = 2;
     const Theme& theme = ThemeOf(style.stageId);
     const float height = windows ? WINDOW_WALL_HEIGHT : LOW_WALL_HEIGHT;
-    const Model window{Plate(1.4f, 0.86f, WHITE, 0.12f),
+    const Model window{Plate(1.4f, 0.86f, WHITE, 0.12f), When(windows, WindowSurround(theme)),
                        Plate(0.58f, 0.7f, SKY, 0.06f, 0.04f).Faded(GLASS).Row(2, {0.65f, 0, 0})};
     const int count = windows ? static_cast<int>(length / WINDOW_SPACING) : 0;
     return {Box({length, height - 0.05f, WALL_THICKNESS}, theme.wall),

@@ -6,6 +6,8 @@
 #include "engine/core/color.h"
 #include "statics/vocabulary/item_type.h"
 
+enum class Region { Highway, Continent, Island, Beach };
+
 // The colours and the signature food of one restaurant, which its facilities, packages, uniforms and logo wear.
 struct Theme {
     int stageId;
@@ -19,6 +21,7 @@ struct Theme {
     ItemType signature;
     ItemType secondFood;
     ItemType package;
+    Region region;
 };
 
 inline constexpr int MAIN_THEME_COUNT = 10;

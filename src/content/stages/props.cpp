@@ -6,7 +6,12 @@
 #include "content/models/cars.h"
 #include "content/models/facilities/dining.h"
 #include "content/models/facilities/rooms.h"
+#include "content/models/facilities/service.h"
 #include "content/models/furnishings.h"
+#include "content/models/places/buildings.h"
+#include "content/models/places/gardens.h"
+#include "content/models/places/landmarks.h"
+#include "content/models/places/streets.h"
 #include "content/models/scenery.h"
 #include "content/models/town.h"
 
@@ -17,6 +22,8 @@ namespace {
 constexpr Color LEAVES[] = {GREEN, Mix(GREEN, LIME, 0.6f), Mix(GREEN, FOREST, 0.6f)};
 constexpr Color BLOSSOMS[] = {PINK, YELLOW, CORAL};
 constexpr Color FACADES[] = {SKY, CORAL, MINT, LILAC, GOLD};
+constexpr Color BRIGHTS[] = {RED, TEAL, GOLD, BLUE};
+constexpr Vec2 TOWNHOUSE_PLOT{TOWNHOUSE_SIZE.x, TOWNHOUSE_SIZE.z};
 constexpr bool ROUND = true;
 
 Color Primary(Style style) { return ThemeOf(style.stageId).primary; }
@@ -36,6 +43,13 @@ constexpr PropKind PROPS[] = {
     {"Couch", [](Style style, int) { return CouchModel(style); }, {1.9f, 0.8f}},
     {"Rug", [](Style style, int) { return RugModel(style); }},
     {"Parasol", [](Style style, int) { return ParasolModel(style); }, {0.4f, 0.4f}, ROUND},
+    {"Display",
+     [](Style style, int) { return ShowCaseModel({.stageId = style.stageId, .grade = 2}); },
+     {SHOW_CASE_SIZE.x, SHOW_CASE_SIZE.z}},
+    {"Piano", [](Style style, int) { return PianoModel(style); }, {1.6f, 0.8f}},
+    {"Fireplace", [](Style style, int) { return FireplaceModel(style); }, {2, 0.8f}},
+    {"Column", [](Style, int) { return ColumnModel(); }, {0.6f, 0.6f}},
+    {"Barrel", [](Style, int) { return BarrelModel(); }, {0.8f, 0.8f}, ROUND},
     // The street.
     {"Sign", [](Style style, int) { return SignPostModel(style); }, {1, 1}, ROUND},
     {"Menu", [](Style style, int) { return MenuBoardModel(style); }, {0.8f, 0.6f}},
@@ -46,6 +60,28 @@ constexpr PropKind PROPS[] = {
     {"Car", [](Style, int v) { return DriveCarModel(v); }, {CAR_SIZE.x, CAR_SIZE.z}, !ROUND, 5},
     {"House", [](Style, int v) { return HouseModel(FACADES[v]); }, {HOUSE_SIZE.x, HOUSE_SIZE.z}, !ROUND, 5},
     {"Shop", [](Style, int v) { return ShopModel(FACADES[v]); }, {HOUSE_SIZE.x, HOUSE_SIZE.z}, !ROUND, 5},
+    {"Townhouse", [](Style, int v) { return TownhouseModel(FACADES[v]); }, TOWNHOUSE_PLOT, !ROUND, 5},
+    {"BrickHouse", [](Style, int v) { return BrickHouseModel(BRIGHTS[v], SLATE); }, TOWNHOUSE_PLOT, !ROUND, 4},
+    {"SnowyHouse", [](Style, int v) { return BrickHouseModel(BRIGHTS[v], WHITE); }, TOWNHOUSE_PLOT, !ROUND, 4},
+    {"Rampart", [](Style, int) { return RampartModel(); }, {RAMPART_LENGTH, 1.2f}},
+    {"Turret", [](Style style, int) { return TurretModel(Lighter(Primary(style), 0.15f), RED); }, {2.6f, 2.6f}, ROUND},
+    {"Sentry", [](Style style, int) { return SentryBoxModel(Primary(style)); }, {1.1f, 1.2f}},
+    {"Camper", [](Style, int v) { return CamperModel(BRIGHTS[v]); }, CAMPER_SIZE, !ROUND, 4},
+    {"Bus", [](Style, int) { return BusModel(); }, BUS_SIZE},
+    {"FuelPump", [](Style style, int) { return FuelPumpModel(style); }, {1.3f, 0.9f}},
+    {"Stall", [](Style, int v) { return MarketStallModel(BRIGHTS[v]); }, {2.2f, 1}, !ROUND, 4},
+    {"Easel", [](Style, int) { return EaselModel(); }, {0.7f, 0.7f}, ROUND},
+    {"PhoneBox", [](Style, int) { return PhoneBoxModel(); }, {0.9f, 0.9f}},
+    // By the water.
+    {"Sailboat", [](Style, int v) { return SailboatModel(BRIGHTS[v]); }, {1.5f, 3.6f}, ROUND, 4},
+    {"Barge", [](Style, int v) { return BargeModel(BRIGHTS[v]); }, {2, 5.4f}, ROUND, 4},
+    {"Swan", [](Style, int) { return SwanModel(); }},
+    {"Bollard", [](Style, int) { return BollardModel(); }, {0.4f, 0.4f}, ROUND},
+    {"BeachHut", [](Style, int v) { return BeachHutModel(BRIGHTS[v]); }, {2, 1.9f}, !ROUND, 4},
+    {"Surfboard", [](Style, int v) { return SurfboardModel(BRIGHTS[v]); }, {0.6f, 0.3f}, ROUND, 4},
+    {"Lounger", [](Style, int v) { return LoungerModel(BRIGHTS[v]); }, {0.8f, 1.8f}, !ROUND, 4},
+    {"Lifeguard", [](Style, int) { return LifeguardChairModel(); }, {1.3f, 1.3f}},
+    {"Torch", [](Style, int) { return TorchModel(); }, {0.3f, 0.3f}, ROUND},
     // Nature.
     {"Tree", [](Style, int v) { return TreeModel(LEAVES[v]); }, {1.6f, 1.6f}, ROUND, 3},
     {"Blossom", [](Style, int) { return BlossomTreeModel(); }, {1.6f, 1.6f}, ROUND},
@@ -55,7 +91,31 @@ constexpr PropKind PROPS[] = {
     {"Bush", [](Style, int v) { return BushModel(BLOSSOMS[v]); }, {1.5f, 0.9f}, ROUND, 3},
     {"Flowers", [](Style, int v) { return FlowersModel(BLOSSOMS[v]); }, {}, ROUND, 3},
     {"Rock", [](Style, int) { return RockModel(); }, {1, 0.8f}, ROUND},
+    {"Cypress", [](Style, int) { return CypressModel(); }, {1.1f, 1.1f}, ROUND},
+    {"SnowyPine", [](Style, int) { return SnowyPineModel(); }, {1.6f, 1.6f}, ROUND},
+    {"Topiary", [](Style style, int) { return TopiaryModel(Primary(style)); }, {0.6f, 0.6f}, ROUND},
+    {"Lavender", [](Style, int) { return LavenderModel(); }, {2, 0.7f}},
+    {"Hedge", [](Style, int v) { return HedgeModel(BLOSSOMS[v]); }, {2, 0.7f}, !ROUND, 3},
+    {"Sunflowers", [](Style, int) { return SunflowersModel(); }, {0.9f, 0.9f}, ROUND},
+    {"Beehive", [](Style, int) { return BeehiveModel(); }, {0.8f, 0.8f}},
+    {"Sheep", [](Style, int) { return SheepModel(); }, {0.7f, 1}, ROUND},
+    {"Tent", [](Style, int v) { return TentModel(BRIGHTS[v]); }, {2.2f, 2.4f}, !ROUND, 4},
+    {"Campfire", [](Style, int) { return CampfireModel(); }, {1.2f, 1.2f}, ROUND},
+    {"Snowman", [](Style, int) { return SnowmanModel(); }, {1.2f, 1.2f}, ROUND},
     // Landmarks.
+    {"Rocket", [](Style style, int) { return RocketModel(style); }, {3, 3}, ROUND},
+    {"Telescope", [](Style style, int) { return TelescopeModel(style); }, {2.8f, 2.8f}, ROUND},
+    {"IronTower", [](Style, int) { return IronTowerModel(); }, {3.2f, 3.2f}},
+    {"Carousel", [](Style style, int) { return CarouselModel(style); }, {3.4f, 3.4f}, ROUND},
+    {"Windmill", [](Style style, int) { return WindmillModel(style); }, {2.8f, 2.8f}, ROUND},
+    {"Gazebo", [](Style style, int) { return GazeboModel(style); }, {3.1f, 3.1f}, ROUND},
+    {"BigWheel", [](Style style, int) { return BigWheelModel(style); }, {3.6f, 2}},
+    {"Lighthouse", [](Style, int) { return LighthouseModel(); }, {3, 3}, ROUND},
+    {"FestiveTree", [](Style, int) { return FestiveTreeModel(); }, {3, 3}, ROUND},
+    {"ClockTower", [](Style style, int) { return ClockTowerModel(style); }, {2.4f, 2.4f}},
+    {"Teapot", [](Style style, int) { return TeapotModel(style); }, {2.7f, 2.7f}, ROUND},
+    {"Crown", [](Style style, int) { return CrownModel(style); }, {2.7f, 2.7f}, ROUND},
+    {"Sandcastle", [](Style, int) { return SandcastleModel(); }, {2.4f, 2.4f}},
     {"Fountain", [](Style style, int) { return FountainModel(style); }, {3.2f, 3.2f}, ROUND},
     {"Statue", [](Style style, int) { return StatueModel(style); }, {2.6f, 2.6f}, ROUND},
     {"Balloons", [](Style style, int) { return BalloonsModel(style); }, {0.6f, 0.6f}, ROUND},

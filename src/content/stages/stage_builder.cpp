@@ -151,7 +151,8 @@ BuiltStage BuildStage(const Ref<Transform>& parent, const StageFile& file) {
     }
     for (const StageFile::Facility& facility : file.facilities) {
         // What is not bought by itself comes with its plot.
-        const bool comesWithPlot = facility.kind == FacilityKind::Trash || facility.kind == FacilityKind::Cleaner;
+        const bool comesWithPlot = facility.kind == FacilityKind::Trash || facility.kind == FacilityKind::Cleaner ||
+                                   facility.kind == FacilityKind::Celebrity;
         const Ref<Transform> home = comesWithPlot ? scenery[facility.plot].opened->transform : root->transform;
         built.pieces[facility.name] = AddFacility(stage, home, facility, file.stageId);
     }

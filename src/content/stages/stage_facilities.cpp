@@ -1,6 +1,7 @@
 #include "content/stages/stage_facilities.h"
 
 #include "content/kit/meshes.h"
+#include "content/world/customers.h"
 #include "content/world/stations.h"
 #include "content/world/tuning.h"
 #include "content/world/upgrades.h"
@@ -87,6 +88,7 @@ public:
             case Courier: _stage.deliveryCustomerDestination.push_back(_place); break;
             case Workers: AddCrew(_stage, _place, _zone.stageId, _facility.zone); break;
             case Cleaner: AddCleaner(); break;
+            case Celebrity: BuildCelebrity(_place, _zone.stageId + _facility.number); break;
         }
         return _piece;
     }

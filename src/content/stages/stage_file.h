@@ -11,15 +11,17 @@
 #include "engine/core/math.h"
 #include "statics/vocabulary/zone.h"
 
-// The first five are rooms, which get walls. Rooms and the three after them can be walked on.
-NAMED_ENUM(Surface, Tiles, Kitchen, Planks, Carpet, Terrace, Pavement, Yard, Crossing, Road, Lawn, Sand, Water);
+// Those up to the terrace are rooms, which get walls. Those up to the crossing can be walked on.
+NAMED_ENUM(Surface, Tiles, Kitchen, Planks, Carpet, Parquet, Marble, Terrace, Pavement, Cobbles, Gravel, Pier, Garden,
+           Yard, Crossing, Road, Lawn, Sand, Snow, Field, Water);
 
 constexpr bool IsRoom(Surface surface) { return surface <= Surface::Terrace; }
 constexpr bool IsWalkable(Surface surface) { return surface <= Surface::Crossing; }
 
 // Spelled as the rows of assets/tables/stage_objects.py that price them.
 NAMED_ENUM(FacilityKind, Door, Table, CoffeeMachine, Counter, DriveThru, PackageTable, Kiosk, TakeOutTable, HR,
-           PlayerUpgrade, RestRoom, SelfDrink, GoodsTable, Parking, SkinRoom, Trash, Workers, Cleaner, Courier);
+           PlayerUpgrade, RestRoom, SelfDrink, GoodsTable, Parking, SkinRoom, Trash, Workers, Cleaner, Courier,
+           Celebrity);
 
 // How a plot opens. The base is open from the start, a floor opens with a flow step, and the others are bought.
 NAMED_ENUM(PlotKind, Base, District, Special, Expand_Stage, Floor);

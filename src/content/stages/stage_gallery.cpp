@@ -10,6 +10,7 @@
 #include "game/stage/stage_switcher.h"
 #include "game/stage/structure.h"
 #include "save/save_keeper.h"
+#include "statics/stage/stage_data.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 
@@ -53,7 +54,7 @@ void LookFromAbove(const StageFile& file) {
     Vec2 min = file.start.at, max = min;
     for (const StageFile::Plot& plot : file.plots) {
         for (const StageFile::Patch& patch : plot.patches) {
-            if (!IsRoom(patch.surface)) continue;
+            if (!IsRoom(patch.surface) && !(plot.IsBought() && IsWalkable(patch.surface))) continue;
             min = glm::min(min, patch.min);
             max = glm::max(max, patch.max);
         }
@@ -63,7 +64,7 @@ void LookFromAbove(const StageFile& file) {
     // Seen along a diagonal, the site is as wide as it is deep.
     const float across = (max.x - min.x + max.y - min.y) / std::sqrt(2.0f);
     camera->orthographicSize = across * std::sin(glm::radians(PITCH)) / 2 + MARGIN;
-    camera->transform->SetEulerAngles({PITCH, Stage::MAIN_CAMERA_ANGLE, 0});
+    camera->transform->SetEulerAngles({PITCH, Game().CurStageData()->camera_angle, 0});
     camera->transform->SetPosition(OnGround((min + max) / 2.0f) - camera->transform->Forward() * across * 2.0f);
 }
 

@@ -43,6 +43,17 @@ Model Laid(const StageFile::Patch& patch, Vec2 size, float shift, Color color) {
             Grid(patch, size, JOINT, shift, [&](Vec2 cell) { return Darker(color, 0.02f * Speckle(cell, 3)); })};
 }
 
+// One piece in the middle of every square metre of a room; `even` alternates like a chessboard.
+Model EachSquare(const StageFile::Patch& patch, const std::function<Model(bool even)>& piece) {
+    const Model pieces[] = {piece(true), piece(false)};
+    Model all;
+    for (int x = RoundToInt(patch.min.x); x < patch.max.x; ++x) {
+        for (int z = RoundToInt(patch.min.y); z < patch.max.y; ++z)
+            all += pieces[(x + z) & 1].At(x + 0.5f, 0, z + 0.5f);
+    }
+    return all;
+}
+
 // Copies of a marking along the middle of the patch's longer side; the marking is drawn for a patch along x.
 Model Along(const StageFile::Patch& patch, float spacing, const std::function<Model(float width)>& marking) {
     const Vec2 size = patch.max - patch.min, middle = (patch.min + patch.max) / 2.0f;
@@ -60,9 +71,40 @@ Model Road(const StageFile::Patch& patch) {
     return {Sheet(patch, 0.22f, Lighter(PAVEMENT)).Up(-2 * LAYER), Sheet(patch, 0, ASPHALT).Up(-LAYER), dashes};
 }
 
+// Squares of three boards, turned alternately.
+Model Parquet(const StageFile::Patch& patch, Color wood) {
+    const Model boards =
+        Each(3, [&](int i) { return Tile(0.97f, 0.3f, Darker(wood, 0.03f * i)).At(0, 0, (i - 1) / 3.0f); });
+    return {Sheet(patch, 0, Darker(wood, 0.14f)).Up(-LAYER),
+            EachSquare(patch, [&](bool even) { return boards.Yaw(even ? 0 : 90); })};
+}
+
+// Pale slabs with a coloured lozenge in every second one.
+Model Marble(const StageFile::Patch& patch, const Theme& theme) {
+    const Model inlay{Tile(0.42f, 0.42f, Lighter(theme.accent, 0.3f)),
+                      Tile(0.26f, 0.26f, Lighter(theme.primary)).Up(LAYER / 2)};
+    return {Chequers(patch, 1, theme.floor, theme.floorAlternate).Up(-LAYER),
+            EachSquare(patch, [&](bool even) { return When(even, inlay.Yaw(45)); })};
+}
+
+Model Cobbles(const StageFile::Patch& patch) {
+    constexpr Color STONES[] = {Mix(PAVEMENT, STEEL, 0.5f), PAVEMENT, Mix(PAVEMENT, SAND, 0.45f),
+                                Mix(PAVEMENT, CORAL, 0.13f)};
+    return {Sheet(patch, 0, Darker(STONES[0], 0.09f)).Up(-LAYER),
+            Grid(patch, {0.8f, 0.55f}, 0.07f, 0.4f, [&](Vec2 cell) { return STONES[Speckle(cell, 4)]; })};
+}
+
+Model Gravel(const StageFile::Patch& patch) {
+    constexpr Color GRIT = Mix(SAND, CREAM, 0.55f);
+    return {Sheet(patch, 0.12f, Darker(GRIT, 0.1f)).Up(-2 * LAYER), Sheet(patch, 0, GRIT).Up(-LAYER),
+            Grid(patch, {0.7f, 0.6f}, 0.48f, 0.3f, [&](Vec2 cell) { return Darker(GRIT, 0.035f * Speckle(cell, 4)); })};
+}
+
 Color Plain(Surface surface) {
     switch (surface) {
         case Surface::Sand: return SAND;
+        case Surface::Snow: return Mix(WHITE, GLASS, 0.22f);
+        case Surface::Field: return Mix(KRAFT, SAND, 0.4f);
         case Surface::Water: return WATER;
         case Surface::Pavement: return PAVEMENT;
         default: return GRASS;
@@ -78,8 +120,16 @@ Model PatchModel(const StageFile::Patch& patch, const Theme& theme) {
         case Surface::Planks: return Laid(patch, {2, 0.5f}, 1, Lighter(PINE, 0.3f));
         case Surface::Carpet:
             return Chequers(patch, 1, Mix(theme.primary, theme.light, 0.74f), Mix(theme.primary, theme.light, 0.64f));
+        case Surface::Parquet: return Parquet(patch, Mix(theme.wood, CREAM, 0.55f));
+        case Surface::Marble: return Marble(patch, theme);
         case Surface::Terrace: return Laid(patch, {3, 0.5f}, 1.5f, Mix(PINE, OAK, 0.3f));
         case Surface::Pavement: return Laid(patch, {1, 1}, 0.5f, PAVEMENT).Up(-2 * LAYER);
+        case Surface::Cobbles: return Cobbles(patch).Up(-2 * LAYER);
+        case Surface::Gravel: return Gravel(patch).Up(-2 * LAYER);
+        case Surface::Pier:
+            return Model{Sheet(patch, 0.15f, WALNUT).Up(-2 * LAYER), Laid(patch, {2.5f, 0.4f}, 1.25f, KRAFT)}.Up(
+                -LAYER / 2);
+        case Surface::Garden: return Chequers(patch, 1, Lighter(GRASS, 0.25f), Lighter(GRASS, 0.12f)).Up(-5 * LAYER);
         case Surface::Yard: return Sheet(patch, 0, Lighter(ASPHALT, 0.12f)).Up(-4 * LAYER);
         case Surface::Crossing:
             return Model{Sheet(patch, 0, ASPHALT).Up(-LAYER),

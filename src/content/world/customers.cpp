@@ -4,11 +4,13 @@
 #include "content/models/cars.h"
 #include "content/models/items/items.h"
 #include "content/models/people/wardrobe.h"
+#include "content/models/places/streets.h"
 #include "content/world/balloons.h"
 #include "content/world/guest_kit.h"
 #include "content/world/player.h"
 #include "content/world/pools.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
@@ -20,6 +22,7 @@
 #include "world/customers/customer_normal.h"
 #include "world/customers/customer_spawner.h"
 #include "world/customers/customer_vip.h"
+#include "world/customers/customer_vvip.h"
 #include "world/customers/dining/garbage.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/customers/phone_orders/phone_order_spawner.h"
@@ -80,6 +83,17 @@ void AddTray(FoodCarrier& carrier) {
     const auto stack = [&](float x, float z) { return AddAnchor(hands, "Menu", {x, 0, z}); };
     carrier.menuParentForTwo = {stack(-0.23f, 0), stack(0.23f, 0)};
     carrier.menuParentForThree = {stack(0, 0.18f), stack(-0.27f, -0.14f), stack(0.27f, -0.14f)};
+}
+
+PersonParts AddCarrierBody(FoodCarrier& carrier, const PersonLook& look) {
+    const PersonParts person = AddPerson(carrier.transform, look);
+    carrier.animator = person.animator;
+    carrier.itemParent = person.carryAnchor;
+    AddTray(carrier);
+    carrier.navAgent = carrier.gameObject->AddComponent<NavMeshAgent>();
+    carrier.navAgent->speed = carrier.speed;
+    carrier.navAgent->SetEnabled(false);
+    return person;
 }
 
 template <class Kind>
@@ -150,16 +164,10 @@ Ref<GameObject> AddMood(const Ref<Transform>& parent, std::string_view icon, Par
 
 PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& look) {
     const Ref<GameObject> object = customer->gameObject;
-    const PersonParts person = AddPerson(object->transform, look);
-    customer->animator = person.animator;
-    customer->itemParent = person.carryAnchor;
-    AddTray(*customer);
+    const PersonParts person = AddCarrierBody(*customer, look);
 
     customer->movement = object->AddComponent<CustomerMovement>();
     customer->movement->customer = customer;
-    customer->navAgent = object->AddComponent<NavMeshAgent>();
-    customer->navAgent->speed = customer->speed;
-    customer->navAgent->SetEnabled(false);
 
     // It opens doors.
     const auto body = object->AddComponent<CapsuleCollider>();
@@ -178,6 +186,13 @@ PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& loo
         AddParticleBalloon(object->transform, ParticleType::EatFireEffect, Vec::UP)->gameObject;
     customer->eatBoostParticle->SetActive(false);
     return person;
+}
+
+void BuildCelebrity(const Ref<Transform>& parent, int look) {
+    const auto guest = GameObject::Create("Celebrity", parent)->AddComponent<CustomerVVIP>();
+    AddCarrierBody(*guest, wardrobe::VipCustomer(look));
+    AddModel(guest->transform, "Carpet", MeshOf(RedCarpetModel));
+    guest->gameObject->AddComponent<NavMeshObstacle>()->SetSize(RED_CARPET_SIZE);
 }
 
 void RegisterCustomerContent() {

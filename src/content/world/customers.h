@@ -17,3 +17,5 @@ void AddCustomerManagers(const Ref<Transform>& root);
 Ref<GameObject> AddMood(const Ref<Transform>& parent, std::string_view icon, ParticleType effect);
 // Gives a customer of any kind its body, walker, tray and balloons, and fills those links.
 PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& look);
+// A famous guest who poses on a roped-off carpet, RED_CARPET_SIZE large, and orders nothing.
+void BuildCelebrity(const Ref<Transform>& parent, int look);
