@@ -20,6 +20,7 @@
 #include "content/views/progression.h"
 #include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
+#include "content/world/ad_objects.h"
 #include "content/world/balloons.h"
 #include "content/world/customers.h"
 #include "content/world/phone_orders.h"
@@ -51,6 +52,7 @@ void RegisterContent() {
     RegisterWorkerGallery();
     RegisterZoneContent();
     RegisterPlayerContent();
+    RegisterAdObjects();
     RegisterProgressionViews();
     RegisterWidgets();
     RegisterWidgetGallery();

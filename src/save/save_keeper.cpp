@@ -12,6 +12,7 @@
 #include "save/save_load_failure_state.h"
 #include "save/stage_capture.h"
 #include "save/stage_costs.h"
+#include "services/analytics/analytics_for_stage_data.h"
 
 using SaveLoadFailureState::IsLoadFailed;
 using Util::StringExtensions::Split;
@@ -83,6 +84,7 @@ void SaveKeeper::SaveInstanceData(bool forcedSave) {
     _saveInstanceDataTime = Time::Now();
     SaveMoneyFile();
     StoreSkins();
+    AnalyticsForStageData::StorePlayTime();
 
     InstanceSaveData& record = _game.CurInstanceData();
     // A stage that has not been restored yet would wipe its own record.

@@ -4,6 +4,7 @@
 #include "content/stages/stage_facilities.h"
 #include "content/stages/stage_flows.h"
 #include "content/stages/stage_scenery.h"
+#include "content/world/ad_objects.h"
 #include "content/world/player.h"
 #include "content/world/tuning.h"
 #include "content/world/zones.h"
@@ -109,9 +110,25 @@ StagePiece AddPlot(Stage& stage, const StageFile& file, const StageFile::Plot& p
 }
 
 // The five kinds of `plot.ads`. The base and each district fill one group of the stage's plain lists, in order, and
-// each special district one group of the SD lists.
-void AddAdObjects(Stage& /*stage*/, const StageFile& /*file*/, const StageFile::Plot& /*plot*/) {
-    NotBuiltYet("AddAdObjects");
+// each special district one group of the SD lists. The base has every kind: those that its file leaves out share the
+// last point.
+void AddAdObjects(Stage& stage, const StageFile::Plot& plot, int moneyIndex) {
+    const bool isPlain = plot.kind == PlotKind::Base || plot.kind == PlotKind::District;
+    if (!isPlain && plot.kind != PlotKind::Special) return;
+    const Ref<Transform> parent = AddAnchor(stage.transform, "Ads");
+    size_t kind = 0;
+    const auto add = [&](auto& plain, auto& special, auto build) {
+        auto& group = (isPlain ? plain : special).emplace_back();
+        if (kind < plot.ads.size() || (plot.kind == PlotKind::Base && !plot.ads.empty()))
+            group.areas.push_back(build(parent, OnGround(plot.ads[std::min(kind, plot.ads.size() - 1)])));
+        ++kind;
+    };
+    add(stage.moneyADBoostAreas, stage.moneyADBoostAreasSD,
+        [=](const Ref<Transform>& under, Vec3 at) { return BuildMoneyAdObject(under, at, moneyIndex); });
+    add(stage.playerSpeedADBoostAreas, stage.playerSpeedADBoostAreasSD, BuildSpeedAdObject);
+    add(stage.playerCapacityADBoostAreas, stage.playerCapacityADBoostAreasSD, BuildCapacityAdObject);
+    add(stage.salesChallengeScoreRatioADBoostAreas, stage.salesChallengeScoreRatioADBoostAreasSD, BuildScoreAdObject);
+    add(stage.brightDatatAreas, stage.brightDatatAreasSD, BuildDataSharingObject);
 }
 
 void AddLandmarks(Stage& stage, const StageFile& file) {
@@ -147,7 +164,7 @@ BuiltStage BuildStage(const Ref<Transform>& parent, const StageFile& file) {
     for (size_t index = 0; index < file.plots.size(); ++index) {
         const StageFile::Plot& plot = file.plots[index];
         if (plot.kind != PlotKind::Base) built.pieces[plot.name] = AddPlot(stage, file, plot, scenery[index]);
-        AddAdObjects(stage, file, plot);
+        AddAdObjects(stage, plot, row->money_index);
     }
     for (const StageFile::Facility& facility : file.facilities) {
         // What is not bought by itself comes with its plot.

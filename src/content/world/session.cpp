@@ -5,6 +5,7 @@
 #include "features/shop/decoration_manager.h"
 #include "features/shop/renovation_upgrade_manager.h"
 #include "game/stage/stage_manager.h"
+#include "services/analytics/analytics_manager.h"
 #include "statics/storages/material_storage.h"
 #include "statics/storages/mesh_storage.h"
 #include "statics/storages/staff_skin_storage.h"
@@ -23,6 +24,8 @@ void AddGameManager(Ref<Transform> root, const PlayerManagers& links) {
     const Ref<GameObject> bonuses = GameObject::Create("Bonuses", root);
     bonuses->AddComponent<DecorationManager>();
     bonuses->AddComponent<RenovationUpgradeManager>();
+
+    GameObject::Create("Analytics", root)->AddComponent<AnalyticsManager>();
 
     const Ref<GameObject> object = GameObject::Create("GameManager", root);
     const Ref<StageManager> catalogue = object->AddComponent<StageManager>();

@@ -41,7 +41,7 @@ int PriceCents(EProductName product) {
         case stagepack1:
         case stagepack2:
         case x2reward:
-        case s9charpacks30p: return 349;
+        case s9charpacks30p: return 366;
         case rvskipticket20:
         case AdSkipTicket_20:
         case s7gem55:
@@ -78,7 +78,7 @@ int PriceCents(EProductName product) {
         case Off30_AdSkipTicket_100:
         case s7gem350off40: return 1199;
         case off10premiumpro:
-        case s7premiumprooff10: return 1349;
+        case s7premiumprooff10: return 1366;
         case AdSkipTicket_260:
         case s7gem750: return 3999;
         default: return 1499;

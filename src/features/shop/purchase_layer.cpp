@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "platform/platform.h"
 #include "services/ads/ads_helper.h"
+#include "services/analytics/analytics_sender.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ std::vector<StoreListing> Listings() {
                             Products::Days(product)});
     }
     return listings;
+}
+
+void Report(EProductName product) {
+    const bool isSubscription = Products::CategoryOf(product) == EProductCategory::Subscription;
+    const ItemCategory category = isSubscription ? ItemCategory::subscription : ItemCategory::inapp;
+    AnalyticsSender::PaymentEvent().SendPurchase(category, {.productName = EnumName(product),
+                                                            .currency = "USD",
+                                                            .amount = Products::PriceCents(product),
+                                                            .itemType = EnumName(category),
+                                                            .itemId = EnumName(product),
+                                                            .cartType = "shop"});
 }
 
 }  // namespace
@@ -56,8 +68,9 @@ void PurchaseLayer::AnnounceOwned() {
 }
 
 void PurchaseLayer::Purchase(EProductName product, Callback<bool> done) {
-    const auto answered = [this, done](bool isBought) {
+    const auto answered = [this, product, done](bool isBought) {
         CountPurchase(-1);
+        if (isBought) Report(product);
         done(isBought);
     };
     CountPurchase(1);

@@ -23,3 +23,15 @@ std::shared_ptr<StaffInst> StaffManager::GetManagerStaffInst(int) {
     NotBuiltYet("StaffManager::GetManagerStaffInst");
     return {};
 }
+int StaffManager::GetTotalDrawCount() {
+    NotBuiltYet("StaffManager::GetTotalDrawCount");
+    return {};
+}
+std::string StaffManager::GetUnlockStaffForAnalytics() {
+    NotBuiltYet("StaffManager::GetUnlockStaffForAnalytics");
+    return {};
+}
+int StaffManager::EquipStaffCount(int) {
+    NotBuiltYet("StaffManager::EquipStaffCount");
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "statics/vocabulary/staff_types.h"
 
@@ -26,5 +27,9 @@ void SetTakeLevelUpReward(int stageId);
 int GetTotalIncome(int stageId);
 // Null while the stage has none.
 std::shared_ptr<StaffInst> GetManagerStaffInst(int stageId);
+int GetTotalDrawCount();
+// "Normal:2,Magic:0,Epic:1,Legend:0,"
+std::string GetUnlockStaffForAnalytics();
+int EquipStaffCount(int stageId);
 
 }  // namespace StaffManager

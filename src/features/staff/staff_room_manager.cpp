@@ -10,12 +10,16 @@ bool StaffRoomManager::IsStageExistStaff(int) {
     return {};
 }
 
-OrderedMap<int, std::vector<int>>& StaffRoomManager::StaffUnlock() {
-    struct State {
-        OrderedMap<int, std::vector<int>> staffUnlock;
-    };
-    return PerRun<State>().staffUnlock;
-}
+namespace {
+
+struct StaffRooms {
+    OrderedMap<int, std::vector<int>> staffUnlock, staffLevel;
+};
+
+}  // namespace
+
+OrderedMap<int, std::vector<int>>& StaffRoomManager::StaffUnlock() { return PerRun<StaffRooms>().staffUnlock; }
+OrderedMap<int, std::vector<int>>& StaffRoomManager::StaffLevel() { return PerRun<StaffRooms>().staffLevel; }
 
 void StaffRoomManager::StageStaffUnlock(int, int, bool, bool) { NotBuiltYet("StaffRoomManager::StageStaffUnlock"); }
 void StaffRoomManager::SaveData() { NotBuiltYet("StaffRoomManager::SaveData"); }

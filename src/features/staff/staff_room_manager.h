@@ -16,6 +16,7 @@ void StaffUpdate(bool isStageChange);
 bool IsStageExistStaff(int stageId);
 // By stage id and position: 1 for a member who is hired.
 OrderedMap<int, std::vector<int>>& StaffUnlock();
+OrderedMap<int, std::vector<int>>& StaffLevel();
 void StageStaffUnlock(int stageId, int position, bool enable, bool newStaff);
 void SaveData();
 int GetTotalIncome(int stageId);

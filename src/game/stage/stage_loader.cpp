@@ -12,7 +12,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/static_data_manager.h"
 #include "save/save_keeper.h"
-#include "services/analytics/analytics_helper.h"
+#include "services/analytics/analytics_sender.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
@@ -124,7 +124,7 @@ void StageLoader::TrySendStartLevelFirst(int stageId) {
     const std::string key = Format("gm_tsslf_{0}", stageId);
     if (Preferences::HasKey(key)) return;
     Preferences::SetInt(key, 1);
-    AnalyticsHelper::StartLevelFirst(stageId + 1);
+    AnalyticsSender::StageEvent().StartStage({.stageId = stageId + 1});
 }
 
 void StageLoader::PlayerEscape() {

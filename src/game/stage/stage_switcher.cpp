@@ -243,12 +243,7 @@ void StageSwitcher::Resume() {
     Singletons::driveCarSpawner()->SpawnStart();
     Singletons::customerSpawner()->SpawnStart();
     Hud().Area<BoostGauges>().StageBoostCheck();
-
-    const int variant = _game.Switches().abStaffRoom;
-    const bool nobodyToBoost = variant == RemoteSwitches::STAFF_ROOM
-                                   ? !StaffRoomManager::IsStageExistStaff(_game.StageId())
-                                   : variant == RemoteSwitches::HIRED_WORKERS && _game.Levels().zoneWorkerCount[0] == 0;
-    if (nobodyToBoost) Hud().Area<BoostPopups>().HideWorkerBoostButtons();
+    if (BoostPopups::HasNobodyToBoost()) Hud().Area<BoostPopups>().HideWorkerBoostButtons();
 }
 
 void StageSwitcher::HandOver(int stageId) {

@@ -5,6 +5,7 @@
 #include "platform/app_info.h"
 #include "services/analytics/device_info_manager.h"
 #include "services/analytics/records/record_file.h"
+#include "services/analytics/session_time_tracker.h"
 
 namespace {
 
@@ -94,13 +95,15 @@ std::string UserAcquisitionCampaign1() { return CampaignPiece(0); }
 std::string UserAcquisitionCampaign2() { return CampaignPiece(1); }
 
 void LogSummary() {
-    const DeviceInfoData& device = DeviceInfoManager::Info();
-    Log::Info(Format("Installation Date: {0}", Info().installationDate));
-    Log::Info(Format("Days Since Installation: {0}", GetDaysSinceInstallation()));
-    Log::Info(Format("Active Days: {0}", GetActiveDaysCount()));
-    Log::Info(Format("Country Code: {0}", device.countryCode));
-    Log::Info(Format("Device ID: {0}", device.deviceId));
-    Log::Info(Format("Operating System: {0}", device.operatingSystem));
+    Log::Info(Format("기기 설치일 출력 : {0}", Info().installationDate));
+    Log::Info("국가 코드 : " + DeviceInfoManager::Info().countryCode);
+    Log::Info("유저 유입 채널 출력 : " + Info().userAcquisitionChannel);
+    Log::Info(Format("가입 기준 경과일수 출력 : {0}", GetDaysSinceInstallation()));
+    Log::Info(Format("접속한 날짜 수 출력 : {0}", GetActiveDaysCount()));
+    Log::Info(Format("세션 카운트 출력 : {0}", SessionTimeTracker::GetSessionCount()));
+    Log::Info(Format("누적 플레이 타임 출력 : {0}", SessionTimeTracker::GetTotalPlayTimeSeconds()));
+    Log::Info(Format("오늘 플레이 타임 출력 : {0}", SessionTimeTracker::GetTodayPlayTimeSeconds()));
+    Log::Info(Format("누적 유저 플레이 타임 출력 : {0}", SessionTimeTracker::GetUserTotalPlayTimeSeconds()));
 }
 
 }  // namespace DeviceInstallationInfo

@@ -8,3 +8,6 @@ NAMED_ENUM(EStaffGradeType, None, Normal, Magic, Epic, Legend, Total);
 NAMED_ENUM(EDrawPackType, None, New, Junior, Senior, Director, Total);
 
 NAMED_ENUM(EDrawType, None, One, Multi, AD);
+
+// How a draw was come by.
+NAMED_ENUM(EDrawMethodType, Gem, Tutorial, JuniorPack, SeniorPack, Ad, Free, LevelUp);

@@ -1,6 +1,5 @@
 // The offline reward, the cleaning robot's charge, and what announces an interstitial.
 #include "content/views/hud/hud_parts.h"
-#include "game/session/wallet_set.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/areas/offline_reward_panel.h"
@@ -9,17 +8,6 @@
 using namespace ui;
 
 namespace {
-
-// Jewels on the left, an ad on the right.
-template <class Area>
-Widget<RowLayout> PaidChoices(Parent parent, Area& area, void (Area::*forJewels)(), void (Area::*forAd)()) {
-    const auto row = Row(parent, 24);
-    CurrencyButton(row, ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE)
-        .Named("Jewel")
-        ->onPaid.Add(&area, forJewels);
-    OnPress(AdButton(row), area, forAd);
-    return row;
-}
 
 void AddCountdown(const HudLayers& hud, InterstitialCountdown& area) {
     const auto pill = Row(hud.effects, 12).Named("AdCountdown").On("Panel").Pad({26, 16, 22, 22}).Hidden();

@@ -24,6 +24,7 @@ void AddFeatureViews(const HudLayers& hud) {
     hud.manager->progressUI = BuildStarBar(hud.topBar).At(0, 0);
     AddUpgradePanels(hud);
     AddBoostGauges(hud);
+    AddBoostPopups(hud);
     AddUpgradePopup(hud);
     AddOfflineReward(hud);
     AddCleanerViews(hud);

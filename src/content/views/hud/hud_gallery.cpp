@@ -1,6 +1,9 @@
 #include "content/gallery.h"
 #include "content/views/hud/hud_parts.h"
+#include "features/boosts/boost_area.h"
+#include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
+#include "features/boosts/floor_offers.h"
 #include "game/session/wallet_set.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/interstitial_countdown.h"
@@ -8,6 +11,7 @@
 #include "ui/hud/areas/phone_order_hud.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
+#include "world/player/player.h"
 
 namespace {
 
@@ -44,6 +48,21 @@ void ShowCleaner() {
     Hud().Cleaning().CleanerUIOpen();
 }
 
+void ShowAdObjects() {
+    using enum BoostAreaType;
+    Vec3 place = Game().curPlayer->transform->Position() + Vec3(-0.5f, 0, 3.5f);
+    for (const BoostAreaType type : {MoneyBoost, PlayerMoveSpeed, PlayerCapacity}) {
+        const Ref<FloorOffer> offer = FloorOffers::Of(type).Nearest();
+        offer->transform->SetPosition(place);
+        offer->boostInfoText->SetText(type == MoneyBoost ? "1.25K" : "180%");
+        offer->gameObject->SetActive(true);
+        place += Vec3(2, 0, -2);
+    }
+    BoostPopups& popups = Hud().Area<BoostPopups>();
+    popups.PlayerMoveSpeedBoostReward(BoostState::BoostTime, 1);
+    popups.foodEatSpeedBoostADButton->Show(false);
+}
+
 }  // namespace
 
 void RegisterHudGallery() {
@@ -59,6 +78,11 @@ void RegisterHudGallery() {
         RewardPopupManager::GetRewardOpen({Money, Jewel, Token, PlayerSpeedBuff, NoAds}, {1500, 40, 5, 10, 1}, true);
     });
     AddView("skin_unlock", [] { RewardPopupManager::SkinUnlockOpen(20, true); });
+    AddView("ad_objects", ShowAdObjects);
+    AddView("money_ad", [] { Hud().Area<BoostPopups>().MoneyBoostUIOpen(2); });
+    AddView("speed_ad", [] { Hud().Area<BoostPopups>().PlayerMoveSpeedBoostUIOpen(1); });
+    AddView("capacity_ad", [] { Hud().Area<BoostPopups>().PlayerCapacityBoostUIOpen(); });
+    AddView("ride_ad", [] { Hud().Area<BoostPopups>().SegwayADExperienceUIOpen(); });
     AddPopup("new_ability", EPopupView::GET_NEW_ABILITY);
     AddPopup("notice", EPopupView::INTERSTITIAL);
     AddPopup("tickets", EPopupView::TICKET_EXCHANGE);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/views/hud/hud.h"
+#include "game/session/wallet_set.h"
 
 class BoostGauge;
 class ParticleSystem;
@@ -10,6 +11,7 @@ void AddCurrencyColumns(const HudLayers& hud);
 void AddSettings(const HudLayers& hud);
 void AddUpgradePanels(const HudLayers& hud);
 void AddBoostGauges(const HudLayers& hud);
+void AddBoostPopups(const HudLayers& hud);
 void AddOfflineReward(const HudLayers& hud);
 void AddCleanerViews(const HudLayers& hud);
 void AddInterstitialViews(const HudLayers& hud);
@@ -31,4 +33,14 @@ ui::Widget<Image> Showpiece(ui::Parent parent, std::string_view sprite, float si
 template <class T>
 void OnPress(const Ref<Button>& button, T& target, void (T::*operation)()) {
     button->onClick.Add(&target, operation);
+}
+// Jewels on the left, an ad on the right.
+template <class Area>
+ui::Widget<RowLayout> PaidChoices(ui::Parent parent, Area& area, void (Area::*forJewels)(), void (Area::*forAd)()) {
+    const auto row = ui::Row(parent, 24);
+    CurrencyButton(row, ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE)
+        .Named("Jewel")
+        ->onPaid.Add(&area, forJewels);
+    OnPress(AdButton(row), area, forAd);
+    return row;
 }

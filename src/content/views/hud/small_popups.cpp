@@ -1,6 +1,7 @@
 #include "ui/hud/areas/small_popups.h"
 
 #include "content/views/hud/hud_parts.h"
+#include "features/boosts/bright_data_tmp_link.h"
 #include "ui/hud/popups/consent_popup.h"
 #include "ui/hud/popups/exchange_popups.h"
 #include "ui/hud/popups/in_app_popup_transition.h"
@@ -57,10 +58,11 @@ void AddConsent(const HudLayers& hud, SmallPopups& area) {
     Paragraph(reward, Key("BRIGHTDATA_PERMISSION_DESC1"), HEADING.Sized(32));
     view->rewardAmount = Amount(reward, "JewelUI", "0", LARGE_AMOUNT).text;
     view->rewardBox = reward;
-    Paragraph(popup.body, Key("BRIGHTDATA_PERMISSION_DESC2"));
-    Paragraph(popup.body, Key("BRIGHTDATA_PERMISSION_DESC3"), NOTE);
-    OnPress(TextButton(popup.body, Key("BRIGHTDATA_PUBLICWEBDATA_TITLE"), "Btn_Blue").Named("More").Width(460), area,
-            &SmallPopups::BrightDataPublicWebDataPopupOpen);
+    for (const auto& text : {Paragraph(popup.body, Key("BRIGHTDATA_PERMISSION_DESC2")),
+                             Paragraph(popup.body, Key("BRIGHTDATA_PERMISSION_DESC3"), NOTE)}) {
+        text->raycastTarget = true;
+        text.Add<BrightDataTMPLink>();
+    }
     OnPress(TextButton(popup.body, Key("AGREE")).Named("Agree").Width(460), area,
             &SmallPopups::BrightDataPermissionPopupClose);
 }

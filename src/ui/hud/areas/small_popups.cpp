@@ -1,5 +1,6 @@
 #include "ui/hud/areas/small_popups.h"
 
+#include "features/boosts/floor_offers.h"
 #include "game/game_manager.h"
 #include "ui/hud/popup_view.h"
 
@@ -14,7 +15,7 @@ PopupView& Host() { return Hud().Popups(); }
 SmallPopups& UIManager::Notices() { return Area<SmallPopups>(); }
 
 void SmallPopups::BrightDataPermissionPopupClose() {
-    NotBuiltYet("BrightDataArea::PlayTween");
+    FloorOffers::OfDataSharing().ResumeCountdowns();
     Host().Close(EPopupView::BRIGHTDATA_PERMISSION);
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "world/zones/area.h"
+
+class ParticleBalloon;
+class TextLabel;
+
+// Base of what appears on the floor for a while, under a bobbing marker, and makes an offer to a player who stops in
+// it. It is hidden until a scheduler activates its object.
+class FloorOffer : public Area {
+public:
+    static constexpr Vec3 ROTATION_45_OFFSET_POSITION{-0.5f, 0.75f, -0.5f}, TURNED_OFFSET_POSITION{0, 0.75f, -0.75f};
+
+    Ref<Transform> ADObjectTransform;
+    // Whoever shows the offer writes the label.
+    Ref<TextLabel> boostInfoText;
+    Ref<Transform> TR_BoostInfoText;
+    LINKS_WITH(Area, ADObjectTransform, boostInfoText, TR_BoostInfoText)
+    Ref<ParticleBalloon> particleBalloon;
+    float remainTime = 60;
+
+    bool IsShown() const { return gameObject->ActiveSelf(); }
+    // The countdown stands while the offer's popup is open.
+    void PauseTween() { _disappearTween.Pause(); }
+    void PlayTween() { _disappearTween.Resume(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+protected:
+    // The camera's yaw at which the label takes its other place.
+    explicit FloorOffer(int turnedYaw) : _turnedYaw(turnedYaw) {}
+
+    virtual void OpenPopup() = 0;
+    virtual void ClosePopup() = 0;
+
+private:
+    Routine TriggerEnter();
+    void PlaceLabel();
+
+    int _turnedYaw;
+    float _markerHeight = 0;
+    Tween _disappearTween;
+};

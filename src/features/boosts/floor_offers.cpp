@@ -1,0 +1,75 @@
+#include "features/boosts/floor_offers.h"
+
+#include "features/boosts/bright_data_area.h"
+#include "features/boosts/money_boost_area.h"
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
+#include "world/player/items/money_area.h"
+#include "world/player/player.h"
+
+namespace {
+
+bool HoldsMoney(const FloorOffer& offer) {
+    const auto* money = dynamic_cast<const MoneyBoostArea*>(&offer);
+    return money && money->moneyArea && money->moneyArea->HasMoney();
+}
+
+}  // namespace
+
+template <class Groups>
+FloorOffers FloorOffers::Gather(Groups Stage::* plain, Groups Stage::* special) {
+    FloorOffers offers;
+    const Ref<Stage> stage = Game().curStage;
+    if (!stage) return offers;
+    for (const bool isSpecial : {false, true}) {
+        // The first plain group lies on the base floor.
+        int district = isSpecial ? 0 : -1;
+        for (const auto& group : (*stage).*(isSpecial ? special : plain)) {
+            const bool isOpen = district < 0 || stage->DistrictIsExpand(isSpecial, district);
+            for (const auto& area : group.areas) offers._entries.push_back({area, isOpen});
+            ++district;
+        }
+    }
+    return offers;
+}
+
+FloorOffers FloorOffers::Of(BoostAreaType type) {
+    switch (type) {
+        case BoostAreaType::MoneyBoost: return Gather(&Stage::moneyADBoostAreas, &Stage::moneyADBoostAreasSD);
+        case BoostAreaType::PlayerMoveSpeed:
+            return Gather(&Stage::playerSpeedADBoostAreas, &Stage::playerSpeedADBoostAreasSD);
+        case BoostAreaType::PlayerCapacity:
+            return Gather(&Stage::playerCapacityADBoostAreas, &Stage::playerCapacityADBoostAreasSD);
+        case BoostAreaType::SalesChallengeScoreRatio: break;
+    }
+    return Gather(&Stage::salesChallengeScoreRatioADBoostAreas, &Stage::salesChallengeScoreRatioADBoostAreasSD);
+}
+
+FloorOffers FloorOffers::OfDataSharing() { return Gather(&Stage::brightDatatAreas, &Stage::brightDatatAreasSD); }
+
+Ref<FloorOffer> FloorOffers::Nearest() const {
+    Ref<FloorOffer> nearest;
+    float least = std::numeric_limits<float>::infinity();
+    for (const auto& [offer, isOnOpenGround] : _entries) {
+        if (!isOnOpenGround || HoldsMoney(*offer)) continue;
+        const float distance = glm::distance(offer->transform->Position(), Game().curPlayer->transform->Position());
+        if (distance >= least) continue;
+        least = distance;
+        nearest = offer;
+    }
+    return nearest;
+}
+
+void FloorOffers::HideAllBut(const Ref<FloorOffer>& spared) const {
+    for (const Entry& entry : _entries)
+        if (entry.offer != spared) entry.offer->gameObject->SetActive(false);
+}
+
+Ref<FloorOffer> FloorOffers::HideAndPick() const {
+    HideAllBut();
+    return Nearest();
+}
+
+void FloorOffers::ResumeCountdowns() const {
+    for (const Entry& entry : _entries) entry.offer->PlayTween();
+}
