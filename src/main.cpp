@@ -27,6 +27,8 @@ Run a restaurant: cook, serve, hire and grow.
                         (default: $XDG_DATA_HOME/patchora)
   --size WxH            open the window at this size (default: 540x960)
   --remote-config FILE  override the remote configuration with a JSON file
+  --ads MODE            make the ad services Slow, or answer with NoFill,
+                        Error or ShowError, or stay Silent (default: Normal)
   --help                show this help and exit
 
 Drag with the mouse, or use W, A, S, D or the arrow keys, to walk.
@@ -41,6 +43,7 @@ struct Options {
     std::filesystem::path dataFolder;
     std::filesystem::path remoteConfigFile;
     glm::ivec2 size{Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT};
+    AdServiceMode ads = AdServiceMode::Normal;
     bool showHelp = false;
 };
 
@@ -62,6 +65,11 @@ glm::ivec2 ParseSize(const std::string& text) {
 std::filesystem::path ReadableFile(const std::string& path) {
     if (!std::ifstream(path) || std::filesystem::is_directory(path)) throw BadUsage("cannot read '" + path + "'");
     return path;
+}
+
+AdServiceMode ParseAdMode(const std::string& text) {
+    if (const auto mode = ParseEnum<AdServiceMode>(text, true)) return *mode;
+    throw BadUsage("--ads has no mode '" + text + "'");
 }
 
 Options ParseOptions(std::span<char*> arguments) {
@@ -88,6 +96,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.size = ParseSize(value());
         else if (name == "--remote-config")
             options.remoteConfigFile = ReadableFile(value());
+        else if (name == "--ads")
+            options.ads = ParseAdMode(value());
         else
             throw BadUsage("unknown option '" + argument + "'");
     }
@@ -99,7 +109,7 @@ void Play(const Options& options) {
     Runtime runtime({.dataFolder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
                      .seed = std::random_device()()});
     window.ReportToScreen();
-    LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile, .gpuName = window.GpuName()}});
+    LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile, .gpuName = window.GpuName(), .ads = {options.ads, options.ads}}});
     Audio::OpenSpeakers();
     window.Play(runtime);
 }

@@ -36,8 +36,11 @@ VALUES = {
     "PD_INTERVAL": 90,  # ...after these seconds away
     "ANZU_ON_A": 0,
     "AD_OPTIMIZER_ENABLED": 0,
-    "AD_OPTIMIZER_AOS_REWARD": "",
-    "AD_OPTIMIZER_AOS_INTER": "",
+    "AD_OPTIMIZER_AOS_REWARD": "local-rewarded-1;local-rewarded-2",  # no id may stand twice
+    "AD_OPTIMIZER_AOS_INTER": "local-interstitial-1;local-interstitial-2",
+    "AD_OPTIMIZER_RETRY_COUNT": "",  # these three hold for all units but a list's first; empty is the default
+    "AD_OPTIMIZER_RETRY_ATTEMPT_START": "",
+    "AD_OPTIMIZER_RETRY_ATTEMPT_MAX": "",
 
     # The update notice: least version, least version for ads, store address, forced or not, exempt device.
     "AO_MV": "",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/assets.h"
+#include "services/ads/mediation/ad_optimizer_config.h"
 
 // What is fixed when the app is built: its switches, and its ids with the outside services. One record ships as a
 // resource; without it every value is the default.
@@ -49,6 +50,7 @@ struct BuildSetting {
     static Text ANDROID_APP_LINK_HOST() { return singleton()._androidAppLinkHost; }
     static Text ANDROID_ACTIVITY_NAME() { return singleton()._androidActivityName; }
 
+    static Text MEDIATION_SDK_KEY() { return singleton()._mediationSdkKey; }
     static Text INTERSTITIAL_AD_ID() { return Ids()._interstitial; }
     static Text BANNER_AD_ID() { return Ids()._banner; }
     static Text REWARDED_AD_ID() { return Ids()._rewardedVideo; }
@@ -60,6 +62,9 @@ struct BuildSetting {
     static Text ADMOB_REWARDED_AD_ID() { return Ids()._admob_rewardedVideo; }
     static Texts BIDFLOOR_INTERSTITIAL_AD_IDS() { return Ids()._bidfloor_interstitial; }
     static Texts BIDFLOOR_REWARD_AD_IDS() { return Ids()._bidfloor_reward; }
+    static const std::vector<AdOptimizerConfig>& OPTIMIZER_ADS() {
+        return IsAndroid() ? singleton()._optimizer_aos : singleton()._optimizer_ios;
+    }
     // These three are Android's on every platform.
     static Text ODEEO_APP_KEY() { return singleton()._aos._odeeo_appkey; }
     static Text ODEEO_PLACEMENT_ID() { return singleton()._aos._odeeo_placement; }
@@ -87,6 +92,8 @@ struct BuildSetting {
     std::string _apple_store_id, _uriScheme, _iosUriSchemeIdentifier, _iosUniversalLinkHost;
     std::string _androidAppLinkHost, _androidActivityName;
     PlatformIds _aos, _ios;
+    std::vector<AdOptimizerConfig> _optimizer_aos, _optimizer_ios;
+    std::string _mediationSdkKey;
     SpritePtr _partnerLogo;
     bool _isOnDebugLogAtReleaseMode = false;
     bool _optimizedFramePacing = true;

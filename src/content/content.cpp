@@ -15,6 +15,7 @@
 #include "content/text/fonts.h"
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
+#include "content/views/ad_views.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/progression.h"
@@ -45,6 +46,7 @@ void RegisterContent() {
     RegisterKitSamples();
     RegisterHud();
     RegisterStoreSheet();
+    RegisterAdContent();
     RegisterStationContent();
     RegisterCustomerContent();
     RegisterCustomerGallery();

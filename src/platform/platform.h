@@ -3,9 +3,13 @@
 #include <memory>
 
 struct AnalyticsServices;
+class AdExchange;
+class AdMediation;
+class AppOpenAds;
 class CrashReports;
 class Device;
 class Haptics;
+class HeaderBidding;
 class LinkOpener;
 class Notifications;
 class PerformanceMonitor;
@@ -17,6 +21,7 @@ class Cloud;
 class Consent;
 class Social;
 class AppStore;
+class SystemMemory;
 
 // The outside services of this run. All are present once the game is launched; a test may put its own in their place.
 struct Platform {
@@ -26,6 +31,11 @@ struct Platform {
     ~Platform();
 
     std::unique_ptr<AnalyticsServices> analytics;
+    std::unique_ptr<AdMediation> adMediation;
+    std::unique_ptr<HeaderBidding> headerBidding;
+    std::unique_ptr<AdExchange> adExchange;
+    std::unique_ptr<AppOpenAds> appOpenAds;
+    std::unique_ptr<SystemMemory> memory;
     std::unique_ptr<Device> device;
     std::unique_ptr<Haptics> haptics;
     std::unique_ptr<LinkOpener> linkOpener;

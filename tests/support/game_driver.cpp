@@ -97,10 +97,15 @@ void GameDriver::SetRemoteConfig(std::string_view json) {
 
 void GameDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        _clock->Advance(frameSeconds);
-        _runtime.value().Step();
-        if (afterFrame) afterFrame();
+        PlayFrame();
+        SitThroughAdBreak();
     }
+}
+
+void GameDriver::PlayFrame() {
+    _clock->Advance(frameSeconds);
+    _runtime.value().Step();
+    if (afterFrame) afterFrame();
 }
 
 void GameDriver::RunFor(float seconds) { Step(RoundToInt(seconds / frameSeconds)); }

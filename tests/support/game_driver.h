@@ -41,6 +41,9 @@ public:
     uint64_t seed = 1;
     // A longer frame plays a long stretch sooner.
     float frameSeconds = FRAME;
+    // An interval interstitial is accepted and watched within the step in which it comes, and pays its reward. A test
+    // that wants none calls DISManager::Stop() after the launch.
+    bool sitsThroughAdBreaks = true;
     // Runs after every frame.
     std::function<void()> afterFrame;
     // Runs on each frame in which a walk finds the joystick covered or the camera away.
@@ -104,6 +107,11 @@ public:
     // The current stage's wallet.
     int Money();
 
+    // These wait for an ad to come, watch it to its end or close it at once, and play on until the game has the result.
+    void WatchAd(Where where = Where::current());
+    void CloseAd(Where where = Where::current());
+    bool IsAdShowing();
+
     // The first in any scene; active ones come first.
     template <class T>
     Ref<T> Find(Where where = Where::current()) {
@@ -129,6 +137,10 @@ public:
 private:
     [[noreturn]] static void Fail(const std::string& what, Where where);
     Ref<GameObject> Resolve(const Target& target);
+    void PlayFrame();
+    void AwaitAd(Where where);
+    void AwaitAdResult(Where where);
+    void SitThroughAdBreak();
     void Begin(const Preparation& prepare, bool openFirstScene);
 
     TempFolder _dataFolder, _settingsFolder;

@@ -6,6 +6,7 @@
 namespace FirebasePerformance {
 
 void StartTrace(std::string_view traceName);
+void PutAttribute(std::string_view traceName, std::string_view key, std::string_view value);
 void StopTrace(std::string_view traceName);
 
 }  // namespace FirebasePerformance

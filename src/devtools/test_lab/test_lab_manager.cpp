@@ -9,4 +9,9 @@ bool TestLabManager::IsFirebaseTestLab() {
     return false;
 }
 
+bool TestLabManager::IsDisableAds() {
+    NotBuiltYet("TestLabManager::IsDisableAds");
+    return false;
+}
+
 void TestLabManager::Initialize() { NotBuiltYet("TestLabManager::Initialize"); }

@@ -6,5 +6,6 @@ public:
     static TestLabManager& Instance();
 
     static bool IsFirebaseTestLab();
+    static bool IsDisableAds();
     void Initialize();
 };

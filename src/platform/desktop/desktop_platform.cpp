@@ -2,6 +2,11 @@
 
 #include "engine/core/runtime.h"
 #include "platform/desktop/desktop_analytics.h"
+#include "platform/desktop/ads/ad_house.h"
+#include "platform/desktop/ads/desktop_ad_exchange.h"
+#include "platform/desktop/ads/desktop_app_open_ads.h"
+#include "platform/desktop/ads/desktop_mediation.h"
+#include "platform/desktop/desktop_memory.h"
 #include "platform/desktop/desktop_crash_reports.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_haptics.h"
@@ -24,6 +29,12 @@ void InstallDesktopPlatform(const DesktopSettings& settings) {
     PerRun<FolderLock>().Take(Runtime::Current().Options().dataFolder);
 
     Platform& platform = Platform::Current();
+    AdHouse::Current().modes = settings.ads;
+    platform.adMediation = std::make_unique<DesktopMediation>();
+    platform.headerBidding = std::make_unique<DesktopHeaderBidding>();
+    platform.adExchange = std::make_unique<DesktopAdExchange>();
+    platform.appOpenAds = std::make_unique<DesktopAppOpenAds>();
+    platform.memory = std::make_unique<DesktopMemory>(settings.availableMegabytes);
     platform.device = std::make_unique<DesktopDevice>(settings.deviceFacts ? *settings.deviceFacts
                                                                            : ReadDeviceFacts(settings.gpuName));
     platform.analytics = MakeDesktopAnalytics();

@@ -2,6 +2,7 @@
 
 DesktopSettings DesktopSettings::Sealed() {
     return {.linkProgram = "true",
+            .availableMegabytes = 8192,
             .deviceFacts = DeviceFacts{.uniqueId = "0123456789abcdef0123456789abcdef",
                                        .model = "Reference PC",
                                        .name = "reference",

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/ads/ad_service_mode.h"
 #include "platform/device.h"
 
 // What the desktop services are set up with.
@@ -14,7 +15,9 @@ struct DesktopSettings {
     std::string gpuName;
     // Given a link as its one argument.
     std::string linkProgram = "xdg-open";
+    AdServiceModes ads;
     // In place of this machine's own.
+    std::optional<int> availableMegabytes;
     std::optional<DeviceFacts> deviceFacts;
 
     // For a run that must go the same way on every machine and leave the desktop alone.

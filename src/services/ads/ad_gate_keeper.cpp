@@ -6,7 +6,7 @@
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "services/ads/ads_helper.h"
-#include "services/ads/dis_manager.h"
+#include "services/ads/intervals/diswp_view.h"
 #include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
@@ -62,9 +62,9 @@ void AdGateKeeper::StartIntervalInterstitials() {
         }
         void TryShowInterstitial(Callback<> done) override { Game().AdGates().ShowInterstitialAds(std::move(done)); }
         void RequestRewardDistribution(int amount) override { Game().Wallets().AddMoneyWithSave(amount, true); }
-        std::string GetPopupViewPrefabPath() const override { return "Varnholt/DISWPView"; }
+        std::string GetPopupViewPrefabPath() const override { return DISWPView::PATH; }
         bool AutoInterstitialExposure() const override { return true; }
     };
-    DISManager::Init(std::make_unique<Context>(), false);
+    DISManager::Init(std::make_unique<Context>());
     DISManager::Start();
 }

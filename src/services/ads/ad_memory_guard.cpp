@@ -1,20 +1,169 @@
 #include "services/ads/ad_memory_guard.h"
-#include "engine/core/runtime.h"
 
-#include "engine/core/log.h"
+#include "app/app.h"
+#include "app/performance/auto_frame_rate.h"
+#include "engine/engine.h"
+#include "game/singletons.h"
+#include "platform/platform.h"
+#include "platform/system_memory.h"
+#include "statics/remote_config/remote_config_helper.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/cut_scenes/direction_manager.h"
 
-void AdMemoryGuard::RegisterLowMemoryHandler() { NotBuiltYet("AdMemoryGuard::RegisterLowMemoryHandler"); }
+namespace AdMemoryGuard {
+namespace {
 
-void AdMemoryGuard::RequestUnload() { NotBuiltYet("AdMemoryGuard::RequestUnload"); }
+constexpr double GC_COOLDOWN = 90, UNLOAD_COOLDOWN = 120, SYSTEM_LOW_MEMORY_COOLDOWN = 10;
+constexpr double QUIET_WAIT_TIMEOUT = 30, UNLOAD_WAIT_TIMEOUT = 2, QUERY_CACHE_SECONDS = 1;
+constexpr float UNLOAD_REQUEST_POLL_SECONDS = 1;
+constexpr int64_t MIN_AVAILABLE_MB = 180, BYTES_PER_MB = 1 << 20;
 
-bool AdMemoryGuard::IsUnloading() {
-    NotBuiltYet("AdMemoryGuard::IsUnloading");
-    return false;
+SystemMemory& Memory() { return *Platform::Current().memory; }
+
+// Objects and assets are freed as soon as nothing holds them, so a collection and an unload both come down to handing
+// the freed pages back. They differ in when they may happen.
+class Guard : public Object {
+public:
+    int pendingAssetLoads = 0;
+    bool isUnloading = false, isPreparing = false;
+
+    bool HasEnoughMemory(int64_t& availableMB) {
+        if (Time::RealNow() - _lastQueryTime >= QUERY_CACHE_SECONDS) Query();
+        availableMB = _availableMB;
+        return _hasEnough;
+    }
+
+    void TriggerCleanup(bool isSystemLowMemory) {
+        _isUrgent = _isUrgent || isSystemLowMemory;
+        if (isPreparing) return;
+        if (ShouldGc() || ShouldUnload())
+            App::Coroutine(CleanUp());
+        else
+            _isUrgent = false;
+    }
+
+    void RequestUnload() {
+        _isUnloadWanted = true;
+        if (!_requests) _requests = App::Coroutine(ServeRequests());
+    }
+
+private:
+    void Query() {
+        std::optional<SystemMemory::Status> status;
+        Guarded("[AdMemoryGuard] Failed to query memory info. ", [&] { status = Memory().Query(); });
+        _lastQueryTime = Time::RealNow();
+        _availableMB = status ? status->availableBytes / BYTES_PER_MB : -1;
+        _hasEnough =
+            !status || (!status->isLow && _availableMB >= RemoteConfigHelper::GetToLong("IS_LIMIT_MB", MIN_AVAILABLE_MB));
+    }
+
+    bool HasCooledDown(double since, double cooldown) const {
+        return Time::RealNow() - since >= (_isUrgent ? SYSTEM_LOW_MEMORY_COOLDOWN : cooldown);
+    }
+
+    bool ShouldGc() const {
+        const DeviceTier tier = AutoFrameRate::DeviceTier();
+        const bool isHighTier = tier == DeviceTier::OldHigh || tier == DeviceTier::NewHigh;
+        return (_isUrgent || !isHighTier) && HasCooledDown(_lastGcTime, GC_COOLDOWN);
+    }
+
+    bool ShouldUnload() const { return HasCooledDown(_lastUnloadTime, UNLOAD_COOLDOWN); }
+
+    bool IsQuiet() const {
+        const auto transition = Singletons::transitionManager();
+        const auto direction = Singletons::directionManager();
+        return pendingAssetLoads <= 0 && !isUnloading && !(Singletons::uiManager() && Hud().Popups().IsActiveAnyone()) &&
+               !(transition && transition->IsTransitioning()) && !(direction && direction->IsDirecting());
+    }
+
+    void TryGc() {
+        if (!ShouldGc()) return;
+        _lastGcTime = Time::RealNow();
+        Memory().Trim({});
+    }
+
+    void TryUrgentGc() {
+        if (_isUrgent) TryGc();
+    }
+
+    void StartUnload() {
+        _lastUnloadTime = Time::RealNow();
+        _isUnloadWanted = false;
+        isUnloading = true;
+        Memory().Trim({this, [this] { isUnloading = false; }});
+    }
+
+    Routine CleanUp() {
+        isPreparing = true;
+        co_await NextFrame();
+        co_await NextFrame();
+        TryUrgentGc();
+        if (ShouldUnload()) co_await UnloadWhenQuiet();
+        co_await NextFrame();
+        TryGc();
+        co_await NextFrame();
+        TryUrgentGc();
+        isPreparing = _isUrgent = false;
+    }
+
+    Routine UnloadWhenQuiet() {
+        for (const double deadline = Time::RealNow() + QUIET_WAIT_TIMEOUT; !IsQuiet(); co_await NextFrame()) {
+            if (Time::RealNow() >= deadline) co_return;
+            TryUrgentGc();
+        }
+        StartUnload();
+        const double deadline = Time::RealNow() + UNLOAD_WAIT_TIMEOUT;
+        while (isUnloading && Time::RealNow() < deadline) co_await NextFrame();
+    }
+
+    Routine ServeRequests() {
+        while (_isUnloadWanted) {
+            while (isPreparing || !IsQuiet()) co_await WaitForSecondsRealtime(UNLOAD_REQUEST_POLL_SECONDS);
+            StartUnload();
+            while (isUnloading) co_await NextFrame();
+        }
+    }
+
+    // The system itself has warned, which shortens the cooldowns.
+    bool _isUrgent = false;
+    double _lastGcTime = -GC_COOLDOWN, _lastUnloadTime = -UNLOAD_COOLDOWN;
+
+    bool _isUnloadWanted = false;
+    RoutineHandle _requests;
+
+    double _lastQueryTime = -QUERY_CACHE_SECONDS;
+    bool _hasEnough = true;
+    int64_t _availableMB = -1;
+};
+
+Guard& TheGuard() { return PerRun<Guard>(); }
+
+}  // namespace
+
+bool ShouldSkipAd() {
+    if (int64_t availableMB = 0; HasEnoughMemoryForAd(availableMB)) return false;
+    TriggerOnLowMemory();
+    return true;
 }
 
-int& AdMemoryGuard::PendingAssetLoads() {
-    struct State {
-        int pendingAssetLoads = 0;
-    };
-    return PerRun<State>().pendingAssetLoads;
+bool HasEnoughMemoryForAd(int64_t& availableMB) { return TheGuard().HasEnoughMemory(availableMB); }
+void TriggerAfterAdShow() { TheGuard().TriggerCleanup(false); }
+void TriggerOnLowMemory() { TheGuard().TriggerCleanup(false); }
+
+void RegisterLowMemoryHandler() {
+    Memory().lowMemory.Remove(TheGuard());
+    Memory().lowMemory.Add(TheGuard(), [] { TheGuard().TriggerCleanup(true); });
 }
+
+bool IsCleaning() { return TheGuard().isPreparing; }
+
+void RequestUnload() {
+    if (!Runtime::Current().HasQuit()) TheGuard().RequestUnload();
+}
+
+bool IsUnloading() { return TheGuard().isUnloading; }
+int& PendingAssetLoads() { return TheGuard().pendingAssetLoads; }
+
+}  // namespace AdMemoryGuard

@@ -29,6 +29,7 @@ bool ShouldSkipByLowMemory();
 
 namespace AdsHelper::Banner {
 
+// Only the first call of a run counts.
 void Load(EBannerPosition bannerPosition);
 void Show();
 void Hide();

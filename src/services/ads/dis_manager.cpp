@@ -1,11 +1,123 @@
 #include "services/ads/dis_manager.h"
 
-#include "engine/core/log.h"
+#include "app/app.h"
+#include "engine/engine.h"
+#include "framework/log/log_class_printer.h"
+#include "services/ads/dynamic_interval_manager.h"
+#include "services/ads/intervals/interval_schedule.h"
+#include "statics/remote_config/remote_config.h"
 
-void DISManager::Init(std::unique_ptr<DISContext>, bool) { NotBuiltYet("DISManager::Init"); }
-void DISManager::Start() { NotBuiltYet("DISManager::Start"); }
-void DISManager::SetPaused(bool) { NotBuiltYet("DISManager::SetPaused"); }
-bool DISManager::EnablePopup() {
-    NotBuiltYet("DISManager::EnablePopup");
-    return {};
+namespace Schedule = DynamicIntervalManager;
+
+namespace DISManager {
+namespace {
+
+constexpr float STEP_SECONDS = 0.25f;
+
+class Flow : public Object {
+public:
+    const LogClassPrinter log{"FT.DISWP.Manager", "#ffd27f"};
+    std::unique_ptr<DISContext> context;
+    RoutineHandle updater;
+    bool enablePopup = false, isWaitingForCommand = false, isInAdBreak = false;
+    Callback<bool> commandedCallback;
+
+    Routine Run() {
+        for (;; Schedule::MoveNextInterval()) {
+            while (!Schedule::IsIntervalOver()) co_await WaitForSeconds(STEP_SECONDS);
+            // One who has bought the ads away gets no announcement of them either.
+            while (context->IsEnableInterstitial() && !context->IsInterstitialReady())
+                co_await WaitForSeconds(STEP_SECONDS);
+            if (!context->IsEnableInterstitial()) continue;
+            isWaitingForCommand = !context->AutoInterstitialExposure();
+            while (isWaitingForCommand) co_await WaitForSeconds(STEP_SECONDS);
+            co_await RunAdBreak(Schedule::CurrentIntervalData());
+        }
+    }
+
+private:
+    Routine RunAdBreak(IntervalData interval) {
+        isInAdBreak = true;
+        const bool isAnnounced = enablePopup && interval.NeedPopupExposure;
+        if (isAnnounced && EnsurePopup())
+            co_await Until([&](Callback<> closed) { _popupView->Show(interval.RewardAmount, closed); });
+        co_await Until([this](Callback<> done) { context->TryShowInterstitial(done); });
+        std::exchange(commandedCallback, {})(true);
+        if (isAnnounced && interval.RewardAmount > 0) context->RequestRewardDistribution(interval.RewardAmount);
+        isInAdBreak = false;
+    }
+
+    // Begins something, and waits until that calls back.
+    Routine Until(std::function<void(Callback<>)> begin) {
+        const auto isDone = std::make_shared<bool>(false);
+        begin({this, [isDone] { *isDone = true; }});
+        while (!*isDone) co_await NextFrame();
+    }
+
+    bool EnsurePopup() {
+        if (_popupView) return true;
+        const auto fail = [this](const std::string& reason) { return log.Error("CreatePopupView", reason), false; };
+        const Template view = context->GetPopupViewPrefabPath();
+        if (view.Path().empty()) return fail("PopupView path is null or empty");
+        if (!view) return fail("Failed to load resource. path: " + view.Path());
+        const Ref<GameObject> object = view.Instantiate();
+        DontDestroyOnLoad(object);
+        _popupView = object->GetComponent<IPopupView>();
+        if (!_popupView) return fail("Failed to instantiate popupView. path: " + view.Path());
+        _popupView->Init();
+        return true;
+    }
+
+    Ref<IPopupView> _popupView;
+};
+
+Flow& TheFlow() { return PerRun<Flow>(); }
+
+bool CheckInited(std::string_view function) {
+    if (!TheFlow().context) TheFlow().log.Warning(function, "Manager is not initialized.");
+    return TheFlow().context != nullptr;
 }
+
+}  // namespace
+
+bool Init(std::unique_ptr<DISContext> context) {
+    if (TheFlow().context) return true;
+    if (!context || !Schedule::Init()) return false;
+    TheFlow().enablePopup = Statics::ExtensionMethod::RemoteConfigAsInt("DISWP_P_A") == 1;
+    TheFlow().context = std::move(context);
+    return true;
+}
+
+void Start() {
+    if (!TheFlow().context) return;
+    Schedule::StartUpdate();
+    if (!IsOnUpdating()) TheFlow().updater = App::Coroutine(TheFlow().Run());
+}
+
+void Stop() {
+    TheFlow().updater.Stop();
+    TheFlow().isWaitingForCommand = TheFlow().isInAdBreak = false;
+    Schedule::StopUpdate();
+}
+
+bool IsOnUpdating() { return TheFlow().updater.IsRunning(); }
+bool EnablePopup() { return TheFlow().enablePopup; }
+bool IsInAdBreak() { return TheFlow().isInAdBreak; }
+
+bool Paused() { return Schedule::Paused(); }
+void SetPaused(bool paused) { Schedule::SetPaused(paused); }
+void ResetInterval() { Schedule::ResetInterval(); }
+bool OverrideGroupID(int groupId) { return CheckInited("OverrideGroupID") && Schedule::OverrideGroupID(groupId); }
+
+bool RefreshGroupIDFromRemoteConfig() {
+    return CheckInited("RefreshGroupIDFromRemoteConfig") && Schedule::RefreshGroupIDFromRemoteConfig();
+}
+
+bool IsWaitingForCommandToShow() { return TheFlow().isWaitingForCommand; }
+
+void TryShowInterstitial(Callback<bool> doneCallback) {
+    if (!std::exchange(TheFlow().isWaitingForCommand, false)) return doneCallback(false);
+    TheFlow().commandedCallback = std::move(doneCallback);
+}
+
+}  // namespace DISManager

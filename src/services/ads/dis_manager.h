@@ -18,13 +18,38 @@ public:
     virtual bool AutoInterstitialExposure() const = 0;
 };
 
-// Interstitials that a popup of their own announces and rewards.
+// The popup that announces an interstitial.
+class IPopupView {
+public:
+    virtual void Init() = 0;
+    virtual void Show(int rewardAmount, Callback<> onHideCallback) = 0;
+
+protected:
+    ~IPopupView() = default;
+};
+
+// Whenever an interval has run out and the game is calm: announces an interstitial, has the game show it, pays the
+// announced reward and starts the next interval.
 namespace DISManager {
 
-void Init(std::unique_ptr<DISContext> context, bool showsDebugLog);
+// Only the first call that succeeds counts.
+bool Init(std::unique_ptr<DISContext> context);
 void Start();
-// Holds the countdown to the next one.
-void SetPaused(bool isPaused);
+void Stop();
+bool IsOnUpdating();
 bool EnablePopup();
+// From the announcement until the reward is paid.
+bool IsInAdBreak();
+
+// These are the schedule's.
+bool Paused();
+void SetPaused(bool paused);
+void ResetInterval();
+bool OverrideGroupID(int groupId);
+bool RefreshGroupIDFromRemoteConfig();
+
+// For a context that does not show by itself. Unless an ad is waiting, the answer is false at once.
+bool IsWaitingForCommandToShow();
+void TryShowInterstitial(Callback<bool> doneCallback);
 
 }  // namespace DISManager

@@ -1,9 +1,32 @@
 #pragma once
 
-// Times the interstitials.
+struct IntervalData;
+
+// Times the interval interstitials by the day's schedule, and keeps the count of play days and of today's ads in a file.
 namespace DynamicIntervalManager {
 
-// While one is due.
+// False when the table is empty; nothing then runs.
+bool Init();
+void StartUpdate();
+void StopUpdate();
+bool IsOnUpdating();
+// Holds back an interval that has run out.
+bool Paused();
+void SetPaused(bool paused);
+
+// While an ad is due, until MoveNextInterval.
 bool IsIntervalOver();
+const IntervalData& CurrentIntervalData();
+void MoveNextInterval();
+// Puts the end of the running interval off to a whole interval from now.
+void ResetInterval();
+
+// Days on which the game was played, from 1, and the ads counted today.
+int Days();
+int Progress();
+int GroupId();
+// Both give false before Init. A group that the table lacks plays by its first.
+bool OverrideGroupID(int groupId);
+bool RefreshGroupIDFromRemoteConfig();
 
 }  // namespace DynamicIntervalManager

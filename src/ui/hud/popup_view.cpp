@@ -6,6 +6,9 @@
 #include "engine/tween/ui_tweens.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
+#include "services/ads/ad_gate_keeper.h"
+#include "services/ads/ads_helper.h"
+#include "services/ads/dis_manager.h"
 #include "services/ads/dynamic_interval_manager.h"
 #include "ui/hud/areas/hud_motions.h"
 #include "ui/hud/contents_stack.h"
@@ -43,7 +46,12 @@ EPopupView Resolve(EPopupView kind, int value) {
     return kind == EVENTSTAGE ? PopupView::EventKind(Game().stageManager->GetStageIndex(value)) : kind;
 }
 
-bool IsInterstitialDue() { return DynamicIntervalManager::IsIntervalOver() && PlayerAttention::IsOnline(); }
+// An ad that cannot come, before the gate or with none to be had, must not hold the popups back for ever.
+bool IsInterstitialDue() {
+    if (!DynamicIntervalManager::IsIntervalOver() || !PlayerAttention::IsOnline()) return false;
+    return DISManager::IsInAdBreak() || (Game().AdGates().CheckInterstitialTime() && AdsHelper::Interstitial::IsAdReady() &&
+                                         !AdsHelper::Interstitial::ShouldSkipByLowMemory());
+}
 
 }  // namespace
 

@@ -22,10 +22,9 @@ void AddCountdown(const HudLayers& hud, InterstitialCountdown& area) {
 }
 
 void AddNotice(const HudLayers& hud, InterstitialCountdown& area) {
-    constexpr const char* PICTURES[] = {"Donut", "Coke", "Icon/Beach", "Icon/Smile", "Clock"};
     const Popup popup = HostedFrame(hud, EPopupView::INTERSTITIAL, Key("AD_BREAK"), TEAL, {.hasClose = false});
     const Ref<InterstitialNotice> notice = popup.root.Add<InterstitialNotice>();
-    for (const char* picture : PICTURES) {
+    for (const char* picture : AD_BREAK_PICTURES) {
         const auto variant = Column(popup.body).Named("Variant").Fill();
         Showpiece(variant, picture);
         notice->variants.push_back(variant);

@@ -7,6 +7,9 @@
 class BoostGauge;
 class ParticleSystem;
 
+// One for each of the texts IS_POPUP_TITLEn.
+inline constexpr const char* AD_BREAK_PICTURES[] = {"Donut", "Coke", "Icon/Beach", "Icon/Smile", "Clock"};
+
 void AddCurrencyColumns(const HudLayers& hud);
 void AddSettings(const HudLayers& hud);
 void AddUpgradePanels(const HudLayers& hud);
