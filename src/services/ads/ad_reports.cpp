@@ -5,8 +5,8 @@
 
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
-#include "services/analytics/firebase_helper.h"
-#include "services/analytics/vrn_analytic_helper.h"
+#include "services/analytics/handlers/firebase_helper.h"
+#include "services/analytics/records/vrn_analytic_helper.h"
 
 namespace AdReports {
 namespace {
@@ -27,7 +27,7 @@ std::string Compact(std::string name) {
 
 }  // namespace
 
-AdsEventDelegator& DelegatorOf(AdType type) {
+AdsEventDelegator DelegatorOf(AdType type) {
     if (type == AdType::Banner) return AnalyticsSender::AdsBannerEvent();
     return type == AdType::Interstitial ? AnalyticsSender::AdsInterstitialEvent()
                                         : AnalyticsSender::AdsRewardedVideoEvent();
@@ -38,29 +38,28 @@ void Funnel(EInterstitialAdsFunnel step) { AnalyticsSender::CustomEvent().Send(E
 void Revenue(AdType type, const RevenuePaidInfo& paid, std::string_view waterfall,
              const IAdapter::RevenueCallback& listener) {
     using VrnAnalyticHelper::AdFormat;
-    DelegatorOf(type).RevenuePaid(paid.AdUnitId, paid);
+    DelegatorOf(type).RevenuePaid(paid.adUnitId, paid);
     if (type != AdType::Banner) {
         VrnAnalyticHelper::Log(type == AdType::RewardedVideo ? AdFormat::reward : AdFormat::interstitial,
-                               paid.Placement, paid.AdUnitId, paid.NetworkName, paid.NetworkPlacement, waterfall,
-                               paid.Revenue);
+                               paid.placement, paid.adUnitId, paid.networkName, paid.networkPlacement, waterfall,
+                               paid.revenue);
     }
-    listener({type, paid.AdUnitId, paid.Placement, paid.NetworkPlacement, paid.AdFormat, paid.Revenue});
+    listener({type, paid.adUnitId, paid.placement, paid.networkPlacement, paid.adFormat, paid.revenue});
 }
 
 void WaterfallLatency(std::string_view code, const AdInfo& ad) {
     using enum AdWaterfall::LoadState;
     if (!ad.waterfall) return;
-    CustomEventDelegator& events = AnalyticsSender::CustomEvent();
-    std::vector<CustomEventStringParam> summary = {{"group", Compact(ad.waterfall->name)},
-                                                   {"test", WithoutSpaces(ad.waterfall->testName)}};
+    const CustomEventDelegator events = AnalyticsSender::CustomEvent();
+    AnalyticsParams summary = {{"group", Compact(ad.waterfall->name)},
+                                                   {"test", WithoutSpaces(ad.waterfall->testName)}, {"latency", ad.waterfall->latencyMilliseconds}};
     for (const AdWaterfall::Response& response : ad.waterfall->responses) {
         if (response.state == NotAttempted) continue;
-        const CustomEventStringParam partner{"partner", Compact(response.networkName)};
+        const AnalyticsParam partner{"partner", Compact(response.networkName)};
         if (response.state == Loaded) summary.push_back(partner);
-        events.Send(Format("ADLAT_{0}_{1}", response.state == Loaded ? "S" : "F", code), {partner},
-                    {{"latency", response.latencyMilliseconds}});
+        events.Send(Format("ADLAT_{0}_{1}", response.state == Loaded ? "S" : "F", code), {partner, {"latency", response.latencyMilliseconds}});
     }
-    events.Send(Format("ADLAT_{0}", code), summary, {{"latency", ad.waterfall->latencyMilliseconds}});
+    events.Send(Format("ADLAT_{0}", code), summary);
 }
 
 void FirstPreload(AdType type, const AdInfo& ad) {

@@ -9,7 +9,7 @@ namespace AdReports {
 
 using AdType = AdManager::RevenuePaidInfo::EAdType;
 
-AdsEventDelegator& DelegatorOf(AdType type);
+AdsEventDelegator DelegatorOf(AdType type);
 void Funnel(EInterstitialAdsFunnel step);
 // To the analytics services, to the server's log unless it is a banner, and to the listener.
 void Revenue(AdType type, const RevenuePaidInfo& paid, std::string_view waterfall,

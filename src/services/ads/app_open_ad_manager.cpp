@@ -7,7 +7,7 @@
 #include "platform/ads/app_open_ads.h"
 #include "platform/platform.h"
 #include "services/analytics/analytics_sender.h"
-#include "services/analytics/appsflyer_helper.h"
+#include "services/analytics/handlers/appsflyer_helper.h"
 
 namespace {
 

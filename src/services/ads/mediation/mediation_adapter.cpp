@@ -16,7 +16,7 @@ AdReports::AdType TypeOf(MediationFormat format) {
     return format == Banner ? AdType::Banner : format == Rewarded ? AdType::RewardedVideo : AdType::Interstitial;
 }
 
-AdsEventDelegator& ReportsOf(MediationFormat format) { return AdReports::DelegatorOf(TypeOf(format)); }
+AdsEventDelegator ReportsOf(MediationFormat format) { return AdReports::DelegatorOf(TypeOf(format)); }
 
 ErrorInfo Describe(const AdError& error) { return {EErrorFromType::MaxSdk, error.code, error.message}; }
 

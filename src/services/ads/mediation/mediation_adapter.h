@@ -5,7 +5,7 @@
 #include "services/ads/ad_adapter.h"
 #include "services/ads/mediation/mediation_unit.h"
 #include "services/ads/mediation/mediation_views.h"
-#include "services/analytics/analytics_records.h"
+#include "services/analytics/analytics_events.h"
 
 // What both adapters over the mediation do alike: one pending show of each format, the banner, the rectangle and the
 // reports. A subclass brings the ad units and decides when they load.
