@@ -34,7 +34,7 @@ struct Poster {
 };
 constexpr Poster POSTERS[] = {{1, "Donut", PINK}, {2, "Coke", TEAL}, {3, "Potato", ORANGE}};
 
-void ReportTaps(const Node& node, Owner owner, Event<>& clicked) {
+void ReportTaps(const ui::Node& node, Owner owner, Event<>& clicked) {
     Tappable(node)->onClick.Add(owner, [&clicked] { clicked.Raise(); });
 }
 
