@@ -6,6 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "features/shop/entitlements.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_card.h"
 #include "platform/desktop/ads/ad_house.h"
 #include "platform/desktop/ads/ad_strip.h"
@@ -32,7 +35,7 @@
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/player.h"
-#include "world/zones/pay_area.h"
+#include "world/zones/table_area.h"
 
 namespace {
 
@@ -182,14 +185,15 @@ TEST_F(Ads, NothingInterruptsOrIsHeldBackBeforeTheGate) {
     EXPECT_TRUE(Schedule::IsIntervalOver());
     EXPECT_FALSE(FindObjectOfType<AdStrip>());
 
+    Game().Wallets().SetTicket(4);
     Hud().Notices().OpenTicketExchangePopup();
     EXPECT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveAnyone(); }, 3));
 }
 
 TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
-    StartGame({}, saves::StepsDone(12).WithoutGuide().WithMoney(1));
+    StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide());
     const Vec3 outside = CurPlayer().transform->Position();
-    game.StandOn(game.Find<PayArea>());
+    game.StandOn(Game().Objects().zoneTableAreas[0].at(0));
     game.RunUntil(Schedule::IsIntervalOver);
     ASSERT_TRUE(CurPlayer().isAreaEnter);
     EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, 3));
@@ -223,7 +227,7 @@ TEST_F(Ads, ARewardedAdPutsTheIntervalOffAndTheDriverSitsThroughBreaks) {
 }
 
 TEST_F(Ads, TheBannerCoversNoControlOnAnyScreen) {
-    for (const glm::ivec2 size : {glm::ivec2(540, 960), {720, 960}, {450, 1050}}) {
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), {720, 960}, {450, 1050}}) {
         game.screenSize = size;
         game.Launch(saves::AllBuilt());
         game.RunFor(1);
@@ -244,11 +248,8 @@ TEST_F(Ads, TheBannerCoversNoControlOnAnyScreen) {
 }
 
 TEST_F(Ads, AnOwnerOfNoAdsSeesOnlyRewardedAds) {
-    StartGame({{"PD_ON", "1"}}, [] {
-        saves::StepsDone(12).WithoutGuide()();
-        User::SetNoAds(true);
-        User::Save();
-    });
+    StartGame({{"PD_ON", "1"}}, saves::StepsDone(12).WithoutGuide());
+    Game().Purchases().SetEnableIapProduct_NoAds(true);
     game.StayAway(100);
     EXPECT_FALSE(game.Eventually([&] { return IsAnnounced() || game.IsAdShowing() || FindObjectOfType<AdStrip>(); },
                                  INTERVAL + 5));

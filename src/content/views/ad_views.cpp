@@ -32,7 +32,7 @@ struct Poster {
     Words Title() const { return Key(Format("HOUSE_AD_TITLE{0}", number)); }
     Words Line() const { return Key(Format("HOUSE_AD_LINE{0}", number)); }
 };
-constexpr Poster POSTERS[] = {{1, "Donut", PINK}, {2, "Coke", TEAL}, {3, "Potato", ORANGE}};
+constexpr Poster POSTERS[] = {{1, "Donut", PURPLE}, {2, "Coke", TEAL}, {3, "Potato", ORANGE}};
 
 void ReportTaps(const ui::Node& node, Owner owner, Event<>& clicked) {
     Tappable(node)->onClick.Add(owner, [&clicked] { clicked.Raise(); });
