@@ -208,6 +208,7 @@ TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {
     Bring(Caller()->GetOrderItemCount(Food()));
     game.Tap("PHONEORDER/Ad");
     ASSERT_TRUE(IsPending());
+    game.CloseAd();
     game.Tap("PHONEORDER/Get");
     EXPECT_FALSE(IsPending());
 }

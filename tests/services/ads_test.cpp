@@ -192,13 +192,18 @@ TEST_F(Ads, NothingInterruptsOrIsHeldBackBeforeTheGate) {
 
 TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide());
-    const Vec3 outside = CurPlayer().transform->Position();
-    game.StandOn(Game().Objects().zoneTableAreas[0].at(0));
+    const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+    game.WalkTo(pad->thisTransform->Position() - Vec3(2.5f, 0, 0));
+    // A zone holds the player until the thumb has lifted and it has taken what it can.
+    game.FingerDown(Screen::Size() / 2.f);
+    game.FingerMove(Screen::Size() / 2.f + Vec2(0, 30));
+    game.FingerMove(Screen::Size() / 2.f);
+    CurPlayer().transform->SetPosition(pad->thisTransform->Position());
     game.RunUntil(Schedule::IsIntervalOver);
     ASSERT_TRUE(CurPlayer().isAreaEnter);
     EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, 3));
 
-    CurPlayer().transform->SetPosition(outside);
+    game.FingerUp();
     game.RunUntil([&] { return IsAnnounced(); }, 3);
     game.RunFor(1);
     EXPECT_TRUE(game.Shows("Get $50"));
