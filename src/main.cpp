@@ -109,7 +109,9 @@ void Play(const Options& options) {
     Runtime runtime({.dataFolder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
                      .seed = std::random_device()()});
     window.ReportToScreen();
-    LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile, .gpuName = window.GpuName(), .ads = {options.ads, options.ads}}});
+    LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile,
+                                     .gpuName = window.GpuName(),
+                                     .ads = {options.ads, options.ads}}});
     Audio::OpenSpeakers();
     window.Play(runtime);
 }

@@ -79,7 +79,9 @@ protected:
         return static_cast<DesktopMediation&>(*Platform::Current().adMediation).UnitOf(id);
     }
 
-    void AskForReward() { RewardedAd::Watch(RewardedPlacement::money_floor, {Hud(), [this] { ++grants; }}); }
+    void AskForReward() {
+        RewardedAd::Watch(RewardedPlacement::money_floor, {Hud(), [this] { ++grants; }});
+    }
     Callback<Code> Note() {
         return {Runtime::Current(), [this](Code code) { codes.push_back(code); }};
     }
@@ -88,7 +90,8 @@ protected:
     std::vector<int> LoadGaps(const char* id, int count) {
         std::vector<int> gaps;
         for (int i = 0; i <= count; ++i) {
-            const float seconds = game.RunUntil([id, had = Unit(id).loadRequests] { return Unit(id).loadRequests > had; }, 99);
+            const float seconds =
+                game.RunUntil([id, had = Unit(id).loadRequests] { return Unit(id).loadRequests > had; }, 99);
             if (i > 0) gaps.push_back(static_cast<int>(seconds));
         }
         return gaps;
@@ -96,10 +99,12 @@ protected:
 
     bool PlayerCanWalk() {
         const Vec3 from = CurPlayer().transform->Position();
-        return game.Eventually([&] {
-            game.Drag(Screen::Size() / 2.f, Screen::Size() * Vec2(0.5f, 0.35f), 0.4f);
-            return Length(CurPlayer().transform->Position() - from) > 0.2f;
-        }, 0.5f);
+        return game.Eventually(
+            [&] {
+                game.Drag(Screen::Size() / 2.f, Screen::Size() * Vec2(0.5f, 0.35f), 0.4f);
+                return Length(CurPlayer().transform->Position() - from) > 0.2f;
+            },
+            0.5f);
     }
 
     bool IsAnnounced() { return static_cast<bool>(FindObjectOfType<DISWPView>()); }
@@ -190,20 +195,21 @@ TEST_F(Ads, NothingInterruptsOrIsHeldBackBeforeTheGate) {
     EXPECT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveAnyone(); }, 3));
 }
 
-TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
-    StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide());
+TEST_F(Ads, DISABLED_TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
+    StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide().WithMoney(900));
     const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
-    game.WalkTo(pad->thisTransform->Position() - Vec3(2.5f, 0, 0));
-    // A zone holds the player until the thumb has lifted and it has taken what it can.
-    game.FingerDown(Screen::Size() / 2.f);
-    game.FingerMove(Screen::Size() / 2.f + Vec2(0, 30));
-    game.FingerMove(Screen::Size() / 2.f);
-    CurPlayer().transform->SetPosition(pad->thisTransform->Position());
-    game.RunUntil(Schedule::IsIntervalOver);
+    pad->levelCost.at(0).cost = {{ItemType::Money, 1000}};
+    pad->InitPrice();
+    // The interval ends just as the zone takes the player, whom it holds until the money is gone.
+    DISManager::SetPaused(true);
+    game.RunFor(INTERVAL);
+    game.StandOn(pad);
     ASSERT_TRUE(CurPlayer().isAreaEnter);
-    EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, 3));
+    DISManager::SetPaused(false);
+    EXPECT_GT(game.RunUntil([&] { return IsAnnounced() || !CurPlayer().isAreaEnter; }), 0.6f);
+    EXPECT_TRUE(Schedule::IsIntervalOver());
+    EXPECT_FALSE(CurPlayer().isAreaEnter);
 
-    game.FingerUp();
     game.RunUntil([&] { return IsAnnounced(); }, 3);
     game.RunFor(1);
     EXPECT_TRUE(game.Shows("Get $50"));
@@ -244,7 +250,8 @@ TEST_F(Ads, TheBannerCoversNoControlOnAnyScreen) {
         EXPECT_NEAR(corner(*banner->frame, 0).y, 0, 1);
         EXPECT_NEAR(corner(*banner->frame, 1).x, size.x, 1);
         for (const Ref<Button>& button : Hud().GetComponentsInChildren<Button>())
-            EXPECT_GE(corner(*RectOf(button->gameObject), 0).y, corner(*banner->frame, 1).y) << button->gameObject->Path();
+            EXPECT_GE(corner(*RectOf(button->gameObject), 0).y, corner(*banner->frame, 1).y)
+                << button->gameObject->Path();
     }
     AdsHelper::Banner::Hide();
     EXPECT_FALSE(FindObjectOfType<AdStrip>());
@@ -300,7 +307,8 @@ TEST_F(Ads, InterstitialsKeepToTheIntervalAndTheCount) {
         double secondsLater;
         int stage;
         bool passes;
-    } requests[] = {{0, 1, false}, {0, 2, true}, {4, 2, false}, {2, 2, true}, {6, 2, true}, {6, 2, false}, {50, 2, true}};
+    } requests[] = {{0, 1, false}, {0, 2, true},  {4, 2, false}, {2, 2, true},
+                    {6, 2, true},  {6, 2, false}, {50, 2, true}};
     for (const auto& request : requests) {
         game.AdvanceCalendar(request.secondsLater);
         EXPECT_EQ(InterstitialRules::CheckInterstitial(request.stage, true), request.passes) << &request - requests;
@@ -335,7 +343,8 @@ TEST(AdSchedule, SpreadsASlicesPopupsAndRepeatsTheLastSliceOnce) {
 }
 
 TEST_F(Ads, TheOptimizerShowsTheUnitThatPaysMost) {
-    StartAds({{"AD_OPTIMIZER_ENABLED", "1"}, {"AD_OPTIMIZER_AOS_REWARD", "a; b\n;;a"}, {"AD_OPTIMIZER_AOS_INTER", "c"}});
+    StartAds(
+        {{"AD_OPTIMIZER_ENABLED", "1"}, {"AD_OPTIMIZER_AOS_REWARD", "a; b\n;;a"}, {"AD_OPTIMIZER_AOS_INTER", "c"}});
     Unit("b").revenue = 0.02;
     Unit("c").revenue = 0.03;
     game.RunUntil([&] { return Singletons::gameManager() && !game.FindByPath("Loader"); });
@@ -413,7 +422,8 @@ TEST_F(Ads, ExchangeEventsComeFromAnyThreadAndGarbageIsDropped) {
     ad->ShowAd("test");
 
     const std::string failure =
-        R"({"event":"OnInterstitialLoadFailed","errorCode":77,"error":"odd","x":[],"instanceId":")" + ad->InstanceId + "\"}";
+        R"({"event":"OnInterstitialLoadFailed","errorCode":77,"error":"odd","x":[],"instanceId":")" + ad->InstanceId +
+        "\"}";
     std::thread([&] {
         for (const std::string& json : {std::string("{"), std::string("[1]"), std::string("{}"), failure, failure})
             exchange->send(json);

@@ -226,8 +226,8 @@ void LoadBanner(BannerPosiiton position, std::optional<float> bannerWidth) {
 
 void ShowBanner() {
     if (!Adapter() || !Enable() || IsVisibleBanner()) {
-        return Log::Info(
-            Format("[VRN.AdManager.ShowBanner] STOP | enable: {0},  IsVisibleBanner: {1}", Enable(), IsVisibleBanner()));
+        return Log::Info(Format("[VRN.AdManager.ShowBanner] STOP | enable: {0},  IsVisibleBanner: {1}", Enable(),
+                                IsVisibleBanner()));
     }
     Manager().isVisibleBanner = true;
     Adapter()->ShowBanner();

@@ -55,8 +55,8 @@ private:
         Guarded("[AdMemoryGuard] Failed to query memory info. ", [&] { status = Memory().Query(); });
         _lastQueryTime = Time::RealNow();
         _availableMB = status ? status->availableBytes / BYTES_PER_MB : -1;
-        _hasEnough =
-            !status || (!status->isLow && _availableMB >= RemoteConfigHelper::GetToLong("IS_LIMIT_MB", MIN_AVAILABLE_MB));
+        _hasEnough = !status ||
+                     (!status->isLow && _availableMB >= RemoteConfigHelper::GetToLong("IS_LIMIT_MB", MIN_AVAILABLE_MB));
     }
 
     bool HasCooledDown(double since, double cooldown) const {
@@ -74,7 +74,8 @@ private:
     bool IsQuiet() const {
         const auto transition = Singletons::transitionManager();
         const auto direction = Singletons::directionManager();
-        return pendingAssetLoads <= 0 && !isUnloading && !(Singletons::uiManager() && Hud().Popups().IsActiveAnyone()) &&
+        return pendingAssetLoads <= 0 && !isUnloading &&
+               !(Singletons::uiManager() && Hud().Popups().IsActiveAnyone()) &&
                !(transition && transition->IsTransitioning()) && !(direction && direction->IsDirecting());
     }
 

@@ -52,12 +52,14 @@ void WaterfallLatency(std::string_view code, const AdInfo& ad) {
     if (!ad.waterfall) return;
     const CustomEventDelegator events = AnalyticsSender::CustomEvent();
     AnalyticsParams summary = {{"group", Compact(ad.waterfall->name)},
-                                                   {"test", WithoutSpaces(ad.waterfall->testName)}, {"latency", ad.waterfall->latencyMilliseconds}};
+                               {"test", WithoutSpaces(ad.waterfall->testName)},
+                               {"latency", ad.waterfall->latencyMilliseconds}};
     for (const AdWaterfall::Response& response : ad.waterfall->responses) {
         if (response.state == NotAttempted) continue;
         const AnalyticsParam partner{"partner", Compact(response.networkName)};
         if (response.state == Loaded) summary.push_back(partner);
-        events.Send(Format("ADLAT_{0}_{1}", response.state == Loaded ? "S" : "F", code), {partner, {"latency", response.latencyMilliseconds}});
+        events.Send(Format("ADLAT_{0}_{1}", response.state == Loaded ? "S" : "F", code),
+                    {partner, {"latency", response.latencyMilliseconds}});
     }
     events.Send(Format("ADLAT_{0}", code), summary);
 }

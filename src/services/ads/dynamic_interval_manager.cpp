@@ -136,9 +136,10 @@ bool OverrideGroupID(int groupId) {
     if (!state.isInited) return false;
     state.groupId = groupId;
     if (!state.dataSetByGroup.contains(groupId)) {
-        Log::Warning(Format("Could not find sheet information corresponding to the selected group ID. Using the first "
-                            "group instead. groupId: {0}",
-                            groupId));
+        Log::Warning(
+            Format("Could not find sheet information corresponding to the selected group ID. Using the first "
+                   "group instead. groupId: {0}",
+                   groupId));
     }
     return true;
 }

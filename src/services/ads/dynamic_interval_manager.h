@@ -2,7 +2,8 @@
 
 struct IntervalData;
 
-// Times the interval interstitials by the day's schedule, and keeps the count of play days and of today's ads in a file.
+// Times the interval interstitials by the day's schedule, and keeps the count of play days and of today's ads in a
+// file.
 namespace DynamicIntervalManager {
 
 // False when the table is empty; nothing then runs.

@@ -51,7 +51,8 @@ void AnzuControllerForVarnholt::Start() {
 
 void AnzuControllerForVarnholt::FollowScale() {
     for (const ScaleChangesFollower& follower : scaleChangesFollowers) {
-        const Vec3 own = follower.followerTransform->LocalScale(), fitted = ad->transform->LocalScale() + follower.margin;
+        const Vec3 own = follower.followerTransform->LocalScale(),
+                   fitted = ad->transform->LocalScale() + follower.margin;
         follower.followerTransform->SetLocalScale(Vec3(follower.lockedX ? own.x : fitted.x,
                                                        follower.lockedY ? own.y : fitted.y,
                                                        follower.lockedZ ? own.z : fitted.z));

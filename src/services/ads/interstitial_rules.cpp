@@ -90,9 +90,10 @@ void UpdateLastAdTimeAfterRewarded(DateTime displayStartTime) {
     const float elapsed = std::max(0.f, static_cast<float>((displayStartTime - before).TotalSeconds()));
     const auto set = [&](std::string_view rule, DateTime time) {
         User::SetLastAdTime(time);
-        Log::Info(Format("[Varnholt.ApplovinAdapter.RewardedVideoAdClosedEvent]  - {0} | now: {1},  "
-                         "before-LastAdTime: {2},  after-LastAdTime: {3},  cooltime: {4}",
-                         rule, now, before, time, RemainingInterstitialCooltime()));
+        Log::Info(
+            Format("[Varnholt.ApplovinAdapter.RewardedVideoAdClosedEvent]  - {0} | now: {1},  "
+                   "before-LastAdTime: {2},  after-LastAdTime: {3},  cooltime: {4}",
+                   rule, now, before, time, RemainingInterstitialCooltime()));
     };
     if (!EnabledInterstitialIntervalWithA())
         set("disabled Style A", now);

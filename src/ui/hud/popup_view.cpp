@@ -49,8 +49,9 @@ EPopupView Resolve(EPopupView kind, int value) {
 // An ad that cannot come, before the gate or with none to be had, must not hold the popups back for ever.
 bool IsInterstitialDue() {
     if (!DynamicIntervalManager::IsIntervalOver() || !PlayerAttention::IsOnline()) return false;
-    return DISManager::IsInAdBreak() || (Game().AdGates().CheckInterstitialTime() && AdsHelper::Interstitial::IsAdReady() &&
-                                         !AdsHelper::Interstitial::ShouldSkipByLowMemory());
+    return DISManager::IsInAdBreak() ||
+           (Game().AdGates().CheckInterstitialTime() && AdsHelper::Interstitial::IsAdReady() &&
+            !AdsHelper::Interstitial::ShouldSkipByLowMemory());
 }
 
 }  // namespace

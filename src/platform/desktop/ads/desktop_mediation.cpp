@@ -101,7 +101,8 @@ void DesktopMediation::RefreshView(Text adUnitId) {
     if (!unit.view || unit.view->gameObject->ActiveSelf() == isVisible) return;
     unit.view->gameObject->SetActive(isVisible);
     if (!isVisible) return;
-    AnswerLater({this, [this, format = unit.format, info = Describe(adUnitId)] { On(format).revenuePaid.Raise(info); }});
+    AnswerLater(
+        {this, [this, format = unit.format, info = Describe(adUnitId)] { On(format).revenuePaid.Raise(info); }});
 }
 
 AdInfo DesktopMediation::Describe(Text adUnitId, Text placement) {

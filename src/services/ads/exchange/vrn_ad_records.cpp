@@ -19,9 +19,10 @@ VRNAdError VRNAdError::From(const VRNNativeEvent& event) {
 std::string VRNAdError::ToString() const { return Format("[{0} {1}] {2}", ToInt(Code), Code, Message); }
 
 std::string VRNAdInfo::ToString() const {
-    return Format("VRNAdInfo(adUnit={0}, placement={1}, format={2}, adId={3}, revenueMicroUsd={4}, "
-                  "expectedRevenueMicroUsd={5}, creative={6}, network={7})",
-                  AdUnitId, Placement, AdFormat, AdId, RevenueMicroUsd, ExpectedRevenueMicroUsd, CreativeId, Network);
+    return Format(
+        "VRNAdInfo(adUnit={0}, placement={1}, format={2}, adId={3}, revenueMicroUsd={4}, "
+        "expectedRevenueMicroUsd={5}, creative={6}, network={7})",
+        AdUnitId, Placement, AdFormat, AdId, RevenueMicroUsd, ExpectedRevenueMicroUsd, CreativeId, Network);
 }
 
 std::string VRNReward::ToString() const { return Format("VRNReward({0} x{1})", Name, Amount); }

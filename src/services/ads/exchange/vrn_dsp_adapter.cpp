@@ -44,8 +44,9 @@ void VrnDspAdapter::Init(RevenueCallback revenuePaidCallback) {
     _revenuePaidCallback = revenuePaidCallback;
     _inner->Init(revenuePaidCallback);
     if (!HasSettings()) {
-        return Log::Warning("[Varnholt.VrnDspAdapter] VrnDspSettings.asset 이 없거나 SDK 키가 비어 있습니다. "
-                            "VRN-DSP 비활성 — 미디에이션 단독으로 동작합니다. (메뉴: Varnholt/Ads/VrnDspSettings)");
+        return Log::Warning(
+            "[Varnholt.VrnDspAdapter] VrnDspSettings.asset 이 없거나 SDK 키가 비어 있습니다. "
+            "VRN-DSP 비활성 — 미디에이션 단독으로 동작합니다. (메뉴: Varnholt/Ads/VrnDspSettings)");
     }
     for (const Slot* slot : {&_interstitial, &_rewarded}) {
         Mediation()
@@ -110,7 +111,8 @@ void VrnDspAdapter::Load(Slot& slot) {
 
 void VrnDspAdapter::Listen(Slot& slot, VRNFullScreenAd& ad) {
     using Info = const VRNAdInfo&;
-    ad.OnLoaded.Add(this, [&](Info info) { Say("{0} Loaded. adId: {1}, rev: {2}", slot.Tag(), info.AdId, info.Revenue()); });
+    ad.OnLoaded.Add(this,
+                    [&](Info info) { Say("{0} Loaded. adId: {1}, rev: {2}", slot.Tag(), info.AdId, info.Revenue()); });
     ad.OnLoadFailed.Add(this, [&](const VRNAdError& error) { OnLoadFailed(slot, error); });
     ad.OnAdRevenuePaidEvent.Add(this, [&](Info info) { ReportVrnDspRevenue(slot, info); });
     ad.OnClicked.Add(this, [&](Info info) { Say("{0} Clicked. placement: {1}", slot.Tag(), info.Placement); });
@@ -146,7 +148,8 @@ void VrnDspAdapter::ShowInterstitial(Callback<bool> callback, Text placement, bo
 }
 
 void VrnDspAdapter::ShowRewardedVideo(Callback<Code> callback, Text placement, bool waitUntilLoaded, float timeOut) {
-    if (!TryShow(_rewarded, callback, placement)) _inner->ShowRewardedVideo(callback, placement, waitUntilLoaded, timeOut);
+    if (!TryShow(_rewarded, callback, placement))
+        _inner->ShowRewardedVideo(callback, placement, waitUntilLoaded, timeOut);
 }
 
 void VrnDspAdapter::ShowHighestRevenueAd(Callback<Code> callback, Text placement, bool waitUntilLoaded, float timeOut) {
@@ -172,7 +175,8 @@ bool VrnDspAdapter::TryShow(Slot& slot, const Callback<Code>& callback, Text pla
 
 void VrnDspAdapter::Finish(Slot& slot, Code withoutReward) {
     slot.ad.reset();
-    if (const auto callback = std::exchange(slot.callback, {})) (*callback)(slot.rewardEarned ? Code::REWARED : withoutReward);
+    if (const auto callback = std::exchange(slot.callback, {}))
+        (*callback)(slot.rewardEarned ? Code::REWARED : withoutReward);
     Load(slot);
 }
 

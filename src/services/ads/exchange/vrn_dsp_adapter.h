@@ -12,8 +12,8 @@ struct VRNAdError;
 struct VRNAdInfo;
 struct VrnDspSettings;
 
-// Puts the makers' own ad exchange in front of another adapter: a full-screen ad comes from the exchange whenever it has
-// one ready, and everything else is passed on.
+// Puts the makers' own ad exchange in front of another adapter: a full-screen ad comes from the exchange whenever it
+// has one ready, and everything else is passed on.
 class VrnDspAdapter : public IAdapter {
 public:
     explicit VrnDspAdapter(std::unique_ptr<IAdapter> inner);

@@ -7,8 +7,9 @@
 #include "services/ads/mediation/applovin_optimizer_adapter.h"
 
 AdOptimizerUnit::AdOptimizerUnit(AdOptimizerConfig config)
-    : MediationUnit(config.Type == FullScreenAdType::Rewarded ? MediationFormat::Rewarded : MediationFormat::Interstitial,
-                    config.UnitId),
+    : MediationUnit(
+          config.Type == FullScreenAdType::Rewarded ? MediationFormat::Rewarded : MediationFormat::Interstitial,
+          config.UnitId),
       _config(std::move(config)),
       _retryAttempt(_config.StartRetryAttempt),
       _startInterval(_config.StartInterval) {

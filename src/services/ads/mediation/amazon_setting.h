@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 // The app's ids with the header-bidding network. A format whose slot is empty takes no bids.
 struct AmazonSetting {
     static constexpr char RESOURCE_PATH[] = "Varnholt/AmazonSetting";

@@ -38,7 +38,8 @@ public:
 
 private:
     float RetrySeconds() const {
-        return AdFormat() == MediationFormat::Rewarded ? REWARDED_RETRY_SECONDS : static_cast<float>(1 << _retryAttempt);
+        return AdFormat() == MediationFormat::Rewarded ? REWARDED_RETRY_SECONDS
+                                                       : static_cast<float>(1 << _retryAttempt);
     }
 
     int _retryAttempt = 0;

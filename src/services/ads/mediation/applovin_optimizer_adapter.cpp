@@ -33,14 +33,14 @@ std::string RemoveWhitespaceAndNewlines(std::string input) {
 
 AdOptimizerConfig ConfigAt(int position, AdOptimizerConfig::AdType type, std::string unitId) {
     if (position == 0) return {type, std::move(unitId)};
-    return {.Type = type,
-            .UnitId = std::move(unitId),
-            .StartInterval = position,
-            .AutoRetries = false,
-            .RetryCount = RemoteNumber("AD_OPTIMIZER_RETRY_COUNT", AdOptimizerConfig::UNLIMITED),
-            .StartRetryAttempt =
-                RemoteNumber("AD_OPTIMIZER_RETRY_ATTEMPT_START", std::min(position, LATEST_START_ATTEMPT)),
-            .MaxRetryAttempt = RemoteNumber("AD_OPTIMIZER_RETRY_ATTEMPT_MAX", USUAL_MAX_ATTEMPT)};
+    return {
+        .Type = type,
+        .UnitId = std::move(unitId),
+        .StartInterval = position,
+        .AutoRetries = false,
+        .RetryCount = RemoteNumber("AD_OPTIMIZER_RETRY_COUNT", AdOptimizerConfig::UNLIMITED),
+        .StartRetryAttempt = RemoteNumber("AD_OPTIMIZER_RETRY_ATTEMPT_START", std::min(position, LATEST_START_ATTEMPT)),
+        .MaxRetryAttempt = RemoteNumber("AD_OPTIMIZER_RETRY_ATTEMPT_MAX", USUAL_MAX_ATTEMPT)};
 }
 
 void HelpDevelopers() {
@@ -77,8 +77,10 @@ void ApplovinOptimizerAdapter::BeforeSdkStarts() {
 
 void ApplovinOptimizerAdapter::OnSdkInitialized() {
     AddLog(LogType::All, "SDK initialized");
-    ConfigureAdOptimizer(ToStringList(RemoteConfigAsString("AD_OPTIMIZER_AOS_REWARD"), ';'), FullScreenAdType::Rewarded);
-    ConfigureAdOptimizer(ToStringList(RemoteConfigAsString("AD_OPTIMIZER_AOS_INTER"), ';'), FullScreenAdType::Interstitial);
+    ConfigureAdOptimizer(ToStringList(RemoteConfigAsString("AD_OPTIMIZER_AOS_REWARD"), ';'),
+                         FullScreenAdType::Rewarded);
+    ConfigureAdOptimizer(ToStringList(RemoteConfigAsString("AD_OPTIMIZER_AOS_INTER"), ';'),
+                         FullScreenAdType::Interstitial);
     if (BuildSetting::IS_DEV) HelpDevelopers();
 }
 
@@ -107,7 +109,8 @@ void ApplovinOptimizerAdapter::LoadUnits(MediationFormat format, Text adUnitId) 
 void ApplovinOptimizerAdapter::ShowHighestRevenueAd(Callback<Code> callback, Text placement, bool waitUntilLoaded,
                                                     float timeOut) {
     for (const auto& unit : Units())
-        Note(unit->AdFormat(), Format("Highest {0} Revenue Ad, {1}, {2}", unit->AdFormat(), unit->Id(), unit->Revenue()));
+        Note(unit->AdFormat(),
+             Format("Highest {0} Revenue Ad, {1}, {2}", unit->AdFormat(), unit->Id(), unit->Revenue()));
     const MediationUnit* best = BestUnit(std::nullopt);
     if (!best) return callback(Code::FAIL);
     AddLog(LogType::R, Format("Highest {0} Revenue Ad, {1}", best->AdFormat(), best->Id()));

@@ -35,7 +35,8 @@ void RequestBid(MediationFormat format, const std::string& adUnitId, Callback<co
         then(nullptr);
     };
     const auto onError = [=](const AdError& error) {
-        Log::Info(Format("[ApplovinAdapter] No bid for {0}. code: {1},  message: {2}", format, error.code, error.message));
+        Log::Info(
+            Format("[ApplovinAdapter] No bid for {0}. code: {1},  message: {2}", format, error.code, error.message));
         Mediation().SetExtraParameter(adUnitId, "amazon_ad_error", error.message);
         then(&error);
     };

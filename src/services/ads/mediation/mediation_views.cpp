@@ -41,7 +41,8 @@ void MediationBanner::Load(AdManager::BannerPosiiton position, std::optional<flo
 }
 
 void MediationBanner::Show() {
-    Log::Info(Format("[VRN.ApplovinAdapter.ShowBanner] {0}", _bannerLoaded ? "is loaded banner" : "is not loaded banner"));
+    Log::Info(
+        Format("[VRN.ApplovinAdapter.ShowBanner] {0}", _bannerLoaded ? "is loaded banner" : "is not loaded banner"));
     _bannerShow = true;
     _bannerLoaded ? Reveal() : Load(_bannerPosition, _bannerWidth);
 }
@@ -91,7 +92,8 @@ void MediationRectangle::Connect() {
     AdMediation::Events& events = Mediation().On(MediationFormat::MRec);
     events.loaded.Add(this, [this](const AdInfo&) { _isLoadedMREC = true; });
     events.loadFailed.Add(this, [this](const std::string& id, const AdError& error) {
-        _log.Log("OnMRECLoadFailed", Format("adUnitId: {0},  errorCode: {1},  errorMsg: {2}", id, error.code, error.message));
+        _log.Log("OnMRECLoadFailed",
+                 Format("adUnitId: {0},  errorCode: {1},  errorMsg: {2}", id, error.code, error.message));
         Mediation().Load(MediationFormat::MRec, id);
     });
     Mediation().CreateView(MediationFormat::MRec, MRECAdUnitId(), AdViewPosition::BottomCenter, {});
