@@ -1,4 +1,5 @@
 // The bot plays for a long time, to find what goes wrong only now and then.
+#include "engine/navigation/nav_mesh_agent.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "save/instance_save_data.h"
 #include "support/bot/bot.h"
@@ -89,6 +90,26 @@ TEST_F(LongPlay, HalfAnHourOfServiceLosesNoFoodStrandsNobodyAndStopsGrowingThePo
            game.Money());
     EXPECT_LT(visits.longest, 10 * MINUTE) << visits.slowest;
     EXPECT_LT(PooledInstances(), instancesHalfway * 1.1f);
+}
+
+// Where everyone is, and the money, after two minutes of service.
+std::vector<float> PlayAShift(uint64_t seed) {
+    GameDriver game;
+    game.seed = seed;
+    game.frameSeconds = 1 / 20.f;
+    game.Launch(saves::AllBuilt().WithWorkers(2));
+    Bot(game).PlayFor(2 * MINUTE);
+
+    std::vector<float> state{static_cast<float>(game.Money())};
+    for (const Ref<NavMeshAgent>& walker : game.FindAll<NavMeshAgent>())
+        state.insert(state.end(), {walker->transform->Position().x, walker->transform->Position().z});
+    return state;
+}
+
+TEST(Replay, TheSameSeedAndInputGiveTheSameGame) {
+    const std::vector<float> first = PlayAShift(1);
+    EXPECT_EQ(PlayAShift(1), first);
+    EXPECT_NE(PlayAShift(2), first);
 }
 
 }  // namespace

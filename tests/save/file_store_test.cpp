@@ -86,6 +86,18 @@ TEST_F(FileStore, AFullDiskDamagesNothingAndSavingResumes) {
     EXPECT_EQ(FileIOUtil::Load(NAME), NEW);
 }
 
+TEST_F(FileStore, NothingIsRenamedUntilTheWriteIsSynced) {
+    FileIOUtil::Save(NAME, OLD);
+    // It takes every byte, but cannot be synced.
+    create_symlink("/dev/null", Copy(".tmp"));
+
+    EXPECT_FALSE(FileIOUtil::Save(NAME, NEW));
+
+    EXPECT_EQ(log.TakeErrors("cannot sync"), 1);
+    EXPECT_EQ(Files::Read(Copy()), Stored(OLD));
+    EXPECT_FALSE(exists(Copy(".bak")));
+}
+
 TEST_F(FileStore, ASaveNeverWritesOverTheOnlyWholeCopy) {
     Leave({{".tmp", Stored(OLD)}});
     FileIOUtil::Save(NAME, NEW);

@@ -1,6 +1,7 @@
 #include "content/stages/stage_builder.h"
 
 #include "content/kit/meshes.h"
+#include "content/sound/sounds.h"
 #include "content/stages/stage_facilities.h"
 #include "content/stages/stage_flows.h"
 #include "content/stages/stage_scenery.h"
@@ -131,6 +132,42 @@ void AddAdObjects(Stage& stage, const StageFile::Plot& plot, int moneyIndex) {
     add(stage.brightDatatAreas, stage.brightDatatAreasSD, BuildDataSharingObject);
 }
 
+// The floor round a zone's facilities of these kinds, if it has any.
+std::optional<Rect> FloorAround(const StageFile& file, Zone zone, std::initializer_list<FacilityKind> kinds) {
+    constexpr float MARGIN = 3;
+    Vec2 min(std::numeric_limits<float>::max()), max = -min;
+    for (const StageFile::Facility& facility : file.facilities) {
+        if (facility.zone != zone || !std::ranges::count(kinds, facility.kind)) continue;
+        min = glm::min(min, facility.at);
+        max = glm::max(max, facility.at);
+    }
+    return min.x <= max.x ? std::optional(Rect::FromMinMax(min - MARGIN, max + MARGIN)) : std::nullopt;
+}
+
+// The largest part of a floor that lies to one side of a lot.
+Rect Beside(const Rect& floor, const Rect& lot) {
+    if (!floor.Overlaps(lot)) return floor;
+    const Vec2 min = floor.Min(), max = floor.Max();
+    return std::ranges::max({Rect::FromMinMax(min, {lot.Min().x, max.y}), Rect::FromMinMax({lot.Max().x, min.y}, max),
+                             Rect::FromMinMax(min, {max.x, lot.Min().y}), Rect::FromMinMax({min.x, lot.Max().y}, max)},
+                            {}, [](const Rect& part) { return part.width * part.height; });
+}
+
+// The music changes only once the player has left the other zone's area, so the two must not overlap.
+void AddSoundAreas(Stage& stage, const StageFile& file) {
+    using enum FacilityKind;
+    std::optional<Rect> first = FloorAround(file, Zone::Zone_1, {Table, CoffeeMachine, Counter});
+    const auto expansion = std::ranges::find(file.plots, PlotKind::Expand_Stage, &StageFile::Plot::kind);
+    if (expansion != file.plots.end()) {
+        AddMusicArea(stage.transform, Zone::Zone_2, expansion->Lot());
+        if (first) first = Beside(*first, expansion->Lot());
+    }
+    if (first) AddMusicArea(stage.transform, Zone::Zone_1, *first);
+
+    for (const Zone zone : {Zone::Zone_1, Zone::Zone_2})
+        if (const auto diningRoom = FloorAround(file, zone, {Table})) AddAmbientArea(stage.transform, zone, *diningRoom);
+}
+
 void AddLandmarks(Stage& stage, const StageFile& file) {
     const Ref<Transform> landmarks = AddAnchor(stage.transform, "Landmarks");
     stage.structuralController = landmarks->gameObject->AddComponent<StructuralController>();
@@ -159,6 +196,7 @@ BuiltStage BuildStage(const Ref<Transform>& parent, const StageFile& file) {
     SetGuests(stage, file, row->event_stage);
     TuneWorkers(stage, file, row->event_stage);
     AddLandmarks(stage, file);
+    AddSoundAreas(stage, file);
 
     stage.districtController = root->AddComponent<DistrictController>();
     for (size_t index = 0; index < file.plots.size(); ++index) {

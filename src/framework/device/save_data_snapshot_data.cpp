@@ -29,7 +29,7 @@ SaveDataSnapshotData SaveDataSnapshotData::Create(std::string name, std::string 
             .companyName = "Varnholt",
             .projectName = AppInfo::PRODUCT_NAME,
             .projectVersion = AppInfo::VERSION,
-            .platform = "LinuxPlayer",
+            .platform = "Linux",
             .uniqueId = NewGuid()};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "features/events/reward_helper.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "ui/kit/view_util.h"
 
 namespace Statics {
@@ -25,9 +26,8 @@ Vec2 DeliveryRewardData::GetIconSize(bool isLastReward) const {
 
 SpritePtr DeliveryRewardData::GetTextIcon() const {
     if (RewardHelper::IsTimed(RewardType())) return Resources::Load<Sprite>("UI/Delivery/Icon/TextIcon_Time");
-    if (RewardType() != ERewardType::Money) return ViewUtil::LoadIcon(RewardType());
-    NotBuiltYet("Common::Helper::GetMoneySprite");  // The stage's Basic money, where LoadIcon gives the stack.
-    return nullptr;
+    if (RewardType() == ERewardType::Money) return Common::Helper::GetMoneySprite(EMoneyType::Basic);
+    return ViewUtil::LoadIcon(RewardType());
 }
 
 Vec2 DeliveryRewardData::GetTextIconSize() const {

@@ -15,7 +15,8 @@ void PlayerUpgradeArea::OnTriggerExit(Collider& other) {
 
 void PlayerUpgradeArea::OpenUI() {
     UpgradePanels& panels = Hud().Area<UpgradePanels>();
-    Game().IsEventStage() ? panels.PlyerEventUpgradeUIOpen(CurPlayer().zone) : panels.PlayerUpgradeUIOpen();
+    // An event stage has one zone, and the player's own is Total wherever no music area reaches.
+    Game().IsEventStage() ? panels.PlyerEventUpgradeUIOpen(Zone::Zone_1) : panels.PlayerUpgradeUIOpen();
 }
 
 void PlayerUpgradeArea::CloseUI() {

@@ -2,19 +2,12 @@
 
 #include "engine/physics/collider.h"
 #include "game/game_manager.h"
+#include "save/instance_save_data.h"
 #include "ui/kit/audio/sound_manager.h"
 
-namespace {
-
-int ActiveTableCount(Zone) {
-    NotBuiltYet("InstanceSaveData::zoneActiveTableCount");
-    return 0;
-}
-
-}  // namespace
-
 void AmbientArea::OnTriggerEnter(Collider& other) {
-    if (!other.NameContains("Player") || Game().isLoading || ActiveTableCount(zone) < 1) return;
+    if (!other.NameContains("Player") || Game().isLoading) return;
+    if (Game().CurInstanceData().zoneActiveTableCount.at(ToInt(zone)) < 1) return;
     Sounds().PlayAmbientBGM();
     ++Sounds().ambientCount;
 }

@@ -2,39 +2,35 @@
 
 #include "engine/physics/collider.h"
 #include "game/game_manager.h"
+#include "game/stage/stage_object_lists.h"
 #include "ui/kit/audio/stage_music.h"
+#include "world/player/player.h"
+#include "world/stations/service/counter.h"
 
 namespace {
 
 constexpr std::string_view ZONE_CHANGE = "ZoneChange";
 
-Zone PlayerZone() {
-    NotBuiltYet("Player::zone");
-    return Zone::Zone_1;
-}
-
-void SetPlayerZone(Zone) { NotBuiltYet("Player::zone"); }
-
-bool IsFirstCounterActive(Zone) {
-    NotBuiltYet("StageObjectLists::zoneCounters");
-    return false;
+bool IsFirstCounterActive(Zone zone) {
+    const auto& counters = Game().Objects().zoneCounters.at(ToInt(zone));
+    return !counters.empty() && counters.front()->gameObject->ActiveSelf();
 }
 
 }  // namespace
 
 void BGMArea::OnTriggerEnter(Collider& other) {
-    if (other.NameContains("Player") && !Game().isLoading && PlayerZone() != zone)
+    if (other.NameContains("Player") && !Game().isLoading && CurPlayer().zone != zone)
         StartRoutine(ZONE_CHANGE, ZoneChange());
 }
 
 void BGMArea::OnTriggerExit(Collider& other) {
     if (!other.NameContains("Player") || Game().isLoading) return;
     StopRoutine(ZONE_CHANGE);
-    if (PlayerZone() == zone) SetPlayerZone(Zone::Total);
+    if (CurPlayer().zone == zone) CurPlayer().zone = Zone::Total;
 }
 
 Routine BGMArea::ZoneChange() {
-    while (PlayerZone() != Zone::Total) co_await NextFrame();
-    SetPlayerZone(zone);
+    while (CurPlayer().zone != Zone::Total) co_await NextFrame();
+    CurPlayer().zone = zone;
     StageMusic::ChangeTo(zone, IsFirstCounterActive(zone));
 }
