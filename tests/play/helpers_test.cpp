@@ -28,7 +28,8 @@ TEST_F(Helpers, EveryKindOfEveryPoolHasItsTemplate) {
     for (int family = 0; family < ToInt(PoolFamily::Total); ++family) {
         for (const auto& [origin, initCount] : Pools().FamilyOf(PoolFamily(family)).objectData) {
             const std::string path = origin.Path();
-            EXPECT_TRUE(origin || std::ranges::count(neverTaken, path) || std::ranges::count(notBuiltYet, path)) << path;
+            EXPECT_TRUE(origin || std::ranges::count(neverTaken, path) || std::ranges::count(notBuiltYet, path))
+                << path;
         }
     }
 }
@@ -67,7 +68,8 @@ TEST_F(Helpers, AnEffectTakenBackInMidPlayIsNotTakenFromItsNextUser) {
 TEST_F(Helpers, RewardsShowAndPayTheMoneyOfTheCurrentStage) {
     game.Launch(saves::OpenForBusiness().OnStage(1).WithMoney(10));
 
-    for (const auto& [amount, id] : {std::pair(1000.f, MoneyId::StackMoney_3_0), {1000.5f, MoneyId::StackMoney_3_1},
+    for (const auto& [amount, id] : {std::pair(1000.f, MoneyId::StackMoney_3_0),
+                                     {1000.5f, MoneyId::StackMoney_3_1},
                                      {2500.f, MoneyId::StackMoney_3_2}})
         EXPECT_EQ(CurrencyUtil::GetCurrencySprite(ERewardType::Money, amount, false), Picture(id)) << amount;
     EXPECT_EQ(Helper::GetMoneySprite(EMoneyType::OfflineInStore, 0, false, 1000), nullptr);

@@ -165,7 +165,8 @@ void AddSoundAreas(Stage& stage, const StageFile& file) {
     if (first) AddMusicArea(stage.transform, Zone::Zone_1, *first);
 
     for (const Zone zone : {Zone::Zone_1, Zone::Zone_2})
-        if (const auto diningRoom = FloorAround(file, zone, {Table})) AddAmbientArea(stage.transform, zone, *diningRoom);
+        if (const auto diningRoom = FloorAround(file, zone, {Table}))
+            AddAmbientArea(stage.transform, zone, *diningRoom);
 }
 
 void AddLandmarks(Stage& stage, const StageFile& file) {

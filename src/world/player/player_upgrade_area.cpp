@@ -2,7 +2,6 @@
 
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_panels.h"
-#include "world/player/player.h"
 #include "world/zones/area.h"
 
 void PlayerUpgradeArea::OnTriggerEnter(Collider& other) {
