@@ -2,12 +2,14 @@
 #include <fmt/format.h>
 
 #include "content/kit/ui.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "statics/locale.h"
 #include "statics/store/data_base.h"
 #include "support/play.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/locale_info.h"
+#include "world/player/player.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -27,6 +29,12 @@ std::vector<std::string> FaultsOf(Component& component) {
     if (dynamic_cast<Graphic*>(&component) && !component.GetComponentInParent<Canvas>(true) &&
         !RectOf(component.transform->Root()))
         faults.push_back("no canvas to paint it");
+
+    // Zones know the player by this word alone.
+    const auto* collider = dynamic_cast<Collider*>(&component);
+    if (collider && collider->isVisitor && collider->NameContains("Player") &&
+        !component.GetComponentInParent<Player>(true))
+        faults.push_back("zones would take it for the player");
     return faults;
 }
 
