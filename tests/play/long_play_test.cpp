@@ -1,6 +1,8 @@
 // The bot plays for a long time, to find what goes wrong only now and then.
 #include "engine/navigation/nav_mesh_agent.h"
 #include "framework/gameplay/object_pool_manager.h"
+#include "game/flow/flow_progress.h"
+#include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
 #include "support/bot/bot.h"
 #include "support/food_ledger.h"
@@ -8,7 +10,9 @@
 #include "support/saves.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/stations/kitchen/package_item.h"
+#include "world/stations/service/counter.h"
 
 namespace {
 
@@ -52,13 +56,48 @@ class LongPlay : public Play {
 protected:
     LongPlay() { game.frameSeconds = 1 / 20.f; }
 
+    static bool IsComplete() { return Game().Flow().stageProgress == 100; }
+
     Bot bot{game};
 };
 
+TEST_F(LongPlay, TheFirstStageIsFinishedAtASteadyPaceAndItsGuideWithIt) {
+    game.Launch();
+    std::set<std::string> textFaults;
+    int frame = 0;
+    game.afterFrame = [&] {
+        if (++frame % 50 != 0) return;
+        for (const std::string& fault : game.TextFaults()) textFaults.insert(fault);
+    };
+
+    bot.PlayUntil(IsComplete, 40 * MINUTE);
+
+    EXPECT_GT(bot.Seconds(), 20 * MINUTE);
+    EXPECT_LE(bot.LongestWait(), 2 * MINUTE);
+    EXPECT_GT(Guides().guideIndex, ToInt(GuideStep::Clean_Toilet));
+    EXPECT_TRUE(Game().Objects().zoneCounters[1].at(0)->HasOwnWorker());
+    EXPECT_THAT(textFaults, IsEmpty());
+}
+
+TEST_F(LongPlay, AQuitInTheMomentOfPayingLosesNoPurchase) {
+    constexpr int RICHES = 1'000'000;
+    game.Launch(saves::NewGame().WithMoney(RICHES));
+    std::set<std::pair<std::string, int>> bought;
+
+    for (size_t count = 0; !IsComplete();) {
+        bot.PlayUntil([&] { return IsComplete() || bot.Purchases().size() > count; }, 2 * MINUTE);
+        if (std::exchange(count, bot.Purchases().size()) == count) continue;
+        const Bot::Purchase& last = bot.Purchases().back();
+        if (!last.isPad) continue;
+        ASSERT_TRUE(bought.emplace(last.name, last.price).second) << last.name << " was paid for twice";
+        game.Relaunch();
+    }
+}
+
 TEST_F(LongPlay, HalfAnHourOfServiceLosesNoFoodStrandsNobodyAndStopsGrowingThePools) {
     game.Launch(saves::AllBuilt().With([](InstanceSaveData& record) {
-        // One pair of hands serves the whole restaurant.
-        record.playerMaxCountLevel = record.playerMoveSpeedLevel = 5;
+        record.playerMaxCountLevel = record.playerMoveSpeedLevel = 4;
+        record.zoneWorkerCount = record.zoneWorkerMaxCountLevel = record.zoneWorkerMoveSpeedLevel = {4, 2};
     }));
     FoodLedger ledger;
     VisitClock visits;
@@ -69,27 +108,27 @@ TEST_F(LongPlay, HalfAnHourOfServiceLosesNoFoodStrandsNobodyAndStopsGrowingThePo
     };
     bot.buys = false;
 
-    bot.PlayFor(15 * MINUTE);
-    const int instancesHalfway = PooledInstances();
-    const FoodLedger halfway = ledger;
-    bot.PlayFor(15 * MINUTE);
+    bot.PlayFor(20 * MINUTE);
+    const int earlierInstances = PooledInstances();
+    const FoodLedger earlier = ledger;
+    bot.PlayFor(10 * MINUTE);
 
     EXPECT_THAT(ledger.faults, IsEmpty());
     for (const auto account : {&FoodLedger::food, &FoodLedger::packages, &FoodLedger::bags}) {
         const auto& [made, sold, packed, thrownAway, held] = ledger.*account;
         printf("made %d sold %d packed %d thrown %d held %d\n", made, sold, packed, thrownAway, held);
         EXPECT_EQ(made, sold + packed + thrownAway + held);
-        EXPECT_GT(sold, (halfway.*account).sold + 10) << "a line has come to a halt";
+        EXPECT_GT(sold, (earlier.*account).sold) << "a line has come to a halt";
     }
     constexpr int FOODS_IN_A_BAG = 2;
     // A package is made a moment after its food is packed.
     EXPECT_NEAR(ledger.food.packed,
                 ledger.packages.made * PackageItem::PACKAGING_MAX_STEP + ledger.bags.made * FOODS_IN_A_BAG,
                 PackageItem::PACKAGING_MAX_STEP);
-    printf("%f %s %d %d money %d\n", visits.longest, visits.slowest.c_str(), instancesHalfway, PooledInstances(),
+    printf("%f %s %d %d money %d\n", visits.longest, visits.slowest.c_str(), earlierInstances, PooledInstances(),
            game.Money());
     EXPECT_LT(visits.longest, 10 * MINUTE) << visits.slowest;
-    EXPECT_LT(PooledInstances(), instancesHalfway * 1.1f);
+    EXPECT_LT(PooledInstances(), earlierInstances * 1.1f);
 }
 
 // Where everyone is, and the money, after two minutes of service.

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float REACH = 2.5f, LONGEST_UNHELD_SECONDS = 2;
+constexpr float REACH = 2.5f, LONGEST_UNHELD_SECONDS = 2, SEARCH_SECONDS = 0.14f;
 
 uint64_t LoanOf(const Ref<Item>& item) { return Pools().LoanNumber(item->transform); }
 
@@ -39,7 +39,11 @@ void FoodLedger::Observe() {
         return true;
     });
     ++_frame;
-    NoteNewItems();
+    // Some items are thrown in the frame of their making, and never seen on a stack. No flight is shorter than this.
+    if (Time::Now() - _searchedAt > SEARCH_SECONDS) {
+        _searchedAt = Time::Now();
+        for (const Ref<Item>& item : FindObjectsOfType<Item>()) Open(item);
+    }
     NoteStacks();
     food.held = packages.held = bags.held = 0;
     for (auto& [item, entry] : _entries) {
@@ -49,14 +53,12 @@ void FoodLedger::Observe() {
     }
 }
 
-void FoodLedger::NoteNewItems() {
-    for (const Ref<Item>& item : FindObjectsOfType<Item>()) {
-        const ItemType type = item->itemType;
-        if (type == ItemType::Money || type == ItemType::EmptyCup || _entries.contains(item) || !LoanOf(item)) continue;
-        Account& account = type == ItemType::TakeOutPackage ? bags : IsPackage(type) ? packages : food;
-        _entries[item] = {.account = &account, .loan = LoanOf(item), .heldUntil = Time::Now()};
-        ++account.made;
-    }
+void FoodLedger::Open(const Ref<Item>& item) {
+    const ItemType type = item->itemType;
+    if (type == ItemType::Money || type == ItemType::EmptyCup || _entries.contains(item) || !LoanOf(item)) return;
+    Account& account = type == ItemType::TakeOutPackage ? bags : IsPackage(type) ? packages : food;
+    _entries[item] = {.account = &account, .loan = LoanOf(item), .heldUntil = Time::Now()};
+    ++account.made;
 }
 
 void FoodLedger::NoteStacks() {
@@ -84,6 +86,7 @@ void FoodLedger::NoteStacks() {
 void FoodLedger::Note(std::span<const Ref<Item>> stack, bool isForPacking) {
     for (const Ref<Item>& item : stack) {
         if (!item) continue;
+        Open(item);
         const auto found = _entries.find(item);
         if (found == _entries.end()) {
             Fault(item, {.position = item->transform->Position()}, "is on a stack and in its pool");

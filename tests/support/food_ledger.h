@@ -36,7 +36,7 @@ private:
         bool hasEnded = false;
     };
 
-    void NoteNewItems();
+    void Open(const Ref<Item>& item);
     void NoteStacks();
     void Note(std::span<const Ref<Item>> stack, bool isForPacking = false);
     // For an item that lies on no stack.
@@ -47,4 +47,5 @@ private:
 
     std::map<Ref<Item>, Entry> _entries;
     int64_t _frame = 0;
+    double _searchedAt = 0;
 };

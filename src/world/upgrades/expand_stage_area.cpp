@@ -67,6 +67,11 @@ void ExpandStageArea::OnEnable() {
     ConditionCheck();
 }
 
+// Loading hides the zone again if the game was left before the step that waits for it had completed.
+void ExpandStageArea::Start() {
+    if (isExpand && !IsBuilt()) SetPrice({{ItemType::Money, 0}});
+}
+
 void ExpandStageArea::OnDisable() {
     BuildArea::OnDisable();
     HideBalloon();

@@ -96,16 +96,19 @@ void UpgradePad::OnPlayerLeft() {
     if (!adCharge) PayArea::OnPlayerLeft();
 }
 
-void UpgradePad::OnLastUnitTaken(ItemType) {
+void UpgradePad::OnLastUnitTaken(ItemType type) {
+    if (type == ItemType::Money) Report(EUpgradeCurrentType::Money, TotalCount());
+    // A save from now on holds no price, so it must hold the grade.
+    RaiseFacility();
     // From here on the pad stays out, or the last unit would land on nothing.
     isUpgrade = true;
     // The level-up waits for the choice of a type.
     StarLevelManager::AddExp(ExpType(), true, false);
 }
 
-void UpgradePad::OnLastUnitLanded(ItemType type) {
-    if (type == ItemType::Money) Report(EUpgradeCurrentType::Money, TotalCount());
-    Raise();
+void UpgradePad::OnLastUnitLanded(ItemType) {
+    // The label keeps its text until the grade is applied.
+    LoadCost(FullCost());
     if (!HasTypeChoice()) StarLevelHelper::AcquireExp(0, FacilityTransform()->Position());
     Game().Saves().SaveInstanceData();
 
@@ -116,12 +119,6 @@ void UpgradePad::OnLastUnitLanded(ItemType type) {
         Withdraw();
         PresentGrade(true);
     });
-}
-
-// The label keeps its text until the grade is applied.
-void UpgradePad::Raise() {
-    RaiseFacility();
-    LoadCost(FullCost());
 }
 
 void UpgradePad::Withdraw() {
@@ -219,7 +216,8 @@ void UpgradePad::UpgradeReward() {
     adCharge = false;
     ShowAdOffer(false);
 
-    Raise();
+    RaiseFacility();
+    LoadCost(FullCost());
     Withdraw();
     PresentGrade(false);
     if (HasTypeChoice()) {

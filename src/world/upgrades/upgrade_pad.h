@@ -100,7 +100,6 @@ protected:
 private:
     bool IsOnSale() const;
     void Retire();
-    void Raise();
     void Withdraw();
     void PresentGrade(bool enableSave);
     void OpenPopup();

@@ -19,6 +19,7 @@ public:
     struct Purchase {
         std::string name;
         int price;
+        bool isPad;
         // Of play, since the bot was made.
         float seconds;
     };

@@ -92,7 +92,7 @@ void Bot::PayOn(const Ref<PayArea>& pad) {
     const int price = pad->RemainingMoneyCost();
     Visit(pad);
     if (_game.Eventually([&] { return !IsOnSale(*pad); }, PAYING_SECONDS))
-        _purchases.push_back({NameOf(*pad), price, _seconds});
+        _purchases.push_back({NameOf(*pad), price, true, _seconds});
 }
 
 // Buys the cheapest upgrades, for as long as nothing else is wished for more.
@@ -107,6 +107,6 @@ void Bot::ShopAt(const Ref<Component>& office) {
         const int before = _game.Money();
         _game.Tap(button);
         if (_game.Money() >= before) return;
-        _purchases.push_back({button->GetComponentInParent<UpgradeSlot>()->gameObject->Name(), price, _seconds});
+        _purchases.push_back({button->GetComponentInParent<UpgradeSlot>()->gameObject->Name(), price, false, _seconds});
     }
 }
