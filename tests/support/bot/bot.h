@@ -39,6 +39,8 @@ public:
     void Act();
     // Walks to the guide's arrow and stays until the step is done. False when no arrow shows or the step stays.
     bool FollowGuide(float patienceSeconds);
+    // Enters a main stage that is open or earned, through the world map.
+    void TravelTo(int stageId);
     // Taps one way out of whatever covers the game, if it shows yet.
     void Dismiss();
 

@@ -4,6 +4,10 @@
 
 #include "devtools/prepared_save.h"
 #include "game/flow/flow_progress.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage_switcher.h"
+#include "statics/stage/stage_data.h"
+#include "statics/store/data_base.h"
 #include "support/bot/bot.h"
 
 namespace {
@@ -62,6 +66,28 @@ void TakePictures(GameDriver& game, const Options& options) {
     };
 }
 
+bool IsEvent(int stageId) { return stageId >= WalletSet::FIRST_EVENT_INDEX; }
+
+std::vector<int> AllStages() {
+    std::vector<int> ids;
+    for (const Statics::StageData* row : Statics::DataBase::GetValues<Statics::StageData>()) ids.push_back(row->stage_id);
+    return ids;
+}
+
+// The event stage is visited from a first stage that is past its guide.
+void Launch(GameDriver& game, const Options& options) {
+    const int stageId = options.stage.value_or(0);
+    if (IsEvent(stageId)) return game.Launch(saves::AllBuilt());
+    if (stageId == 0 && options.steps == 0) return game.Launch();
+    game.Launch(saves::StepsDone(options.steps).OnStage(stageId));
+}
+
+void Enter(GameDriver& game, int stageId) {
+    if (!IsEvent(stageId)) return Bot(game).TravelTo(stageId);
+    if (!Game().Switcher().StageChange(stageId)) throw std::runtime_error("the event stage cannot be entered");
+    game.RunUntil([&] { return Game().StageId() == stageId && !Game().isLoading; });
+}
+
 void PlayStage(GameDriver& game, const Options& options) {
     Bot bot(game);
     if (options.verbosity > 1)
@@ -79,7 +105,9 @@ void PlayStage(GameDriver& game, const Options& options) {
                            purchase.price, purchase.name);
         }
         if (bot.Seconds() - launchedAt > RELAUNCH_SECONDS) {
+            const int stageId = Game().StageId();
             game.Relaunch();
+            if (Game().StageId() != stageId && IsEvent(stageId)) Enter(game, stageId);
             launchedAt = bot.Seconds();
         }
     }
@@ -96,13 +124,12 @@ int main(int count, char** arguments) try {
     GameDriver game;
     game.frameSeconds = FRAME_SECONDS;
     game.seed = options.seed;
-    if (options.stage.value_or(0) == 0 && options.steps == 0) {
-        game.Launch();
-    } else {
-        game.Launch(saves::StepsDone(options.steps).OnStage(options.stage.value_or(0)));
-    }
+    Launch(game, options);
     if (!options.pictures.empty()) TakePictures(game, options);
-    PlayStage(game, options);
+    for (const int stageId : options.stage ? std::vector{*options.stage} : AllStages()) {
+        Enter(game, stageId);
+        PlayStage(game, options);
+    }
     return game.log.HasErrors() ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
