@@ -27,8 +27,8 @@ FIRST_STAGE = [
     (0, []),
     (11, [DISTRICT]),  # door, machine, counter and two tables
     (19, [DISTRICT, Unlock.WorkerSpeedUp]),  # both offices and the third table
-    (29, [DISTRICT, Unlock.ShowSpecialOrder]),  # drive-through, packaging table and an upgrade
-    (38, [DISTRICT, Unlock.CleanBotUnlock, STRUCTURE]),
+    (29, [DISTRICT, STRUCTURE]),  # drive-through, packaging table and an upgrade
+    (38, [DISTRICT, Unlock.ShowSpecialOrder, Unlock.CleanBotUnlock]),  # a phone order needs the second machine
     (48, [DISTRICT, Unlock.DisturbingCustomerUnlock, Unlock.WorkerChangeInAppearance0]),
     (58, [DISTRICT, Unlock.MapUnLock, Unlock.FastEat]),
     (69, [SPECIAL_DISTRICT, Unlock.NewVehicle]),
