@@ -70,7 +70,8 @@ bool IsEvent(int stageId) { return stageId >= WalletSet::FIRST_EVENT_INDEX; }
 
 std::vector<int> AllStages() {
     std::vector<int> ids;
-    for (const Statics::StageData* row : Statics::DataBase::GetValues<Statics::StageData>()) ids.push_back(row->stage_id);
+    for (const Statics::StageData* row : Statics::DataBase::GetValues<Statics::StageData>())
+        ids.push_back(row->stage_id);
     return ids;
 }
 
