@@ -61,12 +61,12 @@ Log::Sink LogMessageReceiver() {
 void App::Awake() {
     if (TheApp()) return Destroy(gameObject);
 
+    if (!BuildSetting::IS_DEV && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) Log::SetThreshold(LogLevel::Error);
     Guarded("[Varnholt.App.Awake] Test lab", [] { TestLabManager::Instance().Initialize(); });
     // Before the consent flow, whose time-outs run as routines of this object.
     TheApp() = this;
     RunConsentFlow(this);
     User::Init(true);
-    if (!BuildSetting::IS_DEV && !BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE()) Log::SetThreshold(LogLevel::Error);
     Screen::SetTargetFrameRate(START_FRAME_RATE);
     Screen::SetVSync(false);
     HookManager::Init();

@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/attribution/appsflyer_version_helper.h"
 #include "app/build_setting.h"
+#include "app/notifications/local_push_msg.h"
 #include "app/notifications/mobile_notification_register.h"
 #include "devtools/performance/performance_manager.h"
 #include "devtools/test_lab/test_lab_manager.h"
@@ -90,9 +91,9 @@ void SetAdvertiserTrackingEnabled(bool enabled) {
     Say(Format("Proc Advertiser Tracking. AudienceNetwork. enabled: {0}. Not USE", enabled));
 }
 
-Routine Co_InitMobileNotification() {
+void InitMobileNotification() {
+    LocalPushMsg::RegistMobileNotifications();
     MobileNotificationRegister::Initilize();
-    while (!MobileNotificationRegister::IsReady()) co_await NextFrame();
     MobileNotificationRegister::RegistMobileNotification();
 }
 
@@ -135,7 +136,7 @@ Routine App::StartUp() {
     co_await Step("Advertiser Tracking", [] { SetAdvertiserTrackingEnabled(true); });
     co_await Step("Test values", Co_UpdateRemoteConfigWithByteBrew());
     if (!BuildSetting::IS_DEV || !TestLabManager::IsFirebaseTestLab()) {
-        co_await Proc("MobileNotification", Co_InitMobileNotification());
+        co_await Proc("MobileNotification", InitMobileNotification);
     }
     co_await Proc("AppOpenAd", [] { AppOpenAdManager::Instance().LoadAd(); });
     if (!IsInitedFirebase()) co_await Proc("Init Firebase 2", InitFirebase());

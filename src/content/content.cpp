@@ -18,6 +18,7 @@
 #include "content/views/ad_views.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
+#include "content/views/notices.h"
 #include "content/views/progression.h"
 #include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterKitSamples();
     RegisterHud();
     RegisterStoreSheet();
+    RegisterNotices();
     RegisterAdContent();
     RegisterStationContent();
     RegisterCustomerContent();

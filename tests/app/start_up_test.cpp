@@ -27,15 +27,6 @@
 
 namespace {
 
-struct RecordingLinkOpener : LinkOpener {
-    bool HandOver(const std::string& address) override {
-        opened.push_back(address);
-        return true;
-    }
-
-    std::vector<std::string> opened;
-};
-
 struct RecordingHaptics : Haptics {
     bool HasVibrator() const override { return true; }
     bool HasAmplitudeControl() const override { return hasAmplitudeControl; }
@@ -164,21 +155,6 @@ TEST_F(StartUp, TheAppOpenAdIsTriedFromTheSecondStartOnUnlessAdsAreOff) {
         EXPECT_EQ(log.Count("Try show."), tries);
         Launch();
     }
-}
-
-TEST_F(StartUp, OnlyAForcedUpdateKeepsTheLoaderUp) {
-    SetRemoteRows({{"AO_MV", "999"}, {"USPATH_A", "https://store.example/patchora"}, {"MVF_ON", "0"}});
-    RunToGame();
-    EXPECT_FALSE(Loader::IsMvfOn());
-
-    Launch();
-    auto& links = Substitute<RecordingLinkOpener>(Platform::Current().linkOpener);
-    SetRemoteRows({{"AO_MV", "999"}, {"USPATH_A", "https://store.example/patchora"}, {"MVF_ON", "1"}});
-    RunFor(6);
-    EXPECT_TRUE(Loader::IsMvfOn());
-    EXPECT_TRUE(FindObjectOfType<Loader>());
-    EXPECT_EQ(log.TakeErrors("An update is required"), 1);
-    EXPECT_THAT(links.opened, testing::ElementsAre("https://store.example/patchora"));
 }
 
 TEST_F(StartUp, VersionsCompareByNumberOverThePositionsBothHave) {

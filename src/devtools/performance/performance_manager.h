@@ -1,12 +1,20 @@
 #pragma once
 
-// Measures and reports the frame rate.
-class PerformanceManager {
+#include "devtools/performance/fps_monitor.h"
+
+// Reports the frame rate to the makers' event log, window after window.
+class PerformanceManager : public Object {
 public:
     static PerformanceManager& Instance();
 
     void StartMeasurement();
-    void Pause();
-    void Resume();
+    void Pause() { _monitor.Pause(); }
+    void Resume() { _monitor.Resume(); }
     void Cleanup();
+
+private:
+    void OnMeasurementComplete(FpsMonitor::Result result);
+
+    FpsMonitor _monitor;
+    int _sendCounter = 1;
 };

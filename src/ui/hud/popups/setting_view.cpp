@@ -1,5 +1,6 @@
 #include "ui/hud/popups/setting_view.h"
 
+#include "app/sdk/bright_data_helper.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/text_label.h"
@@ -13,7 +14,9 @@
 #include "ui/kit/locale/language_dropdown_font_applicator.h"
 
 void SettingView::Awake() {
-    settings[INDEX_WEBINDEXING].button->gameObject->SetActive(false);
+    const bool canShareData =
+        BrightDataHelper::DeviceStatusEnum() != BrightDataHelper::EDeviceStatus::NotSupportedDevice;
+    settings[INDEX_WEBINDEXING].button->gameObject->SetActive(canShareData);
     versionText->SetText(std::string("version ") + AppInfo::VERSION);
 
     if (const auto fonts = FontManagerSettings::Instance()) _languageInfos = fonts->supportedLanguageInfos;

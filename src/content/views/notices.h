@@ -1,0 +1,4 @@
+#pragma once
+
+// The popups that stand outside the game: consent, tracking and updates.
+void RegisterNotices();
