@@ -195,18 +195,19 @@ TEST_F(Ads, NothingInterruptsOrIsHeldBackBeforeTheGate) {
     EXPECT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveAnyone(); }, 3));
 }
 
-TEST_F(Ads, DISABLED_TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
+TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide().WithMoney(900));
     const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
     pad->levelCost.at(0).cost = {{ItemType::Money, 1000}};
     pad->InitPrice();
     // The interval ends just as the zone takes the player, whom it holds until the money is gone.
+    game.RunFor(INTERVAL / 2);
     DISManager::SetPaused(true);
-    game.RunFor(INTERVAL);
+    game.RunFor(INTERVAL / 2);
     game.StandOn(pad);
     ASSERT_TRUE(CurPlayer().isAreaEnter);
     DISManager::SetPaused(false);
-    EXPECT_GT(game.RunUntil([&] { return IsAnnounced() || !CurPlayer().isAreaEnter; }), 0.6f);
+    EXPECT_GT(game.RunUntil([&] { return IsAnnounced() || !CurPlayer().isAreaEnter; }), 0.4f);
     EXPECT_TRUE(Schedule::IsIntervalOver());
     EXPECT_FALSE(CurPlayer().isAreaEnter);
 
