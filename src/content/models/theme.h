@@ -18,6 +18,8 @@ struct Theme {
     Color floor;
     Color floorAlternate;
     Color wall;
+    Color kitchen;
+    Color carpet;
     ItemType signature;
     ItemType secondFood;
     ItemType package;

@@ -10,6 +10,7 @@
 #include "content/models/furnishings.h"
 #include "content/models/places/buildings.h"
 #include "content/models/places/gardens.h"
+#include "content/models/places/halls.h"
 #include "content/models/places/landmarks.h"
 #include "content/models/places/streets.h"
 #include "content/models/scenery.h"
@@ -46,6 +47,11 @@ constexpr PropKind PROPS[] = {
     {"Display",
      [](Style style, int) { return ShowCaseModel({.stageId = style.stageId, .grade = 2}); },
      {SHOW_CASE_SIZE.x, SHOW_CASE_SIZE.z}},
+    {"Stove", [](Style style, int) { return StoveModel(style); }, {2, 0.8f}},
+    {"Sacks", [](Style, int) { return SacksModel(); }, {1.2f, 0.6f}},
+    {"Dresser", [](Style style, int) { return DresserModel(style); }, {1.8f, 0.6f}},
+    {"Aquarium", [](Style style, int) { return AquariumModel(style); }, {2, 0.7f}},
+    {"Throne", [](Style, int) { return ThroneModel(); }, {1.8f, 1.4f}},
     {"Piano", [](Style style, int) { return PianoModel(style); }, {1.6f, 0.8f}},
     {"Fireplace", [](Style style, int) { return FireplaceModel(style); }, {2, 0.8f}},
     {"Column", [](Style, int) { return ColumnModel(); }, {0.6f, 0.6f}},

@@ -13,7 +13,7 @@
 
 // Those up to the terrace are rooms, which get walls. Those up to the crossing can be walked on.
 NAMED_ENUM(Surface, Tiles, Kitchen, Planks, Carpet, Parquet, Marble, Terrace, Pavement, Cobbles, Gravel, Pier, Garden,
-           Yard, Crossing, Road, Lawn, Sand, Snow, Field, Water);
+           Yard, Crossing, Road, Lawn, Sand, Snow, Field, Pond, Water);
 
 constexpr bool IsRoom(Surface surface) { return surface <= Surface::Terrace; }
 constexpr bool IsWalkable(Surface surface) { return surface <= Surface::Crossing; }

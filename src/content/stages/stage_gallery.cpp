@@ -10,7 +10,6 @@
 #include "game/stage/stage_switcher.h"
 #include "game/stage/structure.h"
 #include "save/save_keeper.h"
-#include "statics/stage/stage_data.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 
@@ -37,6 +36,7 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share) {
         Game().Reconciler().ProgressChange(RoundToInt(steps * share));
         Game().Saves().SaveInstanceData();
         Game().Restorer().LevelObjectSetting(true);
+        Game().curStage->CameraAngleSet();
         Game().GuideInActiveEvent.Raise();
         Game().curPlayer->transform->SetPosition(OnGround(file.FindFacility("Counter")->ToStage({2.6f, 1.2f})));
     }
@@ -64,7 +64,7 @@ void LookFromAbove(const StageFile& file) {
     // Seen along a diagonal, the site is as wide as it is deep.
     const float across = (max.x - min.x + max.y - min.y) / std::sqrt(2.0f);
     camera->orthographicSize = across * std::sin(glm::radians(PITCH)) / 2 + MARGIN;
-    camera->transform->SetEulerAngles({PITCH, Game().CurStageData()->camera_angle, 0});
+    camera->transform->SetEulerAngles({PITCH, GameCamera().GetRotation().y, 0});
     camera->transform->SetPosition(OnGround((min + max) / 2.0f) - camera->transform->Forward() * across * 2.0f);
 }
 

@@ -154,7 +154,7 @@ private:
 
     static bool IsNear(const StageFile::Patch& patch, Vec2 point, float clearance) {
         if (patch.surface == Surface::Lawn || patch.surface == Surface::Sand) return false;
-        return patch.Contains(point, patch.surface == Surface::Water ? 1 : clearance);
+        return patch.Contains(point, patch.surface >= Surface::Field ? 1 : clearance);
     }
 
     bool IsBesideAProp(Vec2 point) const {

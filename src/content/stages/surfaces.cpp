@@ -100,10 +100,19 @@ Model Gravel(const StageFile::Patch& patch) {
             Grid(patch, {0.7f, 0.6f}, 0.48f, 0.3f, [&](Vec2 cell) { return Darker(GRIT, 0.035f * Speckle(cell, 4)); })};
 }
 
+Model Pond(const StageFile::Patch& patch) {
+    const Vec2 size = patch.max - patch.min;
+    const auto oval = [&](float inset, Color color) {
+        return Disc(0.5f, color, 40).Scaled(size.x - inset, 1, size.y - inset);
+    };
+    return Model{oval(0, SAND).Up(-2 * LAYER), oval(0.9f, Lighter(WATER, 0.3f)).Up(-LAYER), oval(2, WATER)}.At(
+        OnGround((patch.min + patch.max) / 2.0f));
+}
+
 Color Plain(Surface surface) {
     switch (surface) {
         case Surface::Sand: return SAND;
-        case Surface::Snow: return Mix(WHITE, GLASS, 0.22f);
+        case Surface::Snow: return Mix(WHITE, GLASS, 0.45f);
         case Surface::Field: return Mix(KRAFT, SAND, 0.4f);
         case Surface::Water: return WATER;
         case Surface::Pavement: return PAVEMENT;
@@ -116,19 +125,19 @@ Color Plain(Surface surface) {
 Model PatchModel(const StageFile::Patch& patch, const Theme& theme) {
     switch (patch.surface) {
         case Surface::Tiles: return Chequers(patch, 1, theme.floor, theme.floorAlternate);
-        case Surface::Kitchen: return Chequers(patch, 1, Mix(WHITE, STEEL, 0.3f), Mix(STEEL, GLASS, 0.45f));
+        case Surface::Kitchen: return Chequers(patch, 1, Mix(WHITE, STEEL, 0.3f), theme.kitchen);
         case Surface::Planks: return Laid(patch, {2, 0.5f}, 1, Lighter(PINE, 0.3f));
-        case Surface::Carpet:
-            return Chequers(patch, 1, Mix(theme.primary, theme.light, 0.74f), Mix(theme.primary, theme.light, 0.64f));
-        case Surface::Parquet: return Parquet(patch, Mix(theme.wood, CREAM, 0.55f));
+        case Surface::Carpet: return Chequers(patch, 1, theme.carpet, Mix(theme.carpet, theme.primary, 0.1f));
+        case Surface::Parquet: return Parquet(patch, Mix(Mix(theme.wood, CRUST, 0.4f), CREAM, 0.6f));
         case Surface::Marble: return Marble(patch, theme);
         case Surface::Terrace: return Laid(patch, {3, 0.5f}, 1.5f, Mix(PINE, OAK, 0.3f));
         case Surface::Pavement: return Laid(patch, {1, 1}, 0.5f, PAVEMENT).Up(-2 * LAYER);
         case Surface::Cobbles: return Cobbles(patch).Up(-2 * LAYER);
         case Surface::Gravel: return Gravel(patch).Up(-2 * LAYER);
         case Surface::Pier:
-            return Model{Sheet(patch, 0.15f, WALNUT).Up(-2 * LAYER), Laid(patch, {2.5f, 0.4f}, 1.25f, KRAFT)}.Up(
-                -LAYER / 2);
+            return Model{Sheet(patch, 0.15f, WALNUT).Up(-2 * LAYER),
+                         Laid(patch, {2.5f, 0.4f}, 1.25f, Mix(CREAM, KRAFT, 0.3f))}
+                .Up(-LAYER / 2);
         case Surface::Garden: return Chequers(patch, 1, Lighter(GRASS, 0.25f), Lighter(GRASS, 0.12f)).Up(-5 * LAYER);
         case Surface::Yard: return Sheet(patch, 0, Lighter(ASPHALT, 0.12f)).Up(-4 * LAYER);
         case Surface::Crossing:
@@ -136,6 +145,7 @@ Model PatchModel(const StageFile::Patch& patch, const Theme& theme) {
                          Along(patch, 0.9f, [](float width) { return Tile(0.5f, width - 0.3f, WHITE); })}
                 .Up(-5 * LAYER);
         case Surface::Road: return Road(patch).Up(-7 * LAYER);
+        case Surface::Pond: return Pond(patch).Up(-9 * LAYER);
         case Surface::Water:
             return Model{Sheet(patch, 0.3f, WHITE).Up(-LAYER), Chequers(patch, 2, WATER, Lighter(WATER, 0.08f))}.Up(
                 -10 * LAYER);

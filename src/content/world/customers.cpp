@@ -4,7 +4,7 @@
 #include "content/models/cars.h"
 #include "content/models/items/items.h"
 #include "content/models/people/wardrobe.h"
-#include "content/models/places/streets.h"
+#include "content/models/places/halls.h"
 #include "content/world/balloons.h"
 #include "content/world/guest_kit.h"
 #include "content/world/player.h"

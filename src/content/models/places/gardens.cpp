@@ -14,7 +14,12 @@ Model SnowyPineModel() {
     return {Cylinder(0.17f, 0.7f, WALNUT, 8), Each(3, [](int i) {
                 const float radius = 1.0f - 0.23f * i;
                 return Model{Cone(radius, 0.06f, 1.1f, Mix(FOREST, TEAL, 0.3f), 10),
-                             Cone(radius * 0.8f, 0.07f, 0.86f, WHITE, 10).Up(0.3f)}
+                             When(i == 2, Cone(radius * 0.75f, 0.02f, 0.85f, WHITE, 10).Up(0.34f)),
+                             Ellipsoid({0.3f * radius, 0.12f, 0.24f * radius}, WHITE, 6)
+                                 .Pitch(45)
+                                 .At(0, 0.3f, 0.72f * radius)
+                                 .Around(4)
+                                 .Yaw(40.0f * i)}
                     .Up(0.55f + 0.66f * i);
             })};
 }
@@ -26,8 +31,8 @@ Model TopiaryModel(Color pot) {
 
 Model LavenderModel() {
     const Model spike = Cone(0.075f, 0.03f, 0.36f, PURPLE, 4).Faded(LILAC).Up(0.26f);
-    const Model clump{Dome(0.38f, 0.42f, Mix(GREEN, SLATE, 0.4f), 7).Faded(PURPLE), spike.Pitch(36).Around(5),
-                      spike.Up(0.08f)};
+    const Model clump{Dome(0.38f, 0.42f, Mix(GREEN, LILAC, 0.5f), 7).Faded(Lighter(PURPLE, 0.2f)),
+                      spike.Pitch(36).Around(5), spike.Up(0.08f)};
     return clump.Row(3, {0.66f, 0, 0});
 }
 

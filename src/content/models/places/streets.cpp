@@ -1,7 +1,6 @@
 #include "content/models/places/streets.h"
 
 #include "content/kit/shapes.h"
-#include "content/models/places/gardens.h"
 
 using namespace palette;
 
@@ -24,7 +23,7 @@ Model WindowBand(Vec2 size, int count) {
 }
 
 Model Hull(float width, float length, Color paint) {
-    return Model{Cone(0.75f, 1, 0.5f, paint, 16), Torus(0.98f, 0.06f, WHITE).Up(0.5f), Disc(0.95f, PINE, 16).Up(0.51f)}
+    return Model{Cone(0.75f, 1, 0.5f, paint, 16), Torus(0.93f, 0.13f, paint).Up(0.5f), Disc(0.95f, PINE, 16).Up(0.51f)}
         .Scaled(width / 2, 1, length / 2)
         .Up(-0.08f);
 }
@@ -135,32 +134,4 @@ Model LifeguardChairModel() {
 Model TorchModel() {
     return {Cylinder(0.05f, 1.4f, KRAFT, 6), Cone(0.07f, 0.16f, 0.3f, OAK, 8).Up(1.3f),
             Lathe({{0, 1.55f}, {0.14f, 1.7f}, {0, 2.05f}}, ORANGE, 7).Faded(YELLOW)};
-}
-
-Model PianoModel(Style style) {
-    const Color wood = Darker(ThemeOf(style.stageId).wood, 0.25f);
-    const Model keys{RoundedBox({1.6f, 0.12f, 0.4f}, wood), Box({1.44f, 0.14f, 0.3f}, WHITE),
-                     Box({0.06f, 0.17f, 0.16f}, INK).Row(9, {0.15f, 0, 0}).At(0, 0, -0.05f)};
-    return {RoundedBox({1.6f, 1.25f, 0.45f}, wood).At(0, 0, -0.17f), keys.At(0, 0.6f, 0.2f),
-            Plate(0.5f, 0.34f, CREAM).At(0, 0.98f, 0.06f), PottedFlower(WHITE, ROSE).At(0.5f, 1.25f, -0.17f)};
-}
-
-Model FireplaceModel(Style style) {
-    return {RoundedBox({1.8f, 1.25f, 0.5f}, Mix(CORAL, WALNUT, 0.45f)).At(0, 0, -0.15f),
-            Plate(1.1f, 1.1f, INK, 0.4f).At(0, 0.42f, 0.1f), CampfireModel().Scaled(0.8f, 0.85f, 0.4f).At(0, 0, 0.2f),
-            RoundedBox({2, 0.14f, 0.65f}, ThemeOf(style.stageId).wood).At(0, 1.22f, -0.1f),
-            Model{Cylinder(0.05f, 0.25f, CREAM, 6), Sphere(0.05f, YELLOW, 5).Up(0.3f)}.Row(3, {0.6f, 0, 0}).Up(1.36f)};
-}
-
-Model ColumnModel() {
-    return {RoundedBox({0.6f, 0.2f, 0.6f}, CREAM), Cylinder(0.2f, 1.2f, WHITE, 12).Striped(CREAM, 12),
-            RoundedBox({0.55f, 0.14f, 0.55f}, GOLD).Up(1.15f), PottedFlower(GOLD, ROSE).Scaled(1.8f).Up(1.28f)};
-}
-
-Model RedCarpetModel() {
-    constexpr float CORNER = RED_CARPET_SIZE.x / 2 - 0.1f;
-    const Model post{Puck(0.12f, 0.08f, GOLD), Cylinder(0.035f, 0.65f, GOLD, 6), Sphere(0.07f, GOLD, 6).Up(0.68f)};
-    const Model rope = Capsule({CORNER, 0.6f, CORNER}, {0, 0.42f, CORNER}, 0.03f, WINE).Mirrored();
-    return {Slab({RED_CARPET_SIZE.x, 0.02f, RED_CARPET_SIZE.z}, RED, 0.15f),
-            Model{post.At(CORNER, 0, CORNER), rope}.Around(4)};
 }

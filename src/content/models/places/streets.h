@@ -2,7 +2,7 @@
 
 #include "content/models/facilities/style.h"
 
-// What stands in the streets, harbours and halls of the later restaurants. Vehicles and boats point to +z.
+// What stands in the streets and harbours of the later restaurants. Vehicles and boats point to +z.
 
 inline constexpr Vec2 CAMPER_SIZE{1.8f, 4};
 inline constexpr Vec2 BUS_SIZE{1.9f, 5.2f};
@@ -21,9 +21,3 @@ Model SurfboardModel(Color paint);
 Model LoungerModel(Color cloth);
 Model LifeguardChairModel();
 Model TorchModel();
-
-Model PianoModel(Style style);
-Model FireplaceModel(Style style);
-Model ColumnModel();
-inline constexpr Vec3 RED_CARPET_SIZE{1.6f, 1, 1.6f};
-Model RedCarpetModel();
