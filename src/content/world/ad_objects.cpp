@@ -39,9 +39,9 @@ Model MoneyModel(int kind, int moneyIndex) {
     return kind == 0 ? notes.Scaled(1.6f) : Model{Chest(OAK), notes.Up(0.6f)};
 }
 
-Model RideModel(int kind) { return kind == 0 ? SkateboardModel().Scaled(1.2f).Roll(20) : RideDuckModel(YELLOW); }
+Model RideModel(int kind) { return kind == 0 ? SkateboardModel().Scaled(1.35f).Roll(20) : RideDuckModel(YELLOW); }
 
-Model PackModel() { return BackpackModel(ORANGE).At(0, 0.3f, 0.13f).Yaw(180).Scaled(1.6f); }
+Model PackModel() { return BackpackModel(ORANGE).At(0, 0.3f, 0.13f).Yaw(180).Scaled(1.7f); }
 
 template <class Offer>
 Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 position, Color color,

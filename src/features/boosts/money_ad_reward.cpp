@@ -38,7 +38,7 @@ public:
     int Price() const { return _price; }
 
     static bool IsOnFloor(const Ref<Area>& pad) {
-        return pad && pad->gameObject->ActiveInHierarchy() && pad->maxCreateCost > 0;
+        return pad && pad->areaObject && pad->areaObject->ActiveInHierarchy() && pad->maxCreateCost > 0;
     }
 
 private:

@@ -50,7 +50,7 @@ void ShowCleaner() {
 
 void ShowAdObjects() {
     using enum BoostAreaType;
-    Vec3 place = Game().curPlayer->transform->Position() + Vec3(-0.5f, 0, 3.5f);
+    Vec3 place = Game().curPlayer->transform->Position() + Vec3(-4.5f, 0, -3.5f);
     for (const BoostAreaType type : {MoneyBoost, PlayerMoveSpeed, PlayerCapacity}) {
         const Ref<FloorOffer> offer = FloorOffers::Of(type).Nearest();
         offer->transform->SetPosition(place);

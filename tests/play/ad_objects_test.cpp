@@ -1,0 +1,207 @@
+// The offers of a rewarded ad that come by themselves: on the floor, on upgrade pads and in the HUD.
+#include "engine/ui/text_label.h"
+#include "features/boosts/ad_object_scheduler.h"
+#include "features/boosts/boost_gauges.h"
+#include "features/boosts/boost_popups.h"
+#include "features/boosts/boost_state.h"
+#include "features/boosts/bright_data_area.h"
+#include "features/boosts/data_sharing_offer.h"
+#include "features/boosts/floor_offers.h"
+#include "features/boosts/money_ad_reward.h"
+#include "features/boosts/money_boost_area.h"
+#include "game/session/one_time_flags.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage_switcher.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/small_popups.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/transition_manager.h"
+#include "world/player/player.h"
+#include "world/upgrades/upgrade_pad.h"
+
+namespace {
+
+using enum BoostAreaType;
+
+constexpr float LONGEST_FIRST_CYCLE = 92;
+constexpr double DAY = 24 * 3600;
+
+class AdObjects : public Play {
+protected:
+    void Launch(const PreparedSave& save = saves::OpenForBusiness().OnStage(1)) {
+        game.frameSeconds = 1 / 20.f;
+        game.Launch(save.WithoutGuide().WithJewels(0));
+        OneTimeFlags::VIPCustomerGuide.Set();
+        OneTimeFlags::VIPCarGuide.Set();
+        OneTimeFlags::WaitCounterTroubleGuide.Set();
+        WaitForDoors();
+    }
+
+    void WaitForDoors() {
+        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    }
+
+    Ref<BoostArea> Shown(BoostAreaType type) {
+        for (const Ref<BoostArea>& area : game.FindAll<BoostArea>())
+            if (area->boostAreaType == type) return area;
+        return {};
+    }
+
+    Ref<BoostArea> Await(BoostAreaType type, float limit = LONGEST_FIRST_CYCLE) {
+        game.RunUntil([&] { return bool(Shown(type)); }, limit);
+        return Shown(type);
+    }
+
+    void OpenPopupOf(const Ref<BoostArea>& area, EPopupView popup) {
+        game.StandOn(area);
+        game.RunUntil([=] { return Hud().Popups().IsActiveType(popup); }, 2);
+    }
+
+    static AdObjectScheduler& Scheduler() { return Game().AdObjects(); }
+    static BoostPopups& Popups() { return Hud().Area<BoostPopups>(); }
+};
+
+TEST_F(AdObjects, MoneyIsWorthTheDearestPadAndIsPaidOnceForTheAd) {
+    Launch();
+    const Ref<BoostArea> area = Await(MoneyBoost);
+    const int offered = Scheduler().moneyBoostReward;
+    int dearest = 0;
+    for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) dearest = std::max(dearest, pad->TotalCount());
+    EXPECT_GE(MoneyAdReward::GetMoneyADObjectReward(), dearest);
+    EXPECT_GT(offered, 0);
+
+    OpenPopupOf(area, EPopupView::MONEY);
+    const int before = game.Money();
+    game.Tap("MONEY/Ad");
+    game.WatchAd();
+    game.RunFor(5);
+    EXPECT_EQ(game.Money(), before + offered);
+    EXPECT_FALSE(Shown(MoneyBoost));
+    EXPECT_TRUE(game.CanSteer());
+}
+
+TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
+    Launch();
+    const float speed = CurPlayer().MoveSpeed();
+    OpenPopupOf(Await(PlayerMoveSpeed), EPopupView::MOVESPEED);
+    EXPECT_TRUE(game.Shows("180%"));
+    game.Tap("MOVESPEED/Ad");
+    game.CloseAd();
+    EXPECT_EQ(CurPlayer().MoveSpeed(), speed);
+    EXPECT_FALSE(Shown(PlayerMoveSpeed));
+
+    Await(PlayerMoveSpeed, 61);
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::MOVESPEED); }, 2);
+    game.Tap("MOVESPEED/Ad");
+    game.WatchAd();
+    EXPECT_FLOAT_EQ(CurPlayer().MoveSpeed(), speed * 1.8f);
+    EXPECT_TRUE(CurPlayer().moveSpeedBoostObject->ActiveSelf());
+    EXPECT_TRUE(Hud().Area<BoostGauges>().playerMoveSpeedBoostGauge->IsShown());
+
+    Game().Boosts().Cur().playerMoveSpeed.timer = 1;
+    Await(PlayerMoveSpeed, 2);
+    EXPECT_EQ(CurPlayer().MoveSpeed(), speed);
+}
+
+TEST_F(AdObjects, AnObjectWaitsUnderItsPopupAndJewelsPayForIt) {
+    Launch();
+    // The camera first shows what to build.
+    game.RunFor(5);
+    const int capacity = CurPlayer().MaxCount();
+    Scheduler().StartADObjectCheck(ADObject::Capacity);
+    const Ref<BoostArea> area = Await(PlayerCapacity, 1);
+    OpenPopupOf(area, EPopupView::CAPACITY);
+    game.RunFor(area->remainTime + 1);
+    ASSERT_TRUE(area->IsShown());
+
+    Game().Wallets().SetJewel(4);
+    game.Tap("CAPACITY/Jewel");
+    EXPECT_EQ(Game().Wallets().Jewel(), 1);
+    EXPECT_GT(CurPlayer().MaxCount(), capacity);
+    EXPECT_FALSE(area->IsShown());
+}
+
+TEST_F(AdObjects, TheCyclesOutliveACapacityCallAndAStageSwitch) {
+    Launch(saves::OpenForBusiness().OnStage(1));
+    Scheduler().StartADObjectCheck(ADObject::MoveSpeed);
+    const Ref<BoostArea> first = Await(PlayerMoveSpeed, 1);
+    Scheduler().StartADObjectCheck(ADObject::Capacity);
+    EXPECT_NEAR(game.RunUntil([&] { return !first->IsShown(); }, 61), 60, 0.5);
+    EXPECT_NEAR(game.RunUntil([&] { return first->IsShown(); }, 61), 60, 0.5);
+
+    for (const int stageId : {0, 1}) {
+        ASSERT_TRUE(Game().Switcher().StageChange(stageId));
+        game.RunUntil([=] { return Game().StageId() == stageId; });
+        WaitForDoors();
+    }
+    Await(PlayerMoveSpeed, 125);
+    Await(MoneyBoost, 125);
+}
+
+TEST_F(AdObjects, MoneyIsCalledOnlyForAnEmptyWalletAndANearlyPaidPad) {
+    Launch();
+    const struct {
+        int money;
+        bool paid;
+        float rate;
+        bool isCalled;
+    } cases[] = {
+        {1, true, 10, false}, {0, false, 10, false}, {0, true, 0, false}, {0, true, 20.5f, false}, {0, true, 20, true}};
+    for (const auto& [money, paid, rate, isCalled] : cases) {
+        Game().Wallets().SetMoney(money);
+        Scheduler().CheckCallMoneyADObject(paid, rate);
+        game.Step(3);
+        EXPECT_EQ(bool(Shown(MoneyBoost)), isCalled) << money << ' ' << paid << ' ' << rate;
+    }
+}
+
+TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSeconds) {
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    const auto offersAd = [&] {
+        return std::ranges::any_of(game.FindAll<UpgradePad>(), [](const auto& pad) { return pad->isADArea; });
+    };
+    ASSERT_FALSE(game.FindAll<UpgradePad>().empty());
+    game.RunUntil(offersAd, 62);
+    EXPECT_NEAR(game.RunUntil([&] { return !offersAd(); }, 16), 15, 0.5);
+}
+
+TEST_F(AdObjects, TheRoutinesThatTheGameLeavesUnstartedWork) {
+    Launch();
+    Game().StartRoutine("SpeedCapacityBoostADObjectCheck", Scheduler().SpeedCapacityBoostADObjectCheck(0));
+    Game().StartRoutine("FoodEatSpeedBoostADUICheck", Scheduler().FoodEatSpeedBoostADUICheck());
+    game.RunFor(1);
+    game.Tap(Popups().foodEatSpeedBoostADButton->button);
+    game.WatchAd();
+    EXPECT_EQ(Game().Boosts().CurFoodEatSpeedBoost(), 0.5f);
+    Await(PlayerCapacity, 61);
+
+    // With nobody hired and the meals quick already, only the price is left to offer.
+    game.RunUntil([] { return Popups().playerPriceUpBoostADButton->IsShown(); }, 65);
+    EXPECT_NEAR(game.RunUntil([] { return !Popups().playerPriceUpBoostADButton->IsShown(); }, 16), 15, 0.5);
+}
+
+TEST_F(AdObjects, DataSharingIsAskedForEveryThirdDayAndRewardedOnce) {
+    Launch();
+    const auto asksAfter = [&](double days) {
+        game.AdvanceCalendar(days * DAY);
+        Hud().Notices().brightDataOfferType = EOfferId::None;
+        Game().StartRoutine("Daily", DataSharingOffer::BrightDataNextDayPopupCoroutine());
+        game.RunUntil([] { return !Game().IsRoutineRunning("Daily"); }, 310);
+        return Hud().Notices().brightDataOfferType == EOfferId::br_popup;
+    };
+    game.frameSeconds = 0.25f;
+    EXPECT_EQ((std::array{asksAfter(0), asksAfter(1), asksAfter(2), asksAfter(1)}),
+              (std::array{false, true, false, true}));
+
+    Game().StartRoutine("BrightDataAreaCheck", DataSharingOffer::BrightDataAreaCheck(true));
+    game.Step();
+    EXPECT_EQ(game.FindAll<BrightDataArea>().size(), 1u);
+    EXPECT_EQ(DataSharingOffer::BrightdataCheckCount(), 1);
+    for (int time = 0; time < 2; ++time) DataSharingOffer::GetBrightDataReward(CurPlayer().transform);
+    EXPECT_EQ(Game().Wallets().Jewel(), 3);
+    game.RunUntil([] { return !Game().IsRoutineRunning("BrightDataAreaCheck"); }, 61);
+}
+
+}  // namespace
