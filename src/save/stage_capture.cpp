@@ -28,11 +28,17 @@ namespace {
 
 using Record = InstanceSaveData;
 
-// One entry for each object.
+constexpr std::string_view CONTEXT = "[GameManager.SaveInstanceData]";
+
+// One entry for each object, a neutral one for an object that is gone or cannot be read, so that the others keep their
+// places.
 template <class Entry, class T, class Read>
 void Collect(std::vector<Entry>& entries, const std::vector<Ref<T>>& objects, Read read, const Entry& neutral = {}) {
     entries.clear();
-    for (const Ref<T>& object : objects) entries.push_back(object ? std::invoke(read, *object) : neutral);
+    for (const Ref<T>& object : objects) {
+        Entry& entry = entries.emplace_back(neutral);
+        if (object) Guarded(CONTEXT, [&] { entry = std::invoke(read, *object); });
+    }
 }
 
 int CountOf(const auto& items) { return static_cast<int>(items.size()); }
@@ -119,12 +125,15 @@ void CaptureStations(const StageObjectLists& objects, Record& record, int zone) 
     record.zoneMachineType[zone].Clear();
     record.zoneMachinePurchasedType[zone].Clear();
     for (const Ref<CoffeeMachine>& machine : objects.zoneCoffeeMachines[zone]) {
+        // Keyed by the machine's number, so one that cannot be read takes no other's place.
         if (!machine) continue;
-        const CoffeeMachineNode& node = *machine->node;
-        const int number = node.MachineNumber();
-        record.zoneMachineGrade[zone][number] = node.grade;
-        record.zoneMachineType[zone][number] = TypesByGrade(node);
-        record.zoneMachinePurchasedType[zone][number] = node.purchasedType;
+        Guarded(CONTEXT, [&] {
+            const CoffeeMachineNode& node = *machine->node;
+            const int number = node.MachineNumber();
+            record.zoneMachineGrade[zone][number] = node.grade;
+            record.zoneMachineType[zone][number] = TypesByGrade(node);
+            record.zoneMachinePurchasedType[zone][number] = node.purchasedType;
+        });
     }
 }
 

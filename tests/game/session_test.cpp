@@ -17,6 +17,8 @@
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
+#include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/cut_scenes/on_boarding_cafe_open.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/items/item.h"
@@ -43,6 +45,17 @@ protected:
             const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
             return arrow && Length(WithY(arrow->transform->Position() - target.transform->Position(), 0)) < 2.5f;
         });
+    }
+
+    // Takes the starting money and pays for the door.
+    Ref<DoorCreateArea> PayTheDoor() {
+        const Ref<DoorCreateArea> door = game.Find<DoorCreateArea>();
+        game.StandOn(FirstPile());
+        game.RunUntil([&] { return game.Money() > 0; });
+        game.StandOn(door);
+        game.RunUntil([&] { return door->IsBuilt(); });
+        game.RunUntil([] { return !CafeOpening::IsPlaying() && !GameCamera().IsFocusing(); });
+        return door;
     }
 
     void SwitchTo(int stageId) {
@@ -81,6 +94,52 @@ TEST_F(Session, TheGuideLeadsFromThePileThroughTheOpeningToTheFirstTable) {
     game.RunUntil([&] { return !GameCamera().IsFocusing() && framed(Place()); });
     EXPECT_EQ(Game().Flow().stageFlowIndex.at(0), 2);
     EXPECT_GT(Game().Flow().stageProgress, 0);
+}
+
+TEST_F(Session, ADoorWithoutItsCutSceneAppearsAllTheSame) {
+    game.Launch();
+    Game().curStage->doorDirectionType = DoorDirection::Unknown;
+    EXPECT_TRUE(PayTheDoor()->IsBuilt());
+    EXPECT_EQ(Step(), GuideStep::Create_Table1);
+    EXPECT_TRUE(GameCamera().camera->IsEnabled());
+}
+
+TEST_F(Session, ADoorWithNoCutSceneAtAllAppearsAllTheSame) {
+    game.Launch();
+    game.Find<DoorCreateArea>()->onBoarding = {};
+    EXPECT_TRUE(PayTheDoor()->IsBuilt());
+    EXPECT_EQ(Step(), GuideStep::Create_Table1);
+}
+
+TEST_F(Session, AVisitorWithNoPileToWalkUpToLeavesTheSceneAtOnce) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    Game().curStage->stageObjects[0].moneyAreas.clear();
+    bool ended = false;
+    Singletons::directionManager()->Play({Game().curStage, [&] { ended = true; }});
+    game.RunUntil([&] { return ended; });
+    EXPECT_FALSE(Singletons::directionManager()->IsDirecting());
+    EXPECT_TRUE(GameCamera().EnableFocus());
+}
+
+TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    pile->moneyValueOffset = 10;
+    pile->AddMoneyCount(25);
+    pile->AddMoneyCount(7);
+    EXPECT_EQ(pile->MoneyCountForData(), 3);
+    game.RunFor(1);
+    EXPECT_EQ(pile->MoneyVisualCount(), 3);
+    const int before = game.Money();
+    game.StandOn(pile);
+    game.RunUntil([&] { return !pile->HasMoney(); });
+    EXPECT_EQ(game.Money() - before, 32 * Game().CurStageData()->money_unit);
+
+    Game().Wallets().SetMoney(MOST - 5);
+    pile->AddMoneyCount(MOST);
+    game.RunFor(1);
+    game.RunUntil([&] { return !pile->HasMoney(); });
+    EXPECT_EQ(game.Money(), MOST);
 }
 
 TEST_F(Session, KeysAndFingerSteerTheCameraFollowsAndFacilitiesBlock) {

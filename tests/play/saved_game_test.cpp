@@ -5,6 +5,7 @@
 #include "features/progression/star_level_helper.h"
 #include "game/flow/flow_progress.h"
 #include "game/flow/flow_reconciler.h"
+#include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -18,6 +19,7 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/service/counter_node.h"
+#include "world/workers/worker.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -46,7 +48,7 @@ protected:
 };
 
 TEST_F(SavedGame, TheStageComesBackAsItWasLeft) {
-    game.Launch(saves::OpenForBusiness().WithoutGuide().WithMoney(70));
+    game.Launch(saves::OpenForBusiness().WithoutGuide().WithMoney(70).WithWorkers(2));
     {
         const StageObjectLists& objects = Game().Objects();
         Counter& counter = *objects.zoneCounters[0].at(0);
@@ -82,6 +84,35 @@ TEST_F(SavedGame, TheStageComesBackAsItWasLeft) {
     EXPECT_FALSE(objects.zoneTableAreas[0].at(1)->IsBuilt());
     EXPECT_EQ(CurPlayer().ItemCount(), 2);
     EXPECT_LT(distance(CurPlayer().transform->Position(), position), 0.05f);
+    EXPECT_EQ(Game().Levels().zoneWorkerCount[0], 2);
+    EXPECT_EQ(std::ranges::count_if(Game().curStage->zoneWorkers[0].workers,
+                                    [](const Ref<Worker>& worker) { return worker->gameObject->ActiveSelf(); }),
+              2);
+}
+
+TEST_F(SavedGame, TheGuideGoesOnFromItsStep) {
+    game.Launch(saves::OpenForBusiness());
+    game.RunUntil([] { return Guides().guideIndex > ToInt(GuideStep::Wait_Customer); }, 60);
+    const int step = Guides().guideIndex;
+    game.Relaunch();
+    EXPECT_EQ(Guides().guideIndex, step);
+    EXPECT_TRUE(Guides().CurrentGuide());
+}
+
+TEST_F(SavedGame, AFacilityThatCannotBeReadKeepsItsPlaceAndTheRestIsSaved) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    Counter& counter = *Game().Objects().zoneCounters[0].at(0);
+    const Ref<CounterNode> node = counter.node;
+    counter.node = {};
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    Game().Saves().SaveInstanceData();
+    counter.node = node;
+
+    const InstanceSaveData& record = Game().CurInstanceData();
+    EXPECT_EQ(record.zoneCounterGrade[0].size(), Game().Objects().zoneCounters[0].size());
+    EXPECT_EQ(record.zoneCounterGrade[0].at(0), Node::NOT_BUILT);
+    EXPECT_EQ(record.playerItems, std::vector{ItemType::EmptyCup});
+    EXPECT_GE(game.log.TakeErrors("[GameManager.SaveInstanceData]"), 1);
 }
 
 TEST_F(SavedGame, PickUpsAreSavedASecondLaterAndAQuietMinuteIsSavedToo) {
