@@ -1,10 +1,12 @@
 // A wrong table mostly fails in silence, so the shipped ones are held against what the code assumes of them.
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <set>
 
 #include "content/content.h"
 #include "content/world/tuning.h"
+#include "engine/io/json.h"
 #include "features/events/reward_helper.h"
 #include "features/staff/staff_room_inst.h"
 #include "framework/gameplay/stage_item_helper.h"
@@ -15,6 +17,7 @@
 #include "statics/events/sales_challenge_tables.h"
 #include "statics/locale.h"
 #include "statics/progression/battle_path_data.h"
+#include "statics/progression/player_total_upgrade_data.h"
 #include "statics/progression/quest_tables.h"
 #include "statics/progression/star_level_tables.h"
 #include "statics/remote_config/remote_config.h"
@@ -47,6 +50,50 @@ testing::AssertionResult CountsFrom(int first, const std::vector<int>& numbers) 
 }
 
 bool IsText(std::string_view key) { return DataBase::ContainsKey<Locale>(key); }
+
+// A shipped table as its text holds it. A cell that is left out reads as 0.
+struct TableText {
+    Json header;
+    std::vector<Json> rows;
+
+    static TableText Of(std::string_view name) {
+        const Json manifest = ParseJson(Helper::StaticVersions()).value();
+        const Json table = ParseJson(Helper::LoadData(name, JsonGet<int>(manifest, name)).value()).value();
+        return {table.at(0), std::vector<Json>(table.begin() + 1, table.end())};
+    }
+
+    static int Cell(const Json& row, const std::string& column) { return JsonGet<int>(row, column); }
+
+    std::vector<int> Column(const std::string& column) const {
+        std::vector<int> cells;
+        for (const Json& row : rows) cells.push_back(Cell(row, column));
+        return cells;
+    }
+
+    // The rows by the value of a column, in table order.
+    std::map<int, std::vector<const Json*>> GroupedBy(const std::string& column) const {
+        std::map<int, std::vector<const Json*>> groups;
+        for (const Json& row : rows) groups[Cell(row, column)].push_back(&row);
+        return groups;
+    }
+
+    // A reader that files rows by these columns keeps only one of those that share their values.
+    testing::AssertionResult Distinct(std::initializer_list<std::string> columns) const {
+        std::set<std::vector<int>> seen;
+        for (const Json& row : rows) {
+            std::vector<int> values;
+            for (const std::string& column : columns) values.push_back(Cell(row, column));
+            if (!seen.insert(values).second) return testing::AssertionFailure() << "repeated " << row.dump();
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+std::vector<int> CellsOf(const std::vector<const Json*>& rows, const std::string& column) {
+    std::vector<int> cells;
+    for (const Json* row : rows) cells.push_back(TableText::Cell(*row, column));
+    return cells;
+}
 
 // A repeat that a row class refuses, or a row that is missing, logs an error and so fails these tests.
 class ShippedTables : public EngineTest {
@@ -307,6 +354,181 @@ TEST_F(ShippedTables, ShopAndPrizes) {
         EXPECT_TRUE(CountsFrom(0, places));
         EXPECT_TRUE(RouletteRewardData::GetReplaceDatas(wheel->reward_group_id));
     }
+}
+
+TEST_F(ShippedTables, OnlyTablesWithAnIdOrKeyAreIndexedAndEveryRowIsFiled) {
+    const std::pair<const char*, const char*> indexed[] = {
+        {"StageData", "id"},        {"DISWPData", "id"},
+        {"QuestCondition", "id"},   {"RealEventQuestCondition", "id"},
+        {"StaffRoomData", "id"},    {"Skin", "id"},
+        {"Decoration", "id"},       {"DeliveryRewardData", "id"},
+        {"StageObjectData", "key"}, {"RemoteConfig", "key"},
+        {"Locale", "key"}};
+    for (const auto& [name, column] : indexed) {
+        SCOPED_TRACE(name);
+        const TableText table = TableText::Of(name);
+        ASSERT_TRUE(table.header.contains(column));
+        for (const Json& row : table.rows)
+            EXPECT_TRUE(column == std::string_view("id") ? TableText::Cell(row, "id") >= 1
+                                                         : !JsonGet<std::string>(row, "key").empty())
+                << row.dump();
+    }
+    std::vector<std::string_view> order;
+    const JsonRecord manifest = JsonRecord::Parse(Helper::StaticVersions()).value();
+    for (const JsonRecord::Member& table : manifest.Members()) order.push_back(table.name);
+    // A member of staff reads the steps of its grade as its row is parsed.
+    EXPECT_LT(std::ranges::find(order, "StaffUpgradeData"), std::ranges::find(order, "StaffData"));
+}
+
+TEST_F(ShippedTables, StageObjectsNameTheirStageAndGroupsThatExist) {
+    const TableText objects = TableText::Of("StageObjectData");
+    const std::regex keyForm("Stage_(\\d+)_\\w+");
+    for (const Json& row : objects.rows) {
+        std::smatch parts;
+        const std::string key = JsonGet<std::string>(row, "key");
+        ASSERT_TRUE(std::regex_match(key, parts, keyForm)) << key;
+        const int stage = std::stoi(parts[1]);
+        EXPECT_TRUE((stage >= 1 && stage <= MAIN_STAGE_COUNT) || stage == 1001) << key;
+    }
+
+    std::vector<std::string> names = {"Counter",
+                                      "DriveThru",
+                                      "PackageTable",
+                                      "HR",
+                                      "PlayerUpgrade",
+                                      "WorkerMoveSpeed",
+                                      "WorkerCapacity",
+                                      "WorkerEmployment",
+                                      "PlayerMoveSpeed",
+                                      "PlayerCapacity",
+                                      "PriceUp",
+                                      "Zerazo_Price",
+                                      "ZerazoPackage_Price",
+                                      "OfflinePlus",
+                                      "RestRoom",
+                                      "Kiosk",
+                                      "SkinRoom"};
+    for (int n = 1; n <= 13; ++n) names.push_back(Format("Table_{0}", n));
+    for (int n = 1; n <= 10; ++n) names.push_back(Format("District_{0}", n));
+    for (int n = 1; n <= 3; ++n) names.push_back(Format("CoffeeMachine_{0}", n));
+    for (const char* second :
+         {"Counter", "Zerazo_Price", "ZerazoPackage_Price", "CoffeeMachine_1", "CoffeeMachine_2", "CoffeeMachine_3"})
+        names.push_back(Format("Expand_{0}", second));
+    for (int n = 1; n <= 8; ++n) names.push_back(Format("Expand_Table_{0}", n));
+    for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1001})
+        for (const std::string& name : names)
+            if (stage <= MAIN_STAGE_COUNT || !name.starts_with("Expand_"))
+                EXPECT_TRUE(DataBase::ContainsKey<StageObjectData>(Format("Stage_{0}_{1}", stage, name)))
+                    << stage << " " << name;
+
+    for (const auto& [suffix, infix] : {std::pair("", ""), std::pair("2", "_2")}) {
+        SCOPED_TRACE(Format("variant '{0}'", suffix));
+        const TableText costs = TableText::Of(Format("StageObjectCostData{0}", suffix));
+        const TableText abilities = TableText::Of(Format("StageObjectAbilityData{0}", suffix));
+        EXPECT_TRUE(costs.Distinct({"group_id", "level"}));
+        EXPECT_TRUE(abilities.Distinct({"group_id", "type"}));
+        for (const auto& [group, rows] : costs.GroupedBy("group_id")) {
+            EXPECT_NE(group, 0) << "a blank row would join this group";
+            EXPECT_TRUE(CountsFrom(0, CellsOf(rows, "level"))) << group;
+            EXPECT_THAT(CellsOf(rows, "type_1"), Each(testing::AnyOf(1, 2))) << group;
+        }
+        const auto abilityGroups = abilities.GroupedBy("group_id");
+        for (const auto& [group, rows] : abilityGroups) {
+            EXPECT_NE(group, 0);
+            EXPECT_TRUE(CountsFrom(0, CellsOf(rows, "type"))) << group;
+        }
+        const auto costGroups = costs.GroupedBy("group_id");
+        for (const Json& row : objects.rows) {
+            SCOPED_TRACE(JsonGet<std::string>(row, "key"));
+            EXPECT_TRUE(costGroups.contains(TableText::Cell(row, Format("cost_group{0}_id", infix))));
+            for (int grade = 0; grade < StageObjectData::GRADE_COUNT; ++grade)
+                if (const int group = TableText::Cell(row, Format("ability_group{0}_level{1}_id", infix, grade)))
+                    EXPECT_TRUE(abilityGroups.contains(group)) << group;
+        }
+    }
+}
+
+TEST_F(ShippedTables, LevelTablesGiveEveryLevelItsOwnValues) {
+    for (const char* name : {"PlayerTotalUpgradeData", "PlayerTotalEventUpgradeData"}) {
+        SCOPED_TRACE(name);
+        const TableText table = TableText::Of(name);
+        EXPECT_TRUE(CountsFrom(0, table.Column("level")));
+        // Below 1, the built-in default of the level would stand in.
+        for (const char* column : {"capacity", "capacity_cost", "price_cost", "speed_cost"})
+            EXPECT_THAT(table.Column(column), Each(testing::Ge(1))) << column;
+        for (const Json& row : table.rows) EXPECT_GT(JsonGet<float>(row, "speed"), 0);
+    }
+    EXPECT_EQ(PlayerTotalUpgradeData::GetMaxUpgradeCount() + 1,
+              std::ssize(TableText::Of("PlayerTotalUpgradeData").rows));
+
+    const TableText interstitials = TableText::Of("InterstitialDynamicInterval");
+    EXPECT_TRUE(interstitials.Distinct({"day", "order"}));
+    const auto days = interstitials.GroupedBy("day");
+    std::vector<int> playDays;
+    for (const auto& [day, steps] : days) {
+        playDays.push_back(day);
+        EXPECT_TRUE(CountsFrom(1, CellsOf(steps, "order"))) << day;
+    }
+    EXPECT_TRUE(CountsFrom(1, playDays));
+}
+
+TEST_F(ShippedTables, QuestsAndChallengesStepInOrderAndNameTheirGoals) {
+    const TableText goalTable = TableText::Of("QuestCondition"),
+                    realGoalTable = TableText::Of("RealEventQuestCondition");
+    const auto goals = goalTable.GroupedBy("id");
+    for (const auto& [goal, rows] : goals) EXPECT_TRUE(IsText(JsonGet<std::string>(*rows.at(0), "name_key"))) << goal;
+    const TableText eventQuests = TableText::Of("QuestForEventStage");
+    EXPECT_TRUE(eventQuests.Distinct({"stage_id", "order"}));
+    for (int goal : eventQuests.Column("condition")) {
+        EXPECT_THAT(goal, testing::AnyOf(1000, 1001, 1002, 1003, 1100, 1200));
+        EXPECT_TRUE(goals.contains(goal)) << goal;
+    }
+    const auto realGoals = realGoalTable.GroupedBy("id");
+    for (const auto& [goal, rows] : realGoals) EXPECT_TRUE(IsText(JsonGet<std::string>(*rows.at(0), "name_key")));
+    for (int goal : TableText::Of("RealEventQuest").Column("condition")) {
+        EXPECT_EQ(goal, 1000);
+        EXPECT_TRUE(realGoals.contains(goal));
+    }
+
+    const TableText rolling = TableText::Of("RollingQuestData");
+    EXPECT_TRUE(rolling.Distinct({"quest_type", "tier"}));
+    EXPECT_THAT(rolling.Column("quest_type"), Each(testing::AllOf(testing::Ge(1), testing::Le(5))));
+    EXPECT_THAT(rolling.Column("tier"), Each(testing::AllOf(testing::Ge(1), testing::Le(3))));
+
+    EXPECT_TRUE(TableText::Of("SalesChallengeGaugeRewardData").Distinct({"data_type", "order"}));
+    const TableText ranks = TableText::Of("SalesChallengeRankRewardData");
+    EXPECT_TRUE(ranks.Distinct({"data_type", "order"}));
+    const int sharedFrom = RemoteConfigHelper::GetToInt("AB_SC_R_TH");
+    for (const auto& [type, steps] : ranks.GroupedBy("data_type")) {
+        EXPECT_GE(sharedFrom, 1);
+        EXPECT_LE(sharedFrom, std::ssize(steps)) << type;
+    }
+}
+
+TEST_F(ShippedTables, PrizesAndSwitchesUseOnlyWhatTheirReadersKnow) {
+    for (const Json& row : TableText::Of("Skin").rows) {
+        for (const char* column : {"ability_type_0{0}", "unlock_ability_type_0{0}"}) {
+            std::vector<int> kinds;
+            for (int slot = 1; slot <= 3; ++slot)
+                if (const int kind = TableText::Cell(row, Format(column, slot))) kinds.push_back(kind);
+            EXPECT_EQ(std::set(kinds.begin(), kinds.end()).size(), kinds.size()) << row.dump();
+        }
+    }
+    const std::set<int> withIcons = {1, 2, 4, 101, 102, 103, 104, 105, 106, 1001};
+    for (int reward : TableText::Of("DeliveryRewardData").Column("reward_type"))
+        EXPECT_TRUE(withIcons.contains(reward)) << reward;
+    const TableText wheels = TableText::Of("RouletteData");
+    EXPECT_THAT(wheels.Column("roulette_type"), Each(testing::AnyOf(0, 1)));
+    EXPECT_THAT(wheels.Column("cost_type"), Each(testing::AnyOf(0, 1)));
+    const TableText prizes = TableText::Of("RouletteRewardData");
+    for (const auto& [group, slots] : prizes.GroupedBy("group_id"))
+        EXPECT_EQ(std::ranges::count_if(CellsOf(slots, "order"), [](int order) { return order < 0; }), 1) << group;
+
+    // A switch that is read as a whole number reads "1.0" as 0.
+    const std::regex fraction("-?\\d*\\.\\d*");
+    for (const RemoteConfig* row : GetValues<RemoteConfig>(TYPE_BY::KEY))
+        if (row->key != "AB_SC_BUFF" && row->key != "PD_INTERVAL")
+            EXPECT_FALSE(std::regex_match(row->value, fraction)) << row->key << " = " << row->value;
 }
 
 }  // namespace
