@@ -373,6 +373,11 @@ TEST_F(ShippedTables, OnlyTablesWithAnIdOrKeyAreIndexedAndEveryRowIsFiled) {
                                                          : !JsonGet<std::string>(row, "key").empty())
                 << row.dump();
     }
+    // A language without its column would show the key.
+    const Json texts = TableText::Of("Locale").header;
+    for (const Field& language : FieldSet::Of(Locale()).All())
+        if (language.name != "id") EXPECT_TRUE(texts.contains(language.name)) << language.name;
+
     std::vector<std::string_view> order;
     const JsonRecord manifest = JsonRecord::Parse(Helper::StaticVersions()).value();
     for (const JsonRecord::Member& table : manifest.Members()) order.push_back(table.name);
