@@ -16,11 +16,29 @@ constexpr float FARTHEST_GROUND = 4;
 
 Vec3 WayTo(Vec3 place) { return WithY(place - CurPlayer().transform->Position(), 0); }
 
-Vec3 NextCorner(Vec3 goal) {
-    for (const Vec3& corner : NavMesh::CalculatePath(CurPlayer().transform->Position(), goal).corners)
-        if (Length(WayTo(corner)) > CORNER_DISTANCE) return corner;
-    return goal;
-}
+// The way to a goal, planned afresh only now and then: round an obstacle, two ways of nearly the same length can take
+// turns at every step, and the player would dither between them.
+class Route {
+public:
+    Vec3 NextCorner(Vec3 goal, float elapsed) {
+        if (elapsed >= _plannedAt + REPLAN_SECONDS || Length(goal - _goal) > ARRIVAL_DISTANCE) {
+            _corners = NavMesh::CalculatePath(CurPlayer().transform->Position(), goal).corners;
+            _goal = goal;
+            _plannedAt = elapsed;
+            _next = 0;
+        }
+        while (_next < _corners.size() && Length(WayTo(_corners[_next])) <= CORNER_DISTANCE) ++_next;
+        return _next < _corners.size() ? _corners[_next] : goal;
+    }
+
+private:
+    static constexpr float REPLAN_SECONDS = 1;
+
+    std::vector<Vec3> _corners;
+    std::size_t _next = 0;
+    Vec3 _goal{0, 0, 0};
+    float _plannedAt = -REPLAN_SECONDS;
+};
 
 // Where nothing covers the joystick.
 std::optional<Vec2> ThumbRest() {
@@ -31,8 +49,8 @@ std::optional<Vec2> ThumbRest() {
     return std::nullopt;
 }
 
-Vec2 ThumbFor(Vec3 goal) {
-    const Vec3 way = Euler(0, -GameCamera().GetRotation().y, 0) * Normalized(WayTo(NextCorner(goal)));
+Vec2 ThumbFor(Vec3 goal, Vec3 corner) {
+    const Vec3 way = Euler(0, -GameCamera().GetRotation().y, 0) * Normalized(WayTo(corner));
     const float push = Clamp(Length(WayTo(goal)) / SLOWING_DISTANCE, SLOWEST_PUSH, 1);
     const RectTransform& base = *Stick().background;
     return base.LocalToScreen(Vec2(way.x, way.z) * push * base.Size() / 2.f);
@@ -42,6 +60,7 @@ Vec2 ThumbFor(Vec3 goal) {
 
 void GameDriver::WalkTo(Vec3 place, Where where) {
     bool isDown = false;
+    Route route;
     for (float elapsed = 0; elapsed < USUAL_LIMIT; elapsed += frameSeconds) {
         // Something may be built on the spot while the player is on the way.
         const std::optional<Vec3> goal = NavMesh::SamplePosition(WithY(place, 0), FARTHEST_GROUND);
@@ -51,7 +70,7 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
             return;
         }
         if (isDown && !GameCamera().IsAway() && Stick().background->gameObject->ActiveInHierarchy()) {
-            FingerMove(ThumbFor(*goal));
+            FingerMove(ThumbFor(*goal, route.NextCorner(*goal, elapsed)));
         } else if (std::exchange(isDown, false)) {
             FingerUp();
         } else if (CanSteer()) {
