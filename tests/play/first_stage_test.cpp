@@ -1,9 +1,12 @@
 // Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
 #include "engine/navigation/nav_mesh.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_restorer.h"
 #include "support/play.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/world/order_balloon_manager.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/zones/table_area.h"
@@ -28,6 +31,14 @@ protected:
 TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     game.Launch();
     const double start = Time::Now();
+    std::vector<std::string> orders;
+    bool counterKeptUp = true;
+    game.afterFrame = [&] {
+        const CustomerOrderBalloon& balloon = Singletons::orderBalloonManager()->zoneCustomerOrderBalloon[0];
+        const std::string order = balloon.IsShown() ? std::string(balloon.orderText->Text()) : "";
+        if (orders.empty() || orders.back() != order) orders.push_back(order);
+        counterKeptUp &= Hud().Counters().itemCountText->Text() == Common::Helper::GetCountText(game.Money());
+    };
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Eat));
     EXPECT_LT(Time::Now() - start, 90);
     EXPECT_FALSE(SecondTable()->gameObject->ActiveInHierarchy());
@@ -38,6 +49,11 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
         game.WalkTo(guide.at(ToInt(stop)).transform->Position());
         game.RunFor(4);
     }
+    game.afterFrame = {};
+    // Each of the first three guests asks for one coffee, and the balloon goes when they pay.
+    const std::string coffee = "<sprite=1> 1";
+    EXPECT_EQ(orders, (std::vector<std::string>{"", coffee, "", coffee, "", coffee, ""}));
+    EXPECT_TRUE(counterKeptUp);
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Create_Table2));
     game.RunUntil([] { return SecondTable()->gameObject->ActiveInHierarchy(); });
 

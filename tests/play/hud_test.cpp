@@ -1,6 +1,8 @@
 #include "content/views/hud/hud.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "features/boosts/boost_state.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
@@ -13,7 +15,9 @@
 #include "ui/hud/areas/small_popups.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/kit/audio/user_options.h"
+#include "world/player/player.h"
 
 namespace {
 
@@ -28,6 +32,14 @@ protected:
 
     static bool IsOpen(EPopupView kind) { return Hud().Popups().IsActiveType(kind); }
     static WalletSet& Wallets() { return Game().Wallets(); }
+
+    // Whether a finger dragged up the screen still walks the chef, as nothing is left covering the floor.
+    bool Walks() {
+        const Vec3 start = CurPlayer().transform->Position();
+        const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
+        game.Drag(thumb, thumb + Vec2(0, 120), 0.6f);
+        return Distance(CurPlayer().transform->Position(), start) > 0.3f;
+    }
 };
 
 TEST_F(HudPlay, APriceButtonPaysOnlyWhatThePlayerHasAndNeverAtMax) {
@@ -55,6 +67,27 @@ TEST_F(HudPlay, APriceButtonPaysOnlyWhatThePlayerHasAndNeverAtMax) {
     EXPECT_EQ(bought, 1);
 }
 
+TEST_F(HudPlay, TheCountersFollowTheWalletsAtOnceAndARewardFliesIntoItsCounter) {
+    Wallets().SetMoney(12345);
+    EXPECT_EQ(Hud().Counters().itemCountText->Text(), Common::Helper::GetCountText(12345));
+    Wallets().SetMoney(7);
+    EXPECT_EQ(Hud().Counters().itemCountText->Text(), "7");
+
+    const Ref<CustomeCurrencyEffector> effector = Hud().moneyEffector;
+    const Ref<RectTransform> icon = effector->AbsorbCenterPoint;
+    int landed = 0;
+    float widest = 1;
+    effector->OnAbsorbParticle.Add(effector, [&] { ++landed; });
+    game.afterFrame = [&] { widest = std::max(widest, icon->LocalScale().x); };
+    RewardPopupManager::GetRewardOpen({ERewardType::Money}, {500});
+    game.RunUntil([] { return IsOpen(GET_REWARD); }, 2);
+    game.Tap("GetRewardPopup/Close");
+    game.RunFor(2);
+    EXPECT_EQ(landed, 5);
+    EXPECT_GT(widest, 1.05f);
+    EXPECT_EQ(icon->LocalScale(), Vec3(1));
+}
+
 TEST_F(HudPlay, PopupsAskedForTogetherShowInTurnAndTradeAsTheySay) {
     Wallets().SetTicket(4);
     Hud().Notices().OpenTicketExchangePopup();
@@ -71,6 +104,7 @@ TEST_F(HudPlay, PopupsAskedForTogetherShowInTurnAndTradeAsTheySay) {
     EXPECT_EQ(Wallets().Token(), 9);
     EXPECT_TRUE(Hud().tokenBox->ActiveInHierarchy());
     EXPECT_FALSE(Hud().IsAnyPopupOpen());
+    EXPECT_TRUE(Walks());
 }
 
 TEST_F(HudPlay, EveryPopupFitsItsTextsAndClosesByATap) {
@@ -92,6 +126,7 @@ TEST_F(HudPlay, EveryPopupFitsItsTextsAndClosesByATap) {
         game.RunUntil([] { return !Hud().IsAnyPopupOpen(); }, 3);
     }
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Walks());
 }
 
 TEST_F(HudPlay, NoRewardIsLostWhileItWaitsAndAForcedOneGoesFirst) {
@@ -124,12 +159,14 @@ TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
 TEST_F(HudPlay, SettingsApplyAtOnceAndSurviveARestart) {
     game.Tap("OpenSettings");
     game.Tap("Settings/Sound");
+    game.Tap("Settings/Haptic");
     game.Tap("Settings/Language");
     const Ref<Dropdown> language = game.Find<Dropdown>();
     const auto korean = std::ranges::find(language->Options(), "한국어") - language->Options().begin();
     game.Tap(language->GetComponentsInChildren<Toggle>().at(korean));
     game.Step();
     EXPECT_TRUE(game.Shows("설정"));
+    EXPECT_EQ(game.TextFaults(), std::vector<std::string>{});
     game.Tap("Settings/Close");
     EXPECT_FALSE(Hud().IsSettingOpen());
 
@@ -138,7 +175,8 @@ TEST_F(HudPlay, SettingsApplyAtOnceAndSurviveARestart) {
     game.Step(2);
     EXPECT_TRUE(game.Shows("설정"));
     EXPECT_FALSE(UserOptions::EnableSound());
-    EXPECT_TRUE(UserOptions::EnableHaptic());
+    EXPECT_FALSE(UserOptions::EnableHaptic());
+    EXPECT_EQ(game.TextFaults(), std::vector<std::string>{});
 }
 
 TEST_F(HudPlay, TheOfflineRewardHoldsItsPlainClaimBackForASecond) {

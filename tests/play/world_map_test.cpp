@@ -217,6 +217,20 @@ TEST_F(MapPlay, MakesRoomForTheStoreAndComesBack) {
     ExpectBackOnStage(0);
 }
 
+TEST_F(MapPlay, AStageSwitchForgetsTheScreensThatWaitedUnderneath) {
+    BeginWithSecondStage();
+    OpenMap();
+    ContentsStack::Push(EContents::Store);
+    AwaitDoors();
+    ASSERT_TRUE(Game().Switcher().StageChange(1));
+    AwaitDoors();
+    ExpectBackOnStage(1);
+
+    ContentsStack::Pop(EContents::Store);
+    AwaitDoors();
+    EXPECT_FALSE(WorldMap().IsShown());
+}
+
 TEST_F(MapPlay, AnEventStagesExitLeadsBackToTheStageThatWasLeft) {
     Begin(saves::OpenForBusiness().OnStage(1));
     // Any restaurant will do for the event.
