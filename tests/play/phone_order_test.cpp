@@ -90,6 +90,10 @@ TEST_F(PhoneOrderPlay, TheFirstCourierIsIntroducedServedAndPaysOnce) {
     const Ref<PhoneOrderCustomer> courier = Caller();
     const int wanted = courier->GetOrderItemCount(Food());
     EXPECT_GE(wanted, PhoneOrderManager::MENU_COUNT);
+    const Ref<SpecialOrderBalloonView> balloon = Balloons().zoneSpecialOrderBalloonView[0];
+    const std::string countdown = balloon->TMP_Timer->Text();
+    game.RunFor(1.5f);
+    EXPECT_NE(balloon->TMP_Timer->Text(), countdown);
 
     Bring(3);
     EXPECT_TRUE(IsOpen(PHONEORDER));
@@ -102,6 +106,7 @@ TEST_F(PhoneOrderPlay, TheFirstCourierIsIntroducedServedAndPaysOnce) {
     EXPECT_EQ(game.TextFaults(), std::vector<std::string>());
     const int before = game.Money(), value = TempDataManager::Load()->foodPrice;
     game.Tap("PHONEORDER/Get");
+    EXPECT_FALSE(balloon->gameObject->ActiveSelf());
     EXPECT_GT(value, 0);
     EXPECT_EQ(game.Money() - before, (value * 3 + 1) / 2);
     EXPECT_FALSE(IsOpen(PHONEORDER));

@@ -86,7 +86,9 @@ void AddJewelGuide(const HudLayers& hud, SmallPopups& area) {
     anywhere->targetGraphic = {};
     OnPress(anywhere, area, &SmallPopups::CloseJewelGuideUI);
 
-    view->top = Label(view, Key("JEWEL_GUIDE_TITLE"), TITLE.Sized(64).In(YELLOW)).Size(640, 90).At(0, 330);
+    const auto band = Row(view).Named("Title").On("Btn_Orange3").Size(560, 116).Pad({36, 4, 36, 14}).At(0, 340);
+    Label(band, Key("JEWEL_GUIDE_TITLE"), TITLE.Sized(56));
+    view->top = band;
     const auto middle = Column(view, 4).Named("Gift").At(0, 70);
     view->jewel = Showpiece(middle, "RewardJewel0", 280, PINK);
     view->jewelAmount = Label(middle, "0", NUMBER.Sized(80));
