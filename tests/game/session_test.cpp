@@ -16,9 +16,11 @@
 #include "ui/hud/ui_manager.h"
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/camera/my_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open.h"
+#include "world/player/cut_scenes/on_boarding_cafe_open_new_cam.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/items/item.h"
@@ -70,11 +72,13 @@ TEST_F(Session, TheGuideLeadsFromThePileThroughTheOpeningToTheFirstTable) {
     const Ref<TableArea> table = Game().Objects().zoneTableAreas[0].at(0);
     EXPECT_LT(Distance(Place(), FirstPile()->transform->Position()), 4);
     EXPECT_TRUE(ArrowIsOver(*FirstPile()));
+    EXPECT_TRUE(game.Shows("Pick up the money"));
 
     game.StandOn(FirstPile());
     game.RunUntil([&] { return game.Money() > 0; });
     EXPECT_EQ(Step(), GuideStep::Create_Door);
     EXPECT_TRUE(ArrowIsOver(*door));
+    EXPECT_TRUE(game.Eventually([&] { return game.Shows("Build the entrance"); }));
     EXPECT_FALSE(table->gameObject->ActiveInHierarchy());
 
     game.StandOn(door);
@@ -102,6 +106,25 @@ TEST_F(Session, ADoorWithoutItsCutSceneAppearsAllTheSame) {
     EXPECT_TRUE(PayTheDoor()->IsBuilt());
     EXPECT_EQ(Step(), GuideStep::Create_Table1);
     EXPECT_TRUE(GameCamera().camera->IsEnabled());
+}
+
+TEST_F(Session, OnAStageSeenFromTheOtherSideTheOpeningSwingsTheCameraRound) {
+    game.Launch(saves::NewGame().OnStage(4));
+    ASSERT_EQ(Game().CurStageData()->camera_angle, 135);
+    const int pitch = RoundToInt(GameCamera().myCamera->cameraAngle.x);
+    const Ref<DoorCreateArea> door = game.Find<DoorCreateArea>();
+    game.StandOn(FirstPile());
+    game.RunUntil([&] { return game.Money() > 0; });
+    game.StandOn(door);
+    game.RunUntil(OnBoarding_CafeOpen_NewCam::IsOnBoarding);
+    game.RunUntil([] { return !CafeOpening::IsPlaying(); });
+    EXPECT_TRUE(door->IsBuilt());
+    EXPECT_EQ(GameCamera().GetRotationY(), 135);
+    EXPECT_EQ(RoundToInt(GameCamera().myCamera->cameraAngle.x), pitch);
+    EXPECT_TRUE(CurPlayer().thisAgent->IsEnabled());
+    const Vec3 start = Place();
+    game.HoldKey(Key::W, 0.5f);
+    EXPECT_GT(Distance(Place(), start), 0.5f);
 }
 
 TEST_F(Session, ADoorWithNoCutSceneAtAllAppearsAllTheSame) {
@@ -159,8 +182,10 @@ TEST_F(Session, KeysAndFingerSteerTheCameraFollowsAndFacilitiesBlock) {
         game.HoldKey(key, 0.5f);
         EXPECT_GT(Distance(Place(), counter), 0.4f);
     }
+    // Down the screen lie the walls of the first room, with closed plots behind them.
     game.HoldKey(Key::S, 20);
     EXPECT_TRUE(CurPlayer().thisAgent->IsOnNavMesh());
+    EXPECT_GT(std::min(Place().x, Place().z), -0.5f) << Place().x << "," << Place().z;
 }
 
 TEST_F(Session, TheStackLeansWhileWalkingAndSpringsBack) {
