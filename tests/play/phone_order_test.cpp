@@ -5,6 +5,8 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_switcher.h"
+#include "platform/desktop/ads/ad_house.h"
+#include "services/ads/ads_helper.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/popup_view.h"
@@ -213,7 +215,14 @@ TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {
     Bring(Caller()->GetOrderItemCount(Food()));
     game.Tap("PHONEORDER/Ad");
     ASSERT_TRUE(IsPending());
+    // The ad closed early fails on a later frame, and the next one, with none to load, within the call.
+    AdHouse::Current().modes.mediation = AdServiceMode::NoFill;
     game.CloseAd();
+    game.RunFor(1);
+    ASSERT_FALSE(AdsHelper::RewardedVideo::IsAdReady());
+    game.Tap("PHONEORDER/Ad");
+    game.RunFor(0.5f);
+    ASSERT_TRUE(IsPending());
     game.Tap("PHONEORDER/Get");
     EXPECT_FALSE(IsPending());
 }
