@@ -1,4 +1,3 @@
-#include "content/world/amenities.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -8,6 +7,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "world/customers/amenities/goods_table.h"
 #include "world/customers/amenities/parking.h"
 #include "world/customers/amenities/parking_enforcement.h"
 #include "world/customers/amenities/rest_room.h"
@@ -30,12 +30,14 @@
 
 namespace {
 
-// The finished first stage, with nobody in it but those whom a test sends.
+// A finished stage, the first unless said otherwise, with nobody in it but those whom a test sends.
 class Guests : public Play {
 protected:
+    explicit Guests(int stageId = 0) : _stageId(stageId) {}
+
     void SetUp() override {
         game.frameSeconds = 1 / 30.f;
-        game.Launch(saves::AllBuilt());
+        game.Launch(saves::AllBuilt().OnStage(_stageId));
         Singletons::customerSpawner()->SpawnStop();
         Singletons::driveCarSpawner()->SpawnStop();
         for (const Ref<Customer>& customer : game.FindAll<Customer>()) customer->ReturnToPool();
@@ -45,7 +47,7 @@ protected:
         OneTimeFlags::TableSleepTroubleGuide.Set();
         counter = Objects().zoneCounters[0].at(0);
         table = Objects().zoneTables[0].at(0);
-        restRoom = Objects().restRoom.at(0);
+        if (!Objects().restRoom.empty()) restRoom = Objects().restRoom.at(0);
     }
 
     static StageObjectLists& Objects() { return Game().Objects(); }
@@ -58,9 +60,9 @@ protected:
     }
     void StepAside() { PutPlayerAt(Game().curStage->firstPosition); }
 
-    Ref<Customer> Arrive(Vec3 position, PoolKey kind = CustomerType::Customer) {
+    Ref<Customer> Arrive(Vec3 position, PoolKey kind = CustomerType::Customer, int zone = 0) {
         const auto customer = Pools().PopFromPool<Customer>(kind, position);
-        customer->Spawn(counter, 0, customer->type == ECustomerType::VIP);
+        customer->Spawn(Objects().zoneCounters[zone].at(0), zone, customer->type == ECustomerType::VIP);
         return customer;
     }
 
@@ -72,10 +74,10 @@ protected:
     }
 
     // One who has been served. A VIP always stops at an amenity on the way out.
-    Ref<Customer> Served(Vec3 position, PoolKey kind = CustomerVIPType::VIPCustomer) {
-        const auto customer = Arrive(position, kind);
+    Ref<Customer> Served(Vec3 position, PoolKey kind = CustomerVIPType::VIPCustomer, int zone = 0) {
+        const auto customer = Arrive(position, kind, zone);
         customer->movement->inPathEnd = true;
-        std::erase(counter->customerList, customer);
+        std::erase(Objects().zoneCounters[zone].at(0)->customerList, customer);
         return customer;
     }
 
@@ -90,20 +92,6 @@ protected:
         return diners;
     }
 
-    // The stage has no room for the other amenities, so they borrow the rest room's.
-    template <class Build>
-    auto InPlaceOfRestRoom(Build build) {
-        restRoom->gameObject->SetActive(false);
-        Objects().restRoom.clear();
-        const Ref<GameObject> site = GameObject::Create("Site", Game().curStage->transform);
-        site->SetActive(false);
-        site->transform->SetPosition(restRoom->transform->Position());
-        site->transform->SetRotation(restRoom->transform->Rotation());
-        const auto amenity = build(site->transform);
-        site->SetActive(true);
-        return amenity;
-    }
-
     static int Fee(int rate) {
         return rate * (Game().curStage->customerCoffeeOrder[0].itemPrice + CurPlayer().PriceUp());
     }
@@ -112,6 +100,15 @@ protected:
     Ref<Counter> counter;
     Ref<Table> table;
     Ref<RestRoom> restRoom;
+
+private:
+    int _stageId;
+};
+
+// The second stage has a drink bar where the first has its rest room, and goods in its second zone.
+class GuestsOnTheSecondStage : public Guests {
+protected:
+    GuestsOnTheSecondStage() : Guests(1) {}
 };
 
 TEST_F(Guests, LinesFillToTheLimitAndMoveUp) {
@@ -223,9 +220,8 @@ TEST_F(Guests, OneWhoIsOvertakenStillGetsToTheToilet) {
     game.RunUntil([&] { return restRoom->waitCustomer.empty() && far->animator->GetBool("Sit"); });
 }
 
-TEST_F(Guests, TheDrinkBarRunsDryAndOnlyAWholeRefillCounts) {
-    const auto bar = InPlaceOfRestRoom([](Ref<Transform> site) { return BuildDrinkBar(site, 0); });
-    Objects().selfDrink = {bar};
+TEST_F(GuestsOnTheSecondStage, TheDrinkBarRunsDryAndOnlyAWholeRefillCounts) {
+    const Ref<SelfDrink> bar = Objects().selfDrink.at(0);
     bar->useCount = {2, 3, 3};
     const Ref<Customer> guest = Served(bar->customerWaitPoint[0]->Position());
     guest->movement->Exit(false);
@@ -247,20 +243,23 @@ TEST_F(Guests, TheDrinkBarRunsDryAndOnlyAWholeRefillCounts) {
     EXPECT_EQ(Pools().UsedCount(ObjectGaugeType::SelfDrink), 0);
 }
 
-TEST_F(Guests, AVipPaysDoubleForGoodsAndCarriesThemOut) {
-    const auto stand =
-        InPlaceOfRestRoom([](Ref<Transform> site) { return BuildGoodsTable(site, 0, {GoodsType::Goods03, 10, 11}); });
-    Objects().zoneGoodsTables[0] = {stand};
+TEST_F(GuestsOnTheSecondStage, AVipPaysDoubleForGoodsAndCarriesThemOut) {
+    constexpr int SECOND_ZONE = 1;
+    const Ref<GoodsTable> stand = Objects().zoneGoodsTables[SECOND_ZONE].at(0);
+    stand->goods.minPrice = 10;
+    stand->goods.maxPrice = 11;
     Game().curStage->orderCountPerTableCount = 3;
     Game().curStage->orderCountPerTable = 2;
     Objects().totalActiveTableCount = 7;
-    const Ref<Customer> vip = Served(restRoom->customerWaitPoint[0]->Position());
+    const int before = stand->moneyArea->MoneyCountForData();
+    const Ref<Customer> vip = Served(Objects().zoneCounters[SECOND_ZONE].at(0)->customerOutPoint->Position(),
+                                     CustomerVIPType::VIPCustomer, SECOND_ZONE);
     vip->movement->Exit(false);
     game.RunUntil([&] { return !vip->getGoods.empty(); });
-    EXPECT_NEAR(stand->moneyArea->MoneyCountForData(), UnitsOf(*stand->moneyArea, 2 * (CurPlayer().PriceUp() + 5 * 10)),
-                1);
+    EXPECT_NEAR(stand->moneyArea->MoneyCountForData() - before,
+                UnitsOf(*stand->moneyArea, 2 * (CurPlayer().PriceUp() + 5 * 10)), 1);
     game.RunUntil([&] { return IsGone(vip); });
-    EXPECT_EQ(Pools().UsedCount(GoodsType::Goods03), 0);
+    EXPECT_EQ(Pools().UsedCount(stand->goods.goodsType), 0);
 }
 
 TEST_F(Guests, CarsQueueOrderAndMoveUp) {
@@ -281,11 +280,7 @@ TEST_F(Guests, CarsQueueOrderAndMoveUp) {
 }
 
 TEST_F(Guests, ParkedCarsStayUntilEnforcedAndGoWithTheirLot) {
-    const auto lot = InPlaceOfRestRoom([](Ref<Transform> site) {
-        site->SetPosition(site->TransformPoint({0, 0, 4}));
-        return BuildParking(site, {});
-    });
-    Objects().parking = lot;
+    const Ref<Parking> lot = Objects().parking;
     for (int i = 0; i < 4; ++i) {
         Singletons::driveCarSpawner()->SpawnParkingCar(ParkingCarType::Car02);
         game.RunFor(4);
