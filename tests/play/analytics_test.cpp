@@ -135,6 +135,19 @@ TEST_F(Analytics, OnlyTimeInFrontCountsAndALongAbsenceBeginsASession) {
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 0);
 }
 
+TEST_F(Analytics, TheDayOfInstallationIsTheUtcDayWhereverThePlayerIs) {
+    // At noon UTC these clocks already show tomorrow, or still yesterday.
+    for (const int hoursAhead : {13, -13}) {
+        game.Clock().SetUtcOffsetSeconds(hoursAhead * 3600);
+        game.Launch();
+        game.Relaunch(3600);
+        EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 0) << hoursAhead;
+        EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 0) << hoursAhead;
+        game.Quit();
+        std::filesystem::remove(game.DataFolder() / "device_installation_info.json");
+    }
+}
+
 // The makers' event log, on a server that answers as it is told.
 class EventLog : public Analytics {
 protected:

@@ -14,7 +14,9 @@
 #include "platform/desktop/ads/ad_strip.h"
 #include "platform/desktop/ads/desktop_ad_exchange.h"
 #include "platform/desktop/ads/desktop_mediation.h"
+#include "platform/link_opener.h"
 #include "platform/platform.h"
+#include "app/update/app_update_notify_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_memory_guard.h"
 #include "services/ads/ads_helper.h"
@@ -164,6 +166,28 @@ TEST_F(Ads, AResultMayBeginTheNextShow) {
     game.CloseAd();
     game.WatchAd();
     EXPECT_EQ(codes, std::vector{Code::REWARED});
+}
+
+TEST_F(Ads, AnOutdatedGameAsksForTheUpdateAfterTheAdAndOpensOnlyAStoreAddress) {
+    struct Browser : LinkOpener {
+        bool HandOver(const std::string& address) override { return opened.push_back(address), true; }
+        std::vector<std::string> opened;
+    };
+    StartGame({{"ADS_NR", "999"}}, saves::OpenForBusiness().WithoutGuide());
+    auto* browser = new Browser;
+    Platform::Current().linkOpener.reset(browser);
+    for (const char* store : {"file:///etc/passwd", "https://store.example/patchora"}) {
+        Set({{"USPATH_A", store}});
+        AskForReward();
+        game.WatchAd();
+        ASSERT_TRUE(AppUpdateNotifyManager::IsVisiblePopup());
+        const int before = grants;
+        game.Tap("BTN_Update");
+        game.Step(3);
+        EXPECT_EQ(grants, before + 1) << store;
+    }
+    EXPECT_EQ(browser->opened, std::vector<std::string>{"https://store.example/patchora"});
+    EXPECT_TRUE(PlayerCanWalk());
 }
 
 TEST_F(Ads, FailedLoadsBackOffAndAWaitingShowEndsEitherWay) {
