@@ -76,9 +76,11 @@ TEST_F(StartUpServices, AreUpBeforeTheLogoFadesWithTheRemoteFileApplied) {
 }
 
 TEST_F(StartUpServices, AMalformedRemoteFileStopsTheLaunch) {
-    for (const char* text : {"", "{\"AO_MV\":", "[1]"}) {
+    for (const auto& [text, reason] : {std::pair{"", "not valid JSON: parse error at line 1, column 1"},
+                                       {"{\"AO_MV\": 9,", "not valid JSON: parse error at line 1, column 13"},
+                                       {"[1]", "not a JSON object"}}) {
         game.SetRemoteConfig(text);
-        EXPECT_THAT([&] { StartAgain(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("not a JSON object")));
+        EXPECT_THAT([&] { StartAgain(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << text;
     }
 }
 

@@ -32,7 +32,7 @@ Ref<Camera> AddBackdrop(Color color, uint32_t cullingMask) {
 Studio::Studio() { Clear(); }
 
 void Studio::Clear() {
-    if (!_isClear) Launch({Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT}, false, {});
+    if (!_isClear) Launch({Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT}, SystemLanguage::English, false, {});
     _isClear = true;
 }
 
@@ -44,7 +44,7 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
     }
 
     const GalleryEntry wanted = Gallery::Entries().at(index);
-    Launch(shot.size, wanted.needsGame, wanted.beforeLaunch);
+    Launch(shot.size, shot.language, wanted.needsGame, wanted.beforeLaunch);
     if (wanted.needsGame) {
         _run.RunUntil([] { return Scenes::ActiveIndex() == GAME_SCENE; });
         _run.RunFor(GAME_START_SECONDS);
@@ -66,7 +66,8 @@ void Studio::Step() {
     _runtime->Step();
 }
 
-void Studio::Launch(glm::ivec2 size, bool withGame, const std::function<void()>& beforeLaunch) {
+// The device speaks the shot's language too, for the notices that come before the game's own choice.
+void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, const std::function<void()>& beforeLaunch) {
     const auto report = [this](LogLevel level, std::string_view text) {
         if (level < LogLevel::Error) return;
         std::cerr << text << '\n';
@@ -78,7 +79,9 @@ void Studio::Launch(glm::ivec2 size, bool withGame, const std::function<void()>&
     _runtime.emplace(RuntimeOptions{.dataFolder = _dataFolder.emplace().Path(), .clock = _clock, .logOutput = report});
     Screen::SetSystemSize(size.x, size.y);
     if (beforeLaunch) beforeLaunch();
-    LaunchGame(*_runtime, {.desktop = DesktopSettings::Sealed(), .openFirstScene = withGame});
+    DesktopSettings desktop = DesktopSettings::Sealed();
+    desktop.deviceFacts->language = language;
+    LaunchGame(*_runtime, {.desktop = std::move(desktop), .openFirstScene = withGame});
 }
 
 Bitmap Studio::TakeModel(const GalleryEntry& entry) {

@@ -14,14 +14,26 @@ std::string AsRemoteValue(const Json& value) {
     return JsonText(value);
 }
 
+// The parser's own words, such as "parse error at line 1, column 9: ...", without its label.
+Json ReadDocument(const std::filesystem::path& file) {
+    try {
+        return Json::parse(Files::Read(file).value_or(""));
+    } catch (const Json::parse_error& error) {
+        const std::string_view reason = error.what();
+        throw std::runtime_error(Format("the remote configuration '{0}' is not valid JSON: {1}", file.string(),
+                                        reason.substr(std::min(reason.find("] ") + 2, reason.size()))));
+    }
+}
+
 }  // namespace
 
 DesktopRemoteConfig::DesktopRemoteConfig(const std::filesystem::path& file) {
     if (file.empty()) return;
-    const std::optional<Json> document = ParseJson(Files::Read(file).value_or(""));
-    if (!document || !document->is_object())
-        throw std::runtime_error(Format("the remote configuration '{0}' is not a JSON object", file.string()));
-    for (const auto& [key, value] : document->items())
+    const Json document = ReadDocument(file);
+    if (!document.is_object())
+        throw std::runtime_error(Format("the remote configuration '{0}' is not a JSON object of names and values",
+                                        file.string()));
+    for (const auto& [key, value] : document.items())
         if (!value.is_null()) _overrides[key] = AsRemoteValue(value);
 }
 
