@@ -12,6 +12,8 @@ thread_local size_t allocationCount = 0;
 
 }  // namespace
 
+// A sanitizer brings its own allocator, and then the count stays at nought.
+#if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
 void* operator new(size_t size) {
     allocationCount++;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -21,6 +23,7 @@ void* operator new(size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#endif
 
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
     for (int i = 0; i < WARM_UP_FRAMES; i++) frame();

@@ -16,7 +16,10 @@
 #include "services/analytics/session_time_tracker.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/currency/currency_button_view.h"
+#include "ui/panels/upgrade_slot.h"
 #include "world/player/items/money_area.h"
+#include "world/player/player_upgrade_area.h"
 
 namespace {
 
@@ -109,6 +112,32 @@ TEST_F(Analytics, EventsCarryTheirOwnFigures) {
     }
     for (const char* price : {"4.99", "$4.99", "€4.99"}) EXPECT_FLOAT_EQ(ChangeStringToFloat(price), 4.99f);
     EXPECT_EQ(ChangeStringToFloat("free"), 0);
+}
+
+TEST_F(Analytics, WhatThePlayerDoesIsReportedWithItsFigures) {
+    game.Launch(saves::AllBuilt().WithMoney(100'000));
+    game.RunUntil([] { return !Game().isLoading; });
+
+    game.Tap("OpenSettings");
+    game.Tap("Settings/Sound");
+    game.Tap("Settings/Close");
+    ExpectLast("settingChanged", {{"sounds", "False"}, {"haptics", "True"}});
+
+    game.StandOn(game.Find<PlayerUpgradeArea>());
+    const Ref<UpgradeSlot> slot = game.FindByPath("PlayerSpeedUpgrade")->GetComponent<UpgradeSlot>();
+    game.Tap(slot->moneyButton);
+    ExpectLast(
+        "upgrade",
+        {{"upgradeID", "PlayerMoveSpeed_A"}, {"upgradeType", "Player"}, {"upgradeMethod", "Money"}, {"stageId", "0"}});
+
+    InAppPurchases().Purchase(EProductName::noads, {});
+    game.Tap("StoreSheet/Buy");
+    game.RunFor(1);
+    ExpectLast("in_app_purchase",
+               {{"item_id", "noads"}, {"item_type", "inapp"}, {"currency", "USD"}, {"cart_type", "shop"}});
+    const std::vector<Json> business = Reports("noads", "game");
+    ASSERT_EQ(business.size(), 1u);
+    EXPECT_EQ(business[0]["item_type"], "inapp");
 }
 
 TEST_F(Analytics, EnteringTheSecondStageSumsUpTheFirstOnce) {
@@ -245,8 +274,15 @@ TEST_F(EventLog, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
     Launch();
     EarnFromAds(10);
     PlayUntil([&] { return !Posts().empty(); });
+    EarnFromAds(10);
+    auto longestFrame = std::chrono::steady_clock::duration::zero();
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto before = std::chrono::steady_clock::now();
+        game.Step();
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - before);
+    }
+    EXPECT_LT(longestFrame, std::chrono::milliseconds(500));
     const auto start = std::chrono::steady_clock::now();
-    game.RunFor(1);
     game.Quit();
     // The request would wait a hundred seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/update/app_update_notify_manager.h"
 #include "app/user/user.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -16,7 +17,6 @@
 #include "platform/desktop/ads/desktop_mediation.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
-#include "app/update/app_update_notify_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_memory_guard.h"
 #include "services/ads/ads_helper.h"

@@ -67,7 +67,8 @@ void Studio::Step() {
 }
 
 // The device speaks the shot's language too, for the notices that come before the game's own choice.
-void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, const std::function<void()>& beforeLaunch) {
+void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame,
+                    const std::function<void()>& beforeLaunch) {
     const auto report = [this](LogLevel level, std::string_view text) {
         if (level < LogLevel::Error) return;
         std::cerr << text << '\n';

@@ -31,8 +31,8 @@ DesktopRemoteConfig::DesktopRemoteConfig(const std::filesystem::path& file) {
     if (file.empty()) return;
     const Json document = ReadDocument(file);
     if (!document.is_object())
-        throw std::runtime_error(Format("the remote configuration '{0}' is not a JSON object of names and values",
-                                        file.string()));
+        throw std::runtime_error(
+            Format("the remote configuration '{0}' is not a JSON object of names and values", file.string()));
     for (const auto& [key, value] : document.items())
         if (!value.is_null()) _overrides[key] = AsRemoteValue(value);
 }
