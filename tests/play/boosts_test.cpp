@@ -5,9 +5,11 @@
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_object_item.h"
+#include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
 #include "features/boosts/timed_buffs.h"
 #include "features/shop/entitlements.h"
+#include "game/session/feature_hooks.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_switcher.h"
 #include "support/play.h"
@@ -135,6 +137,31 @@ TEST_F(BoostPlay, TheTrialOutranksABoostsRideAndSetsThePlayerDownAfterwards) {
     Game().Purchases().hasSegwayAnyOne = true;
     Game().Buffs().AddSegwayBuff(6);
     EXPECT_FALSE(player.onSegway);
+}
+
+// Extensions that find nothing running: the ride that ended leaves no item, and the workers' boost no level.
+TEST_F(BoostPlay, AnExtensionWithNothingToKeepTakesTheFirstRideAndLevel) {
+    Control().PlayerMoveSpeedBoostOn(1, RIDE);
+    game.RunFor(1.5f);
+    ASSERT_EQ(Boosts().selectedPlayerMoveSpeedBoostItem, -1);
+    Game().Buffs().SetSegway();
+    BoostPopups& popups = Hud().Area<BoostPopups>();
+    popups.PlayerMoveSpeedBoostTimeAdd(5);
+    EXPECT_EQ(Boosts().selectedPlayerMoveSpeedBoostItem, -1);
+    EXPECT_TRUE(popups.playerMoveSpeedItemIconKind->boostObject.at(0)->ActiveSelf());
+    EXPECT_TRUE(Gauges().playerMoveSpeedBoostGauge->IsShown());
+
+    const Ref<Worker> worker = Game().curStage->zoneWorkers[0].workers.at(0);
+    popups.WorkerCapacityBoostTimeAdd(5);
+    EXPECT_EQ(Boosts().workerCapacity.level, 0);
+    EXPECT_TRUE(worker->capacityBoostObject.boostObject.at(0)->ActiveSelf());
+}
+
+// The daily jewels and the outfit come with the subscription only.
+TEST_F(BoostPlay, TheSubscribersOutfitWaitsForASubscription) {
+    Game().Hooks().VIPPackSubscription();
+    game.Step();
+    EXPECT_FALSE(Skins().HasSkin(15));
 }
 
 TEST_F(Play, AnOutfitBringsItsExtraWorkerAndTakesItAway) {

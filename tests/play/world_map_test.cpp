@@ -32,7 +32,6 @@
 namespace {
 
 constexpr double HOUR = 3600;
-constexpr int UNITS_TO_FILL = 2160;
 
 class MapPlay : public Play {
 protected:
@@ -249,24 +248,27 @@ TEST_F(MapPlay, AnEventStagesExitLeadsBackToTheStageThatWasLeft) {
 }
 
 TEST_F(MapPlay, AnotherStageEarnsEveryTenSecondsUpToItsCapAndATapClaimsItOnce) {
-    BeginWithSecondStage();
-    const int rate = Income().GetOfflineRewardPlus(1);
+    Begin(saves::OpenForBusiness().OnStage(1));
+    ASSERT_EQ(Income().GetOfflineRewardPlus(0), 5);
+    Income().SetConnectTime(0, DateTime::Now());
+    Income().GetStageOfflineReward(0, 1);
+    const int before = Wallet(0);
     OpenMap();
-    game.RunUntil([] { return Income().Stored(1) > 0; }, 11);
-    EXPECT_EQ(Income().Stored(1), rate);
-    EXPECT_NEAR(game.RunUntil([&] { return Income().Stored(1) > rate; }), 10, 0.1f);
-    EXPECT_EQ(Pin(1).worldMap3DStageRewardBalloonText->Text(), ToText(2 * rate));
+    game.RunUntil([] { return Income().Stored(0) > 0; }, 11);
+    EXPECT_EQ(Income().Stored(0), 5);
+    EXPECT_NEAR(game.RunUntil([] { return Income().Stored(0) > 5; }), 10, 0.1f);
+    EXPECT_EQ(Pin(0).worldMap3DStageRewardBalloonText->Text(), "10");
 
     game.AdvanceCalendar(25 * HOUR);
     Income().StageOfflineRewardInit();
-    EXPECT_EQ(Income().Stored(1), rate * UNITS_TO_FILL);
-    TapBalloon(1);
+    EXPECT_EQ(Income().Stored(0), 10'800);
+    TapBalloon(0);
     Income().StageOfflineRewardInit();
-    TapBalloon(1);
-    EXPECT_EQ(Wallet(1), rate * UNITS_TO_FILL);
+    TapBalloon(0);
+    EXPECT_EQ(Wallet(0) - before, 10'800);
     EXPECT_FALSE(WorldMap().IsPopupOpen());
-    game.RunUntil([] { return Income().Stored(1) > 0; }, 12);
-    EXPECT_EQ(Income().Stored(1), rate);
+    game.RunUntil([] { return Income().Stored(0) > 0; }, 12);
+    EXPECT_EQ(Income().Stored(0), 5);
 }
 
 TEST_F(MapPlay, IncomeCarriesItsRemainderIgnoresAClockSetBackAndSaturates) {
@@ -331,6 +333,10 @@ TEST_F(MapPlay, FiveMinutesWithoutTheFocusPayPlainOrDoubled) {
     game.StayAway(300);
     game.Tap("OfflineReward/Jewel");
     EXPECT_EQ(game.Money(), 3 * reward);
+    game.StayAway(300);
+    game.Tap("OfflineReward/Ad");
+    game.WatchAd();
+    EXPECT_EQ(game.Money(), 5 * reward);
 }
 
 TEST_F(MapPlay, AnAbsenceOutlastsASaveMadeWhileItsPopupWaits) {

@@ -1,5 +1,6 @@
 #include "content/gallery.h"
 #include "content/map/map_parts.h"
+#include "devtools/prepared_save.h"
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "features/boosts/offline_income.h"
@@ -77,7 +78,7 @@ void RegisterMapGallery() {
         Game().Offline().StageOfflineRewardInit();
         WorldMap().income->WorldMapRewardInit();
         run.RunFor(1);
-    }).InGame();
+    }).InGame(saves::OpenForBusiness().WithoutGuide());
 
     AddSheet("enter", 1);
     AddSheet("ad_step", 1, [] { Game().Saves().instanceData.at(1).offlineRewardPlusADCount = 3; });
