@@ -98,11 +98,15 @@ TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
     game.WatchAd();
     EXPECT_FLOAT_EQ(CurPlayer().MoveSpeed(), speed * 1.8f);
     EXPECT_TRUE(CurPlayer().moveSpeedBoostObject->ActiveSelf());
-    EXPECT_TRUE(Hud().Area<BoostGauges>().playerMoveSpeedBoostGauge->IsShown());
+    const Ref<BoostGauge> gauge = Hud().Area<BoostGauges>().playerMoveSpeedBoostGauge;
+    game.RunFor(60.5f);
+    EXPECT_EQ(gauge->timeText->Text(), "01:59");
 
-    Game().Boosts().Cur().playerMoveSpeed.timer = 1;
+    EXPECT_NEAR(game.RunUntil([&] { return CurPlayer().MoveSpeed() == speed; }, 121), 119.5f, 0.5f);
+    EXPECT_FALSE(CurPlayer().moveSpeedBoostObject->ActiveSelf());
+    game.Step();
+    EXPECT_FALSE(gauge->IsShown());
     Await(PlayerMoveSpeed, 2);
-    EXPECT_EQ(CurPlayer().MoveSpeed(), speed);
 }
 
 TEST_F(AdObjects, AnObjectWaitsUnderItsPopupAndJewelsPayForIt) {
@@ -120,6 +124,7 @@ TEST_F(AdObjects, AnObjectWaitsUnderItsPopupAndJewelsPayForIt) {
     game.Tap("CAPACITY/Jewel");
     EXPECT_EQ(Game().Wallets().Jewel(), 1);
     EXPECT_GT(CurPlayer().MaxCount(), capacity);
+    EXPECT_TRUE(CurPlayer().capacityBoostObject->ActiveSelf());
     EXPECT_FALSE(area->IsShown());
 }
 

@@ -16,6 +16,7 @@
 #include "game/map/world_map_popups.h"
 #include "game/map/world_map_stage.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
 #include "save/save_keeper.h"
@@ -28,6 +29,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
 
 namespace {
 
@@ -199,6 +201,19 @@ TEST_F(MapPlay, AStageThatIsOpenedByEnteringItShowsAsOpenAfterwards) {
     OpenMap();
     EXPECT_TRUE(Pin(1).IsRevealed());
     EXPECT_TRUE(Pin(1).stageTitle->ActiveSelf());
+}
+
+TEST_F(MapPlay, TheSettingsEscapeSetsThePlayerBackAtTheStart) {
+    Begin(saves::OpenForBusiness());
+    const Ref<Transform> player = CurPlayer().transform;
+    const Vec3 start = Game().curStage->firstPosition;
+    game.WalkTo(player->Position() + Vec3(4, 0, -4));
+    ASSERT_GT(glm::distance(player->LocalPosition(), start), 2);
+
+    game.Tap("OpenSettings");
+    game.Tap("Settings/Escape");
+    EXPECT_LT(glm::distance(player->LocalPosition(), start), 0.01f);
+    EXPECT_TRUE(game.CanSteer());
 }
 
 TEST_F(MapPlay, MakesRoomForTheStoreAndComesBack) {
