@@ -15,13 +15,13 @@ void RunFor(BoostGauge& gauge, const BuffPeriod& period, BoostGauge::Formatter f
 }  // namespace
 
 void BoostGauges::StageBoostCheck() {
-    const StageBoosts& boosts = Game().Boosts().Cur();
-    playerCapacityBoostGauge->Run(boosts.playerCapacity.timer);
-    playerMoveSpeedBoostGauge->Run(boosts.playerMoveSpeed.timer);
-    playerPriceUpBoostGauge->Run(boosts.playerPriceUp.timer);
-    workerCapacityBoostGauge->Run(boosts.workerCapacity.timer);
-    workerMoveSpeedBoostGauge->Run(boosts.workerMoveSpeed.timer);
-    foodEatSpeedBoostGauge->Run(boosts.foodEatSpeed.timer);
+    BoostState& boosts = Game().Boosts();
+    playerCapacityBoostGauge->Run(boosts.CurPlayerCapacityBoostTimer());
+    playerMoveSpeedBoostGauge->Run(boosts.CurPlayerMoveSpeedBoostTimer());
+    playerPriceUpBoostGauge->Run(boosts.CurPlayerPriceUpBoostTimer());
+    workerCapacityBoostGauge->Run(boosts.CurWorkerCapacityBoostTimer());
+    workerMoveSpeedBoostGauge->Run(boosts.CurWorkerMoveSpeedBoostTimer());
+    foodEatSpeedBoostGauge->Run(boosts.CurFoodEatSpeedBoostTimer());
 }
 
 void BoostGauges::NoAdsBoostRewardBoostGauge() {

@@ -47,7 +47,7 @@ const FloorKind& KindOf(ADObject type) {
 }
 
 BoostGauges& Gauges() { return Hud().Area<BoostGauges>(); }
-StageBoosts& Boosts() { return Game().Boosts().Cur(); }
+BoostState& Boosts() { return Game().Boosts(); }
 
 void ShowMinutes(const Ref<TextLabel>& label, float seconds) { label->SetText(Format("{0}", seconds / 60)); }
 
@@ -219,42 +219,43 @@ void BoostPopups::PlayerMoveSpeedBoostIconChange(int index) {
 
 void BoostPopups::PlayerMoveSpeedBoostReward(float seconds, int kind) {
     Game().BoostControl().PlayerMoveSpeedBoostOn(seconds, kind);
-    PlayerMoveSpeedBoostIconChange(Boosts().selectedPlayerMoveSpeedBoostItem);
-    Gauges().playerMoveSpeedBoostGauge->Run(Boosts().playerMoveSpeed.timer);
+    PlayerMoveSpeedBoostIconChange(Boosts().CurSelectedPlayerMoveSpeedBoostItem());
+    Gauges().playerMoveSpeedBoostGauge->Run(Boosts().CurPlayerMoveSpeedBoostTimer());
 }
 
 void BoostPopups::PlayerMoveSpeedBoostTimeAdd(float seconds) {
-    PlayerMoveSpeedBoostReward(seconds, Boosts().selectedPlayerMoveSpeedBoostItem);
+    PlayerMoveSpeedBoostReward(seconds, Boosts().CurSelectedPlayerMoveSpeedBoostItem());
 }
 
 void BoostPopups::PlayerCapacityBoostReward(float seconds) {
     Game().BoostControl().PlayerCapacityBoostOn(seconds);
-    Gauges().playerCapacityBoostGauge->Run(Boosts().playerCapacity.timer);
+    Gauges().playerCapacityBoostGauge->Run(Boosts().CurPlayerCapacityBoostTimer());
 }
 
 void BoostPopups::WorkerCapacityBoostADReward(std::optional<float> seconds) {
     Game().BoostControl().WorkerCapacityBoostOn(seconds.value_or(BoostState::UIBoostTime), 0);
-    Gauges().workerCapacityBoostGauge->Run(Boosts().workerCapacity.timer);
+    Gauges().workerCapacityBoostGauge->Run(Boosts().CurWorkerCapacityBoostTimer());
 }
 
 void BoostPopups::WorkerCapacityBoostTimeAdd(float seconds) {
-    Game().BoostControl().WorkerCapacityBoostOn(seconds, std::max(Boosts().workerCapacity.level, 0));
-    Gauges().workerCapacityBoostGauge->Run(Boosts().workerCapacity.timer);
+    // Without a running boost there is no level to keep, and the first one is granted.
+    Game().BoostControl().WorkerCapacityBoostOn(seconds, std::max(Boosts().CurWorkerCapacityBoostLevel(), 0));
+    Gauges().workerCapacityBoostGauge->Run(Boosts().CurWorkerCapacityBoostTimer());
 }
 
 void BoostPopups::WorkerMoveSpeedBoostADReward(std::optional<float> seconds) {
     Game().BoostControl().WorkerMoveSpeedBoostOn(seconds.value_or(BoostState::UIBoostTime), 0);
-    Gauges().workerMoveSpeedBoostGauge->Run(Boosts().workerMoveSpeed.timer);
+    Gauges().workerMoveSpeedBoostGauge->Run(Boosts().CurWorkerMoveSpeedBoostTimer());
 }
 
 void BoostPopups::PlayerPriceUpBoostADReward() {
     Game().BoostControl().PlayerPriceUpBoostOn(BoostState::UIBoostTime, 0);
-    Gauges().playerPriceUpBoostGauge->Run(Boosts().playerPriceUp.timer);
+    Gauges().playerPriceUpBoostGauge->Run(Boosts().CurPlayerPriceUpBoostTimer());
 }
 
 void BoostPopups::FoodEatSpeedBoostADReward(std::optional<float> seconds) {
     Game().BoostControl().FoodEatSpeedBoostOn(seconds.value_or(BoostState::UIBoostTime), 0);
-    Gauges().foodEatSpeedBoostGauge->Run(Boosts().foodEatSpeed.timer);
+    Gauges().foodEatSpeedBoostGauge->Run(Boosts().CurFoodEatSpeedBoostTimer());
 }
 
 void BoostPopups::NoAdsBoostReward(float minutes) { Game().Buffs().AddNoAdsBuff(minutes); }

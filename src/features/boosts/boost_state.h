@@ -57,8 +57,18 @@ public:
     float CurPlayerPriceUpBoost() { return Cur().playerPriceUp.factor; }
     float CurWorkerCapacityBoost() { return Cur().workerCapacity.factor; }
     float CurWorkerMoveSpeedBoost() { return Cur().workerMoveSpeed.factor; }
+    int CurWorkerCapacityBoostLevel() { return Cur().workerCapacity.level; }
     int CurWorkerMoveSpeedBoostLevel() { return Cur().workerMoveSpeed.level; }
     float CurFoodEatSpeedBoost() { return Cur().foodEatSpeed.factor; }
+    int CurSelectedPlayerMoveSpeedBoostItem() { return Cur().selectedPlayerMoveSpeedBoostItem; }
+
+    // Seconds left.
+    float CurPlayerCapacityBoostTimer() { return Cur().playerCapacity.timer; }
+    float CurPlayerMoveSpeedBoostTimer() { return Cur().playerMoveSpeed.timer; }
+    float CurPlayerPriceUpBoostTimer() { return Cur().playerPriceUp.timer; }
+    float CurWorkerCapacityBoostTimer() { return Cur().workerCapacity.timer; }
+    float CurWorkerMoveSpeedBoostTimer() { return Cur().workerMoveSpeed.timer; }
+    float CurFoodEatSpeedBoostTimer() { return Cur().foodEatSpeed.timer; }
 
 private:
     std::map<int, StageBoosts> _stages;
