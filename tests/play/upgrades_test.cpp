@@ -17,6 +17,8 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "world/customers/dining/table.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/customers/trouble_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/stations/kitchen/coffee_machine_node.h"
 #include "world/stations/service/counter_node.h"
@@ -206,6 +208,20 @@ TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {
     EXPECT_EQ(Pay(MACHINE)->Grade(), 1);
 }
 
+TEST_F(Upgrades, APadSwitchedOffWhileItsLastCoinFliesStillCompletes) {
+    Launch(MACHINE_UPGRADE);
+    const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
+    game.StandOn(pad);
+    game.RunUntil([&] { return pad->IsPaidOff(); }, 10);
+    pad->gameObject->SetActive(false);
+
+    AwaitPopup();
+    EXPECT_EQ(pad->Grade(), 1);
+    game.Tap("Type0/Choose");
+    EXPECT_EQ(game.Find<CoffeeMachineNode>()->GetNodeType(), 0);
+    EXPECT_FALSE(Popup().IsOpen() || pad->isUpgrade);
+}
+
 TEST_F(Upgrades, APadKeepsItsMoneyWhileItemsAreOwed) {
     Launch(MACHINE_UPGRADE);
     const Ref<UpgradeArea> pad = PadOnOffer(MACHINE).As<UpgradeArea>();
@@ -291,7 +307,7 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     EXPECT_EQ(Game().Wallets().Jewel(), 2 * jewels.value);
 }
 
-TEST_F(Upgrades, LevelUpsTakeTurnsAndEachGivesItsOwnRewards) {
+TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     Launch(DRIVE_THRU, 0, 3);
     ASSERT_EQ(Record().stageStarLevel, 2);
     ReachNextLevel();
@@ -309,6 +325,35 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndEachGivesItsOwnRewards) {
 
     Settle();
     EXPECT_TRUE(Hud().Cleaning().button->IsShown());
+    game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); }, 10);
+    EXPECT_TRUE(PhoneOrders().customer);
+    game.Tap("DirectionView/Answer");
+
+    // The next level makes the troubles due at once.
+    const TroubleManager& troubles = *Singletons::troubleManager();
+    game.RunFor(1);
+    EXPECT_EQ(troubles.zoneWaitCounterTroubleTimer[0], 0);
+    ReachNextLevel();
+    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.Tap("StarLevelUpView/Close");
+    EXPECT_GE(troubles.zoneWaitCounterTroubleTimer[0], troubles.waitCounterTroubleTime);
+}
+
+// The next level's view may open while the ad plays, and its jewels must not be locked by the first one's.
+TEST_F(Upgrades, AnAdDoublesTheLevelItWasWatchedForAndFreesItsJewels) {
+    Launch(DRIVE_THRU, 0, 0);
+    ReachNextLevel();
+    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    ReachNextLevel();
+    const int money = game.Money(), jewels = Game().Wallets().Jewel();
+    const auto [moreMoney, moreJewels] = StarLevelHelper::GetCurrencyReward(0, 3);
+    ASSERT_NE(moreMoney.value, StarLevelHelper::GetCurrencyReward(0, 4)[0].value);
+
+    game.Tap("StarLevelUpView/Ad");
+    game.WatchAd();
+    EXPECT_EQ(game.Money(), money + moreMoney.value);
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + moreJewels.value);
+    EXPECT_EQ(Game().Wallets().unusableJewel, 0);
 }
 
 TEST_F(Upgrades, ExperienceStopsAtTheTopLevelAndAtAMissingRow) {

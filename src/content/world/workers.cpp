@@ -103,7 +103,9 @@ void ShowCrewAsleep(GalleryRun& run) {
     run.RunFor(4);
 }
 
+// After the opening visits of the camera.
 void ShowRobotParked(GalleryRun& run) {
+    run.RunFor(10);
     Hud().Cleaning().OpenCleanerButton(false);
     Hud().Cleaning().CleanerChargeReward();
     CurPlayer().transform->SetPosition(Game().curStage->cleaner.at(0)->transform->Position() + Vec3(-1.5f, 0, -1));
