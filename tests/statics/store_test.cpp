@@ -192,7 +192,7 @@ TEST_F(Install, AfterStartUpASwitchKeepsItsValueUntilAChangeIsReported) {
     EXPECT_EQ(RemoteConfigHelper::GetToInt("AB_ARROW"), shipped + 1);
 }
 
-TEST_F(Install, ABrokenTableKeepsItsFirstRowsAndTheOthersStillLoad) {
+TEST_F(Install, ADamagedTableComesWholeFromTheBackupAndOneWithARefusedRowKeepsItsFirstRows) {
     Files::Replace(File("versions.json"), R"({"StarExpData":"12", "StarLevelData":1.0, "Unknown":1, "StaffRoomData":7,
                                               "StageData":1, "StarExpData":1})");
     Files::Replace(File("StarExpData_12.json"), R"([{}, {"type":1,"exp":4}, {"type":1,"exp":5}, {"type":2}])");
@@ -204,11 +204,13 @@ TEST_F(Install, ABrokenTableKeepsItsFirstRowsAndTheOthersStillLoad) {
     EXPECT_EQ(log.TakeErrors("StarExpData"), 1);
     EXPECT_EQ(log.TakeErrors("StarLevelData"), 1);
     EXPECT_THAT(StarExpData::Data().Keys(), ElementsAre(EStarLevelFacilityType::Counter));
-    EXPECT_THAT(StarLevelData::Data().Keys(), ElementsAre(1000));
+    EXPECT_EQ(StarLevelData::Data().Count(), 0);
     EXPECT_EQ(DataBase::GetCount<StageData>(), 11);
     EXPECT_TRUE(Parser::IsParseAttempted("Unknown"));
-    EXPECT_EQ(Recover(), "recovered(missing 41, parsed 41)");
+    EXPECT_EQ(Recover(), "recovered(missing 42, parsed 42)");
     EXPECT_EQ(log.TakeErrors("[StaticsRecovery]"), 1);
+    EXPECT_TRUE(StarLevelData::Data().ContainsKey(1000) && StarLevelData::Data().ContainsKey(1001));
+    EXPECT_THAT(StarExpData::Data().Keys(), ElementsAre(EStarLevelFacilityType::Counter));
 }
 
 TEST_F(Install, AnUnusableBackupIsReportedAndChangesNothing) {

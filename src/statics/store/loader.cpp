@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
+#include "engine/io/json.h"
 #include "engine/scene/resources.h"
 #include "framework/log/debug_logger.h"
 #include "framework/text/json_record.h"
@@ -35,9 +36,12 @@ std::optional<std::vector<Listing>> AdoptManifest(const std::optional<std::strin
     return tables;
 }
 
-// One broken table must not keep the others, or the start of the game, from happening.
+// One broken table must not keep the others, or the start of the game, from happening. A damaged text is not handed
+// over at all, so that the backup stands in for the whole table rather than for none of it.
 void Feed(const std::string& name, const std::optional<std::string>& text) {
-    if (text) Guarded("Static - " + name, [&] { PerRun<Loader>().parser->ParseStatic(name, *text); });
+    if (!text) return;
+    if (!IsValidJson(*text)) return DebugLogger::LogError("Static - " + name + ": the text is damaged");
+    Guarded("Static - " + name, [&] { PerRun<Loader>().parser->ParseStatic(name, *text); });
 }
 
 Routine Download(std::string url, std::optional<std::string>* text) {
