@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text_label.h"
+#include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -40,12 +41,24 @@ TEST_F(Zones, WalkingThroughPaysNothingAndStandingBuilds) {
     game.Launch(saves::FirstTableOnOffer().WithMoney(100));
     const Ref<TableArea> pad = FirstTable();
     const Vec3 middle = pad->thisTransform->Position();
+    const int lyingBills = Pools().UsedCount(ItemType::Money);
+    int flyingBills = 0;
+    float gauge = 0;
+    game.afterFrame = [&] {
+        flyingBills = std::max(flyingBills, Pools().UsedCount(ItemType::Money) - lyingBills);
+        gauge = std::max(gauge, pad->slide->LocalScale().y);
+    };
 
     game.WalkTo(middle - Vec3(2.5f, 0, 0));
     game.WalkTo(middle + Vec3(2.5f, 0, 0));
     EXPECT_EQ(game.Money(), 100);
+    EXPECT_EQ(flyingBills, 0);
+    EXPECT_EQ(gauge, 0);
 
     Visit(pad);
+    game.afterFrame = {};
+    EXPECT_GT(flyingBills, 0);
+    EXPECT_GT(gauge, PayArea::FULL_GAUGE / 2);
     EXPECT_EQ(game.Money(), 60);
     EXPECT_TRUE(pad->IsBuilt());
     EXPECT_EQ(Game().Objects().totalActiveTableCount, 1);
