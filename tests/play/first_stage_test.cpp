@@ -3,12 +3,16 @@
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_restorer.h"
 #include "support/play.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/dining/table.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
+#include "world/player/items/money_area.h"
+#include "world/player/player.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -54,7 +58,12 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     const std::string coffee = "<sprite=1> 1";
     EXPECT_EQ(orders, (std::vector<std::string>{"", coffee, "", coffee, "", coffee, ""}));
     EXPECT_TRUE(counterKeptUp);
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Clean_Table));
+    const Ref<Table> firstTable = Game().Objects().zoneTables[0].at(0);
+    EXPECT_GT(firstTable->moneyArea->MoneyCountForData(), 0) << "no tip";
+    EXPECT_GE(firstTable->cupCount, 2);
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Create_Table2));
+    EXPECT_EQ(CurPlayer().ItemCount(), 0);
     game.RunUntil([] { return SecondTable()->gameObject->ActiveInHierarchy(); });
 
     const int price = SecondTable()->RemainingMoneyCost();
