@@ -11,7 +11,9 @@
 #include "features/boosts/money_boost_area.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
+#include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/small_popups.h"
@@ -143,6 +145,20 @@ TEST_F(AdObjects, TheCyclesOutliveACapacityCallAndAStageSwitch) {
     }
     Await(PlayerMoveSpeed, 125);
     Await(MoneyBoost, 125);
+}
+
+// Out of the popup of an object that has gone, the money is in the event stage's own currency.
+TEST_F(AdObjects, MoneyWithoutItsObjectGoesToTheWalletOfTheStageThatOffersIt) {
+    Launch();
+    const int mainMoney = game.Money();
+    ASSERT_TRUE(Game().Switcher().StageChange(StageManager::EVENT_STAGE_START_ID));
+    game.RunUntil([] { return Game().IsEventStage(); });
+    WaitForDoors();
+    const int eventMoney = game.Money();
+    Scheduler().moneyBoostReward = 500;
+    Popups().MoneyBoostJewel();
+    EXPECT_EQ(game.Money(), eventMoney + 500);
+    EXPECT_EQ(Game().Wallets().GetMoney(Game().stageManager->GetStageData(1)->money_index), mainMoney);
 }
 
 TEST_F(AdObjects, MoneyIsCalledOnlyForAnEmptyWalletAndANearlyPaidPad) {

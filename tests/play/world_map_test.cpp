@@ -247,9 +247,6 @@ TEST_F(MapPlay, AStageSwitchForgetsTheScreensThatWaitedUnderneath) {
 
 TEST_F(MapPlay, AnEventStagesExitLeadsBackToTheStageThatWasLeft) {
     Begin(saves::OpenForBusiness().OnStage(1));
-    // Any restaurant will do for the event.
-    Resources::AddTemplate(StageManager::TemplatePath(StageManager::EVENT_STAGE_START_ID),
-                           [](Ref<Transform> parent) { return Template(StageManager::TemplatePath(1)).Build(parent); });
     Game().MapEntry().OpenWorldMapButton(true);
     ASSERT_TRUE(Game().Switcher().StageChange(StageManager::EVENT_STAGE_START_ID));
     AwaitDoors();

@@ -82,17 +82,16 @@ void BoostController::PlayerPriceUpBoostOn(float boostTime, int level) {
 }
 
 void BoostController::WorkerCapacityBoostOn(float boostTime, int level) {
-    Boost& boost = _game.Boosts().Cur().workerCapacity;
-    boost.level = level;
-    Extend(boost, boostTime, _game.boostADData->workerCapacityBoost, level);
-    ShowWorkerBoosts();
-    SparkWorkers();
+    WorkerBoostOn(_game.Boosts().Cur().workerCapacity, boostTime, _game.boostADData->workerCapacityBoost, level);
 }
 
 void BoostController::WorkerMoveSpeedBoostOn(float boostTime, int level) {
-    Boost& boost = _game.Boosts().Cur().workerMoveSpeed;
+    WorkerBoostOn(_game.Boosts().Cur().workerMoveSpeed, boostTime, _game.boostADData->workerMoveSpeedBoost, level);
+}
+
+void BoostController::WorkerBoostOn(Boost& boost, float boostTime, const std::vector<float>& factors, int level) {
     boost.level = level;
-    Extend(boost, boostTime, _game.boostADData->workerMoveSpeedBoost, level);
+    Extend(boost, boostTime, factors, level);
     ShowWorkerBoosts();
     SparkWorkers();
 }

@@ -41,6 +41,7 @@ public:
 
 private:
     void CountDown(float seconds);
+    void WorkerBoostOn(Boost& boost, float boostTime, const std::vector<float>& factors, int level);
     void EndPlayerBoost(Boost& boost);
     void ShowWorkerBoosts();
     void SparkWorkers();
