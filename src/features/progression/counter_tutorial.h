@@ -18,7 +18,7 @@ public:
 class CounterTutorialView : public TutorialView {
 public:
     static constexpr float DIM_SCALE = 742.4f;
-    static constexpr Vec3 HAND_LIFT{0, 240, 0};
+    static constexpr Vec3 HAND_LIFT{0, 285, 0};
 
     void Init(Callback<> closeAction) override { _closeAction = std::move(closeAction); }
     void Clear() override;

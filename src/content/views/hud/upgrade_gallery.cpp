@@ -62,6 +62,7 @@ void RegisterUpgradeGallery() {
     AddPanel("workers", [] { Panels().HRUpgradeUIOpen(Zone::Zone_1); });
     AddPanel("total", [] { Panels().PlayerTotalUpgradeUIOpen(); });
     AddPanel("event", OpenEventWorkers);
+    AddPanel("event_player", [] { Panels().PlyerEventUpgradeUIOpen(Zone::Zone_1); });
     AddView("boosts/gauges", ShowAllBoosts);
     AddView("boosts/ride_trial", [] { Game().Buffs().AddSegwayBuff(180); });
 }
