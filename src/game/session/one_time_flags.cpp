@@ -31,6 +31,9 @@ DateTime OneTimeFlags::FirstDate_24() { return DateOfFirstAsking("gm_fd_24"); }
 
 int OneTimeFlags::ElapsedDay() {
     const DateTime first = FirstDate_24();
-    const int developerShift = PATCHORA_IS_DEV ? Preferences::GetInt("gm_fd_24_cheat") : 0;
-    return (DateTime::Now().AddDays(developerShift) - first).Days();
+    return (DateTime::Now().AddDays(CheatDay()) - first).Days();
 }
+
+int OneTimeFlags::CheatDay() { return PATCHORA_IS_DEV ? Preferences::GetInt("gm_fd_24_cheat") : 0; }
+
+DateTime OneTimeFlags::CheatUtcNow() { return DateTime::UtcNow().AddDays(CheatDay()); }

@@ -35,5 +35,8 @@ DateTime FirstDate();
 DateTime FirstDate_24();
 // Whole days since FirstDate_24.
 int ElapsedDay();
+// The days by which the developer tools have moved the clock on; none outside developer builds.
+int CheatDay();
+DateTime CheatUtcNow();
 
 }  // namespace OneTimeFlags
