@@ -363,12 +363,19 @@ TEST_F(MapPlay, AnAbsenceOutlastsASaveMadeWhileItsPopupWaits) {
     EXPECT_EQ(game.Money(), 60 * Income().GetOfflineRewardPlus(0));
 }
 
-TEST_F(MapPlay, TenSecondsAwayAreEnoughAtStartUp) {
+TEST_F(MapPlay, AtStartUpTenSecondsAwayAreEnoughAndAnEarlySaveKeepsTheAbsence) {
     Begin(saves::OpenForBusiness().WithMoney(0));
     game.Relaunch(10);
     game.RunUntil(OffersIncome, 10);
     game.Tap("OfflineReward/Get");
     EXPECT_EQ(game.Money(), Income().GetOfflineRewardPlus(0));
+
+    // A save before the offer must not stamp the absence away.
+    game.Relaunch(600);
+    Game().Saves().SaveInstanceData();
+    game.RunUntil(OffersIncome, 10);
+    game.Tap("OfflineReward/Get");
+    EXPECT_EQ(game.Money(), 61 * Income().GetOfflineRewardPlus(0));
 }
 
 }  // namespace
