@@ -237,6 +237,19 @@ TEST_F(StartUpServices, AForcedUpdateCannotBeDismissed) {
     EXPECT_TRUE(FindObjectOfType<Loader>());
 }
 
+TEST_F(StartUpServices, AForcedUpdateWhosePopupCannotShowSendsThePlayerToTheStore) {
+    game.SetRemoteConfig(R"({"AO_MV": "999", "USPATH_A": "https://store.example", "MVF_ON": "1"})");
+    game.BeginLaunch();
+    Resources::AddTemplate(AppUpdateNotifyManager::VIEW_PREFAB_PATH,
+                           [](Ref<Transform> parent) { return GameObject::Create("Unfinished", parent); });
+    const auto& links = Substitute<RecordingLinkOpener>(&Platform::linkOpener);
+    game.RunUntil(Loader::IsDoneUpdateCheck);
+    game.RunFor(1);
+    EXPECT_EQ(game.log.TakeErrors("An update is required: https://store.example"), 1);
+    EXPECT_THAT(links.opened, ElementsAre("https://store.example"));
+    EXPECT_FALSE(AppUpdateNotifyManager::IsVisiblePopup());
+}
+
 TEST_F(StartUpServices, AnOptionalUpdateCanWaitAndTheExemptDeviceIsNotAsked) {
     game.SetRemoteConfig(R"({"AO_MV": "999", "USPATH_A": "https://store.example"})");
     game.BeginLaunch([] { App::SetLanguage(SystemLanguage::Vietnamese); });

@@ -20,6 +20,7 @@
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_memory_guard.h"
 #include "services/ads/ads_helper.h"
+#include "services/ads/dis_manager.h"
 #include "services/ads/dynamic_interval_manager.h"
 #include "services/ads/exchange/vrn_ads.h"
 #include "services/ads/exchange/vrn_dsp_sdk.h"
@@ -249,6 +250,17 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     EXPECT_EQ(std::pair(Schedule::Days(), Schedule::Progress()), std::pair(1, 1));
     game.Relaunch(7 * 24 * 3600);
     EXPECT_EQ(std::pair(Schedule::Days(), Schedule::Progress()), std::pair(2, 0));
+}
+
+TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
+    StartGame({{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}}, saves::OpenForBusiness().OnStage(1).WithoutGuide());
+    game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + 5);
+    EXPECT_TRUE(DISManager::IsInAdBreak());
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Tap("Continue");
+    game.WatchAd();
+    EXPECT_FALSE(DISManager::IsInAdBreak());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Ads, ARewardedAdPutsTheIntervalOffAndTheDriverSitsThroughBreaks) {
