@@ -181,6 +181,8 @@ TEST_F(Stations, DriveThruCashierGoesOnAfterThePlayerLeavesTheStoringSpotMidway)
     game.RunUntil([&] { return counter->isPlayerStorageEnter; }, 1);
     StepAway();
     ASSERT_GT(CurPlayer().ItemCount(), 0);
+    // Workers and the cashier wait for a player who is storing.
+    EXPECT_FALSE(counter->isPlayerStorageEnter);
 
     game.RunUntil([&] { return counter->carList.empty() || counter->carList.front() != car; }, 20);
     game.RunFor(1);
