@@ -39,22 +39,29 @@ TEST(Program, SaysInOneLineWhatTheMachineLacks) {
     const TempFolder data;
     const VirtualDisplay display;
     ExpectOneLineAndFailure({"env", "-u", "DISPLAY", ProgramPath(), "--data-dir", data.Path()}, "no display");
+    ExpectOneLineAndFailure({"env", "DISPLAY=:9999", ProgramPath(), "--data-dir", data.Path()}, "no display");
+    ExpectOneLineAndFailure({"env", "SDL_VIDEODRIVER=nonesuch", ProgramPath(), "--data-dir", data.Path()},
+                            "nonesuch not available");
     ExpectOneLineAndFailure({"env", "SDL_VIDEODRIVER=dummy", ProgramPath(), "--data-dir", data.Path()}, "OpenGL ES");
     ExpectOneLineAndFailure({ProgramPath(), "--data-dir", "/dev/null/data"}, "/dev/null/data");
 }
 
-TEST(Program, OpensItsWindowAtTheGivenSizeAndQuitsCleanlyOnInterrupt) {
-    const TempFolder data;
-    const VirtualDisplay display;
-    ChildProcess game({"env", "XDG_STATE_HOME=" + (data.Path() / "state").string(), ProgramPath(), "--data-dir",
-                       data.Path(), "--size", "360x640"});
-    ChildProcess search({"timeout", "60", "xdotool", "search", "--sync", "--name", "Patchora", "getwindowgeometry"});
-    EXPECT_THAT(search.ReadAll(), HasSubstr("360x640"));
+TEST(Program, OpensItsWindowAtTheGivenSizeAndQuitsCleanlyOnInterruptOrTermination) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempFolder data;
+        const VirtualDisplay display;
+        ChildProcess game({"env", "XDG_STATE_HOME=" + (data.Path() / "state").string(), ProgramPath(), "--data-dir",
+                           data.Path(), "--size", "360x640"});
+        ChildProcess search(
+            {"timeout", "60", "xdotool", "search", "--sync", "--name", "Patchora", "getwindowgeometry"});
+        EXPECT_THAT(search.ReadAll(), HasSubstr("360x640"));
 
-    game.Signal(SIGINT);
+        game.Signal(signal);
 
-    const std::string output = game.ReadAll();
-    EXPECT_EQ(game.Wait(), 0) << output;
+        const std::string output = game.ReadAll();
+        // Killed by it, the game would not exit with 0; the loop that it leaves ends with the quit hooks.
+        EXPECT_EQ(game.Wait(), 0) << strsignal(signal) << ": " << output;
+    }
 }
 
 TEST(Program, TheGalleryWritesTheWantedPicturesAndTheirSheetWithoutADisplay) {

@@ -34,10 +34,10 @@ protected:
 
 TEST(Markup, TagsNestOverlapAndMayStayOpen) {
     const StyledText styled = ParseMarkup(
-        "a<color=#FF0000>b<size=50%>c</color>d<size=16><b>e</size>f<link=\"x\">g<u>h</link><sprite=4>", SIZE);
+        "a<color=#FF0000>b<size=50%>c</color>d<size=16><b>e</size>f<link=\"x\">g<u>h</link><sprite=4><s>i</s>j", SIZE);
     const auto at = [&](int i) { return styled.styles.at(styled.styleAt.at(i)); };
 
-    EXPECT_EQ(styled.text, u"abcdefgh\uFFFC");
+    EXPECT_EQ(styled.text, u"abcdefgh\uFFFCij");
     EXPECT_EQ(at(0).color, std::nullopt);
     EXPECT_EQ(at(2).color, Color::Hex(0xFF0000));
     EXPECT_EQ(at(3).color, std::nullopt);
@@ -46,6 +46,7 @@ TEST(Markup, TagsNestOverlapAndMayStayOpen) {
     EXPECT_EQ(at(8).sprite, 4);
     EXPECT_EQ(at(8).link, MarkupStyle::NONE);
     EXPECT_EQ(styled.links.at(at(7).link).id, "x");
+    EXPECT_TRUE(at(9).strike && at(9).bold && !at(8).strike && !at(10).strike);
 }
 
 TEST(Markup, WhatIsMalformedStaysAsText) {

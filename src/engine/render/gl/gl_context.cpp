@@ -39,8 +39,13 @@ std::unique_ptr<GlContext> GlContext::OpenWindow(const std::string& title, int w
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (!NamesADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnInvisibleDriver())
-        throw GraphicsUnavailable("no display to open a window on");
+    constexpr const char* NO_DISPLAY = "no display to open a window on";
+    if (!NamesADisplay()) throw GraphicsUnavailable(NO_DISPLAY);
+    // Trying Wayland where only X was named would add its own complaints to the one line.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // SDL's reason says which display or driver would not open.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NO_DISPLAY);
+    if (FellBackOnInvisibleDriver()) throw GraphicsUnavailable(NO_DISPLAY);
     context->Create(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return context;
 }
