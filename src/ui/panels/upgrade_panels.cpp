@@ -54,7 +54,7 @@ void UpgradePanels::PlayerTotalUpgradeUIOpen() {
 
 void UpgradePanels::PlayerTotalUpgradeUIClose() {
     if (Game().IsEventStage() && Game().Flow().HasPassed(FlowGates::PLAYER_TOTAL_UPGRADE_BUTTON_OPEN))
-        playerTotalUpgradeButton->Show(true);
+        PlayerTotalUpgradeButtonOn();
     TotalPanel().Close();
     EventPanel().Close();
 }
@@ -67,6 +67,8 @@ void UpgradePanels::ShowPlayerTotalUpgradeButton(bool shown) {
     shown ? playerTotalUpgradeButton->Show(false) : playerTotalUpgradeButton->Hide();
     PlayerTotalUpgradeRedDotCheck();
 }
+
+void UpgradePanels::PlayerTotalUpgradeButtonOn() { playerTotalUpgradeButton->Show(true); }
 
 void UpgradePanels::PlayerTotalUpgradeRedDotCheck() {
     using enum UpgradeKind;

@@ -36,7 +36,10 @@ public:
     void PlayerTotalUpgradeUIOpen();
     void PlayerTotalUpgradeUIClose();
 
+    // At the start of a stage, without its pop-in.
     void ShowPlayerTotalUpgradeButton(bool shown);
+    // With its pop-in and sparks, unless it is shown already.
+    void PlayerTotalUpgradeButtonOn();
     void PlayerTotalUpgradeRedDotCheck();
 
 private:
