@@ -13,7 +13,9 @@ namespace DataSharingOffer {
 
 namespace {
 
-constexpr float AREA_INTERVAL = BuildSetting::IS_DEV ? 60 : 240, POPUP_DELAY = BuildSetting::IS_DEV ? 30 : 300;
+// Seconds between two objects on the floor, and before the day's popup.
+constexpr float brightdataCheckTimer = BuildSetting::IS_DEV ? 60 : 240;
+constexpr float brightdataFirstCheckTimer = BuildSetting::IS_DEV ? 30 : 300;
 constexpr double DAYS_BETWEEN_POPUPS = 3;
 
 constexpr char COUNT_KEY[] = "BrightdataCheckCount";
@@ -39,7 +41,7 @@ DateTime BrightDataLastPopupDate() { return StoredDate(LAST_POPUP_DATE_KEY); }
 Routine BrightDataAreaCheck(bool isFirst) {
     do {
         while (Game().isLoading) co_await NextFrame();
-        if (!std::exchange(isFirst, false)) co_await WaitForSeconds(AREA_INTERVAL);
+        if (!std::exchange(isFirst, false)) co_await WaitForSeconds(brightdataCheckTimer);
         if (const Ref<FloorOffer> offer = FloorOffers::OfDataSharing().HideAndPick()) {
             Preferences::SetInt(COUNT_KEY, BrightdataCheckCount() + 1);
             offer->gameObject->SetActive(true);
@@ -58,7 +60,7 @@ Routine BrightDataNextDayPopupCoroutine() {
     if (IsToday(lastPopup) || isTooSoon) co_return;
 
     if (!POPUP_SUPPRESSED.IsSet()) {
-        co_await WaitForSeconds(POPUP_DELAY);
+        co_await WaitForSeconds(brightdataFirstCheckTimer);
         Hud().Notices().BrightDataPermissionPopupOpen(EOfferId::br_popup, false);
         POPUP_REQUESTED.Set();
         StoreNow(LAST_POPUP_DATE_KEY);
