@@ -1,6 +1,7 @@
 #include "app/user/user.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/boost_gauges.h"
@@ -175,6 +176,45 @@ TEST_F(Play, AnOutfitBringsItsExtraWorkerAndTakesItAway) {
         outfits += extra->ActiveSelf();
     }
     EXPECT_GT(outfits, 0);
+}
+
+// Every boost and buff at once, on a short screen.
+TEST_F(Play, TheIconsOfTheBoostsStayOnTheScreenAndApart) {
+    constexpr float BANNER_HEIGHT = 150;
+    game.screenSize = {720, 960};
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1).WithWorkers(1));
+    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    BoostPopups& popups = Hud().Area<BoostPopups>();
+    popups.PlayerCapacityBoostReward(100);
+    popups.PlayerMoveSpeedBoostReward(100);
+    popups.WorkerCapacityBoostADReward();
+    popups.WorkerMoveSpeedBoostADReward();
+    popups.PlayerPriceUpBoostADReward();
+    popups.FoodEatSpeedBoostADReward();
+    Game().Buffs().AddSegwayBuff(100);
+    game.Step(2);
+
+    const BoostGauges& gauges = Hud().Area<BoostGauges>();
+    std::vector<std::array<Vec3, 4>> icons;
+    for (const Ref<BoostGauge>& gauge :
+         {gauges.playerCapacityBoostGauge, gauges.playerMoveSpeedBoostGauge, gauges.playerPriceUpBoostGauge,
+          gauges.workerCapacityBoostGauge, gauges.workerMoveSpeedBoostGauge, gauges.foodEatSpeedBoostGauge,
+          gauges.segwayExperienceBoostGauge}) {
+        ASSERT_TRUE(gauge->IsShown());
+        icons.push_back(RectOf(gauge)->WorldCorners());
+    }
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const auto& [bottomLeft, topLeft, topRight, bottomRight] = icons[i];
+        EXPECT_GE(bottomLeft.x, 0) << i;
+        EXPECT_GE(bottomLeft.y, BANNER_HEIGHT) << i;
+        EXPECT_LE(topRight.x, 720) << i;
+        EXPECT_LE(topRight.y, 960) << i;
+        for (size_t j = 0; j < i; ++j) {
+            const bool apart = icons[j][2].x <= bottomLeft.x || topRight.x <= icons[j][0].x ||
+                               icons[j][2].y <= bottomLeft.y || topRight.y <= icons[j][0].y;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(BoostPlay, TimeWithoutAdsGoesByTheCalendar) {
