@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_link_opener.h"
 #include "platform/desktop/user_folders.h"
@@ -24,6 +25,7 @@
 #include "statics/remote_config/remote_config.h"
 #include "statics/store/data_base.h"
 #include "support/engine/engine_test.h"
+#include "ui/hud/areas/hud_counters.h"
 
 namespace {
 
@@ -114,6 +116,7 @@ TEST_F(StartUp, ShowsTheLogoThenTheGaugeThenTheGame) {
     EXPECT_EQ(Scenes::ActiveIndex(), 2);
     EXPECT_FALSE(Loader::IsDone());
     RunToGame();
+    EXPECT_TRUE(Hud().Counters().itemCountText->gameObject->ActiveInHierarchy());
     EXPECT_TRUE(Varnholt::Core::Loader::IsDone());
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(App::IsInitialized());

@@ -17,6 +17,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/kit/audio/user_options.h"
+#include "ui/kit/locale/font_manager.h"
 #include "world/player/player.h"
 
 namespace {
@@ -107,23 +108,33 @@ TEST_F(HudPlay, PopupsAskedForTogetherShowInTurnAndTradeAsTheySay) {
     EXPECT_TRUE(Walks());
 }
 
-TEST_F(HudPlay, EveryPopupFitsItsTextsAndClosesByATap) {
+TEST_F(HudPlay, EveryPopupFitsItsTextsInEachLanguageAndShapeAndClosesByATap) {
     const std::pair<EPopupView, const char*> popups[] = {{CLEANER, "CLEANER/Close"},
                                                          {TOKEN_CHANGE, "TOKEN_CHANGE/Close"},
+                                                         {TICKET_EXCHANGE, "TICKET_EXCHANGE/Exchange"},
                                                          {CURRENCY_REFORM, "Done"},
                                                          {INTERSTITIAL, "Continue"},
                                                          {BRIGHTDATA_PERMISSION, "BRIGHTDATA_PERMISSION/Close"},
                                                          {BRIGHTDATA_PUBLICWEBDATA, "BRIGHTDATA_PUBLICWEBDATA/Close"},
                                                          {JEWEL_GUIDE, "Collect"},
                                                          {GET_NEW_ABILITY, "GetNewAbilityPopup/Close"}};
-    for (const auto& [kind, wayOut] : popups) {
-        SCOPED_TRACE(wayOut);
-        Hud().Popups().Open(kind, 1);
-        game.RunFor(1.5f);
-        ASSERT_TRUE(IsOpen(kind));
-        EXPECT_EQ(game.TextFaults(), std::vector<std::string>{});
-        game.Tap(wayOut);
-        game.RunUntil([] { return !Hud().IsAnyPopupOpen(); }, 3);
+    // 9:16, 3:4 and 9:21.
+    const glm::ivec2 shapes[] = {{540, 960}, {720, 960}, {411, 960}};
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean}) {
+        FontManager::Instance().ChangeLanguage(language);
+        for (const glm::ivec2& shape : shapes) {
+            Screen::SetSystemSize(shape.x, shape.y);
+            for (const auto& [kind, wayOut] : popups) {
+                SCOPED_TRACE(Format("{0} at {1}x{2} in {3}", wayOut, shape.x, shape.y, EnumName(language)));
+                Wallets().SetTicket(1);
+                Hud().Popups().Open(kind, 1);
+                game.RunFor(1.5f);
+                ASSERT_TRUE(IsOpen(kind));
+                EXPECT_EQ(game.TextFaults(), std::vector<std::string>{});
+                game.Tap(wayOut);
+                game.RunUntil([] { return !Hud().IsAnyPopupOpen(); }, 3);
+            }
+        }
     }
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Walks());
