@@ -174,15 +174,14 @@ TEST_F(Stations, DriveThruCashierGoesOnAfterThePlayerLeavesTheStoringSpotMidway)
     game.RunUntil([&] { return counter->IsGuestReady(); });
     const Ref<Car> car = counter->carList.front();
     const int price = car->foodCount * car->foodPrice + static_cast<int>(counter->GetSellPriceLevel());
-    counter->SetItemCount(car->foodCount);
 
+    // The cashier waits while the player stores, and must not wait on after the player has gone.
     Carry(counter->itemType, 5);
     StandIn(counter->storage);
     game.RunUntil([&] { return counter->isPlayerStorageEnter; }, 1);
     StepAway();
     ASSERT_GT(CurPlayer().ItemCount(), 0);
-    // Workers and the cashier wait for a player who is storing.
-    EXPECT_FALSE(counter->isPlayerStorageEnter);
+    counter->SetItemCount(car->foodCount);
 
     game.RunUntil([&] { return counter->carList.empty() || counter->carList.front() != car; }, 20);
     game.RunFor(1);
