@@ -217,6 +217,13 @@ TEST_F(Guests, OneWhoIsOvertakenStillGetsToTheToilet) {
     far->movement->Exit(false);
     near->movement->Exit(false);
     game.RunUntil([&] { return restRoom->waitCustomer.front() == near; }, 1);
+
+    // Both have to wait, so that the one overtaken arrives at the front spot that is no longer its own.
+    std::vector<bool>& used = restRoom->isToiletUsed;
+    used.assign(used.size(), true);
+    game.RunUntil([&] { return Distance(far->transform->Position(), near->transform->Position()) < 2; }, 30);
+    game.RunFor(2);
+    used.assign(used.size(), false);
     game.RunUntil([&] { return restRoom->waitCustomer.empty() && far->animator->GetBool("Sit"); });
 }
 
