@@ -300,7 +300,9 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     EXPECT_EQ(game.Money(), PLENTY - price + 2 * money.value);
     EXPECT_EQ(Game().Wallets().UsableJewel(), 2 * jewels.value);
     EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
-    EXPECT_FALSE(TutorialManager::IsPlaying());
+    Settle();
+    EXPECT_FALSE(TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0)
+        << "the reward track has none yet";
 
     game.Relaunch();
     EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);

@@ -17,6 +17,8 @@ public:
     explicit ITutorial(Spec spec) : _spec(spec) {}
     virtual ~ITutorial() = default;
 
+    std::string_view Name() const { return _spec.name; }
+
     void SetCompleteTutorial(bool isComplete);
     bool IsCompleteTutorial() const;
     virtual bool IsEnableTutorial() const { return !IsCompleteTutorial(); }

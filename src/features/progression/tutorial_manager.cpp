@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "features/progression/counter_tutorial.h"
+#include "features/progression/feature_tutorial.h"
 #include "features/progression/star_level_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
@@ -15,10 +16,28 @@ struct Waiting {
     bool isPlaying = false;
 };
 
+// Those whose features are still to come: a name, the completion key, the overlay and, for a stepped one, its index.
+constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 10> UNBUILT{{
+    {ETutorialType::BattlePath, {"BattlePathTutorial", "battlePath_t_c_k", "UI/Tutorial/BattlePathTutorialView"}},
+    {ETutorialType::Draw, {"DrawTutorial", "draw_t_c_k", "UI/Tutorial/DrawTutorialView"}},
+    {ETutorialType::WorldMap, {"WorldMapTutorial", "worldmap_t_c_k", "UI/Tutorial/WorldMapTutorialView"}},
+    {ETutorialType::RollingOffer,
+     {"RollingOfferTutorial", "rollingoffer_t_c_k", "UI/Tutorial/RollingOfferTutorialView"}},
+    {ETutorialType::Roulette, {"RouletteTutorial", "roulette_t_c_k", "UI/Tutorial/RouletteTutorialView"}},
+    {ETutorialType::SkinRoom, {"SkinRoomTutorial", "skinroom_t_c_k", "UI/Tutorial/SkinRoomTutorialView"}},
+    {ETutorialType::StaffRoom, {"StaffRoomTutorial", "staffroom_t_c_k", "UI/Tutorial/StaffRoomTutorialView"}},
+    {ETutorialType::Delivery, {"DeliveryTutorial", "delivery_t_c_k", "UI/Tutorial/DeliveryTutorialView"}},
+    {ETutorialType::SalesChallenge,
+     {"SalesChallengeTutorial", "saleschallenge_t_c_k", "UI/Tutorial/SalesChallengeTutorialView", "SalesTutorial"}},
+    {ETutorialType::SalesChallengeGaugeReward,
+     {"SalesChallengeGaugeRewardTutorial", "saleschallengegaugereward_t_c_k",
+      "UI/Tutorial/SalesChallengeGaugeRewardTutorialView", "SalesGaugeRewardTutorial"}},
+}};
+
 struct State : Object {
     State() {
-        // One line for each tutorial.
         tutorials[ETutorialType::Counter] = std::make_unique<CounterTutorial>();
+        for (const auto& [type, spec] : UNBUILT) tutorials[type] = std::make_unique<FeatureTutorial>(spec);
     }
 
     std::map<ETutorialType, std::unique_ptr<ITutorial>> tutorials;
