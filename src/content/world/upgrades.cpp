@@ -84,7 +84,7 @@ Ref<Pad> BuildPad(const Ref<Transform>& parent, int stageId, Vec3 position, Spri
 void AddUpgradePad(const Ref<Node>& node, int stageId, Vec3 position) {
     const auto pad = node->upgradeArea = BuildPad<UpgradeArea>(node->transform, stageId, position, {});
     pad->node = node;
-    AddTypeChanger(pad, {4.4f, 3.6f}, 2.9f);
+    AddTypeChanger(pad, {4.4f, 3.6f}, 3.4f);
 }
 
 void AddUpgradePad(const Ref<TableArea>& area, int stageId, Vec3 position) {
