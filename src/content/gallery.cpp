@@ -65,11 +65,14 @@ GalleryEntry& AddModel(std::string name, Resources::TemplateBuilder build) {
 }
 
 GalleryEntry& AddView(std::string name, std::function<void(GalleryRun&)> arrange) {
-    return Add({.name = std::move(name),
-                .shots = {{PHONE_SIZE}, {TABLET_SIZE}, {TALL_SIZE}},
-                .arrange = std::move(arrange)})
-        .AlsoIn({SystemLanguage::German, SystemLanguage::Korean})
-        .After(VIEW_SETTLE_SECONDS);
+    GalleryEntry& entry = Add({.name = std::move(name),
+                               .shots = {{PHONE_SIZE}, {TABLET_SIZE}, {TALL_SIZE}},
+                               .arrange = std::move(arrange)})
+                              .AlsoIn({SystemLanguage::German, SystemLanguage::Korean})
+                              .After(VIEW_SETTLE_SECONDS);
+    // Korean draws from fonts of its own, so it is seen at every shape.
+    for (const glm::ivec2& size : {TABLET_SIZE, TALL_SIZE}) entry.shots.push_back({size, SystemLanguage::Korean});
+    return entry;
 }
 
 GalleryEntry& AddScene(std::string name, std::function<void(GalleryRun&)> arrange) {

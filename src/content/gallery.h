@@ -63,8 +63,8 @@ namespace Gallery {
 
 // Seen from the front, which is +z.
 GalleryEntry& AddModel(std::string name, Resources::TemplateBuilder build);
-// At 9:16 in English, German and Korean, and at 3:4 and 9:21, a second after `arrange`. With no camera of its own it
-// stands on a plain background.
+// At 9:16 in English, German and Korean, and at 3:4 and 9:21 in English and Korean, a second after `arrange`. With no
+// camera of its own it stands on a plain background.
 GalleryEntry& AddView(std::string name, std::function<void(GalleryRun&)> arrange);
 // One picture at 720 x 1280 of whatever `arrange` puts before its own camera: a stage, say.
 GalleryEntry& AddScene(std::string name, std::function<void(GalleryRun&)> arrange);
