@@ -167,7 +167,7 @@ Model Garment(const PersonLook& look) {
         case Clothes::Apron:
             return {OnChest(Plate(0.25f, 0.26f, look.accent, 0.04f, 0.04f).At(0, 0, -0.03f), 0, 0.32f),
                     Band(0.13f, 0.19f, 0.26f, 0.255f, look.accent),
-                    OnChest(Plate(0.36f, 0.3f, look.accent, 0.08f, 0.07f).At(0, 0, -0.055f), 0, 0.04f)};
+                    OnChest(Plate(0.44f, 0.3f, look.accent, 0.045f, 0.07f).At(0, 0, -0.055f), 0, 0.04f)};
         case Clothes::Overalls:
             return {Band(0.04f, 0.22f, 0.265f, 0.25f, look.trousers),
                     OnChest(Plate(0.24f, 0.2f, look.trousers, 0.03f, 0.04f).At(0, 0, -0.03f), 0, 0.3f).MirroredZ(),
