@@ -7,8 +7,8 @@
 NAMED_ENUM(ETutorialType, BattlePath, Counter, Draw, WorldMap, RollingOffer, Roulette, SkinRoom, StaffRoom, Delivery,
            SalesChallenge, SalesChallengeGaugeReward, Total);
 
-// Plays the tutorials of the features, one at a time and in the order in which they first ask. A type that has no
-// tutorial counts as complete.
+// Plays the tutorials of the features, one at a time and in the order in which they first ask. Total, which has no
+// tutorial, counts as complete.
 namespace TutorialManager {
 
 // Of the overlays. What a tutorial points at draws one higher.
