@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "app/app.h"
 #include "engine/io/preferences.h"
 #include "support/play.h"
+#include "world/player/guide/guide_manager.h"
 
 TEST_F(Play, ARelaunchKeepsTheDataFolderAndTheCalendarButNoObject) {
     game.Launch([] { Preferences::SetInt("prepared", 7); });
@@ -14,4 +17,44 @@ TEST_F(Play, ARelaunchKeepsTheDataFolderAndTheCalendarButNoObject) {
     EXPECT_EQ(Preferences::GetInt("prepared"), 7);
     EXPECT_GT(game.Clock().UtcMicroseconds() - left, 3'600'000'000);
     EXPECT_THROW(game.RunUntil([] { return false; }, 0.1f), std::runtime_error);
+}
+
+namespace {
+
+// Where everything is, what it is called and how much money there is: a line each.
+std::vector<std::string> Fingerprint(GameDriver& game) {
+    std::vector<std::string> print{fmt::format("frame {} money {}", Time::FrameCount(), game.Money())};
+    for (const Ref<Transform>& transform : FindObjectsOfType<Transform>()) {
+        const Vec3 at = transform->Position();
+        print.push_back(fmt::format("{} {:.4f} {:.4f} {:.4f}", transform->gameObject->Name(), at.x, at.y, at.z));
+    }
+    return print;
+}
+
+std::vector<std::string> PlayAWhile(GameDriver& game) {
+    game.seed = 5;
+    game.Launch();
+    // Where the arrow leads: building, cooking and selling, with guests coming and going.
+    for (int steps = 0; steps < 12; steps++) {
+        const int step = GuideManager::Instance()->guideIndex;
+        game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
+        game.Eventually([&] { return GuideManager::Instance()->guideIndex != step; }, 30);
+    }
+    game.RunFor(30);
+    std::vector<std::string> print = Fingerprint(game);
+    game.Quit();
+    return print;
+}
+
+}  // namespace
+
+TEST_F(Play, TwoRunsWithOneSeedAndTheSameInputAreAlike) {
+    const std::vector<std::string> first = PlayAWhile(game);
+    GameDriver again;
+    const std::vector<std::string> second = PlayAWhile(again);
+    ASSERT_GT(first.size(), 100u);
+    const auto [mine, theirs] = std::ranges::mismatch(first, second);
+    EXPECT_TRUE(mine == first.end() && theirs == second.end())
+        << "the first difference: '" << (mine == first.end() ? "" : *mine) << "' and '"
+        << (theirs == second.end() ? "" : *theirs) << "'";
 }
