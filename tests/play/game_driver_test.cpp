@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "app/app.h"
 #include "engine/io/preferences.h"
+#include "engine/render/bitmap.h"
 #include "support/play.h"
 #include "world/player/guide/guide_manager.h"
 
@@ -17,6 +20,21 @@ TEST_F(Play, ARelaunchKeepsTheDataFolderAndTheCalendarButNoObject) {
     EXPECT_EQ(Preferences::GetInt("prepared"), 7);
     EXPECT_GT(game.Clock().UtcMicroseconds() - left, 3'600'000'000);
     EXPECT_THROW(game.RunUntil([] { return false; }, 0.1f), std::runtime_error);
+}
+
+TEST_F(Play, AScreenshotIsThePictureOnTheScreen) {
+    game.screenSize = {360, 640};
+    game.Launch();
+    const std::filesystem::path file = game.DataFolder() / "screen.png";
+    game.Screenshot(file);
+
+    const std::optional<Bitmap> picture = Bitmap::LoadPng(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(glm::ivec2(picture->Width(), picture->Height()), glm::ivec2(360, 640));
+    std::set<uint32_t> colors;
+    for (const Color32& pixel : picture->Pixels()) colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+    EXPECT_GT(colors.size(), 100u) << "the stage and the HUD are drawn";
+    EXPECT_THROW(game.Screenshot("/dev/null/screen.png"), std::runtime_error);
 }
 
 namespace {
