@@ -245,6 +245,7 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     game.WatchAd();
     EXPECT_EQ(game.Money(), money + BREAK_REWARD);
     EXPECT_EQ(Schedule::Progress(), 1);
+    EXPECT_TRUE(PlayerCanWalk());
 
     game.Relaunch();
     EXPECT_EQ(std::pair(Schedule::Days(), Schedule::Progress()), std::pair(1, 1));
@@ -419,6 +420,7 @@ TEST_F(Ads, TheExchangeGoesFirstAndItsSilenceIsGivenUpByTheWatchdog) {
     game.RunFor(5);
     game.StayAway(60);
     EXPECT_NEAR(game.RunUntil([] { return !RewardedAd::IsRunning(); }), 10, 0.3f);
+    EXPECT_TRUE(PlayerCanWalk());
     EXPECT_NE(ExchangeJournal().find("show_enter"), std::string::npos);
     EXPECT_EQ(Unit(REWARDED).showRequests, 0);
 

@@ -15,10 +15,10 @@
 namespace AdMemoryGuard {
 namespace {
 
-constexpr double GC_COOLDOWN = 90, UNLOAD_COOLDOWN = 120, SYSTEM_LOW_MEMORY_COOLDOWN = 10;
-constexpr double QUIET_WAIT_TIMEOUT = 30, UNLOAD_WAIT_TIMEOUT = 2, QUERY_CACHE_SECONDS = 1;
-constexpr float UNLOAD_REQUEST_POLL_SECONDS = 1;
-constexpr int64_t MIN_AVAILABLE_MB = 180, BYTES_PER_MB = 1 << 20;
+constexpr double GcCooldownSec = 90, UnloadCooldownSec = 120, SystemLowMemoryCooldownSec = 10;
+constexpr double QuietWaitTimeoutSec = 30, UNLOAD_WAIT_TIMEOUT = 2, QueryCacheSec = 1;
+constexpr float UnloadRequestPollWait = 1;
+constexpr int64_t MinAvailableMemoryMB = 180, BYTES_PER_MB = 1 << 20;
 
 SystemMemory& Memory() { return *Platform::Current().memory; }
 
@@ -30,7 +30,7 @@ public:
     bool isUnloading = false, isPreparing = false;
 
     bool HasEnoughMemory(int64_t& availableMB) {
-        if (Time::RealNow() - _lastQueryTime >= QUERY_CACHE_SECONDS) Query();
+        if (Time::RealNow() - _lastQueryTime >= QueryCacheSec) Query();
         availableMB = _availableMB;
         return _hasEnough;
     }
@@ -55,21 +55,21 @@ private:
         Guarded("[AdMemoryGuard] Failed to query memory info. ", [&] { status = Memory().Query(); });
         _lastQueryTime = Time::RealNow();
         _availableMB = status ? status->availableBytes / BYTES_PER_MB : -1;
-        _hasEnough = !status ||
-                     (!status->isLow && _availableMB >= RemoteConfigHelper::GetToLong("IS_LIMIT_MB", MIN_AVAILABLE_MB));
+        _hasEnough = !status || (!status->isLow &&
+                                 _availableMB >= RemoteConfigHelper::GetToLong("IS_LIMIT_MB", MinAvailableMemoryMB));
     }
 
     bool HasCooledDown(double since, double cooldown) const {
-        return Time::RealNow() - since >= (_isUrgent ? SYSTEM_LOW_MEMORY_COOLDOWN : cooldown);
+        return Time::RealNow() - since >= (_isUrgent ? SystemLowMemoryCooldownSec : cooldown);
     }
 
     bool ShouldGc() const {
         const DeviceTier tier = AutoFrameRate::DeviceTier();
         const bool isHighTier = tier == DeviceTier::OldHigh || tier == DeviceTier::NewHigh;
-        return (_isUrgent || !isHighTier) && HasCooledDown(_lastGcTime, GC_COOLDOWN);
+        return (_isUrgent || !isHighTier) && HasCooledDown(_lastGcTime, GcCooldownSec);
     }
 
-    bool ShouldUnload() const { return HasCooledDown(_lastUnloadTime, UNLOAD_COOLDOWN); }
+    bool ShouldUnload() const { return HasCooledDown(_lastUnloadTime, UnloadCooldownSec); }
 
     bool IsQuiet() const {
         const auto transition = Singletons::transitionManager();
@@ -110,7 +110,7 @@ private:
     }
 
     Routine UnloadWhenQuiet() {
-        for (const double deadline = Time::RealNow() + QUIET_WAIT_TIMEOUT; !IsQuiet(); co_await NextFrame()) {
+        for (const double deadline = Time::RealNow() + QuietWaitTimeoutSec; !IsQuiet(); co_await NextFrame()) {
             if (Time::RealNow() >= deadline) co_return;
             TryUrgentGc();
         }
@@ -121,7 +121,7 @@ private:
 
     Routine ServeRequests() {
         while (_isUnloadWanted) {
-            while (isPreparing || !IsQuiet()) co_await WaitForSecondsRealtime(UNLOAD_REQUEST_POLL_SECONDS);
+            while (isPreparing || !IsQuiet()) co_await WaitForSecondsRealtime(UnloadRequestPollWait);
             StartUnload();
             while (isUnloading) co_await NextFrame();
         }
@@ -129,17 +129,19 @@ private:
 
     // The system itself has warned, which shortens the cooldowns.
     bool _isUrgent = false;
-    double _lastGcTime = -GC_COOLDOWN, _lastUnloadTime = -UNLOAD_COOLDOWN;
+    double _lastGcTime = -GcCooldownSec, _lastUnloadTime = -UnloadCooldownSec;
 
     bool _isUnloadWanted = false;
     RoutineHandle _requests;
 
-    double _lastQueryTime = -QUERY_CACHE_SECONDS;
+    double _lastQueryTime = -QueryCacheSec;
     bool _hasEnough = true;
     int64_t _availableMB = -1;
 };
 
 Guard& TheGuard() { return PerRun<Guard>(); }
+
+void OnSystemLowMemory() { TheGuard().TriggerCleanup(true); }
 
 }  // namespace
 
@@ -155,7 +157,7 @@ void TriggerOnLowMemory() { TheGuard().TriggerCleanup(false); }
 
 void RegisterLowMemoryHandler() {
     Memory().lowMemory.Remove(TheGuard());
-    Memory().lowMemory.Add(TheGuard(), [] { TheGuard().TriggerCleanup(true); });
+    Memory().lowMemory.Add(TheGuard(), OnSystemLowMemory);
 }
 
 bool IsCleaning() { return TheGuard().isPreparing; }
