@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 constexpr float FRAME_SECONDS = 1 / 20.f;
 constexpr float RELAUNCH_SECONDS = 7 * 60, STAGE_LIMIT_SECONDS = 3 * 60 * 60;
 constexpr float COMPLETE = 100;
+// The pace that a player should see: something new to buy every two minutes on the first stage and every five later,
+// no stage longer than two hours, and amounts far from where a 32-bit integer ends.
+constexpr float FIRST_STAGE_WAIT_SECONDS = 2 * 60, LATER_WAIT_SECONDS = 5 * 60, LONGEST_STAGE_SECONDS = 2 * 60 * 60;
+constexpr int MOST_MONEY = 100'000'000;
 
 struct Options {
     std::optional<int> stage;
@@ -97,8 +101,14 @@ void PlayStage(GameDriver& game, const Options& options) {
         };
 
     float launchedAt = 0;
+    int mostMoney = 0;
     for (size_t told = 0; !IsComplete();) {
-        bot.PlayUntil([&] { return IsComplete() || bot.Purchases().size() > told; }, STAGE_LIMIT_SECONDS);
+        bot.PlayUntil(
+            [&] {
+                mostMoney = std::max(mostMoney, game.Money());
+                return IsComplete() || bot.Purchases().size() > told;
+            },
+            STAGE_LIMIT_SECONDS);
         for (; told < bot.Purchases().size(); ++told) {
             const Bot::Purchase& purchase = bot.Purchases()[told];
             if (options.verbosity > 0)
@@ -114,6 +124,11 @@ void PlayStage(GameDriver& game, const Options& options) {
     }
     fmt::print("stage {} progress {} minutes {:.1f} longest_wait_s {:.0f}\n", Game().StageId(),
                Game().Flow().stageProgress, bot.Seconds() / 60, bot.LongestWait());
+    const float longestWait = Game().StageId() == 0 ? FIRST_STAGE_WAIT_SECONDS : LATER_WAIT_SECONDS;
+    if (bot.LongestWait() > longestWait)
+        throw std::runtime_error(fmt::format("nothing new to buy for more than {:.0f} s", longestWait));
+    if (bot.Seconds() > LONGEST_STAGE_SECONDS) throw std::runtime_error("the stage took more than two hours");
+    if (mostMoney > MOST_MONEY) throw std::runtime_error(fmt::format("the player held {} money", mostMoney));
 }
 
 }  // namespace
