@@ -359,9 +359,15 @@ protected:
 };
 
 TEST_F(StageCheck, EveryStageCanBeWalkedAndFinished) {
+    // The money reform clears a main stage from the fourth on that is no more than three steps into its first flow, so
+    // a finished one needs four. An event stage's upgrade button and every stage's ad objects wait for the second.
+    constexpr int FIRST_REFORMED = 3, LAST_REFORMED = 9;
+    constexpr size_t REFORMED_FIRST_STEPS = 4, FIRST_STEPS = 2;
     const auto files = LoadStageFiles();
     ASSERT_GE(files.size(), 2u);
     for (const auto& file : files) {
+        const bool isReformed = file->stageId >= FIRST_REFORMED && file->stageId <= LAST_REFORMED;
+        EXPECT_GE(file->flows.at(0).size(), isReformed ? REFORMED_FIRST_STEPS : FIRST_STEPS) << file->fileName;
         for (const Faults& faults : {FloorPlanCheck(*file).Run(), BuildOrderCheck(*file).Run()}) {
             for (const std::string& fault : faults) ADD_FAILURE() << file->fileName << ": " << fault;
         }
