@@ -39,9 +39,10 @@ float Volume(const Model& shape) {
     return volume;
 }
 
-TEST(Shapes, AreClosedAndFaceOutwards) {
+// Each with the volume that it encloses.
+std::vector<std::tuple<const char*, Model, float>> Shapes() {
     const Model cube = Box({1, 1, 1}, RED);
-    const std::tuple<const char*, Model, float> cases[] = {
+    return {
         {"box", Box({1, 2, 3}, RED), 6},
         {"rounded box", RoundedBox({1, 2, 3}, RED, 0.1f), 5.95f},
         {"slab", Slab({2, 0.5f, 2}, RED, 0.2f), 1.98f},
@@ -56,7 +57,24 @@ TEST(Shapes, AreClosedAndFaceOutwards) {
         {"mirrored", cube.At(2, 0, 0).Mirrored().MirroredZ(), 4},
         {"tapered", cube.Tapered(3, 1), 2},
     };
-    for (const auto& [name, model, volume] : cases) EXPECT_NEAR(Volume(model), volume, volume * 0.06f) << name;
+}
+
+TEST(Shapes, AreClosedAndFaceOutwards) {
+    for (const auto& [name, model, volume] : Shapes()) EXPECT_NEAR(Volume(model), volume, volume * 0.06f) << name;
+}
+
+TEST_F(Art, ThePlainFormsOfShapesAreClosedTooAndDrawnAtTheLowestLevelOnly) {
+    {
+        const PlainShapes plain;
+        for (const auto& [name, model, volume] : Shapes()) EXPECT_NEAR(Volume(model), volume, volume * 0.2f) << name;
+    }
+    const MeshPtr ball = LazyMesh([] { return Sphere(1, RED); });
+    ASSERT_TRUE(ball->LowDetail());
+    EXPECT_LT(ball->LowDetail()->TriangleCount() * 2, ball->TriangleCount());
+    EXPECT_EQ(ball->TriangleCount(), Sphere(1, RED).TriangleCount());
+    // A shape that was given few sides keeps them.
+    const MeshPtr nut = LazyMesh([] { return Cylinder(1, 1, RED, 6); });
+    EXPECT_EQ(nut->LowDetail()->TriangleCount(), nut->TriangleCount());
 }
 
 struct Bakery {

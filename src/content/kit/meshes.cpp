@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "content/kit/shapes.h"
 #include "engine/core/runtime.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/mesh.h"
@@ -24,8 +25,16 @@ MeshData ToMeshData(const Model& model) {
 
 }  // namespace
 
+// The plainer form is made only if the lowest quality level draws it.
 MeshPtr LazyMesh(std::function<Model()> recipe) {
-    return Mesh::Deferred([recipe = std::move(recipe)] { return ToMeshData(recipe()); });
+    return Mesh::Deferred([recipe = std::move(recipe)] {
+        MeshData data = ToMeshData(recipe());
+        data.lowDetail = Mesh::Deferred([recipe] {
+            const PlainShapes plain;
+            return ToMeshData(recipe());
+        });
+        return data;
+    });
 }
 
 MeshPtr SharedMesh(const std::string& key, std::function<Model()> recipe) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/runtime.h"
+
 namespace {
 
 constexpr float TURN = 2 * std::numbers::pi_v<float>;
@@ -24,15 +26,29 @@ struct Spoke {
 
 Vec3 Heading(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
 
-int SidesFor(float radius, int wanted = 0) {
-    if (wanted > 0) return wanted;
-    if (radius < 0.045f) return 6;
-    if (radius < 0.12f) return 8;
-    if (radius < 0.22f) return 12;
-    return radius < 0.6f ? 16 : 24;
+// Fewer would no longer read as round; shapes given fewer sides than this were meant to be angular.
+constexpr int FEWEST_PLAIN_SIDES = 6, FEWEST_PLAINED_SIDES = 8;
+
+struct ShapeDetail {
+    int plainScopes = 0;
+};
+
+// Shapes are also made where no run exists, and then in full.
+bool IsPlain() { return Runtime::Exists() && PerRun<ShapeDetail>().plainScopes > 0; }
+
+int FullSidesFor(float radius) {
+    return radius < 0.045f ? 6 : radius < 0.12f ? 8 : radius < 0.22f ? 12 : radius < 0.6f ? 16 : 24;
 }
 
-int CornerStepsFor(float radius) { return radius < 0.07f ? 1 : radius < 0.18f ? 2 : 3; }
+int SidesFor(float radius, int wanted = 0) {
+    const int sides = wanted > 0 ? wanted : FullSidesFor(radius);
+    return IsPlain() && sides >= FEWEST_PLAINED_SIDES ? std::max(FEWEST_PLAIN_SIDES, (sides + 1) / 2) : sides;
+}
+
+int CornerStepsFor(float radius) {
+    if (IsPlain()) return 1;
+    return radius < 0.07f ? 1 : radius < 0.18f ? 2 : 3;
+}
 
 void AddArc(Profile& profile, Vec2 centre, float radius, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
@@ -105,6 +121,10 @@ Vec2 Outward(Vec2 from, Vec2 to) { return glm::normalize(Vec2{to.y - from.y, fro
 
 }  // namespace
 
+PlainShapes::PlainShapes() { ++PerRun<ShapeDetail>().plainScopes; }
+
+PlainShapes::~PlainShapes() { --PerRun<ShapeDetail>().plainScopes; }
+
 Model Box(Vec3 size, Color color) {
     Model box;
     for (int axis = 0; axis < 3; ++axis) {
@@ -121,6 +141,7 @@ Model Box(Vec3 size, Color color) {
 }
 
 Model RoundedBox(Vec3 size, Color color, float radius) {
+    if (IsPlain()) return Box(size, color);
     radius = std::min({radius, size.x / 2, size.y / 2, size.z / 2});
     const int steps = CornerStepsFor(radius);
     return SweepSolid(RoundedSide(radius, size.y, radius, steps),
@@ -130,7 +151,8 @@ Model RoundedBox(Vec3 size, Color color, float radius) {
 Model Slab(Vec3 size, Color color, float cornerRadius) {
     const float radius = std::min({cornerRadius, size.x / 2, size.z / 2});
     return SweepSolid(RoundedSide(radius, size.y, std::min({0.03f, size.y / 2, radius}), 1),
-                      RoundedRectangle(size.x / 2 - radius, size.z / 2 - radius, CornerStepsFor(radius) + 1), color);
+                      RoundedRectangle(size.x / 2 - radius, size.z / 2 - radius, CornerStepsFor(radius) + !IsPlain()),
+                      color);
 }
 
 Model Cylinder(float radius, float height, Color color, int sides) {
@@ -184,7 +206,8 @@ Model Sphere(float radius, Color color, int sides) {
 }
 
 Model Ellipsoid(Vec3 radii, Color color, int sides) {
-    return Sphere(1, color, SidesFor(std::max({radii.x, radii.y, radii.z}), sides)).Scaled(radii.x, radii.y, radii.z);
+    const int full = sides > 0 ? sides : FullSidesFor(std::max({radii.x, radii.y, radii.z}));
+    return Sphere(1, color, full).Scaled(radii.x, radii.y, radii.z);
 }
 
 Model Torus(float radius, float thickness, Color color, float degrees) {

@@ -8,6 +8,16 @@
 // The shapes that recipes are made of. Each picks as few triangles as still look round at its size; `sides`
 // overrides that.
 
+// While one lasts, round shapes take about half as many sides, rounded corners one step and rounded boxes none: the
+// plainer forms that the lowest quality level draws. Shapes of fewer than eight sides keep them.
+class PlainShapes {
+public:
+    PlainShapes();
+    ~PlainShapes();
+    PlainShapes(const PlainShapes&) = delete;
+    PlainShapes& operator=(const PlainShapes&) = delete;
+};
+
 // Standing on the origin.
 Model Box(Vec3 size, Color color);
 Model RoundedBox(Vec3 size, Color color, float radius = 0.05f);
