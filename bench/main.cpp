@@ -1,6 +1,12 @@
-// Each counter of each benchmark is one figure, printed as "name value".
+// Each counter of each benchmark is one figure, printed as "name value". "bench --run RUN ..." is one of the
+// whole-game runs that the benchmarks start as child processes.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <iostream>
+#include <string_view>
+
+#include "child_run.h"
 
 namespace {
 
@@ -14,9 +20,17 @@ public:
     }
 };
 
+int RunChild(int argc, char** argv) try {
+    return RunGameRun(argv[2], {argv + 3, static_cast<size_t>(argc - 3)});
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string_view(argv[1]) == "--run") return RunChild(argc, argv);
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
     return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -25,6 +25,8 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 #endif
 
+size_t AllocationCount() { return allocationCount; }
+
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
     for (int i = 0; i < WARM_UP_FRAMES; i++) frame();
 

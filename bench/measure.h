@@ -12,6 +12,9 @@ struct FrameCost {
     double allocations = 0;  // By operator new, on this thread.
 };
 
+// By operator new, on this thread, since the program started.
+size_t AllocationCount();
+
 // Plays some frames to warm up, then one for each of the benchmark's iterations.
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame);
 

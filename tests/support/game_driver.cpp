@@ -103,6 +103,7 @@ void GameDriver::Step(int frames) {
 }
 
 void GameDriver::PlayFrame() {
+    if (beforeFrame) beforeFrame();
     _clock->Advance(frameSeconds);
     _runtime.value().Step();
     if (afterFrame) afterFrame();

@@ -44,8 +44,8 @@ public:
     // An interval interstitial is accepted and watched within the step in which it comes, and pays its reward. A test
     // that wants none calls DISManager::Stop() after the launch.
     bool sitsThroughAdBreaks = true;
-    // Runs after every frame.
-    std::function<void()> afterFrame;
+    // Run before and after every frame.
+    std::function<void()> beforeFrame, afterFrame;
     // Runs on each frame in which a walk finds the joystick covered or the camera away.
     std::function<void()> whenCovered;
 
@@ -103,7 +103,7 @@ public:
     // Walks to the middle of the object's trigger, or to the object itself when it has none.
     void StandOn(const Target& target, Where where = Where::current());
     // Whether a thumb can reach the joystick, and the camera is with the player.
-    bool CanSteer();
+    static bool CanSteer();
     // The current stage's wallet.
     int Money();
 

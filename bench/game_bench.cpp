@@ -1,0 +1,83 @@
+// The whole game's figures. Each run is a child process of its own; see child_run.h.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "child_run.h"
+#include "engine/render/quality.h"
+#include "support/engine/temp_folder.h"
+
+namespace {
+
+// The picture comes from Mesa's renderer on the processor, without a display.
+const std::vector<std::string> SOFTWARE_DRAWING = {"SDL_VIDEODRIVER=offscreen", "LIBGL_ALWAYS_SOFTWARE=1"};
+constexpr int STARTS = 3;
+
+// A run that fails is reported, and the other benchmarks go on.
+template <class Measure>
+void Guarded(benchmark::State& state, Measure measure) {
+    for ([[maybe_unused]] const auto iteration : state) try {
+            measure();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+}
+
+void Publish(benchmark::State& state, const Figures& figures) {
+    for (const auto& [name, value] : figures) state.counters[name] = value;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+// Both runs without drawing, and the higher of their peaks.
+void Simulation(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        const Figures simulation = RunInChild("simulate"), growth = RunInChild("grow");
+        Publish(state, simulation);
+        Publish(state, growth);
+        state.counters["peak_mb"] = std::max(simulation.at("sim_peak_mb"), growth.at("grow_peak_mb"));
+    }
+}
+BENCHMARK(Simulation)->Iterations(1);
+
+void StageSwitch(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) Publish(state, RunInChild("switch"));
+}
+BENCHMARK(StageSwitch)->Iterations(1);
+
+void Drawing(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        const Figures low = RunInChild("draw", {std::to_string(Quality::LOWEST)}, SOFTWARE_DRAWING);
+        const Figures high = RunInChild("draw", {std::to_string(Quality::HIGHEST)}, SOFTWARE_DRAWING);
+        Publish(state, low);
+        Publish(state, high);
+        state.counters["draw_calls"] = std::max(low.at("draw_calls_low"), high.at("draw_calls_high"));
+        state.counters["software_frame_ms"] = low.at("frame_ms_low");
+    }
+}
+BENCHMARK(Drawing)->Iterations(1);
+
+// From a game saved on the busiest stage; the middle of a few starts.
+void StartUp(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        const TempFolder folder;
+        const std::filesystem::path saved = folder.Path() / "saved";
+        RunInChild("prepare", {saved.string()});
+        std::vector<double> firstFrames, controls;
+        for (int start = 0; start < STARTS; ++start) {
+            const std::filesystem::path copy = folder.Path() / std::to_string(start);
+            std::filesystem::copy(saved, copy, std::filesystem::copy_options::recursive);
+            const Figures figures = RunInChild("start", {copy.string()}, SOFTWARE_DRAWING);
+            firstFrames.push_back(figures.at("first_frame_at"));
+            controls.push_back(figures.at("control_at") / 1000);
+        }
+        state.counters["first_frame_ms"] = Median(firstFrames);
+        state.counters["start_to_control_s"] = Median(controls);
+    }
+}
+BENCHMARK(StartUp)->Iterations(1);
+
+}  // namespace

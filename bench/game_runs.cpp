@@ -1,0 +1,258 @@
+// The whole game, on the busiest stage fully built and staffed, as the children of the game benchmarks play it.
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "app/loading/loader.h"
+#include "child_run.h"
+#include "content/launch.h"
+#include "engine/audio/audio.h"
+#include "engine/render/quality.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/scenes.h"
+#include "game/game_manager.h"
+#include "game/singletons.h"
+#include "game/stage/stage_switcher.h"
+#include "measure.h"
+#include "platform/app_info.h"
+#include "save/instance_save_data.h"
+#include "support/bot/bot.h"
+#include "support/saves.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float MINUTE = 60, HOUR = 60 * MINUTE;
+// The last main stage has the most tables, machines and visitors.
+constexpr int BUSIEST_STAGE = 9;
+// Opened, and next to it on the world map.
+constexpr int NEIGHBOUR_STAGE = BUSIEST_STAGE - 1;
+constexpr int TOP_LEVEL = 5;
+constexpr int GAME_SCENE = 2;
+constexpr double LAUNCH_PATIENCE_SECONDS = 60;
+
+PreparedSave Busiest() {
+    return saves::AllBuilt().OnStage(BUSIEST_STAGE).With([](InstanceSaveData& record) {
+        record.playerMaxCountLevel = record.playerMoveSpeedLevel = TOP_LEVEL;
+        record.zoneWorkerCount = record.zoneWorkerMaxCountLevel =
+            record.zoneWorkerMoveSpeedLevel = {TOP_LEVEL, TOP_LEVEL};
+    });
+}
+
+// In megabytes, from the kernel's account of this process: "VmRSS" now, or "VmHWM" at its peak.
+double ResidentMb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    throw std::runtime_error("the kernel does not report " + std::string(field));
+}
+
+// Times each frame that the driver plays, and counts its heap allocations, leaving out what the driver and the bot do
+// between frames.
+class FrameLog {
+public:
+    explicit FrameLog(GameDriver& game) : _game(game) {
+        game.beforeFrame = [this] {
+            _allocationsBefore = AllocationCount();
+            _start = Clock::now();
+        };
+        game.afterFrame = [this] {
+            _milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
+            _allocations += AllocationCount() - _allocationsBefore;
+        };
+    }
+    ~FrameLog() { _game.beforeFrame = _game.afterFrame = {}; }
+
+    double Mean() const {
+        double sum = 0;
+        for (const double frame : _milliseconds) sum += frame;
+        return sum / static_cast<double>(Frames());
+    }
+    // The frame that this share of all frames is no slower than.
+    double Quantile(double share) const {
+        std::vector<double> sorted = _milliseconds;
+        std::ranges::sort(sorted);
+        return sorted.at(static_cast<size_t>(share * static_cast<double>(sorted.size() - 1)));
+    }
+    double Longest() const { return std::ranges::max(_milliseconds); }
+    double AllocationsPerFrame() const { return static_cast<double>(_allocations) / static_cast<double>(Frames()); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    size_t Frames() const { return std::max<size_t>(_milliseconds.size(), 1); }
+
+    GameDriver& _game;
+    std::vector<double> _milliseconds;
+    size_t _allocations = 0, _allocationsBefore = 0;
+    Clock::time_point _start;
+};
+
+// Everything is built already, so the bot only works.
+void OnlyWork(Bot& bot) { bot.buys = false; }
+
+void Simulate() {
+    constexpr float WARM_UP_SECONDS = MINUTE, MEASURED_SECONDS = 10 * MINUTE;
+    GameDriver game;
+    game.Launch(Busiest());
+    Bot bot(game);
+    OnlyWork(bot);
+    bot.PlayFor(WARM_UP_SECONDS);
+    const FrameLog frames(game);
+    bot.PlayFor(MEASURED_SECONDS);
+
+    Report("sim_ms_mean", frames.Mean());
+    Report("sim_ms_p999", frames.Quantile(0.999));
+    Report("sim_ms_longest", frames.Longest());
+    Report("allocations_per_frame", frames.AllocationsPerFrame());
+    Report("sim_peak_mb", ResidentMb("VmHWM"));
+}
+
+// At one quality level, drawing every frame as the window would, and waiting for the picture to be finished.
+void Draw(int level) {
+    constexpr float WARM_UP_SECONDS = 10, MEASURED_SECONDS = 20;
+    GameDriver game;
+    game.Launch(Busiest());
+    Bot bot(game);
+    OnlyWork(bot);
+    bot.PlayFor(WARM_UP_SECONDS);
+
+    FrameStats worst;
+    SceneRenderer& renderer = PerRun<SceneRenderer>();
+    Runtime::Current().On(Phase::Draw).Add(Runtime::Current(), [&] {
+        // The game lowers the level by itself when frames are slow.
+        Quality::SetLevel(level);
+        renderer.DrawScreen();
+        renderer.Finish();
+        worst.drawCalls = std::max(worst.drawCalls, renderer.Stats().drawCalls);
+        worst.triangles = std::max(worst.triangles, renderer.Stats().triangles);
+    });
+    const FrameLog frames(game);
+    bot.PlayFor(MEASURED_SECONDS);
+
+    const std::string suffix = level == Quality::LOWEST ? "low" : "high";
+    Report("draw_calls_" + suffix, worst.drawCalls);
+    Report("triangles_" + suffix, static_cast<double>(worst.triangles));
+    Report("frame_ms_" + suffix, frames.Mean());
+}
+
+// Leaves a game saved on the busiest stage in the folder, as a player who comes back would have it.
+void Prepare(const fs::path& folder) {
+    GameDriver game;
+    game.Launch(Busiest());
+    Bot bot(game);
+    OnlyWork(bot);
+    bot.PlayFor(MINUTE);
+    game.Quit();
+    fs::copy(game.DataFolder(), folder, fs::copy_options::recursive);
+}
+
+// As the program does it, with a window of the offscreen driver, on the clock of the system.
+void Start(const fs::path& folder) {
+    Window window(std::string(AppInfo::PRODUCT_NAME), Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    Runtime runtime({.dataFolder = folder, .seed = 1});
+    window.ReportToScreen();
+    bool drawn = false, isLate = false;
+    const double launchedAt = Time::RealNow();
+    // After the window's drawing, which Play adds to an earlier phase.
+    runtime.On(Phase::EndOfFrame).Add(runtime, [&] {
+        if (!drawn && PerRun<SceneRenderer>().Stats().drawCalls > 0) {
+            drawn = true;
+            ReportMoment("first_frame");
+        }
+        const bool isPlaying = Scenes::ActiveIndex() == GAME_SCENE && !FindObjectOfType<Loader>();
+        if (isPlaying && GameDriver::CanSteer()) {
+            ReportMoment("control");
+            runtime.RequestQuit();
+        }
+        if (Time::RealNow() - launchedAt > LAUNCH_PATIENCE_SECONDS) {
+            isLate = true;
+            runtime.RequestQuit();
+        }
+    });
+    LaunchGame(runtime, {.desktop = {.gpuName = window.GpuName()}});
+    Audio::OpenSpeakers();
+    window.Play(runtime);
+    // A throw from a hook would only be logged.
+    if (isLate) throw std::runtime_error("the game could not be steered in time");
+}
+
+// Switches away from the busiest stage and back, and times each frame from the first tap to a few seconds after.
+void Switch() {
+    constexpr float SETTLING_SECONDS = 3;
+    GameDriver game;
+    game.Launch(Busiest());
+    Bot bot(game);
+    OnlyWork(bot);
+    bot.PlayFor(SETTLING_SECONDS);
+    const FrameLog frames(game);
+    bot.TravelTo(NEIGHBOUR_STAGE);
+    game.RunFor(SETTLING_SECONDS);
+    bot.TravelTo(BUSIEST_STAGE);
+    game.RunFor(SETTLING_SECONDS);
+    Report("stage_build_ms", frames.Longest());
+}
+
+// As the world map does it, without the taps that take the bot a while at a coarse frame.
+void SwitchTo(GameDriver& game, int stageId) {
+    if (!Game().Switcher().StageChange(stageId))
+        throw std::runtime_error(fmt::format("cannot enter stage {}", stageId));
+    game.RunUntil([&] { return Game().StageId() == stageId && !Game().isLoading; });
+}
+
+// Plays four hours at a coarser frame, switching stages fifty times, between the busiest stage and its neighbour.
+void Grow() {
+    constexpr int SWITCHES = 50, HOURS = 4;
+    constexpr float FRAME_SECONDS = 1 / 20.f, BETWEEN_SWITCHES = HOURS * HOUR / (SWITCHES + 1);
+    GameDriver game;
+    game.frameSeconds = FRAME_SECONDS;
+    game.Launch(Busiest());
+    Bot bot(game);
+    OnlyWork(bot);
+    const double start = game.Clock().SteadySeconds();
+    const auto played = [&] { return static_cast<float>(game.Clock().SteadySeconds() - start); };
+
+    double firstHourMb = 0;
+    int switches = 0;
+    for (int hour = 1; hour <= HOURS; ++hour) {
+        const float hourEnd = static_cast<float>(hour) * HOUR;
+        while (played() < hourEnd) {
+            const float nextSwitch = static_cast<float>(switches + 1) * BETWEEN_SWITCHES;
+            bot.PlayFor(std::max(std::min(nextSwitch, hourEnd) - played(), FRAME_SECONDS));
+            if (played() < nextSwitch || switches == SWITCHES) continue;
+            SwitchTo(game, Game().StageId() == BUSIEST_STAGE ? NEIGHBOUR_STAGE : BUSIEST_STAGE);
+            ++switches;
+        }
+        if (hour == 1) firstHourMb = ResidentMb("VmRSS");
+        Report(fmt::format("resident_mb_hour_{}", hour), ResidentMb("VmRSS"));
+    }
+    Report("stage_switches", switches);
+    Report("growth_mb", ResidentMb("VmRSS") - firstHourMb);
+    Report("grow_peak_mb", ResidentMb("VmHWM"));
+}
+
+}  // namespace
+
+int RunGameRun(const std::string& run, std::span<char*> arguments) {
+    const auto argument = [&](size_t index) -> std::string {
+        if (index >= arguments.size()) throw std::runtime_error("the run " + run + " needs more arguments");
+        return arguments[index];
+    };
+    if (run == "simulate")
+        Simulate();
+    else if (run == "draw")
+        Draw(std::stoi(argument(0)));
+    else if (run == "prepare")
+        Prepare(argument(0));
+    else if (run == "start")
+        Start(argument(0));
+    else if (run == "switch")
+        Switch();
+    else if (run == "grow")
+        Grow();
+    else
+        throw std::runtime_error("there is no run " + run);
+    return 0;
+}
