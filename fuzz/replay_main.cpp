@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            // Said first, so that a crash or a hang names the input that caused it.
+            std::fprintf(stderr, "%s\n", file.path().c_str());
             std::ifstream stream(file.path(), std::ios::binary);
             const std::string input((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
             entry(input);
