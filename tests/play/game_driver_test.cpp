@@ -5,7 +5,11 @@
 #include "app/app.h"
 #include "engine/io/preferences.h"
 #include "engine/render/bitmap.h"
+#include "game/game_manager.h"
+#include "game/stage/stage_object_lists.h"
 #include "support/play.h"
+#include "support/saves.h"
+#include "world/customers/dining/table.h"
 #include "world/player/guide/guide_manager.h"
 
 TEST_F(Play, ARelaunchKeepsTheDataFolderAndTheCalendarButNoObject) {
@@ -75,4 +79,13 @@ TEST_F(Play, TwoRunsWithOneSeedAndTheSameInputAreAlike) {
     EXPECT_TRUE(mine == first.end() && theirs == second.end())
         << "the first difference: '" << (mine == first.end() ? "" : *mine) << "' and '"
         << (theirs == second.end() ? "" : *theirs) << "'";
+}
+
+// A long frame carries the player past a corner of the way in one stride.
+TEST_F(Play, TheJoystickSteersRoundCornersEvenInLongFrames) {
+    game.frameSeconds = 1 / 4.f;
+    game.Launch(saves::AllBuilt());
+
+    for (const auto& tables : Game().Objects().zoneTables)
+        for (const Ref<Table>& table : tables) game.WalkTo(table->transform->Position());
 }

@@ -20,14 +20,16 @@ Vec3 WayTo(Vec3 place) { return WithY(place - CurPlayer().transform->Position(),
 // turns at every step, and the player would dither between them.
 class Route {
 public:
-    Vec3 NextCorner(Vec3 goal, float elapsed) {
+    // A corner counts as reached within half a stride of it, or a long frame would step to and fro across it.
+    Vec3 NextCorner(Vec3 goal, float elapsed, float stride) {
         if (elapsed >= _plannedAt + REPLAN_SECONDS || Length(goal - _goal) > ARRIVAL_DISTANCE) {
             _corners = NavMesh::CalculatePath(CurPlayer().transform->Position(), goal).corners;
             _goal = goal;
             _plannedAt = elapsed;
             _next = 0;
         }
-        while (_next < _corners.size() && Length(WayTo(_corners[_next])) <= CORNER_DISTANCE) ++_next;
+        while (_next < _corners.size() && Length(WayTo(_corners[_next])) <= std::max(CORNER_DISTANCE, stride / 2))
+            ++_next;
         return _next < _corners.size() ? _corners[_next] : goal;
     }
 
@@ -65,12 +67,13 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
         // Something may be built on the spot while the player is on the way.
         const std::optional<Vec3> goal = NavMesh::SamplePosition(WithY(place, 0), FARTHEST_GROUND);
         if (!goal) Fail(Format("there is no ground near ({0}, {1})", place.x, place.z), where);
-        if (Length(WayTo(*goal)) <= std::max(ARRIVAL_DISTANCE, CurPlayer().MoveSpeed() * frameSeconds)) {
+        const float stride = CurPlayer().MoveSpeed() * frameSeconds;
+        if (Length(WayTo(*goal)) <= std::max(ARRIVAL_DISTANCE, stride)) {
             if (isDown) FingerUp();
             return;
         }
         if (isDown && !GameCamera().IsAway() && Stick().background->gameObject->ActiveInHierarchy()) {
-            FingerMove(ThumbFor(*goal, route.NextCorner(*goal, elapsed)));
+            FingerMove(ThumbFor(*goal, route.NextCorner(*goal, elapsed, stride)));
         } else if (std::exchange(isDown, false)) {
             FingerUp();
         } else if (CanSteer()) {
