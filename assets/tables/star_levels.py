@@ -72,10 +72,10 @@ def later_stage(districts, specials, landmark, next_stage):
 # By stage id. Each number is at most what the stage file's flows have had built by then.
 LADDERS = {
     0: FIRST_STAGE,
-    1: later_stage([11, 19, 28, 37, 47], [58], 70, 82),
-    2: later_stage([11, 22, 30, 44, 57], [68], 78, 89),
+    1: later_stage([11, 19, 28, 37, 47, 58], [64], 76, 88),
+    2: later_stage([11, 22, 30, 44, 57, 68], [74], 84, 95),
     3: later_stage([13, 27, 37, 45, 53], [67], 77, 88),
-    4: later_stage([11, 22, 32, 47, 59], [73], 83, 93),
+    4: later_stage([11, 22, 32, 47, 59, 73], [79], 89, 99),
     5: later_stage([11, 25, 36, 45, 57, 67], [74, 89], 81, 99),
     6: later_stage([11, 25, 37, 51, 60, 70], [79], 89, 100),
     7: later_stage([11, 26, 39, 52, 62, 70], [78, 93], 85, 101),
