@@ -61,6 +61,8 @@ const RestlessPlayer::Action RestlessPlayer::ACTIONS[] = {
     {"relaunch", 2, &RestlessPlayer::Relaunch},
     {"press a key", 3, &RestlessPlayer::PressKey},
     {"turn the wheel", 2, &RestlessPlayer::TurnWheel},
+    {"use two fingers", 4, &RestlessPlayer::TwoFingers},
+    {"tap through the loading", 2, &RestlessPlayer::TapThroughLoading},
 };
 
 RestlessPlayer::RestlessPlayer(GameDriver& game, uint64_t seed) : _game(game), _seed(seed), _random(seed) {
