@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -33,7 +34,9 @@ protected:
 
     // One restless thing, and a little play after it.
     void Fidget() {
-        switch (Below(10)) {
+        const int action = Below(10);
+        lastAction = action;
+        switch (action) {
             case 0:
             case 1:
             case 2: game.TapAt(AnyPoint()); break;
@@ -60,20 +63,32 @@ protected:
         game.RunFor(Uniform(0, 3));
     }
 
-    // Whatever is open can be closed at no cost, and then the joystick answers.
+    // Whatever is open can be closed at no cost, and then the player walks: a popup may come up at any moment, and
+    // something may stand in the way on one side, but not on all four.
     void ExpectBackToWalking() {
-        for (int attempt = 0; attempt < 30 && !game.CanSteer(); ++attempt) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            if (game.CanSteer()) {
+                const Vec3 start = CurPlayer().transform->Position();
+                for (const Key key : {Key::W, Key::D, Key::S, Key::A}) {
+                    if (CurPlayer().transform->Position() == start) game.HoldKey(key, 0.5f);
+                }
+                if (CurPlayer().transform->Position() != start) return;
+            }
             bot->Dismiss();
+            // The welcome back takes its money for nothing, and the map closes.
+            for (const char* way : {"Get", "CloseMap"}) {
+                if (const Ref<GameObject> button = game.FindByPath(way); button && game.CanTap(button)) game.Tap(button);
+            }
             game.RunFor(1);
         }
-        ASSERT_TRUE(game.CanSteer()) << "the player cannot get back to walking";
-        const Vec3 start = CurPlayer().transform->Position();
-        const Key key = Below(2) ? Key::W : Key::S;
-        game.HoldKey(key, 0.5f);
-        if (CurPlayer().transform->Position() == start) game.HoldKey(key == Key::W ? Key::S : Key::W, 0.5f);
-        EXPECT_NE(CurPlayer().transform->Position(), start) << "the player does not move";
+        std::string tappable;
+        for (const Ref<Button>& button : FindObjectsOfType<Button>())
+            if (button->Interactable() && game.CanTap(button)) tappable += " " + button->gameObject->Path();
+        if (const char* picture = std::getenv("PATCHORA_RESTLESS_PICTURE")) game.Screenshot(picture);
+        FAIL() << "the player cannot get back to walking after action " << lastAction << "; it can tap" << tappable;
     }
 
+    int lastAction = -1;
     std::mt19937_64 _random;
     std::optional<Bot> bot;
 };
@@ -91,7 +106,6 @@ TEST_F(RestlessPlayer, NeverLogsAnErrorAndCanAlwaysWalkAgain) {
     game.afterFrame = [&] { played += game.frameSeconds; };
     for (int round = 0; played < seconds; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        Screen::SetSystemSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
         game.Launch(starts[round % std::size(starts)]);
         bot.emplace(game);
         for (int turn = 0; turn < 20; ++turn) {
