@@ -77,7 +77,8 @@ protected:
             bot->Dismiss();
             // The welcome back takes its money for nothing, and the map closes.
             for (const char* way : {"Get", "CloseMap"}) {
-                if (const Ref<GameObject> button = game.FindByPath(way); button && game.CanTap(button)) game.Tap(button);
+                if (const Ref<GameObject> button = game.FindByPath(way); button && game.CanTap(button))
+                    game.Tap(button);
             }
             game.RunFor(1);
         }
