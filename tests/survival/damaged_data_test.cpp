@@ -202,7 +202,8 @@ TEST_F(DamagedData, AFullOrFailingDiskLeavesTheGamePlayableAndItsFilesWholeAndSa
         game.LoseFocus();
         game.RegainFocus();
         EXPECT_GT(game.log.TakeErrors("[FileIOUtil.Save] 파일 저장 실패"), 0);
-        game.log.TakeErrors("[Preferences] Cannot save");
+        // Whatever else was being written then says so, and nothing else goes wrong.
+        game.log.TakeErrors("filesystem error");
         EXPECT_FALSE(game.log.HasErrors());
         EXPECT_THAT(Changed(before, Snapshot(game.DataFolder())), testing::IsEmpty());
         EXPECT_TRUE(game.CanSteer());
