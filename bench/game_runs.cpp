@@ -90,15 +90,24 @@ private:
     Clock::time_point _start;
 };
 
-// Everything is built already, so the bot only works.
-void OnlyWork(Bot& bot) { bot.buys = false; }
+// The busiest stage, launched, with a bot that only works there: everything is built already.
+struct BusyGame {
+    GameDriver game;
+    std::optional<Bot> bot;
+
+    explicit BusyGame(float frameSeconds = GameDriver::FRAME) {
+        game.frameSeconds = frameSeconds;
+        game.Launch(Busiest());
+        bot.emplace(game);
+        bot->buys = false;
+    }
+};
 
 void Simulate() {
     constexpr float WARM_UP_SECONDS = MINUTE, MEASURED_SECONDS = 10 * MINUTE;
-    GameDriver game;
-    game.Launch(Busiest());
-    Bot bot(game);
-    OnlyWork(bot);
+    BusyGame busy;
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
     bot.PlayFor(WARM_UP_SECONDS);
     const FrameLog frames(game);
     bot.PlayFor(MEASURED_SECONDS);
@@ -113,10 +122,9 @@ void Simulate() {
 // At one quality level, drawing every frame as the window would, and waiting for the picture to be finished.
 void Draw(int level) {
     constexpr float WARM_UP_SECONDS = 10, MEASURED_SECONDS = 20;
-    GameDriver game;
-    game.Launch(Busiest());
-    Bot bot(game);
-    OnlyWork(bot);
+    BusyGame busy;
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
     bot.PlayFor(WARM_UP_SECONDS);
 
     FrameStats worst;
@@ -140,10 +148,9 @@ void Draw(int level) {
 
 // Leaves a game saved on the busiest stage in the folder, as a player who comes back would have it.
 void Prepare(const fs::path& folder) {
-    GameDriver game;
-    game.Launch(Busiest());
-    Bot bot(game);
-    OnlyWork(bot);
+    BusyGame busy;
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
     bot.PlayFor(MINUTE);
     game.Quit();
     fs::copy(game.DataFolder(), folder, fs::copy_options::recursive);
@@ -182,10 +189,9 @@ void Start(const fs::path& folder) {
 // Switches away from the busiest stage and back, and times each frame from the first tap to a few seconds after.
 void Switch() {
     constexpr float SETTLING_SECONDS = 3;
-    GameDriver game;
-    game.Launch(Busiest());
-    Bot bot(game);
-    OnlyWork(bot);
+    BusyGame busy;
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
     bot.PlayFor(SETTLING_SECONDS);
     const FrameLog frames(game);
     bot.TravelTo(NEIGHBOUR_STAGE);
@@ -206,11 +212,9 @@ void SwitchTo(GameDriver& game, int stageId) {
 void Grow() {
     constexpr int SWITCHES = 50, HOURS = 4;
     constexpr float FRAME_SECONDS = 1 / 20.f, BETWEEN_SWITCHES = HOURS * HOUR / (SWITCHES + 1);
-    GameDriver game;
-    game.frameSeconds = FRAME_SECONDS;
-    game.Launch(Busiest());
-    Bot bot(game);
-    OnlyWork(bot);
+    BusyGame busy(FRAME_SECONDS);
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
     const double start = game.Clock().SteadySeconds();
     const auto played = [&] { return static_cast<float>(game.Clock().SteadySeconds() - start); };
 
