@@ -39,7 +39,7 @@ void Fit(RectTransform& rect, Axis axis) {
 void Arrange(RectTransform& rect, Axis axis) {
     LayoutGroup* group = IfRunning(rect.parts.layout);
     if (!group) return;
-    const std::vector<RectTransform*> members = group->Members();
+    const LayoutMembers members = group->Members();
     group->Arrange(axis, members);
     for (RectTransform* member : members) Arrange(*member, axis);
 }
@@ -91,13 +91,11 @@ void Layout::MarkDirty(RectTransform& rect) {
 
 void Layout::UpdateNow() { PerRun<LayoutQueue>().Update(); }
 
-std::vector<RectTransform*> LayoutGroup::Members() const {
-    std::vector<RectTransform*> members;
-    for (Transform* child : transform->Children()) {
-        RectTransform* rect = AsRect(child);
-        if (rect && rect->gameObject->ActiveSelf() && !IsIgnored(*rect)) members.push_back(rect);
+void LayoutMembers::Iterator::SkipOthers() {
+    for (; _at != _end; ++_at) {
+        const RectTransform* rect = AsRect(*_at);
+        if (rect && rect->gameObject->ActiveSelf() && !IsIgnored(*rect)) return;
     }
-    return members;
 }
 
 float LayoutGroup::InnerLength(Axis axis) const { return RectOf(*this)->Size()[axis] - _padding.Total()[axis]; }
@@ -118,14 +116,14 @@ void LayoutGroup::Put(RectTransform& member, Axis axis, float start, float lengt
     member.SetAnchoredPosition(position);
 }
 
-void LinearLayout::Arrange(Axis axis, const std::vector<RectTransform*>& members) {
+void LinearLayout::Arrange(Axis axis, const LayoutMembers& members) {
     if (axis == _direction)
         ArrangeAlong(members);
     else
         ArrangeAcross(axis, members);
 }
 
-float LinearLayout::ContentLength(Axis axis, const std::vector<RectTransform*>& members) const {
+float LinearLayout::ContentLength(Axis axis, const LayoutMembers& members) const {
     float length = axis == _direction && !members.empty() ? Spacing() * (members.size() - 1) : 0;
     for (const RectTransform* member : members) {
         if (axis == _direction && Growth(*member) <= 0) length += member->Size()[axis];
@@ -134,7 +132,7 @@ float LinearLayout::ContentLength(Axis axis, const std::vector<RectTransform*>& 
     return length;
 }
 
-void LinearLayout::ArrangeAlong(const std::vector<RectTransform*>& members) {
+void LinearLayout::ArrangeAlong(const LayoutMembers& members) {
     const Axis axis = _direction;
     float totalGrowth = 0, yielding = 0;
     for (const RectTransform* member : members) {
@@ -157,7 +155,7 @@ void LinearLayout::ArrangeAlong(const std::vector<RectTransform*>& members) {
     }
 }
 
-void LinearLayout::ArrangeAcross(Axis axis, const std::vector<RectTransform*>& members) {
+void LinearLayout::ArrangeAcross(Axis axis, const LayoutMembers& members) {
     const float breadth = InnerLength(axis);
     for (RectTransform* member : members) {
         float length = member->Size()[axis];
@@ -166,18 +164,20 @@ void LinearLayout::ArrangeAcross(Axis axis, const std::vector<RectTransform*>& m
     }
 }
 
-void GridLayout::Arrange(Axis axis, const std::vector<RectTransform*>& members) {
+void GridLayout::Arrange(Axis axis, const LayoutMembers& members) {
     const int count = static_cast<int>(members.size()), columns = ColumnsInUse();
     const float pitch = _cellSize[axis] + Spacing(), height = ContentLength(AXIS_Y, members);
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (RectTransform* member : members) {
         const int row = i / columns, inRow = std::min(columns, count - row * columns);
         const float start = axis == AXIS_X ? AlignedStart(axis, Span(axis, inRow)) + pitch * (i % columns)
                                            : AlignedStart(axis, height) + pitch * row;
-        Put(*members[i], axis, start, _cellSize[axis]);
+        Put(*member, axis, start, _cellSize[axis]);
+        ++i;
     }
 }
 
-float GridLayout::ContentLength(Axis axis, const std::vector<RectTransform*>& members) const {
+float GridLayout::ContentLength(Axis axis, const LayoutMembers& members) const {
     const int count = static_cast<int>(members.size()), columns = ColumnsInUse();
     return Span(axis, axis == AXIS_X ? std::min(count, columns) : (count + columns - 1) / columns);
 }

@@ -2,6 +2,7 @@
 // first, then all heights, so that wrapped text can be measured.
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
@@ -41,6 +42,49 @@ public:
     bool Fits(Axis axis) const { return axis == AXIS_X ? fitWidth : fitHeight; }
 };
 
+// The active children of a group's rectangle that its layout places, in order. It reads them from the hierarchy as it
+// goes, so a layout pass builds no list.
+class LayoutMembers {
+public:
+    class Iterator {
+    public:
+        using value_type = RectTransform*;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(Transform* const* at, Transform* const* end) : _at(at), _end(end) { SkipOthers(); }
+
+        RectTransform* operator*() const { return static_cast<RectTransform*>(*_at); }
+        Iterator& operator++() {
+            ++_at;
+            SkipOthers();
+            return *this;
+        }
+        Iterator operator++(int) {
+            const Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _at == other._at; }
+
+    private:
+        void SkipOthers();
+
+        Transform* const* _at = nullptr;
+        Transform* const* _end = nullptr;
+    };
+
+    explicit LayoutMembers(const std::vector<Transform*>& children) : _children(children) {}
+
+    Iterator begin() const { return {_children.data(), _children.data() + _children.size()}; }
+    Iterator end() const { return {_children.data() + _children.size(), _children.data() + _children.size()}; }
+    size_t size() const { return static_cast<size_t>(std::ranges::distance(begin(), end())); }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const std::vector<Transform*>& _children;
+};
+
 // Places the active children of its rectangle.
 class LayoutGroup : public Component {
 public:
@@ -54,13 +98,13 @@ public:
     Align Alignment() const { return _alignment; }
     void SetAlignment(Align alignment) { Change(_alignment, alignment); }
 
-    std::vector<RectTransform*> Members() const;
+    LayoutMembers Members() const { return LayoutMembers(transform->Children()); }
     // The length that holds the members and the padding.
     float PreferredLength(Axis axis) const { return ContentLength(axis, Members()) + _padding.Total()[axis]; }
-    virtual void Arrange(Axis axis, const std::vector<RectTransform*>& members) = 0;
+    virtual void Arrange(Axis axis, const LayoutMembers& members) = 0;
 
 protected:
-    virtual float ContentLength(Axis axis, const std::vector<RectTransform*>& members) const = 0;
+    virtual float ContentLength(Axis axis, const LayoutMembers& members) const = 0;
 
     float InnerLength(Axis axis) const;
     // Where something of this length begins when aligned. Positions run rightwards and downwards from the top left.
@@ -86,14 +130,14 @@ class LinearLayout : public LayoutGroup {
 public:
     explicit LinearLayout(Axis direction) : _direction(direction) {}
 
-    void Arrange(Axis axis, const std::vector<RectTransform*>& members) override;
+    void Arrange(Axis axis, const LayoutMembers& members) override;
 
 protected:
-    float ContentLength(Axis axis, const std::vector<RectTransform*>& members) const override;
+    float ContentLength(Axis axis, const LayoutMembers& members) const override;
 
 private:
-    void ArrangeAlong(const std::vector<RectTransform*>& members);
-    void ArrangeAcross(Axis axis, const std::vector<RectTransform*>& members);
+    void ArrangeAlong(const LayoutMembers& members);
+    void ArrangeAcross(Axis axis, const LayoutMembers& members);
 
     Axis _direction;
 };
@@ -117,10 +161,10 @@ public:
     int Columns() const { return _columns; }
     void SetColumns(int columns) { Change(_columns, columns); }
 
-    void Arrange(Axis axis, const std::vector<RectTransform*>& members) override;
+    void Arrange(Axis axis, const LayoutMembers& members) override;
 
 protected:
-    float ContentLength(Axis axis, const std::vector<RectTransform*>& members) const override;
+    float ContentLength(Axis axis, const LayoutMembers& members) const override;
 
 private:
     int ColumnsInUse() const;

@@ -122,6 +122,9 @@ public:
     // The decoration, skin and product workers.
     std::vector<Ref<Worker>> ExtraWorkers() const;
     std::vector<Ref<Worker>> AllWorkers() const;
+    // Calls `visit` with each of AllWorkers in its order, for searches that run too often to build the list.
+    template <class Visit>
+    void ForEachWorker(Visit visit) const;
     // The active worker nearest to the player.
     Ref<Worker> SelectWorker() const;
 
@@ -146,6 +149,11 @@ public:
     void Clear();
 
 private:
+    // Whether the crew is the zones' hired workers, or else these staff.
+    bool HiresWorkers() const;
+    const std::vector<Ref<Staff>>& StaffOnDuty() const;
+    static Ref<Worker> AsWorker(const Ref<Staff>& staff);
+
     std::vector<Ref<SelfServiceStation>> SelfServiceStations() const;
     void InitStations();
     void InitData();
@@ -154,3 +162,15 @@ private:
     const Statics::StageData* _stageData = nullptr;
     std::array<StageMachines, 2> _stageMachineList;
 };
+
+template <class Visit>
+void Stage::ForEachWorker(Visit visit) const {
+    if (HiresWorkers()) {
+        for (const StageWorker& zone : zoneWorkers)
+            for (const Ref<Worker>& worker : zone.workers) visit(worker);
+    } else {
+        for (const Ref<Staff>& staff : StaffOnDuty()) visit(AsWorker(staff));
+    }
+    for (const auto* extra : {&decorationWorkers, &skinWorkers, &productWorkers})
+        for (const Ref<Worker>& worker : *extra) visit(worker);
+}

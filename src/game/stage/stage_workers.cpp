@@ -86,12 +86,20 @@ float Stage::StageStaffMoveSpeed(int id) const {
     return staff ? WithSpeedBonuses(Statics::StaffRoomUpgradeData::GetLevelSpeedData(*staff)) : UNKNOWN_STAFF_SPEED;
 }
 
+bool Stage::HiresWorkers() const { return Game().Switches().UsesHiredWorkers(); }
+
+const std::vector<Ref<Staff>>& Stage::StaffOnDuty() const {
+    return Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF ? equipStaffs : staffs;
+}
+
+Ref<Worker> Stage::AsWorker(const Ref<Staff>& staff) { return staff; }
+
 std::vector<Ref<Worker>> Stage::Crew() const {
     std::vector<Ref<Worker>> crew;
-    if (Game().Switches().UsesHiredWorkers()) {
+    if (HiresWorkers()) {
         for (const StageWorker& zone : zoneWorkers) Append(crew, zone.workers);
     } else {
-        Append(crew, Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF ? equipStaffs : staffs);
+        Append(crew, StaffOnDuty());
     }
     return crew;
 }
@@ -104,14 +112,14 @@ std::vector<Ref<Worker>> Stage::ExtraWorkers() const {
 }
 
 std::vector<Ref<Worker>> Stage::AllWorkers() const {
-    std::vector<Ref<Worker>> workers = Crew();
-    Append(workers, ExtraWorkers());
+    std::vector<Ref<Worker>> workers;
+    ForEachWorker([&](const Ref<Worker>& worker) { workers.push_back(worker); });
     return workers;
 }
 
 Ref<Worker> Stage::SelectWorker() const {
     std::vector<Ref<Worker>> candidates;
-    if (Game().Switches().UsesHiredWorkers()) candidates = Crew();
+    if (HiresWorkers()) candidates = Crew();
     Append(candidates, decorationWorkers);
     Append(candidates, skinWorkers);
     std::erase_if(candidates, [](const Ref<Worker>& worker) { return !worker->gameObject->ActiveSelf(); });

@@ -91,10 +91,10 @@ int RoomFor(ItemType item) {
     });
     for (const Ref<DriveCarCounter>& window : WindowsOf(item))
         room += std::max(window->MaxItemValue() - Transfer::Count(window->getItems), 0);
-    for (const Ref<Worker>& worker : Game().curStage->AllWorkers()) {
+    Game().curStage->ForEachWorker([&](const Ref<Worker>& worker) {
         const Ref<Item> carried = worker->BottomItem();
         if (carried && carried->itemType == item) room -= Transfer::Count(worker->getItems);
-    }
+    });
     return room;
 }
 
