@@ -13,9 +13,24 @@ Journal::Journal(std::string_view fileName) : _file(Files::DataPath(fileName)) {
 void Journal::Append(Json entry) {
     entry["time"] = DateTime::UtcNow().ToString("o");
     const std::scoped_lock lock(_mutex);
+    Write(JsonText(entry) + '\n');
+}
+
+void Journal::AppendObject(std::string_view object) {
+    const std::string time = DateTime::UtcNow().ToString("o");
+    const std::scoped_lock lock(_mutex);
+    const bool isEmpty = object.size() <= 2;
+    _line.assign(object.substr(0, object.size() - 1));
+    _line += isEmpty ? "\"time\":\"" : ",\"time\":\"";
+    _line += time;
+    _line += "\"}\n";
+    Write(_line);
+}
+
+void Journal::Write(std::string_view line) {
     try {
         if (Files::Exists(_file) && file_size(_file) >= FULL_BYTES) rename(_file, Files::WithSuffix(_file, ".old"));
-        Files::Append(_file, JsonText(entry) + '\n');
+        Files::Append(_file, line);
     } catch (const std::filesystem::filesystem_error&) {
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/io/json.h"
+#include "engine/io/json_writer.h"
 #include "framework/device/guid.h"
 #include "services/analytics/records/record_file.h"
 
@@ -112,18 +113,25 @@ private:
         data.gaLastActiveTime = now;
     }
 
+    // Once a second, so into the same text each time.
     void Save() {
+        JsonWriter writer(_text, RecordFile::INDENT);
+        writer.BeginObject();
         data.ForEachField([&]<class T>(const char* key, const T& field) {
+            writer.Key(key);
             if constexpr (IS_TIME<T>)
-                _record[key] = field.ToString(std::is_same_v<T, DateTime> ? "o" : "");
+                writer.String(field.ToString(std::is_same_v<T, DateTime> ? "o" : ""));
+            else if constexpr (std::is_same_v<T, std::string>)
+                writer.String(field);
             else
-                _record[key] = field;
+                writer.Integer(field);
         });
-        _file->Save(_record);
+        writer.EndObject();
+        _file->SaveText(_text);
     }
 
     std::optional<RecordFile> _file;
-    Json _record;
+    std::string _text;
     DateTime _lastCheckedTime;
     double _nextTick = 0;
     bool _paused = false;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int INDENT = 4;
 constexpr std::chrono::seconds REST{1};
 
 }  // namespace
@@ -37,18 +36,25 @@ Json RecordFile::Load() const {
 
 void RecordFile::Save(const Json& record) {
     std::string text = JsonText(record, INDENT);
+    SaveText(text);
+}
+
+void RecordFile::SaveText(std::string& text) {
     const std::lock_guard lock(_mutex);
-    _pending = std::move(text);
+    std::swap(_pending, text);
+    _isPending = true;
     _changed.notify_one();
 }
 
 void RecordFile::WritePending() {
     std::unique_lock lock(_mutex);
     bool failing = false;
+    std::string text;
     while (true) {
-        _changed.wait(lock, [this] { return _pending || _closing; });
-        if (!_pending) return;
-        const std::string text = *std::exchange(_pending, std::nullopt);
+        _changed.wait(lock, [this] { return _isPending || _closing; });
+        if (!_isPending) return;
+        std::swap(text, _pending);
+        _isPending = false;
         lock.unlock();
         try {
             Files::Replace(_path, text);

@@ -3,7 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
-#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/io/json_fwd.h"
@@ -16,9 +16,14 @@ public:
     RecordFile(std::string_view fileName, std::string what);
     ~RecordFile();
 
+    // As the file is written: JsonText with this indent.
+    static constexpr int INDENT = 4;
+
     // An empty object when the file is missing or damaged.
     Json Load() const;
     void Save(const Json& record);
+    // Takes the text of the record, and leaves in its place an earlier text whose room the next can reuse.
+    void SaveText(std::string& text);
 
 private:
     void WritePending();
@@ -27,7 +32,8 @@ private:
     std::string _what;
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::optional<std::string> _pending;
+    std::string _pending;
+    bool _isPending = false;
     bool _closing = false;
     std::thread _writer;
 };
