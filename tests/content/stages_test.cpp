@@ -374,6 +374,17 @@ TEST_F(StageCheck, EveryStageCanBeWalkedAndFinished) {
     }
 }
 
+// Districts count up from 1 on each stage, so the stage with the most shows whether any that a level can unlock is left
+// out, or whether one lies beyond the last that can be.
+TEST_F(StageCheck, BetweenThemTheStagesOpenEveryDistrictThatALevelCanUnlock) {
+    using enum EStarLevelRewardType;
+    const long unlockable = ToInt(Region8UnLock) - ToInt(Region0UnLock) + 1;
+    long most = 0;
+    for (const auto& file : LoadStageFiles())
+        most = std::max(most, std::ranges::count(file->plots, PlotKind::District, &StageFile::Plot::kind));
+    EXPECT_EQ(most, unlockable);
+}
+
 TEST_F(StageCheck, FindsFaultyPlans) {
     EXPECT_THAT(FloorPlanCheck(SmallStageWith("")).Run(), IsEmpty());
 
