@@ -5,10 +5,12 @@
 #include "content/kit/shapes.h"
 #include "content/models/facilities/dining.h"
 #include "content/models/facilities/service.h"
+#include "content/models/items/currency.h"
 #include "content/models/items/items.h"
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
 #include "content/pictures/catalogue.h"
+#include "content/stages/surfaces.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -63,10 +65,26 @@ TEST(Shapes, AreClosedAndFaceOutwards) {
     for (const auto& [name, model, volume] : Shapes()) EXPECT_NEAR(Volume(model), volume, volume * 0.06f) << name;
 }
 
+// Within a share of the full form's largest extent.
+void ExpectSameRoom(const Model& plain, const Model& full, float share, const std::string& name) {
+    const Vec3 size = full.Max() - full.Min();
+    const float tolerance = share * std::max({size.x, size.y, size.z});
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(plain.Min()[axis], full.Min()[axis], tolerance) << name << ", axis " << axis;
+        EXPECT_NEAR(plain.Max()[axis], full.Max()[axis], tolerance) << name << ", axis " << axis;
+    }
+}
+
 TEST_F(Art, ThePlainFormsOfShapesAreClosedTooAndDrawnAtTheLowestLevelOnly) {
+    const auto full = Shapes();
     {
         const PlainShapes plain;
-        for (const auto& [name, model, volume] : Shapes()) EXPECT_NEAR(Volume(model), volume, volume * 0.2f) << name;
+        const auto plainer = Shapes();
+        for (size_t i = 0; i < full.size(); ++i) {
+            const auto& [name, model, volume] = plainer[i];
+            EXPECT_NEAR(Volume(model), volume, volume * 0.2f) << name;
+            ExpectSameRoom(model, std::get<1>(full[i]), 0.05f, name);
+        }
     }
     const MeshPtr ball = LazyMesh([] { return Sphere(1, RED); });
     ASSERT_TRUE(ball->LowDetail());
@@ -75,6 +93,29 @@ TEST_F(Art, ThePlainFormsOfShapesAreClosedTooAndDrawnAtTheLowestLevelOnly) {
     // A shape that was given few sides keeps them.
     const MeshPtr nut = LazyMesh([] { return Cylinder(1, 1, RED, 6); });
     EXPECT_EQ(nut->LowDetail()->TriangleCount(), nut->TriangleCount());
+}
+
+// What the busiest frames are full of has plainer forms made by hand, which still fill the room of the full ones.
+TEST_F(Art, PeopleFoodMoneyAndFloorsHaveMuchPlainerForms) {
+    const std::pair<const char*, std::function<Model()>> recipes[] = {
+        {"head with curls", [] { return HeadModel(wardrobe::Customer(11)); }},
+        {"head with a bob", [] { return HeadModel(wardrobe::Customer(2)); }},
+        {"arm in long sleeves", [] { return ArmModel(wardrobe::Customer(7)); }},
+        {"arm in short sleeves", [] { return ArmModel(wardrobe::Customer(0)); }},
+        {"bundle of notes", [] { return Banknotes(RED); }},
+        {"layer of a money pile", [] { return BanknoteLayer(RED); }},
+        {"cupcake", [] { return ItemModel(ItemType::Zerazo10); }},
+        {"pineapple drink", [] { return ItemModel(ItemType::PineappleJuice); }},
+        {"tiled floor", [] { return PatchModel({Surface::Tiles, {-3, -2}, {3, 2}}, ThemeOf(0)); }},
+        {"gravel", [] { return PatchModel({Surface::Gravel, {-3, -2}, {3, 2}}, ThemeOf(0)); }},
+    };
+    for (const auto& [name, recipe] : recipes) {
+        const Model full = recipe();
+        const PlainShapes plain;
+        const Model plainer = recipe();
+        EXPECT_LT(plainer.TriangleCount(), full.TriangleCount() * 0.6) << name;
+        ExpectSameRoom(plainer, full, 0.15f, name);
+    }
 }
 
 struct Bakery {

@@ -28,6 +28,9 @@ Vec3 Heading(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
 
 // Fewer would no longer read as round; shapes given fewer sides than this were meant to be angular.
 constexpr int FEWEST_PLAIN_SIDES = 6, FEWEST_PLAINED_SIDES = 8;
+// Thinner shapes are a few pixels across at the lowest level, where four sides look as round as more.
+constexpr float THIN_RADIUS = 0.05f;
+constexpr int THIN_SIDES = 4;
 
 struct ShapeDetail {
     int plainScopes = 0;
@@ -42,7 +45,8 @@ int FullSidesFor(float radius) {
 
 int SidesFor(float radius, int wanted = 0) {
     const int sides = wanted > 0 ? wanted : FullSidesFor(radius);
-    return IsPlain() && sides >= FEWEST_PLAINED_SIDES ? std::max(FEWEST_PLAIN_SIDES, (sides + 1) / 2) : sides;
+    if (!IsPlain() || sides < FEWEST_PLAINED_SIDES) return sides;
+    return radius < THIN_RADIUS ? THIN_SIDES : std::max(FEWEST_PLAIN_SIDES, (sides + 1) / 2);
 }
 
 int CornerStepsFor(float radius) {
@@ -120,6 +124,8 @@ Model Between(const Model& upright, Vec3 from, Vec3 to) {
 Vec2 Outward(Vec2 from, Vec2 to) { return glm::normalize(Vec2{to.y - from.y, from.x - to.x}); }
 
 }  // namespace
+
+bool PlainShapes::Active() { return IsPlain(); }
 
 PlainShapes::PlainShapes() { ++PerRun<ShapeDetail>().plainScopes; }
 
@@ -239,6 +245,7 @@ Model Rod(Vec3 from, Vec3 to, float radius, Color color) {
 }
 
 Model Plate(float width, float height, Color color, float cornerRadius, float depth) {
+    if (IsPlain()) return Box({width, height, depth}, color).At(0, -height / 2, depth / 2);
     const float radius = std::min({cornerRadius, width / 2, height / 2});
     const Profile profile{
         {{radius, 0}, {0, -1}}, {{radius, 0}, {1, 0}}, {{radius, depth}, {1, 0}}, {{radius, depth}, {0, 1}}};
@@ -288,6 +295,7 @@ Model Heart(float radius, float depth, Color color) {
 Model Strewn(const Model& bit, int count, float radius, float height, const std::vector<Color>& colors) {
     constexpr float GOLDEN_ANGLE = 137.5f;
     constexpr float COVERED = 0.85f;
+    if (IsPlain()) count = (count + 1) / 2;
     return Each(count, [&](int i) {
         const float out = COVERED * std::sqrt((i + 0.5f) / count);
         const float up = std::sqrt(1 - out * out);

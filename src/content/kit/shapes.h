@@ -8,10 +8,14 @@
 // The shapes that recipes are made of. Each picks as few triangles as still look round at its size; `sides`
 // overrides that.
 
-// While one lasts, round shapes take about half as many sides, rounded corners one step and rounded boxes none: the
-// plainer forms that the lowest quality level draws. Shapes of fewer than eight sides keep them.
+// While one lasts, round shapes take about half as many sides (thin ones four), rounded corners one step, rounded boxes
+// and plates none, and strewn bits are half as many: the plainer forms that the lowest quality level draws. Shapes
+// given fewer than eight sides keep them. Where that is not plain enough, a recipe asks `Active` and puts itself
+// together more simply.
 class PlainShapes {
 public:
+    static bool Active();
+
     PlainShapes();
     ~PlainShapes();
     PlainShapes(const PlainShapes&) = delete;

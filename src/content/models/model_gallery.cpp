@@ -17,6 +17,7 @@
 #include "content/models/showroom.h"
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 
 namespace {
 
@@ -150,4 +151,10 @@ void RegisterModelGallery() {
     AddFurniture();
     AddScenery();
     Gallery::AddScene("look/showroom", [](GalleryRun&) { BuildShowroom(); }).After(0.62f);
+    // The showroom puts some of its models together at once, and those it makes plain here.
+    Gallery::AddScene("look/showroom_at_lowest_quality", [](GalleryRun&) {
+        Quality::SetLevel(Quality::LOWEST);
+        const PlainShapes plain;
+        BuildShowroom();
+    }).After(0.62f);
 }

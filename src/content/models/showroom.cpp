@@ -52,8 +52,7 @@ void Furnish(const Ref<Transform>& room) {
           {3, 0, 4.2f}, 180);
     Place(room, MachineModel({.grade = 0}, Coffee1), {4.3f, 0, 1.2f}, 270);
     Place(room, {CounterModel({.grade = 1}), Stack(Zerazo1, 4).At(COUNTER_STACKS[1])}, {-1, 0, 2}, 180);
-    Place(room, MoneyLayer(Banknotes(MoneyColor(0))).Row(3, {0, MONEY_SIZE.y, 0}).Up(MONEY_SIZE.y), {-2.2f, 0, 0.4f},
-          0);
+    Place(room, BanknoteLayer(MoneyColor(0)).Row(3, {0, MONEY_SIZE.y, 0}).Up(MONEY_SIZE.y), {-2.2f, 0, 0.4f}, 0);
     Place(room, {DiningSetModel({.grade = 1}, 2, Seating::Chairs), Stack(Zerazo1, 2).Up(TABLE_HEIGHT)},
           {-3.2f, 0, -2.6f}, 0);
     Place(room, {DriveThruModel({.grade = 2}), Stack(Package1, 3).At(DRIVE_THRU_STACK)}, {0.5f, 0, -4.6f}, 180);

@@ -3,6 +3,7 @@
 #include "content/gallery.h"
 #include "content/stages/stage_file.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/stage/stage.h"
@@ -83,4 +84,9 @@ void AddStageGallery(const std::shared_ptr<const StageFile>& file) {
             .InGame()
             .Sized(OVERVIEW_SIZE.x, OVERVIEW_SIZE.y);
     }
+    // As the slowest machines draw it.
+    Gallery::AddScene(stage + "/complete_at_lowest_quality", [=](GalleryRun& run) {
+        Quality::SetLevel(Quality::LOWEST);
+        PlayUpTo(run, *file, 1);
+    }).InGame();
 }

@@ -1,5 +1,7 @@
 #include "content/stages/surfaces.h"
 
+#include <optional>
+
 #include "content/kit/shapes.h"
 
 using namespace palette;
@@ -16,9 +18,10 @@ Model Sheet(const StageFile::Patch& patch, float margin, Color color) {
     return Sheet(patch.min - margin, patch.max + margin, color);
 }
 
-// Pieces on a grid that all patches share, so that neighbours line up. Every second row is shifted along x.
+// Pieces on a grid that all patches share, so that neighbours line up. Every second row is shifted along x. A cell
+// without a colour is left out.
 Model Grid(const StageFile::Patch& patch, Vec2 size, float joint, float shift,
-           const std::function<Color(Vec2)>& color) {
+           const std::function<std::optional<Color>(Vec2)>& color) {
     Model pieces;
     for (float row = std::floor(patch.min.y / size.y); row * size.y < patch.max.y; ++row) {
         const float offset = std::abs(std::fmod(row, 2.0f)) * shift;
@@ -26,14 +29,21 @@ Model Grid(const StageFile::Patch& patch, Vec2 size, float joint, float shift,
             const Vec2 corner = Vec2{column, row} * size + Vec2{offset, 0};
             const Vec2 min = glm::max(corner + joint / 2, patch.min),
                        max = glm::min(corner + size - joint / 2, patch.max);
-            if (min.x < max.x && min.y < max.y) pieces += Sheet(min, max, color({column, row}));
+            const std::optional<Color> paint = color({column, row});
+            if (paint && min.x < max.x && min.y < max.y) pieces += Sheet(min, max, *paint);
         }
     }
     return pieces;
 }
 
+// The plainer form lays half the squares on a sheet of the other colour.
 Model Chequers(const StageFile::Patch& patch, float size, Color even, Color odd) {
-    return Grid(patch, Vec2{size}, 0, 0, [&](Vec2 cell) { return std::fmod(cell.x + cell.y, 2.0f) == 0 ? even : odd; });
+    const bool plain = PlainShapes::Active();
+    const Model squares = Grid(patch, Vec2{size}, 0, 0, [&](Vec2 cell) -> std::optional<Color> {
+        if (std::fmod(cell.x + cell.y, 2.0f) == 0) return even;
+        return plain ? std::nullopt : std::optional(odd);
+    });
+    return {When(plain, Sheet(patch, 0, odd).Up(-LAYER / 2)), squares};
 }
 
 // Boards or flagstones in three shades, with dark joints.
@@ -94,10 +104,15 @@ Model Cobbles(const StageFile::Patch& patch) {
             Grid(patch, {0.8f, 0.55f}, 0.07f, 0.4f, [&](Vec2 cell) { return STONES[Speckle(cell, 4)]; })};
 }
 
+// The plainer form leaves out the faint pebbles.
 Model Gravel(const StageFile::Patch& patch) {
     constexpr Color GRIT = Mix(SAND, CREAM, 0.55f);
+    const auto pebbles = [&] {
+        return Grid(patch, {0.7f, 0.6f}, 0.48f, 0.3f,
+                    [&](Vec2 cell) { return Darker(GRIT, 0.035f * Speckle(cell, 4)); });
+    };
     return {Sheet(patch, 0.12f, Darker(GRIT, 0.1f)).Up(-2 * LAYER), Sheet(patch, 0, GRIT).Up(-LAYER),
-            Grid(patch, {0.7f, 0.6f}, 0.48f, 0.3f, [&](Vec2 cell) { return Darker(GRIT, 0.035f * Speckle(cell, 4)); })};
+            PlainShapes::Active() ? Model{} : pebbles()};
 }
 
 Model Pond(const StageFile::Patch& patch) {
@@ -156,8 +171,10 @@ Model PatchModel(const StageFile::Patch& patch, const Theme& theme) {
 Model GroundModel(const StageFile::Patch& ground) {
     constexpr float HORIZON = 200;
     const Color color = Plain(ground.surface);
-    return Model{Sheet(ground, HORIZON, color).Up(-LAYER), Chequers(ground, 3, color, Darker(color, 0.025f))}.Up(-13 *
-                                                                                                                 LAYER);
+    // So faint a pattern is left out of the plainer form.
+    return Model{Sheet(ground, HORIZON, color).Up(-LAYER),
+                 When(!PlainShapes::Active(), Chequers(ground, 3, color, Darker(color, 0.025f)))}
+        .Up(-13 * LAYER);
 }
 
 int Speckle(Vec2 place, int count, int salt) {

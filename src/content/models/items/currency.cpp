@@ -11,27 +11,57 @@ Color MoneyColor(int moneyIndex) {
     return moneyIndex >= 0 && moneyIndex < std::ssize(COLORS) ? COLORS[moneyIndex] : GOLD;
 }
 
-Model Banknotes(Color color) {
-    constexpr float TOP = 0.11f;
-    return {Box({0.62f, TOP, 0.33f}, Darker(color, 0.3f)).Faded(color),
-            Tile(0.54f, 0.25f, Darker(color, 0.1f)).Up(TOP + 0.002f), Disc(0.1f, color, 10).Up(TOP + 0.004f),
-            Disc(0.035f, color, 4).At(0.2f, TOP + 0.004f, 0).Mirrored()};
+namespace {
+
+constexpr float BUNDLE_HEIGHT = 0.11f;
+constexpr Vec2 BUNDLE_TOP{0.54f, 0.25f};
+
+// The top note of a bundle, and its band.
+Model PlainBundleTop(Color color) {
+    return {Tile(BUNDLE_TOP.x, BUNDLE_TOP.y, Darker(color, 0.1f)), Tile(0.12f, BUNDLE_TOP.y, color).Up(0.002f)};
 }
 
-Model BeachCoins(Color color) {
-    const Model coin{Cylinder(0.17f, 0.1f, Darker(color, 0.2f), 10).Faded(color),
-                     Star(0.11f, 0.012f, Darker(color, 0.2f)).Pitch(-90).Up(0.1f)};
-    return coin.Row(2, {0.34f, 0, 0});
+constexpr int LAYER_PIECES = 8, LAYER_ROWS = 4;
+
+Vec3 PlaceInLayer(int piece) {
+    const int column = piece / LAYER_ROWS, row = piece % LAYER_ROWS;
+    return {MONEY_SIZE.x * (column - 0.5f), 0, MONEY_SIZE.z * (row - 1.5f)};
 }
 
 // A little askew, so that a tall pile still looks like many bundles and not like one block.
 Model MoneyLayer(const Model& piece) {
-    static constexpr float YAWS[] = {6, -4, 5, -6, 7, -5, 4, -7};
-    return Each(std::size(YAWS), [&](int i) {
-        const int column = i / 4, row = i % 4;
-        return piece.Yaw(YAWS[i]).At(MONEY_SIZE.x * (column - 0.5f), 0, MONEY_SIZE.z * (row - 1.5f));
-    });
+    static constexpr float YAWS[LAYER_PIECES] = {6, -4, 5, -6, 7, -5, 4, -7};
+    return Each(LAYER_PIECES, [&](int i) { return piece.Yaw(YAWS[i]).At(PlaceInLayer(i)); });
 }
+
+// Each layer's darker foot still tells the layers of a pile apart.
+Model BanknoteBlock(Color color) {
+    constexpr float GAP = 0.06f;
+    const Model top = PlainBundleTop(color);
+    return {
+        Box({2 * MONEY_SIZE.x - GAP, BUNDLE_HEIGHT, LAYER_ROWS * MONEY_SIZE.z - GAP}, Darker(color, 0.3f)).Faded(color),
+        Each(LAYER_PIECES, [&](int i) { return top.At(PlaceInLayer(i)); }).Up(BUNDLE_HEIGHT + 0.002f)};
+}
+
+}  // namespace
+
+Model Banknotes(Color color) {
+    const Model bundle = Box({0.62f, BUNDLE_HEIGHT, 0.33f}, Darker(color, 0.3f)).Faded(color);
+    if (PlainShapes::Active()) return {bundle, PlainBundleTop(color).Up(BUNDLE_HEIGHT + 0.002f)};
+    return {bundle, Tile(BUNDLE_TOP.x, BUNDLE_TOP.y, Darker(color, 0.1f)).Up(BUNDLE_HEIGHT + 0.002f),
+            Disc(0.1f, color, 10).Up(BUNDLE_HEIGHT + 0.004f),
+            Disc(0.035f, color, 4).At(0.2f, BUNDLE_HEIGHT + 0.004f, 0).Mirrored()};
+}
+
+Model BeachCoins(Color color) {
+    const Model coin{Cylinder(0.17f, 0.1f, Darker(color, 0.2f), 10).Faded(color),
+                     When(!PlainShapes::Active(), Star(0.11f, 0.012f, Darker(color, 0.2f)).Pitch(-90).Up(0.1f))};
+    return coin.Row(2, {0.34f, 0, 0});
+}
+
+Model BanknoteLayer(Color color) { return PlainShapes::Active() ? BanknoteBlock(color) : MoneyLayer(Banknotes(color)); }
+
+Model CoinLayer(Color color) { return MoneyLayer(BeachCoins(color)); }
 
 Model JewelModel() {
     const Color gem = Color::Hex(0xFF6BD2);

@@ -11,7 +11,9 @@ Color MoneyColor(int moneyIndex);
 inline constexpr Vec3 MONEY_SIZE{0.68f, 0.12f, 0.38f};
 Model Banknotes(Color color);
 Model BeachCoins(Color color);
-Model MoneyLayer(const Model& piece);
+// A whole layer of a pile. The plainer form of notes is one block, with the bundles and their bands painted on top.
+Model BanknoteLayer(Color color);
+Model CoinLayer(Color color);
 
 // These are about one unit large.
 Model JewelModel();

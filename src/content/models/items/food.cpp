@@ -116,6 +116,11 @@ Model Pie() {
 }
 
 Model Cupcake() {
+    if (PlainShapes::Active()) {
+        return {Cone(0.14f, 0.2f, 0.17f, GOLD, 6).Striped(Darker(GOLD, 0.14f), 6),
+                Dome(0.215f, 0.1f, COCOA, 6).Up(0.15f), Cone(0.2f, 0.04f, 0.2f, Lighter(SKY, 0.45f), 6).Up(0.2f),
+                Cherry().Up(0.38f)};
+    }
     return {Cone(0.14f, 0.2f, 0.17f, GOLD, 16).Striped(Darker(GOLD, 0.14f), 16), Puck(0.215f, 0.07f, COCOA).Up(0.15f),
             Swirl(0.2f, 0.22f, Lighter(SKY, 0.45f)).Up(0.2f), Cherry().Up(0.38f)};
 }
@@ -200,6 +205,11 @@ Model Tea() {
 }
 
 Model PineappleDrink() {
+    if (PlainShapes::Active()) {
+        return {Lathe({{0, 0}, {0.12f, 0}, {0.19f, 0.12f}, {0.14f, 0.33f}, {0, 0.33f}}, GOLD, 6)
+                    .Striped(Darker(GOLD, 0.12f), 6),
+                Cone(0.08f, 0, 0.16f, GREEN, 4).At(-0.04f, 0.32f, -0.03f), Straw(0.3f, 0.5f, ROSE).At(0.05f, 0, 0.03f)};
+    }
     const Model leaf = Ellipsoid({0.035f, 0.1f, 0.02f}, GREEN, 6).Up(0.08f).Pitch(30);
     return {Lathe({{0, 0}, {0.12f, 0}, {0.18f, 0.09f}, {0.19f, 0.2f}, {0.14f, 0.33f}, {0, 0.33f}}, GOLD, 12)
                 .Striped(Darker(GOLD, 0.12f), 12),

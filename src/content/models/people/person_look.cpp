@@ -21,10 +21,10 @@ Model OnFace(const Model& part, float across, float up, float radius = SKULL) {
 
 // The part of a ball from its top down to an angle.
 Model Shell(float radius, float degrees, Color color) {
-    constexpr int STEPS = 5;
+    const int steps = PlainShapes::Active() ? 3 : 5;
     std::vector<Vec2> outline;
-    for (int i = STEPS; i >= 0; --i) {
-        const float angle = glm::radians(degrees) * i / STEPS;
+    for (int i = steps; i >= 0; --i) {
+        const float angle = glm::radians(degrees) * i / steps;
         outline.push_back(Vec2{std::sin(angle), std::cos(angle)} * radius);
     }
     outline.insert(outline.begin(), outline.front() * 0.8f);
@@ -40,6 +40,13 @@ Model Features(const PersonLook& look) {
     const Model smile = Torus(0.055f, 0.012f, Darker(WINE), 130).Pitch(90).Up(0.04f);
     return {side.Mirrored(), OnFace(smile, 0, -17, SKULL - 0.004f),
             OnFace(Sphere(0.032f, Darker(look.skin, 0.07f)), 0, -5)};
+}
+
+// Only eyes and a mouth, which are what still shows of a face when people are small on the screen.
+Model PlainFeatures() {
+    const Model eye = Disc(0.042f, INK, 6).Scaled(1, 1, 1.4f).Pitch(90);
+    const Model mouth = Disc(0.05f, Darker(WINE), 6).Scaled(1, 1, 0.45f).Pitch(90);
+    return {OnFace(eye, 21, 3, SKULL + 0.002f).Mirrored(), OnFace(mouth, 0, -17, SKULL - 0.004f)};
 }
 
 Model FaceExtra(const PersonLook& look) {
@@ -64,7 +71,7 @@ Model HairModel(const PersonLook& look) {
     const Color color = look.hairColor;
     const bool bare = look.hat == Hat::None || look.hat == Hat::Flower;
     const Model fringe = OnFace(Ellipsoid({0.19f, 0.085f, 0.06f}, color, 8).Roll(14), -14, 40, SKULL - 0.005f);
-    const Model cap{Shell(SKULL + 0.025f, 98, color).Pitch(-46), When(bare, fringe)};
+    const Model cap{Shell(SKULL + 0.025f, 98, color).Pitch(-46), When(bare && !PlainShapes::Active(), fringe)};
     if (IsHood(look.hat)) return cap;
     const Model curtain = Ellipsoid({0.4f, 0.3f, 0.3f}, color, 12).At(0, -0.05f, -0.1f);
     switch (look.hair) {
@@ -209,7 +216,8 @@ Model TorsoModel(const PersonLook& look) {
 }
 
 Model HeadModel(const PersonLook& look) {
-    return OnNeck({Sphere(SKULL, look.skin), Features(look), FaceExtra(look), HairModel(look)});
+    const Model face = PlainShapes::Active() ? PlainFeatures() : Features(look);
+    return OnNeck({Sphere(SKULL, look.skin), face, FaceExtra(look), HairModel(look)});
 }
 
 Model HatModel(Hat hat, Color color, Color band) {
@@ -222,6 +230,13 @@ Model HeadWithHatModel(const PersonLook& look) {
 
 Model ArmModel(const PersonLook& look) {
     const float sleeve = HasLongSleeves(look.clothes) ? 0.72f : 0.3f;
+    if (PlainShapes::Active()) {
+        constexpr float SLEEVE_WIDTH = 0.17f, ARM_WIDTH = 0.12f, HAND_SIZE = 0.15f;
+        const float sleeveLength = -HAND.y * sleeve + SLEEVE_WIDTH / 2;
+        return {Box({SLEEVE_WIDTH, sleeveLength, SLEEVE_WIDTH}, look.top).Up(SLEEVE_WIDTH / 2 - sleeveLength),
+                Box({ARM_WIDTH, -HAND.y, ARM_WIDTH}, look.skin).Up(HAND.y),
+                Box(Vec3{HAND_SIZE}, look.skin).At(HAND - Vec3{0, HAND_SIZE / 2, 0})};
+    }
     return {Capsule({}, HAND * sleeve, 0.085f, look.top), Rod({}, HAND, 0.06f, look.skin),
             Sphere(0.082f, look.skin).At(HAND)};
 }

@@ -26,8 +26,8 @@ namespace {
 Ref<Item> AddMoney(const Ref<GameObject>& object) {
     const Ref<StackMeshVisual> visual = object->AddComponent<StackMeshVisual>();
     visual->baseMesh = MeshOf(Banknotes, Color::WHITE);
-    visual->layerMesh = MeshOf(+[] { return MoneyLayer(Banknotes(Color::WHITE)); });
-    visual->layerMeshEvent = MeshOf(+[] { return MoneyLayer(BeachCoins(Color::WHITE)); });
+    visual->layerMesh = MeshOf(BanknoteLayer, Color::WHITE);
+    visual->layerMeshEvent = MeshOf(CoinLayer, Color::WHITE);
     visual->meshFilter = object->AddComponent<MeshRenderer>();
     visual->meshFilter->mesh = visual->baseMesh;
     visual->meshFilter->SetSharedMaterial(
