@@ -304,10 +304,14 @@ DateTime DateTime::ToUniversalTime() const {
 
 std::string DateTime::ToString(std::string_view style) const {
     std::string text;
+    AppendTo(text, style);
+    return text;
+}
+
+void DateTime::AppendTo(std::string& text, std::string_view style) const {
     WalkStyle(
         Spelled(style), DATE_LETTERS, [&](char letter, int count) { text += FieldText(*this, letter, count); },
         [&](char c) { text += c; });
-    return text;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

@@ -114,6 +114,8 @@ public:
     // A style is made of yyyy, MM, dd, HH, hh, mm, ss, fff, tt (AM or PM) and K (the zone); 'quoted' text and any other
     // character stand for themselves. "o" is 2024-05-01T09:30:00.0000000Z. Without a style: 05/01/2024 09:30:00.
     std::string ToString(std::string_view style = {}) const;
+    // The same at the end of a text, for a text that is kept and written often.
+    void AppendTo(std::string& text, std::string_view style = {}) const;
     // Reads year-first and month-first dates, with or without a time, AM or PM, a fraction and a zone. "Z" gives a UTC
     // value and an offset a local one.
     static std::optional<DateTime> Parse(std::string_view text);

@@ -21,8 +21,12 @@ public:
     const Owner& GetOwner() const { return _owner; }
 
     // Does nothing when empty or lapsed. The function runs from a copy, as it may replace this callback.
-    void operator()(Args... args) const {
+    void operator()(Args... args) const& {
         if (*this) Callback(*this).CallInPlace(args...);
+    }
+    // One that its holder has let go of cannot be replaced while it runs, so it needs no copy.
+    void operator()(Args... args) && {
+        if (*this) CallInPlace(args...);
     }
 
 private:

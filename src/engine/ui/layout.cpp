@@ -58,8 +58,10 @@ public:
         for (const auto& entry : PerRun<Roster<Canvas>>().Entries()) entry.member->FitToScreen();
         // Resizing one layout can add others that hang inside it by their anchors.
         while (!_dirty.empty()) {
-            for (const Ref<RectTransform>& root : std::exchange(_dirty, {}))
+            std::swap(_dirty, _rebuilding);
+            for (const Ref<RectTransform>& root : _rebuilding)
                 if (IfRunning(root)) Rebuild(*root);
+            _rebuilding.clear();
         }
     }
 
@@ -75,7 +77,8 @@ private:
         _current = nullptr;
     }
 
-    std::vector<Ref<RectTransform>> _dirty;
+    // Two lists that take turns, so that marking allocates nothing once they have grown.
+    std::vector<Ref<RectTransform>> _dirty, _rebuilding;
     const RectTransform* _current = nullptr;
 };
 

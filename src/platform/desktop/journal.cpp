@@ -17,12 +17,12 @@ void Journal::Append(Json entry) {
 }
 
 void Journal::AppendObject(std::string_view object) {
-    const std::string time = DateTime::UtcNow().ToString("o");
+    const DateTime now = DateTime::UtcNow();
     const std::scoped_lock lock(_mutex);
     const bool isEmpty = object.size() <= 2;
     _line.assign(object.substr(0, object.size() - 1));
     _line += isEmpty ? "\"time\":\"" : ",\"time\":\"";
-    _line += time;
+    now.AppendTo(_line, "o");
     _line += "\"}\n";
     Write(_line);
 }

@@ -119,8 +119,12 @@ private:
         writer.BeginObject();
         data.ForEachField([&]<class T>(const char* key, const T& field) {
             writer.Key(key);
-            if constexpr (IS_TIME<T>)
-                writer.String(field.ToString(std::is_same_v<T, DateTime> ? "o" : ""));
+            if constexpr (std::is_same_v<T, DateTime>) {
+                _time.clear();
+                field.AppendTo(_time, "o");
+                writer.String(_time);
+            } else if constexpr (std::is_same_v<T, TimeSpan>)
+                writer.String(field.ToString());
             else if constexpr (std::is_same_v<T, std::string>)
                 writer.String(field);
             else
@@ -131,7 +135,7 @@ private:
     }
 
     std::optional<RecordFile> _file;
-    std::string _text;
+    std::string _text, _time;
     DateTime _lastCheckedTime;
     double _nextTick = 0;
     bool _paused = false;

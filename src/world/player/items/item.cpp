@@ -42,7 +42,7 @@ void Item::TickParabola(float deltaTime) {
     if (_flight.progress < 1) return;
 
     // The callback may start the next flight.
-    const Arrival arrived = std::move(_flight.callback);
+    Arrival arrived = std::move(_flight.callback);
     CancelParabola();
-    arrived(this);
+    std::move(arrived)(this);
 }
