@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/loading/loader.h"
 #include "content/kit/pictures.h"
 #include "content/kit/shapes.h"
@@ -6,6 +8,7 @@
 #include "content/scenes/scenes.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas_group.h"
 #include "platform/app_info.h"
 
 using namespace ui;
@@ -27,6 +30,21 @@ constexpr char MAKERS_MARK[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width=
   <path d="M120 44 L150 86 H136 L166 124 H148 L178 162 H62 L92 124 H74 L104 86 H90 Z" fill="#FFF4DC" stroke="#FFF4DC"
         stroke-width="12" stroke-linejoin="round"/>
 </svg>)";
+
+// The title page lies under the logo sheet until that fades, so it is painted only then, and the first picture is the
+// sooner for it.
+class UncoverWhenFading : public Component {
+public:
+    Ref<GameObject> page;
+    std::vector<Ref<CanvasGroup>> sheets;
+    LINKS(page)
+
+    void Update() override {
+        if (std::ranges::any_of(sheets, [](const Ref<CanvasGroup>& sheet) { return sheet->alpha >= 1; })) return;
+        page->SetActive(true);
+        SetEnabled(false);
+    }
+};
 
 // Hangs a widget at a share of its parent's height, so that the page spreads over any screen.
 void PlaceAtHeight(const ui::Node& node, float share) { node.rect->SetAnchors({0.5f, share}, {0.5f, share}); }
@@ -69,9 +87,9 @@ void LoadingGauge(Parent page, Loader& loader) {
     loader.bar = track;
 }
 
-void TitlePage(Parent screen, Loader& loader) {
+Ref<GameObject> TitlePage(Parent screen, Loader& loader) {
     loader.bgRtf = Picture(screen, "").Named("Background").Tinted(YELLOW).Stretch().Solid();
-    const auto page = Box(screen, "Page").Stretch();
+    const auto page = Box(screen, "Page").Stretch().Hidden();
     PlaceAtHeight(Rays(page, 1900, Highlight(YELLOW, 0.6f)).At(0, 0), 0.44f);
     Awning(page);
     GameTitle(page);
@@ -83,6 +101,7 @@ void TitlePage(Parent screen, Loader& loader) {
     // The pictures have no words, so one set serves every language.
     loader.loadingMessageSprites = loader.loadingMessageSprites_kr = loader.loadingMessageSprites_jp = MealPictures();
     LoadingGauge(page, loader);
+    return page;
 }
 
 AnimatorGraph LogoAnimation() {
@@ -117,10 +136,12 @@ void BuildLoaderScene(Ref<Transform> root) {
     const auto screen = ScreenCanvas(root, "Loader", SORTING_ORDER);
     const Ref<Loader> loader = screen.Add<Varnholt::ZerevaDod::Core::Loader>();
     loader->canvasScaler = screen.Ensure<CanvasScaler>();
-    TitlePage(screen, *loader);
+    const Ref<UncoverWhenFading> uncover = screen.Add<UncoverWhenFading>();
+    uncover->page = TitlePage(screen, *loader);
 
     const auto alone = LogoSheet(screen, "LogoVarnholtOnly");
     loader->logoVarnholtOnly = {alone.Group(), Logo(alone, "Varnholt", 70)};
     const auto together = LogoSheet(screen, "LogoWithPartner");
     loader->logoWithParnter = {together.Group(), Logo(together, "Varnholt", 270), Logo(together, "", -220)};
+    uncover->sheets = {loader->logoVarnholtOnly.canvasGroup, loader->logoWithParnter.canvasGroup};
 }

@@ -26,7 +26,10 @@ std::shared_ptr<BuildSetting> ShippedBuildSetting() {
 }
 
 void BuildFirstScene(Ref<Transform> root) {
-    GameObject::Create("Camera", root)->AddComponent<Camera>()->backgroundColor = SPLASH_COLOR;
+    // Only the colour, so that the first picture needs no more of the drawing than a clear.
+    const Ref<Camera> splash = GameObject::Create("Camera", root)->AddComponent<Camera>();
+    splash->backgroundColor = SPLASH_COLOR;
+    splash->cullingMask = 0;
     GameObject::Create("App", root)->AddComponent<App>();
     GameObject::Create("InitializeScene", root)->AddComponent<InitializeScene>();
 }

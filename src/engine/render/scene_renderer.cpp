@@ -74,8 +74,11 @@ void SceneRenderer::DrawScreen() {
         if (camera->targetTexture) DrawToTexture(*camera);
     std::erase_if(_cameras, [](const auto& entry) { return entry.second->targetTexture != nullptr; });
 
+    // A camera that sees no layer draws no meshes, and only meshes need smoothing: such a screen is quick to start.
+    const bool drawsMeshes =
+        std::ranges::any_of(_cameras, [](const auto& entry) { return entry.second->cullingMask != 0; });
     RenderTarget& screen = _device->screen;
-    screen.Begin(Screen::Width(), Screen::Height(), _cameras.empty() ? 1 : Quality::Preset().samples);
+    screen.Begin(Screen::Width(), Screen::Height(), drawsMeshes ? Quality::Preset().samples : 1);
     if (_cameras.empty() || _cameras.front().second->clear != CameraClear::SolidColor) screen.Clear(EMPTY_SCREEN);
     for (const auto& [arrival, camera] : _cameras) DrawCamera(*camera, screen);
     screen.Resolve();
