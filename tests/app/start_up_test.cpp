@@ -107,8 +107,8 @@ TEST_F(StartUp, ShowsTheLogoThenTheGaugeThenTheGame) {
 
     RunUntil(Loader::IsDoneLogoAnim);
     EXPECT_EQ(logo->alpha, 0);
-    EXPECT_TRUE(loader->bar->ActiveSelf());
-    EXPECT_TRUE(loader->loadingMessage->gameObject->ActiveSelf());
+    EXPECT_TRUE(loader->bar->ActiveInHierarchy());
+    EXPECT_TRUE(loader->loadingMessage->gameObject->ActiveInHierarchy());
     EXPECT_EQ(loader->loadingGauge->Size().x, 15);
     EXPECT_EQ(Scenes::ActiveName(), "Loader");
 

@@ -72,8 +72,11 @@ void main() { oColor = vColor; }
 #endif
 )";
 
-GlProgram MakeProgram(std::string_view defines) {
-    return {defines, VERTEX_SHADER, std::string(ColorEffect::SOURCE) + std::string(FRAGMENT_SHADER)};
+// Each is compiled when first needed, so that a first picture without meshes comes sooner.
+const GlProgram& Made(std::optional<GlProgram>& program, std::string_view defines) {
+    if (!program)
+        program.emplace(defines, VERTEX_SHADER, std::string(ColorEffect::SOURCE) + std::string(FRAGMENT_SHADER));
+    return *program;
 }
 
 void SetLighting(const GlProgram& program, const MeshView& view, bool lit) {
@@ -92,8 +95,7 @@ void SetRim(const GlProgram& program, const MeshView& view, const MeshStyle& sty
 
 }  // namespace
 
-MeshPass::MeshPass(GpuCache& cache)
-    : _cache(cache), _plain(MakeProgram("")), _textured(MakeProgram("#define TEXTURED\n")) {
+MeshPass::MeshPass(GpuCache& cache) : _cache(cache) {
     glBindVertexArray(_layout);
     for (const Attribute attribute : {ROW_X, ROW_Y, ROW_Z, TINT}) glVertexAttribDivisor(attribute, 1);
 }
@@ -121,7 +123,7 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
 
 void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     const bool isPlain = !style.texture && !style.effect;
-    const GlProgram& program = isPlain ? _plain : _textured;
+    const GlProgram& program = isPlain ? Made(_plain, "") : Made(_textured, "#define TEXTURED\n");
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uOpaque", style.blended ? 0.f : 1.f);

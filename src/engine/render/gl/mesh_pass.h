@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/light.h"
@@ -28,8 +30,8 @@ private:
     void BindGeometry(const MeshQueue::Draw& draw);
 
     GpuCache& _cache;
-    GlProgram _plain;
-    GlProgram _textured;
+    std::optional<GlProgram> _plain;
+    std::optional<GlProgram> _textured;
     GlObject _layout{GlObject::Kind::VertexArray};
     GlBuffer _instances;
     GlBuffer _mergedVertices;
