@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -10,15 +14,31 @@ namespace {
 // Repeating textures cover floors, which are seen from afar; the others are painted at the size that they are shown.
 bool WantsMipmaps(const Texture& texture) { return texture.Wrap() == TextureWrap::Repeat; }
 
+// Starts clear, as a fresh page of an atlas is but for a few rows.
 GlObject BindNewTexture(const Texture& texture) {
     GlObject name(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::unique_ptr<void, decltype(&std::free)> clear(
+        std::calloc(static_cast<size_t>(texture.Width()) * texture.Height(), sizeof(Color32)), &std::free);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 clear.get());
     const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, WantsMipmaps(texture) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return name;
+}
+
+bool IsClear(const Texture& texture, int row) {
+    const Color32* pixel = &texture.Pixels().At(0, row);
+    return std::all_of(pixel, pixel + texture.Width(), [](Color32 color) { return color.a == 0; });
+}
+
+// Rows that are wholly clear, whose colour premultiplied is nothing, are already so on the card.
+Texture::RowRange WithoutClearEnds(const Texture& texture, Texture::RowRange rows) {
+    while (rows.first < rows.end && IsClear(texture, rows.first)) ++rows.first;
+    while (rows.end > rows.first && IsClear(texture, rows.end - 1)) --rows.end;
+    return rows;
 }
 
 void UploadRows(const Texture& texture, Texture::RowRange rows) {
@@ -57,6 +77,7 @@ void GpuCache::Bind(Texture* texture) {
     if (copy.original.expired() || copy.size != texture->Size()) {
         copy = {texture->weak_from_this(), BindNewTexture(*texture), texture->Size()};
         rows = {0, texture->Height()};
+        if (!WantsMipmaps(*texture)) rows = WithoutClearEnds(*texture, rows);
     }
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     UploadRows(*texture, rows);
