@@ -110,7 +110,9 @@ EFoodType Worker::GetEFoodType() const {
 
 void Worker::Catch(const Ref<Item>& item) {
     thisAnimator->SetFloat(AnimHash::Carry, 1);
-    Transfer::Throw(*item, itemParent->Position() + Vec::UP * Transfer::HeightOf(getItems), {this, &Worker::GetItem});
+    // A lambda that holds only this fits in the callback itself, where a method would be allocated for each catch.
+    Transfer::Throw(*item, itemParent->Position() + Vec::UP * Transfer::HeightOf(getItems),
+                    {this, [this](Ref<Item> caught) { GetItem(std::move(caught)); }});
     getItems.push_back(item);
 }
 
