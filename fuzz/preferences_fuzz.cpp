@@ -1,4 +1,5 @@
 // The preference file, whatever it holds, and its saving after that.
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "fuzz_target.h"
@@ -17,6 +18,7 @@ void PreferenceFile(std::string_view input) {
         }
         Preferences::SetString("fuzz", "kept");
         Preferences::Save();
+        FileWriter::Current().Finish();
         saved = Files::Read(run.DataFolder() / "preferences.json");
         Runtime::Current().Quit();
     }

@@ -28,7 +28,7 @@ void ReadAndRewrite(const Json& entry) {
 
 void Document(std::string_view input) {
     const Fuzz::FreshRun run;
-    FileIOUtil::Save(SaveDocument::FILE_NAME, input, true, true, true);
+    FileIOUtil::Save(SaveDocument::FILE_NAME, std::string(input), true, true, true);
     SaveDocument document;
     std::string reason;
     if (!document.StageDataLoad(reason)) return;

@@ -31,8 +31,8 @@ void StoredFiles(std::string_view input) {
     if (!loaded.empty() && !reason.empty()) Fuzz::Fault("a load that gave text also gave a failure");
     FileIOUtil::FileExist("ab");
 
-    if (!FileIOUtil::Save("ab", R"({"v":1})", true, encoded)) Fuzz::Fault("a save after the load failed");
-    if (FileIOUtil::Load("ab", true, encoded) != R"({"v":1})") Fuzz::Fault("a save did not read back");
+    FileIOUtil::Save("ab", R"({"v":1})", true, encoded);
+    if (FileIOUtil::Load("ab", true, encoded) != R"({"v":1})") Fuzz::Fault("a save after the load did not read back");
 }
 
 }  // namespace

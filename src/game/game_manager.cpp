@@ -2,6 +2,7 @@
 
 #include "app/loading/loader.h"
 #include "engine/core/random.h"
+#include "engine/io/file_writer.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "features/boosts/ad_object_scheduler.h"
@@ -220,6 +221,8 @@ void GameManager::OnApplicationFocus(bool focused) {
     if (focused) return OnFocusRegained();
     if (!isLoading) Saves().SaveInstanceData();
     Preferences::Save();
+    // An app that has lost the focus may be stopped without a word.
+    FileWriter::Current().Finish();
     Time::SetScale(0);
 }
 

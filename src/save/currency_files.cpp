@@ -25,15 +25,11 @@ void SaveKeeper::SaveMoneyFile() {
     for (const auto& [index, amount] : _game.Wallets().stageMoney) {
         members.push_back(Format(R"("Money_{0}":"{1}")", index, amount));
     }
-    std::string text = '{' + Util::StringExtensions::Join(members, ", ") + '}';
-    // Most stage saves follow a wallet's own save, and a write waits for the disk.
-    if (text == _storedMoney) return;
-    _storedMoney = FileIOUtil::Save(SAVE_MONEY_FILE_NAME, text) ? std::move(text) : "";
+    FileIOUtil::Save(SAVE_MONEY_FILE_NAME, '{' + Util::StringExtensions::Join(members, ", ") + '}');
 }
 
 void SaveKeeper::LoadMoneyFile() {
-    _storedMoney = LoadObjectText(SAVE_MONEY_FILE_NAME);
-    const Json document = ParseJson(_storedMoney).value_or(Json::object());
+    const Json document = ParseJson(LoadObjectText(SAVE_MONEY_FILE_NAME)).value_or(Json::object());
     for (const auto& [key, value] : document.items()) {
         const auto parts = Util::StringExtensions::Split(key, '_');
         const auto index = parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;

@@ -39,12 +39,16 @@ bool SaveDocument::EnsureLoaded() {
 }
 
 void SaveDocument::Store() const {
-    std::string text = "{";
+    size_t size = 2;
+    for (const auto& [name, entry] : _entries) size += name.size() + entry.size() + 2;
+    std::string text;
+    text.reserve(size);
+    text += '{';
     for (const auto& [name, entry] : _entries) {
         if (text.size() > 1) text += ',';
         text.append(name).append(":").append(entry);
     }
-    FileIOUtil::Save(FILE_NAME, text += '}', true, true, true);
+    FileIOUtil::Save(FILE_NAME, std::move(text += '}'), true, true, true);
 }
 
 std::optional<Json> SaveDocument::Entry(int stageId) const {

@@ -51,6 +51,4 @@ private:
 
     bool _pickupSavePending = false;
     double _saveInstanceDataTime = 0;
-    // What the money file is known to hold.
-    std::string _storedMoney;
 };

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "features/progression/star_level_helper.h"
@@ -39,12 +40,14 @@ protected:
                 Files::Read(PathOf(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME))};
     }
 
+    // A save that has reached the disk, which a later one no longer replaces.
     static void SaveWithPackagesSold(int count) {
         Game().CurInstanceData().sellPackageCount = count;
         Game().Saves().SaveInstanceData();
+        FileWriter::Current().Finish();
     }
 
-    static void WriteDocument(std::string_view text) { FileIOUtil::Save(SaveDocument::FILE_NAME, text); }
+    static void WriteDocument(std::string text) { FileIOUtil::Save(SaveDocument::FILE_NAME, std::move(text)); }
 };
 
 TEST_F(SavedGame, TheStageComesBackAsItWasLeft) {

@@ -1,4 +1,5 @@
 #include "engine/io/encoding.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/desktop_settings.h"
@@ -15,6 +16,8 @@ protected:
 
     static std::string Stored(std::string_view text) { return "\xEF\xBB\xBF" + FileIOUtil::EncodeToBase64(text); }
     static fs::path Copy(std::string_view suffix = {}) { return Files::WithSuffix(Files::DataPath("YQBiAA"), suffix); }
+    // Saves are written on the writer's thread; the store's own reads wait for them.
+    static void Written() { FileWriter::Current().Finish(); }
 
     // Leaves exactly these copies on disk, written in this order.
     static void Leave(std::initializer_list<std::pair<std::string_view, std::string>> copies) {
@@ -31,12 +34,14 @@ protected:
 
 TEST_F(FileStore, WritesItsExactFormatAndKeepsThePreviousText) {
     FileIOUtil::Save("InstanceSaveData", "{}");
+    Written();
     EXPECT_EQ(Files::Read(Files::DataPath("SQBuAHMAdABhAG4AYwBlAFMAYQB2AGUARABhAHQAYQA")),
               "\xEF\xBB\xBF"
               "ewB9AA");
     EXPECT_EQ(FileIOUtil::EncodeToBase64("?>"), "PwA-AA");
 
     FileIOUtil::Save(NAME, OLD);
+    Written();
     FileIOUtil::Save(NAME, NEW);
     EXPECT_EQ(FileIOUtil::Load(NAME), NEW);
     EXPECT_EQ(Files::Read(Copy(".bak")), Stored(OLD));
@@ -76,8 +81,10 @@ TEST_F(FileStore, ASaveCutShortAnywhereLeavesTheOldTextOrTheNew) {
 
 TEST_F(FileStore, AFullDiskDamagesNothingAndSavingResumes) {
     FileIOUtil::Save(NAME, OLD);
+    Written();
     create_symlink("/dev/full", Copy(".tmp"));
     FileIOUtil::Save(NAME, NEW);
+    Written();
     EXPECT_EQ(log.TakeErrors("[FileIOUtil.Save] 파일 저장 실패 - 파일명: ab"), 1);
     EXPECT_EQ(Files::Read(Copy()), Stored(OLD));
 
@@ -88,10 +95,12 @@ TEST_F(FileStore, AFullDiskDamagesNothingAndSavingResumes) {
 
 TEST_F(FileStore, NothingIsRenamedUntilTheWriteIsSynced) {
     FileIOUtil::Save(NAME, OLD);
+    Written();
     // It takes every byte, but cannot be synced.
     create_symlink("/dev/null", Copy(".tmp"));
 
-    EXPECT_FALSE(FileIOUtil::Save(NAME, NEW));
+    FileIOUtil::Save(NAME, NEW);
+    Written();
 
     EXPECT_EQ(log.TakeErrors("cannot sync"), 1);
     EXPECT_EQ(Files::Read(Copy()), Stored(OLD));
@@ -101,6 +110,7 @@ TEST_F(FileStore, NothingIsRenamedUntilTheWriteIsSynced) {
 TEST_F(FileStore, ASaveNeverWritesOverTheOnlyWholeCopy) {
     Leave({{".tmp", Stored(OLD)}});
     FileIOUtil::Save(NAME, NEW);
+    Written();
     EXPECT_EQ(Files::Read(Copy(".bak")), Stored(OLD));
 }
 

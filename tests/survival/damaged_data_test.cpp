@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/encoding.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "game/game_manager.h"
@@ -193,6 +194,7 @@ TEST_F(DamagedData, AFullOrFailingDiskLeavesTheGamePlayableAndItsFilesWholeAndSa
         SCOPED_TRACE(device);
         game.Launch(saves::OpenForBusiness().WithMoney(300));
         Game().Saves().SaveInstanceData(true);
+        FileWriter::Current().Finish();
         const Folder before = Snapshot(game.DataFolder());
         BreakTheDisk(game.DataFolder(), device);
 

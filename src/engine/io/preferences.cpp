@@ -1,9 +1,11 @@
 #include "engine/io/preferences.h"
 
+#include <atomic>
 #include <map>
 #include <variant>
 
 #include "engine/core/runtime.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 
@@ -36,6 +38,7 @@ public:
     // Not in the quit event, where later listeners may still change values.
     ~Store() {
         if (Runtime::Current().HasQuit()) Save();
+        _writer.Finish();
     }
 
     const Value* Find(std::string_view key) const {
@@ -63,15 +66,17 @@ public:
     }
 
     void Save() {
-        if (!_changed) return;
+        if (!std::exchange(_changed, false) && !_failed.exchange(false)) return;
         Json document = Json::object();
         auto& members = document.get_ref<Json::object_t&>();
         // The keys are distinct, so the linear search of an insertion can be skipped.
         for (const auto& [key, value] : _values) members.emplace_back(key, ToJson(value));
-        _changed = !Guarded("[Preferences] Cannot save", [&] {
-            if (_fileIsSound) KeepBackup();
-            Files::Replace(_path, JsonText(document, 1));
-            _fileIsSound = true;
+        _writer.Hand(_path.string(), [this, text = JsonText(document, 1)] {
+            _failed = !Guarded("[Preferences] Cannot save", [&] {
+                if (_fileIsSound) KeepBackup();
+                Files::Replace(_path, text);
+                _fileIsSound = true;
+            });
         });
     }
 
@@ -96,9 +101,13 @@ private:
         return true;
     }
 
+    // Made first, so that it outlasts the writes handed to it.
+    FileWriter& _writer = FileWriter::Current();
     std::filesystem::path _path = Files::DataPath("preferences.json");
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    // Set by the writer when a write failed; `_fileIsSound` belongs to the writer once the store is made.
+    std::atomic<bool> _failed = false;
     bool _fileIsSound = false;
 };
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Small values that outlast a run, kept in "preferences.json" in the data folder. Changes reach the disk at Save and
-// when the app quits. A key that is missing or holds another type reads as the fallback; a bool is the int 1 or 0.
-// Main thread only.
+// Small values that outlast a run, kept in "preferences.json" in the data folder. Changes are handed to the run's
+// FileWriter at Save and when the app quits. A key that is missing or holds another type reads as the fallback; a bool
+// is the int 1 or 0. Main thread only.
 namespace Preferences {
 
 bool HasKey(std::string_view key);
@@ -21,7 +21,7 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the file when something has changed. A failure is logged, and the next call tries again.
+// Hands the file over to be written when something has changed. A failure is logged, and the next call tries again.
 void Save();
 
 }  // namespace Preferences

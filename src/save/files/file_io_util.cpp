@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
 #include "engine/io/encoding.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "framework/log/debug_logger.h"
 #include "save/files/file_locks.h"
@@ -46,8 +47,10 @@ public:
         return access;
     }
 
-    bool Save(std::string_view data, bool useEncodeData) const {
-        return !Attempt("파일 저장 실패", [&] {
+    const std::string& DiskName() const { return _diskName; }
+
+    void Save(std::string_view data, bool useEncodeData) const {
+        Attempt("파일 저장 실패", [&] {
             _file.ReplaceFileWithBackup(useEncodeData ? FileIOUtil::EncodeToBase64(data) : std::string(data));
         });
     }
@@ -120,11 +123,14 @@ void WarnIfNotLoadableJson(std::string_view fileName, std::string_view data, boo
 
 namespace FileIOUtil {
 
-bool Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData,
+void Save(std::string_view fileName, std::string data, bool useEncodeFileName, bool useEncodeData,
           bool requireJsonObject) {
     WarnIfNotLoadableJson(fileName, data, requireJsonObject);
-    const auto access = Access::Begin("Save", fileName, useEncodeFileName);
-    return access && access->Save(data, useEncodeData);
+    auto access = Access::Begin("Save", fileName, useEncodeFileName);
+    if (!access) return;
+    std::string diskName = access->DiskName();
+    FileWriter::Current().Hand(std::move(diskName), [access = std::move(*access), data = std::move(data),
+                                                     useEncodeData] { access.Save(data, useEncodeData); });
 }
 
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {
@@ -139,6 +145,7 @@ std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEnco
 
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData, bool allowEmptyData,
                  bool requireJsonObject, std::string& failureReason) {
+    FileWriter::Current().Finish();
     const auto access = Access::Begin("Load", fileName, useEncodeFileName);
     failureReason = access ? "" : "fileName=empty";
     return access ? access->Load(useEncodeData, allowEmptyData, requireJsonObject, failureReason) : "";
@@ -147,6 +154,7 @@ std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEnco
 std::future<void> SaveAsync(std::string_view fileName, std::string data, bool useEncodeFileName, bool useEncodeData,
                             bool requireJsonObject) {
     WarnIfNotLoadableJson(fileName, data, requireJsonObject);
+    FileWriter::Current().Finish();
     auto access = Access::Begin("SaveDataAsync", fileName, useEncodeFileName);
     return std::async(std::launch::async, [access = std::move(access), data = std::move(data), useEncodeData] {
         if (access) access->Save(data, useEncodeData);
@@ -154,6 +162,7 @@ std::future<void> SaveAsync(std::string_view fileName, std::string data, bool us
 }
 
 std::future<std::string> LoadAsync(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {
+    FileWriter::Current().Finish();
     auto access = Access::Begin("LoadAsync", fileName, useEncodeFileName);
     return std::async(std::launch::async, [access = std::move(access), useEncodeData] {
         std::string failureReason;
@@ -163,16 +172,19 @@ std::future<std::string> LoadAsync(std::string_view fileName, bool useEncodeFile
 
 bool FileExist(std::string_view fileName, bool useEncodeFileName) {
     const auto wasSaved = [](const StoredFile& file) { return file.FileOrSidecarExists() && !file.IsTornFirstSave(); };
+    FileWriter::Current().Finish();
     return HasName("FileExist", fileName) &&
            (wasSaved(StoredFile(Files::DataPath(GetFileName(fileName, useEncodeFileName)))) ||
             wasSaved(LegacyFile(fileName)));
 }
 
 void DeleteFile(std::string_view fileName, bool useEncodeFileName) {
+    FileWriter::Current().Finish();
     if (const auto access = Access::Begin("DeleteFile", fileName, useEncodeFileName)) access->Delete();
 }
 
 bool QuarantineAndRemove(std::string_view fileName, bool useEncodeFileName) {
+    FileWriter::Current().Finish();
     const auto access = Access::Begin("QuarantineAndRemove", fileName, useEncodeFileName);
     return access && access->QuarantineAndRemove();
 }

@@ -6,13 +6,14 @@
 
 // The crash-safe store for JSON texts in the data folder. A save writes a temporary copy, turns the live file into the
 // backup and then the copy into the live file; a load takes the best of the three and repairs the others. Failures are
-// logged, never thrown. Call it from the main thread.
+// logged, never thrown. Call it from the main thread. Saves are written by the run's FileWriter, so a frame never waits
+// for the disk; every other operation first waits for the saves handed over before it.
 namespace FileIOUtil {
 
 inline constexpr bool DEFAULT_ENCODE_OPTION = true;
 
-// Gives whether the text reached the disk.
-bool Save(std::string_view fileName, std::string_view data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
+// Hands the text over to be encoded and written. A newer save of the file replaces one that has not begun.
+void Save(std::string_view fileName, std::string data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
           bool useEncodeData = DEFAULT_ENCODE_OPTION, bool requireJsonObject = false);
 
 // The empty text on any failure. `failureReason` then says what was wrong with each copy, and is empty otherwise.

@@ -1,5 +1,6 @@
 #include "engine/io/preferences.h"
 
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "support/engine/engine_test.h"
 
@@ -12,6 +13,7 @@ protected:
     void SaveStage(int stage) {
         Preferences::SetInt("stage", stage);
         Preferences::Save();
+        FileWriter::Current().Finish();
     }
 };
 
