@@ -84,7 +84,8 @@ void InstanceSaveData::WriteToStageData(bool stampConnectTime) {
     SaveFormat::FoldOlderFields(*this);
     SaveDocument& document = Game().Saves().stageData;
     document.EnsureLoaded();
-    document.SetEntry(stageId, SaveFormat::WriteEntry(*this, AnalyticsForStageData::PlayTime()));
+    const float playTime = AnalyticsForStageData::PlayTime();
+    document.WriteEntry(stageId, [&](std::string& text) { SaveFormat::WriteEntry(*this, playTime, text); });
 }
 
 void InstanceSaveData::Save(bool stampConnectTime) {

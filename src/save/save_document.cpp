@@ -56,6 +56,8 @@ std::optional<Json> SaveDocument::Entry(int stageId) const {
     return text ? ParseJson(*text) : std::nullopt;
 }
 
-void SaveDocument::SetEntry(int stageId, const Json& entry) { _entries[MemberName(stageId)] = JsonText(entry); }
+void SaveDocument::SetEntry(int stageId, const Json& entry) { EntryText(stageId) = JsonText(entry); }
+
+std::string& SaveDocument::EntryText(int stageId) { return _entries[MemberName(stageId)]; }
 
 bool SaveDocument::Remove(int stageId) { return _entries.Remove(MemberName(stageId)); }

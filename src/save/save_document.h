@@ -21,10 +21,20 @@ public:
     std::optional<Json> Entry(int stageId) const;
     // An entry keeps the place that it was first given.
     void SetEntry(int stageId, const Json& entry);
+    // The same with the entry's JSON text, which `write(text)` puts into room kept from the earlier writes of entries.
+    // A throw leaves the entry as it was.
+    template <class Write>
+    void WriteEntry(int stageId, Write&& write) {
+        write(_spareText);
+        std::swap(EntryText(stageId), _spareText);
+    }
     bool Remove(int stageId);
 
 private:
+    std::string& EntryText(int stageId);
+
     // Both as JSON text.
     OrderedMap<std::string, std::string> _entries;
+    std::string _spareText;
     bool _isLoaded = false;
 };

@@ -19,9 +19,10 @@ std::optional<Value> FromJson(const Json& stored) {
     return JsonAs<int>(stored);
 }
 
-Json ToJson(const Value& value) {
-    if (const auto* real = std::get_if<float>(&value)) return JsonFloat(*real);
-    return std::visit([](const auto& plain) { return Json(plain); }, value);
+void AppendJson(std::string& json, const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return AppendJsonString(json, *text);
+    if (const auto* real = std::get_if<float>(&value)) json += JsonText(JsonFloat(*real));
+    if (const auto* number = std::get_if<int>(&value)) json += std::to_string(*number);
 }
 
 class Store {
@@ -67,11 +68,7 @@ public:
 
     void Save() {
         if (!std::exchange(_changed, false) && !_failed.exchange(false)) return;
-        Json document = Json::object();
-        auto& members = document.get_ref<Json::object_t&>();
-        // The keys are distinct, so the linear search of an insertion can be skipped.
-        for (const auto& [key, value] : _values) members.emplace_back(key, ToJson(value));
-        _writer.Hand(_path.string(), [this, text = JsonText(document, 1)] {
+        _writer.Hand(_path.string(), [this, text = Text()] {
             _failed = !Guarded("[Preferences] Cannot save", [&] {
                 if (_fileIsSound) KeepBackup();
                 Files::Replace(_path, text);
@@ -81,6 +78,22 @@ public:
     }
 
 private:
+    // What JsonText writes with an indent of one, written straight from the values.
+    std::string Text() {
+        std::string text;
+        text.reserve(_lastTextSize);
+        text += '{';
+        for (const auto& [key, value] : _values) {
+            text += text.size() > 1 ? ",\n " : "\n ";
+            AppendJsonString(text, key);
+            text += ": ";
+            AppendJson(text, value);
+        }
+        text += _values.empty() ? "}" : "\n}";
+        _lastTextSize = text.size();
+        return text;
+    }
+
     std::filesystem::path BackupPath() const { return Files::WithSuffix(_path, ".bak"); }
 
     // A second name for the old bytes, which costs no writing.
@@ -106,6 +119,7 @@ private:
     std::filesystem::path _path = Files::DataPath("preferences.json");
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    size_t _lastTextSize = 0;
     // Set by the writer when a write failed; `_fileIsSound` belongs to the writer once the store is made.
     std::atomic<bool> _failed = false;
     bool _fileIsSound = false;

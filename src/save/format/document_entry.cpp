@@ -10,24 +10,66 @@
 namespace SaveFormat {
 namespace {
 
-template <class T>
-void Write(const Single<T>& field, const Record& record, Json& member) {
-    std::string text;
-    if constexpr (std::same_as<T, Record::ItemCounts>) {
-        text = Encode(record.*field.value, field.quirks.separator);
-    } else {
-        text = Encode(record.*field.value);
+void AppendKey(std::string& text, std::string_view key) {
+    text += '"';
+    text += key;
+    text += "\":";
+}
+
+template <class T, class... Options>
+void AppendString(std::string& text, const T& value, std::string_view whenEmpty = {}, Options... options) {
+    text += '"';
+    const size_t start = text.size();
+    Append(text, value, options...);
+    if (text.size() == start) text += whenEmpty;
+    // Stored texts rarely hold anything that JSON would escape.
+    if (!IsPlainJsonString(std::string_view(text).substr(start))) {
+        const std::string raw = text.substr(start);
+        text.resize(start - 1);
+        AppendJsonString(text, raw);
+        return;
     }
-    if (text.empty()) text = field.quirks.whenEmpty;
-    member = std::move(text);
+    text += '"';
+}
+
+std::string_view KeyOf(const Field& field) {
+    return std::visit([](const auto& any) { return any.key; }, field);
+}
+
+// Each gives how many fields of the table it wrote: those that share a key are written together.
+template <class T>
+size_t Write(const Single<T>& field, std::span<const Field>, const Record& record, std::string& text) {
+    AppendKey(text, field.key);
+    if constexpr (std::same_as<T, Record::ItemCounts>) {
+        AppendString(text, record.*field.value, field.quirks.whenEmpty, field.quirks.separator);
+    } else {
+        AppendString(text, record.*field.value, field.quirks.whenEmpty);
+    }
+    return 1;
 }
 
 template <class T>
-void Write(const Zoned<T>& field, const Record& record, Json& member) {
+size_t Write(const Zoned<T>& field, std::span<const Field> rest, const Record& record, std::string& text) {
+    size_t shared = 1;
+    while (field.quirks.element >= 0 && shared < rest.size() && KeyOf(rest[shared]) == field.key) ++shared;
+    AppendKey(text, field.key);
+    text += '{';
     for (int zone = 0; zone < ZONE_COUNT; ++zone) {
-        Json& slot = member[EnumName(Zone(zone))];
-        (field.quirks.element < 0 ? slot : slot[field.quirks.element]) = Encode((record.*field.values)[zone]);
+        if (zone > 0) text += ',';
+        AppendKey(text, EnumName(Zone(zone)));
+        if (field.quirks.element < 0) {
+            AppendString(text, (record.*field.values)[zone]);
+            continue;
+        }
+        text += '[';
+        for (size_t element = 0; element < shared; ++element) {
+            if (element > 0) text += ',';
+            AppendString(text, (record.*std::get<Zoned<T>>(rest[element]).values)[zone]);
+        }
+        text += ']';
     }
+    text += '}';
+    return shared;
 }
 
 std::string TextOf(const Json& leaf) { return JsonAs<std::string>(leaf).value_or(""); }
@@ -61,14 +103,26 @@ void Read(const Zoned<T>& field, const Json& member, Record& record) {
 
 }  // namespace
 
+void WriteEntry(const Record& record, float playTime, std::string& text) {
+    text.clear();
+    text += '{';
+    AppendKey(text, "stageId");
+    AppendString(text, record.stageId);
+    text += ',';
+    AppendKey(text, "playTime");
+    AppendString(text, ToText(std::ceil(playTime), "F0"));
+    const std::span<const Field> fields = Fields();
+    for (size_t at = 0; at < fields.size();) {
+        text += ',';
+        at += std::visit([&](const auto& field) { return Write(field, fields.subspan(at), record, text); }, fields[at]);
+    }
+    text += '}';
+}
+
 Json WriteEntry(const Record& record, float playTime) {
-    Json entry = Json::object();
-    // Growing the members copies them.
-    entry.get_ref<Json::object_t&>().reserve(Fields().size() + 2);
-    entry["stageId"] = Encode(record.stageId);
-    entry["playTime"] = ToText(std::ceil(playTime), "F0");
-    ForEachField([&](const auto& field) { Write(field, record, entry[std::string(field.key)]); });
-    return entry;
+    std::string text;
+    WriteEntry(record, playTime, text);
+    return ParseJson(text).value();
 }
 
 void ReadEntry(const Json& entry, Record& record) {

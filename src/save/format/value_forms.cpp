@@ -1,7 +1,9 @@
 #include "save/format/value_forms.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/format.h"
 #include "framework/text/string_extensions.h"
@@ -14,12 +16,15 @@ using Util::StringExtensions::Split;
 
 constexpr int UNREADABLE = -1;
 
+// Each item is written by `write(text, item)`.
 template <class Items, class Write>
-std::string Joined(const Items& items, char separator, Write write) {
-    std::string text;
-    for (const auto& item : items) (text += write(item)) += separator;
-    if (!text.empty()) text.pop_back();
-    return text;
+void AppendJoined(std::string& text, const Items& items, char separator, Write write) {
+    const size_t start = text.size();
+    for (const auto& item : items) {
+        write(text, item);
+        text += separator;
+    }
+    if (text.size() > start) text.pop_back();
 }
 
 template <class Read>
@@ -29,8 +34,24 @@ auto ListOf(std::string_view text, char separator, Read read) {
     return items;
 }
 
-std::string IntText(int value) { return std::to_string(value); }
-std::string InnerListText(const Record::Ints& values) { return values.empty() ? "0" : Joined(values, ',', IntText); }
+void AppendInt(std::string& text, int value) {
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+void AppendInnerList(std::string& text, const Record::Ints& values) {
+    if (values.empty()) {
+        text += '0';
+    } else {
+        AppendJoined(text, values, ',', AppendInt);
+    }
+}
+
+template <NamedEnum Kind>
+void AppendName(std::string& text, Kind kind) {
+    text += EnumName(kind);
+}
+
 int IntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
 Record::Ints InnerList(std::string_view text) { return ListOf(text, ',', IntOrZero); }
 
@@ -57,36 +78,56 @@ bool AddMachineTypes(std::string_view idText, std::string_view typesText, Record
 
 }  // namespace
 
-std::string Encode(int value) { return IntText(value); }
-std::string Encode(float value) { return ToText(value); }
-std::string Encode(bool value) { return ToText(value); }
-std::string Encode(const std::string& text) { return text; }
-std::string Encode(const Record::Ints& values) { return Joined(values, ';', IntText); }
-std::string Encode(const Record::TypeLists& lists) { return Joined(lists, ';', InnerListText); }
-std::string Encode(const std::vector<GarbageType>& kinds) { return Joined(kinds, ';', EnumName<GarbageType>); }
-std::string Encode(const std::vector<ItemType>& kinds) { return Joined(kinds, ';', EnumName<ItemType>); }
-std::string Encode(const std::vector<std::string>& texts) { return Joined(texts, ';', std::identity()); }
-
-std::string Encode(const Record::MachineGrades& grades) {
-    return Joined(grades, ';', [](const auto& entry) { return IntText(entry.first) + '_' + IntText(entry.second); });
+void Append(std::string& text, int value) { AppendInt(text, value); }
+void Append(std::string& text, float value) { text += ToText(value); }
+void Append(std::string& text, bool value) { text += ToText(value); }
+void Append(std::string& text, const std::string& value) { text += value; }
+void Append(std::string& text, const Record::Ints& values) { AppendJoined(text, values, ';', AppendInt); }
+void Append(std::string& text, const Record::TypeLists& lists) { AppendJoined(text, lists, ';', AppendInnerList); }
+void Append(std::string& text, const std::vector<GarbageType>& kinds) {
+    AppendJoined(text, kinds, ';', AppendName<GarbageType>);
+}
+void Append(std::string& text, const std::vector<ItemType>& kinds) {
+    AppendJoined(text, kinds, ';', AppendName<ItemType>);
+}
+void Append(std::string& text, const std::vector<std::string>& texts) {
+    AppendJoined(text, texts, ';', [](std::string& out, const std::string& item) { out += item; });
 }
 
-std::string Encode(const Record::MachineTypes& types) {
-    return Joined(types, ';',
-                  [](const auto& entry) { return IntText(entry.first) + '_' + InnerListText(entry.second); });
+void Append(std::string& text, const Record::MachineGrades& grades) {
+    AppendJoined(text, grades, ';', [](std::string& out, const auto& entry) {
+        AppendInt(out, entry.first);
+        out += '_';
+        AppendInt(out, entry.second);
+    });
 }
 
-std::string Encode(const Record::ItemCounts& counts, char separator) {
-    return Joined(counts, separator,
-                  [](const auto& entry) { return EnumName(entry.first) + '_' + IntText(entry.second); });
+void Append(std::string& text, const Record::MachineTypes& types) {
+    AppendJoined(text, types, ';', [](std::string& out, const auto& entry) {
+        AppendInt(out, entry.first);
+        out += '_';
+        AppendInnerList(out, entry.second);
+    });
 }
 
-std::string Encode(const Record::CostList& costs) {
-    return Joined(costs, ';', [](const Record::ItemCounts& cost) { return Encode(cost); });
+void Append(std::string& text, const Record::ItemCounts& counts, char separator) {
+    AppendJoined(text, counts, separator, [](std::string& out, const auto& entry) {
+        AppendName(out, entry.first);
+        out += '_';
+        AppendInt(out, entry.second);
+    });
 }
 
-std::string Encode(const OrderedMap<Zone, bool>& flags) {
-    return Joined(flags, ';', [](const auto& entry) { return EnumName(entry.first) + ',' + Encode(entry.second); });
+void Append(std::string& text, const Record::CostList& costs) {
+    AppendJoined(text, costs, ';', [](std::string& out, const Record::ItemCounts& cost) { Append(out, cost); });
+}
+
+void Append(std::string& text, const OrderedMap<Zone, bool>& flags) {
+    AppendJoined(text, flags, ';', [](std::string& out, const auto& entry) {
+        AppendName(out, entry.first);
+        out += ',';
+        Append(out, entry.second);
+    });
 }
 
 void Decode(std::string_view text, int& value) {

@@ -6,20 +6,30 @@
 
 namespace SaveFormat {
 
-std::string Encode(int value);
-std::string Encode(float value);
-std::string Encode(bool value);
-std::string Encode(const std::string& text);
-std::string Encode(const InstanceSaveData::Ints& values);
-std::string Encode(const InstanceSaveData::TypeLists& lists);
-std::string Encode(const InstanceSaveData::MachineGrades& grades);
-std::string Encode(const InstanceSaveData::MachineTypes& types);
-std::string Encode(const InstanceSaveData::ItemCounts& counts, char separator = ',');
-std::string Encode(const InstanceSaveData::CostList& costs);
-std::string Encode(const std::vector<GarbageType>& kinds);
-std::string Encode(const std::vector<ItemType>& kinds);
-std::string Encode(const std::vector<std::string>& texts);
-std::string Encode(const OrderedMap<Zone, bool>& flags);
+// Each adds the value's stored text to the end of `text`, which keeps its room from one value to the next.
+void Append(std::string& text, int value);
+void Append(std::string& text, float value);
+void Append(std::string& text, bool value);
+void Append(std::string& text, const char*) = delete;
+void Append(std::string& text, const std::string& value);
+void Append(std::string& text, const InstanceSaveData::Ints& values);
+void Append(std::string& text, const InstanceSaveData::TypeLists& lists);
+void Append(std::string& text, const InstanceSaveData::MachineGrades& grades);
+void Append(std::string& text, const InstanceSaveData::MachineTypes& types);
+void Append(std::string& text, const InstanceSaveData::ItemCounts& counts, char separator = ',');
+void Append(std::string& text, const InstanceSaveData::CostList& costs);
+void Append(std::string& text, const std::vector<GarbageType>& kinds);
+void Append(std::string& text, const std::vector<ItemType>& kinds);
+void Append(std::string& text, const std::vector<std::string>& texts);
+void Append(std::string& text, const OrderedMap<Zone, bool>& flags);
+
+// The stored text of the value alone.
+template <class T, class... Options>
+std::string Encode(const T& value, Options... options) {
+    std::string text;
+    Append(text, value, options...);
+    return text;
+}
 
 // Each replaces the value. An item that cannot be read becomes a neutral one, so that the others keep their places; an
 // empty text is one such item. Where places mean nothing it is left out. The maps throw when the key of a neutral item
