@@ -51,20 +51,6 @@ std::string JsonText(const Json& value, int indent) {
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-void AppendJsonString(std::string& json, std::string_view text) {
-    if (!IsPlainJsonString(text)) {
-        json += JsonText(Json(std::string(text)));
-        return;
-    }
-    json += '"';
-    json += text;
-    json += '"';
-}
-
-bool IsPlainJsonString(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-}
-
 const Json& JsonMember(const Json& object, std::string_view key) {
     static const Json NOTHING;
     const auto member = object.find(key);

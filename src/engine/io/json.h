@@ -17,10 +17,6 @@ std::optional<Json> ParseJson(std::string_view text);
 bool IsValidJson(std::string_view text);
 // Compact unless an indent is given. Malformed UTF-8 is replaced.
 std::string JsonText(const Json& value, int indent = -1);
-// Adds the text as the JSON string that JsonText would write, for writers that build a document's text themselves.
-void AppendJsonString(std::string& json, std::string_view text);
-// Whether that string is the text in quotes: no quote, backslash, control or non-ASCII character.
-bool IsPlainJsonString(std::string_view text);
 
 // A null value when `object` is no object or lacks the key, so lookups can be chained.
 const Json& JsonMember(const Json& object, std::string_view key);

@@ -21,16 +21,29 @@ bool IsPlain(std::string_view text) {
 
 JsonWriter::JsonWriter(std::string& text, int indent) : _text(text), _indent(indent) { _text.clear(); }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::BeginObject() { Open('{'); }
+void JsonWriter::EndObject() { Close('}'); }
+void JsonWriter::BeginArray() { Open('['); }
+void JsonWriter::EndArray() { Close(']'); }
+
+void JsonWriter::Open(char bracket) {
     if (_depth == MAX_DEPTH) throw std::length_error("JSON nested too deeply to write");
-    _text += '{';
+    Element();
+    _text += bracket;
     _hasMembers.at(++_depth) = false;
+    _isArray.at(_depth) = bracket == '[';
 }
 
-void JsonWriter::EndObject() {
+void JsonWriter::Close(char bracket) {
     if (_hasMembers.at(_depth)) BreakLine(_depth - 1);
-    _text += '}';
+    _text += bracket;
     --_depth;
+}
+
+void JsonWriter::Element() {
+    if (!_isArray.at(_depth)) return;
+    if (std::exchange(_hasMembers.at(_depth), true)) _text += ',';
+    BreakLine(_depth);
 }
 
 void JsonWriter::Key(std::string_view key) {
@@ -41,6 +54,7 @@ void JsonWriter::Key(std::string_view key) {
 }
 
 void JsonWriter::String(std::string_view value) {
+    Element();
     if (!IsPlain(value)) {
         _text += JsonText(Json(std::string(value)));
         return;
@@ -54,15 +68,22 @@ void JsonWriter::String(std::string_view value) {
 }
 
 void JsonWriter::Integer(int64_t value) {
+    Element();
     std::array<char, 24> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
     _text.append(digits.data(), end);
 }
 
 // The library's shortest form of a double is not the standard one, and doubles are rare here.
-void JsonWriter::Number(double value) { _text += JsonText(Json(value)); }
+void JsonWriter::Number(double value) {
+    Element();
+    _text += JsonText(Json(value));
+}
 
-void JsonWriter::Boolean(bool value) { _text += value ? "true" : "false"; }
+void JsonWriter::Boolean(bool value) {
+    Element();
+    _text += value ? "true" : "false";
+}
 
 void JsonWriter::BreakLine(int depth) {
     if (_indent < 0) return;

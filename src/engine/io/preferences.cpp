@@ -8,6 +8,7 @@
 #include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/json_writer.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ std::optional<Value> FromJson(const Json& stored) {
     return JsonAs<int>(stored);
 }
 
-void AppendJson(std::string& json, const Value& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return AppendJsonString(json, *text);
-    if (const auto* real = std::get_if<float>(&value)) json += JsonText(JsonFloat(*real));
-    if (const auto* number = std::get_if<int>(&value)) json += std::to_string(*number);
+void Write(JsonWriter& json, const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) json.String(*text);
+    if (const auto* real = std::get_if<float>(&value)) json.Number(JsonFloat(*real).get<double>());
+    if (const auto* number = std::get_if<int>(&value)) json.Integer(*number);
 }
 
 class Store {
@@ -78,18 +79,17 @@ public:
     }
 
 private:
-    // What JsonText writes with an indent of one, written straight from the values.
+    // Written straight from the values, into room as large as the last text.
     std::string Text() {
         std::string text;
         text.reserve(_lastTextSize);
-        text += '{';
+        JsonWriter json(text, 1);
+        json.BeginObject();
         for (const auto& [key, value] : _values) {
-            text += text.size() > 1 ? ",\n " : "\n ";
-            AppendJsonString(text, key);
-            text += ": ";
-            AppendJson(text, value);
+            json.Key(key);
+            Write(json, value);
         }
-        text += _values.empty() ? "}" : "\n}";
+        json.EndObject();
         _lastTextSize = text.size();
         return text;
     }

@@ -4,33 +4,31 @@
 
 #include "engine/core/format.h"
 #include "engine/io/json.h"
+#include "engine/io/json_writer.h"
 #include "save/format/record_fields.h"
 #include "save/format/value_forms.h"
 
 namespace SaveFormat {
 namespace {
 
-void AppendKey(std::string& text, std::string_view key) {
-    text += '"';
-    text += key;
-    text += "\":";
-}
+// Writes each value's text into room that is kept for the whole entry, and then as a string of the entry.
+class EntryWriter {
+public:
+    explicit EntryWriter(std::string& text) : _json(text) {}
 
-template <class T, class... Options>
-void AppendString(std::string& text, const T& value, std::string_view whenEmpty = {}, Options... options) {
-    text += '"';
-    const size_t start = text.size();
-    Append(text, value, options...);
-    if (text.size() == start) text += whenEmpty;
-    // Stored texts rarely hold anything that JSON would escape.
-    if (!IsPlainJsonString(std::string_view(text).substr(start))) {
-        const std::string raw = text.substr(start);
-        text.resize(start - 1);
-        AppendJsonString(text, raw);
-        return;
+    template <class T, class... Options>
+    void Value(const T& value, std::string_view whenEmpty = {}, Options... options) {
+        _value.clear();
+        Append(_value, value, options...);
+        _json.String(_value.empty() ? whenEmpty : _value);
     }
-    text += '"';
-}
+
+    JsonWriter& Out() { return _json; }
+
+private:
+    JsonWriter _json;
+    std::string _value;
+};
 
 std::string_view KeyOf(const Field& field) {
     return std::visit([](const auto& any) { return any.key; }, field);
@@ -38,37 +36,34 @@ std::string_view KeyOf(const Field& field) {
 
 // Each gives how many fields of the table it wrote: those that share a key are written together.
 template <class T>
-size_t Write(const Single<T>& field, std::span<const Field>, const Record& record, std::string& text) {
-    AppendKey(text, field.key);
+size_t Write(const Single<T>& field, std::span<const Field>, const Record& record, EntryWriter& entry) {
+    entry.Out().Key(field.key);
     if constexpr (std::same_as<T, Record::ItemCounts>) {
-        AppendString(text, record.*field.value, field.quirks.whenEmpty, field.quirks.separator);
+        entry.Value(record.*field.value, field.quirks.whenEmpty, field.quirks.separator);
     } else {
-        AppendString(text, record.*field.value, field.quirks.whenEmpty);
+        entry.Value(record.*field.value, field.quirks.whenEmpty);
     }
     return 1;
 }
 
 template <class T>
-size_t Write(const Zoned<T>& field, std::span<const Field> rest, const Record& record, std::string& text) {
+size_t Write(const Zoned<T>& field, std::span<const Field> rest, const Record& record, EntryWriter& entry) {
     size_t shared = 1;
     while (field.quirks.element >= 0 && shared < rest.size() && KeyOf(rest[shared]) == field.key) ++shared;
-    AppendKey(text, field.key);
-    text += '{';
+    JsonWriter& json = entry.Out();
+    json.Key(field.key);
+    json.BeginObject();
     for (int zone = 0; zone < ZONE_COUNT; ++zone) {
-        if (zone > 0) text += ',';
-        AppendKey(text, EnumName(Zone(zone)));
+        json.Key(EnumName(Zone(zone)));
         if (field.quirks.element < 0) {
-            AppendString(text, (record.*field.values)[zone]);
+            entry.Value((record.*field.values)[zone]);
             continue;
         }
-        text += '[';
-        for (size_t element = 0; element < shared; ++element) {
-            if (element > 0) text += ',';
-            AppendString(text, (record.*std::get<Zoned<T>>(rest[element]).values)[zone]);
-        }
-        text += ']';
+        json.BeginArray();
+        for (const Field& element : rest.first(shared)) entry.Value((record.*std::get<Zoned<T>>(element).values)[zone]);
+        json.EndArray();
     }
-    text += '}';
+    json.EndObject();
     return shared;
 }
 
@@ -104,19 +99,18 @@ void Read(const Zoned<T>& field, const Json& member, Record& record) {
 }  // namespace
 
 void WriteEntry(const Record& record, float playTime, std::string& text) {
-    text.clear();
-    text += '{';
-    AppendKey(text, "stageId");
-    AppendString(text, record.stageId);
-    text += ',';
-    AppendKey(text, "playTime");
-    AppendString(text, ToText(std::ceil(playTime), "F0"));
+    EntryWriter entry(text);
+    entry.Out().BeginObject();
+    entry.Out().Key("stageId");
+    entry.Value(record.stageId);
+    entry.Out().Key("playTime");
+    entry.Value(ToText(std::ceil(playTime), "F0"));
     const std::span<const Field> fields = Fields();
     for (size_t at = 0; at < fields.size();) {
-        text += ',';
-        at += std::visit([&](const auto& field) { return Write(field, fields.subspan(at), record, text); }, fields[at]);
+        at +=
+            std::visit([&](const auto& field) { return Write(field, fields.subspan(at), record, entry); }, fields[at]);
     }
-    text += '}';
+    entry.Out().EndObject();
 }
 
 Json WriteEntry(const Record& record, float playTime) {

@@ -14,6 +14,10 @@ void Write(JsonWriter& writer, const Json& value) {
             Write(writer, member);
         }
         writer.EndObject();
+    } else if (value.is_array()) {
+        writer.BeginArray();
+        for (const Json& element : value) Write(writer, element);
+        writer.EndArray();
     } else if (value.is_string()) {
         writer.String(value.get<std::string>());
     } else if (value.is_boolean()) {
@@ -35,6 +39,7 @@ TEST(JsonWriter, WritesWhatTheLibraryWrites) {
         {{"half", 0.5}, {"whole", 3.0}, {"tiny", 1e-7}, {"huge", 1.5e300}, {"third", 1.0 / 3}},
         {{"quote \"", "back\\slash /"}, {"lines", "a\nb\tc\x01\x7F"}, {"한국어", "맛있는 버거"}, {"bad", "\xFF\xC3"}},
         {{"outer", {{"inner", {{"deep", 1}, {"empty", Json::object()}}}, {"after", "x"}}}, {"last", 2}},
+        {{"list", {"a", 1, Json::array(), {{"in", Json::array({true})}}}}, {"none", Json::array()}},
     };
     std::string text;
     for (const Json& document : documents)
