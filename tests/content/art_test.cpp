@@ -9,6 +9,7 @@
 #include "content/models/items/items.h"
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
+#include "content/models/places/buildings.h"
 #include "content/pictures/catalogue.h"
 #include "content/stages/surfaces.h"
 #include "engine/animation/animator.h"
@@ -106,6 +107,9 @@ TEST_F(Art, PeopleFoodMoneyAndFloorsHaveMuchPlainerForms) {
         {"layer of a money pile", [] { return BanknoteLayer(RED); }},
         {"cupcake", [] { return ItemModel(ItemType::Zerazo10); }},
         {"pineapple drink", [] { return ItemModel(ItemType::PineappleJuice); }},
+        {"hot dog", [] { return ItemModel(ItemType::Hotdog); }},
+        {"carrot cake", [] { return ItemModel(ItemType::CarrotCake); }},
+        {"town house", [] { return TownhouseModel(RED); }},
         {"tiled floor", [] { return PatchModel({Surface::Tiles, {-3, -2}, {3, 2}}, ThemeOf(0)); }},
         {"gravel", [] { return PatchModel({Surface::Gravel, {-3, -2}, {3, 2}}, ThemeOf(0)); }},
     };

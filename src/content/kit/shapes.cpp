@@ -155,10 +155,12 @@ Model RoundedBox(Vec3 size, Color color, float radius) {
 }
 
 Model Slab(Vec3 size, Color color, float cornerRadius) {
+    // Round table tops stay round in the plainer form.
+    constexpr float ROUND_RADIUS = 0.18f;
     const float radius = std::min({cornerRadius, size.x / 2, size.z / 2});
+    const int steps = IsPlain() ? 1 + (radius >= ROUND_RADIUS) : CornerStepsFor(radius) + 1;
     return SweepSolid(RoundedSide(radius, size.y, std::min({0.03f, size.y / 2, radius}), 1),
-                      RoundedRectangle(size.x / 2 - radius, size.z / 2 - radius, CornerStepsFor(radius) + !IsPlain()),
-                      color);
+                      RoundedRectangle(size.x / 2 - radius, size.z / 2 - radius, steps), color);
 }
 
 Model Cylinder(float radius, float height, Color color, int sides) {
@@ -240,8 +242,8 @@ Model Capsule(Vec3 from, Vec3 to, float radius, Color color) {
     return Between(Sweep(profile, Arc(sides), color).Up(-radius), from, to);
 }
 
-Model Rod(Vec3 from, Vec3 to, float radius, Color color) {
-    return Between(Cylinder(radius, glm::distance(from, to), color), from, to);
+Model Rod(Vec3 from, Vec3 to, float radius, Color color, int sides) {
+    return Between(Cylinder(radius, glm::distance(from, to), color, sides), from, to);
 }
 
 Model Plate(float width, float height, Color color, float cornerRadius, float depth) {

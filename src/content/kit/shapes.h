@@ -46,7 +46,7 @@ Model Tile(float width, float depth, Color color);
 
 // Between two points: with round ends, and with flat ones.
 Model Capsule(Vec3 from, Vec3 to, float radius, Color color);
-Model Rod(Vec3 from, Vec3 to, float radius, Color color);
+Model Rod(Vec3 from, Vec3 to, float radius, Color color, int sides = 0);
 
 // Upright, facing +z, with their backs on the plane z = 0: things to put on a front.
 Model Plate(float width, float height, Color color, float cornerRadius = 0.04f, float depth = 0.03f);

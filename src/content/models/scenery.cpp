@@ -13,13 +13,14 @@ Model Foliage(float radius, Color color) {
     return Sphere(radius, Darker(color, 0.15f), 10).Faded(Mix(color, LIME, 0.45f));
 }
 
-// What frames a window in each region, to be put where the window is.
+// What frames a window in each region, to be put where the window is. The plainer flowers are one bed.
 Model WindowSurround(const Theme& theme) {
     switch (theme.region) {
         case Region::Continent:
             return {Plate(0.22f, 0.86f, theme.accent).At(0.82f, 0, 0).Mirrored(),
                     RoundedBox({1.2f, 0.14f, 0.2f}, theme.wood).Up(-0.56f),
-                    Sphere(0.09f, ROSE, 5).Row(4, {0.28f, 0, 0}).At(0, -0.38f, 0.06f)};
+                    PlainShapes::Active() ? Box({1.05f, 0.14f, 0.16f}, ROSE).At(0, -0.45f, 0.06f)
+                                          : Sphere(0.09f, ROSE, 5).Row(4, {0.28f, 0, 0}).At(0, -0.38f, 0.06f)};
         case Region::Island:
             return {Plate(0.16f, 1.4f, theme.wood).At(0.9f, -0.04f, 0).Mirrored(),
                     Plate(1.3f, 0.04f, WHITE, 0.01f, 0.05f), Plate(1.7f, 0.1f, theme.wood, 0.02f, 0.07f).Up(-0.5f)};

@@ -97,11 +97,14 @@ Model Marble(const StageFile::Patch& patch, const Theme& theme) {
             EachSquare(patch, [&](bool even) { return When(even, inlay.Yaw(45)); })};
 }
 
+// The plainer form lays stones twice as large each way.
 Model Cobbles(const StageFile::Patch& patch) {
     constexpr Color STONES[] = {Mix(PAVEMENT, STEEL, 0.5f), PAVEMENT, Mix(PAVEMENT, SAND, 0.45f),
                                 Mix(PAVEMENT, CORAL, 0.13f)};
+    const float scale = PlainShapes::Active() ? 2 : 1;
     return {Sheet(patch, 0, Darker(STONES[0], 0.09f)).Up(-LAYER),
-            Grid(patch, {0.8f, 0.55f}, 0.07f, 0.4f, [&](Vec2 cell) { return STONES[Speckle(cell, 4)]; })};
+            Grid(patch, Vec2{0.8f, 0.55f} * scale, 0.07f * scale, 0.4f * scale,
+                 [&](Vec2 cell) { return STONES[Speckle(cell, 4)]; })};
 }
 
 // The plainer form leaves out the faint pebbles.

@@ -49,12 +49,15 @@ Model StackMat(const Finish& finish, Vec3 at, float width) {
 }
 
 Model Awning(float width, float depth, Color color, Color alternate) {
+    // Four sides still scallop the edge.
+    constexpr int SCALLOP_PLAIN_SIDES = 4;
     const int stripes = static_cast<int>(width / 0.6f) * 2 + 1;
     const float stripe = width / stripes;
     return Each(stripes, [&](int i) {
         const Color paint = i % 2 ? alternate : color;
-        const Model cloth{Box({stripe, 0.05f, depth}, paint).At(0, 0, depth / 2),
-                          Cylinder(stripe / 2, 0.05f, paint, 10).At(0, 0, depth)};
+        const Model cloth{
+            Box({stripe, 0.05f, depth}, paint).At(0, 0, depth / 2),
+            Cylinder(stripe / 2, 0.05f, paint, PlainShapes::Active() ? SCALLOP_PLAIN_SIDES : 10).At(0, 0, depth)};
         return cloth.Pitch(22).At((i + 0.5f) * stripe - width / 2, 0, 0);
     });
 }

@@ -31,6 +31,11 @@ Model Swirl(float radius, float height, Color color) {
 }
 
 Model CupAndSaucer(Color china, Color rim, Color drink) {
+    if (PlainShapes::Active()) {
+        return {Cone(0.16f, 0.25f, 0.04f, rim, 8),
+                Lathe({{0.08f, 0.04f}, {0.18f, 0.18f}, {0.185f, 0.28f}, {0.15f, 0.28f}}, china, 6),
+                Disc(0.155f, drink, 6).Up(0.255f), Box({0.05f, 0.1f, 0.03f}, china).At(0.2f, 0.13f, 0)};
+    }
     return {Cone(0.16f, 0.25f, 0.04f, rim),
             Lathe({{0.08f, 0.04f}, {0.15f, 0.09f}, {0.18f, 0.18f}, {0.185f, 0.28f}, {0.155f, 0.28f}, {0.15f, 0.24f}},
                   china),
@@ -80,13 +85,16 @@ Model Pancakes() {
 }
 
 Model Croissant() {
-    const auto roll = [](float angle, float size, Color color) {
-        return Ellipsoid({size * 0.75f, size, size * 1.15f}, color, 8)
+    const bool plain = PlainShapes::Active();
+    const auto roll = [plain](float angle, float size, Color color) {
+        return Ellipsoid({size * 0.75f, size, size * 1.15f}, color, plain ? 5 : 8)
             .Faded(Darker(color, 0.12f))
             .At(0, size, -0.19f)
             .Yaw(angle);
     };
-    const Model half{roll(30, 0.1f, DOUGH), roll(56, 0.08f, CRUST), roll(78, 0.06f, DOUGH), roll(96, 0.042f, CRUST)};
+    const Model half =
+        plain ? Model{roll(40, 0.095f, DOUGH), roll(80, 0.06f, CRUST)}
+              : Model{roll(30, 0.1f, DOUGH), roll(56, 0.08f, CRUST), roll(78, 0.06f, DOUGH), roll(96, 0.042f, CRUST)};
     return Model{roll(0, 0.12f, CRUST), half.Mirrored()}.At(0, 0, 0.11f).Scaled(1.12f);
 }
 
@@ -108,6 +116,11 @@ Model Donut(Color icing) {
 }
 
 Model Pie() {
+    if (PlainShapes::Active()) {
+        const Model strip = Tile(0.05f, 0.4f, DOUGH).Row(3, {0.12f, 0, 0});
+        return {Cone(0.19f, 0.25f, 0.14f, STEEL, 8), Cylinder(0.25f, 0.06f, CRUST, 8).Up(0.135f),
+                Disc(0.2f, WINE, 8).Up(0.197f), Model{strip, strip.Yaw(90).Up(0.002f)}.Up(0.2f)};
+    }
     const Model lattice =
         Model{Box({0.045f, 0.025f, 0.42f}, DOUGH), Box({0.045f, 0.025f, 0.34f}, DOUGH).At(0.115f, 0, 0).Mirrored()}.Up(
             0.17f);
@@ -128,6 +141,10 @@ Model Cupcake() {
 Model CarrotCake() {
     const Color sponge = Color::Hex(0xD98340);
     const Model carrot{Cone(0.01f, 0.045f, 0.17f, ORANGE), Sphere(0.04f, GREEN).Up(0.19f)};
+    if (PlainShapes::Active()) {
+        return {Cylinder(0.23f, 0.2f, sponge, 6), Cylinder(0.238f, 0.04f, CREAM, 6).Up(0.08f),
+                Cylinder(0.245f, 0.07f, WHITE, 6).Up(0.19f), carrot.Up(-0.1f).Roll(-90).Yaw(25).Up(0.285f)};
+    }
     return {Cylinder(0.23f, 0.08f, sponge, 12),
             Cylinder(0.238f, 0.04f, CREAM, 12).Up(0.08f),
             Cylinder(0.23f, 0.08f, sponge, 12).Up(0.12f),
@@ -140,6 +157,11 @@ Model Hotdog() {
     const Model mustard = Each(6, [](int i) {
         return Box({0.1f, 0.02f, 0.028f}, YELLOW).Yaw(i % 2 ? 42 : -42).At(-0.16f + i * 0.064f, 0.205f, 0);
     });
+    if (PlainShapes::Active()) {
+        return {Rod({-0.24f, 0.085f, 0.07f}, {0.24f, 0.085f, 0.07f}, 0.085f, CRUST, 6).MirroredZ(),
+                Rod({-0.29f, 0.145f, 0}, {0.29f, 0.145f, 0}, 0.068f, SAUSAGE, 6),
+                Box({0.38f, 0.02f, 0.04f}, YELLOW).Up(0.205f)};
+    }
     return {Capsule({-0.16f, 0.085f, 0.07f}, {0.16f, 0.085f, 0.07f}, 0.085f, CRUST).MirroredZ(),
             Capsule({-0.22f, 0.145f, 0}, {0.22f, 0.145f, 0}, 0.068f, SAUSAGE), mustard};
 }

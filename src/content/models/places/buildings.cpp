@@ -10,7 +10,10 @@ namespace {
 constexpr Color BRICK = Mix(CORAL, WALNUT, 0.45f);
 constexpr Color STONE = Mix(CREAM, STEEL, 0.45f);
 
+// The plainer form has one light.
 Model Pane(float width, float height, Color glass) {
+    if (PlainShapes::Active())
+        return {Plate(width, height, WHITE, 0.08f, 0.05f), Plate(width - 0.14f, height - 0.14f, glass, 0.02f, 0.07f)};
     return {Plate(width, height, WHITE, 0.08f, 0.05f), Plate(width / 2 - 0.09f, height / 2 - 0.09f, glass, 0.02f, 0.07f)
                                                            .Row(2, {width / 2 - 0.04f, 0, 0})
                                                            .Row(2, {0, height / 2 - 0.04f, 0})};
@@ -29,9 +32,12 @@ Model GableRoof(float width, float height, float depth, Color color) {
 
 Model TownhouseModel(Color paint) {
     constexpr Vec3 SIZE = TOWNHOUSE_SIZE;
-    const Model window{Pane(0.7f, 1.1f, SKY), Plate(0.26f, 1.1f, paint).At(0.5f, 0, 0).Mirrored(),
-                       RoundedBox({0.95f, 0.2f, 0.3f}, CHARCOAL).At(0, -0.72f, 0.12f),
-                       Sphere(0.12f, ROSE, 6).Row(3, {0.28f, 0, 0}).At(0, -0.48f, 0.16f)};
+    // The plainer shutters are one board behind the window, and the flowers one bed.
+    const Model shutters =
+        PlainShapes::Active() ? Plate(1.26f, 1.1f, paint) : Plate(0.26f, 1.1f, paint).At(0.5f, 0, 0).Mirrored();
+    const Model window{Pane(0.7f, 1.1f, SKY), shutters, RoundedBox({0.95f, 0.2f, 0.3f}, CHARCOAL).At(0, -0.72f, 0.12f),
+                       PlainShapes::Active() ? Box({0.8f, 0.16f, 0.2f}, ROSE).At(0, -0.56f, 0.16f)
+                                             : Sphere(0.12f, ROSE, 6).Row(3, {0.28f, 0, 0}).At(0, -0.48f, 0.16f)};
     const Model storey = window.Row(2, {1.8f, 0, 0}).At(0, 3.3f, SIZE.z / 2);
     const Model shop{Pane(1.9f, 1.2f, GLASS).At(-0.65f, 1.1f, 0), Plate(0.85f, 1.7f, paint, 0.1f).At(1.15f, 0.85f, 0),
                      Awning(3.7f, 0.8f, paint, WHITE).Up(2.2f)};
