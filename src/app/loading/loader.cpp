@@ -147,6 +147,7 @@ Routine Loader::CO_Loading(Logos logos) {
     co_await NextFrame();
 
     HandOver(held.get());
+    StartRoutine(CoverGameScene());
     co_await WaitForAds();
 
     Say("CO_Loading", "Proc. finish timer");
@@ -192,6 +193,14 @@ void Loader::HandOver(SceneLoad* held) {
     } else {
         Scenes::Load(NextSceneIdx());
     }
+}
+
+// The game scene is drawn once behind the loader, which readies its drawing for when the loader goes, and then no
+// more while the loader hides it: the frames of the gauge's end stay quick.
+Routine Loader::CoverGameScene() {
+    co_await NextFrame();
+    co_await NextFrame();
+    canvasScaler->GetComponent<Canvas>()->hidesCameras = true;
 }
 
 // The gauge's own timer is the limit: it always runs out before a longer one for the ads could.

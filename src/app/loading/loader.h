@@ -81,6 +81,7 @@ private:
     Routine ShowLogos(Logos logos);
     void ShowBar();
     void HandOver(SceneLoad* held);
+    Routine CoverGameScene();
     Routine WaitForAds();
     void AdvanceGauge(float seconds);
 

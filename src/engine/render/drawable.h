@@ -18,6 +18,8 @@ class Drawable : public Component {
 public:
     int sortingOrder = 0;
     bool drawOnTop = false;  // In the world: meshes in front do not hide it.
+    // An overlay that is opaque over the whole screen: while it is drawn, the cameras' pictures are not made.
+    bool hidesCameras = false;
 
     // An override must call these.
     void OnEnable() override;

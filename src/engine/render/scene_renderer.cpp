@@ -73,6 +73,7 @@ void SceneRenderer::DrawScreen() {
     for (const auto& [arrival, camera] : _cameras)
         if (camera->targetTexture) DrawToTexture(*camera);
     std::erase_if(_cameras, [](const auto& entry) { return entry.second->targetTexture != nullptr; });
+    if (IsScreenHidden()) _cameras.clear();
 
     // A camera that sees no layer draws no meshes, and only meshes need smoothing: such a screen is quick to start.
     const bool drawsMeshes =
@@ -155,6 +156,12 @@ void SceneRenderer::DrawFlat(DrawSpace space, const Camera* camera, RenderTarget
         if (!Guarded(typeid(drawable), [&] { drawable.Draw(_list, camera); })) _list.ClearClips();
     }
     _device->flatPass.Draw(_list, target, _stats);
+}
+
+bool SceneRenderer::IsScreenHidden() {
+    return std::ranges::any_of(PerRun<Roster<Drawable>>().Entries(), [](const auto& entry) {
+        return entry.member->hidesCameras && SpaceOf(*entry.member) == DrawSpace::Overlay;
+    });
 }
 
 void SceneRenderer::QueueDrawables(DrawSpace space, const Camera* camera) {

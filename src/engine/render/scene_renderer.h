@@ -48,6 +48,7 @@ private:
 
     void DrawCamera(const Camera& camera, RenderTarget& target);
     void DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target);
+    static bool IsScreenHidden();
     void QueueDrawables(DrawSpace space, const Camera* camera);
 
     std::unique_ptr<Device> _device;
