@@ -188,6 +188,21 @@ TEST_F(Drawing, CopiesAreOneCallACrowdIsFewAndWhatIsOutOfViewIsNone) {
     EXPECT_LT(Stats().drawCalls, 40);
 }
 
+TEST_F(Drawing, AnOverlayThatHidesTheCamerasSparesTheirPictures) {
+    Show(RED, {});
+    painter->hidesCameras = true;
+    Paint([](DrawList& list) { list.AddRect({0, 0, 100, 100}, {.tint = GREEN}); });
+    EXPECT_TRUE(Shows(50, 50, GREEN));
+    EXPECT_EQ(Stats().triangles, 2u);
+
+    painter->hidesCameras = false;
+    Capture();
+    EXPECT_EQ(Stats().triangles, 4u);
+    painter->SetEnabled(false);
+    Capture();
+    EXPECT_TRUE(Shows(50, 50, RED));
+}
+
 TEST_F(Drawing, CamerasStackByDepthSeeTheirLayersAndMayMirror) {
     Show(RED, {2, 0, 0});
     Show(BLUE, {3, 0, 5})->gameObject->SetLayer(8);
