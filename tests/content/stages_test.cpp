@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/models/scenery.h"
+#include "content/models/theme.h"
 #include "content/stages/props.h"
 #include "content/stages/stage_builder.h"
 #include "content/stages/stage_walls.h"
@@ -383,6 +384,20 @@ TEST_F(StageCheck, BetweenThemTheStagesOpenEveryDistrictThatALevelCanUnlock) {
     for (const auto& file : LoadStageFiles())
         most = std::max(most, std::ranges::count(file->plots, PlotKind::District, &StageFile::Plot::kind));
     EXPECT_EQ(most, unlockable);
+}
+
+// Each restaurant of a region is at least as large as the one before it, so that moving on brings more room to fill.
+TEST_F(StageCheck, TheStagesOfARegionGrowInTurn) {
+    std::map<Region, std::map<int, float>> areas;
+    for (const auto& file : LoadStageFiles()) areas[ThemeOf(file->stageId).region][file->stageId] = file->FloorArea();
+    for (const auto& [region, stages] : areas) {
+        for (auto earlier = stages.begin(), later = std::next(earlier); later != stages.end(); earlier = later++)
+            EXPECT_GE(later->second, earlier->second)
+                << "stage " << later->first << " is smaller than stage " << earlier->first;
+    }
+    EXPECT_FLOAT_EQ(
+        SmallStageWith("District_1 9,7\nTiles 12,0 18,10\nPavement 18,0 20,10\nWater 20,0 30,10").FloorArea(),
+        12 * 10 + 6 * 10 + 2 * 10);
 }
 
 TEST_F(StageCheck, FindsFaultyPlans) {

@@ -385,6 +385,16 @@ Rect StageFile::Plot::Lot() const {
     return Rect::FromMinMax(min, max);
 }
 
+float StageFile::FloorArea() const {
+    float area = 0;
+    for (const Plot& plot : plots) {
+        for (const Patch& patch : plot.patches) {
+            if (plot.IsFloor(patch)) area += (patch.max.x - patch.min.x) * (patch.max.y - patch.min.y);
+        }
+    }
+    return area;
+}
+
 StageFile StageFile::Parse(std::string fileName, std::string_view text) {
     StageFile file{.fileName = std::move(fileName)};
     Parser parser(file);

@@ -81,6 +81,10 @@ struct StageFile {
         std::vector<Vec2> ads;
 
         bool IsBought() const { return kind != PlotKind::Base && kind != PlotKind::Floor; }
+        // Whether the patch belongs to the restaurant itself: a room, or walkable land that is bought with the plot.
+        bool IsFloor(const Patch& patch) const {
+            return IsRoom(patch.surface) || (IsBought() && IsWalkable(patch.surface));
+        }
         // The rectangle round its walkable patches, which is fenced off until it opens.
         Rect Lot() const;
     };
@@ -146,5 +150,7 @@ struct StageFile {
     // "Stage/Stage01" and the like.
     std::string TemplatePath() const;
     const Facility* FindFacility(std::string_view name) const;
+    // Square metres of the restaurant once it is complete: its rooms and the walkable land of its bought plots.
+    float FloorArea() const;
     std::optional<int> FindPlot(std::string_view name) const;
 };

@@ -79,7 +79,7 @@ void LookFromAbove(const StageFile& file) {
     Vec2 min = file.start.at, max = min;
     for (const StageFile::Plot& plot : file.plots) {
         for (const StageFile::Patch& patch : plot.patches) {
-            if (!IsRoom(patch.surface) && !(plot.IsBought() && IsWalkable(patch.surface))) continue;
+            if (!plot.IsFloor(patch)) continue;
             min = glm::min(min, patch.min);
             max = glm::max(max, patch.max);
         }
