@@ -37,6 +37,20 @@ Ref<Transform> HiddenBillboard(const Ref<Transform>& parent, std::string name) {
     return root;
 }
 
+// Keeps a balloon whole on screen by the box that its pictures cover.
+void KeepWholeOnScreen(const Ref<FollowTarget>& follower) {
+    const Ref<Transform> root = follower->transform;
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Ref<SpriteRenderer>& picture : root->gameObject->GetComponentsInChildren<SpriteRenderer>(true)) {
+        const Vec2 centre = root->InverseTransformPoint(picture->transform->Position());
+        const Vec2 half = picture->size * Vec2(picture->transform->LossyScale() / root->LossyScale()) / 2.0f;
+        low = glm::min(low, centre - half);
+        high = glm::max(high, centre + half);
+    }
+    follower->boxMin = low;
+    follower->boxMax = high;
+}
+
 template <class View>
 Ref<View> Follower(const Ref<Transform>& parent, std::string name, float height) {
     const Ref<GameObject> root = HiddenRoot(parent, std::move(name))->gameObject;
@@ -114,6 +128,7 @@ Ref<ExpandConditionBalloonView> BuildExpandBalloon(const Ref<Transform>& parent)
     view->conditionImage = paint.Picture(view->conditionTransform, "Staff", Vec2(1.5f));
     view->conditionText = paint.Text(root, "", HEADING.Sized(42), {2.6f, 1.1f}, {0.62f, -1.02f});
     view->conditionText->SetWrap(true);
+    KeepWholeOnScreen(view->followTarget);
     return view;
 }
 
@@ -124,6 +139,7 @@ Ref<ZoneLockBalloonView> BuildZoneLockBalloon(const Ref<Transform>& parent) {
     paint.Picture(view->transform, "Lock", Vec2(0.8f), {-0.58f, 0});
     paint.Picture(view->transform, "Star", Vec2(1.15f), {0.42f, 0.02f});
     view->TMP_LEVEL = paint.Text(view->transform, "", NUMBER.Sized(44), {0.7f, 0.6f}, {0.42f, -0.03f});
+    KeepWholeOnScreen(view->followTarget);
     return view;
 }
 
@@ -135,6 +151,7 @@ Ref<DirectionBalloonView> BuildDirectionBalloon(const Ref<Transform>& parent) {
     view->TMP_Type = paint.Text(view->transform, "", NUMBER.Sized(34), {2.2f, 0.5f}, {-0.55f, 0.74f});
     view->TMP_Talk = paint.Text(view->transform, "", HEADING, {3.6f, 0.95f}, {0, -0.1f});
     view->TMP_Talk->SetWrap(true);
+    KeepWholeOnScreen(view->followTarget);
     return view;
 }
 
