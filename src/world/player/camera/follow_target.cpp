@@ -7,14 +7,17 @@
 
 namespace {
 
-// Of the screen's height, kept clear on every side.
-constexpr float SCREEN_MARGIN = 0.025f;
+// The interface is laid out for this size and scaled to fit the screen. In its units, what is kept clear round the
+// edges, and at the top, where the star bar and the counters are.
+constexpr Vec2 LAYOUT_SIZE{720, 1280};
+constexpr float EDGE_MARGIN = 24, TOP_MARGIN = 124;
 
-// How far a span from `low` to `high` must move to lie between the margins, or to be centred where it cannot.
-float ShiftInside(float low, float high, float margin, float size) {
-    if (high - low > size - 2 * margin) return size / 2 - (low + high) / 2;
-    if (low < margin) return margin - low;
-    if (high > size - margin) return size - margin - high;
+// How far a span from `low` to `high` must move to lie between the margins, or to be centred between them where it
+// cannot.
+float ShiftInside(float low, float high, float lowMargin, float highMargin, float size) {
+    if (high - low > size - lowMargin - highMargin) return (size + lowMargin - highMargin) / 2 - (low + high) / 2;
+    if (low < lowMargin) return lowMargin - low;
+    if (high > size - highMargin) return size - highMargin - high;
     return 0;
 }
 
@@ -48,8 +51,10 @@ void FollowTarget::KeepOnScreen() {
         }
     }
     const Vec2 size = camera->PixelSize();
-    const float margin = SCREEN_MARGIN * size.y;
-    const Vec2 shift{ShiftInside(low.x, high.x, margin, size.x), ShiftInside(low.y, high.y, margin, size.y)};
+    const float scale = glm::min(size.x / LAYOUT_SIZE.x, size.y / LAYOUT_SIZE.y);
+    const float edge = EDGE_MARGIN * scale;
+    const Vec2 shift{ShiftInside(low.x, high.x, edge, edge, size.x),
+                     ShiftInside(low.y, high.y, edge, TOP_MARGIN * scale, size.y)};
     if (shift == Vec2(0)) return;
     const Vec3 screen = camera->WorldToScreenPoint(position);
     transform->SetPosition(camera->ScreenToWorldPoint(screen + Vec3(shift, 0)));
