@@ -13,6 +13,7 @@
 #include "content/models/items/items.h"
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
+#include "content/models/places/streets.h"
 #include "content/models/scenery.h"
 #include "content/models/showroom.h"
 #include "engine/animation/animator.h"
@@ -138,6 +139,8 @@ void AddScenery() {
     Add("scenery/lamp", [] { return StreetLampModel(NAVY); });
     Add("scenery/bench", [] { return BenchModel(OAK); });
     Add("scenery/fence", [] { return FenceModel(3, WHITE); });
+    Add("scenery/sailboat", [] { return SailboatModel(CORAL); });
+    Add("scenery/barge", [] { return BargeModel(TEAL); });
 }
 
 }  // namespace

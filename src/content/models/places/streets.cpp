@@ -22,10 +22,28 @@ Model WindowBand(Vec2 size, int count) {
             Plate(size.x - 0.5f, 0.55f, SKY, 0.08f).Faded(GLASS).At(0, 0, size.y / 2).MirroredZ()};
 }
 
+// Pointed at the bow, towards +z, and flared above the waterline, with a white rail round a planked deck.
 Model Hull(float width, float length, Color paint) {
-    return Model{Cone(0.75f, 1, 0.5f, paint, 16), Torus(0.93f, 0.13f, paint).Up(0.5f), Disc(0.95f, PINE, 16).Up(0.51f)}
-        .Scaled(width / 2, 1, length / 2)
-        .Up(-0.08f);
+    constexpr float HEIGHT = 0.6f, RAIL = 0.12f;
+    const auto outline = [&](float inset) {
+        const float w = width / 2 - inset, l = length / 2 - inset;
+        const std::vector<Vec2> starboard{
+            {0, l}, {0.45f * w, 0.75f * l}, {0.85f * w, 0.4f * l}, {w, -0.3f * l}, {0.8f * w, -l}};
+        std::vector<Vec2> points = starboard;
+        for (auto side = starboard.rbegin(); side != starboard.rend(); ++side) {
+            if (side->x != 0) points.emplace_back(-side->x, side->y);
+        }
+        return points;
+    };
+    // Stood up from the outline, whichever way the turn takes it.
+    const auto upright = [](const Model& flat) {
+        const Model stood = flat.Pitch(90);
+        return stood.Up(-stood.Min().y);
+    };
+    const Model body = upright(Prism(outline(0), HEIGHT, paint)).Tapered(1.18f, 1.08f);
+    return Model{body, upright(Prism(outline(-0.04f), RAIL, WHITE)).Up(HEIGHT - RAIL / 2),
+                 upright(Prism(outline(0.12f), 0.04f, OAK)).Up(HEIGHT + RAIL / 2 - 0.02f)}
+        .Up(-0.25f);
 }
 
 }  // namespace
@@ -85,11 +103,18 @@ Model BarrelModel() {
 }
 
 Model SailboatModel(Color paint) {
-    const auto sail = [](Color cloth) {
-        return Prism({{-0.4f, -0.7f}, {0.9f, -0.7f}, {-0.4f, 1.5f}}, 0.04f, cloth).At(0.48f, 1.55f, 0);
-    };
-    return {Hull(1.5f, 3.6f, paint), Cylinder(0.05f, 3.2f, OAK, 6), sail(WHITE).Yaw(75),
-            sail(Lighter(paint)).Scaled(0.8f).Yaw(-100)};
+    constexpr float MAST = 3.6f, BOOM = 1.7f;
+    const Model mainsail = Prism({{0, 0}, {0, MAST - 0.8f}, {BOOM, 0}}, 0.05f, WHITE).Yaw(90).At(0, 1.05f, 0.4f);
+    const Model jib =
+        Prism({{0, 0}, {0, MAST - 1.3f}, {-1.2f, 0}}, 0.05f, Lighter(paint, 0.3f)).Yaw(90).At(0, 0.8f, 0.5f);
+    return {Hull(1.5f, 3.6f, paint),
+            RoundedBox({0.8f, 0.4f, 0.9f}, CREAM, 0.12f).At(0, 0.35f, -0.5f),
+            Plate(0.5f, 0.16f, SKY, 0.06f).At(0, 0.47f, -0.05f),
+            Cylinder(0.06f, MAST, OAK, 6).At(0, 0.3f, 0.4f),
+            Rod({0, 1, 0.4f}, {0, 1, 0.4f - BOOM}, 0.05f, OAK),
+            mainsail.Yaw(8),
+            jib,
+            Plate(0.4f, 0.26f, paint, 0.02f).Yaw(90).At(0, MAST + 0.02f, 0.2f)};
 }
 
 Model BargeModel(Color paint) {
