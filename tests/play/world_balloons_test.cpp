@@ -2,11 +2,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "ui/hud/world/under_the_top_bar.h"
 #include "world/player/camera/follow_target.h"
 
 namespace {
@@ -73,6 +75,28 @@ TEST_P(WorldBalloons, StayWholeOnScreenWhereverTheirTargetIs) {
 
     Balloons().zoneUnlockBalloonView->Open(target, 3);
     ExpectWholeOnScreen(*Balloons().zoneUnlockBalloonView);
+}
+
+// A sign over a machine passes under the star bar and the counters as the camera moves on, and not a sliver of it shows
+// beneath them.
+TEST_P(WorldBalloons, SignsHideUnderTheTopBarOnly) {
+    const auto signs = FindObjectsOfType<HiddenUnderTheTopBar>(true);
+    const auto standing = std::ranges::find_if(signs, [](const Ref<HiddenUnderTheTopBar>& sign) {
+        return sign->transform->Parent()->gameObject->ActiveInHierarchy();
+    });
+    ASSERT_NE(standing, signs.end());
+    const Ref<HiddenUnderTheTopBar> sign = *standing;
+    sign->gameObject->SetActive(true);
+    const Ref<Transform> station = sign->transform->Parent();
+    const auto moveTo = [&](Vec2 viewport) {
+        const Vec3 place = Camera::Main()->ViewportToWorldPoint(Vec3(viewport, 30));
+        station->SetPosition(station->Position() + place - sign->transform->Position());
+        game.Step();
+    };
+    moveTo({0.5f, 0.97f});
+    EXPECT_FALSE(sign->canvas->IsEnabled());
+    moveTo({0.5f, 0.5f});
+    EXPECT_TRUE(sign->canvas->IsEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

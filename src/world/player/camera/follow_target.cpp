@@ -1,16 +1,12 @@
 #include "world/player/camera/follow_target.h"
 
 #include "engine/render/camera.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/player.h"
 
 namespace {
-
-// The interface is laid out for this size and scaled to fit the screen. In its units, what is kept clear round the
-// edges, and at the top, where the star bar and the counters are.
-constexpr Vec2 LAYOUT_SIZE{720, 1280};
-constexpr float EDGE_MARGIN = 24, TOP_MARGIN = 124;
 
 // How far a span from `low` to `high` must move to lie between the margins, or to be centred between them where it
 // cannot.
@@ -51,10 +47,9 @@ void FollowTarget::KeepOnScreen() {
         }
     }
     const Vec2 size = camera->PixelSize();
-    const float scale = glm::min(size.x / LAYOUT_SIZE.x, size.y / LAYOUT_SIZE.y);
-    const float edge = EDGE_MARGIN * scale;
+    const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(size);
     const Vec2 shift{ShiftInside(low.x, high.x, edge, edge, size.x),
-                     ShiftInside(low.y, high.y, edge, TOP_MARGIN * scale, size.y)};
+                     ShiftInside(low.y, high.y, edge, size.y - HudClearance::TopBarLine(size), size.y)};
     if (shift == Vec2(0)) return;
     const Vec3 screen = camera->WorldToScreenPoint(position);
     transform->SetPosition(camera->ScreenToWorldPoint(screen + Vec3(shift, 0)));
