@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/io/preferences.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/bitmap.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_object_lists.h"
@@ -11,6 +12,7 @@
 #include "support/saves.h"
 #include "world/customers/dining/table.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/player.h"
 
 TEST_F(Play, ARelaunchKeepsTheDataFolderAndTheCalendarButNoObject) {
     game.Launch([] { Preferences::SetInt("prepared", 7); });
@@ -88,4 +90,23 @@ TEST_F(Play, TheJoystickSteersRoundCornersEvenInLongFrames) {
 
     for (const auto& tables : Game().Objects().zoneTables)
         for (const Ref<Table>& table : tables) game.WalkTo(table->transform->Position());
+}
+
+// Cut short, the bend round a gateway's post would take the player head-on into the post, and a long stride overshoots
+// the bend.
+TEST_F(Play, TheJoystickTakesThePlayerThroughAGatewayEvenInLongFrames) {
+    game.Launch(saves::AllBuilt().OnStage(2));
+    // The way from the kitchen's side of the yard's wall to the yard's far corner turns in by the gate at x 22.5.
+    const Vec3 inside{22.33f, 0, -8.4f};
+    for (const float x : {22.27f, 22.3f, 22.33f}) {
+        for (const float stride : {0.36f, 0.46f, 0.56f}) {
+            SCOPED_TRACE(fmt::format("from x {} in strides of {} m", x, stride));
+            game.frameSeconds = stride / CurPlayer().MoveSpeed();
+            CurPlayer().transform->SetPosition({x, 0, 0.4f});
+            CurPlayer().transform->SetForward(-Vec::FORWARD);
+            game.RunFor(0.5f);
+            ASSERT_THAT(NavMesh::CalculatePath(CurPlayer().transform->Position(), inside).corners, testing::SizeIs(3));
+            game.WalkTo(inside);
+        }
+    }
 }

@@ -20,7 +20,6 @@ Vec3 WayTo(Vec3 place) { return WithY(place - CurPlayer().transform->Position(),
 // turns at every step, and the player would dither between them.
 class Route {
 public:
-    // A corner counts as reached within half a stride of it, or a long frame would step to and fro across it.
     Vec3 NextCorner(Vec3 goal, float elapsed, float stride) {
         if (elapsed >= _plannedAt + REPLAN_SECONDS || Length(goal - _goal) > ARRIVAL_DISTANCE) {
             _corners = NavMesh::CalculatePath(CurPlayer().transform->Position(), goal).corners;
@@ -28,12 +27,23 @@ public:
             _plannedAt = elapsed;
             _next = 0;
         }
-        while (_next < _corners.size() && Length(WayTo(_corners[_next])) <= std::max(CORNER_DISTANCE, stride / 2))
-            ++_next;
+        while (_next < _corners.size() && IsReached(stride)) ++_next;
         return _next < _corners.size() ? _corners[_next] : goal;
     }
 
 private:
+    // A long frame oversteps a corner, and aiming back at it would step to and fro across it; so a corner that was
+    // overstepped counts as reached too. One that is still ahead does not, however near: cut short, the way on can run
+    // head-on into the post that the corner rounds.
+    bool IsReached(float stride) const {
+        const Vec3 corner = _corners[_next];
+        const float distance = Length(WayTo(corner));
+        if (distance <= CORNER_DISTANCE) return true;
+        if (_next == 0 || distance > stride) return false;
+        const Vec3 past = WithY(CurPlayer().transform->Position() - corner, 0);
+        return glm::dot(past, WithY(corner - _corners[_next - 1], 0)) > 0;
+    }
+
     static constexpr float REPLAN_SECONDS = 1;
 
     std::vector<Vec3> _corners;
