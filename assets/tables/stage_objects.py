@@ -1,7 +1,8 @@
 """What everything in a restaurant costs and what its grades do.
 
-Prices are those of the first stage; Stage.price scales them for the others. Every stage has a row for every name, so
-a floor plan may use whichever it likes. Names with "Expand_" belong to the second zone, which the event stage lacks.
+Prices are those of the first stage; Stage.price scales them for the others, and LATE_PRICES replaces a few on one
+stage. Every stage has a row for every name, so a floor plan may use whichever it likes. Names with "Expand_" belong
+to the second zone, which the event stage lacks.
 """
 
 from .common import Ability, Currency, slots, tidy
@@ -81,6 +82,13 @@ SECOND_ZONE = {
     "Expand_WorkerEmployment": ([250, 450, 750, 1100, 1500], []),
 }
 
+# By stage id: the first stage's prices of what a stage builds much later than the first stage does, so that it costs
+# about as much as what is bought beside it. Stage 8 builds its drive-through and packing table after its seventh
+# district, where everything else costs about 2,000.
+LATE_PRICES = {
+    8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
+}
+
 # A package holds four items and sells for five.
 PACKAGE_WORTH = 5
 SECOND_ZONE_MARKUP = 3
@@ -98,7 +106,9 @@ def sale_prices(stage):
 def objects(stage, balance):
     """(name, prices, abilities) of everything on a stage."""
     catalogue = FIRST_ZONE if stage.is_event else FIRST_ZONE | SECOND_ZONE
+    late_prices = LATE_PRICES.get(stage.id, {})
     for name, (base_prices, abilities) in catalogue.items():
+        base_prices = late_prices.get(name, base_prices)
         prices = [stage.price(price * balance) for price in base_prices]
         if name in OPENING:
             prices[0] = base_prices[0]
