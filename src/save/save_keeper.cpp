@@ -83,6 +83,8 @@ void SaveKeeper::SaveInstanceData(bool forcedSave) {
     _pickupSavePending = false;
     _saveInstanceDataTime = Time::Now();
     SaveMoneyFile();
+    // They are written when they change, which is seldom: a write of them that the disk refused is made good here.
+    SaveJewelTokenFile();
     StoreSkins();
     AnalyticsForStageData::StorePlayTime();
 

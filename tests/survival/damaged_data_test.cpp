@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "game/game_manager.h"
+#include "game/session/wallet_set.h"
 #include "save/files/file_io_util.h"
 #include "save/instance_save_data.h"
 #include "save/save_keeper.h"
@@ -199,6 +200,7 @@ TEST_F(DamagedData, AFullOrFailingDiskLeavesTheGamePlayableAndItsFilesWholeAndSa
         BreakTheDisk(game.DataFolder(), device);
 
         Game().CurInstanceData().sellPackageCount = 7;
+        Game().Wallets().SetJewel(9);
         game.HoldKey(Key::W, 1);
         Game().Saves().SaveInstanceData(true);
         game.LoseFocus();
@@ -216,6 +218,7 @@ TEST_F(DamagedData, AFullOrFailingDiskLeavesTheGamePlayableAndItsFilesWholeAndSa
         game.Kill();
         game.Launch();
         EXPECT_EQ(Game().CurInstanceData().sellPackageCount, 7);
+        EXPECT_EQ(Game().Wallets().jewel, 9);
         game.Quit();
     }
 }
