@@ -3,13 +3,17 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/side_icons.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/order_balloon_manager.h"
-#include "ui/hud/world/under_the_top_bar.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_target.h"
+#include "world/zones/pad_face.h"
 
 namespace {
 
@@ -28,21 +32,54 @@ protected:
         target = GameObject::Create("Target")->transform;
     }
 
-    // The part of the screen, in pixels, that the balloon's pictures cover.
-    static std::pair<Vec2, Vec2> Covered(const FollowingBalloon& balloon) {
+    // The part of the screen, in pixels, that an object's pictures and texts cover, shown or hidden.
+    static std::pair<Vec2, Vec2> Covered(const GameObject& object) {
         const Ref<Camera> camera = Camera::Main();
         Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-        for (const Ref<SpriteRenderer>& picture : balloon.GetComponentsInChildren<SpriteRenderer>()) {
+        const auto add = [&](const Vec3& corner) {
+            const Vec2 point = camera->WorldToScreenPoint(corner);
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        };
+        for (const Ref<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
             const Vec3 across =
                 picture->transform->Right() * picture->size.x * picture->transform->LossyScale().x / 2.0f;
             const Vec3 up = picture->transform->Up() * picture->size.y * picture->transform->LossyScale().y / 2.0f;
-            for (const Vec3& corner : {-across - up, -across + up, across - up, across + up}) {
-                const Vec2 point = camera->WorldToScreenPoint(picture->transform->Position() + corner);
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
+            for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
+                add(picture->transform->Position() + corner);
+        }
+        for (const Ref<Canvas>& canvas : object.GetComponentsInChildren<Canvas>()) {
+            for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
         }
         return {low, high};
+    }
+    static std::pair<Vec2, Vec2> Covered(const FollowingBalloon& balloon) { return Covered(*balloon.gameObject); }
+
+    // Shows the first two buttons of each side column, and gives back where the shown buttons are on screen.
+    std::vector<Rect> ShowSideButtons() {
+        const auto inColumn = [](const HudButton& button, const Ref<Transform>& column) {
+            return button.transform->Parent() == column || button.transform->Parent()->Parent() == column;
+        };
+        for (const Ref<Transform>& column : {Hud().Icons().grid->transform, Hud().rightButtons->transform}) {
+            int shown = 0;
+            for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>(true)) {
+                if (inColumn(*button, column) && shown++ < 2) button->Show(false);
+            }
+        }
+        game.Step(2);
+        std::vector<Rect> buttons;
+        for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>()) {
+            const auto corners = RectOf(button)->WorldCorners();
+            buttons.push_back(Rect::FromMinMax(glm::min(Vec2(corners[0]), Vec2(corners[2])),
+                                               glm::max(Vec2(corners[0]), Vec2(corners[2]))));
+        }
+        EXPECT_GE(buttons.size(), 4u);
+        return buttons;
+    }
+
+    static bool ClearOf(const std::vector<Rect>& buttons, std::pair<Vec2, Vec2> box) {
+        const Rect covered = Rect::FromMinMax(box.first, box.second);
+        return std::ranges::none_of(buttons, [&](const Rect& button) { return button.Overlaps(covered); });
     }
 
     void PutTargetAt(Vec2 viewport) {
@@ -80,12 +117,13 @@ TEST_P(WorldBalloons, StayWholeOnScreenWhereverTheirTargetIs) {
 // A sign over a machine passes under the star bar and the counters as the camera moves on, and not a sliver of it shows
 // beneath them.
 TEST_P(WorldBalloons, SignsHideUnderTheTopBarOnly) {
-    const auto signs = FindObjectsOfType<HiddenUnderTheTopBar>(true);
-    const auto standing = std::ranges::find_if(signs, [](const Ref<HiddenUnderTheTopBar>& sign) {
-        return sign->transform->Parent()->gameObject->ActiveInHierarchy();
+    const auto signs = FindObjectsOfType<HiddenUnderTheHud>(true);
+    const auto standing = std::ranges::find_if(signs, [](const Ref<HiddenUnderTheHud>& sign) {
+        return sign->transform->Parent()->gameObject->ActiveInHierarchy() && !sign->GetComponent<PadFace>() &&
+               sign->GetComponentInChildren<Canvas>(true);
     });
     ASSERT_NE(standing, signs.end());
-    const Ref<HiddenUnderTheTopBar> sign = *standing;
+    const Ref<HiddenUnderTheHud> sign = *standing;
     sign->gameObject->SetActive(true);
     const Ref<Transform> station = sign->transform->Parent();
     const auto moveTo = [&](Vec2 viewport) {
@@ -94,9 +132,105 @@ TEST_P(WorldBalloons, SignsHideUnderTheTopBarOnly) {
         game.Step();
     };
     moveTo({0.5f, 0.97f});
-    EXPECT_FALSE(sign->canvas->IsEnabled());
+    EXPECT_TRUE(sign->IsHidden());
     moveTo({0.5f, 0.5f});
-    EXPECT_TRUE(sign->canvas->IsEnabled());
+    EXPECT_FALSE(sign->IsHidden());
+}
+
+// Beside a side button, over it and past it, a balloon keeps clear of the button, and as its target slides along a
+// column and past its foot, the balloon glides without a jump.
+TEST_P(WorldBalloons, KeepClearOfTheSideButtonsAndGlidePastThem) {
+    const std::vector<Rect> buttons = ShowSideButtons();
+    const Vec2 screen = Screen::Size();
+    Balloons().expandConditionBalloonView->Open(false, target, Game().StageId(), Zone::Zone_2);
+    Balloons().zoneUnlockBalloonView->Open(target, 3);
+    const FollowingBalloon* const balloons[] = {&*Balloons().expandConditionBalloonView,
+                                                &*Balloons().zoneUnlockBalloonView};
+    for (const FollowingBalloon* balloon : balloons) {
+        for (const Rect& button : buttons) {
+            const bool left = button.Center().x < screen.x / 2;
+            const float outside = left ? -0.5f : 1.5f, rim = left ? 0 : 1;
+            // Over the button, at the screen's edge beside it, off the screen past it, and where its lower rim is.
+            for (const Vec2& viewport :
+                 {button.Center() / screen, Vec2(rim, button.Center().y / screen.y),
+                  Vec2(outside, button.Center().y / screen.y), Vec2(button.Center().x, button.y) / screen}) {
+                PutTargetAt(viewport);
+                const auto covered = Covered(*balloon);
+                EXPECT_TRUE(ClearOf(buttons, covered))
+                    << balloon->Name() << " over " << viewport.x << "," << viewport.y << " covers " << covered.first.x
+                    << "," << covered.first.y << " to " << covered.second.x << "," << covered.second.y;
+                EXPECT_TRUE(glm::all(glm::greaterThan(covered.first, Vec2(0))) &&
+                            glm::all(glm::lessThan(covered.second, screen)));
+            }
+        }
+    }
+    // Down the left edge from the top to the middle, a step of a hundredth of the height at a time.
+    const FollowingBalloon& balloon = *Balloons().zoneUnlockBalloonView;
+    const Rect& column = buttons.front();
+    PutTargetAt({column.Center().x / screen.x, 0.95f});
+    Vec2 last = Covered(balloon).first;
+    for (float y = 0.95f; y > 0.4f; y -= 0.01f) {
+        PutTargetAt({column.Center().x / screen.x, y});
+        const Vec2 now = Covered(balloon).first;
+        EXPECT_LT(Distance(now, last), 0.03f * screen.y) << "at " << y;
+        last = now;
+    }
+}
+
+// A pad's price, an order and a sign over a station are labels on things in the world: beside a side button they hide
+// whole rather than show a sliver, show again once clear, and at the button's rim they do not flicker.
+TEST_P(WorldBalloons, LabelsHideWholeBesideTheSideButtonsWithoutFlickering) {
+    const std::vector<Rect> buttons = ShowSideButtons();
+    const auto labels = FindObjectsOfType<HiddenUnderTheHud>(true);
+    const auto find = [&](auto&& is) {
+        const auto found =
+            std::ranges::find_if(labels, [&](const Ref<HiddenUnderTheHud>& label) { return is(*label); });
+        return found == labels.end() ? nullptr : *found;
+    };
+    // A pad, put up for sale here, and the sign over a station that stands.
+    const Ref<HiddenUnderTheHud> pad =
+        find([](const HiddenUnderTheHud& label) { return static_cast<bool>(label.GetComponent<PadFace>()); });
+    const Ref<HiddenUnderTheHud> sign = find([](const HiddenUnderTheHud& label) {
+        return label.Name() == "MaxSign" && label.transform->Parent()->gameObject->ActiveInHierarchy();
+    });
+    ASSERT_TRUE(pad && sign);
+    for (Ref<Transform> place = pad->transform; place; place = place->Parent()) place->gameObject->SetActive(true);
+    sign->gameObject->SetActive(true);
+    Balloons().ActiveOrderBalloon(target->Position(), "<sprite=1> 2", 1, ZONE_COUNT - 1);
+    const std::pair<std::string_view, Ref<HiddenUnderTheHud>> kinds[] = {
+        {"pad", pad},
+        {"order", Balloons().zoneCustomerOrderBalloon.back().orderTransform->GetComponent<HiddenUnderTheHud>()},
+        {"sign", sign},
+    };
+    const Rect& button = buttons.back();
+    for (const auto& [kind, label] : kinds) {
+        ASSERT_TRUE(label) << kind;
+        // Moves the label so that its box reaches `reach` pixels past the button's inner rim, level with its middle.
+        const auto reachInto = [&](float reach) {
+            for (int pass = 0; pass < 3; ++pass) {
+                const auto [low, high] = Covered(*label->gameObject);
+                const bool left = button.Center().x < Screen::Size().x / 2;
+                const Vec2 move{left ? button.Max().x - reach - low.x : button.x + reach - high.x,
+                                button.Center().y - (low.y + high.y) / 2};
+                const Ref<Camera> camera = Camera::Main();
+                const Vec3 place = camera->WorldToScreenPoint(label->transform->Position());
+                label->transform->SetPosition(camera->ScreenToWorldPoint(place + Vec3(move, 0)));
+                game.Step();
+            }
+            return label->IsHidden();
+        };
+        EXPECT_FALSE(reachInto(-200)) << kind;
+        // Brought in a pixel at a time, it hides before a sliver of it goes under the button, and a pixel back does not
+        // show it; taken out again, it shows once clear, and a pixel back does not hide it.
+        float reach = -100;
+        while (!reachInto(reach) && reach < 1) ++reach;
+        EXPECT_LT(reach, 1) << kind << " shows a sliver under the button";
+        EXPECT_TRUE(reachInto(reach - 1)) << kind << " flickers at the rim";
+        EXPECT_TRUE(reachInto(40)) << kind;
+        while (reachInto(reach) && reach > -100) --reach;
+        EXPECT_GT(reach, -100) << kind << " stays hidden far from the button";
+        EXPECT_FALSE(reachInto(reach + 1)) << kind << " flickers at the rim";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

@@ -14,7 +14,7 @@
 #include "game/stage/stage_switcher.h"
 #include "game/stage/structure.h"
 #include "save/save_keeper.h"
-#include "ui/hud/world/under_the_top_bar.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 
@@ -77,11 +77,8 @@ void LookFromAbove(const StageFile& file) {
     for (const Ref<Canvas>& canvas : FindObjectsOfType<Canvas>()) {
         if (canvas->IsRootCanvas() && canvas->renderMode != RenderMode::World) canvas->gameObject->SetActive(false);
     }
-    // With no top bar in the picture, the signs that the game's camera has under it show too.
-    for (const Ref<HiddenUnderTheTopBar>& sign : FindObjectsOfType<HiddenUnderTheTopBar>(true)) {
-        sign->SetEnabled(false);
-        sign->canvas->SetEnabled(true);
-    }
+    // With no HUD in the picture, the labels that the game's camera has under it show too.
+    for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>(true)) label->SetEnabled(false);
     Vec2 min = file.start.at, max = min;
     for (const StageFile::Plot& plot : file.plots) {
         for (const StageFile::Patch& patch : plot.patches) {

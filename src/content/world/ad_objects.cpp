@@ -16,6 +16,7 @@
 #include "features/boosts/money_boost_area.h"
 #include "framework/gameplay/pool_kinds.h"
 #include "game/session/wallet_set.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/effects/particle_balloon.h"
 
 namespace {
@@ -54,6 +55,7 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     offer->ADObjectTransform = AddAnchor(root, "Marker", {0, MARKER_HEIGHT, 0}, MARKER_YAW);
 
     offer->TR_BoostInfoText = AddAnchor(root, "Info");
+    offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
     AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), {-0.56f, -0.1f}, 0.56f);
     offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", {0.3f, -0.1f}, {1.15f, 0.62f});
 

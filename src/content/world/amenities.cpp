@@ -12,6 +12,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/motion/anim_hash.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/customers/amenities/parking.h"
 #include "world/customers/amenities/parking_enforcement.h"
 #include "world/customers/amenities/rest_room.h"
@@ -97,6 +98,7 @@ void AddStall(RestRoom& room, Style style, float x) {
 void AddFillBar(SelfDrink& bar, Vec3 position) {
     constexpr Vec2 SIZE{88, 30};
     const Ref<Transform> root = AddPart<LookAtTheCamera>(bar.transform, "FillBar", position)->transform;
+    root->gameObject->AddComponent<HiddenUnderTheHud>();
     const ui::Widget<Canvas> canvas = ui::WorldCanvas(root, "Canvas", SIZE);
     ui::Plate(canvas, CHARCOAL, 12).Size(SIZE.x + 8, SIZE.y + 8);
     const Ref<RectTransform> fill = ui::Plate(canvas, GREEN, 9).Size(SIZE.x, SIZE.y)->transform.As<RectTransform>();

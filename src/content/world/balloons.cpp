@@ -11,6 +11,7 @@
 #include "ui/hud/world/object_gauge.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/special_order_balloon_view.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "ui/hud/world/vip_balloon.h"
 #include "ui/kit/currency/get_currency_ui.h"
 #include "world/player/camera/follow_target.h"
@@ -34,6 +35,7 @@ Ref<Transform> HiddenRoot(const Ref<Transform>& parent, std::string name) {
 Ref<Transform> HiddenBillboard(const Ref<Transform>& parent, std::string name) {
     const Ref<Transform> root = HiddenRoot(parent, std::move(name));
     root->gameObject->AddComponent<LookAtTheCamera>();
+    root->gameObject->AddComponent<HiddenUnderTheHud>();
     return root;
 }
 

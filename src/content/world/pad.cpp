@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "statics/stage/stage_data.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
@@ -117,6 +118,7 @@ Ref<Transform> AddPadFace(const Ref<Transform>& parent) {
     const Ref<Transform> face = AddFlat(parent, "Face");
     face->SetLocalScale({1, FACE_STRETCH, 1});
     face->gameObject->AddComponent<PadFace>();
+    face->gameObject->AddComponent<HiddenUnderTheHud>();
     return face;
 }
 

@@ -15,7 +15,7 @@
 #include "framework/gameplay/stage_item_helper.h"
 #include "framework/motion/anim_hash.h"
 #include "statics/stage/stage_data.h"
-#include "ui/hud/world/under_the_top_bar.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/stations/staffed_station.h"
 #include "world/upgrades/grade_object_setting.h"
@@ -80,7 +80,7 @@ Sign AddSign(const Ref<Transform>& parent, std::string name, Vec3 position, Vec2
     object->AddComponent<Animator>()->SetGraph(AnimatorGraph::Shared(BobGraph));
     const ui::Widget<Canvas> canvas = ui::WorldCanvas(AddAnchor(object->transform, "Face"), "Canvas", size, SIGN_ORDER);
     canvas->drawOnTop = true;
-    object->AddComponent<HiddenUnderTheTopBar>()->canvas = canvas;
+    object->AddComponent<HiddenUnderTheHud>();
     return {object, canvas};
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <limits>
+
 #include "engine/core/math.h"
 
-// What of the screen the HUD keeps for itself, which the things in the world that must be seen stay clear of.
+// What of the screen the HUD keeps for itself, which the things in the world that must be seen stay clear of. Boxes are
+// in pixels from the bottom left of the screen.
 namespace HudClearance {
 
 // The interface is laid out for this size and scaled to fit the screen.
@@ -15,5 +19,27 @@ inline float Scale(Vec2 screen) { return glm::min(screen.x / LAYOUT_SIZE.x, scre
 
 // The height on screen, in pixels from the bottom, above which the top bar may cover the world.
 inline float TopBarLine(Vec2 screen) { return screen.y - TOP_MARGIN * Scale(screen); }
+
+// The least box that holds the points added to it; empty until one is.
+struct ScreenBox {
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+
+    void Add(Vec2 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    bool IsEmpty() const { return low.x > high.x; }
+};
+
+// The columns of side buttons, the left one first, as the HUD lays them out now, each from its lowest button up to the
+// top of the screen. A column that shows no button, or a hidden HUD, covers nothing: its box is empty.
+std::array<Rect, 2> SideColumns();
+
+// How far a box must move to lie clear of the side columns. Beside a column it moves inwards only; as it passes the
+// column's foot it slides down and in, so that it never jumps however its place changes.
+Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high);
+
+// Whether any of a box, grown by `grow` on every side, lies under the top bar or a side column.
+bool UnderTheHud(Vec2 low, Vec2 high, float grow = 0);
 
 }  // namespace HudClearance

@@ -38,18 +38,17 @@ void FollowTarget::KeepOnScreen() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec3 position = transform->Position();
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    HudClearance::ScreenBox box;
     for (const float x : {boxMin.x, boxMax.x}) {
-        for (const float y : {boxMin.y, boxMax.y}) {
-            const Vec2 corner = camera->WorldToScreenPoint(position + transform->Right() * x + transform->Up() * y);
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
-        }
+        for (const float y : {boxMin.y, boxMax.y})
+            box.Add(camera->WorldToScreenPoint(position + transform->Right() * x + transform->Up() * y));
     }
+    const auto [low, high] = box;
     const Vec2 size = camera->PixelSize();
     const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(size);
-    const Vec2 shift{ShiftInside(low.x, high.x, edge, edge, size.x),
-                     ShiftInside(low.y, high.y, edge, size.y - HudClearance::TopBarLine(size), size.y)};
+    Vec2 shift{ShiftInside(low.x, high.x, edge, edge, size.x),
+               ShiftInside(low.y, high.y, edge, size.y - HudClearance::TopBarLine(size), size.y)};
+    shift += HudClearance::ClearOfTheSideColumns(low + shift, high + shift);
     if (shift == Vec2(0)) return;
     const Vec3 screen = camera->WorldToScreenPoint(position);
     transform->SetPosition(camera->ScreenToWorldPoint(screen + Vec3(shift, 0)));

@@ -3,7 +3,8 @@
 #include "engine/scene/transform.h"
 
 // Floats over a target, the player unless told otherwise, and faces the camera. Given the box that it covers, it stays
-// whole on screen, clear of the edges and of the bar at the top, however near the edge or far past it the target is.
+// whole on screen, clear of the edges, the bar at the top and the side buttons, however near the edge or far past it
+// the target is.
 class FollowTarget : public Component {
 public:
     Vec3 offsetPosition{-1, 4.5f, -1};
