@@ -9,6 +9,9 @@ namespace {
 
 // In units of the layout: how far clear of the HUD a hidden label must come before it shows again.
 constexpr float STEADY_MARGIN = 6;
+// How much a label may grow past the furthest that it has reached from its object, as a balloon does for a longer
+// order.
+constexpr float REACH_ROOM = 1.5f;
 
 }  // namespace
 
@@ -19,10 +22,24 @@ void HiddenUnderTheHud::LateUpdate() {
         _canvases = GetComponentsInChildren<Canvas>(true);
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
     }
+    const float grow = _hidden ? STEADY_MARGIN * HudClearance::Scale(camera->PixelSize()) : 0;
+    // Most labels are far from the HUD: a box round this object as wide as the label reaches, with room for it to
+    // grow, settles it.
+    const Vec3 anchor = transform->Position();
+    const Vec2 centre = camera->WorldToScreenPoint(anchor);
+    if (_reach > 0) {
+        const Vec2 side = camera->WorldToScreenPoint(anchor + camera->transform->Right() * _reach * REACH_ROOM);
+        const float pixels = Distance(side, centre);
+        if (!HudClearance::UnderTheHud(centre - pixels, centre + pixels, grow)) return Show(true);
+    }
     HudClearance::ScreenBox box;
+    const auto add = [&](const Vec3& corner) {
+        box.Add(camera->WorldToScreenPoint(corner));
+        _reach = glm::max(_reach, Distance(corner, anchor));
+    };
     for (const Ref<Canvas>& canvas : _canvases) {
         if (!canvas->gameObject->ActiveInHierarchy()) continue;
-        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) box.Add(camera->WorldToScreenPoint(corner));
+        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
     }
     for (const Ref<SpriteRenderer>& picture : _pictures) {
         if (!picture->gameObject->ActiveInHierarchy()) continue;
@@ -30,11 +47,9 @@ void HiddenUnderTheHud::LateUpdate() {
         const Vec3 across = place.Right() * picture->size.x * place.LossyScale().x / 2.0f;
         const Vec3 up = place.Up() * picture->size.y * place.LossyScale().y / 2.0f;
         for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
-            box.Add(camera->WorldToScreenPoint(place.Position() + corner));
+            add(place.Position() + corner);
     }
-    if (box.IsEmpty()) return;
-    const float grow = _hidden ? STEADY_MARGIN * HudClearance::Scale(camera->PixelSize()) : 0;
-    Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
+    if (!box.IsEmpty()) Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
 }
 
 void HiddenUnderTheHud::OnDisable() { Show(true); }

@@ -22,6 +22,8 @@ private:
     void Show(bool show);
 
     bool _hidden = false, _found = false;
+    // In metres: the furthest that a corner of the label has been from this object.
+    float _reach = 0;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<SpriteRenderer>> _pictures;
 };
