@@ -126,6 +126,7 @@ void FitOutCar(const Ref<Kind>& car) {
     car->movement = car->gameObject->template AddComponent<CarMovement>();
     car->movement->car = car;
     AddShadow(car->transform, CAR_SIZE);
+    car->footprint = {CAR_SIZE.x, CAR_SIZE.z};
     if constexpr (std::is_same_v<Kind, CarVIP>) {
         car->isVIP = true;
         car->balloon = BuildVipBalloon(car->transform, Vec::UP * VIP_BALLOON_HEIGHT);

@@ -1,4 +1,4 @@
-// The cars of every lane of a finished stage, driven for minutes, never drive through one another.
+// The cars of every lane and car park of a finished stage, driven for minutes, never drive through one another.
 #include "content/models/cars.h"
 #include "engine/core/format.h"
 #include "game/game_manager.h"
@@ -63,23 +63,15 @@ protected:
         }
         if (const Ref<Parking>& lot = Game().Objects().parking; lot && lot->gameObject->ActiveInHierarchy())
             for (int spot = 0; spot < std::ssize(lot->isEnforcement); ++spot)
-                if (lot->isEnforcement[spot]) lot->Enforce(spot);
-    }
-
-    // A parked car that backs out of its bay, or turns into one, crosses the lane nearer to the lot; only the cars that
-    // drive along the lanes are held to keep clear.
-    static bool IsOnALane(const Car& car) {
-        const CarMovement& movement = *car.movement;
-        if (!car.IsParking() || !movement.inPathEnd) return true;
-        if (!movement.parkingEnd || !movement.outPathStart) return false;
-        const auto& out = car.targetParking->driveOutPath.at(car.parkingIndex).path;
-        return car.wavepointIndex >= std::ssize(out) - 2;
+                if (lot->isEnforcement[spot]) {
+                    lot->Enforce(spot);
+                    ++parked;
+                }
     }
 
     std::vector<std::string> Crashes() const {
         std::vector<std::string> crashes;
-        std::vector<Ref<Car>> cars = FindObjectsOfType<Car>();
-        std::erase_if(cars, [](const Ref<Car>& car) { return !IsOnALane(*car); });
+        const std::vector<Ref<Car>> cars = FindObjectsOfType<Car>();
         for (size_t i = 0; i < cars.size(); ++i)
             for (size_t j = i + 1; j < cars.size(); ++j)
                 if (Overlap(BodyOf(*cars[i]), BodyOf(*cars[j])))
@@ -87,7 +79,7 @@ protected:
         return crashes;
     }
 
-    int served = 0;
+    int served = 0, parked = 0;
 
 private:
     std::map<const Car*, float> _atWindow;
@@ -106,6 +98,7 @@ TEST_P(Traffic, CarsOfEveryLaneKeepClearOfOneAnother) {
     game.afterFrame = {};
 
     EXPECT_GE(served, 10);
+    if (Game().Objects().parking) EXPECT_GE(parked, 5);
     EXPECT_THAT(crashes, testing::IsEmpty());
 }
 

@@ -19,6 +19,8 @@ public:
     std::vector<Ref<GameObject>> waitBalloon;
     bool isVIP = false;
     float speed = 6;
+    // The body, across by along, that other cars keep clear of.
+    Vec2 footprint{0};
 
     // Set by the spawner.
     ECarType type = ECarType::Total;
