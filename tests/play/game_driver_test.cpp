@@ -106,7 +106,7 @@ TEST_F(Play, TheJoystickTakesThePlayerThroughAGatewayEvenInLongFrames) {
             CurPlayer().transform->SetForward(-Vec::FORWARD);
             game.RunFor(0.5f);
             ASSERT_THAT(NavMesh::CalculatePath(CurPlayer().transform->Position(), inside).corners, testing::SizeIs(3));
-            game.WalkTo(inside);
+            EXPECT_NO_THROW(game.WalkTo(inside));
         }
     }
 }
