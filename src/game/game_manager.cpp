@@ -18,7 +18,7 @@
 #include "features/shop/renovation_upgrade_manager.h"
 #include "features/shop/rolling_offer_manager.h"
 #include "features/staff/staff_manager.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/gameplay/helper.h"
 #include "game/flow/feature_buttons.h"
 #include "game/flow/flow_progress.h"

@@ -8,7 +8,7 @@
 #include "content/world/tuning.h"
 #include "engine/io/json.h"
 #include "features/events/reward_helper.h"
-#include "features/staff/staff_room_inst.h"
+#include "features/staff/staff_room/staff_room_inst.h"
 #include "framework/gameplay/stage_item_helper.h"
 #include "framework/text/json_record.h"
 #include "statics/ads/interstitial_tables.h"

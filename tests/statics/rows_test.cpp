@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "features/staff/staff_inst.h"
-#include "features/staff/staff_room_inst.h"
+#include "features/staff/staff_room/staff_room_inst.h"
 #include "framework/gameplay/level_table_helper.h"
 #include "statics/ads/interstitial_tables.h"
 #include "statics/events/challenge_tables.h"

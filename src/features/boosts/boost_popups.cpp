@@ -10,7 +10,7 @@
 #include "features/boosts/money_ad_reward.h"
 #include "features/boosts/money_boost_area.h"
 #include "features/boosts/timed_buffs.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/gameplay/helper.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"

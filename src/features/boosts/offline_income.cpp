@@ -3,7 +3,7 @@
 #include "engine/io/preferences.h"
 #include "features/boosts/boost_state.h"
 #include "features/staff/staff_manager.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "game/map/world_map_income.h"
 #include "game/map/world_map_manager.h"
 #include "game/session/remote_switches.h"

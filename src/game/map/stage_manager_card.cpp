@@ -2,8 +2,8 @@
 
 #include "features/staff/staff_inst.h"
 #include "features/staff/staff_manager.h"
-#include "features/staff/staff_room_inst.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_inst.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "game/session/remote_switches.h"
 #include "statics/storages/staff_skin_storage.h"
 

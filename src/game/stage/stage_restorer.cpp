@@ -6,7 +6,7 @@
 #include "features/shop/decoration_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/staff/staff_manager.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/gameplay/helper.h"
 #include "game/flow/flow_progress.h"
 #include "game/session/remote_switches.h"

@@ -12,7 +12,7 @@
 #include "features/shop/entitlements.h"
 #include "features/staff/staff.h"
 #include "features/staff/staff_manager.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/log/debug_logger.h"

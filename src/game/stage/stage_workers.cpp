@@ -1,7 +1,7 @@
 #include "features/boosts/boost_state.h"
 #include "features/staff/staff.h"
 #include "features/staff/staff_inst.h"
-#include "features/staff/staff_room_inst.h"
+#include "features/staff/staff_room/staff_room_inst.h"
 #include "framework/log/debug_logger.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"

@@ -1,7 +1,7 @@
 #include "services/analytics/analytics_for_stage_data.h"
 
 #include "engine/io/preferences.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "game/stage/stage_manager.h"
 #include "save/save_keeper.h"
 #include "services/analytics/records/count_up.h"

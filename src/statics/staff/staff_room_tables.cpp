@@ -1,6 +1,6 @@
 #include "statics/staff/staff_room_tables.h"
 
-#include "features/staff/staff_room_inst.h"
+#include "features/staff/staff_room/staff_room_inst.h"
 
 namespace Statics {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/io/preferences.h"
 #include "features/staff/staff_manager.h"
-#include "features/staff/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "save/save_keeper.h"

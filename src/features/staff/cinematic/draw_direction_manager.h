@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "features/staff/staff_manager.h"
+#include "framework/lifetime/mono_singleton.h"
+
+class DrawDirection;
+
+// Plays the cinematic of a draw over the game: fades to its set, lets the drawn staff walk in, shows the card of the
+// last one, and fades back to the screen that the draw came from. The draw manager starts it once it has sorted the
+// request's new staff; a draw again from the card comes back as a re-draw, without the fades.
+class DrawDirectionManager : public MonoSingleton<DrawDirectionManager> {
+public:
+    Ref<DrawDirection> direction;
+    LINKS(direction)
+
+    // Once. The two actions draw again, as re-draws, and say whether their request completed.
+    void Init(Callback<bool&> oneDrawReAction, Callback<bool&> multiDrawReAction);
+    // The ids ascending, the main staff last.
+    void Show(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
+    void Close();
+    bool IsDirecting() const { return _isDirecting; }
+
+private:
+    bool _isDirecting = false;
+};
