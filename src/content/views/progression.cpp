@@ -8,6 +8,8 @@
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/progression/tutorials/battle_path_tutorial.h"
+#include "features/progression/tutorials/world_map_tutorial.h"
 #include "game/session/wallet_set.h"
 
 using namespace ui;
@@ -99,9 +101,14 @@ void RegisterProgressionViews() {
                            [](Ref<Transform> parent) -> Ref<GameObject> { return ui::Icon(parent, "Star", 64); });
     Resources::AddTemplate(StarLevelUpView::PATH, BuildLevelUp);
     Resources::AddTemplate(StarLevelUpRewardView::PATH, BuildLevelUpReward);
-    Resources::AddTemplate(CounterTutorial::PREFAB_PATH, [](Ref<Transform> parent) {
-        return BuildTutorialOverlay(parent, "CounterTutorialView",
-                                    [](GameObject& overlay) { return overlay.AddComponent<CounterTutorialView>(); });
+    AddTutorialOverlay<CounterTutorialView>(CounterTutorial::PREFAB_PATH, "CounterTutorialView");
+    Resources::AddTemplate(WorldMapTutorialView::PREFAB_PATH, [](Ref<Transform> parent) {
+        const Ref<GameObject> overlay = BuildTutorialOverlay(parent, "WorldMapTutorialView", [](GameObject& object) {
+            return object.AddComponent<WorldMapTutorialView>();
+        });
+        const Ref<WorldMapTutorialView> view = overlay->GetComponent<WorldMapTutorialView>();
+        view->dimed = view->backgroundRect->gameObject;
+        return overlay;
     });
     RegisterProgressionGallery();
 }

@@ -1,6 +1,6 @@
 #include "features/progression/battle_path_helper.h"
 
-#include "engine/core/log.h"
+#include "engine/engine.h"
 
 bool BattlePathHelper::IsOpenMainView() {
     NotBuiltYet("BattlePathHelper::IsOpenMainView");
@@ -11,3 +11,17 @@ bool BattlePathHelper::IsOpenPopupView() {
     NotBuiltYet("BattlePathHelper::IsOpenPopupView");
     return false;
 }
+
+namespace {
+
+struct TutorialTarget : Object {
+    Ref<Transform> button;
+};
+
+}  // namespace
+
+void BattlePathHelper::RegisterTutorialButton(const Ref<Transform>& button) {
+    PerRun<TutorialTarget>().button = button;
+}
+
+Ref<Transform> BattlePathHelper::TutorialButton() { return PerRun<TutorialTarget>().button; }

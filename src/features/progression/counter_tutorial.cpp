@@ -12,18 +12,12 @@ void CounterTutorialView::Refresh(int stepNumber) {
     backgroundRect->SetOffsets({0, 0}, {0, DIM_SCALE});
 
     const auto& slots = Hud().upgradeObjectView->slots;
-    if (stepNumber < std::ssize(slots)) return PutHand(slots.at(stepNumber).tutorialAnchor, HAND_LIFT);
-    PutHand(transform, {});
-    _closeAction();
+    if (stepNumber < std::ssize(slots)) return PointAt(slots.at(stepNumber).tutorialAnchor, HAND_LIFT);
+    HoldHandAt(transform, FINGER_END_POSITION);
+    Finish();
 }
 
 void CounterTutorialView::Clear() {
-    PutHand(transform, {});
+    HoldHandAt(transform, FINGER_END_POSITION);
     Close();
-}
-
-void CounterTutorialView::PutHand(const Ref<Transform>& parent, Vec3 offset) {
-    handsRect->SetParent(parent, false);
-    handsRect->SetLocalPosition(FINGER_END_POSITION + offset);
-    handsRect->SetLocalScale(FINGER_SCALE);
 }

@@ -18,12 +18,9 @@ public:
 class CounterTutorialView : public TutorialView {
 public:
     static constexpr float DIM_SCALE = 742.4f;
-    static constexpr Vec3 HAND_LIFT{0, 285, 0};
+    static constexpr Vec2 HAND_LIFT{0, 285};
 
     void Init(Callback<> closeAction) override { _closeAction = std::move(closeAction); }
     void Clear() override;
     void Refresh(int stepNumber) override;
-
-private:
-    void PutHand(const Ref<Transform>& parent, Vec3 offset);
 };

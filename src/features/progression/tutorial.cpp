@@ -25,6 +25,12 @@ bool ITutorial::Play(int stepNumber, Callback<> closeAction) {
     return true;
 }
 
+bool ITutorial::HasView() const {
+    if (Template(_spec.prefabPath)) return true;
+    NotBuiltYet(Format("{0}View", _spec.name));
+    return false;
+}
+
 void ITutorial::End() {
     if (_view) _view->Close();
 }

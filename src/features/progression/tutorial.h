@@ -4,7 +4,9 @@
 
 class TutorialView;
 
-// One tutorial: its stored completion, and the overlay that shows its steps, which is made on first use.
+// One tutorial: its stored completion, and the overlay that shows its steps, which is made on first use. A feature's
+// tutorial is this class as it stands, once a view is registered at its path; only a rule of its own for when it is
+// enabled needs a subclass.
 class ITutorial {
 public:
     struct Spec {
@@ -21,7 +23,8 @@ public:
 
     void SetCompleteTutorial(bool isComplete);
     bool IsCompleteTutorial() const;
-    virtual bool IsEnableTutorial() const { return !IsCompleteTutorial(); }
+    // Not before its feature has registered the overlay.
+    virtual bool IsEnableTutorial() const { return !IsCompleteTutorial() && HasView(); }
     bool IsFirstTime() const { return !_spec.indexKey.empty() && GetIndex() == 0; }
     int GetIndex() const;
     void SetIndex(int index);
@@ -31,6 +34,9 @@ public:
     void End();
     // Puts back whatever the overlay has borrowed, and hides it.
     void Clear();
+
+protected:
+    bool HasView() const;
 
 private:
     void CreateView(Callback<> closeAction);

@@ -2,9 +2,12 @@
 
 #include "app/app.h"
 #include "features/progression/counter_tutorial.h"
-#include "features/progression/feature_tutorial.h"
 #include "features/progression/star_level_manager.h"
+#include "features/progression/tutorials/battle_path_tutorial.h"
+#include "features/progression/tutorials/world_map_tutorial.h"
+#include "framework/log/debug_logger.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/focus_overlay.h"
 #include "world/player/cut_scenes/direction_manager.h"
 
 namespace TutorialManager {
@@ -16,11 +19,11 @@ struct Waiting {
     bool isPlaying = false;
 };
 
-// Those whose features are still to come: a name, the completion key, the overlay and, for a stepped one, its index.
-constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 10> UNBUILT{{
-    {ETutorialType::BattlePath, {"BattlePathTutorial", "battlePath_t_c_k", "UI/Tutorial/BattlePathTutorialView"}},
+// Those with no rule of their own: a name, the completion key, the overlay and, for a stepped one, its index. Each is
+// enabled once its feature registers the overlay.
+constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 9> PLAIN{{
     {ETutorialType::Draw, {"DrawTutorial", "draw_t_c_k", "UI/Tutorial/DrawTutorialView"}},
-    {ETutorialType::WorldMap, {"WorldMapTutorial", "worldmap_t_c_k", "UI/Tutorial/WorldMapTutorialView"}},
+    {ETutorialType::WorldMap, {"WorldMapTutorial", WorldMapTutorialView::KEY, WorldMapTutorialView::PREFAB_PATH}},
     {ETutorialType::RollingOffer,
      {"RollingOfferTutorial", "rollingoffer_t_c_k", "UI/Tutorial/RollingOfferTutorialView"}},
     {ETutorialType::Roulette, {"RouletteTutorial", "roulette_t_c_k", "UI/Tutorial/RouletteTutorialView"}},
@@ -36,13 +39,15 @@ constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 10> UNBUILT{{
 
 struct State : Object {
     State() {
+        tutorials[ETutorialType::BattlePath] = std::make_unique<BattlePathTutorial>();
         tutorials[ETutorialType::Counter] = std::make_unique<CounterTutorial>();
-        for (const auto& [type, spec] : UNBUILT) tutorials[type] = std::make_unique<FeatureTutorial>(spec);
+        for (const auto& [type, spec] : PLAIN) tutorials[type] = std::make_unique<ITutorial>(spec);
     }
 
     std::map<ETutorialType, std::unique_ptr<ITutorial>> tutorials;
     std::vector<Waiting> queue;
     bool isPlaying = false;
+    Ref<UpdateTransparentPartShader> focusDimed;
 };
 
 State& Tutorials() { return PerRun<State>(); }
@@ -145,5 +150,20 @@ ETutorialType GetPlayingType() {
 }
 
 int WaitingCount() { return static_cast<int>(Tutorials().queue.size()); }
+
+Ref<UpdateTransparentPartShader> FocusDimed() {
+    Ref<UpdateTransparentPartShader>& overlay = Tutorials().focusDimed;
+    if (overlay) return overlay;
+    if (!Template(UpdateTransparentPartShader::PATH)) {
+        DebugLogger::LogError(
+            "[TutorialManager - CreateView] _focusDimed를 가져오지 못했습니다. PATH UI/FocusDimed를 다시 "
+            "확인해주세요.");
+        return {};
+    }
+    overlay = Template(UpdateTransparentPartShader::PATH).Instantiate<UpdateTransparentPartShader>();
+    DontDestroyOnLoad(overlay->gameObject);
+    overlay->Hide();
+    return overlay;
+}
 
 }  // namespace TutorialManager

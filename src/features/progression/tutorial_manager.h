@@ -3,6 +3,9 @@
 #include <initializer_list>
 
 #include "engine/core/enum.h"
+#include "engine/scene/transform.h"
+
+class UpdateTransparentPartShader;
 
 NAMED_ENUM(ETutorialType, BattlePath, Counter, Draw, WorldMap, RollingOffer, Roulette, SkinRoom, StaffRoom, Delivery,
            SalesChallenge, SalesChallengeGaugeReward, Total);
@@ -38,5 +41,8 @@ bool IsPlayingType(std::initializer_list<ETutorialType> types);
 // Total when none plays.
 ETutorialType GetPlayingType();
 int WaitingCount();
+
+// The dimming with a hole that a tutorial may point through, made on first use. Empty when it cannot be made.
+Ref<UpdateTransparentPartShader> FocusDimed();
 
 }  // namespace TutorialManager

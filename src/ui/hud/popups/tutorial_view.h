@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/assets.h"
@@ -7,10 +8,20 @@
 
 class Image;
 
-// Base of a tutorial's overlay: a dimmed view with a pointing hand.
+// Base of a tutorial's overlay: a dimmed view with a pointing hand. A step lifts one real control of its feature above
+// the dim, points the hand at it, and later returns it where it came from.
 class TutorialView : public Component {
 public:
     static constexpr Vec3 FINGER_SCALE{0.9f}, FINGER_END_POSITION{7, -140, 0};
+
+    // A control that a step borrows, and where it goes back to.
+    struct Loan {
+        Ref<Transform> element, home;
+        // Its place among the home's children when it goes back; when negative, lifting it notes the place it had.
+        int homeIndex = -1;
+
+        explicit operator bool() const { return element && home; }
+    };
 
     Ref<RectTransform> viewRect, backgroundRect, handsRect;
     Ref<Image> handsImage;
@@ -28,6 +39,25 @@ public:
     void TouchIn();
 
 protected:
+    // Each is safe to repeat, and does nothing for a control that is missing.
+    void Lift(Loan& loan);
+    void Return(const Loan& loan);
+    void PointAt(const Ref<Transform>& target, Vec2 shift);
+    // Hangs the hand from `target` at exactly that place.
+    void HoldHandAt(const Ref<Transform>& target, Vec3 localPosition);
+    void HandHome();
+    // The tutorial goes on playing while hidden.
+    void Hide() { Close(); }
+    // The last step: the tutorial is complete.
+    void Finish();
+
+    // A view's steps in order; a step number past the last plays the last.
+    template <class View, size_t N>
+    static void PlayStep(View& view, const std::array<void (View::*)(), N>& steps, int stepNumber) {
+        static_assert(N > 0);
+        (view.*steps.at(static_cast<size_t>(std::clamp(stepNumber, 0, static_cast<int>(N) - 1))))();
+    }
+
     bool _isInit = false;
     Callback<> _closeAction;
 };

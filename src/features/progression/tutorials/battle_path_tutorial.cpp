@@ -1,0 +1,39 @@
+#include "features/progression/tutorials/battle_path_tutorial.h"
+
+#include "features/progression/battle_path_helper.h"
+#include "game/game_manager.h"
+#include "save/instance_save_data.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/star_progress_ui.h"
+
+bool BattlePathTutorial::IsEnableTutorial() const {
+    return !IsCompleteTutorial() && Game().StageId() == 0 && Game().CurInstanceData().stageStarLevel >= 1 && HasView();
+}
+
+void BattlePathTutorialView::Init(Callback<> closeAction) {
+    if (_isInit) return;
+    _isInit = true;
+    _closeAction = std::move(closeAction);
+    if (const Ref<StarProgressUI> bar = Hud().progressUI) _starBar = {bar->transform, bar->Parent()};
+}
+
+void BattlePathTutorialView::PointAtStarBar() {
+    Lift(_starBar);
+    PointAt(_starBar.element, {0, 40});
+}
+
+void BattlePathTutorialView::PointAtFirstReward() {
+    Return(_starBar);
+    PointAt(BattlePathHelper::TutorialButton(), {0, -20});
+}
+
+void BattlePathTutorialView::Done() {
+    HandHome();
+    Finish();
+}
+
+void BattlePathTutorialView::Clear() {
+    Return(_starBar);
+    HandHome();
+    Close();
+}

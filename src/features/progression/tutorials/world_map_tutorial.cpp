@@ -1,0 +1,69 @@
+#include "features/progression/tutorials/world_map_tutorial.h"
+
+#include "engine/render/camera.h"
+#include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/helper.h"
+#include "game/game_manager.h"
+#include "game/map/world_map_manager.h"
+#include "game/map/world_map_stage.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/widgets/focus_overlay.h"
+
+void WorldMapTutorialView::Init(Callback<> closeAction) {
+    if (_isInit) return;
+    _isInit = true;
+    _closeAction = std::move(closeAction);
+    if (const Ref<HudButton> button = WorldMap().worldMapButton)
+        _button = {button->transform, button->transform->Parent()};
+}
+
+int WorldMapTutorialView::TargetStageId() {
+    const WorldMapManager& map = WorldMap();
+    for (int stageId = Game().StageId() + 1; stageId < std::ssize(map.worldMapStages); ++stageId) {
+        if (Helper::IsStageOpend(stageId)) return stageId;
+    }
+    return Game().StageId();
+}
+
+void WorldMapTutorialView::PointAtButton() {
+    Lift(_button);
+    PointAt(_button.element, {0, 30});
+}
+
+void WorldMapTutorialView::WaitForMap() {
+    Return(_button);
+    HandHome();
+    Hide();
+}
+
+void WorldMapTutorialView::PointAtStage() {
+    const Ref<WorldMapStage> stage = WorldMap().StageAt(TargetStageId());
+    const Ref<Camera> camera = WorldMap().worldMap3DCam;
+    if (!stage || !camera) return;
+    const std::optional<Vec2> local =
+        viewRect->ScreenToLocal(Vec2(camera->WorldToScreenPoint(stage->transform->Position())));
+    if (!local) return;
+    HandHome();
+    HoldHandAt(transform, Vec3(*local, 0) + FINGER_END_POSITION);
+    if (dimed) dimed->SetActive(false);
+    // The hole lets the tap through to the restaurant.
+    if (const Ref<UpdateTransparentPartShader> focus = TutorialManager::FocusDimed()) focus->Focus(*local, FOCUS_SIZE);
+}
+
+void WorldMapTutorialView::Done() {
+    LeaveMap();
+    HandHome();
+    Finish();
+}
+
+void WorldMapTutorialView::LeaveMap() {
+    if (const Ref<UpdateTransparentPartShader> focus = TutorialManager::FocusDimed()) focus->Hide();
+    if (dimed) dimed->SetActive(true);
+}
+
+void WorldMapTutorialView::Clear() {
+    Return(_button);
+    LeaveMap();
+    HandHome();
+    Close();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/hud/popups/tutorial_view.h"
+
+// Shows the way to the second restaurant: the map's button, then, over the opened map, the restaurant to go to.
+class WorldMapTutorialView : public TutorialView {
+public:
+    static constexpr std::string_view KEY = "worldmap_t_c_k";
+    static constexpr const char* PREFAB_PATH = "UI/Tutorial/WorldMapTutorialView";
+    // Of the hole around the restaurant on the map.
+    static constexpr Vec2 FOCUS_SIZE{260, 260};
+
+    // Its own dim, which gives way to the focus overlay over the map.
+    Ref<GameObject> dimed;
+    LINKS(dimed)
+
+    void Init(Callback<> closeAction) override;
+    void Clear() override;
+    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+
+    // The restaurant that the map step points at: the first open one after the current one, else
+    // the current one.
+    static int TargetStageId();
+
+private:
+    void PointAtButton();
+    void WaitForMap();
+    void PointAtStage();
+    void Done();
+
+    static constexpr std::array STEPS{&WorldMapTutorialView::PointAtButton, &WorldMapTutorialView::WaitForMap,
+                                      &WorldMapTutorialView::PointAtStage, &WorldMapTutorialView::Done};
+
+    void LeaveMap();
+
+    Loan _button;
+};
