@@ -8,4 +8,8 @@ class SalesChallengeManager : public Component {
 public:
     static void Init();
     static void AddScore(ESalesChallengeScoreGetType type, int count, const Ref<Transform>& from);
+
+    // The lengths of the current challenge's open and closed periods, in minutes.
+    static int SALES_CHALLENGE_OPEN_PERIOD_END();
+    static int SALES_CHALLENGE_CLOSED_PERIOD_END();
 };
