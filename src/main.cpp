@@ -29,6 +29,8 @@ Run a restaurant: cook, serve, hire and grow.
   --remote-config FILE  override the remote configuration with a JSON file
   --ads MODE            make the ad services Slow, or answer with NoFill,
                         Error or ShowError, or stay Silent (default: Normal)
+  --developer           add the developer tools: the cheat panel, the log console
+                        and the on-screen figures
   --help                show this help and exit
 
 Drag with the mouse, or use W, A, S, D or the arrow keys, to walk.
@@ -45,6 +47,7 @@ struct Options {
     glm::ivec2 size{Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT};
     AdServiceMode ads = AdServiceMode::Normal;
     bool showHelp = false;
+    bool developer = false;
 };
 
 bool ParseSide(std::string_view text, int& side) {
@@ -90,6 +93,8 @@ Options ParseOptions(std::span<char*> arguments) {
 
         if (argument == "--help" || argument == "-h")
             options.showHelp = true;
+        else if (argument == "--developer")
+            options.developer = true;
         else if (name == "--data-dir")
             options.dataFolder = value();
         else if (name == "--size")
@@ -111,7 +116,8 @@ void Play(const Options& options) {
     window.ReportToScreen();
     LaunchGame(runtime, {.desktop = {.remoteConfigFile = options.remoteConfigFile,
                                      .gpuName = window.GpuName(),
-                                     .ads = {options.ads, options.ads}}});
+                                     .ads = {options.ads, options.ads}},
+                         .developer = options.developer});
     Audio::OpenSpeakers();
     window.Play(runtime);
 }

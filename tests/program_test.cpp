@@ -25,7 +25,9 @@ void ExpectOneLineAndFailure(const std::vector<std::string>& command, const std:
 
 TEST(Program, ExplainsItselfAndRefusesBadOptions) {
     ChildProcess help({ProgramPath(), "--help"});
-    EXPECT_THAT(help.ReadAll(), HasSubstr("--remote-config FILE"));
+    const std::string text = help.ReadAll();
+    EXPECT_THAT(text, HasSubstr("--remote-config FILE"));
+    EXPECT_THAT(text, HasSubstr("--developer"));
     EXPECT_EQ(help.Wait(), 0);
 
     ExpectOneLineAndFailure({ProgramPath(), "--fast"}, "unknown option '--fast'");

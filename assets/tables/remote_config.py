@@ -90,7 +90,7 @@ VALUES = {
     "RE_USE": 0,
     "RE_MV": "1.1.0",
     "RB_TC": 500,
-    "SNS_A_ON": 0,
+    "SNS_A_ON": 1,
 }
 
 TABLES = {"RemoteConfig": [{"key": key, "value": str(value)} for key, value in VALUES.items()]}

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
+#include "framework/device/developer_run.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 
@@ -18,5 +19,7 @@ const BuildSetting& BuildSetting::singleton() {
     const auto& instance = PerRun<LoadedSetting>().instance;
     return instance ? *instance : DEFAULTS;
 }
+
+BuildSetting::DeveloperSwitch::operator bool() const { return DeveloperRun::IsOn(); }
 
 bool BuildSetting::IsAndroid() { return Platform::Current().device->Facts().platformName == "Android"; }

@@ -14,7 +14,11 @@ struct BuildSetting {
     using Texts = const std::vector<std::string>&;
 
     static constexpr char RESOURCE_PATH[] = "Varnholt/BuildSetting";
-    static constexpr bool IS_DEV = PATCHORA_IS_DEV;
+    // Reads as a bool: on only in a run started with --developer, never in a player's.
+    struct DeveloperSwitch {
+        operator bool() const;
+    };
+    static constexpr DeveloperSwitch IS_DEV{};
     static constexpr bool IS_DeployAll = true;
     static constexpr char DEFAULT_SLACK[] = "patchora-errors";
 

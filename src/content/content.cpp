@@ -20,6 +20,7 @@
 #include "content/views/kit_samples.h"
 #include "content/views/notices.h"
 #include "content/views/progression.h"
+#include "content/views/social/social_views.h"
 #include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
 #include "content/world/ad_objects.h"
@@ -48,6 +49,7 @@ void RegisterContent() {
     RegisterHud();
     RegisterStoreSheet();
     RegisterNotices();
+    RegisterSocialViews();
     RegisterAdContent();
     RegisterStationContent();
     RegisterCustomerContent();

@@ -2,11 +2,13 @@
 
 #include "content/content.h"
 #include "engine/scene/scenes.h"
+#include "framework/device/developer_run.h"
 #include "platform/desktop/desktop_platform.h"
 #include "save/files/backup_restore_detector.h"
 #include "statics/store/loader.h"
 
 void LaunchGame(Runtime&, const LaunchOptions& options) {
+    DeveloperRun::Set(options.developer);
     InstallDesktopPlatform(options.desktop);
     RegisterContent();
     if (!options.openFirstScene) {

@@ -8,6 +8,8 @@ struct LaunchOptions {
     DesktopSettings desktop;
     // Without it the platform, the content and the tables are ready but no scene is loaded, as the gallery wants.
     bool openFirstScene = true;
+    // Only then do the developer tools exist.
+    bool developer = false;
 };
 
 // Puts the platform, the content and the app together on a new runtime; stepping the runtime then plays the game.

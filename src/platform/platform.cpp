@@ -18,6 +18,7 @@
 #include "platform/performance_monitor.h"
 #include "platform/remote_values.h"
 #include "platform/review.h"
+#include "platform/share_sheet.h"
 #include "platform/social.h"
 #include "platform/system_memory.h"
 

@@ -15,6 +15,7 @@ class Notifications;
 class PerformanceMonitor;
 class RemoteConfigService;
 class Review;
+class ShareSheet;
 class TestValueService;
 class Attribution;
 class Cloud;
@@ -46,6 +47,7 @@ struct Platform {
     std::unique_ptr<PerformanceMonitor> performance;
     std::unique_ptr<RemoteConfigService> remoteConfig;
     std::unique_ptr<Review> review;
+    std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<TestValueService> testValues;
     std::unique_ptr<Social> social;
     std::unique_ptr<AppStore> store;

@@ -246,5 +246,5 @@ void GameDriver::Begin(const Preparation& prepare, bool openFirstScene) {
         RuntimeOptions{.dataFolder = DataFolder(), .clock = _clock, .seed = seed, .logOutput = log.Sink()});
     Screen::SetSystemSize(screenSize.x, screenSize.y);
     if (prepare) prepare();
-    LaunchGame(*_runtime, {.desktop = desktop, .openFirstScene = openFirstScene});
+    LaunchGame(*_runtime, {.desktop = desktop, .openFirstScene = openFirstScene, .developer = developer});
 }

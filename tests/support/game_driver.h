@@ -39,6 +39,8 @@ public:
     DesktopSettings desktop = DesktopSettings::Sealed();
     glm::ivec2 screenSize{Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT};
     uint64_t seed = 1;
+    // Launches with the developer tools, as --developer does.
+    bool developer = false;
     // A longer frame plays a long stretch sooner.
     float frameSeconds = FRAME;
     // An interval interstitial is accepted and watched within the step in which it comes, and pays its reward. A test

@@ -73,6 +73,10 @@ constexpr TintedDrawing ICONS[] = {
     {"Icon/Sparkle", "sparkle", YELLOW},
     {"Icon/Draw", "staff_pack", PURPLE},
     {"Icon/Forbidden", "forbidden", RED},
+    {"Icon/Video", "play", WHITE},
+    {"Icon/Clips", "music", WHITE},
+    {"Icon/Photos", "camera", WHITE},
+    {"Icon/Share", "share", ROSE},
 };
 
 // Sliced backgrounds.

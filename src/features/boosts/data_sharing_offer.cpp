@@ -14,8 +14,8 @@ namespace DataSharingOffer {
 namespace {
 
 // Seconds between two objects on the floor, and before the day's popup.
-constexpr float brightdataCheckTimer = BuildSetting::IS_DEV ? 60 : 240;
-constexpr float brightdataFirstCheckTimer = BuildSetting::IS_DEV ? 30 : 300;
+float brightdataCheckTimer() { return BuildSetting::IS_DEV ? 60 : 240; }
+float brightdataFirstCheckTimer() { return BuildSetting::IS_DEV ? 30 : 300; }
 constexpr double DAYS_BETWEEN_POPUPS = 3;
 
 constexpr char COUNT_KEY[] = "BrightdataCheckCount";
@@ -41,7 +41,7 @@ DateTime BrightDataLastPopupDate() { return StoredDate(LAST_POPUP_DATE_KEY); }
 Routine BrightDataAreaCheck(bool isFirst) {
     do {
         while (Game().isLoading) co_await NextFrame();
-        if (!std::exchange(isFirst, false)) co_await WaitForSeconds(brightdataCheckTimer);
+        if (!std::exchange(isFirst, false)) co_await WaitForSeconds(brightdataCheckTimer());
         if (const Ref<FloorOffer> offer = FloorOffers::OfDataSharing().HideAndPick()) {
             Preferences::SetInt(COUNT_KEY, BrightdataCheckCount() + 1);
             offer->gameObject->SetActive(true);
@@ -60,7 +60,7 @@ Routine BrightDataNextDayPopupCoroutine() {
     if (IsToday(lastPopup) || isTooSoon) co_return;
 
     if (!POPUP_SUPPRESSED.IsSet()) {
-        co_await WaitForSeconds(brightdataFirstCheckTimer);
+        co_await WaitForSeconds(brightdataFirstCheckTimer());
         Hud().Notices().BrightDataPermissionPopupOpen(EOfferId::br_popup, false);
         POPUP_REQUESTED.Set();
         StoreNow(LAST_POPUP_DATE_KEY);

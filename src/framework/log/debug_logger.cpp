@@ -5,22 +5,29 @@
 #include <cstdio>
 
 #include "engine/core/format.h"
+#include "framework/device/developer_run.h"
 #include "platform/crash_reports.h"
 #include "platform/platform.h"
 
-void DebugLogger::Log(std::string_view message) { DEV_ONLY(::Log::Info(message)); }
-
-void DebugLogger::LogWarning(std::string_view message) { DEV_ONLY(::Log::Warning(message)); }
-
-void DebugLogger::LogTest(std::string_view owner, std::string_view method, std::string_view message) {
-    DEV_ONLY(::Log::Warning(Format("[TEST][{0}:{1}] {2}", owner, method, message)));
+void DebugLogger::Log(std::string_view message) {
+    if (DeveloperRun::IsOn()) ::Log::Info(message);
 }
 
-void DebugLogger::DevLogError(std::string_view message) { DEV_ONLY(::Log::Error(message)); }
+void DebugLogger::LogWarning(std::string_view message) {
+    if (DeveloperRun::IsOn()) ::Log::Warning(message);
+}
+
+void DebugLogger::LogTest(std::string_view owner, std::string_view method, std::string_view message) {
+    if (DeveloperRun::IsOn()) ::Log::Warning(Format("[TEST][{0}:{1}] {2}", owner, method, message));
+}
+
+void DebugLogger::DevLogError(std::string_view message) {
+    if (DeveloperRun::IsOn()) ::Log::Error(message);
+}
 
 void DebugLogger::ClearDeveloperConsole() {
     constexpr char CLEAR_TERMINAL[] = "\x1b[2J\x1b[H";
-    if (isatty(STDERR_FILENO)) DEV_ONLY(std::fputs(CLEAR_TERMINAL, stderr));
+    if (DeveloperRun::IsOn() && isatty(STDERR_FILENO)) std::fputs(CLEAR_TERMINAL, stderr);
 }
 
 void DebugLogger::LogError(std::string_view message) { ::Log::Error(message); }

@@ -1,5 +1,6 @@
 #include "game/session/one_time_flags.h"
 
+#include "app/build_setting.h"
 #include "engine/core/format.h"
 #include "platform/app_info.h"
 #include "save/save_keeper.h"
@@ -34,6 +35,6 @@ int OneTimeFlags::ElapsedDay() {
     return (DateTime::Now().AddDays(CheatDay()) - first).Days();
 }
 
-int OneTimeFlags::CheatDay() { return PATCHORA_IS_DEV ? Preferences::GetInt("gm_fd_24_cheat") : 0; }
+int OneTimeFlags::CheatDay() { return BuildSetting::IS_DEV ? Preferences::GetInt("gm_fd_24_cheat") : 0; }
 
 DateTime OneTimeFlags::CheatUtcNow() { return DateTime::UtcNow().AddDays(CheatDay()); }

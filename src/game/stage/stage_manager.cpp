@@ -1,5 +1,6 @@
 #include "game/stage/stage_manager.h"
 
+#include "app/build_setting.h"
 #include "app/user/user.h"
 #include "engine/io/preferences.h"
 #include "features/progression/event_stage_quest_manager.h"
@@ -111,7 +112,7 @@ int StageManager::OpendedLastStage() const {
     const auto closed = std::ranges::find_if(
         _stageData, [](const auto& entry) { return entry.first > 0 && !Helper::IsStageOpend(entry.first); });
     const int opened = closed == _stageData.end() ? StageCount() : closed->first;
-    return PATCHORA_IS_DEV ? std::max(opened, opendedLastStageCheat) : opened;
+    return BuildSetting::IS_DEV ? std::max(opened, opendedLastStageCheat) : opened;
 }
 
 bool StageManager::IsOpenEventStage(int stageId) {

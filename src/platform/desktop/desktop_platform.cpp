@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_link_opener.h"
 #include "platform/desktop/desktop_memory.h"
 #include "platform/desktop/desktop_settings.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/desktop_social.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/desktop/start_up/desktop_attribution.h"
@@ -47,6 +48,7 @@ void InstallDesktopPlatform(const DesktopSettings& settings) {
     platform.performance = std::make_unique<DesktopPerformanceMonitor>();
     platform.remoteConfig = std::make_unique<DesktopRemoteConfig>(settings.remoteConfigFile);
     platform.review = std::make_unique<DesktopReview>();
+    platform.shareSheet = std::make_unique<DesktopShareSheet>();
     platform.testValues = std::make_unique<DesktopTestValues>();
     platform.social = std::make_unique<DesktopSocial>();
     platform.store = std::make_unique<DesktopStore>();

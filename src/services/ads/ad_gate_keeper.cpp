@@ -1,5 +1,6 @@
 #include "services/ads/ad_gate_keeper.h"
 
+#include "app/build_setting.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
 #include "game/session/one_time_flags.h"
@@ -49,7 +50,7 @@ void AdGateKeeper::StartBanner() {
 Routine AdGateKeeper::WaitShowBanner() {
     AdsHelper::Banner::Load(EBannerPosition::Bottom);
     co_await WaitUntil(AdsHelper::Banner::IsLoaded);
-    const bool skipsAds = PATCHORA_IS_DEV && Preferences::GetBool("ah_is_sk");
+    const bool skipsAds = BuildSetting::IS_DEV && Preferences::GetBool("ah_is_sk");
     if (!Interstitial::HasNoAds() && !skipsAds) AdsHelper::Banner::Show();
 }
 

@@ -1,5 +1,6 @@
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
+#include "content/views/social/social_views.h"
 #include "content/views/widgets.h"
 #include "content/world/phone_orders.h"
 #include "game/flow/goal_focus.h"
@@ -32,6 +33,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddInterstitialViews(hud);
     AddSmallPopups(hud);
     AddSettings(hud);
+    AddTopButtons(hud);
 }
 
 HudLayers AddLayers(const Ref<UIManager>& manager) {

@@ -1,4 +1,5 @@
 #include "content/views/hud/hud_parts.h"
+#include "content/views/social/social_views.h"
 #include "ui/hud/popups/setting_view.h"
 
 using namespace ui;
@@ -47,6 +48,10 @@ void AddSettings(const HudLayers& hud) {
     const auto language = CardRow(popup.body).Height(ROW_HEIGHT + 12);
     Icon(language, "Icon/Language", 60);
     view->language = DropdownBox(language).Named("Language").Grow();
+
+    Label(popup.body, Key("SNS_FWPOPUP_FOLLOWUS"), HEADING.Sized(30));
+    const auto pages = Column(popup.body, 8).Named("FollowUs").Fill();
+    for (const ESNSType type : FOLLOWED_NETWORKS) view->_followItemViews.push_back(FollowRow(pages, type));
 
     Paragraph(popup.body, Key("SETTING_ESCAPE_DESC"), NOTE);
     view->escapeButton =

@@ -71,7 +71,7 @@ OptimizerLogType ApplovinOptimizerAdapter::LogTypeOf(MediationFormat format) {
 
 void ApplovinOptimizerAdapter::BeforeSdkStarts() {
     Instance() = this;
-    AddLog(LogType::All, Format("Init Start isdev : {0}", BuildSetting::IS_DEV));
+    AddLog(LogType::All, Format("Init Start isdev : {0}", static_cast<bool>(BuildSetting::IS_DEV)));
     InitHeaderBidding(BuildSetting::IS_DEV);
 }
 

@@ -1,14 +1,19 @@
 #include "ui/hud/popups/setting_view.h"
 
 #include "app/sdk/bright_data_helper.h"
+#include "app/social/sns_follow_manager.h"
+#include "app/social/sns_follow_popup.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/text_label.h"
+#include "framework/gameplay/currency_effect_helper.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_loader.h"
 #include "platform/app_info.h"
 #include "services/analytics/analytics_helper.h"
 #include "statics/locale.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/kit/audio/sound_manager.h"
 #include "ui/kit/audio/user_options.h"
 #include "ui/kit/locale/font_manager.h"
 #include "ui/kit/locale/language_dropdown_font_applicator.h"
@@ -22,12 +27,31 @@ void SettingView::Awake() {
     if (const auto fonts = FontManagerSettings::Instance()) _languageInfos = fonts->supportedLanguageInfos;
     language->gameObject->AddComponent<LanguageDropdownFontApplicator>()->Init(_languageInfos);
     language->onValueChanged.Add(this, &SettingView::ChooseLanguage);
+    for (const auto& row : _followItemViews)
+        if (row) row->Init({this, &SettingView::OnClickFollowRow}, SNSFollowManager::GetIsFollowing);
 }
 
 void SettingView::OnEnable() {
     _lockedButtons = false;
     RefreshSettingViews();
     RefreshLanguageDropdown();
+    for (const auto& row : _followItemViews)
+        if (row) row->Refresh();
+}
+
+void SettingView::OnClickFollowRow(Ref<SNSFollowPopupItemView> row) {
+    if (!row) return;
+    if (SNSFollowManager::GetIsFollowing(row->SNSTypeEnum())) return SNSFollowManager::OpenSNS(row->SNSTypeEnum());
+    SNSFollowManager::TryFollow(row->SNSTypeEnum(),
+                                {row.Get(), [row](bool paid) {
+                                     if (paid) {
+                                         Common::Helper::CurrencyEffectorPlay(
+                                             Hud().moneyEffector,
+                                             {.count = SNSFollowManager::REWARD_ICONS, .spreadOrigin = row->transform});
+                                         Sounds().PlayFXOneShot(SoundId::GetMoney, 1);
+                                     }
+                                     row->Refresh();
+                                 }});
 }
 
 void SettingView::OnButtonEvent(Ref<Button> button) {

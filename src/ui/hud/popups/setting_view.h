@@ -5,6 +5,7 @@
 #include "ui/kit/views/ui_base.h"
 
 class Button;
+class SNSFollowPopupItemView;
 class Dropdown;
 class TextLabel;
 
@@ -26,7 +27,9 @@ public:
     Ref<Button> closeButton, escapeButton;
     Ref<Dropdown> language;
     Ref<TextLabel> versionText;
-    LINKS(settings, closeButton, escapeButton, language, versionText)
+    // The social pages, each of which pays once for its first opening.
+    std::vector<Ref<SNSFollowPopupItemView>> _followItemViews;
+    LINKS(settings, closeButton, escapeButton, language, versionText, _followItemViews)
 
     void Awake() override;
     void OnEnable() override;
@@ -38,6 +41,7 @@ public:
 private:
     void RefreshSettingViews() const;
     void ChooseLanguage(int index);
+    void OnClickFollowRow(Ref<SNSFollowPopupItemView> row);
 
     std::vector<FontManagerSettings::LanguageInfo> _languageInfos;
     bool _lockedButtons = false;

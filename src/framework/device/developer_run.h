@@ -1,0 +1,10 @@
+#pragma once
+
+// Whether this run was started for a developer. It never is for a player; the developer tools exist only while it is.
+namespace DeveloperRun {
+
+bool IsOn();
+// Before the first scene is loaded.
+void Set(bool on);
+
+}  // namespace DeveloperRun
