@@ -69,7 +69,7 @@ VALUES = {
     "AB_RL_RV": 5,
 
     # Delivery track.
-    "AB_DV_ACT": 0,
+    "AB_DV_ACT": 1,
     "AB_DV_TC": 8,
     "AB_DV_ON": 2880,
     "AB_DV_OFF": 1440,

@@ -16,6 +16,7 @@
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
 #include "content/views/ad_views.h"
+#include "content/views/events/delivery.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/notices.h"
@@ -60,6 +61,7 @@ void RegisterContent() {
     RegisterPlayerContent();
     RegisterAdObjects();
     RegisterProgressionViews();
+    RegisterDeliveryViews();
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();

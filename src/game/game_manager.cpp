@@ -9,7 +9,7 @@
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/offline_income.h"
 #include "features/boosts/timed_buffs.h"
-#include "features/events/delivery_manager.h"
+#include "features/events/delivery/delivery_manager.h"
 #include "features/events/sales_challenge_manager.h"
 #include "features/progression/star_level_manager.h"
 #include "features/shop/decoration_manager.h"

@@ -18,7 +18,6 @@ int Days(EProductName product) {
 }
 
 EProductCategory CategoryOf(EProductName product) {
-    if (product == Unknown) return EProductCategory::Unknown;
     if (Days(product) > 0) return EProductCategory::Subscription;
     const std::span<const EProductName> lasting[] = {PREMIUM_PRO, PREMIUM_PACKAGE, GROWTH_OFFER,
                                                      DECORATION,  FIRST_LANE,      SECOND_LANE};
@@ -33,7 +32,8 @@ int PriceCents(EProductName product) {
     if (IsAmong(product, VIP_WEEKLY)) return 499;
     if (IsAmong(product, VIP_MONTHLY)) return 1299;
     switch (product) {
-        case Unknown: return 0;
+        // The delivery event's buy-all, which claims the rest of a season.
+        case Unknown: return 299;
         case rvskipticket:
         case AdSkipTicket_10:
         case s7gem25:

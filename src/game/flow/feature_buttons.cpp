@@ -1,6 +1,6 @@
 #include "game/flow/feature_buttons.h"
 
-#include "features/events/delivery_manager.h"
+#include "features/events/delivery/delivery_manager.h"
 #include "features/progression/event_stage_quest_manager.h"
 #include "features/shop/offer_manager.h"
 #include "framework/gameplay/helper.h"

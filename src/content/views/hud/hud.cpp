@@ -1,3 +1,4 @@
+#include "content/views/events/delivery.h"
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
 #include "content/views/social/social_views.h"
@@ -34,6 +35,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddSmallPopups(hud);
     AddSettings(hud);
     AddTopButtons(hud);
+    AddDeliveryButton(hud);
 }
 
 HudLayers AddLayers(const Ref<UIManager>& manager) {

@@ -45,12 +45,6 @@ void EventButtons::CloseEventStageUI(int) { NotBuiltYet("EventButtons::CloseEven
 
 void EventButtons::ActiveRouletteBtn(bool) { NotBuiltYet("EventButtons::ActiveRouletteBtn"); }
 
-void EventButtons::OpenDeliveryButtonUI(bool) { NotBuiltYet("EventButtons::OpenDeliveryButtonUI"); }
-
-void EventButtons::CloseDeliveryButtonUI() { NotBuiltYet("EventButtons::CloseDeliveryButtonUI"); }
-
-void EventButtons::RefreshDeliveryTimer(TimeSpan) { NotBuiltYet("EventButtons::RefreshDeliveryTimer"); }
-
 void EventButtons::OpenSalesChallengeButton(bool) { NotBuiltYet("EventButtons::OpenSalesChallengeButton"); }
 
 void EventButtons::CloseSalesChallengeButton() { NotBuiltYet("EventButtons::CloseSalesChallengeButton"); }

@@ -10,6 +10,7 @@ class EventButtons : public Component {
 public:
     // By event stage index.
     std::vector<Ref<HudButton>> eventStageButtons;
+    Ref<HudButton> deliveryButton;
 
     void ActiveEventStageButton(bool isPlayShowBtn, int eventStageIndex);
     void InActiveEventStageButton(int stageIndex);
@@ -19,9 +20,15 @@ public:
     Routine TimeUpdate(int eventStageIndex);
 
     void ActiveRouletteBtn(bool active);
+    // The delivery button shows only while the event's period runs; showing it first starts the event's clock.
     void OpenDeliveryButtonUI(bool isAnimation = true);
     void CloseDeliveryButtonUI();
     void RefreshDeliveryTimer(TimeSpan remainingTime);
+    void DeliveryOpen();
+    void DeliveryClose();
     void OpenSalesChallengeButton(bool isAnimation);
     void CloseSalesChallengeButton();
+
+private:
+    Routine PlayDeliveryTutorial();
 };

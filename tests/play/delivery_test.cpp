@@ -1,0 +1,169 @@
+#include "app/user/user.h"
+#include "engine/ui/controls/button.h"
+#include "features/events/delivery/delivery_manager.h"
+#include "features/events/delivery/delivery_rewards.h"
+#include "features/events/delivery/delivery_view.h"
+#include "game/session/wallet_set.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/transition_manager.h"
+
+namespace {
+
+constexpr int ON_MINUTES = 2880, OFF_MINUTES = 1440;
+constexpr double MINUTE = 60;
+
+class DeliveryPlay : public Play {
+protected:
+    void Begin() {
+        game.Launch(saves::AllBuilt());
+        game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
+    }
+
+    static DeliveryRewards& Track() { return *DeliveryManager::Data(); }
+    static Ref<DeliveryView> View() { return DeliveryManager::View(); }
+    static Ref<HudButton> Button() { return Hud().Events().deliveryButton; }
+    static bool Idle() { return !View()->IsBusy() && !View()->_deliveryBoy->IsBusy(); }
+
+    void Open() {
+        game.Tap(Button()->button);
+        ASSERT_TRUE(DeliveryManager::IsViewShown());
+        game.RunUntil(Idle, 10);
+    }
+
+    void ClaimByAd() {
+        const int before = Track().Current(), season = Track().Season();
+        game.Tap(View()->BTN_AD);
+        game.WatchAd();
+        game.RunUntil([&] { return (Track().Current() != before || Track().Season() != season) && Idle(); }, 15);
+    }
+};
+
+TEST_F(DeliveryPlay, TheFirstOpeningDrivesInOnceAndEachAdClaimsTheNextBubble) {
+    Begin();
+    ASSERT_TRUE(Button()->IsShown());
+    EXPECT_TRUE(game.Shows("d "));
+
+    game.Tap(Button()->button);
+    EXPECT_TRUE(View()->IsBusy());
+    EXPECT_FALSE(View()->RTF_Buttons->gameObject->ActiveSelf());
+    const float intro = game.RunUntil(Idle, 10);
+    EXPECT_GT(intro, 3);
+    EXPECT_TRUE(Track().SeenCutscene);
+    EXPECT_EQ(View()->_deliveryBoy->CurrentGoal(), 1);
+
+    const int money = Game().Wallets().MainMoney();
+    ClaimByAd();
+    EXPECT_EQ(Game().Wallets().MainMoney(), money + Track().GetRewards()[0]->RewardAmount());
+    EXPECT_EQ(View()->_rewardBubbles[0]->Status(), ERewardStatus::Rewarded);
+    EXPECT_EQ(View()->_rewardBubbles[1]->Status(), ERewardStatus::Rewardable);
+    EXPECT_EQ(View()->_deliveryBoy->CurrentGoal(), 2);
+
+    // A second opening places the van at once.
+    game.Tap(View()->BTN_Close);
+    EXPECT_FALSE(DeliveryManager::IsViewShown());
+    game.Relaunch();
+    game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
+    EXPECT_EQ(Track().Current(), 1);
+    game.Tap(Button()->button);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(View()->_deliveryBoy->CurrentGoal(), 2);
+}
+
+TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriod) {
+    Begin();
+    Open();
+    while (Track().Season() == 1) ClaimByAd();
+    EXPECT_EQ(Track().Current(), 0);
+    EXPECT_FALSE(Track().IsPurchased);
+    EXPECT_TRUE(DeliveryManager::IsViewShown());
+    EXPECT_TRUE(View()->RTF_Buttons->gameObject->ActiveSelf());
+
+    const int jewels = Game().Wallets().Jewel();
+    game.Tap(View()->BTN_Purchase);
+    game.Tap("StoreSheet/Buy");
+    game.RunUntil([] { return !DeliveryManager::IsViewShown(); }, 60);
+    int paid = 0;
+    for (const IRewardItem* reward : Track().GetRewards())
+        if (reward->RewardType() == ERewardType::Jewel) paid += reward->RewardAmount();
+    EXPECT_GE(Game().Wallets().Jewel(), jewels + paid);
+
+    // The period is over: the track starts afresh and the break hides the button.
+    EXPECT_EQ(Track().Season(), 1);
+    EXPECT_EQ(Track().Current(), 0);
+    game.RunUntil([] { return DeliveryManager::IsBreaking(); }, 3);
+    EXPECT_FALSE(Button()->IsShown());
+}
+
+TEST_F(DeliveryPlay, ThePeriodsFollowTheClockAcrossRestarts) {
+    Begin();
+    ASSERT_TRUE(DeliveryManager::IsOperating());
+    const DateTime end = Track().EndTime();
+    EXPECT_NEAR((end - User::LocalNow()).TotalMinutes(), ON_MINUTES, 1);
+
+    // Into the break while away.
+    game.Relaunch((ON_MINUTES + 10) * MINUTE);
+    game.RunUntil([] { return DeliveryManager::IsTimerStarted(); }, 5);
+    EXPECT_TRUE(DeliveryManager::IsBreaking());
+    EXPECT_FALSE(Button()->IsShown());
+
+    // Two whole cycles later a fresh period runs, which ends a whole number of cycles after the first.
+    game.Relaunch(2 * (ON_MINUTES + OFF_MINUTES) * MINUTE);
+    game.RunUntil([] { return DeliveryManager::IsOperating(); }, 5);
+    EXPECT_TRUE(Button()->IsShown());
+    // The file keeps whole seconds.
+    const double cycles = (Track().EndTime() - end).TotalMinutes() / (ON_MINUTES + OFF_MINUTES);
+    EXPECT_NEAR(cycles, 3, 1e-5);
+    EXPECT_EQ(Track().Season(), 1);
+    EXPECT_FALSE(Track().SeenCutscene);
+}
+
+TEST_F(DeliveryPlay, PeriodsThatAddUpToNothingLeaveTheEventOffInsteadOfSpinning) {
+    game.SetRemoteConfig(R"({"AB_DV_ON": 0, "AB_DV_OFF": 0})");
+    Begin();
+    EXPECT_EQ(game.log.TakeErrors("AB_DV_ON + AB_DV_OFF"), 1);
+    EXPECT_FALSE(DeliveryManager::IsTimerStarted());
+    EXPECT_FALSE(Button()->IsShown());
+}
+
+TEST_F(DeliveryPlay, SwitchedOffNothingIsMade) {
+    game.SetRemoteConfig(R"({"AB_DV_ACT": 0})");
+    Begin();
+    EXPECT_EQ(DeliveryManager::Data(), nullptr);
+    EXPECT_FALSE(Button()->IsShown());
+}
+
+TEST_F(DeliveryPlay, TheTrackKeepsItsPlaceAndEndTimeToTheSecond) {
+    game.LaunchWithoutScene();
+    DeliveryRewards track;
+    EXPECT_EQ(track.Season(), 1);
+    EXPECT_EQ(track.Current(), 0);
+    EXPECT_FALSE(track.HasEndTime());
+    const DateTime end(2031, 7, 4, 15, 6, 7);
+    track.Reset(end);
+    while (track.IsRewardable()) track.NextStep();
+    track.NextStep();
+    EXPECT_EQ(track.Current(), track.RewardCount());
+    EXPECT_EQ(track.NextReward(), nullptr);
+    track.CheckedPurchased();
+
+    DeliveryRewards loaded;
+    EXPECT_EQ(loaded.EndTime(), end);
+    EXPECT_EQ(loaded.Current(), track.RewardCount());
+    EXPECT_TRUE(loaded.IsPurchased);
+    EXPECT_FALSE(loaded.SeenCutscene);
+
+    loaded.NextSeason();
+    EXPECT_EQ(loaded.Season(), 2);
+    EXPECT_TRUE(loaded.SeenCutscene);
+    EXPECT_FALSE(loaded.IsPurchased);
+    EXPECT_NE(loaded.GetRewards()[0], track.GetRewards()[0]);
+    loaded.NextSeason();
+    EXPECT_EQ(loaded.Season(), 2);
+    loaded.Reset();
+    EXPECT_FALSE(loaded.HasEndTime());
+}
+
+}  // namespace
