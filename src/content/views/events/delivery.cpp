@@ -3,14 +3,17 @@
 
 #include <algorithm>
 
+#include "content/gallery.h"
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
 #include "content/models/cars.h"
 #include "content/models/items/currency.h"
 #include "content/views/hud/hud.h"
 #include "content/views/hud/hud_parts.h"
+#include "devtools/prepared_save.h"
 #include "engine/scene/resources.h"
 #include "features/events/delivery/delivery_manager.h"
+#include "features/events/delivery/delivery_rewards.h"
 #include "features/events/delivery/delivery_view.h"
 #include "statics/events/delivery_reward_data.h"
 #include "statics/store/data_base.h"
@@ -223,6 +226,27 @@ void AddVanPictures() {
     AddSprite("Delivery/Van/UpLeft", [van] { return ModelIcon(van, 24, -150); });
 }
 
+// The track with this many rewards claimed, open once the van stands still.
+void ShowTrack(GalleryRun& run, int claimed) {
+    DeliveryRewards& track = *DeliveryManager::Data();
+    track.CheckedCutscene();
+    for (int step = 0; step < claimed; ++step) track.NextStep();
+    Hud().Events().DeliveryOpen();
+    const Ref<DeliveryView> view = DeliveryManager::View();
+    run.RunUntil([view] { return !view->IsBusy() && !view->_deliveryBoy->IsBusy(); }, 20);
+}
+
+void AddGalleryEntries() {
+    Gallery::AddView("events/delivery_first", [](GalleryRun& run) { ShowTrack(run, 0); }).InGame(saves::AllBuilt());
+    Gallery::AddView("events/delivery_last", [](GalleryRun& run) {
+        ShowTrack(run, DeliveryManager::Data()->Last());
+    }).InGame(saves::AllBuilt());
+    Gallery::AddView("events/delivery_intro", [](GalleryRun& run) {
+        Hud().Events().DeliveryOpen();
+        run.RunFor(1.5f);
+    }).InGame(saves::AllBuilt());
+}
+
 }  // namespace
 
 void AddDeliveryButton(const HudLayers& hud) {
@@ -233,5 +257,6 @@ void AddDeliveryButton(const HudLayers& hud) {
 
 void RegisterDeliveryViews() {
     AddVanPictures();
+    AddGalleryEntries();
     Resources::AddTemplate(DeliveryManager::VIEW_PATH, BuildDeliveryView);
 }

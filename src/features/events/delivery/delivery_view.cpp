@@ -12,6 +12,7 @@
 #include "features/boosts/boost_popups.h"
 #include "features/events/delivery/delivery_manager.h"
 #include "features/events/delivery/delivery_rewards.h"
+#include "features/events/reward_helper.h"
 #include "features/shop/purchase_layer.h"
 #include "framework/gameplay/currency_effect_helper.h"
 #include "game/game_manager.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr float OBTAIN_WAIT = 0.7f, FANFARE_WAIT = 1, NEXT_SEASON_WAIT = 0.5f;
 constexpr float INTRO_SCROLL = 3, SEASON_SCROLL = 2;
 constexpr int MAX_FLYING = 15;
-constexpr float MINUTE = 60, DAY_MINUTES = 24 * 60;
 constexpr Vec2 BUTTONS_OVER_BANNER{0, 193};
 
 void Fly(const Ref<CustomeCurrencyEffector>& effector, int amount, const Ref<Transform>& origin) {
@@ -221,7 +221,7 @@ void DeliveryView::ProcessReward_Obtain(ERewardType kind, int amount, const Ref<
     using enum ERewardType;
     WalletSet& wallets = Game().Wallets();
     BoostPopups& boosts = Hud().Area<BoostPopups>();
-    const float seconds = amount * MINUTE;
+    const float seconds = static_cast<float>(amount) * RewardHelper::SECONDS_PER_MINUTE;
     switch (kind) {
         case Money:
             wallets.AddMainMoneyWithSave(amount);
@@ -241,7 +241,9 @@ void DeliveryView::ProcessReward_Obtain(ERewardType kind, int amount, const Ref<
         case WorkerCapacityBuff: boosts.WorkerCapacityBoostADReward(seconds); break;
         case FastEatBuff: boosts.FoodEatSpeedBoostADReward(seconds); break;
         case CleanBotTimePlus: Hud().Cleaning().CleanerChargeReward(seconds); break;
-        case NoAds: boosts.NoAdsBoostReward(amount * DAY_MINUTES); break;
+        case NoAds:
+            boosts.NoAdsBoostReward(amount * RewardHelper::HOURS_PER_DAY * RewardHelper::MINUTES_PER_HOUR);
+            break;
         default: Log::Warning(Format("고려되지 않은 보상입니다. {0}", kind));
     }
     Tweens::After(this, OBTAIN_WAIT, [onDone] { onDone(); }).Unscaled();
