@@ -22,6 +22,7 @@
 #include "content/views/notices.h"
 #include "content/views/progression.h"
 #include "content/views/social/social_views.h"
+#include "content/views/shop_views.h"
 #include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
 #include "content/world/ad_objects.h"
@@ -49,6 +50,7 @@ void RegisterContent() {
     RegisterKitSamples();
     RegisterHud();
     RegisterStoreSheet();
+    RegisterShopViews();
     RegisterNotices();
     RegisterSocialViews();
     RegisterAdContent();

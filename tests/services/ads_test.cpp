@@ -100,7 +100,12 @@ protected:
         return gaps;
     }
 
+    // The first rewarded ad of a run is followed by the gem offer, and the first interstitial by the ads-free pack's.
+    // They are closed first.
     bool PlayerCanWalk() {
+        for (const EPopupView offer : {EPopupView::JEWEL25, EPopupView::ADSFREEPACK})
+            if (game.Eventually([offer] { return Hud().Popups().IsActiveType(offer); }, 3))
+                game.Tap(std::string(EnumName(offer)) + "/Close");
         const Vec3 from = CurPlayer().transform->Position();
         return game.Eventually(
             [&] {

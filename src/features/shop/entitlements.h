@@ -28,6 +28,9 @@ public:
 
     // Once one product has switched an advantage on, no other switches it off during the run.
     void SetEnableIapProduct_NoAds(bool enable);
+    // Their only lasting gift is the end of the interstitials.
+    void SetEnableIapProduct_SpecialOffer(bool enable) { SetEnableIapProduct_NoAds(enable); }
+    void SetEnableIapProduct_StarterPack(bool enable) { SetEnableIapProduct_NoAds(enable); }
     void SetEnableIapProduct_X2Reward(bool enable);
     void SetEnableIapProduct_PremiumPackage(bool enable);
     void SetEnableIapProduct_PremiumPro(bool enable);

@@ -10,6 +10,8 @@ bool StaffManager::IsDrawDirecting() {
 }
 void StaffManager::DrawNoPaidNoDirection(EDrawPackType) { NotBuiltYet("StaffManager::DrawNoPaidNoDirection"); }
 void StaffManager::ShowDraw(EDrawPlaceType, bool) { NotBuiltYet("StaffManager::ShowDraw"); }
+void StaffManager::DrawJuniorPack(int) { NotBuiltYet("StaffManager::DrawJuniorPack"); }
+void StaffManager::DrawSeniorPack(int) { NotBuiltYet("StaffManager::DrawSeniorPack"); }
 bool StaffManager::GetTakeLevelUpReward(int) {
     NotBuiltYet("StaffManager::GetTakeLevelUpReward");
     return {};

@@ -21,6 +21,9 @@ bool IsDrawDirecting();
 // A free draw without its cinematic, and the cinematic of the last draw.
 void DrawNoPaidNoDirection(EDrawPackType packType);
 void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
+// The draws of a bought pack.
+void DrawJuniorPack(int count);
+void DrawSeniorPack(int count);
 // Whether the stage has had the draws of the star levels that it had already reached.
 bool GetTakeLevelUpReward(int stageId);
 void SetTakeLevelUpReward(int stageId);

@@ -52,7 +52,10 @@ void FeatureHooks::VIPPackSubscription() {
 Routine FeatureHooks::VIPPackSubscriptionCoroutine() {
     co_await WaitWhile([this] { return _game.isLoading; });
     const bool firstTier = VIPPackSubscriptionHelper::HasAllInOneProduct();
-    if (!firstTier && !VIPPackSubscriptionHelper::HasAllInOneProduct2()) co_return;
+    if (!firstTier && !VIPPackSubscriptionHelper::HasAllInOneProduct2()) {
+        CancelApplySkin(VIP_SKIN_ID);
+        co_return;
+    }
     VIPPackSubscriptionHelper::TryGetJewels(firstTier ? FIRST_TIER_DAILY_JEWELS : SECOND_TIER_DAILY_JEWELS, false);
     UnlockSkin(VIP_SKIN_ID);
 }

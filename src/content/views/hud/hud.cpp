@@ -36,6 +36,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddSettings(hud);
     AddTopButtons(hud);
     AddDeliveryButton(hud);
+    AddOfferViews(hud);
 }
 
 HudLayers AddLayers(const Ref<UIManager>& manager) {

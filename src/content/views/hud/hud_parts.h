@@ -12,6 +12,7 @@ inline constexpr const char* AD_BREAK_PICTURES[] = {"Donut", "Coke", "Icon/Beach
 
 void AddCurrencyColumns(const HudLayers& hud);
 void AddSettings(const HudLayers& hud);
+void AddOfferViews(const HudLayers& hud);
 void AddUpgradePanels(const HudLayers& hud);
 void AddBoostGauges(const HudLayers& hud);
 void AddBoostPopups(const HudLayers& hud);

@@ -1,19 +1,47 @@
 #pragma once
 
+#include "features/shop/product.h"
+#include "ui/hud/popup_kind.h"
 #include "ui/hud/ui_manager.h"
 
-// The shop's button, and the popups that advertise its packs.
+class OfferButtonView;
+
+// The shop's button, and the popups that advertise its packs. While a popup shows its offer, a purchase of that pack is
+// counted as a click on it.
 class OfferPopups : public Component {
 public:
+    // May be absent.
+    Ref<OfferButtonView> offerButtonView;
+
     // The shop screen or the draw store.
     bool IsStoreOpen() const { return false; }
     void OpenStoreButtonUI(bool isAnimation);
     void CloseStoreButtonUI();
 
+    // A focus opener does nothing while the camera may not focus; an offer opener, from a timed offer, skips that.
+    void OpenPopup(EPopupView kind, float delay = 0, bool isStack = false);
+    void OpenPopupOffer(EPopupView kind);
+    void ClosePopup(EPopupView kind);
+    // The popup of that pack; nothing for a product that has none.
+    static std::optional<EPopupView> PopupOf(EProductName product);
+    // The pack of that popup.
+    static EProductName ProductOf(EPopupView kind);
+
     void OpenJewelUI(float popupDelay = 0, bool popupStack = false);
     void OpenJewelUICurrencyButton() { OpenJewelUI(0, true); }
+    void OpenVIPSubscriptionPopup() { OpenPopup(EPopupView::VIPSUBSCRIPTIONPACK); }
+    void OpenTimeDealPopupView() { OpenPopup(EPopupView::STARTERPACK_TIMEDEAL); }
+    void ShowTimeDealBtn() { OpenOfferButton(EnumName(EProductName::s7starterpacktd)); }
+    void HideTimeDealBtn() { CloseOfferButton(EnumName(EProductName::s7starterpacktd)); }
+
+    // Nothing for a product that is owned.
     void OpenOfferButton(std::string_view product);
     void CloseOfferButton(std::string_view product);
+    void OpenNoADSUI();
     void CheckOpenNoADSUI();
     void OfferAfterIntertial();
+
+private:
+    bool MayOpen(EPopupView kind) const;
+    void Show(EPopupView kind, float delay, bool isStack);
 };

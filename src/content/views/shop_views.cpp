@@ -1,0 +1,101 @@
+#include "content/views/shop_views.h"
+
+#include "content/gallery.h"
+#include "content/views/hud/hud_parts.h"
+#include "features/shop/vip_pack_subscription_helper.h"
+#include "features/shop/vip_pack_subscription_view.h"
+#include "ui/hud/popup_view.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr EPopupView OFFER_POPUPS[] = {EPopupView::NOADS,
+                                       EPopupView::ADSFREEPACK,
+                                       EPopupView::ADSFREEPACK_15PERCENT,
+                                       EPopupView::ADSFREEPACK_30PERCENT,
+                                       EPopupView::STARTERPACK_TIMEDEAL,
+                                       EPopupView::PREMIUM,
+                                       EPopupView::PREMIUM_10PERCENT,
+                                       EPopupView::PREMIUM_20PERCENT,
+                                       EPopupView::JEWEL25,
+                                       EPopupView::JEWEL75_20PERCENT,
+                                       EPopupView::JEWEL350_30PERCENT,
+                                       EPopupView::JEWEL150_40PERCENT,
+                                       EPopupView::JEWEL330_50PERCENT,
+                                       EPopupView::DRAW_JUNIOR,
+                                       EPopupView::DRAW_JUNIOR30,
+                                       EPopupView::DRAW_SENIOR,
+                                       EPopupView::DRAW_SENIOR50};
+
+// Above the HUD and its popups, below the store's sheet.
+constexpr int VIP_ORDER = 20'000;
+constexpr Color VIP_GOLD = Color::Hex(0xF2B631);
+
+// One plan: its name over a button with its price, which spins while the store has none yet.
+Ref<Button> PlanButton(VIPPackSubscriptionView& view, Parent parent, std::string name, std::string_view key,
+                       Ref<TextLabel>& price, Ref<GameObject>& loading) {
+    const auto plan = Column(parent, 6).Named(std::move(name));
+    Label(plan, Key(key), HEADING.Sized(30));
+    const auto button = TextButton(plan, "", "Btn_Orange").Named("Buy").Width(250).Height(96);
+    price = Label(button, "", NUMBER.Sized(38)).Stretch();
+    loading = Icon(button, "Clock", 52).Named("Loading").Hidden();
+    return view.Bind(Ref<Button>(button));
+}
+
+Ref<GameObject> BuildVipPopup(Ref<Transform> parent) {
+    const auto canvas = ScreenCanvas(parent, "VIPPackSubscriptionView", VIP_ORDER);
+    const Ref<VIPPackSubscriptionView> view = canvas.Add<VIPPackSubscriptionView>();
+    const Popup popup = PopupFrame(canvas, "Window", Key("SHOP_AIO_POPUP_TITLE"), PURPLE);
+    view->BTN_Close = view->Bind(Ref<Button>(popup.close));
+
+    const auto stage = Box(popup.body, "Stage").Size(540, 250);
+    Rays(stage, 420, VIP_GOLD).At(0, 0);
+    Showpiece(stage, "Icon/Vip", 210, VIP_GOLD).At(-120, 0);
+    Icon(stage, "Skin/15", 170).At(130, 10);
+    const auto daily = Plate(stage, PURPLE, 20).Size(170, 64).At(130, -95);
+    const Captioned<RowLayout> tickets = Amount(daily, "JewelUI", "3", 36);
+    tickets.root.Stretch();
+    view->TMP_TicketCount = tickets.text;
+
+    view->TMP_Desc = Paragraph(popup.body, Key("SHOP_AIO_POPUP_ABILITY"), HEADING.Sized(30));
+    Paragraph(popup.body, Key("SHOP_AIO_POPUP_ABILITY_2"));
+    Paragraph(popup.body, Key("SHOP_AIO_POPUP_MESSAGE"), NOTE);
+
+    const auto plans = Row(popup.body, 28);
+    view->BTN_TryBuyWeekly = PlanButton(*view, plans, "Weekly", "SHOP_AIO_POPUP_BTN_WEEKLY",
+                                        view->TMP_TryBuyWeeklyPrice, view->IMG_TryBuyWeeklyPriceLoading);
+    view->BTN_TryBuyMonthly = PlanButton(*view, plans, "Monthly", "SHOP_AIO_POPUP_BTN_MONTHLY",
+                                         view->TMP_TryBuyMonthlyPrice, view->IMG_TryBuyMonthlyPriceLoading);
+
+    view->BTN_Restore =
+        view->Bind(Ref<Button>(TextButton(popup.body, Key("SHOP_AIO_POPUP_RESTORE"), "Btn_Cream").Named("Restore")));
+    const auto links = Row(popup.body, 40);
+    view->BTN_PrivacyPolicy = view->Bind(Tappable(Label(links, Key("SHOP_AIO_POPUP_PRIVACYPOLICY"), NOTE)));
+    view->BTN_TermsOfUse = view->Bind(Tappable(Label(links, Key("SHOP_AIO_POPUP_TERMSOFUSE"), NOTE)));
+    return canvas.Hidden();
+}
+
+}  // namespace
+
+void RegisterShopViews() {
+    Resources::AddTemplate(VIPPackSubscriptionView::PATH, BuildVipPopup);
+
+    constexpr float ENTRANCE_SECONDS = 0.8f;
+    const std::vector<SystemLanguage> korean{SystemLanguage::Korean};
+    Gallery::AddView("shop/vip",
+                     [](GalleryRun& run) {
+                         VIPPackSubscriptionHelper::ShowPopupView({});
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame()
+        .AlsoIn(korean);
+    for (const EPopupView kind : OFFER_POPUPS)
+        Gallery::AddView(Format("shop/offer_{0}", EnumName(kind)),
+                         [kind](GalleryRun& run) {
+                             Hud().Popups().Open(kind, 0, true);
+                             run.RunFor(ENTRANCE_SECONDS);
+                         })
+            .InGame()
+            .AlsoIn(korean);
+}

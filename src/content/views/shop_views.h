@@ -1,0 +1,4 @@
+#pragma once
+
+// The shop's popups: the VIP plans.
+void RegisterShopViews();

@@ -1,0 +1,225 @@
+// The packs' popups, their chains through the first days, and what buying from them grants.
+#include <fstream>
+
+#include "app/user/user.h"
+#include "engine/io/json.h"
+#include "features/boosts/boost_state.h"
+#include "features/shop/entitlements.h"
+#include "features/shop/in_app_product_registration.h"
+#include "features/shop/offer_manager.h"
+#include "features/shop/purchase_layer.h"
+#include "features/shop/vip_pack_subscription_helper.h"
+#include "features/shop/vip_pack_subscription_popup_view.h"
+#include "game/session/wallet_set.h"
+#include "services/analytics/analytics_helper.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
+#include "ui/hud/popup_view.h"
+#include "world/player/skins/skin_manager.h"
+
+namespace {
+
+using enum EProductName;
+using K = EPopupView;
+
+constexpr double HOUR = 3600, DAY = 24 * HOUR;
+constexpr int VIP_SKIN = 15;
+
+class Offers : public Play {
+protected:
+    void Begin() {
+        game.Launch(saves::AllBuilt());
+        AwaitRestore();
+    }
+
+    void AwaitRestore() {
+        game.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+    }
+
+    void Restart(double secondsAway) {
+        game.Relaunch(secondsAway);
+        AwaitRestore();
+    }
+
+    // The camera may first visit the next goal, which a popup waits for.
+    void AwaitPopup(EPopupView kind) {
+        game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, 20);
+    }
+
+    // Until the camera has stayed with the player for a while: the offer buttons open nothing while it flies.
+    void AwaitCalm() {
+        constexpr float CALM_SECONDS = 2, STEP = 0.1f, LIMIT_SECONDS = 60;
+        float calm = 0;
+        for (float waited = 0; calm < CALM_SECONDS && waited < LIMIT_SECONDS; waited += STEP) {
+            game.RunFor(STEP);
+            calm = PlayerAttention::IsFree() ? calm + STEP : 0;
+        }
+        ASSERT_GE(calm, CALM_SECONDS);
+    }
+
+    bool ButtonShows(std::string_view name) {
+        const Ref<GameObject> button = game.FindByPath(name);
+        return button && button->ActiveInHierarchy();
+    }
+
+    // The parameters of each report of that name.
+    std::vector<Json> Reports(std::string_view name) {
+        std::vector<Json> reports;
+        std::ifstream file(game.DataFolder() / "analytics_cloud.jsonl");
+        for (std::string line; std::getline(file, line);)
+            if (const Json report = *ParseJson(line); report["name"] == name) reports.push_back(report["params"]);
+        return reports;
+    }
+
+    void BuyThroughTheSheet(const char* button) {
+        game.Tap(button);
+        game.Tap("StoreSheet/Buy");
+        game.RunUntil([] { return !InAppPurchases().IsPurchasing(); }, 2);
+    }
+};
+
+TEST_F(Offers, TheFirstDayLeadsFromTheAdsFreePackToItsDiscountAndThenToTheStarterPack) {
+    Begin();
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK);
+    EXPECT_TRUE(game.Shows("$6.99"));
+    game.Tap("ADSFREEPACK/Close");
+    EXPECT_FALSE(Hud().Popups().IsActiveType(K::ADSFREEPACK));
+    EXPECT_TRUE(ButtonShows("AdsFreeOffer"));
+    EXPECT_FALSE(ButtonShows("AdsFreeOffer/Time")) << "the full-price offer has no end";
+
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK_15PERCENT);
+    EXPECT_TRUE(game.Shows("-15%"));
+    EXPECT_TRUE(game.Shows("$5.99"));
+    EXPECT_TRUE(game.Shows("4h 59m"));
+    game.PressKey(Key::Escape);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Hud().Popups().IsActiveType(K::ADSFREEPACK_15PERCENT));
+    EXPECT_TRUE(ButtonShows("AdsFreeOffer/Time"));
+
+    // Its five hours run out while the game is closed, and the starter pack takes its place.
+    Restart(6 * HOUR);
+    EXPECT_FALSE(ButtonShows("AdsFreeOffer"));
+    ASSERT_TRUE(ButtonShows("StarterOffer"));
+    EXPECT_TRUE(ButtonShows("StarterOffer/Discount"));
+    game.Tap("OfflineReward/Get");
+    AwaitCalm();
+    game.Tap("StarterOffer");
+    AwaitPopup(K::STARTERPACK_TIMEDEAL);
+    EXPECT_TRUE(game.Shows("10000"));
+}
+
+TEST_F(Offers, BuyingFromAnOfferGrantsItOnceCountsAsAClickOnItAndEndsItsButton) {
+    Begin();
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK);
+    game.Tap("ADSFREEPACK/Close");
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK_15PERCENT);
+    const int jewels = Game().Wallets().Jewel();
+
+    BuyThroughTheSheet("ADSFREEPACK_15PERCENT/Buy");
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + InAppProductRegistration::AD_FREE_JEWEL_COUNT);
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_FALSE(Hud().Popups().IsActiveType(K::ADSFREEPACK_15PERCENT));
+    EXPECT_FALSE(ButtonShows("AdsFreeOffer"));
+    EXPECT_FALSE(AnalyticsHelper::Offering().IsAds15Offering);
+    const std::vector<Json> sales = Reports("transaction");
+    ASSERT_FALSE(sales.empty());
+    EXPECT_EQ(sales.back()["transactionSystem"], "IAP_Ads15");
+    EXPECT_EQ(sales.back()["offerID"], "Ads15");
+
+    // No ads-free offer opens for an owner, now or after a relaunch.
+    Hud().Offers().OfferAfterIntertial();
+    game.RunFor(1);
+    EXPECT_FALSE(Hud().Popups().IsActiveType(K::STARTERPACK_TIMEDEAL));
+    Restart(0);
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + InAppProductRegistration::AD_FREE_JEWEL_COUNT);
+}
+
+TEST_F(Offers, EachPackGrantsWhatItsPopupPromises) {
+    struct Case {
+        EProductName product;
+        int money, jewels;
+        const char* system;
+        const char* itemType;
+    };
+    const Case cases[] = {
+        {s7gem350off40, 0, 350, "IAP_Jewel355_30Off", "Jewel30Off350"},
+        {s7starterpacktd, 10000, 0, "IAP_STARTERPACK_TIMEDEAL", "STARTERPACK_TIMEDEAL"},
+        {boosters, 3000, 0, "IAP_Boosters2", "Boosters"},
+        {s7premiumprooff20, 0, 55, "IAP_PremiumPro20", "PremiumPro20"},
+        {premiumpro, 5000, 25, "IAP_PremiumPro", "PremiumPro"},
+        {s9charpacks, 0, 20, "IAP_DrawSeniorPack", "Draw_Senior"},
+    };
+    Begin();
+    for (const Case& sale : cases) {
+        SCOPED_TRACE(EnumName(sale.product));
+        const int money = game.Money(), jewels = Game().Wallets().Jewel();
+        InAppProductRegistration::ApplyProduct(sale.product);
+        EXPECT_EQ(game.Money(), money + sale.money);
+        EXPECT_EQ(Game().Wallets().Jewel(), jewels + sale.jewels);
+        const Json last = Reports("transaction").back();
+        EXPECT_EQ(last["transactionSystem"], sale.system);
+        EXPECT_EQ(last["itemGainedID"], sale.itemType);
+        EXPECT_EQ(last["offerID"], "None");
+    }
+    EXPECT_EQ(OfferManager::DrawPackCount(), 1);
+    EXPECT_TRUE(Game().Purchases().hasPremiumPackageAnyOne);
+
+    // A lane of the reward track comes with its outfit.
+    InAppProductRegistration::ApplyProduct(battlepass4t2);
+    EXPECT_TRUE(Skins().HasSkin(22));
+    EXPECT_TRUE(Game().Purchases().hasBattlePath2[3]);
+}
+
+TEST_F(Offers, AVipPlanGivesItsFirstJewelsOnceAndKeepsItsOutfitThroughARestore) {
+    Begin();
+    const int jewels = Game().Wallets().Jewel();
+    VIPPackSubscriptionPopupView::Open();
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.Shows("$4.99"));
+    EXPECT_TRUE(game.Shows("$12.99"));
+    BuyThroughTheSheet("Weekly/Buy");
+    game.RunUntil([] { return Game().Wallets().Jewel() > 0; }, 2);
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + InAppProductRegistration::VIP_JEWEL_COUNT);
+    EXPECT_TRUE(VIPPackSubscriptionHelper::HasAllInOneProduct2());
+    EXPECT_TRUE(Skins().HasSkin(VIP_SKIN));
+    EXPECT_EQ(Game().Boosts().subscritionPriceDouble, 2);
+    EXPECT_FALSE(VIPPackSubscriptionHelper::TryGetJewels(InAppProductRegistration::VIP_JEWEL_COUNT, true));
+
+    Game().Purchases().Restore();
+    game.RunUntil([&] { return game.Shows("have been restored"); }, 2);
+    EXPECT_TRUE(Skins().HasSkin(VIP_SKIN));
+
+    // Three days away are collected at the next launch, three jewels for each.
+    Restart(3 * DAY);
+    game.RunFor(1);
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + 4 * InAppProductRegistration::VIP_JEWEL_COUNT);
+}
+
+TEST_F(Offers, TheVipPopupClosesWithoutGrantingAndClosesItselfForAnOwner) {
+    Begin();
+    const int jewels = Game().Wallets().Jewel();
+    VIPPackSubscriptionPopupView::Open();
+    game.RunFor(0.5f);
+    game.Tap("VIPPackSubscriptionView/Close");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.FindByPath("VIPPackSubscriptionView"));
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels);
+
+    std::optional<bool> bought;
+    InAppPurchases().Purchase(s7allinonemonth, {Game(), [&](bool isBought) { bought = isBought; }});
+    game.Tap("StoreSheet/Buy");
+    game.RunUntil([&] { return bought.has_value(); }, 1);
+    VIPPackSubscriptionPopupView::Open();
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.FindByPath("VIPPackSubscriptionView"));
+}
+
+}  // namespace
