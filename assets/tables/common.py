@@ -7,7 +7,7 @@ def enum(name, **members):
     return IntEnum(name, members)
 
 
-Currency = enum("Currency", Money=1, Jewel=2, Money_Event=4, AD=5, InApp=7, Token=8)
+Currency = enum("Currency", Money=1, Jewel=2, Money_Event=4, AD=5, StarLevel=6, InApp=7, Token=8)
 Cost = enum("Cost", Free=1, AD=2, Money=3, Jewel=4, InApp=5, Token=6)
 Reward = enum("Reward", Money=1, Jewel=2, Token=4, Skin15=15, Skin16=16, Skin19=19, RealTicket=100,
               PlayerSpeedBuff=101, PlayerCapacityBuff=102, WorkerSpeedBuff=103, WorkerCapacityBuff=104,

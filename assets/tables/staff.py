@@ -21,8 +21,9 @@ LEVELS = 9
 PACK_CHANCES = [(80, 17, 3, 0), (55, 33, 10, 2), (25, 45, 24, 6), (0, 40, 45, 15)]
 # (draws, the grade that is then guaranteed), taken in turn.
 GUARANTEES = [(10, Grade.Magic), (20, Grade.Epic), (30, Grade.Epic), (50, Grade.Legend)]
-SLOT_PRICES = [(Currency.Money, 0), (Currency.Money, 200), (Currency.Money, 600), (Currency.Money, 1500),
-               (Currency.Jewel, 20), (Currency.Jewel, 40)]
+# The eight places of a stage's formation; the fourth is the manager's. A star level of 1 is there from the start.
+SLOT_PRICES = [(Currency.StarLevel, 1), (Currency.Money, 200), (Currency.AD, 2), (Currency.StarLevel, 2),
+               (Currency.Money, 1000), (Currency.Jewel, 30), (Currency.StarLevel, 8), (Currency.AD, 5)]
 # Who works in a staff room, and for what. The last one is the manager.
 ROOM = [(Grade.Normal, Currency.Money, 0), (Grade.Normal, Currency.Money, 250), (Grade.Magic, Currency.Money, 800),
         (Grade.Magic, Currency.AD, 1), (Grade.Epic, Currency.Jewel, 30), (Grade.Legend, Currency.InApp, 1)]

@@ -37,6 +37,7 @@ namespace {
 
 using namespace Statics;
 using DataBase::GetValues;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Gt;
@@ -281,7 +282,27 @@ TEST_F(ShippedTables, Staff) {
     }
     EXPECT_THAT(DataBase::GetIds<StaffDrawData>(), ElementsAre(1, 2, 3));
     EXPECT_TRUE(CountsFrom(1, DataBase::GetIds<StaffRewardDrawData>()));
-    EXPECT_TRUE(CountsFrom(1, DataBase::GetIds<StaffSlotData>()));
+    // A guarantee, and the tutorial's Magic draw, must find somebody from the first stage on.
+    const auto firstStageHas = [](int grade) {
+        return std::ranges::any_of(StaffData::Data(), [grade](const auto& entry) {
+            return entry.second->grade_type == grade && entry.second->open_stage_id == 0;
+        });
+    };
+    EXPECT_TRUE(firstStageHas(ToInt(EStaffGradeType::Magic)));
+    for (const StaffRewardDrawData* guarantee : GetValues<StaffRewardDrawData>())
+        EXPECT_TRUE(firstStageHas(guarantee->grade_type)) << guarantee->id;
+    for (const auto& [grade, steps] : StaffUpgradeData::staffUpgradeData()) EXPECT_GE(steps.at(0).needExp, 2);
+
+    EXPECT_THAT(DataBase::GetIds<StaffSlotData>(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    bool slotAtStart = false;
+    for (const auto& [id, price] : StaffSlotData::Data()) {
+        EXPECT_THAT(price.type,
+                    AnyOf(ECurrencyType::Money, ECurrencyType::Jewel, ECurrencyType::AD, ECurrencyType::StarLevel))
+            << id;
+        EXPECT_GT(price.value, 0) << id;
+        slotAtStart |= price.type == ECurrencyType::StarLevel && price.value == 1;
+    }
+    EXPECT_TRUE(slotAtStart);
     for (int pack = 1; pack < ToInt(EDrawPackType::Total); ++pack) {
         float total = 0;
         for (EStaffGradeType grade : EnumValues<EStaffGradeType>())

@@ -88,7 +88,11 @@ TEST_F(Analytics, EventsCarryTheirOwnFigures) {
          {{"purchaseCount", 2}, {"PU_Category", "Dolphin"}}},
         {[] { HROffice(Money, 0); }, "hr_office", {{"hireType", 0}}},
         {[] { HROffice(Ticket, 1); }, "hr_office", {{"hireType", 6}}},
-        {[] { AnalyticsHelper::Staff(EDrawPackType::Junior, EDrawMethodType::Ad, EStaffGradeType::Epic, 7); },
+        // Outside the staff collection there is no draw count to report, which is logged.
+        {[this] {
+             AnalyticsHelper::Staff(EDrawPackType::Junior, EDrawMethodType::Ad, EStaffGradeType::Epic, 7);
+             game.log.TakeErrors("draw is null");
+         },
          "staff",
          {{"staff_category", 1}, {"staff_type", "Epic"}, {"staff_unlocked_method", "Ad"}}},
         {[] { StaffUpgrade(7, EStaffGradeType::Magic, 3, EUpgradeCurrentType::None, 0); },

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "features/boosts/offline_income.h"
+#include "features/staff/staff_manager.h"
+
 using Statics::StaffUpgradeInfo;
 
 std::span<const StaffUpgradeInfo> StaffInst::Steps() const {
@@ -10,9 +13,9 @@ std::span<const StaffUpgradeInfo> StaffInst::Steps() const {
 }
 
 template <class Value>
-Value StaffInst::Gained(Value StaffUpgradeInfo::* amount) const {
+Value StaffInst::Gained(Value StaffUpgradeInfo::* amount, int levels) const {
     Value total = 0;
-    for (const StaffUpgradeInfo& step : Steps().first(std::min(_level, MaxLevel()))) total += step.*amount;
+    for (const StaffUpgradeInfo& step : Steps().first(std::clamp(levels, 0, MaxLevel()))) total += step.*amount;
     return total;
 }
 
@@ -24,6 +27,29 @@ void StaffInst::Load(int level, int exp, bool isUnlock, int equipStageId, int eq
     _equipSlotIndex = std::max(equipSlotIndex, NOWHERE);
 }
 
-float StaffInst::Speed() const { return _data.speed + Gained(&StaffUpgradeInfo::increaseSpeedAmount); }
-int StaffInst::Capacity() const { return _data.capacity + Gained(&StaffUpgradeInfo::increaseCapacityAmount); }
-int StaffInst::Income() const { return _data.income + Gained(&StaffUpgradeInfo::increaseIncomeAmount); }
+void StaffInst::Equip(int stageId, int slotIndex) {
+    _equipStageId = stageId;
+    _equipSlotIndex = slotIndex;
+    StaffManager::StaffSave();
+}
+
+void StaffInst::Unequip() { Equip(NOWHERE, NOWHERE); }
+
+void StaffInst::LevelUp(int value) {
+    if (value <= 0 || MaxLevel() - _level < 1) return;
+    _level = std::min(_level + value, MaxLevel());
+    StaffManager::StaffSave();
+}
+
+float StaffInst::Speed() const { return _data.speed + Gained(&StaffUpgradeInfo::increaseSpeedAmount, _level); }
+int StaffInst::Capacity() const { return _data.capacity + Gained(&StaffUpgradeInfo::increaseCapacityAmount, _level); }
+int StaffInst::Income() const { return _data.income + Gained(&StaffUpgradeInfo::increaseIncomeAmount, _level); }
+float StaffInst::PrevSpeed() const { return _data.speed + Gained(&StaffUpgradeInfo::increaseSpeedAmount, _level - 1); }
+int StaffInst::PrevCapacity() const {
+    return _data.capacity + Gained(&StaffUpgradeInfo::increaseCapacityAmount, _level - 1);
+}
+int StaffInst::PrevIncome() const { return _data.income + Gained(&StaffUpgradeInfo::increaseIncomeAmount, _level - 1); }
+
+float StaffInst::TotalAbility() const {
+    return Speed() * 10 + static_cast<float>(Capacity() + OfflineIncome::OFFLINE_REWARD_MAX_UNIT * Income());
+}

@@ -17,6 +17,11 @@ bool IsWithinRange(const List& list, int64_t index) {
     return index >= 0 && index < std::ranges::ssize(list);
 }
 
+template <std::ranges::input_range List, class Value>
+bool Contains(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != std::ranges::end(list);
+}
+
 template <std::ranges::sized_range List>
 bool IsOutOfRange(const List& list, int64_t index) {
     return !IsWithinRange(list, index);

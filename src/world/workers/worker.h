@@ -99,10 +99,13 @@ public:
     // Gives up its job, with every reservation and flag that it has left on the facility.
     void TargetClear();
 
+protected:
+    // Runs the states, once the game has loaded, for as long as the body is shown.
+    Routine UpdateCoroutine();
+
 private:
     // Whose office hired it, and whose levels it has. The extra workers count to the first.
     int HomeZone() const;
-    Routine UpdateCoroutine();
     void GetItem(Ref<Item> item);
 
     Vec3 _startPos{0};

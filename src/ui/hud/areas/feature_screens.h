@@ -2,9 +2,14 @@
 
 #include "ui/hud/ui_manager.h"
 
+class HudButton;
+
 // The skin shop, the staff screen and the sales challenge, and the buttons that lead to the first two.
 class FeatureScreens : public Component {
 public:
+    // The button of the staff screen, whose red dot says that a staff is new or can level up.
+    Ref<HudButton> hrRoomButton;
+
     void SkinShopOpen(bool isForceOpen, Callback<> complete = {});
     void SkinShopOpenNoTransition(bool isForceOpen, Callback<> complete = {});
     void StaffUIOpen(bool isForceOpen, Callback<> complete = {});
@@ -14,4 +19,16 @@ public:
     void CloseSkinButton();
     void OpenHrRoomButton(bool isLoadReward);
     void CloseHrRoomButton();
+    void StaffUIClose(Callback<> complete = {});
+    void StaffUICloseNoTransition(Callback<> complete = {});
+    void ShowHrRoomRedDot(bool isShown);
+    bool IsHrRoomRedDotShown() const;
+
+private:
+    void OpenStaffUIFunc(bool isForceOpen, Callback<> complete);
+    void CloseStaffUIFunc(Callback<> complete);
+    Routine OpenStaffUI(bool isForceOpen, Callback<> complete);
+    Routine CloseStaffUI(Callback<> complete);
+    Routine StaffUpdate();
+    Routine PlayStaffRoomTutorial();
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/routine.h"
+#include "features/staff/staff_manager.h"
+
+class ConditionalAd;
+class DrawController;
+class DrawModel;
+class InventoryManager;
+
+// Puts the staff draw together, and plays the cinematic of a request once the screen is free of everything that
+// holds the player's attention.
+class DrawManager : public Object {
+public:
+    explicit DrawManager(InventoryManager& inventory);
+    ~DrawManager() override;
+
+    void OnLoad();
+    bool IsDrawing() const;
+    bool IsDrawDirecting() const;
+    void ShowDirection(EDrawPlaceType placeType, bool isReDraw);
+    void CloseDirection();
+
+    void DrawJuniorPack(int count);
+    void DrawSeniorPack(int count);
+    void DrawNoPaidNoDirection(EDrawPackType packType);
+    bool CanFreeDraw() const;
+    void Draw(EStaffGradeType grade);
+    void MultiDraw(const std::vector<EStaffGradeType>& grades);
+    int GetTotalDrawCount() const;
+
+    DrawModel& Model() { return *_model; }
+    DrawController& Controller() { return *_controller; }
+    ConditionalAd* FreeDraw() { return _conditionalAd.get(); }
+
+private:
+    Routine WaitAndShow(EDrawPlaceType placeType, bool isReDraw);
+
+    InventoryManager& _inventory;
+    std::unique_ptr<DrawModel> _model;
+    std::unique_ptr<DrawController> _controller;
+    std::unique_ptr<ConditionalAd> _conditionalAd;
+};
