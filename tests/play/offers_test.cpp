@@ -169,6 +169,8 @@ TEST_F(Offers, EachPackGrantsWhatItsPopupPromises) {
         EXPECT_EQ(last["itemGainedID"], sale.itemType);
         EXPECT_EQ(last["offerID"], "None");
     }
+    // Where there are no staff to draw, the pack's draws are logged as going nowhere.
+    game.log.TakeErrors("draw is null");
     EXPECT_EQ(OfferManager::DrawPackCount(), 1);
     EXPECT_TRUE(Game().Purchases().hasPremiumPackageAnyOne);
 
