@@ -17,6 +17,7 @@
 #include "content/text/text_gallery.h"
 #include "content/views/ad_views.h"
 #include "content/views/events/delivery.h"
+#include "content/views/devtools/devtools_views.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/notices.h"
@@ -53,6 +54,7 @@ void RegisterContent() {
     RegisterShopViews();
     RegisterNotices();
     RegisterSocialViews();
+    RegisterDevtoolsViews();
     RegisterAdContent();
     RegisterStationContent();
     RegisterCustomerContent();

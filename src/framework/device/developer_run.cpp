@@ -1,15 +1,14 @@
 #include "framework/device/developer_run.h"
 
-#include "engine/core/runtime.h"
+#include <atomic>
 
 namespace {
 
-struct Switch {
-    bool on = false;
-};
+// Read from the log's writers on any thread, so it is not kept in the run's slots; every launch sets it afresh.
+std::atomic<bool> isOn = false;
 
 }  // namespace
 
-bool DeveloperRun::IsOn() { return Runtime::Exists() && PerRun<Switch>().on; }
+bool DeveloperRun::IsOn() { return isOn.load(std::memory_order_relaxed); }
 
-void DeveloperRun::Set(bool on) { PerRun<Switch>().on = on; }
+void DeveloperRun::Set(bool on) { isOn.store(on, std::memory_order_relaxed); }

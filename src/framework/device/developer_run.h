@@ -4,7 +4,7 @@
 namespace DeveloperRun {
 
 bool IsOn();
-// Before the first scene is loaded.
+// At each launch, before the first scene is loaded.
 void Set(bool on);
 
 }  // namespace DeveloperRun

@@ -1,3 +1,5 @@
+#include "app/build_setting.h"
+#include "content/views/devtools/devtools_views.h"
 #include "content/views/events/delivery.h"
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
@@ -37,6 +39,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddTopButtons(hud);
     AddDeliveryButton(hud);
     AddOfferViews(hud);
+    if (BuildSetting::IS_DEV) AddDeveloperPanel(hud);
 }
 
 HudLayers AddLayers(const Ref<UIManager>& manager) {

@@ -1,12 +1,21 @@
 #include "ui/hud/areas/developer_labels.h"
 
 #include "app/build_setting.h"
+#include "devtools/cheats/developer_cheats.h"
 #include "engine/core/format.h"
 #include "engine/ui/text_label.h"
 #include "game/session/one_time_flags.h"
 #include "statics/ads/interstitial_tables.h"
 
 DeveloperLabels& UIManager::Labels() { return Area<DeveloperLabels>(); }
+
+void DeveloperLabels::Start() {
+    IntersticialCheatInit();
+    if (!BuildSetting::IS_DEV) return;
+    DayCheatInit(OneTimeFlags::CheatDay());
+    if (cheatNoAdsText) cheatNoAdsText->SetText(DeveloperCheats::NoAdsText());
+    if (cheatNoRVText) cheatNoRVText->SetText(DeveloperCheats::NoRVText());
+}
 
 void DeveloperLabels::IntersticialCheatInit() {
     if (!BuildSetting::IS_DEV || !cheatKeyInterstitialText) return;

@@ -9,7 +9,7 @@ class DeveloperLabels : public Component {
 public:
     Ref<TextLabel> cheatKeyInterstitialText, cheatKeyDayText, cheatKeyBrightDataDayText, cheatNoRVText, cheatNoAdsText;
 
-    void Start() override { IntersticialCheatInit(); }
+    void Start() override;
 
     void IntersticialCheatInit();
     void DayCheatInit(int cheatDay);

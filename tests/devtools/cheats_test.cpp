@@ -1,0 +1,114 @@
+#include "devtools/cheats/cheat_menu.h"
+#include "devtools/cheats/cheat_views.h"
+#include "devtools/cheats/developer_cheats.h"
+#include "devtools/log_console/log_view.h"
+#include "devtools/log_console/runtime_debug_logger.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/text_label.h"
+#include "game/session/one_time_flags.h"
+#include "game/session/wallet_set.h"
+#include "services/ads/ads_helper.h"
+#include "statics/stage/stage_data.h"
+#include "support/play.h"
+#include "ui/hud/areas/developer_labels.h"
+
+namespace {
+
+NAMED_ENUM(TestGroup, First, Second);
+
+using Cheats = CheatManager<TestGroup>;
+
+TEST_F(Play, TheCheatMenuRegistersRefusesAndRestoresItsItems) {
+    game.LaunchWithoutScene();
+    CheatMenu& menu = Cheats::Instance();
+    EXPECT_EQ(menu.RegisterButton("First", "Go", "", {}), 6) << "the five built-in items come first";
+    EXPECT_EQ(menu.RegisterButton("First", "Go", "", {}), -1);
+    EXPECT_EQ(menu.RegisterButton("Second", "Go", "", {}), 7);
+    EXPECT_EQ(menu.RegisterButton("Third", "Go", "", {}), -1);
+    EXPECT_EQ(menu.RegisterDropdown("First", "Empty", "", {}, {}, 0, true), -1);
+    EXPECT_EQ(game.log.TakeErrors(), 3);
+
+    std::string chosen;
+    const int size = menu.RegisterDropdown(
+        "First", "Size", "", {"S", "M", "L"}, [&](const std::string& size) { chosen = size; }, 9, true);
+    EXPECT_EQ(size, 8) << "refused items take no id";
+    EXPECT_EQ(chosen, "L") << "the default is clamped to the options, and applied the first time";
+    menu.Find(size)->CheatContext.OnSelect(0);
+    std::vector<bool> toggled;
+    menu.Find(menu.RegisterCheckBox(
+                  "Second", "Fast", "", [&](bool on) { toggled.push_back(on); }, true))
+        ->CheatContext.OnToggle(true);
+    EXPECT_EQ(menu.Find(menu.RegisterLabel("Second", "Empty", "", {}))->CheatContext.OnUpdate(), "None");
+    const std::string file = *Files::Read(Files::DataPath(CheatMetaData::FILE_NAME));
+
+    game.Relaunch();
+    game.LaunchWithoutScene();
+    CheatMenu& again = Cheats::Instance();
+    chosen.clear();
+    toggled.clear();
+    again.RegisterDropdown(
+        "First", "Size", "", {"S", "M", "L"}, [&](const std::string& size) { chosen = size; }, 2, true);
+    again.RegisterCheckBox("Second", "Fast", "", [&](bool on) { toggled.push_back(on); }, true);
+    again.RegisterCheckBox("Second", "Unsaved", "", [&](bool on) { toggled.push_back(on); }, true);
+    EXPECT_EQ(chosen, "S") << "the last choice of the last run comes back";
+    EXPECT_EQ(toggled, std::vector<bool>{true});
+    EXPECT_EQ(*Files::Read(Files::DataPath(CheatMetaData::FILE_NAME)), file) << "the keys are the same in every run";
+}
+
+class DeveloperPlay : public Play {
+protected:
+    void SetUp() override {
+        game.developer = true;
+        game.Launch();
+    }
+};
+
+TEST_F(Play, APlayersRunHasNoDeveloperPanel) {
+    game.Launch();
+    EXPECT_FALSE(game.FindByPath("ToggleCheat"));
+    EXPECT_FALSE(game.FindByPath("DeveloperPanel"));
+    EXPECT_FALSE(Hud().Labels().cheatNoRVText);
+}
+
+TEST_F(DeveloperPlay, ThePanelGivesCurrenciesAndMovesTheClock) {
+    game.Tap("ToggleCheat");
+    const int unit = Game().CurStageData()->money_unit;
+    const int money = game.Money(), jewels = Game().Wallets().Jewel(), tokens = Game().Wallets().Token();
+    game.Tap("DeveloperPanel/Money");
+    game.Tap("DeveloperPanel/Jewel");
+    game.Tap("DeveloperPanel/Token");
+    EXPECT_EQ(game.Money(), money + unit * DeveloperCheats::MONEY_UNITS);
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + 100);
+    EXPECT_EQ(Game().Wallets().Token(), tokens + 100);
+
+    const int days = OneTimeFlags::ElapsedDay();
+    for (int i = 0; i < 3; ++i) game.Tap("DeveloperPanel/Day");
+    EXPECT_EQ(Hud().Labels().cheatKeyDayText->Text(), "Day 3");
+    EXPECT_EQ(OneTimeFlags::ElapsedDay(), days + 3);
+}
+
+TEST_F(DeveloperPlay, SkippingRewardedAdsRewardsWithoutOneAndOutlastsARelaunch) {
+    game.Tap("ToggleCheat");
+    game.Tap("DeveloperPanel/NoRV");
+    EXPECT_EQ(Hud().Labels().cheatNoRVText->Text(), "No RV - Off");
+    game.Relaunch();
+    EXPECT_EQ(Hud().Labels().cheatNoRVText->Text(), "No RV - Off");
+    std::optional<bool> rewarded;
+    AdsHelper::RewardedVideo::Show("test", "", {&Runtime::Current(), [&](bool earned) { rewarded = earned; }});
+    EXPECT_EQ(rewarded, true);
+    EXPECT_FALSE(game.IsAdShowing());
+}
+
+TEST_F(DeveloperPlay, DebugToolsOpensTheMenuWhoseDebugToolsOpenTheConsole) {
+    game.Tap("ToggleCheat");
+    game.Tap("DeveloperPanel/DebugTools");
+    CheatMenu& menu = *DeveloperCheats::Menu();
+    ASSERT_TRUE(menu.IsCheatViewVisible());
+    game.Tap("Debug Tools/Group");
+    game.Tap("CheatItemButton/Execute");
+    ASSERT_TRUE(RuntimeDebugLogger::IsActive());
+    EXPECT_TRUE(RuntimeDebugLogger::Current()->_view->IsConsoleVisible());
+}
+
+}  // namespace
