@@ -10,12 +10,35 @@
 namespace {
 
 // Empty when there is no usable copy.
-std::string LoadObjectText(std::string_view fileName) {
+std::string LoadObjectText(std::string_view fileName, JsonShape hasShape) {
     std::string failureReason;
-    return FileIOUtil::Load(fileName, true, true, false, true, failureReason);
+    return FileIOUtil::Load(fileName, hasShape, failureReason);
 }
 
 int AmountOf(const Json& value) { return std::max(JsonAs<int>(value).value_or(0), 0); }
+bool IsAmount(const Json& value) { return (value.is_string() || value.is_number()) && JsonAs<int>(value); }
+
+std::optional<int> WalletIndexOf(std::string_view key) {
+    const auto parts = Util::StringExtensions::Split(key, '_');
+    return parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;
+}
+
+// At least one wallet, and every wallet an amount: a file that has none held no money that it could give.
+bool HasWallets(const Json& document) {
+    bool any = false;
+    for (const auto& [key, value] : document.items()) {
+        if (!WalletIndexOf(key)) continue;
+        if (!IsAmount(value)) return false;
+        any = true;
+    }
+    return any;
+}
+
+// Tokens came later than jewels, so a file may lack them.
+bool HasJewelsAndTokens(const Json& document) {
+    const Json& tokens = JsonMember(document, "token");
+    return IsAmount(JsonMember(document, "jewel")) && (tokens.is_null() || IsAmount(tokens));
+}
 
 }  // namespace
 
@@ -29,10 +52,9 @@ void SaveKeeper::SaveMoneyFile() {
 }
 
 void SaveKeeper::LoadMoneyFile() {
-    const Json document = ParseJson(LoadObjectText(SAVE_MONEY_FILE_NAME)).value_or(Json::object());
+    const Json document = ParseJson(LoadObjectText(SAVE_MONEY_FILE_NAME, HasWallets)).value_or(Json::object());
     for (const auto& [key, value] : document.items()) {
-        const auto parts = Util::StringExtensions::Split(key, '_');
-        const auto index = parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;
+        const auto index = WalletIndexOf(key);
         if (!index) continue;
         int& wallet = _game.Wallets().stageMoney[*index];
         wallet = std::max(wallet, AmountOf(value));
@@ -47,7 +69,7 @@ void SaveKeeper::SaveJewelTokenFile() {
 }
 
 void SaveKeeper::LoadJewelTokenFile() {
-    const std::optional<Json> document = ParseJson(LoadObjectText(SAVE_JEWEL_TOKEN_FILE_NAME));
+    const std::optional<Json> document = ParseJson(LoadObjectText(SAVE_JEWEL_TOKEN_FILE_NAME, HasJewelsAndTokens));
     if (!document) return SaveJewelTokenFile();
     _game.Wallets().jewel = AmountOf(JsonMember(*document, "jewel"));
     _game.Wallets().token = AmountOf(JsonMember(*document, "token"));

@@ -27,9 +27,15 @@ constexpr SplitStage SPLIT_STAGES[] = {{1, 0}, {2, 0}, {4, 1}, {5, 1}, {7, 2}, {
 
 int StoredAmount(std::string_view key) { return std::max(Preferences::GetInt(key), 0); }
 
-// A run never starts on an event stage, nor on one that the catalogue lacks.
+// A run never starts on an event stage, nor on one that the catalogue lacks or that was never opened: those give the
+// last stage opened, which on a new game is the first.
 void LoadStageIds(StageManager& stages) {
-    const auto toMainStage = [&](int id) { return std::max(std::min(id, stages.StageCount() - 1), 0); };
+    const auto toMainStage = [&](int id) {
+        if (id == 0 || (id > 0 && id < stages.StageCount() && Helper::IsStageOpend(id))) return id;
+        int last = stages.StageCount() - 1;
+        while (last > 0 && !Helper::IsStageOpend(last)) --last;
+        return last;
+    };
     stages.SetPrevMainStageId(toMainStage(Preferences::GetInt("PrevMainStageId")));
     const int stored = Preferences::GetInt("StageIndex");
     stages.SetStageId(stored >= StageManager::EVENT_STAGE_START_ID ? stages.PrevMainStageId() : toMainStage(stored));

@@ -1,5 +1,7 @@
 #include "save/save_document.h"
 
+#include <algorithm>
+
 #include "engine/io/json.h"
 #include "framework/log/debug_logger.h"
 #include "save/files/file_io_util.h"
@@ -8,13 +10,18 @@ namespace {
 
 std::string MemberName(int stageId) { return '"' + std::to_string(stageId) + '"'; }
 
+// Every entry is a stage's record.
+bool HasStageRecords(const Json& document) {
+    return std::ranges::all_of(document.items(), [](const auto& member) { return member.value().is_object(); });
+}
+
 }  // namespace
 
 bool SaveDocument::StageDataLoad(std::string& failureReason) {
     failureReason.clear();
     const bool existed = FileIOUtil::FileExist(FILE_NAME);
     std::string reason;
-    const std::string text = FileIOUtil::Load(FILE_NAME, true, true, false, true, reason);
+    const std::string text = FileIOUtil::Load(FILE_NAME, HasStageRecords, reason);
     if (text.empty()) {
         if (existed) failureReason = reason.empty() ? "로드 결과가 비어 있습니다." : reason;
         _isLoaded |= !existed;

@@ -2,6 +2,7 @@
 
 #include "engine/io/json.h"
 #include "framework/collections/custom_queue.h"
+#include "framework/collections/ordered_map.h"
 #include "framework/collections/serializable_dictionary.h"
 #include "framework/device/country_util.h"
 #include "framework/device/save_data_snapshot_data.h"
@@ -126,6 +127,26 @@ TEST_F(BuildingBlocks, CollectionsKeepTheirOrder) {
     map.OnAfterDeserialize();
     EXPECT_EQ(map.Count(), 0);
     EXPECT_EQ(log.TakeErrors("keys(3) != values(2)"), 1);
+}
+
+// A map filled from a file of many keys must not look each one up by walking all that came before.
+TEST(OrderedMaps, AreFilledInTimeInProportionToTheirSizeAndKeepTheirOrder) {
+    constexpr int KEYS = 200'000;
+    OrderedMap<std::string, int> map;
+    const auto start = std::chrono::steady_clock::now();
+    for (int key = 0; key < KEYS; ++key) map[std::to_string(key)] = key;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+
+    EXPECT_EQ(map.Count(), KEYS);
+    EXPECT_EQ(map.At("123456"), 123'456);
+    EXPECT_TRUE(map.Remove("5"));
+    EXPECT_FALSE(map.ContainsKey("5"));
+    EXPECT_EQ(map.At("6"), 6);
+    map.Add("5", -5);
+    EXPECT_EQ(std::prev(map.end())->second, -5);
+    EXPECT_EQ(map.begin()->first, "0");
+    map.Clear();
+    EXPECT_FALSE(map.ContainsKey("6"));
 }
 
 TEST_F(BuildingBlocks, ValuesAnnounceOnlyRealChanges) {

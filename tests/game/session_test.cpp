@@ -1,3 +1,5 @@
+#include "engine/io/json.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/tween/tweens.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -10,6 +12,8 @@
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_switcher.h"
+#include "save/files/file_io_util.h"
+#include "save/save_document.h"
 #include "save/save_keeper.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -267,6 +271,26 @@ TEST_F(Session, ASwitchToAStageThatDoesNotExistIsRefused) {
     game.RunFor(12);
     EXPECT_TRUE(stage && stage == Game().curStage);
     EXPECT_EQ(game.log.TakeErrors("stageId: 77"), 1);
+}
+
+// Edited preferences must not open a stage, nor give it a record.
+TEST_F(Session, AStoredStageThatIsMissingOrNeverOpenedGivesTheLastOneOpened) {
+    const std::pair<int, int> cases[] = {{57, 1}, {9, 1}, {-3, 1}, {1000, 1}, {1, 1}, {0, 0}};
+    for (const auto [named, expected] : cases) {
+        SCOPED_TRACE(named);
+        game.Launch([named] {
+            saves::FirstTableOnOffer().OnStage(1)();
+            Preferences::SetInt("StageIndex", named);
+            Preferences::SetInt("PrevMainStageId", named);
+        });
+        EXPECT_EQ(Game().stageManager->StageId(), expected);
+        EXPECT_EQ(Game().stageManager->PrevMainStageId(), expected);
+        Game().Saves().SaveInstanceData(true);
+        const Json stages = ParseJson(FileIOUtil::Load(SaveDocument::FILE_NAME)).value();
+        EXPECT_FALSE(stages.contains("9"));
+        EXPECT_FALSE(stages.contains("57"));
+        game.Quit();
+    }
 }
 
 TEST_F(Session, WalletsSaturateAndRefuseWhatTheyCannotPay) {

@@ -77,6 +77,18 @@ TEST_F(BoostPlay, ThePlayersBoostsAddUpShowAndEndWithTheirGauges) {
     EXPECT_EQ(Boosts().selectedPlayerMoveSpeedBoostItem, -1);
 }
 
+// The side buttons say what a boost is worth before its ad is watched.
+TEST_F(BoostPlay, TheAdButtonsShowWhatTheirBoostsAreWorth) {
+    const BoostPopups& popups = Hud().Area<BoostPopups>();
+    EXPECT_EQ(popups.workerMoveSpeedBoostADButtonInfoText->Text(), "180%");
+    EXPECT_EQ(popups.workerCapacityBoostADButtonInfoText->Text(), "180%");
+    EXPECT_EQ(popups.playerPriceUpBoostADButtonInfoText->Text(), "150%");
+    EXPECT_EQ(popups.foodEatSpeedBoostADButtonInfoText->Text(), "150%");
+    const std::pair<float, std::string_view> halves[] = {{1.25f, "120%"}, {1.35f, "140%"}, {2.f, "200%"}};
+    for (const auto& [factor, text] : halves) EXPECT_EQ(BoostPopups::BoostPercent(factor), text);
+    EXPECT_EQ(BoostPopups::EatingBoostPercent(0.3f), "130%");
+}
+
 TEST_F(BoostPlay, TheOtherBoostsGoByLevelAndLeaveNoTrace) {
     const Ref<Worker> worker = Game().curStage->zoneWorkers[0].workers.at(0);
     const Ref<GameObject> board = worker->moveSpeedBoostObject.boostObject.at(0);

@@ -211,6 +211,13 @@ TEST_F(Workers, OnlyAMuchNearerOneTakesATableOver) {
     EXPECT_TRUE(Send(CleanTable, Hand(1)));
     EXPECT_EQ(FirstTable()->workerTarget, Hand(1));
     EXPECT_TRUE(Hand(0)->IsIn(Idle));
+
+    // A holder that has stopped walking is measured all the same.
+    game.RunUntil([] { return !Hand(1)->IsIn(CleanTable.walk); });
+    standAt(1, 5);
+    standAt(0, 1);
+    EXPECT_TRUE(Send(CleanTable, Hand(0)));
+    EXPECT_EQ(FirstTable()->workerTarget, Hand(0));
 }
 
 TEST_F(Workers, FoodGoesWhereItIsShortAndOnlyWhereItBelongs) {

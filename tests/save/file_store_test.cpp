@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/io/encoding.h"
 #include "engine/io/file_writer.h"
 #include "engine/io/files.h"
@@ -117,7 +119,7 @@ TEST_F(FileStore, ASaveNeverWritesOverTheOnlyWholeCopy) {
 TEST_F(FileStore, ADamagedFileGivesWayToItsBackupOrIsKeptOnce) {
     const std::pair<std::string, std::string> cases[] = {
         {Stored("{x"), "main=invalid-json(bytes:9, chars:2)"},
-        {Stored("[]"), "main=invalid-json(bytes:9, chars:2)"},
+        {Stored("[]"), "main=wrong-shape(bytes:9)"},
         {Stored(""), "main=empty(bytes:3)"},
         {"abcde", "main=read/decode-failed(FormatException, bytes:5)"},
     };
@@ -126,6 +128,7 @@ TEST_F(FileStore, ADamagedFileGivesWayToItsBackupOrIsKeptOnce) {
         EXPECT_EQ(FailureReason(true), "");
         EXPECT_EQ(Files::Read(Copy()), Stored(OLD));
         EXPECT_FALSE(exists(Copy(".corrupt")));
+        EXPECT_EQ(log.TakeErrors("[FileIOUtil.Load] File damaged, backup loaded. fileName: ab, " + reason), 1);
 
         Leave({{"", damaged}});
         EXPECT_EQ(FailureReason(true), reason + ", tmp=missing, bak=missing");
@@ -134,6 +137,24 @@ TEST_F(FileStore, ADamagedFileGivesWayToItsBackupOrIsKeptOnce) {
         EXPECT_EQ(Files::Read(Copy(".corrupt")), damaged);
     }
     EXPECT_EQ(log.TakeErrors("[FileIOUtil.Load] File load failed. fileName: ab"), 1);
+}
+
+// A pipe would block the open, and a device or an endless file would be read until memory runs out.
+TEST_F(FileStore, WhatIsNoRegularFileOrTooLargeIsDamageAndItsBackupIsLoaded) {
+    using Damage = void (*)();
+    const Damage damages[] = {
+        [] { ASSERT_EQ(mkfifo(Copy().c_str(), 0600), 0); },
+        [] { fs::create_symlink("/dev/zero", Copy()); },
+        [] { fs::resize_file(Copy(), Files::MAX_READ_BYTES + 1); },
+    };
+    for (const Damage damage : damages) {
+        Leave({{".bak", Stored(OLD)}, {"", Stored(NEW)}});
+        if (damage != damages[2]) fs::remove(Copy());
+        damage();
+        EXPECT_EQ(FileIOUtil::Load(NAME), OLD);
+        EXPECT_EQ(Files::Read(Copy()), Stored(OLD));
+    }
+    EXPECT_EQ(log.TakeErrors("File damaged, backup loaded. fileName: ab, main=read/decode-failed(IOException"), 3);
 }
 
 TEST_F(FileStore, QuarantineKeepsTheBestCopyAndRemovesTheRest) {

@@ -9,6 +9,7 @@
 #include "game/session/wallet_set.h"
 #include "save/files/file_io_util.h"
 #include "save/instance_save_data.h"
+#include "save/save_document.h"
 #include "save/save_keeper.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -160,6 +161,37 @@ TEST_F(DamagedData, EachFileDamagedInEachWayIsSurvivedAndABrokenStoreFileGivesWa
         }
     }
     RecordProperty("damaged_launches", launches);
+}
+
+// Text that parses but is not what its reader needs is damage as well: it must not be loaded, nor pushed over the
+// backup by the next save.
+TEST_F(DamagedData, AFileOfTheWrongShapeGivesWayToItsBackup) {
+    PlayAndSave();
+    const Folder saved = Snapshot(game.DataFolder());
+    const auto stored = [&](std::string_view fileName) { return FileIOUtil::EncodeToBase64(fileName); };
+    const std::string document = stored(SaveDocument::FILE_NAME), wallets = stored(SaveKeeper::SAVE_MONEY_FILE_NAME);
+    const auto countIn = [&](const std::string& copy) {
+        const Json stages = ParseJson(Inside(copy, saved.at(copy))).value();
+        return JsonGet<int>(JsonMember(stages, "0"), "sellPackageCount");
+    };
+    const std::pair<std::string, std::string> damages[] = {
+        {document, R"({"0":[1,2]})"},           {wallets, R"({"Money_0":[1,2]})"}, {wallets, R"({"Money_0":"NaN"})"},
+        {wallets, R"({"Money_0":"Infinity"})"}, {wallets, R"({"jewel":"5"})"},
+    };
+    for (const auto& [name, text] : damages) {
+        SCOPED_TRACE(text);
+        Folder damaged = saved;
+        damaged[name] = Outside(name, text);
+        Restore(game.DataFolder(), damaged);
+
+        game.Launch();
+        EXPECT_EQ(Game().CurInstanceData().sellPackageCount, countIn(name == document ? document + ".bak" : document));
+        EXPECT_EQ(game.Money(), 300);
+        EXPECT_EQ(game.log.TakeErrors("File damaged, backup loaded."), 1);
+        Game().Saves().SaveInstanceData(true);
+        game.Quit();
+        EXPECT_NE(Snapshot(game.DataFolder()).at(name + ".bak"), damaged[name]);
+    }
 }
 
 // The next copy of each file of the store leads to a device that refuses it, as a full or failing disk would; that of

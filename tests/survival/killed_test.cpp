@@ -36,7 +36,7 @@ private:
 };
 
 TEST_F(Killed, AStageSaveKeepsTheCurrentStageThroughAKill) {
-    game.Launch(saves::AllBuilt().WithMoney(500));
+    game.Launch(saves::AllBuilt().OnStage(2).WithMoney(500));
     ASSERT_TRUE(Game().Switcher().StageChange(1));
     game.RunUntil([] { return Game().StageId() == 1 && !Game().isLoading; });
     Game().Saves().SaveInstanceData(true);

@@ -267,7 +267,11 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 DateTime DateTime::UtcNow() {
-    return FromUnixSeconds(0) + TimeSpan::FromTicks(Clock().UtcMicroseconds() * TICKS_PER_MICROSECOND);
+    // A clock beyond the calendar's ends stops at them rather than wrapping round.
+    constexpr int64_t FIRST = -UNIX_EPOCH_TICKS / TICKS_PER_MICROSECOND;
+    constexpr int64_t LAST = (MAX_TICKS - UNIX_EPOCH_TICKS) / TICKS_PER_MICROSECOND;
+    const int64_t microseconds = std::clamp(Clock().UtcMicroseconds(), FIRST, LAST);
+    return FromTicks(UNIX_EPOCH_TICKS + microseconds * TICKS_PER_MICROSECOND, DateTimeKind::Utc);
 }
 
 int DateTime::DaysInMonth(int year, int month) {

@@ -1,8 +1,10 @@
 #include "engine/core/time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/runtime.h"
 
@@ -17,8 +19,16 @@ double SystemClock::SteadySeconds() const {
 }
 
 int64_t SystemClock::UtcMicroseconds() const {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    std::timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return MicrosecondsOf(now);
+}
+
+int64_t SystemClock::MicrosecondsOf(const std::timespec& time) {
+    // The standard clock counts nanoseconds in 64 bits, which run out in the years 1677 and 2262.
+    constexpr int64_t MOST_SECONDS = std::numeric_limits<int64_t>::max() / 1'000'000 - 1;
+    const int64_t seconds = std::clamp<int64_t>(time.tv_sec, -MOST_SECONDS, MOST_SECONDS);
+    return seconds * 1'000'000 + time.tv_nsec / 1'000;
 }
 
 int SystemClock::UtcOffsetSeconds(int64_t utcMicroseconds) const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 
 // Where all time comes from. Any thread may read it.
 class ClockSource {
@@ -21,6 +22,9 @@ public:
     double SteadySeconds() const override;
     int64_t UtcMicroseconds() const override;
     int UtcOffsetSeconds(int64_t utcMicroseconds) const override;
+
+    // Since 1970, for any time that the system may give.
+    static int64_t MicrosecondsOf(const std::timespec& time);
 };
 
 // A clock that moves only when told to, for tests and tools.

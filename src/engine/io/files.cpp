@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,12 +20,19 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
-    std::string ReadAll() {
+    // A file that grows while it is read is cut off at the limit too.
+    std::string ReadAll(uintmax_t limit) {
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0) Fail("cannot look at");
+        if (!S_ISREG(status.st_mode)) Fail("not a regular file", EINVAL);
+        if (static_cast<uintmax_t>(status.st_size) > limit) Fail("too large to be read", EFBIG);
         std::string bytes;
+        bytes.reserve(status.st_size);
         char block[16384];
         while (const ssize_t count = read(_descriptor, block, sizeof block)) {
             if (count > 0) bytes.append(block, count);
             if (count < 0 && errno != EINTR) Fail("cannot read");
+            if (bytes.size() > limit) Fail("too large to be read", EFBIG);
         }
         return bytes;
     }
@@ -42,8 +50,8 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const char* what) const {
-        const std::error_code error(errno, std::generic_category());
+    [[noreturn]] void Fail(const char* what, int code = errno) const {
+        const std::error_code error(code, std::generic_category());
         throw fs::filesystem_error(what, _path, error);
     }
 
@@ -60,9 +68,10 @@ bool Files::Exists(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> Files::Read(const fs::path& path) {
+std::optional<std::string> Files::Read(const fs::path& path, uintmax_t limit) {
     if (!fs::exists(path)) return std::nullopt;
-    return OpenFile(path, O_RDONLY).ReadAll();
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
 }
 
 void Files::WriteSynced(const fs::path& path, std::string_view bytes) {

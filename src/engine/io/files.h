@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,12 @@ std::filesystem::path DataPath(std::string_view name);
 
 // Never throws: what cannot be looked at does not exist.
 bool Exists(const std::filesystem::path& path);
-// Nothing when there is no such file.
-std::optional<std::string> Read(const std::filesystem::path& path);
+// Far above any file that the game writes or ships, so that what is larger can only be damage.
+inline constexpr uintmax_t MAX_READ_BYTES = 64u << 20;
+
+// Nothing when there is no such file. Reads only regular files, and never blocks on a pipe or device that stands in
+// the file's place: that, or a file above `limit` bytes, throws as a failure to read.
+std::optional<std::string> Read(const std::filesystem::path& path, uintmax_t limit = MAX_READ_BYTES);
 // Creates or truncates the file, and returns once the bytes are on the disk.
 void WriteSynced(const std::filesystem::path& path, std::string_view bytes);
 // Whenever the process or the machine stops, the file holds either all of its old bytes or all of the new.

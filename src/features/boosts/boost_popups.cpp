@@ -1,5 +1,7 @@
 #include "features/boosts/boost_popups.h"
 
+#include "engine/core/format.h"
+#include "engine/core/math.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/ad_object_scheduler.h"
 #include "features/boosts/boost_controller.h"
@@ -12,6 +14,7 @@
 #include "features/boosts/timed_buffs.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/gameplay/helper.h"
+#include "game/game_manager.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
@@ -36,6 +39,22 @@ struct FloorKind {
     RewardedPlacement placement;
     float offerDelay;
 };
+
+float FirstLevel(const std::vector<float>& factors) { return factors.empty() ? 1 : factors.front(); }
+
+}  // namespace
+
+void BoostPopups::Start() {
+    const BoostADData& boosts = *Game().boostADData;
+    workerMoveSpeedBoostADButtonInfoText->SetText(BoostPercent(FirstLevel(boosts.workerMoveSpeedBoost)));
+    workerCapacityBoostADButtonInfoText->SetText(BoostPercent(FirstLevel(boosts.workerCapacityBoost)));
+    playerPriceUpBoostADButtonInfoText->SetText(BoostPercent(FirstLevel(boosts.playerPriceUpBoost)));
+    foodEatSpeedBoostADButtonInfoText->SetText(EatingBoostPercent(FirstLevel(boosts.foodEatSpeedBoost)));
+}
+
+std::string BoostPopups::BoostPercent(float factor) { return ToText(RoundToInt(factor * 10.f) * 10) + '%'; }
+
+namespace {
 
 const FloorKind& KindOf(ADObject type) {
     using enum RewardedPlacement;

@@ -25,12 +25,20 @@ public:
     Ref<BoostObjectItem> moneyBoostMoneyItemUIKind, playerMoveSpeedItemUIKind, playerMoveSpeedItemIconKind;
     Ref<HudButton> workerCapacityBoostADButton, workerMoveSpeedBoostADButton, playerPriceUpBoostADButton,
         foodEatSpeedBoostADButton;
+    // What each of those buttons' boosts is worth, as a percentage.
+    Ref<TextLabel> workerCapacityBoostADButtonInfoText, workerMoveSpeedBoostADButtonInfoText,
+        playerPriceUpBoostADButtonInfoText, foodEatSpeedBoostADButtonInfoText;
     Ref<GameObject> segwayADExperienceUI, segwayADCloseButton;
     LINKS(moneyBoostMoneyText, playerMoveSpeedBoostText, playerMoveSpeedBoostTimeText, playerCapacityBoostText,
           playerCapacityBoostTimeText, segwayFreeExperienceTimeText, segwayADExperienceTimeText,
           moneyBoostMoneyItemUIKind, playerMoveSpeedItemUIKind, playerMoveSpeedItemIconKind,
           workerCapacityBoostADButton, workerMoveSpeedBoostADButton, playerPriceUpBoostADButton,
-          foodEatSpeedBoostADButton, segwayADExperienceUI, segwayADCloseButton)
+          foodEatSpeedBoostADButton, workerCapacityBoostADButtonInfoText, workerMoveSpeedBoostADButtonInfoText,
+          playerPriceUpBoostADButtonInfoText, foodEatSpeedBoostADButtonInfoText, segwayADExperienceUI,
+          segwayADCloseButton)
+
+    // The percentages are written once the session is up.
+    void Start() override;
 
     // The ad object in which the player stands still.
     Ref<BoostArea> selectedBoostArea;
@@ -81,6 +89,10 @@ public:
     void SegwayADExperienceUIClose() { segwayADExperienceUI->SetActive(false); }
     void SegwayADExperienceAD();
     void SegwayADExperienceNoAds();
+
+    // A factor of 1.25 is worth "120%", and a food-eating time of 0.5 "150%".
+    static std::string BoostPercent(float factor);
+    static std::string EatingBoostPercent(float timeFactor) { return BoostPercent(timeFactor + 1); }
 
 private:
     void OpenFloorPopup(ADObject type);

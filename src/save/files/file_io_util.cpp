@@ -55,11 +55,12 @@ public:
         });
     }
 
-    std::string Load(bool useEncodeData, bool allowEmptyData, bool requireJsonObject, std::string& reason) const {
+    std::string Load(bool useEncodeData, bool allowEmptyData, bool requireJsonObject, std::string& reason,
+                     JsonShape hasShape = nullptr) const {
         std::string text;
         const auto errorType = Attempt("파일 로드 실패", [&] {
-            text = _file.LoadFileWithBackup({_operation, _fileName, useEncodeData, allowEmptyData, requireJsonObject},
-                                            reason);
+            text = _file.LoadFileWithBackup(
+                {_operation, _fileName, useEncodeData, allowEmptyData, requireJsonObject, hasShape}, reason);
         });
         if (errorType) reason = Format("unexpected={0}", *errorType);
         return text;
@@ -133,6 +134,18 @@ void Save(std::string_view fileName, std::string data, bool useEncodeFileName, b
                                                      useEncodeData] { access.Save(data, useEncodeData); });
 }
 
+namespace {
+
+std::string LoadChecked(std::string_view fileName, bool useEncodeFileName, bool useEncodeData, bool allowEmptyData,
+                        bool requireJsonObject, JsonShape hasShape, std::string& failureReason) {
+    FileWriter::Current().Finish();
+    const auto access = Access::Begin("Load", fileName, useEncodeFileName);
+    failureReason = access ? "" : "fileName=empty";
+    return access ? access->Load(useEncodeData, allowEmptyData, requireJsonObject, failureReason, hasShape) : "";
+}
+
+}  // namespace
+
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {
     std::string failureReason;
     return Load(fileName, useEncodeFileName, useEncodeData, true, failureReason);
@@ -145,10 +158,12 @@ std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEnco
 
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData, bool allowEmptyData,
                  bool requireJsonObject, std::string& failureReason) {
-    FileWriter::Current().Finish();
-    const auto access = Access::Begin("Load", fileName, useEncodeFileName);
-    failureReason = access ? "" : "fileName=empty";
-    return access ? access->Load(useEncodeData, allowEmptyData, requireJsonObject, failureReason) : "";
+    return LoadChecked(fileName, useEncodeFileName, useEncodeData, allowEmptyData, requireJsonObject, nullptr,
+                       failureReason);
+}
+
+std::string Load(std::string_view fileName, JsonShape hasShape, std::string& failureReason) {
+    return LoadChecked(fileName, true, true, false, true, hasShape, failureReason);
 }
 
 std::future<void> SaveAsync(std::string_view fileName, std::string data, bool useEncodeFileName, bool useEncodeData,

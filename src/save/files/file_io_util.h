@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "save/files/stored_file.h"
+
 // The crash-safe store for JSON texts in the data folder. A save writes a temporary copy, turns the live file into the
 // backup and then the copy into the live file; a load takes the best of the three and repairs the others. Failures are
 // logged, never thrown. Call it from the main thread. Saves are written by the run's FileWriter, so a frame never waits
@@ -23,6 +25,8 @@ std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEnco
                  std::string& failureReason);
 std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData, bool allowEmptyData,
                  bool requireJsonObject, std::string& failureReason);
+// An encoded JSON object that must have the given shape; a copy that lacks it is passed over for the next.
+std::string Load(std::string_view fileName, JsonShape hasShape, std::string& failureReason);
 
 // The same on a thread of their own. Dropping the future waits for the work.
 [[nodiscard]] std::future<void> SaveAsync(std::string_view fileName, std::string data,

@@ -20,7 +20,10 @@ struct ReadFileResult {
     std::string_view errorType;
     std::string error;
 
-    bool IsValid(bool requireObject) const { return loaded && IsLikelyJson(data, requireObject); }
+    bool IsValid(bool requireObject, JsonShape hasShape = nullptr) const {
+        if (!loaded || !IsLikelyJson(data, requireObject)) return false;
+        return hasShape == nullptr || hasShape(ParseJson(data).value_or(Json()));
+    }
 };
 
 ReadFileResult TryReadFile(const fs::path& path, bool useEncodeData) {
@@ -39,13 +42,15 @@ ReadFileResult TryReadFile(const fs::path& path, bool useEncodeData) {
 }
 
 std::string DescribeInvalidCandidate(std::string_view label, const ReadFileResult& copy) {
-    if (!Files::Exists(copy.path)) return Format("{0}=missing", label);
+    std::error_code absent;
+    if (!fs::exists(copy.path, absent)) return Format("{0}=missing", label);
     std::error_code unreadable;
     const uintmax_t bytes = fs::file_size(copy.path, unreadable);
     const std::string size = unreadable ? "unknown" : ToText(bytes);
     if (!copy.errorType.empty()) return Format("{0}=read/decode-failed({1}, bytes:{2})", label, copy.errorType, size);
     if (!copy.loaded) return Format("{0}=unavailable(bytes:{1})", label, size);
     if (copy.data.empty()) return Format("{0}=empty(bytes:{1})", label, size);
+    if (IsLikelyJson(copy.data)) return Format("{0}=wrong-shape(bytes:{1})", label, size);
     return Format("{0}=invalid-json(bytes:{1}, chars:{2})", label, size, Encoding::ToUtf16(copy.data).size());
 }
 
@@ -90,10 +95,10 @@ std::string StoredFile::LoadFileWithBackup(const LoadRules& rules, std::string& 
     std::error_code ignored;
 
     const ReadFileResult main = TryReadFile(_main, rules.useEncodeData);
-    const bool isMainUsable =
-        main.IsValid(rules.requireJsonObject) || (main.loaded && rules.allowEmptyData && main.data.empty());
+    const bool isMainUsable = main.IsValid(rules.requireJsonObject, rules.hasShape) ||
+                              (main.loaded && rules.allowEmptyData && main.data.empty());
     const ReadFileResult temp = TryReadFile(_temp, rules.useEncodeData);
-    if (temp.IsValid(rules.requireJsonObject) && (!isMainUsable || IsSameOrNewer(_temp, _main))) {
+    if (temp.IsValid(rules.requireJsonObject, rules.hasShape) && (!isMainUsable || IsSameOrNewer(_temp, _main))) {
         fs::rename(_temp, _main, ignored);
         return temp.data;
     }
@@ -102,7 +107,11 @@ std::string StoredFile::LoadFileWithBackup(const LoadRules& rules, std::string& 
         return main.data;
     }
     const ReadFileResult backup = TryReadFile(_backup, rules.useEncodeData);
-    if (backup.IsValid(rules.requireJsonObject)) {
+    if (backup.IsValid(rules.requireJsonObject, rules.hasShape)) {
+        if (Files::Exists(_main) || !main.errorType.empty()) {
+            DebugLogger::LogError(Format("[FileIOUtil.{0}] File damaged, backup loaded. fileName: {1}, {2}",
+                                         rules.operation, rules.fileName, DescribeInvalidCandidate("main", main)));
+        }
         fs::rename(_backup, _main, ignored);
         fs::remove(_temp, ignored);
         return backup.data;

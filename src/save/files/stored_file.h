@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/json_fwd.h"
+
+// Whether a document that parses has what its reader needs. A copy without it is damaged, as one that does not parse.
+using JsonShape = bool (*)(const Json& document);
+
 // The copies that one file of the store has on disk, and the steps between them. The caller holds the file's lock.
 class StoredFile {
 public:
@@ -18,6 +23,7 @@ public:
         bool useEncodeData = true;
         bool allowEmptyData = true;
         bool requireJsonObject = false;
+        JsonShape hasShape = nullptr;
     };
 
     explicit StoredFile(std::filesystem::path path);

@@ -15,11 +15,14 @@ TimerText TwoUnits(int smallUnits, std::string_view between, std::string_view af
     return TimerText().Number(smallUnits / 60, 2).Add(between).Number(smallUnits % 60, 2).Add(after);
 }
 
-TimerText WithDays(int minutes, int leadingHourDigits, std::string_view between, std::string_view after) {
-    const int days = minutes / MINUTES_A_DAY;
+// Without days, the colon form keeps the blank that followed them before hours of two digits: " 12:20", "05:20".
+TimerText WithDays(int minutes, int leadingHourDigits, std::string_view between, std::string_view after,
+                   bool blankBeforeLongHours = false) {
+    const int days = minutes / MINUTES_A_DAY, hours = minutes % MINUTES_A_DAY / 60;
     TimerText text;
     if (days > 0) text.Number(days, 1).Add("d ");
-    text.Number(minutes % MINUTES_A_DAY / 60, days > 0 ? 2 : leadingHourDigits);
+    if (days == 0 && blankBeforeLongHours && hours > 9) text.Add(" ");
+    text.Number(hours, days > 0 ? 2 : leadingHourDigits);
     return text.Add(between).Number(minutes % 60, 2).Add(after);
 }
 
@@ -47,4 +50,4 @@ TimerText RefreshGaugeSecondsUIText(double seconds) { return TwoUnits(Whole(seco
 
 TimerText RefreshGaugeMinutesUIText(double seconds) { return TwoUnits(Whole(seconds) / MINUTE, ":", ""); }
 
-TimerText RefreshGaugeDayUIText(double minutes) { return WithDays(Whole(minutes), 2, ":", ""); }
+TimerText RefreshGaugeDayUIText(double minutes) { return WithDays(Whole(minutes), 2, ":", "", true); }

@@ -1,5 +1,6 @@
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
 #include "support/engine/engine_test.h"
@@ -64,6 +65,22 @@ TEST_F(Calendar, FollowsTheRunsClockAndZone) {
     EXPECT_EQ(DateTime::Parse("2026-03-04T12:00:00Z")->ToUniversalTime(), DateTime::UtcNow());
 }
 
+// A system clock set far ahead or far back must give a date near it, or the calendar's end, never a wrapped one.
+TEST_F(Calendar, ASystemClockOutOfRangeGivesItsDateOrTheCalendarsEnd) {
+    const std::pair<std::timespec, std::string_view> cases[] = {
+        {{10'413'792'000, 0}, "2300/01/01 00:00:00"},  // past the year 2262
+        {{-62'135'596'800 + 86'400, 0}, "0001/01/02 00:00:00"},
+        {{-62'135'596'800 - 86'400, 0}, "0001/01/01 00:00:00"},
+        {{400'000'000'000, 0}, "9999/12/31 23:59:59"},
+        {{std::numeric_limits<std::time_t>::max(), 999'999'999}, "9999/12/31 23:59:59"},
+        {{std::numeric_limits<std::time_t>::min(), 0}, "0001/01/01 00:00:00"},
+    };
+    for (const auto& [system, date] : cases) {
+        clock->SetUtcMicroseconds(SystemClock::MicrosecondsOf(system));
+        EXPECT_EQ(DateTime::UtcNow().ToString(DateTime::STORED_STYLE), date);
+    }
+}
+
 TEST(Json, ReadsWrongTypesAndExtremeNumbersWithoutHarm) {
     const Json document = *ParseJson(R"({"huge":1e300,"text":"42","half":2.5,"list":[1,{},"3"],"flag":"True"})");
     EXPECT_EQ(JsonGet(document, "huge", 0), INT_MAX);
@@ -77,6 +94,29 @@ TEST(Json, ReadsWrongTypesAndExtremeNumbersWithoutHarm) {
 
     EXPECT_FALSE(ParseJson(std::string(100000, '[') + std::string(100000, ']')));
     EXPECT_EQ(JsonText({{"b", JsonFloat(0.1f)}, {"a", "\xFF"}}), "{\"b\":0.1,\"a\":\"\uFFFD\"}");
+}
+
+// A hostile file may hold a great many keys; a lookup that walks them all would make reading it quadratic.
+TEST(Json, AnObjectOfManyKeysIsReadInTimeInProportionToItsSize) {
+    constexpr int KEYS = 200'000;
+    std::string text = "{";
+    for (int key = 0; key < KEYS; ++key) text += Format(R"("k{0}":{0},)", key);
+    text += R"("k7":"again"})";
+
+    const auto start = std::chrono::steady_clock::now();
+    const Json document = ParseJson(text).value();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+
+    EXPECT_EQ(document.size(), KEYS);
+    EXPECT_EQ(document.begin().key(), "k0");
+    EXPECT_EQ(JsonMember(document, "k7"), "again");
+    EXPECT_EQ(JsonGet(document, "k199999", 0), 199'999);
+
+    Json edited = document;
+    EXPECT_EQ(edited.erase("k5"), 1);
+    edited["k5"] = 5;
+    EXPECT_EQ(std::prev(edited.end()).key(), "k5");
+    EXPECT_EQ(JsonGet(edited, "k6", 0), 6);
 }
 
 TEST(Encoding, CarriesAnyTextThroughBase64OfUtf16) {

@@ -15,7 +15,8 @@ TEST(TimerText, WritesEachLayout) {
         {RefreshTimerMinutesUIText, 3599, "00h 59m"},  {RefreshGaugeMinutesUIText, 360000, "100:00"},
         {RefreshTimerDayUIText, 0, "0h 00m"},          {RefreshTimerDayUIText, 1439, "23h 59m"},
         {RefreshTimerDayUIText, 14400, "10d 00h 00m"}, {RefreshGaugeDayUIText, 320, "05:20"},
-        {RefreshGaugeDayUIText, 4640, "3d 05:20"},
+        {RefreshGaugeDayUIText, 4640, "3d 05:20"},     {RefreshGaugeDayUIText, 1439, " 23:59"},
+        {RefreshGaugeDayUIText, 0, "00:00"},           {RefreshGaugeDayUIText, 14400, "10d 00:00"},
     };
     for (const auto& [write, time, text] : cases) EXPECT_EQ(std::string_view(write(time)), text);
 }

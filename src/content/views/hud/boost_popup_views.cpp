@@ -96,18 +96,25 @@ void AddRideTrials(const HudLayers& hud, BoostPopups& area) {
 }
 
 void AddButtons(const HudLayers& hud, BoostPopups& area) {
-    const auto add = [&](std::string name, std::string_view icon, void (BoostPopups::*watch)()) {
-        const auto button = SideButton(hud.rightButtons, std::move(name), icon, "Btn_Blue");
+    // Each button's plate says what its boost is worth.
+    const auto add = [&](std::string name, std::string_view icon, void (BoostPopups::*watch)(),
+                         Ref<TextLabel>& infoText) {
+        const auto button = SideButton(hud.rightButtons, std::move(name), icon, "Btn_Blue", true);
         Icon(button, "Ad", 46).At(-40, 40);
         OnPress(button->button, area, watch);
+        infoText = button->timeText;
         return button;
     };
     area.workerCapacityBoostADButton =
-        add("WorkerCapacityAd", "Offer/WorkerCapacityBuff", &BoostPopups::WorkerCapacityBoostAD);
+        add("WorkerCapacityAd", "Offer/WorkerCapacityBuff", &BoostPopups::WorkerCapacityBoostAD,
+            area.workerCapacityBoostADButtonInfoText);
     area.workerMoveSpeedBoostADButton =
-        add("WorkerSpeedAd", "Offer/WorkerSpeedBuff", &BoostPopups::WorkerMoveSpeedBoostAD);
-    area.playerPriceUpBoostADButton = add("PriceUpAd", "Icon/Profit", &BoostPopups::PlayerPriceUpBoostAD);
-    area.foodEatSpeedBoostADButton = add("FastEatAd", "Offer/FastEatBuff", &BoostPopups::FoodEatSpeedBoostAD);
+        add("WorkerSpeedAd", "Offer/WorkerSpeedBuff", &BoostPopups::WorkerMoveSpeedBoostAD,
+            area.workerMoveSpeedBoostADButtonInfoText);
+    area.playerPriceUpBoostADButton =
+        add("PriceUpAd", "Icon/Profit", &BoostPopups::PlayerPriceUpBoostAD, area.playerPriceUpBoostADButtonInfoText);
+    area.foodEatSpeedBoostADButton = add("FastEatAd", "Offer/FastEatBuff", &BoostPopups::FoodEatSpeedBoostAD,
+                                         area.foodEatSpeedBoostADButtonInfoText);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ private:
         const Ref<Worker> holder = (*facility).*_slot.holder;
         const Vec3 point = PointOf(*facility);
         const float ownDistance = Walking::SqrDistance(worker, point) * DISTANCE_OFFSET * DISTANCE_OFFSET;
-        if (!holder->IsIn(walk) || ownDistance >= Walking::SqrDistance(*holder, point)) return {};
+        if (ownDistance >= Walking::SqrDistance(*holder, point)) return {};
         holder->ChangeState(Worker_State::Idle);
         return facility;
     }
