@@ -30,7 +30,6 @@ void SendDrawEvent(std::string_view kind) { AnalyticsSender::DesignEvent().SendE
 DrawController::DrawController(DrawModel& model, InventoryManager& inventory, Ref<DrawView> view,
                                Ref<DrawView> storeView)
     : _model(model),
-      _inventory(inventory),
       _view(std::move(view)),
       _storeView(std::move(storeView)),
       _drawService(std::make_unique<DrawService>(model, inventory)) {

@@ -58,7 +58,6 @@ private:
     Routine WhenDrawable(EDrawPackType pack, EDrawMethodType method, int count);
 
     DrawModel& _model;
-    InventoryManager& _inventory;
     Ref<DrawView> _view, _storeView;
     std::unique_ptr<DrawService> _drawService;
     EDrawPackType _drawPackType = EDrawPackType::None;

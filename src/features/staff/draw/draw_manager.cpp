@@ -27,7 +27,7 @@ bool IsScreenFree() {
 
 }  // namespace
 
-DrawManager::DrawManager(InventoryManager& inventory) : _inventory(inventory), _model(std::make_unique<DrawModel>()) {
+DrawManager::DrawManager(InventoryManager& inventory) : _model(std::make_unique<DrawModel>()) {
     const Ref<DrawView> view = Singletons::Slot<DrawView>();
     _controller = std::make_unique<DrawController>(*_model, inventory, view, Ref<DrawView>());
     if (const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance())

@@ -39,7 +39,6 @@ public:
 private:
     Routine WaitAndShow(EDrawPlaceType placeType, bool isReDraw);
 
-    InventoryManager& _inventory;
     std::unique_ptr<DrawModel> _model;
     std::unique_ptr<DrawController> _controller;
     std::unique_ptr<ConditionalAd> _conditionalAd;
