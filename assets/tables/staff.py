@@ -16,6 +16,8 @@ GRADES = {
     Grade.Legend: (10, 3.2, 6, 12),
 }
 LEVELS = 9
+# A staff room member's levels. Each raises one stat, in turn: speed, capacity, income.
+ROOM_LEVELS = 30
 
 # Percent of each grade in the packs New, Junior, Senior and Director.
 PACK_CHANCES = [(80, 17, 3, 0), (55, 33, 10, 2), (25, 45, 24, 6), (0, 40, 45, 15)]
@@ -58,16 +60,18 @@ def rooms():
             if currency == Currency.Money and price > 0:
                 price = stage.price(price)
             yield {"stage": stage.id + 1, "index": index + 1, "name": NAMES[stage.id * len(ROOM) + index],
-                   **abilities(grade), "first_level": 0, "max_level": LEVELS,
+                   **abilities(grade), "first_level": 0, "max_level": ROOM_LEVELS,
                    "unlock_cost_type": currency, "unlock_cost_value": price}
 
 
 def room_steps():
     for grade in Grade:
-        for level in range(LEVELS):
-            yield {"grade_type": grade, "level": level, "speed": 0.1, "capacity": level % 2, "income": int(grade),
-                   "cost_type_1": Currency.Money, "cost_value_1": 80 * grade * (level + 1),
-                   "cost_type_2": Currency.Token, "cost_value_2": grade + level}
+        for level in range(ROOM_LEVELS):
+            stat = level % 3
+            yield {"grade_type": grade, "level": level, "speed": 0.08 if stat == 0 else 0,
+                   "capacity": 1 if stat == 1 else 0, "income": int(grade) if stat == 2 else 0,
+                   "cost_type_1": Currency.Money, "cost_value_1": 60 * grade * (level + 1),
+                   "cost_type_2": Currency.Jewel, "cost_value_2": 5 + level // 3}
 
 
 TABLES = {

@@ -16,14 +16,16 @@
 #include "content/text/image_text.h"
 #include "content/text/text_gallery.h"
 #include "content/views/ad_views.h"
-#include "content/views/events/delivery.h"
 #include "content/views/devtools/devtools_views.h"
+#include "content/views/events/delivery.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/notices.h"
 #include "content/views/progression.h"
-#include "content/views/social/social_views.h"
 #include "content/views/shop_views.h"
+#include "content/views/social/social_views.h"
+#include "content/views/staff/draw_set.h"
+#include "content/views/staff/staff_room_views.h"
 #include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
 #include "content/world/ad_objects.h"
@@ -66,6 +68,9 @@ void RegisterContent() {
     RegisterAdObjects();
     RegisterProgressionViews();
     RegisterDeliveryViews();
+    RegisterStaffRoomViews();
+    RegisterDrawSet();
+    RegisterDrawGallery();
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();

@@ -4,6 +4,7 @@
 #include "content/scenes/scenes.h"
 #include "content/sound/sounds.h"
 #include "content/views/hud/hud.h"
+#include "content/views/staff/draw_set.h"
 #include "content/world/balloons.h"
 #include "content/world/customers.h"
 #include "content/world/player.h"
@@ -27,5 +28,6 @@ void BuildGameScene(Ref<Transform> root) {
     AddStationManagers(root);
     AddCustomerManagers(root);
     AddWorldMap(root, AddHud(root));
+    AddDrawDirection(root);
     AddGameManager(root, playerManagers);
 }

@@ -4,6 +4,7 @@
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
 #include "content/views/social/social_views.h"
+#include "content/views/staff/staff_room_views.h"
 #include "content/views/widgets.h"
 #include "content/world/phone_orders.h"
 #include "game/flow/goal_focus.h"
@@ -40,6 +41,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddDeliveryButton(hud);
     AddOfferViews(hud);
     if (BuildSetting::IS_DEV) AddDeveloperPanel(hud);
+    AddStaffRoom(hud);
 }
 
 HudLayers AddLayers(const Ref<UIManager>& manager) {

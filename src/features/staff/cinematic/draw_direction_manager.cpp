@@ -1,7 +1,101 @@
 #include "features/staff/cinematic/draw_direction_manager.h"
 
-void DrawDirectionManager::Init(Callback<bool&>, Callback<bool&>) { NotBuiltYet("DrawDirectionManager::Init"); }
+#include "app/app.h"
+#include "engine/render/camera.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/staff/cinematic/draw_direction.h"
+#include "game/game_manager.h"
+#include "ui/hud/contents_stack.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/camera/follow_camera.h"
 
-void DrawDirectionManager::Show(std::vector<int>, EDrawPlaceType, bool) { NotBuiltYet("DrawDirectionManager::Show"); }
+namespace {
 
-void DrawDirectionManager::Close() { NotBuiltYet("DrawDirectionManager::Close"); }
+TransitionManager& Cover() { return *Singletons::transitionManager(); }
+
+void PlayDrawTutorial(int step) {
+    if (TutorialManager::IsPlayingType(ETutorialType::Draw)) TutorialManager::Play(ETutorialType::Draw, step);
+}
+
+}  // namespace
+
+void DrawDirectionManager::Awake() {
+    // Another full-screen content closes the cinematic; it comes back when that one closes.
+    ContentsStack::Register(EContents::StaffDraw, this,
+                            {.close =
+                                 [this](EContents, Callback<> done) {
+                                     Close();
+                                     done();
+                                     return true;
+                                 },
+                             .reopen =
+                                 [](EContents, Callback<> done) {
+                                     StaffManager::ShowDraw(EDrawPlaceType::Store, false);
+                                     done();
+                                     return true;
+                                 }});
+}
+
+void DrawDirectionManager::Init(Callback<bool&> oneDrawReAction, Callback<bool&> multiDrawReAction) {
+    if (_isInit || !direction) return;
+    _isInit = true;
+    direction->Init(std::move(oneDrawReAction), std::move(multiDrawReAction), {this, &DrawDirectionManager::Close});
+}
+
+void DrawDirectionManager::Show(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw) {
+    if (!direction) return DebugLogger::LogError("_direction is null");
+    App::Coroutine(WaitShow(std::move(sortedNewDrawStaffIds), placeType, isReDraw));
+}
+
+void DrawDirectionManager::Close() {
+    if (direction) App::Coroutine(WaitClose());
+}
+
+void DrawDirectionManager::ShowScene(bool shown) {
+    if (const Ref<FollowCamera> follow = Singletons::followCamera(); follow && follow->camera)
+        follow->camera->SetEnabled(shown);
+    shown ? Game().ChangeMainLightToMain() : Game().ChangeMainLightToDrawAngle();
+    Hud().ActiveUICanvasGroup(shown, true);
+}
+
+Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType,
+                                       bool isReDraw) {
+    const Owner life(this);
+    // A show that comes while one runs takes its place in the set, as a re-draw does; pushing the set over itself
+    // would close it and bring it back for ever.
+    isReDraw = isReDraw || _isDirecting;
+    _isDirecting = true;
+    if (!isReDraw) {
+        Cover().FadeOut(FADE_TIME);
+        co_await WaitForSeconds(FADE_TIME);
+        if (!life) co_return;
+        PlayDrawTutorial(TUTORIAL_SHOW_STEP);
+        ContentsStack::Push(EContents::StaffDraw);
+    }
+    ShowScene(false);
+    direction->Active();
+    _placeType = placeType;
+    if (!isReDraw) {
+        co_await WaitForSeconds(FADE_IN_DELAY);
+        if (!life) co_return;
+        Cover().FadeIn(FADE_TIME);
+    }
+    direction->Show(sortedNewDrawStaffIds, placeType);
+}
+
+Routine DrawDirectionManager::WaitClose() {
+    const Owner life(this);
+    Cover().FadeOut(FADE_TIME);
+    co_await WaitForSeconds(FADE_TIME);
+    if (!life) co_return;
+    _isDirecting = false;
+    ShowScene(true);
+    ContentsStack::Pop(EContents::StaffDraw);
+    direction->InActive();
+    co_await NextFrame();
+    if (!life) co_return;
+    PlayDrawTutorial(TUTORIAL_CLOSE_STEP);
+    Cover().FadeIn(FADE_TIME);
+    co_await WaitForSeconds(FADE_TIME);
+}

@@ -16,13 +16,24 @@ public:
     Ref<DrawDirection> direction;
     LINKS(direction)
 
+    void Awake() override;
+
     // Once. The two actions draw again, as re-draws, and say whether their request completed.
     void Init(Callback<bool&> oneDrawReAction, Callback<bool&> multiDrawReAction);
     // The ids ascending, the main staff last.
     void Show(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void Close();
     bool IsDirecting() const { return _isDirecting; }
+    EDrawPlaceType PlaceType() const { return _placeType; }
 
 private:
-    bool _isDirecting = false;
+    static constexpr float FADE_TIME = 0.5f, FADE_IN_DELAY = 0.1f;
+    static constexpr int TUTORIAL_SHOW_STEP = 3, TUTORIAL_CLOSE_STEP = 4;
+
+    Routine WaitShow(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
+    Routine WaitClose();
+    void ShowScene(bool shown);
+
+    bool _isDirecting = false, _isInit = false;
+    EDrawPlaceType _placeType = EDrawPlaceType::Store;
 };

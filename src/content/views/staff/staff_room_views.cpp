@@ -1,0 +1,264 @@
+// The staff room screen: a picture of the room with the hired staff at work, over the cards on which they are hired
+// and levelled.
+#include "content/views/staff/staff_room_views.h"
+
+#include "content/gallery.h"
+#include "features/staff/staff_room/staff_room_inst.h"
+#include "features/staff/staff_room/staff_room_manager.h"
+#include "game/game_manager.h"
+#include "game/session/wallet_set.h"
+#include "statics/staff/staff_room_tables.h"
+
+#include "content/kit/meshes.h"
+#include "content/kit/palette.h"
+#include "content/kit/shapes.h"
+#include "content/kit/sprites.h"
+#include "content/models/facilities/rooms.h"
+#include "content/models/furnishings.h"
+#include "content/models/people/person.h"
+#include "content/models/people/person_clips.h"
+#include "content/models/people/wardrobe.h"
+#include "content/views/hud/hud_parts.h"
+#include "content/views/staff/staff_clips.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/image.h"
+#include "features/staff/staff_room/staff_room_form.h"
+#include "features/staff/staff_room/staff_room_view.h"
+#include "statics/vocabulary/staff_types.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr char CARD_PATH[] = "UI/StaffRoom/StaffRoomForm";
+constexpr int PIPS = 5;
+constexpr float CARD_WIDTH = 680, CARD_HEIGHT = 300, THUMB_SIZE = 150, BUTTON_WIDTH = 220, BUTTON_HEIGHT = 92;
+constexpr float PIP_WIDTH = 34, PIP_HEIGHT = 22;
+// The picture of the room, and how much of the screen it takes.
+constexpr int ROOM_PICTURE_WIDTH = 720, ROOM_PICTURE_HEIGHT = 480;
+constexpr float ROOM_HEIGHT_SHARE = 0.36f;
+constexpr int ROOM_SEATS = 8;
+
+constexpr Color PIP_EMPTY = Color::Hex(0xE4D6BC), PIP_FIRST = Color::Hex(0x5BCB3F), PIP_SECOND = Color::Hex(0xFFB324);
+constexpr Color PIP_NEXT_FIRST = Color::Hex(0x9BE57F), PIP_NEXT_SECOND = Color::Hex(0xFFD66E);
+constexpr Color LOCK_DIM = Color::Hex(0x3A2A48).WithAlpha(0.55f);
+
+struct StatRow {
+    const char* icon;
+    std::vector<Ref<Image>> StaffRoomForm::* first;
+    std::vector<Ref<Image>> StaffRoomForm::* second;
+    std::vector<Ref<Image>> StaffRoomForm::* next;
+};
+constexpr StatRow STATS[] = {
+    {"Icon/Speed", &StaffRoomForm::speedAbilityImages, &StaffRoomForm::speedAbilitySecondImages,
+     &StaffRoomForm::speedNextAbilityImages},
+    {"Icon/Capacity", &StaffRoomForm::capacityAbilityImages, &StaffRoomForm::capacityAbilitySecondImages,
+     &StaffRoomForm::capacityNextAbilityImages},
+    {"Icon/Profit", &StaffRoomForm::incomeAbilityImages, &StaffRoomForm::incomeAbilitySecondImages,
+     &StaffRoomForm::incomeNextAbilityImages},
+};
+
+void AddPips(Parent parent, StaffRoomForm& card) {
+    const auto rows = Column(parent, 6).Aligned(Align::Left);
+    for (const StatRow& stat : STATS) {
+        const auto row = Row(rows, 6).Named(stat.icon);
+        Icon(row, stat.icon, 34);
+        for (int i = 0; i < PIPS; ++i) {
+            const auto pip = Plate(row, PIP_EMPTY, 7).Named("Pip").Size(PIP_WIDTH, PIP_HEIGHT);
+            (card.*stat.first).push_back(pip);
+            (card.*stat.second).push_back(Plate(pip, PIP_SECOND, 7).Named("Second").Stretch().Hidden());
+            (card.*stat.next).push_back(Plate(pip, WHITE, 7).Named("Next").Stretch({-3}).Hidden());
+        }
+    }
+}
+
+Ref<CurrencyButtonView> Price(Parent parent, std::string name, ECurrencyType currency) {
+    return CurrencyButton(parent, currency).Named(std::move(name)).Size(BUTTON_WIDTH, BUTTON_HEIGHT);
+}
+
+// A glow behind a hire button that the player can press now.
+Ref<GameObject> Highlight(const Ref<CurrencyButtonView>& button) {
+    const auto glow = Plate(button->gameObject->transform->Parent(), YELLOW.WithAlpha(0.45f), 30)
+                          .Named(button->gameObject->Name() + "Glow")
+                          .Size(BUTTON_WIDTH + 16, BUTTON_HEIGHT + 16)
+                          .Hidden();
+    glow.rect->SetAsFirstSibling();
+    return glow.rect->gameObject;
+}
+
+void AddLock(Parent slot, StaffRoomForm& card) {
+    const auto cover = Box(slot, "Lock").Stretch();
+    card.objUnlock = cover.rect->gameObject;
+    card.cgUnlock = cover.Group();
+    card.imgLockDimed = Plate(cover, LOCK_DIM, 26).Named("Dim").Stretch().Solid();
+    card.imgLock = Icon(cover, "Lock", 84).At(Align::Left, 110, 0);
+    card.spriteLock = NamedSprite("Lock");
+    card.spriteUnlock = NamedSprite("Unlock");
+
+    const auto buttons = Column(cover, 10).Named("Hire").At(Align::Right, -130, 0);
+    const auto free = TextButton(buttons, Key("Free")).Named("Free").Size(BUTTON_WIDTH, BUTTON_HEIGHT);
+    card.unlockFreeButton = free.rect->gameObject;
+    OnPress(free, card, &StaffRoomForm::StaffUnlockFree);
+
+    card.unlockCostCurrencyButton = Price(buttons, "Cost", ECurrencyType::Money);
+    card.unlockADCurrencyButton = Price(buttons, "Second", ECurrencyType::AD);
+    card.unlockCostCurrencyButtonEffect = Highlight(card.unlockCostCurrencyButton);
+    card.unlockADCurrencyButtonEffect = Highlight(card.unlockADCurrencyButton);
+    // The same prices, greyed, while the member above is not hired: a press says so and charges nothing.
+    card.unlockCostCurrencyDisableButton = Price(buttons, "CostDisabled", ECurrencyType::Money);
+    card.unlockADCurrencyDisableButton = Price(buttons, "SecondDisabled", ECurrencyType::AD);
+    for (const Ref<CurrencyButtonView>& disabled :
+         {card.unlockCostCurrencyDisableButton, card.unlockADCurrencyDisableButton}) {
+        disabled->disableButton = true;
+        disabled->gameObject->AddComponent<CanvasGroup>()->alpha = 0.6f;
+        const auto press = Box(disabled->gameObject->transform, "Press").Stretch().Solid();
+        OnPress(Tappable(press), card, &StaffRoomForm::UnlockDisable);
+    }
+
+    const auto pack = TextButton(buttons, Key("Buy"), "Btn_Pink").Named("Pack").Size(BUTTON_WIDTH, BUTTON_HEIGHT);
+    Icon(pack, "Icon/Crown", 48);
+    card.objUnlockInAppButton = pack.rect->gameObject;
+    OnPress(pack, card, &StaffRoomForm::InAppPopupOpen);
+
+    const auto sweep = Plate(cover, WHITE.WithAlpha(0.35f), 0).Named("Sweep").Size(90, CARD_HEIGHT).Hidden();
+    sweep.rect->SetLocalEulerAngles({0, 0, -18});
+    card.objUnlockEffect = sweep.rect->gameObject;
+    card.trUnlockEffect = sweep;
+}
+
+Ref<GameObject> BuildCard(Ref<Transform> parent) {
+    const auto holder = Box(parent, "StaffRoomForm").Size(CARD_WIDTH, CARD_HEIGHT);
+    const Ref<StaffRoomForm> card = holder.Add<StaffRoomForm>();
+    card->colorAbilityFirst = PIP_FIRST;
+    card->colorAbilityNextLineFirst = PIP_NEXT_FIRST;
+    card->colorAbilityNextLineSecond = PIP_NEXT_SECOND;
+    card->colorAbilityEmpty = PIP_EMPTY;
+    card->colorLockDimed = LOCK_DIM;
+
+    const auto slot = Row(holder, 16).Named("Slot").On("Panel").Stretch({0, 0, 0, 30}).Pad({20, 14, 20, 20});
+    card->trSlot = slot;
+
+    const auto face = Column(slot, 4).Width(THUMB_SIZE + 10);
+    card->imgGradeBackground = Plate(face, SAND, 24).Named("Grade").Size(THUMB_SIZE, THUMB_SIZE);
+    card->imgThumb = Picture(card->imgGradeBackground->gameObject->transform, "").Named("Thumb").Stretch({8});
+    card->txtName = Label(face, "", HEADING.Sized(30)).Named("Name").Size(THUMB_SIZE + 10, 40);
+    card->objManagerMark = Tag(card->imgGradeBackground->gameObject->transform, Key("MANAGER"), PURPLE)
+                               .At(Align::Top, 0, 6)
+                               .rect->gameObject;
+
+    const auto middle = Column(slot, 8).Aligned(Align::Left).Grow();
+    card->txtLevel = Label(middle, "", NUMBER.Sized(36).To(Align::Left)).Named("Level").Size(200, 46);
+    AddPips(middle, *card);
+
+    const auto buttons = Column(slot, 10).Named("Upgrade").Width(BUTTON_WIDTH);
+    card->upgradeCostCurrencyButton = Price(buttons, "Cost", ECurrencyType::Money);
+    card->upgradeADCurrencyButton = Price(buttons, "Second", ECurrencyType::AD);
+    const auto max = Row(buttons, 8).Named("Max").On("Well").Size(BUTTON_WIDTH, BUTTON_HEIGHT).Hidden();
+    Icon(max, "Star", 48);
+    Label(max, Key("Max"), HEADING);
+    card->upgradeMaxButton = max.rect->gameObject;
+    card->ptcStaffUpgrade = Sparks(card->imgGradeBackground->gameObject->transform, 160);
+
+    AddLock(slot, *card);
+    card->objNextArrow =
+        Icon(holder, "Icon/Up", 40).Named("Next").Turned(180).At(Align::Bottom, 0, 14).rect->gameObject;
+    return holder.rect->gameObject;
+}
+
+// The room that the screen shows at its top: desks and the seats of the stage's staff, lit and filmed on its own.
+std::shared_ptr<RenderTexture> AddRoom(const Ref<Transform>& parent, StaffRoomView& view) {
+    const Ref<Transform> room = GameObject::Create("StaffRoom", parent)->transform;
+    room->SetLocalPosition({0, -3000, 0});
+    view.trStaffRoom = room;
+    const Style style{.stageId = 0, .grade = 2};
+    AddModel(room, "Floor", MeshOf(+[] { return Slab({10.4f, 0.1f, 6.4f}, palette::SAND, 0.3f); }), {0, -0.05f, 1.3f});
+    AddModel(room, "Wall", MeshOf(+[] { return RoundedBox({10.4f, 2.6f, 0.2f}, palette::CREAM); }), {0, 0, 4.5f});
+    AddModel(room, "Rug", MeshOf(RugModel, style), {0, 0, 1.1f});
+    AddModel(room, "Shelves", MeshOf(BookshelfModel, style), {-4.2f, 0, 4.1f});
+    AddModel(room, "Couch", MeshOf(CouchModel, style), {3.9f, 0, 3.9f});
+    for (int seat = 0; seat < ROOM_SEATS; ++seat) {
+        const int column = seat % 4, row = seat / 4;
+        const Ref<Transform> place = GameObject::Create("Seat" + std::to_string(seat + 1), room)->transform;
+        place->SetLocalPosition({(column - 1.5f) * 2.15f, 0, row * 2.4f});
+        place->SetLocalEulerAngles({0, 180, 0});
+        AddModel(place, "Desk", MeshOf(HiringDeskModel, style));
+        const PersonParts person = AddPerson(place, wardrobe::Staff(1 + seat % 4, seat), "Figure");
+        person.root->SetLocalPosition(DESK_SEAT);
+        person.animator->SetGraph(AnimatorGraph::Shared(StaffRoomFigureGraph));
+        view.staffBodies.push_back(person.root->gameObject);
+        view.aniStaffs.push_back(person.animator);
+    }
+    const Ref<Light> light = GameObject::Create("Light", room)->AddComponent<Light>();
+    light->transform->SetLocalEulerAngles({50, 160, 0});
+
+    const Ref<Camera> camera = GameObject::Create("Camera", room)->AddComponent<Camera>();
+    camera->transform->SetLocalPosition({0, 6.5f, -7.0f});
+    camera->transform->SetLocalEulerAngles({38, 0, 0});
+    camera->orthographicSize = 2.9f;
+    camera->backgroundColor = CREAM;
+    return camera->targetTexture = RenderTexture::Create(ROOM_PICTURE_WIDTH, ROOM_PICTURE_HEIGHT);
+}
+
+// The first stage's room with its first three hired, the second of them levelled, and money for the next.
+void ShowStaffRoom() {
+    Game().Wallets().SetMoney(2'500);
+    Game().Wallets().SetJewel(12);
+    for (int position = 0; position < 3; ++position) StaffRoomManager::StageStaffUnlock(0, position, true, false);
+    for (int level = 0; level < 4; ++level)
+        StaffRoomManager::StageStaffLevelUp(Statics::StaffRoomData::GetStageStaff(0, 1));
+    Hud().Popups().Open(EPopupView::STAFF_ROOM, 0, true);
+}
+
+}  // namespace
+
+void AddStaffRoom(const HudLayers& hud) {
+    const auto screen = Box(hud.screens, "StaffRoom").Stretch().Solid();
+    const Ref<StaffRoomView> view = screen.Add<StaffRoomView>();
+    view->cardTemplate = CARD_PATH;
+    Plate(screen, SAND, 0).Named("Back").Stretch();
+
+    const auto top = Box(screen, "Room").Stretch();
+    top.rect->SetAnchorMin({0, 1 - ROOM_HEIGHT_SHARE});
+    Make<RawImage>(top, "Picture").Stretch()->texture = AddRoom(screen.rect, *view);
+    const auto title = Tag(SafePanel(top), Key("STAFF_ROOM_TITLE"), ORANGE).At(Align::Top, 0, 24);
+    (void)title;
+
+    const auto safe = SafePanel(screen);
+    const auto list = ScrollColumn(safe, 14).Named("Cards").Stretch({20, 0, 20, 120}).Pad({0, 16, 0, 320});
+    list.rect->SetAnchorMax({1, 1 - ROOM_HEIGHT_SHARE});
+    list->viewport->SetOffsets({0, 0}, {0, -16});
+    view->scrStaff = list;
+    view->lytStaffContent = list->content;
+
+    const auto bottom = Row(safe, 24).Named("Bottom").On("Panel").Height(110).Pad({24, 10, 24, 18});
+    bottom.rect->SetAnchors({0, 0}, {1, 0});
+    bottom.rect->SetPivot({0.5f, 0});
+    view->trBottom = bottom;
+    for (int pack = 1; pack <= 3; ++pack) {
+        const auto button = TextButton(bottom, Key(Format("STAFF_PACK_{0}_TITLE", pack)), "Btn_Pink")
+                                .Named(Format("Pack{0}", pack))
+                                .Size(360, 90)
+                                .Hidden();
+        view->btnInAppPopup.push_back(button);
+    }
+    view->ptcInAppPopupButton = Sparks(bottom, 200);
+    Spacer(bottom).Grow();
+    view->btnClose = CloseButton(bottom).Named("Close");
+
+    hud.manager->Popups().Register(EPopupView::STAFF_ROOM, screen.rect->gameObject);
+}
+
+void RegisterStaffRoomViews() {
+    constexpr float ENTRANCE_SECONDS = 1;
+    Resources::AddTemplate(CARD_PATH, BuildCard);
+    Gallery::AddView("staff/staff_room", [](GalleryRun& run) {
+        ShowStaffRoom();
+        run.RunFor(ENTRANCE_SECONDS);
+    }).InGame();
+}
