@@ -76,7 +76,7 @@ VALUES = {
     "AB_DV_PRD1": 200,
 
     # Rolling offer.
-    "AB_RO_ACT": 0,
+    "AB_RO_ACT": 1,
     "AB_RO_ON": 2880,
     "AB_RO_OFF": 90,
 

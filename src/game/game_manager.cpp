@@ -16,7 +16,7 @@
 #include "features/shop/entitlements.h"
 #include "features/shop/offer_manager.h"
 #include "features/shop/renovation_upgrade_manager.h"
-#include "features/shop/rolling_offer_manager.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/staff/staff_manager.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/gameplay/helper.h"

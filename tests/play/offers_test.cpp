@@ -16,7 +16,6 @@
 #include "support/saves.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/hud_button.h"
-#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "world/player/skins/skin_manager.h"
 
@@ -47,17 +46,6 @@ protected:
     // The camera may first visit the next goal, which a popup waits for.
     void AwaitPopup(EPopupView kind) {
         game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, 20);
-    }
-
-    // Until the camera has stayed with the player for a while: the offer buttons open nothing while it flies.
-    void AwaitCalm() {
-        constexpr float CALM_SECONDS = 2, STEP = 0.1f, LIMIT_SECONDS = 60;
-        float calm = 0;
-        for (float waited = 0; calm < CALM_SECONDS && waited < LIMIT_SECONDS; waited += STEP) {
-            game.RunFor(STEP);
-            calm = PlayerAttention::IsFree() ? calm + STEP : 0;
-        }
-        ASSERT_GE(calm, CALM_SECONDS);
     }
 
     bool ButtonShows(std::string_view name) {

@@ -288,6 +288,7 @@ void RegisterThings() {
     AddPhoto("Icon/Robot", [] { return CleanerRobotModel(true); }, 14, 15);
     AddPhoto("Icon/Scooter", [] { return ScooterModel(BLUE); }, 20, 35);
     AddPhoto("Icon/Gift", [] { return GiftBox(RED, YELLOW); });
+    AddPhoto("Icon/GiftOpen", [] { return OpenGiftBox(RED, YELLOW); });
     AddPhoto(
         "Icon/Capacity",
         [] { return Each(3, [](int i) { return PackageBox(ThemeOf(3)).Yaw(i * 9.0f).Up(i * PACKAGE_SIZE.y); }); }, 18,

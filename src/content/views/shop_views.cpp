@@ -2,6 +2,8 @@
 
 #include "content/gallery.h"
 #include "content/views/hud/hud_parts.h"
+#include "features/shop/rolling_offer/rolling_offer_data_helper.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_view.h"
 #include "ui/hud/popup_view.h"
@@ -86,6 +88,23 @@ void RegisterShopViews() {
     Gallery::AddView("shop/vip",
                      [](GalleryRun& run) {
                          VIPPackSubscriptionHelper::ShowPopupView({});
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame()
+        .AlsoIn(korean);
+    Gallery::AddView("shop/rolling_offer_start",
+                     [](GalleryRun& run) {
+                         Hud().Popups().Open(EPopupView::ROLLING_OFFER, 0, true);
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame()
+        .AlsoIn(korean);
+    Gallery::AddView("shop/rolling_offer_end",
+                     [](GalleryRun& run) {
+                         const int group = RollingOfferDataHelper::GetGroupCount();
+                         RollingOfferManager::SetCurGroup(group);
+                         RollingOfferManager::SetCurOrder(RollingOfferDataHelper::GetGroupMaxOrder(group) - 1);
+                         Hud().Popups().Open(EPopupView::ROLLING_OFFER, 0, true);
                          run.RunFor(ENTRANCE_SECONDS);
                      })
         .InGame()

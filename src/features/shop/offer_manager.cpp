@@ -515,6 +515,7 @@ void Save(OfferInfoType type) {
     Preferences::SetString(KindKey(info->offerType), EnumName(type));
     Preferences::SetInt(StartDayKey(info->offerType), The().elapsedDay);
     Preferences::SetString(StartTimeKey(info->offerType), DateTime::Now().ToString(FORMAT_FOR_DATETIME));
+    Preferences::Save();
 }
 
 int DrawPackCount() { return Preferences::GetInt(DRAW_PACK_KEY); }

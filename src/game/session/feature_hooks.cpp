@@ -1,7 +1,7 @@
 #include "game/session/feature_hooks.h"
 
 #include "features/events/real_event_manager.h"
-#include "features/shop/rolling_offer_manager.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/skin_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "game/flow/feature_buttons.h"

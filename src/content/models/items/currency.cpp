@@ -99,6 +99,13 @@ Model Chest(Color wood) {
             banded(0.2f).At(0, 0, 0.375f).Pitch(-100).At(0, 0.5f, -0.375f)};
 }
 
+Model OpenGiftBox(Color paper, Color ribbon) {
+    const Model band = Box({0.2f, 0.64f, 0.9f}, ribbon);
+    const Model lid = Model{RoundedBox({0.96f, 0.22f, 0.96f}, paper), Box({0.2f, 0.24f, 0.98f}, ribbon)};
+    return {RoundedBox({0.86f, 0.65f, 0.86f}, Darker(paper, 0.1f)), band, band.Yaw(90),
+            Sphere(0.3f, Color::Hex(0xFFE9A0)).Up(0.62f), lid.Roll(38).At(-0.62f, 0.92f, 0)};
+}
+
 Model GiftBox(Color paper, Color ribbon) {
     const Model band = Box({0.2f, 0.84f, 0.98f}, ribbon);
     return {RoundedBox({0.86f, 0.65f, 0.86f}, Darker(paper, 0.1f)), RoundedBox({0.96f, 0.22f, 0.96f}, paper).Up(0.6f),

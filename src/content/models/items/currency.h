@@ -21,3 +21,5 @@ Model TokenModel();
 Model Sack(Color cloth, Color emblem);
 Model Chest(Color wood);
 Model GiftBox(Color paper, Color ribbon);
+// Its lid tipped off, and light within.
+Model OpenGiftBox(Color paper, Color ribbon);

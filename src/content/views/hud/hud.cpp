@@ -40,6 +40,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddTopButtons(hud);
     AddDeliveryButton(hud);
     AddOfferViews(hud);
+    AddRollingOfferView(hud);
     if (BuildSetting::IS_DEV) AddDeveloperPanel(hud);
     AddStaffRoom(hud);
 }
@@ -137,6 +138,7 @@ HudLayers AddHud(Ref<Transform> root) {
 
 void RegisterHud() {
     RegisterRewardViews();
+    RegisterRollingOfferViews();
     RegisterHudGallery();
     RegisterUpgradeGallery();
 }

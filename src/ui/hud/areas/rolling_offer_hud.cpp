@@ -1,8 +1,9 @@
 #include "ui/hud/areas/rolling_offer_hud.h"
 
 #include "engine/ui/text_label.h"
+#include "features/events/timer_manager.h"
 #include "features/progression/tutorial_manager.h"
-#include "features/shop/rolling_offer_manager.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/contents_stack.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr float TUTORIAL_RETRY_SECONDS = 1;
 
-bool IsCoolingDown() { return DateTime::Now() < RollingOfferManager::ClosedDate(); }
+// The offer's instants are UTC, so they are compared with the event clock, never with the local one.
+bool IsCoolingDown() { return TimerManager::GetCurrentTime() < RollingOfferManager::ClosedDate(); }
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void RollingOfferHud::OpenRollingOfferButtonUI(bool isAnimation) {
         if (!_closeTimeWait) _closeTimeWait = StartRoutine(RollingOfferCloseTimeWait(isAnimation));
     } else if (!RollingOfferManager::RollingOfferOpenEnable()) {
         // The chain is used up, so what is left of its period gives way to the cool-down.
-        if (RollingOfferManager::OpenedDate() <= DateTime::Now()) return;
+        if (RollingOfferManager::OpenedDate() <= TimerManager::GetCurrentTime()) return;
         RollingOfferManager::OpenTimerReset(0);
         RollingOfferManager::CloseTimerReset(RollingOfferManager::CloseTime());
     } else if (!button->IsShown()) {

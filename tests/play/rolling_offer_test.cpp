@@ -1,0 +1,187 @@
+// The rolling offer: its open and closed periods, and its trail of gifts claimed one after another.
+#include "engine/io/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text_label.h"
+#include "features/shop/rolling_offer/rolling_offer_data_helper.h"
+#include "features/shop/rolling_offer/rolling_offer_form.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
+#include "features/shop/rolling_offer/rolling_offer_view.h"
+#include "game/session/wallet_set.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
+
+namespace {
+
+namespace Manager = RollingOfferManager;
+namespace Data = RollingOfferDataHelper;
+
+constexpr double MINUTE = 60, HOUR = 60 * MINUTE;
+
+class RollingOffer : public Play {
+protected:
+    void Begin() {
+        game.Launch(saves::AllBuilt());
+        AwaitButton();
+    }
+
+    // The countdown writes the time a frame after the button shows.
+    void AwaitButton() {
+        game.RunUntil([] { return Hud().RollingOffer().button->IsShown(); }, 20);
+        game.Step(2);
+    }
+
+    bool ButtonShows() { return Hud().RollingOffer().button->IsShown(); }
+
+    RollingOfferView& Open() {
+        AwaitCalm();
+        game.Tap("RollingOffer");
+        game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER); }, 3);
+        game.RunFor(0.3f);
+        return *Hud().Popups().ViewOf<RollingOfferView>(EPopupView::ROLLING_OFFER);
+    }
+
+    // The button of the gift on that slot.
+    Ref<Button> Claim(RollingOfferView& view, int slot) {
+        const Ref<RollingOfferForm> form = view.offerList.at(slot);
+        return form->IsPaid() ? form->_btnInAppPurchase : form->_btnFreePurchase;
+    }
+
+    static std::pair<int, int> Position() { return {Manager::CurGroup(), Manager::CurOrder()}; }
+};
+
+TEST_F(RollingOffer, TheButtonCountsDownTheOpenPeriodAndTheTrailStartsAtItsFirstGift) {
+    Begin();
+    EXPECT_EQ(Hud().RollingOffer().button->timeText->Text(), "2d 00h 00m");
+    RollingOfferView& view = Open();
+    ASSERT_GE(view.offerList.size(), 2u);
+    EXPECT_EQ(view.CurOffer, view.offerList.front());
+    EXPECT_TRUE(view.offerList[0]->IsUnlock());
+    EXPECT_FALSE(view.offerList[1]->IsUnlock());
+    EXPECT_TRUE(game.Shows("2d 00h 00m"));
+
+    game.Tap(Claim(view, 1));
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.Shows("Collect the gift before this one first."));
+    EXPECT_EQ(Position(), std::pair(1, 1));
+
+    game.PressKey(Key::Escape);
+    game.Tap("ROLLING_OFFER/Close");
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER));
+}
+
+TEST_F(RollingOffer, AGiftPaysOnceAlsoWhenTheGameIsKilledWhileItOpens) {
+    Begin();
+    // So that the kill loses nothing that the prepared save had.
+    game.Relaunch();
+    AwaitButton();
+    RollingOfferView& view = Open();
+    ASSERT_EQ(view.offerList.front()->OfferData->RewardType()[0], ERewardType::Money);
+    const int reward = view.offerList.front()->OfferData->RewardValue()[0];
+    const int money = game.Money();
+
+    game.Tap(Claim(view, 0));
+    game.RunFor(0.5f);
+    EXPECT_TRUE(view.offerList.front() == view.CurOffer) << "still opening";
+    EXPECT_EQ(game.Money(), money + reward);
+
+    game.Kill();
+    game.Launch();
+    AwaitButton();
+    EXPECT_EQ(game.Money(), money + reward);
+    EXPECT_EQ(Position(), std::pair(1, 2));
+    if (game.Eventually([&] { return static_cast<bool>(game.FindByPath("OfflineReward/Get")); }, 3))
+        game.Tap("OfflineReward/Get");
+    RollingOfferView& again = Open();
+    EXPECT_EQ(again.offerList.front()->OfferData->order, 2);
+}
+
+TEST_F(RollingOffer, ClaimingMovesTheTrailUpAndTheLastGroupsLastGiftStartsTheCoolDown) {
+    Begin();
+    RollingOfferView& view = Open();
+    const size_t listed = view.offerList.size();
+    game.Tap(Claim(view, 0));
+    game.RunUntil([&] { return view.IsCloseEnable() && view.offerList.front()->IsUnlock(); }, 5);
+    EXPECT_EQ(view.offerList.size(), listed - 1);
+    EXPECT_EQ(view.offerList.front()->OfferData->order, 2);
+    EXPECT_EQ(RectOf(*view.offerList.front())->AnchoredPosition(), view._offerTransforms[0]->AnchoredPosition());
+
+    // The second gift's jewels, and its minutes of speed.
+    const auto second = view.offerList.front()->OfferData;
+    ASSERT_EQ(second->RewardType()[0], ERewardType::Jewel);
+    const int jewels = Game().Wallets().Jewel(), gift = second->RewardValue()[0];
+    game.Tap(Claim(view, 0));
+    game.RunUntil([&] { return view.IsCloseEnable() && view.offerList.front()->IsUnlock(); }, 5);
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + gift);
+    game.Tap("ROLLING_OFFER/Close");
+
+    // Straight to the last gift of all.
+    const int last = Data::GetGroupCount();
+    Manager::SetCurGroup(last);
+    Manager::SetCurOrder(Data::GetGroupMaxOrder(last));
+    RollingOfferView& end = Open();
+    ASSERT_EQ(end.offerList.size(), 1u);
+    ASSERT_FALSE(end.offerList.front()->IsPaid());
+    game.Tap(Claim(end, 0));
+    game.RunUntil([] { return !Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER); }, 5);
+    EXPECT_FALSE(ButtonShows());
+    EXPECT_EQ(Position(), std::pair(1, 1));
+
+    // The cool-down is UTC: east of Greenwich it is not cut short.
+    game.Clock().SetUtcOffsetSeconds(static_cast<int>(9 * HOUR));
+    game.Relaunch(30 * MINUTE);
+    game.RunFor(3);
+    EXPECT_FALSE(ButtonShows());
+    game.Relaunch(61 * MINUTE);
+    AwaitButton();
+    EXPECT_EQ(Position(), std::pair(1, 1));
+}
+
+TEST_F(RollingOffer, APeriodThatEndsWhileTheGameIsClosedGivesWayToAFreshOne) {
+    Begin();
+    RollingOfferView& view = Open();
+    game.Tap(Claim(view, 0));
+    game.RunUntil([&] { return view.IsCloseEnable(); }, 5);
+    game.Tap("ROLLING_OFFER/Close");
+    EXPECT_EQ(Position(), std::pair(1, 2));
+
+    // A stored period still running resumes from its date, with the chain as it was.
+    game.Relaunch(HOUR);
+    AwaitButton();
+    EXPECT_EQ(Position(), std::pair(1, 2));
+    EXPECT_EQ(Hud().RollingOffer().button->timeText->Text(), "1d 23h 00m");
+
+    // The clock has passed both dates: unclaimed gifts are lost, and a new period starts the chain again.
+    game.Relaunch(2 * 24 * HOUR);
+    AwaitButton();
+    EXPECT_EQ(Position(), std::pair(1, 1));
+    EXPECT_EQ(Hud().RollingOffer().button->timeText->Text(), "2d 00h 00m");
+}
+
+TEST_F(RollingOffer, TheLengthsOfItsPeriodsComeFromTheRemoteConfiguration) {
+    game.SetRemoteConfig(R"({"AB_RO_ON": 10, "AB_RO_OFF": 0})");
+    Begin();
+    EXPECT_EQ(Hud().RollingOffer().button->timeText->Text(), "0h 10m");
+    // With no cool-down the next period follows at once, from the start of the chain.
+    Manager::SetCurOrder(3);
+    game.RunFor(static_cast<float>(11 * MINUTE));
+    EXPECT_TRUE(ButtonShows());
+    EXPECT_EQ(Position(), std::pair(1, 1));
+}
+
+TEST_F(RollingOffer, PeriodsOfNoLengthNeverStartTheOffer) {
+    game.SetRemoteConfig(R"({"AB_RO_ON": 0, "AB_RO_OFF": 0})");
+    game.Launch(saves::AllBuilt());
+    game.RunFor(5);
+    EXPECT_FALSE(Manager::RollingOfferActive());
+    EXPECT_FALSE(ButtonShows());
+
+    game.SetRemoteConfig(R"({"AB_RO_ACT": 0})");
+    game.Relaunch();
+    game.RunFor(5);
+    EXPECT_FALSE(ButtonShows());
+}
+
+}  // namespace
