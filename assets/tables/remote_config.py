@@ -87,9 +87,18 @@ VALUES = {
     "AB_SE_BGM": 0,
 
     # Real-prize event and social rewards.
-    "RE_USE": 0,
+    "RE_USE": 1,
     "RE_MV": "1.1.0",
     "RB_TC": 500,
+    # The partner's event server, its development twin, the geolocation service, the partner app's gift-card link
+    # (host, token and brand) and the game's share link. The event stays off while the server's address is empty.
+    "RE_HOST": "",
+    "RE_HOST_DEV": "",
+    "RE_GEO_HOST": "",
+    "RE_GIFT_HOST": "",
+    "RE_GIFT_TOKEN": "",
+    "RE_GIFT_BRAND": "",
+    "RE_SHARE": "",
     "SNS_A_ON": 1,
 }
 

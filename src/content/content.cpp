@@ -18,6 +18,7 @@
 #include "content/views/ad_views.h"
 #include "content/views/devtools/devtools_views.h"
 #include "content/views/events/delivery.h"
+#include "content/views/events/real_event.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/notices.h"
@@ -71,6 +72,7 @@ void RegisterContent() {
     RegisterStaffRoomViews();
     RegisterDrawSet();
     RegisterDrawGallery();
+    RegisterRealEventViews();
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();

@@ -116,6 +116,9 @@ void GameManager::StartFeatures() {
                           {this, [](TimeSpan remaining) { Hud().Events().RefreshDeliveryTimer(remaining); }},
                           {this, [this] { Buttons().BeginDeliveryBreak(); }});
     AnalyticsForStageData::Init();
+    // The real-prize event switches itself on, once a run, and then opens as the season asks.
+    StartRoutine(Hooks().CheckEnableRealEvent());
+    StartRoutine(Hooks().CheckActiveRealEvent());
 
     Skins().ChangeSkinEvent.Add(this, [this] { BoostControl().WorkerMoveSpeedChange(); });
     Skins().ChangeSkinEvent.Add(this, [this] { BoostControl().SkinWorkerEmployCheck(); });

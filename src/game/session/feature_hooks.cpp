@@ -1,6 +1,7 @@
 #include "game/session/feature_hooks.h"
 
-#include "features/events/real_event_manager.h"
+#include "features/events/real_event/real_event_manager.h"
+#include "features/events/real_event/web_request.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/skin_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
@@ -70,7 +71,7 @@ Routine FeatureHooks::CheckEnableRealEvent() {
     co_await RealEventManager::CheckEnableRealEvent();
     if (!RealEventManager::IsCheckEnableRealEvent() || !RealEventManager::EnableRealEvent()) co_return;
     co_await WebRequest::RequestCurrentCountry();
-    if (!WebRequest::IsCheckCountryType() || WebRequest::CountryCode() != "US") co_return;
+    if (!WebRequest::IsCheckCountryType() || WebRequest::CountryCode() != ECountryType::US) co_return;
     co_await RealEventManager::CheckMinVersion();
     if (RealEventManager::IsNeedUpdate()) co_return;
     co_await RealEventManager::Init();
@@ -87,7 +88,7 @@ Routine FeatureHooks::OpenOnceChecked(Routine open) {
     co_await WaitUntil(RealEventManager::IsCheckEnableRealEvent);
     if (!RealEventManager::EnableRealEvent()) co_return;
     co_await WaitUntil(WebRequest::IsCheckCountryType);
-    if (WebRequest::CountryCode() != "US") co_return;
+    if (WebRequest::CountryCode() != ECountryType::US) co_return;
     co_await WaitUntil(RealEventManager::IsCheckNeedUpdate);
     if (!RealEventManager::IsNeedUpdate()) _game.StartRoutine(std::move(open));
 }

@@ -6,6 +6,8 @@
 NAMED_ENUM(EQuestConditionType, Unknown, QCN_E_SELL_1 = 1000, QCN_E_SELL_2, QCN_E_SELL_3, QCN_E_PACKAGE_SELL,
            QCN_E_CREATE_TABLE = 1100, QCN_E_PROGRESS = 1200);
 NAMED_ENUM(ERealEventQuestConditionType, Unknown, RE_QCN_SELL_1 = 1000);
+// Where a quest stands: not set up, counting, done, paid, or not yet counting.
+NAMED_ENUM(EQuestState, Unknown, Running, Complete, Rewarded, Waiting);
 NAMED_ENUM(EQuestImageType, Unknown, Zerazo, ZerazoPackage, Coke, Potato, Table, Progress, Hotdog, PineappleJuice,
            Icecream, HawaiiPackage);
 

@@ -24,7 +24,7 @@ using namespace ui;
 namespace {
 
 // The road swings between two lanes, climbing a stretch for each reward.
-constexpr float LANE_X = 92, STRETCH = 290, ROAD_START = 150, ROAD_END_MARGIN = 260, ROAD_WIDTH = 74;
+constexpr float LANE_X = 92, STRETCH = 290, ROAD_START = 430, ROAD_END_MARGIN = 260, ROAD_WIDTH = 74;
 constexpr float BUBBLE_X = 232, BUBBLE_SIZE = 188;
 constexpr float VAN_SIZE = 132;
 constexpr int LEAST_BUBBLES = 8;
@@ -194,7 +194,7 @@ Ref<GameObject> BuildDeliveryView(Ref<Transform> parent) {
     view->_scrollRect = area;
 
     PaveRoad(content, road);
-    Icon(content, "Icon/Shop", 150).Named("Depot").At(Align::Bottom, road.goals.front().x + 150, 90);
+    Icon(content, "Icon/Shop", 150).Named("Depot").At(Align::Bottom, road.goals.front().x + 150, ROAD_START - 60);
     Icon(content, "Icon/Gift", 170).Named("Goal").At(Align::Bottom, road.goals.back().x - 150, road.goals.back().y);
     for (int index = 0; index < bubbles; ++index)
         view->_rewardBubbles.push_back(BuildBubble(content, road.goals[index + 1], index % 2 == 1));

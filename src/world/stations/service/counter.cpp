@@ -1,5 +1,6 @@
 #include "world/stations/service/counter.h"
 
+#include "features/events/real_event/real_event_quests.h"
 #include "features/events/sales_challenge_manager.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/level_table_helper.h"
@@ -127,8 +128,9 @@ Routine Counter::GetFoodPrice(Ref<Customer> customer) {
     Balloons().InActiveCustomerOrder(ZoneIndex(), false);
     ResumePlayer();
     Sale::Charge(customer, *moneyArea);
-    SalesChallengeManager::AddScore(ESalesChallengeScoreGetType::FoodSell, customer.As<CounterCustomer>()->FoodCount(),
-                                    transform);
+    const int sold = customer.As<CounterCustomer>()->FoodCount();
+    SalesChallengeManager::AddScore(ESalesChallengeScoreGetType::FoodSell, sold, transform);
+    RealEventQuestTrigger::EventOccurred(ERealEventQuestConditionType::RE_QCN_SELL_1, sold);
     co_await Sale::Release(customer);
     customer->CheckChair();
 }

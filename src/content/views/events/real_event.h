@@ -1,0 +1,4 @@
+#pragma once
+
+// The real-prize draw's screens and HUD button, and their gallery entries.
+void RegisterRealEventViews();

@@ -1,0 +1,165 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "features/events/real_event/real_event_manager.h"
+#include "features/events/real_event/real_event_quests.h"
+#include "features/events/real_event/real_event_screens.h"
+#include "features/events/real_event/web_request.h"
+#include "real_event_server/stand_in_server.h"
+#include "support/play.h"
+#include "support/saves.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto SEASON = 3min;
+constexpr int TICKETS_TARGET = 3;
+
+template <class View>
+Ref<View> Shown() {
+    for (const Ref<View>& view : FindObjectsOfType<View>())
+        if (view->gameObject->ActiveInHierarchy()) return view;
+    return {};
+}
+
+template <class View>
+bool Showing() {
+    return static_cast<bool>(Shown<View>());
+}
+
+class RealEventPlay : public Play {
+protected:
+    std::optional<StandInServer> server;
+
+    void Begin() {
+        server.emplace(StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .announceDelay = 1min});
+        game.SetRemoteConfig(
+            Format(R"({{"RE_HOST": "{0}", "RE_GEO_HOST": "{0}", "RB_TC": {1}}})", server->Address(), TICKETS_TARGET));
+        game.Launch(saves::AllBuilt().WithWorkers(6));
+        // The season's screen opens by itself at the start.
+        game.RunUntil(Showing<RealEventMainView>, 10);
+    }
+
+    // The season's quest, filled by selling food, and the ticket that it pays.
+    void EarnTheTicket() {
+        game.RunUntil([] { return RealEventManager::RewardTicket() == 1; }, 300);
+        if (!Showing<RealEventMainView>()) game.Tap(Shown<RealEventButtonView>()->BTN_Open);
+        game.RunUntil(Showing<RealEventMainView>, 5);
+        EXPECT_TRUE(Shown<RealEventMainView>()->BTN_Claim->Interactable());
+    }
+
+    void TypeTheAddress(const std::string& email) {
+        game.Tap(Shown<RealEventMainView>()->BTN_Claim);
+        const Ref<RealEventEntryView> entry = Shown<RealEventEntryView>();
+        ASSERT_TRUE(entry);
+        EXPECT_FALSE(entry->BTN_Submit->Interactable());
+        game.Tap(entry->_emailField);
+        game.Type(email);
+        EXPECT_TRUE(entry->BTN_Submit->Interactable());
+    }
+
+    // The server's clock and the game's countdown run to the next season.
+    void RollOver() {
+        server->Advance(SEASON);
+        game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 240);
+    }
+
+    void LookAtTheLastResult() { game.Tap(Shown<RealEventMainView>()->BTN_PrevResult); }
+};
+
+TEST_F(RealEventPlay, ATicketEarnedBySellingEntersTheDrawAndTheNextSeasonShowsTheResult) {
+    Begin();
+    EXPECT_EQ(RealEventManager::CurrentSeasonId(), 0);
+    game.Tap(Shown<RealEventMainView>()->BTN_Close);
+    const Ref<RealEventButtonView> button = Shown<RealEventButtonView>();
+    ASSERT_TRUE(button);
+
+    EarnTheTicket();
+    TypeTheAddress("winner@example.com");
+    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
+    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    EXPECT_TRUE(RealEventManager::IsApply());
+    EXPECT_EQ(RealEventManager::RewardTicket(), 0);
+    EXPECT_EQ(server->Entries(1), std::set<std::string>{"winner@example.com"});
+
+    // Kept over a restart: the button opens the confirmation, not the quest.
+    game.Relaunch();
+    game.RunUntil([] { return RealEventManager::IsInit() && Showing<RealEventButtonView>(); }, 10);
+    EXPECT_FALSE(Shown<RealEventMainView>());
+    game.Tap(Shown<RealEventButtonView>()->BTN_Open);
+    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    game.Tap(Shown<RealEventEntryCompleteView>()->BTN_Close);
+
+    RollOver();
+    EXPECT_FALSE(RealEventManager::IsApply());
+    game.Tap(Shown<RealEventButtonView>()->BTN_Open);
+    game.RunUntil(
+        [] {
+            return Shown<RealEventMainView>() && Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf();
+        },
+        5);
+
+    // Before the announcement the draw is still to come.
+    LookAtTheLastResult();
+    game.RunUntil(Showing<RealEventResultWaitingView>, 5);
+    game.Tap(Shown<RealEventResultWaitingView>()->BTN_Close2);
+
+    server->Advance(2min);
+    server->SetWinner("winner@example.com");
+    LookAtTheLastResult();
+    game.RunUntil(Showing<RealEventResultSuccessView>, 5);
+    EXPECT_TRUE(Shown<RealEventResultSuccessView>()->BTN_Claim->gameObject->ActiveInHierarchy());
+}
+
+TEST_F(RealEventPlay, ADrawThatPassesThePlayerByShowsTheFailure) {
+    Begin();
+    EarnTheTicket();
+    TypeTheAddress("player@example.com");
+    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
+    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    game.Tap(Shown<RealEventEntryCompleteView>()->BTN_Close);
+
+    RollOver();
+    server->Advance(2min);
+    game.Tap(Shown<RealEventButtonView>()->BTN_Open);
+    game.RunUntil(
+        [] {
+            return Shown<RealEventMainView>() && Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf();
+        },
+        5);
+    LookAtTheLastResult();
+    game.RunUntil(Showing<RealEventResultFailView>, 5);
+}
+
+TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
+    Begin();
+    EarnTheTicket();
+    TypeTheAddress("player@example.com");
+    const int port = server->Port();
+    server.reset();
+
+    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
+    game.RunFor(2);
+    EXPECT_TRUE(Shown<RealEventEntryView>());
+    EXPECT_TRUE(game.Shows("cannot be reached"));
+    EXPECT_FALSE(RealEventManager::IsApply());
+    EXPECT_EQ(RealEventManager::RewardTicket(), 1);
+    EXPECT_EQ(RealEventManager::Email(), "player@example.com");
+
+    // Once it is back, the same press enters the draw.
+    server.emplace(StandInServer::Options{.port = port, .seasonLength = SEASON, .seasons = 2});
+    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
+    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    EXPECT_EQ(server->Entries(1), std::set<std::string>{"player@example.com"});
+}
+
+TEST_F(RealEventPlay, WithoutTheServersAddressNothingStartsOrLeavesTheMachine) {
+    game.Launch(saves::AllBuilt());
+    game.RunFor(3);
+    EXPECT_TRUE(RealEventManager::IsCheckEnableRealEvent());
+    EXPECT_FALSE(RealEventManager::EnableRealEvent());
+    EXPECT_FALSE(WebRequest::IsCheckCountryType());
+    EXPECT_FALSE(Shown<RealEventMainView>());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// A stand-in for the partner's draw server and the geolocation service, on the loopback address, so that the
+// real-prize event can be played without them. It runs seasons of a fixed length one after another, takes entries,
+// and announces its draw a while after each season's end.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+class StandInServer {
+public:
+    using Clock = std::chrono::system_clock;
+
+    struct Options {
+        int port = 0;  // 0 takes any free one
+        std::chrono::seconds seasonLength{std::chrono::minutes(10)};
+        int seasons = 3;
+        // After a season's end, until its draw is announced.
+        std::chrono::seconds announceDelay{std::chrono::minutes(1)};
+        std::set<std::string> winners;
+        bool everyoneWins = false;
+        std::string country = "US";
+    };
+
+    explicit StandInServer(Options options);
+    ~StandInServer();
+
+    int Port() const { return _port; }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    // Its clock starts at the first season's start and runs on by itself; tests move it by hand.
+    void Advance(std::chrono::seconds seconds);
+    // The entries of a season, by its number from 1.
+    std::set<std::string> Entries(int round) const;
+    void SetWinner(const std::string& email);
+
+private:
+    Clock::time_point Now() const;
+    int RoundAt(Clock::time_point time) const;
+    Clock::time_point EndOf(int round) const;
+    void Serve();
+
+    Options _options;
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = 0;
+    Clock::time_point _start;
+    Clock::duration _offset{};
+    mutable std::mutex _mutex;
+    std::map<int, std::set<std::string>> _entries;
+};
