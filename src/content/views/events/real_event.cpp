@@ -4,6 +4,7 @@
 #include "content/gallery.h"
 #include "content/views/hud/hud.h"
 #include "content/views/hud/hud_parts.h"
+#include "devtools/prepared_save.h"
 #include "engine/scene/resources.h"
 #include "features/events/real_event/real_event_manager.h"
 #include "features/events/real_event/real_event_screens.h"
@@ -181,9 +182,33 @@ Ref<GameObject> BuildFail(Ref<Transform> parent) {
     return view->gameObject;
 }
 
+// A screen as the player meets it in the first season, with the quest half done.
+void ShowScreen(const char* path) {
+    const Ref<GameObject> screen = Template(path).Build();
+    DontDestroyOnLoad(screen);
+    screen->SetActive(true);
+    if (const Ref<RealEventView> view = screen->GetComponent<RealEventView>()) view->Refresh();
+}
+
+void AddGalleryEntries() {
+    const std::pair<const char*, const char*> screens[] = {
+        {"events/real_event_main", RealEventMain::PATH},
+        {"events/real_event_entry", RealEventPaths::ENTRY},
+        {"events/real_event_entered", RealEventEntryComplete::PATH},
+        {"events/real_event_waiting", RealEventPaths::RESULT_WAITING},
+        {"events/real_event_notice", RealEventPaths::RESULT_NOTICE},
+        {"events/real_event_success", RealEventPaths::RESULT_SUCCESS},
+        {"events/real_event_fail", RealEventPaths::RESULT_FAIL},
+        {"events/real_event_info", RealEventPaths::MAIN_INFO},
+    };
+    for (const auto& [name, path] : screens)
+        Gallery::AddView(name, [path = path](GalleryRun&) { ShowScreen(path); }).InGame(saves::AllBuilt());
+}
+
 }  // namespace
 
 void RegisterRealEventViews() {
+    AddGalleryEntries();
     namespace Paths = RealEventPaths;
     Resources::AddTemplate(RealEventManager::BUTTON_PATH, BuildButton);
     Resources::AddTemplate(RealEventMain::PATH, BuildMain);
