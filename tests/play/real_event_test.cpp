@@ -64,6 +64,22 @@ protected:
         game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 240);
     }
 
+    void Enter() {
+        game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
+        game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    }
+
+    // The HUD button opens the season's screen, which offers the last season's result to one who took part.
+    void OpenWithTheLastResult() {
+        game.Tap(Shown<RealEventButtonView>()->BTN_Open);
+        game.RunUntil(
+            [] {
+                return Showing<RealEventMainView>() &&
+                       Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf();
+            },
+            5);
+    }
+
     void LookAtTheLastResult() { game.Tap(Shown<RealEventMainView>()->BTN_PrevResult); }
 };
 
@@ -76,8 +92,7 @@ TEST_F(RealEventPlay, ATicketEarnedBySellingEntersTheDrawAndTheNextSeasonShowsTh
 
     EarnTheTicket();
     TypeTheAddress("winner@example.com");
-    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
-    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    Enter();
     EXPECT_TRUE(RealEventManager::IsApply());
     EXPECT_EQ(RealEventManager::RewardTicket(), 0);
     EXPECT_EQ(server->Entries(1), std::set<std::string>{"winner@example.com"});
@@ -92,12 +107,7 @@ TEST_F(RealEventPlay, ATicketEarnedBySellingEntersTheDrawAndTheNextSeasonShowsTh
 
     RollOver();
     EXPECT_FALSE(RealEventManager::IsApply());
-    game.Tap(Shown<RealEventButtonView>()->BTN_Open);
-    game.RunUntil(
-        [] {
-            return Shown<RealEventMainView>() && Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf();
-        },
-        5);
+    OpenWithTheLastResult();
 
     // Before the announcement the draw is still to come.
     LookAtTheLastResult();
@@ -115,18 +125,12 @@ TEST_F(RealEventPlay, ADrawThatPassesThePlayerByShowsTheFailure) {
     Begin();
     EarnTheTicket();
     TypeTheAddress("player@example.com");
-    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
-    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    Enter();
     game.Tap(Shown<RealEventEntryCompleteView>()->BTN_Close);
 
     RollOver();
     server->Advance(2min);
-    game.Tap(Shown<RealEventButtonView>()->BTN_Open);
-    game.RunUntil(
-        [] {
-            return Shown<RealEventMainView>() && Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf();
-        },
-        5);
+    OpenWithTheLastResult();
     LookAtTheLastResult();
     game.RunUntil(Showing<RealEventResultFailView>, 5);
 }
@@ -148,8 +152,7 @@ TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
 
     // Once it is back, the same press enters the draw.
     server.emplace(StandInServer::Options{.port = port, .seasonLength = SEASON, .seasons = 2});
-    game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
-    game.RunUntil(Showing<RealEventEntryCompleteView>, 5);
+    Enter();
     EXPECT_EQ(server->Entries(1), std::set<std::string>{"player@example.com"});
 }
 

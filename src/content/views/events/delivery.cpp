@@ -156,7 +156,8 @@ void BuildButtons(Parent screen, DeliveryView& view) {
     view.BTN_AD = view.Bind(ad);
 
     const auto buyAll = Column(block, 4).Named("BuyAll");
-    Label(buyAll, Key("DELIVERY_INAPP_DESC"), CAPTION.Sized(26));
+    // Narrower than the button, so that the bonus tag on its corner leaves it whole.
+    Label(buyAll, Key("DELIVERY_INAPP_DESC"), CAPTION.Sized(26)).Width(220);
     const auto purchase = PushButton(buyAll, "Btn_Green2").Named("Purchase").Size(280, 110);
     view.BTN_Purchase = view.Bind(purchase);
     view.TMP_ProductPrice = Label(purchase, "", NUMBER.Sized(40));
@@ -164,7 +165,7 @@ void BuildButtons(Parent screen, DeliveryView& view) {
     view.RTF_Purchased = purchased;
     const auto waiting = Icon(purchase, "Clock", 56).Named("Waiting");
     view.RTF_Waiting = waiting;
-    const auto bonus = Row(Box(purchase).Size(0, 0).At(Align::TopRight, -10, 4), 0)
+    const auto bonus = Row(Box(purchase).Size(0, 0).At(Align::Right, -4, 28), 0)
                            .Named("Bonus")
                            .On("Pill", RED)
                            .Pad({14, 2, 14, 4})
