@@ -2,6 +2,7 @@
 
 #include "content/gallery.h"
 #include "content/kit/meshes.h"
+#include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
 #include "content/kit/ui.h"
 #include "content/models/people/person.h"
@@ -109,6 +110,7 @@ void AddPlayerPictures() {
 }  // namespace
 
 void RegisterPlayerContent() {
+    AddSprite("Player/FeetRing", [] { return Drawing("feet_ring", palette::WHITE); });
     RegisterItemTemplates();
     RegisterEffects();
     RegisterGuidance();

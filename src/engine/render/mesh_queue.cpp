@@ -46,6 +46,7 @@ void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
     _opaque.clear();
     _outlined.clear();
     _blended.clear();
+    _behind.clear();
 }
 
 void MeshQueue::Add(const MeshRenderer& renderer) {
@@ -72,6 +73,10 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
         } else {
             _opaque.push_back(item);
         }
+        if (renderer.showsThrough && !item.style.blended) {
+            item.style = {.blended = true, .lit = false, .mirrored = item.style.mirrored, .behind = true};
+            _behind.push_back(item);
+        }
     }
 }
 
@@ -96,6 +101,7 @@ void MeshQueue::Finish() {
 
     std::ranges::sort(_blended, std::greater(), &Item::depth);
     for (const Item& item : _blended) AddMerged(item);
+    for (const Item& item : _behind) AddMerged(item);
 }
 
 bool MeshQueue::IsInView(const Bounds& bounds, const Mat4& pose) const {

@@ -17,7 +17,8 @@ struct MeshStyle {
     bool lit = true;
     bool doubleSided = false;
     bool mirrored = false;
-    bool rim = false;  // An outlined mesh once more, pushed outwards.
+    bool rim = false;     // An outlined mesh once more, pushed outwards.
+    bool behind = false;  // Only where something nearer covers it, as a flat see-through silhouette.
     Texture* texture = nullptr;
     const Material* effect = nullptr;  // Set when its named properties matter.
 
@@ -47,7 +48,7 @@ public:
     void Add(const MeshRenderer& renderer);
     void Finish();
 
-    // Opaque ones first, then the see-through ones from far to near.
+    // Opaque ones first, then the see-through ones from far to near, then the silhouettes of what shows through.
     std::span<const Draw> Draws() const { return _draws; }
     std::span<const Instance> Instances() const { return _instances; }
     std::span<const MeshVertex> MergedVertices() const { return _mergedVertices; }
@@ -78,6 +79,7 @@ private:
     std::vector<Item> _opaque;
     std::vector<Item> _outlined;
     std::vector<Item> _blended;
+    std::vector<Item> _behind;
     std::vector<Kind> _kinds;
     std::vector<size_t> _weights;
 

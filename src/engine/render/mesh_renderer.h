@@ -13,6 +13,8 @@ public:
     MeshPtr mesh;
     // One for each submesh; the last serves the rest. With none, the vertex colours are drawn lit.
     std::vector<MaterialPtr> materials;
+    // Shows as a silhouette wherever something nearer to the camera stands in front of it.
+    bool showsThrough = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -161,13 +161,23 @@ void PayArea::Settle() { ScalePad(Vec3(1)); }
 // A visit.
 
 void PayArea::OnTriggerEnter(Collider& other) {
-    if (!IsReactingTo(other) || !AcceptsPlayer()) return;
+    if (!IsPlayer(other)) return;
+    _isVisitSettled = false;
+    if (!CanReact() || !AcceptsPlayer()) return;
     StopRoutine("TriggerEnter");
     StartRoutine("TriggerEnter", TriggerEnter());
 }
 
+void PayArea::OnTriggerStay(Collider& other) {
+    if (_isVisitSettled || enterPlayer || IsRoutineRunning("TriggerEnter") || !IsReactingTo(other)) return;
+    if (AcceptsPlayer()) StartRoutine("TriggerEnter", TriggerEnter());
+}
+
 Routine PayArea::TriggerEnter() {
-    if (_rules.needsWalkIn && Stick().IsClear()) co_return;
+    if (_rules.needsWalkIn && Stick().IsClear()) {
+        _isVisitSettled = true;
+        co_return;
+    }
     if (_rules.claimsPlayer && CurPlayer().isAreaEnter) {
         if (CurPlayer().enterArea == this) co_return;
         co_await WaitWhile([] { return CurPlayer().isAreaEnter; });
@@ -181,6 +191,7 @@ Routine PayArea::TriggerEnter() {
 
 void PayArea::TakePlayer() {
     enterPlayer = true;
+    _isVisitSettled = true;
     if (_rules.claimsPlayer) {
         _claimedPlayer = Game().curPlayer;
         _claimedPlayer->isAreaEnter = true;
@@ -201,6 +212,7 @@ void PayArea::OnPlayerStill() { StartPaying(); }
 
 void PayArea::OnTriggerExit(Collider& other) {
     if (!IsPlayer(other)) return;
+    _isVisitSettled = false;
     StopRoutine("TriggerEnter");
     Settle();
     ReleasePlayer();

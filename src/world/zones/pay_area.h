@@ -53,6 +53,8 @@ public:
     void Reset() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
+    // Takes a player who came while it could not react, as during a camera visit, once it can.
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 protected:
@@ -142,6 +144,8 @@ private:
     float PaidHeight() const;
 
     Ref<Player> _claimedPlayer;
+    // This visit has been taken, or refused, already; the player must step off to begin another.
+    bool _isVisitSettled = false;
     double _createMoneyTimer = 0;
     bool _isPaidOff = false;
 };

@@ -134,6 +134,21 @@ TEST_F(Drawing, MeshesHideEachOtherAndShowOnlyTheirFronts) {
     }
 }
 
+TEST_F(Drawing, AMeshThatShowsThroughIsASilhouetteOnlyWhereSomethingWellInFrontHidesIt) {
+    const Ref<MeshRenderer> hidden = Show(BLUE, {0, 0, 1});
+    hidden->showsThrough = true;
+    Show(RED, {-1, 0, 0});
+    Show(GREEN, {1.5f, 0, 0.8f});
+    Capture();
+
+    const Color silhouetteOnRed{1, 0.577f, 0.484f};
+    EXPECT_TRUE(Shows(45, 50, silhouetteOnRed));
+    EXPECT_TRUE(Shows(35, 50, RED));
+    EXPECT_TRUE(Shows(52, 50, BLUE));
+    // Too near to count as standing in front, as a body's own arm is.
+    EXPECT_TRUE(Shows(58, 50, GREEN));
+}
+
 TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
     MeshData data = Square(Color::WHITE, 2);
     data.submeshStarts = {6};
@@ -142,7 +157,7 @@ TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
                                                Material::Create(BLUE, Shader::Unlit)};
     Capture();
     EXPECT_TRUE(Shows(45, 50, RED));
-    EXPECT_TRUE(Shows(55, 50, BLUE));
+    EXPECT_TRUE(Shows(52, 50, BLUE));
 
     Quality::SetLevel(Quality::LOWEST);
     Capture();

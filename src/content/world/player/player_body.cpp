@@ -1,5 +1,7 @@
 #include "content/kit/meshes.h"
+#include "content/kit/pictures.h"
 #include "content/kit/shapes.h"
+#include "content/kit/sprites.h"
 #include "content/models/gadgets.h"
 #include "content/models/items/items.h"
 #include "content/models/people/person.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/shop/player_skin.h"
 #include "world/player/player.h"
@@ -50,6 +53,21 @@ void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
                                                      AddHiddenProp(rides, "Duck", MeshOf(RideDuckModel, YELLOW))};
 }
 
+// Where the feet are, drawn over floors and pads: with the camera's pitch, a body standing just beyond a pad covers
+// its middle, and only this tells whether the player stands on it.
+void AddFeetRing(const Ref<Transform>& parent) {
+    constexpr float LIFT = 0.06f, SIZE = 1.05f;
+    // Over the pads' faces, under the signs and balloons.
+    constexpr int SORTING_ORDER = -6;
+    const Ref<Transform> flat = AddAnchor(parent, "FeetRing", {0, LIFT, 0});
+    flat->SetLocalEulerAngles({90, 0, 0});
+    const auto ring = flat->gameObject->AddComponent<SpriteRenderer>();
+    ring->sprite = NamedSprite("Player/FeetRing");
+    ring->size = Vec2(SIZE);
+    ring->color = {1, 1, 1, 0.9f};
+    ring->sortingOrder = SORTING_ORDER;
+}
+
 void AddEffects(Player& player) {
     const Ref<Transform> feet = AddAnchor(player.transform, "Feet", {0, 0.18f, -0.2f});
     player.footFx1 = AddParticleBalloon(feet, ParticleType::FootEffect1);
@@ -77,6 +95,9 @@ Ref<Player> BuildPlayer(Ref<Transform> parent) {
     body->catchesRays = false;
 
     const PersonParts person = AddPerson(object->transform, wardrobe::PlayerSkin(0));
+    for (const Ref<MeshRenderer>& part : person.root->gameObject->GetComponentsInChildren<MeshRenderer>(true))
+        part->showsThrough = true;
+    AddFeetRing(object->transform);
     player->thisAnimator = person.animator;
     player->modelTransform = person.root;
     player->playerSkin = object->AddComponent<PlayerSkin>();

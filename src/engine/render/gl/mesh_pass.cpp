@@ -14,6 +14,10 @@ enum Attribute : unsigned { POSITION, NORMAL, COLOR, UV, ROW_X, ROW_Y, ROW_Z, TI
 
 // Outline widths are given for a screen this high.
 constexpr float REFERENCE_HEIGHT = 1280;
+// What shows of a mesh behind another: light enough to read on any floor or wall, see-through enough to leave them.
+constexpr Color SILHOUETTE{1, 0.93f, 0.78f, 0.62f};
+// A silhouette shows only behind what is at least this much nearer, so that a body's own limbs never show through it.
+constexpr float SILHOUETTE_MARGIN = 0.5f;
 
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
@@ -28,6 +32,8 @@ uniform mat4 uViewProjection;
 uniform vec4 uToSun, uSun, uSky, uGround;
 uniform vec4 uRimWidth, uRimColor;
 uniform float uOpaque, uAdditive;
+uniform vec4 uSilhouette;
+uniform float uSilhouetteLift;
 out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUv;
@@ -36,6 +42,7 @@ out vec2 vUv;
 void main() {
     vec4 local = vec4(aPosition, 1.0);
     gl_Position = uViewProjection * vec4(dot(aRowX, local), dot(aRowY, local), dot(aRowZ, local), 1.0);
+    gl_Position.z -= uSilhouetteLift * gl_Position.w;
 
     // The cofactors keep normals upright on stretched meshes.
     vec3 yz = cross(aRowY.xyz, aRowZ.xyz);
@@ -55,6 +62,7 @@ void main() {
         color = uRimColor;
     }
 #endif
+    if (uSilhouette.a > 0.0) color = uSilhouette;
     color.a = max(color.a, uOpaque);
     vColor = vec4(color.rgb * color.a, color.a * (1.0 - uAdditive));
 }
@@ -128,6 +136,11 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uOpaque", style.blended ? 0.f : 1.f);
     program.Set("uAdditive", style.additive ? 1.f : 0.f);
+    program.Set("uSilhouette", style.behind ? SILHOUETTE : Color(0, 0, 0, 0));
+    // In an orthographic view, depth grows evenly with the distance along the view.
+    const Mat4& toClip = view.viewProjection;
+    const float depthPerUnit = glm::length(Vec3(toClip[0][2], toClip[1][2], toClip[2][2]));
+    program.Set("uSilhouetteLift", style.behind ? SILHOUETTE_MARGIN * depthPerUnit : 0.f);
     SetLighting(program, view, style.lit);
     if (!isPlain) {
         _cache.Bind(style.texture);
@@ -140,6 +153,7 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     SetCapability(GL_CULL_FACE, !style.doubleSided);
     SetCapability(GL_BLEND, style.blended);
     glDepthMask(!style.blended && !style.rim);
+    glDepthFunc(style.behind ? GL_GREATER : GL_LEQUAL);
 }
 
 void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {

@@ -1,5 +1,6 @@
 #include "world/player/guide/guide_arrow.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
@@ -17,6 +18,11 @@ const Vec3 ARROW_UI_POSITION{0, 80, 0};
 constexpr float REST_HEIGHT = 5, GREEN_REST_HEIGHT = 5.9f;
 constexpr float BOB_HEIGHT = 1, BOB_SECONDS = 0.5f;
 constexpr float NEAR_DISTANCE = 5;
+// The arrow's model hangs this far below its origin, and is this wide and tall, in the camera's plane.
+constexpr float ARROW_TIP_DROP = 2.07f, ARROW_HALF_WIDTH = 0.66f, ARROW_LENGTH = 1.44f;
+// The player's height with their hat, half their width, and the gap that is left above the hat.
+constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f;
+constexpr float LIFT_SPEED = 10;
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
@@ -36,6 +42,8 @@ void GuideArrow::SetArrow(int index) {
 
 void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _isGuide = isGuide;
+    _offsetPosition = offsetPosition;
+    _lift = 0;
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
     gameObject->SetActive(true);
 }
@@ -54,6 +62,7 @@ void GuideArrow::OnDisable() {
 }
 
 void GuideArrow::LateUpdate() {
+    ClearThePlayer();
     const bool isShown = NeedsPointer();
     _guideArrowUI->gameObject->SetActive(isShown);
     if (!isShown) return;
@@ -68,4 +77,24 @@ bool GuideArrow::NeedsPointer() const {
     const Vec3 target = transform->Position();
     if (IsInView(target) && Distance(target, CurPlayer().transform->Position()) < NEAR_DISTANCE) return false;
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
+}
+
+void GuideArrow::ClearThePlayer() {
+    const float lift = LiftToClearThePlayer();
+    _lift = lift > _lift ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
+    modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift);
+}
+
+// In the camera's plane: across the screen, and up it, where height counts for less than depth by the pitch.
+float GuideArrow::LiftToClearThePlayer() const {
+    if (!Game().curPlayer || !Singletons::followCamera()) return 0;
+    const Transform& view = *GameCamera().camera->transform;
+    const auto across = [&](Vec3 point) { return glm::dot(point, view.Right()); };
+    const auto up = [&](Vec3 point) { return glm::dot(point, view.Up()); };
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Vec3 origin = modelTransform->Position() - Vec::UP * _lift;
+    if (std::abs(across(origin) - across(feet)) > ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH) return 0;
+    const float tip = up(origin) - ARROW_TIP_DROP, hat = up(feet + Vec::UP * PLAYER_HEIGHT);
+    if (tip + ARROW_LENGTH < up(feet) || tip > hat + CLEARANCE) return 0;
+    return (hat + CLEARANCE - tip) / glm::dot(Vec::UP, view.Up());
 }

@@ -35,9 +35,13 @@ public:
 
 private:
     bool NeedsPointer() const;
+    // Lifts the arrow clear of the player while they stand in front of its target, so that it never hides them.
+    void ClearThePlayer();
+    float LiftToClearThePlayer() const;
 
     Ref<GuideArrowUI> _guideArrowUI;
-    Vec3 _modelInitPosition{0};
+    Vec3 _modelInitPosition{0}, _offsetPosition{0};
+    float _lift = 0;
     ArrowColor _arrowColor = ArrowColor::Pink;
     bool _isGuide = true;
     Tween _tween;
