@@ -5,7 +5,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 pkg_check_modules(ENGINE_LIBS REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 openal freetype2 harfbuzz icu-uc fontconfig libcurl zlib)
+    sdl2 SDL2_image x11 glesv2 openal freetype2 harfbuzz icu-uc fontconfig libcurl zlib)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/gl_context.h"
+#include "engine/render/lost_window.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen.h"
 
@@ -50,6 +51,7 @@ Window::Window(const std::string& title, int width, int height)
     : _context(GlContext::OpenWindow(title, width, height)) {
     SDL_SetWindowMinimumSize(_context->Handle(), MIN_SIDE, MIN_SIDE);
     SDL_GL_SetSwapInterval(0);
+    LostWindow::Watch(_context->Handle());
 }
 
 Window::~Window() = default;
@@ -71,6 +73,8 @@ void Window::Play(Runtime& runtime) {
     _frameDue = Clock::now();
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, runtime);
+        // As though it had been closed, so that the game saves on its way out.
+        if (LostWindow::IsLost()) runtime.RequestQuit();
         if (runtime.IsQuitRequested()) break;
         runtime.Step();
         FollowSettings();

@@ -61,4 +61,20 @@ TEST(RealWindow, ResizeDragAndKeyReachTheSceneAndASignalQuitsThroughTheHooks) {
     EXPECT_TRUE(seen.quit);
 }
 
+// As xdotool's windowclose does, with no window manager to ask the game first.
+TEST(RealWindow, AWindowThatAnotherProgramDestroysQuitsThroughTheHooks) {
+    const VirtualDisplay display;
+    LogWatch log;
+    Window window("Window under test", 300, 400);
+    Runtime runtime({.logOutput = log.Sink()});
+    window.ReportToScreen();
+    Seen seen;
+    GameObject::Create("Witness")->AddComponent<Witness>(seen);
+
+    const ChildProcess closer({"sh", "-ec", "xdotool search --sync --name 'Window under test' windowclose"});
+    window.Play(runtime);
+
+    EXPECT_TRUE(seen.quit);
+}
+
 }  // namespace
