@@ -1,7 +1,5 @@
 #include "engine/render/lost_window.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <atomic>
@@ -18,10 +16,7 @@ int OnError(Display* /*display*/, XErrorEvent* error) {
 
 }  // namespace
 
-void LostWindow::Watch(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) XSetErrorHandler(OnError);
-}
+// Harmless where the display is not X's: Xlib then reports nothing.
+void LostWindow::Watch() { XSetErrorHandler(OnError); }
 
 bool LostWindow::IsLost() { return lost; }

@@ -51,7 +51,6 @@ Window::Window(const std::string& title, int width, int height)
     : _context(GlContext::OpenWindow(title, width, height)) {
     SDL_SetWindowMinimumSize(_context->Handle(), MIN_SIDE, MIN_SIDE);
     SDL_GL_SetSwapInterval(0);
-    LostWindow::Watch(_context->Handle());
 }
 
 Window::~Window() = default;

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "engine/render/lost_window.h"
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw GraphicsUnavailable(what + " (" + SDL_GetError() + ")"); }
@@ -43,6 +45,7 @@ std::unique_ptr<GlContext> GlContext::OpenWindow(const std::string& title, int w
     if (!NamesADisplay()) throw GraphicsUnavailable(NO_DISPLAY);
     // Trying Wayland where only X was named would add its own complaints to the one line.
     if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    LostWindow::Watch();
     // SDL's reason says which display or driver would not open.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NO_DISPLAY);
     if (FellBackOnInvisibleDriver()) throw GraphicsUnavailable(NO_DISPLAY);
