@@ -27,6 +27,7 @@
 #include "content/views/social/social_views.h"
 #include "content/views/staff/draw_set.h"
 #include "content/views/staff/staff_room_views.h"
+#include "content/views/staff/staff_views.h"
 #include "content/views/store_sheet.h"
 #include "content/views/widgets.h"
 #include "content/world/ad_objects.h"
@@ -64,6 +65,8 @@ void RegisterContent() {
     RegisterCustomerGallery();
     RegisterPhoneOrderContent();
     RegisterWorkerGallery();
+    RegisterStaffBodies();
+    RegisterStaffViews();
     RegisterZoneContent();
     RegisterPlayerContent();
     RegisterAdObjects();

@@ -46,6 +46,8 @@ constexpr TintedDrawing ICONS[] = {
     {"MaCafe", "shop", RED},
     {"Icon/Speed", "bolt", YELLOW},
     {"Icon/Up", "arrow_up", LIME},
+    {"Arrow_Left", "arrow_left", WHITE},
+    {"Arrow_Right", "arrow_right", WHITE},
     {"Icon/Swap", "swap", YELLOW},
     {"Icon/Plus", "plus", LIME},
     {"Icon/Check", "check", LIME},

@@ -8,11 +8,15 @@
 #include "content/models/people/wardrobe.h"
 #include "content/world/guest_kit.h"
 #include "content/world/player.h"
+#include "content/world/pools.h"
 #include "devtools/prepared_save.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/resources.h"
+#include "features/staff/collection/staff_skin.h"
+#include "features/staff/staff.h"
 #include "game/stage/stage.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -112,15 +116,14 @@ void ShowRobotParked(GalleryRun& run) {
     run.RunFor(1.5f);
 }
 
-}  // namespace
-
-Ref<Worker> BuildWorker(const Ref<Transform>& parent, int stageId, int person) {
-    const Ref<GameObject> object = GameObject::Create("Worker", parent);
+template <class Body>
+Ref<Body> BuildCrewMember(const Ref<Transform>& parent, std::string name, const PersonLook& look, PersonParts& body) {
+    const Ref<GameObject> object = GameObject::Create(std::move(name), parent);
     object->SetActive(false);
-    const Ref<Worker> worker = object->AddComponent<Worker>();
+    const Ref<Body> worker = object->AddComponent<Body>();
     AddLegs(*worker, PERSON_HEIGHT);
 
-    const PersonParts body = AddPerson(object->transform, wardrobe::Worker(ThemeOf(stageId), 0, person));
+    body = AddPerson(object->transform, look);
     worker->thisAnimator = body.animator;
     worker->modelTransform = body.root;
     worker->itemParent = body.carryAnchor;
@@ -129,8 +132,17 @@ Ref<Worker> BuildWorker(const Ref<Transform>& parent, int stageId, int person) {
     worker->capacityBoostObject.boostObject = {Hidden(AddModel(body.back, "Backpack", MeshOf(BackpackModel, ORANGE)))};
 
     worker->sleepBalloon = AddIconBubble(object->transform, "Sleep", "Icon/Sleep", {0, PERSON_HEIGHT + 0.4f, 0}, 0.7f);
-    worker->sleepBalloon->AddComponent<ParticleBalloon>()->type = ParticleType::SleepEffect;
+    worker->sleepBalloon->template AddComponent<ParticleBalloon>()->type = ParticleType::SleepEffect;
+    return worker;
+}
 
+}  // namespace
+
+Ref<Worker> BuildWorker(const Ref<Transform>& parent, int stageId, int person) {
+    PersonParts body;
+    const Ref<Worker> worker =
+        BuildCrewMember<Worker>(parent, "Worker", wardrobe::Worker(ThemeOf(stageId), 0, person), body);
+    const Ref<GameObject> object = worker->gameObject;
     const Ref<WorkerSkin> skin = object->AddComponent<WorkerSkin>();
     skin->meshRenderer = body.outfit;
     skin->hatMeshRenderer = body.hat;
@@ -171,6 +183,23 @@ Ref<Cleaner> BuildCleaner(const Ref<Transform>& parent) {
     robot->itemParent = AddAnchor(robot->transform, "Intake", {0, -0.3f, -0.3f});
     robot->garbage = Hidden(AddModel(robot->transform, "Sack", MeshOf(RubbishSack), {0, 0.52f, -0.44f}));
     return robot;
+}
+
+Ref<Staff> BuildStaff(const Ref<Transform>& parent) {
+    PersonParts body;
+    const Ref<Staff> staff = BuildCrewMember<Staff>(parent, "Staff", wardrobe::Staff(1, 0), body);
+    const Ref<StaffSkin> skin = staff->gameObject->AddComponent<StaffSkin>();
+    skin->meshRenderer = body.outfit;
+    skin->hatMeshRenderer = body.hat;
+    staff->staffSkin = skin;
+    staff->helloBalloon = AddIconBubble(staff->transform, "Hello", "Icon/Smile", {0, PERSON_HEIGHT + 0.4f, 0}, 0.7f);
+    staff->helloBalloon->SetActive(false);
+    return staff;
+}
+
+void RegisterStaffBodies() {
+    Resources::AddTemplate(PoolPath(PoolFamily::Staff),
+                           [](Ref<Transform> parent) { return BuildStaff(parent)->gameObject; });
 }
 
 void RegisterWorkerGallery() {

@@ -117,6 +117,8 @@ void AddBodyStates(AnimatorGraph& graph) {
     graph.State("Idle", Idle());
     graph.State("Walk", Stride(0.8f, 28, 2));
     graph.State("Hi", Clip(1.3f).With(Wave())).Then("Idle");
+    // A little shimmy on the spot.
+    graph.State("Shake", Clip(1.2f).Swing("Body", {0, 0, 8}, {}, 3).Swing("Head", {0, 0, 12}, {}, 3)).Then("Idle");
     graph.State("Lookaround", Clip(2).Turn("Head", {{0, 0}, {0.25f, Vec3{0, 50, 0}}, {0.7f, Vec3{0, -50, 0}}, {1, 0}}))
         .Then("Idle");
     graph.State("Pose", Loop(2)

@@ -5,6 +5,7 @@
 #include "content/views/progression.h"
 #include "content/views/social/social_views.h"
 #include "content/views/staff/staff_room_views.h"
+#include "content/views/staff/staff_views.h"
 #include "content/views/widgets.h"
 #include "content/world/phone_orders.h"
 #include "game/flow/goal_focus.h"
@@ -41,6 +42,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddDeliveryButton(hud);
     AddOfferViews(hud);
     AddRollingOfferView(hud);
+    AddStaffViews(hud);
     if (BuildSetting::IS_DEV) AddDeveloperPanel(hud);
     AddStaffRoom(hud);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/assets.h"
@@ -89,7 +91,18 @@ public:
     Ref<Button> _btnSlotPopupClose, _btnCost, _btnRv, _btnJewel;
     Ref<Image> _imgCost, _imgMoeny;
 
-    LINKS(_scrStaff, _lytStaffContent, _btnClose, _btnDraw, _staffInfo, _staffEquip, _slotPopup, _staffCamera)
+    LINKS(_scrStaff, _lytStaffContent, _btnClose, _btnDraw, _staffInfo, _staffEquip, _slotPopup, _staffCamera,
+          _imgStaffRoom, cardTemplate)
+
+    // The card that the grid is filled with.
+    std::string cardTemplate;
+    static constexpr float TAP_SLOP = 30;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void LateUpdate() override;
 
     int SelectedStageId() const { return selectedStageId; }
     const Ref<GameObject>& ObjDrawButtonReddot() const { return _objDrawButtonReddot; }
@@ -137,9 +150,44 @@ public:
     void SlotRvJob(int slotIndex);
 
 private:
-    std::vector<Ref<StaffForm>> _cards;
+    void OnButton(const Ref<Button>& button);
+    void OnScreenUpdate();
+    void StageSet();
+    void StaffListSet(bool first);
+    void TotalAbilitySet(bool first);
+    void StageChange(bool allChange);
+    void AfterStageSwitch(int stageId);
+    void SetMoneyCounter();
+    void OnUnequipSlot(const Ref<StaffForm>& card);
+    void CancelSlotChoice();
+    void StaffEquipWait(bool wait, const StaffInst* staff);
+    void Place(int slotIndex, const Ref<StaffForm>& card);
+    void AfterPlacement();
+    void UnlockSlot(int slotIndex);
+    void HandleSwipes();
+    void HandleSlotTaps();
+    std::optional<int> SlotUnderPointer() const;
+    void PoseSlots();
+    void DressSlots();
+    void GrowIn(const Ref<Transform>& target);
+    void ShrinkAway(const Ref<Transform>& target);
+    Ref<StaffForm> CardOf(int staffId) const;
+    Routine StageChangeCo(bool allChange);
+    Routine CoDance();
+    Routine CoStaffDance(Ref<Animator> animator);
+    Routine CoNewStaffDance(Ref<Animator> animator);
+    Routine CoSelectedStaffDance();
+    Routine EquipStaffWaitCo(std::shared_ptr<StaffInst> staff);
+    void ShowMarker(const Ref<TextLabel>& marker, float value, bool isDecimal);
+
+    std::vector<Ref<StaffForm>> _cards, _pool;
     Ref<StaffForm> selectedStaffForm;
     std::vector<int> _newStaffList, _infoNewStaffList;
     int selectedStageId = -1, selectedSlotIndex = -1, selectedRVSlotIndex = -1;
-    bool block_rv = false, _equipWait = false;
+    bool block_rv = false, _equipWait = false, _isSwipe = false;
+    std::optional<int> _clickedSlot;
+    Vec2 _mousePosition{0};
+    float _deltaMousePositionX = 0, _deltaDistance = 144, _deltaCheckDistance = 14.4f, _resolutionRate = 1;
+    float _prevTotalSpeed = 0;
+    int _prevTotalCapacity = 0, _prevTotalIncome = 0;
 };
