@@ -86,23 +86,24 @@ Ref<CamObject> AddCamera(const Ref<Transform>& set) {
 
     // Down to the file, back to the door, in closer for a legend, and out over the line-up.
     AnimatorGraph graph;
-    const Vec3 file{0, -1.7f, 3.4f}, fileTurn{9, 0, 0}, door{0, -2.2f, 6.4f}, legend{0, -2.6f, 8.2f};
+    const Vec3 file{0, -1.7f, 3.4f}, fileTurn{9, 0, 0}, door{0, -1.8f, 3.6f}, legend{0, -2.1f, 5.0f};
     graph.State("Wide");
     graph.State("ToFile", Clip(0.9f).Move("Eye", {{0, {}}, {1, file}}).Turn("Eye", {{0, {}}, {1, fileTurn}}))
         .Then("AtFile");
-    graph.State("AtFile", Clip(2).Move("Eye", {{0, file}}).Turn("Eye", {{0, fileTurn}}));
+    graph.State("AtFile", Clip(2).Looping().Move("Eye", {{0, file}}).Turn("Eye", {{0, fileTurn}}));
     const Vec3 doorTurn{-6, 0, 0};
     graph.State("ToDoor", Clip(0.7f).Move("Eye", {{0, file}, {1, door}}).Turn("Eye", {{0, fileTurn}, {1, doorTurn}}))
         .Then("AtDoor");
-    graph.State("AtDoor", Clip(1).Move("Eye", {{0, door}}).Turn("Eye", {{0, doorTurn}}));
+    graph.State("AtDoor", Clip(1).Looping().Move("Eye", {{0, door}}).Turn("Eye", {{0, doorTurn}}));
     graph.State("ToLegend", Clip(0.6f).Move("Eye", {{0, door}, {1, legend}}).Turn("Eye", {{0, doorTurn}}))
         .Then("AtLegend");
-    graph.State("AtLegend", Clip(1).Move("Eye", {{0, legend}}).Turn("Eye", {{0, doorTurn}}));
+    graph.State("AtLegend", Clip(1).Looping().Move("Eye", {{0, legend}}).Turn("Eye", {{0, doorTurn}}));
     graph.State("Again", Clip(0.5f).Move("Eye", {{0, legend}, {1, door}}).Turn("Eye", {{0, doorTurn}})).Then("AtDoor");
     graph.State("Lineup", Clip(0.8f).Move("Eye", {{0, door}, {1, {}}}).Turn("Eye", {{0, doorTurn}, {1, {}}}));
     graph.FromAny("Wide").On("Init").Fade(0);
-    graph.FromAny("ToFile").On("First");
-    graph.FromAny("AtFile").On("Second");
+    // A skip settles the rig; a late step of the file cannot take it back there.
+    graph.Go("Wide", "ToFile").On("First");
+    graph.Go("ToFile", "AtFile").On("Second");
     graph.FromAny("ToLegend").On("Third").If("Grade", 1);
     graph.FromAny("Again").On("Third").If("IsSecondDraw");
     graph.FromAny("ToDoor").On("Third");
@@ -153,15 +154,15 @@ Ref<FileObject> AddFile(const Ref<Transform>& set) {
             "Open",
             Clip(1.4f).Move("Folder", {{0, raised}}).With(Clip(1.4f).With(fan)).Move("Body", {{0.55f, {}}, {1, sunk}}))
         .Then("Gone");
-    graph.State("Gone", Clip(1).Move("Body", {{0, sunk}}).Hide("Folder"));
-    graph.State("Away", Clip(1).Move("Body", {{0, sunk}}).Hide("Folder"));
+    graph.State("Gone", Clip(1).Looping().Move("Body", {{0, sunk}}).Hide("Folder"));
+    graph.State("Away", Clip(1).Looping().Move("Body", {{0, sunk}}).Hide("Folder"));
     graph.FromAny("Lying").On("Init").Fade(0);
-    graph.FromAny("Rise").On("First");
-    graph.FromAny("Waiting").On("Second");
+    graph.Go("Lying", "Rise").On("First");
+    graph.Go("Rise", "Waiting").On("Second");
     graph.FromAny("Open").On("Third");
     graph.FromAny("Away").On("Fourth");
     graph.FromAny("Gone").On("Skip").Fade(0);
-    file->animator = Animate(folder, std::move(graph));
+    file->animator = Animate(lectern, std::move(graph));
     return file;
 }
 
@@ -179,7 +180,7 @@ Ref<DoorObject> AddDoor(const Ref<Transform>& set) {
     AddModel(glow, "Light", MeshOf(+[] { return Plate(2.1f, 2.2f, Color::Hex(0xFFF2C4), 0.1f, 0.01f); }));
     glow->gameObject->SetActive(false);
 
-    // The leaves swing outwards; a legend's door glows and throws confetti as it opens.
+    // The leaves swing outwards, and stay so while "Open" holds; a legend's door glows and throws confetti as it opens.
     const auto swing = [](float from, float to) {
         return Clip(0.45f)
             .Turn("LeafL", {{0, Vec3{0, -from, 0}}, {1, Vec3{0, -to, 0}, Ease::OutBack}})
@@ -210,7 +211,7 @@ Ref<CarpetObject> AddCarpet(const Ref<Transform>& set) {
     object->legendMesh = roll(CARPET_LEGEND);
 
     AnimatorGraph graph;
-    graph.State("Rolled", Clip(1).Scale("Runner", {{0, Vec3{1, 1, 0.01f}}}).Hide("Runner"));
+    graph.State("Rolled", Clip(1).Looping().Scale("Runner", {{0, Vec3{1, 1, 0.01f}}}).Hide("Runner"));
     graph.State("Unroll", Clip(0.5f).Scale("Runner", {{0, Vec3{1, 1, 0.01f}}, {1, Vec3(1)}}).Signal(1, "OnOpen"))
         .Then("Laid");
     graph.State("Laid");
@@ -260,7 +261,7 @@ Ref<LightObject> AddLights(const Ref<Transform>& set) {
     AddModel(spot, "Pool", MeshOf(+[] { return Disc(1.9f, Color::Hex(0xFFF7DA), 28); }));
 
     AnimatorGraph graph;
-    graph.State("Dim", Clip(1).Hide("Beam").Hide("Spot"));
+    graph.State("Dim", Clip(1).Looping().Hide("Beam").Hide("Spot"));
     graph.State("On", Clip(0.4f).Scale("Spot", {{0, 0.1f}, {1, 1, Ease::OutBack}}));
     graph.FromAny("Dim").On("Init").Fade(0);
     graph.FromAny("On").On("Third");

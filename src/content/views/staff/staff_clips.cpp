@@ -73,7 +73,9 @@ AnimatorGraph DrawActorGraph() {
     graph.State("Walk", Stride(0.6f, 32));
     graph.State("ShortPose", Pose()).While("ShortPose");
     // Where each arrives: the main staff strikes a pose, the others wave; a legend shines as it lands.
-    graph.State("MainPose", Clip(1.6f).With(Pose()).Bob("Body", {0, 0.12f, 0}, 2).Signal(0.3f, "OnPlayFx"));
+    graph.State("MainPose", Clip(1.6f).With(Pose()).Bob("Body", {0, 0.12f, 0}, 2).Signal(0.3f, "OnPlayFx"))
+        .Then("Proud");
+    graph.State("Proud", Pose());
     graph.State("SidePose", Loop(1.3f).With(Wave()));
     graph.State("Clap", Clip(1.2f).With(Clap())).Then("SidePose");
 

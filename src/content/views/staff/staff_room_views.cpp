@@ -28,6 +28,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
+#include "features/staff/collection/staff_skin.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_view.h"
 #include "statics/vocabulary/staff_types.h"
@@ -191,6 +192,10 @@ std::shared_ptr<RenderTexture> AddRoom(const Ref<Transform>& parent, StaffRoomVi
         const PersonParts person = AddPerson(place, wardrobe::Staff(1 + seat % 4, seat), "Figure");
         person.root->SetLocalPosition(DESK_SEAT);
         person.animator->SetGraph(AnimatorGraph::Shared(StaffRoomFigureGraph));
+        const Ref<StaffSkin> skin = person.root->gameObject->AddComponent<StaffSkin>();
+        skin->meshRenderer = person.outfit;
+        skin->hatMeshRenderer = person.hat;
+        view.staffSkins.push_back(skin);
         view.staffBodies.push_back(person.root->gameObject);
         view.aniStaffs.push_back(person.animator);
     }

@@ -4,6 +4,7 @@
 #include "features/staff/cinematic/draw_objects.h"
 #include "features/staff/cinematic/staff_for_draw_direction.h"
 #include "features/staff/draw/draw_service.h"
+#include "ui/kit/audio/sound_manager.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ Routine DrawDirectionObjectController::IEnterFlow(Callback<> fileOpenAfterAction
         if (IsHighGrade(grade)) ClapOtherStaff(i);
         co_await WaitUntil([actor] { return actor->IsGoMove(); });
         co_await WaitUntil([actor] { return actor->IsArriveAtGoal(); });
+        // Each arrival a little higher than the one before.
+        Sounds().PlayFXOneShot(SoundId::GetMoney, 1 + ARRIVAL_PITCH_STEP * static_cast<float>(i));
     }
     if (fileObject) fileObject->ExecuteFourthAction(n, EStaffGradeType::None);
     if (camObject) camObject->ExecuteFourthAction(n, EStaffGradeType::None);
@@ -137,6 +140,7 @@ void DrawDirectionObjectController::StopConfetti() {
 }
 
 void DrawDirectionObjectController::OnConfettiEvent() {
+    Sounds().PlayFXOneShot(SoundId::BuildComplete, 1);
     StopConfetti();
     if (confetti) confetti->Play();
     if (confettiExplosion) confettiExplosion->Play();

@@ -48,7 +48,7 @@ public:
     int DrawCount() const { return _drawCount; }
 
 private:
-    static constexpr float SETTLE_TIME = 0.5f;
+    static constexpr float SETTLE_TIME = 0.5f, ARRIVAL_PITCH_STEP = 0.08f;
 
     void SetStaffs();
     Ref<StaffForDrawDirection> ActorOf(int index) const;

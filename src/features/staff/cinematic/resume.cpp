@@ -13,6 +13,7 @@
 #include "game/session/wallet_set.h"
 #include "statics/staff/staff_collection_tables.h"
 #include "statics/storages/staff_skin_storage.h"
+#include "ui/kit/audio/sound_manager.h"
 #include "ui/kit/locale/locale_helper.h"
 
 using Statics::StaffDrawData;
@@ -154,6 +155,7 @@ void ResumeInGameView::SetGaugeAndArrow(float exp, float needExp) {
 void ResumeInGameView::PlayGaugeAnimation() {
     const float need = static_cast<float>(_needExp);
     const float start = static_cast<float>(_exp - _offsetExp);
+    Sounds().PlayFXOneShot(SoundId::GaugeFill, 1);
     const auto full = std::make_shared<bool>(IsFull(start, need));
     Tweens::Value<float>(this, start, static_cast<float>(_exp), GAUGE_TIME, [this, need, full](float value) {
         if (const bool now = IsFull(std::trunc(value), need); now != *full) SetImage(*full = now);

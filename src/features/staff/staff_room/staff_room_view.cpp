@@ -10,6 +10,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/staff/collection/staff_skin.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "features/staff/staff_room/staff_room_manager.h"
@@ -87,6 +88,8 @@ void StaffRoomView::SetUpFigures() {
             body->SetActive(false);
             continue;
         }
+        const auto staff = StaffRoomData::GetStageStaff(Game().StageId(), i);
+        if (staff && i < std::ssize(staffSkins) && staffSkins[i]) staffSkins[i]->ChangeStageSkin(*staff);
         body->SetActive(unlocks[i] == 1);
         if (unlocks[i] == 1) body->transform->SetLocalScale(1);
     }

@@ -15,6 +15,7 @@ class ParticleSystem;
 class ScrollRect;
 class StaffRoomForm;
 class StaffRoomInst;
+class StaffSkin;
 
 // The staff room screen of a main stage: its room, where the hired staff sit and dance, over the list of cards on
 // which they are hired and levelled, the manager at the top. It also sells the stage's manager pack.
@@ -28,7 +29,9 @@ public:
     Ref<Button> btnClose;
     std::vector<Ref<Button>> btnInAppPopup;
     Ref<ParticleSystem> ptcInAppPopupButton;
-    // The room's figures, one per position: the body that shows once the member is hired, and its animator.
+    // The room's figures, one per position: what dresses it, the body that shows once the member is hired, and its
+    // animator.
+    std::vector<Ref<StaffSkin>> staffSkins;
     std::vector<Ref<GameObject>> staffBodies;
     std::vector<Ref<Animator>> aniStaffs;
     LINKS(cardTemplate, scrStaff, lytStaffContent, btnClose, btnInAppPopup)
