@@ -60,21 +60,49 @@ void Drawing(benchmark::State& state) {
 }
 BENCHMARK(Drawing)->Iterations(1);
 
+// The simulation's cost against the number of people and cars: each run has so many times the busiest stage's guests,
+// crew and spawning, and reports how many there were. The cost must grow no faster than they do.
+void Crowds(benchmark::State& state) {
+    constexpr int CROWDS[] = {1, 2, 4, 8, 16};
+    constexpr double ENOUGH = 8;
+    for ([[maybe_unused]] const auto iteration : state) {
+        double basePeople = 0, baseCost = 0, worstGrowth = 0, costAtEnough = 0;
+        for (const int crowd : CROWDS) {
+            const Figures figures = RunInChild("crowd", {std::to_string(crowd)});
+            Publish(state, figures);
+            const std::string name = "crowd_" + std::to_string(crowd) + "x_";
+            const double people = figures.at(name + "people") + figures.at(name + "cars");
+            const double cost = figures.at(name + "sim_ms");
+            if (crowd == 1) basePeople = people, baseCost = cost;
+            const double reached = people / basePeople;
+            state.counters[name + "reached"] = reached;
+            // Per person and car, against the busiest stage as it ships.
+            worstGrowth = std::max(worstGrowth, (cost / people) / (baseCost / basePeople));
+            if (reached >= ENOUGH && costAtEnough == 0) costAtEnough = figures.at(name + "sim_ms_p99");
+        }
+        state.counters["crowd_cost_growth"] = worstGrowth;
+        state.counters["crowd_8x_sim_ms_p99"] = costAtEnough;
+    }
+}
+BENCHMARK(Crowds)->Iterations(1);
+
 // From a game saved on the busiest stage; the middle of a few starts.
 void StartUp(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const TempFolder folder;
         const std::filesystem::path saved = folder.Path() / "saved";
         RunInChild("prepare", {saved.string()});
-        std::vector<double> firstFrames, controls;
+        std::vector<double> firstFrames, controls, residents;
         for (int start = 0; start < STARTS; ++start) {
             const std::filesystem::path copy = folder.Path() / std::to_string(start);
             std::filesystem::copy(saved, copy, std::filesystem::copy_options::recursive);
             const Figures figures = RunInChild("start", {copy.string()}, SOFTWARE_DRAWING);
             firstFrames.push_back(figures.at("first_frame_at"));
+            residents.push_back(figures.at("first_frame_resident_mb"));
             controls.push_back(figures.at("control_at") / 1000);
         }
         state.counters["first_frame_ms"] = Median(firstFrames);
+        state.counters["first_frame_resident_mb"] = Median(residents);
         state.counters["start_to_control_s"] = Median(controls);
     }
 }

@@ -6,19 +6,25 @@
 #include "app/loading/loader.h"
 #include "child_run.h"
 #include "content/launch.h"
+#include "content/world/workers.h"
 #include "engine/audio/audio.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scenes.h"
 #include "game/game_manager.h"
+#include "game/session/upgrade_levels.h"
 #include "game/singletons.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_switcher.h"
 #include "measure.h"
 #include "platform/app_info.h"
 #include "save/instance_save_data.h"
 #include "support/bot/bot.h"
 #include "support/saves.h"
+#include "world/customers/cars/car.h"
+#include "world/customers/customer.h"
+#include "world/workers/worker.h"
 
 namespace {
 
@@ -144,6 +150,57 @@ void Draw(int level) {
     Report("draw_calls_" + suffix, worst.drawCalls);
     Report("triangles_" + suffix, static_cast<double>(worst.triangles));
     Report("frame_ms_" + suffix, frames.Mean());
+    Report("resident_mb_" + suffix, ResidentMb("VmRSS"));
+    const GpuUsage usage = renderer.Usage();
+    Report("texture_mb_" + suffix, static_cast<double>(usage.textureBytes) / (1 << 20));
+    Report("mesh_mb_" + suffix, static_cast<double>(usage.meshBytes) / (1 << 20));
+}
+
+// The busiest stage with `crowd` times its guests, cars and crew: the same hired workers again, and the spawners' caps
+// raised and their intervals shortened as much. Reports the people and cars on the stage and the simulation's cost.
+void Crowd(int crowd) {
+    constexpr float WARM_UP_SECONDS = 2 * MINUTE, MEASURED_SECONDS = 3 * MINUTE;
+    BusyGame busy;
+    GameDriver& game = busy.game;
+    Stage& stage = *Game().curStage;
+    const auto times = static_cast<float>(crowd);
+    stage.maxCustomerCount *= crowd;
+    stage.maxCarCount *= crowd;
+    stage.maxKioskCustomerCount *= crowd;
+    stage.maxTakeOutTableCustomerCount *= crowd;
+    for (float* interval : {&stage.customerSpawnTime, &stage.carSpawnTime, &stage.kioskCustomerSpawnTime,
+                            &stage.takeOutTableCustomerSpawnTime, &stage.parkingCustomerSpawnTime})
+        *interval /= times;
+    for (int zone = 0; zone < 2; ++zone) {
+        std::vector<Ref<Worker>>& crew = stage.zoneWorkers[zone].workers;
+        const size_t hired = crew.size();
+        for (size_t copy = hired; copy < hired * crowd; ++copy) {
+            const Ref<Worker>& model = crew[copy % hired];
+            const Ref<Worker> worker =
+                crew.emplace_back(BuildWorker(model->transform->Parent(), Game().StageId(), static_cast<int>(copy)));
+            worker->transform->SetPosition(model->transform->Position());
+            worker->thisAgent->SetEnabled(true);
+            worker->gameObject->SetActive(true);
+        }
+        Game().Levels().zoneWorkerCount.at(zone) = static_cast<int>(crew.size());
+    }
+
+    busy.bot->PlayFor(WARM_UP_SECONDS);
+    const auto present = [](auto found) { return static_cast<double>(found.size()); };
+    double people = 0, cars = 0;
+    int samples = 0;
+    const FrameLog frames(game);
+    for (float played = 0; played < MEASURED_SECONDS; played += 10) {
+        busy.bot->PlayFor(10);
+        people += present(FindObjectsOfType<Customer>()) + present(FindObjectsOfType<Worker>());
+        cars += present(FindObjectsOfType<Car>());
+        ++samples;
+    }
+    const std::string name = fmt::format("crowd_{}x_", crowd);
+    Report(name + "people", people / samples);
+    Report(name + "cars", cars / samples);
+    Report(name + "sim_ms", frames.Mean());
+    Report(name + "sim_ms_p99", frames.Quantile(0.99));
 }
 
 // Leaves a game saved on the busiest stage in the folder, as a player who comes back would have it.
@@ -168,6 +225,10 @@ void Start(const fs::path& folder) {
         if (!drawn && PerRun<SceneRenderer>().Stats().drawCalls > 0) {
             drawn = true;
             ReportMoment("first_frame");
+            Report("first_frame_resident_mb", ResidentMb("VmRSS"));
+            const GpuUsage usage = PerRun<SceneRenderer>().Usage();
+            Report("first_frame_texture_mb", static_cast<double>(usage.textureBytes) / (1 << 20));
+            Report("first_frame_mesh_mb", static_cast<double>(usage.meshBytes) / (1 << 20));
         }
         const bool isPlaying = Scenes::ActiveIndex() == GAME_SCENE && !FindObjectOfType<Loader>();
         if (isPlaying && GameDriver::CanSteer()) {
@@ -256,6 +317,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
         Switch();
     else if (run == "grow")
         Grow();
+    else if (run == "crowd")
+        Crowd(std::stoi(argument(0)));
     else
         throw std::runtime_error("there is no run " + run);
     return 0;

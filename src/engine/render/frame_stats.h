@@ -12,3 +12,9 @@ struct FrameStats {
         triangles += indices / 3;
     }
 };
+
+// What the graphics card holds of the game's own meshes and textures, and the copies that the game keeps of them.
+struct GpuUsage {
+    int meshes = 0, textures = 0;
+    size_t meshBytes = 0, textureBytes = 0;
+};

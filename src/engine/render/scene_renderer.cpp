@@ -62,6 +62,8 @@ SceneRenderer::SceneRenderer() : _device(std::make_unique<Device>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
+GpuUsage SceneRenderer::Usage() const { return _device->cache.Usage(); }
+
 void SceneRenderer::DrawScreen() {
     _stats = {};
     _atlas.Trim();

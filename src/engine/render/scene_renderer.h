@@ -31,6 +31,7 @@ public:
     void Finish();
     // Of the last DrawScreen.
     const FrameStats& Stats() const { return _stats; }
+    GpuUsage Usage() const;
 
     void DrawToTexture(const Camera& camera);
     Bitmap ReadPixels(RenderTexture& texture);

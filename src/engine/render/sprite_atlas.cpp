@@ -63,7 +63,7 @@ void SpriteAtlas::Trim() {
 SpriteAtlas::Region SpriteAtlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = WithGutter(bitmap);
     for (size_t index = 0;; index++) {
-        if (index == _pages.size()) _pages.emplace_back(Texture::Create(Bitmap(PAGE_SIZE, PAGE_SIZE)));
+        if (index == _pages.size()) _pages.emplace_back(Texture::CreateOnCard(PAGE_SIZE, PAGE_SIZE));
         AtlasPage& page = _pages[index];
         if (const auto corner = page.Reserve(padded.Width(), padded.Height())) {
             page.texture->Write(padded, corner->x, corner->y);

@@ -12,6 +12,14 @@ TexturePtr Texture::Create(Bitmap pixels, TextureWrap wrap) {
     return std::make_shared<Texture>(std::move(pixels), wrap);
 }
 
+TexturePtr Texture::CreateOnCard(int width, int height) {
+    const auto texture = std::make_shared<Texture>(Bitmap());
+    texture->_width = width;
+    texture->_height = height;
+    texture->_isOnCard = true;
+    return texture;
+}
+
 void Texture::SetPixels(Bitmap pixels) {
     _pixels = std::move(pixels);
     _width = _pixels.Width();
@@ -20,6 +28,10 @@ void Texture::SetPixels(Bitmap pixels) {
 }
 
 void Texture::Write(const Bitmap& region, int x, int y) {
+    if (_isOnCard) {
+        _patches.push_back({region, x, y});
+        return;
+    }
     _pixels.Paste(region, x, y);
     const RowRange rows{std::max(y, 0), std::min(y + region.Height(), _pixels.Height())};
     if (rows.first >= rows.end) return;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
@@ -23,6 +25,9 @@ public:
     virtual ~Texture() = default;
 
     static TexturePtr Create(Bitmap pixels, TextureWrap wrap = TextureWrap::Clamp);
+    // A clear texture whose pixels live on the graphics card alone, as an atlas's page does: each `Write` is kept only
+    // until it has reached the card, so that a page is not held twice. Its `Pixels()` are empty.
+    static TexturePtr CreateOnCard(int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -36,6 +41,14 @@ public:
 
     RowRange TakeChangedRows();
 
+    // The writes to a texture on the card that the card has not had yet.
+    struct Patch {
+        Bitmap pixels;
+        int x = 0, y = 0;
+    };
+    bool IsOnCard() const { return _isOnCard; }
+    std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
+
 protected:
     Texture(int width, int height) : _width(width), _height(height) {}
 
@@ -45,6 +58,8 @@ private:
     int _height = 0;
     TextureWrap _wrap = TextureWrap::Clamp;
     RowRange _changedRows;
+    bool _isOnCard = false;
+    std::vector<Patch> _patches;
 };
 
 // A texture that a camera draws into. Its pixels live on the graphics card only.

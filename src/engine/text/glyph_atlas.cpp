@@ -30,7 +30,7 @@ GlyphAtlas::Glyph GlyphAtlas::AddLetter(const GlyphImage& field) {
 
     std::optional<glm::ivec2> corner = _pages.empty() ? std::nullopt : _pages.back().Reserve(width, height);
     if (!corner) {
-        _pages.emplace_back(Texture::Create(Bitmap(PAGE_SIZE, PAGE_SIZE, DistanceField::EMPTY)));
+        _pages.emplace_back(Texture::CreateOnCard(PAGE_SIZE, PAGE_SIZE));
         corner = _pages.back().Reserve(width, height);
     }
     Texture& page = *_pages.back().texture;

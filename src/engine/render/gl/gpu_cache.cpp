@@ -41,15 +41,33 @@ Texture::RowRange WithoutClearEnds(const Texture& texture, Texture::RowRange row
     return rows;
 }
 
+// The card holds colours premultiplied by their alpha.
+void UploadRect(std::span<const Color32> source, int x, int y, int width, int height) {
+    std::vector<Color32> pixels(source.begin(), source.end());
+    for (Color32& pixel : pixels)
+        if (pixel.a != 255 && pixel != Color32(0, 0, 0, 0)) pixel = pixel.Premultiplied();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 void UploadRows(const Texture& texture, Texture::RowRange rows) {
     if (rows.first >= rows.end || texture.Width() == 0) return;
     const Color32* first = &texture.Pixels().At(0, rows.first);
-    std::vector<Color32> pixels(first, first + static_cast<size_t>(rows.end - rows.first) * texture.Width());
-    for (Color32& pixel : pixels)
-        if (pixel.a != 255 && pixel != Color32(0, 0, 0, 0)) pixel = pixel.Premultiplied();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    const int height = rows.end - rows.first;
+    UploadRect({first, static_cast<size_t>(height) * texture.Width()}, 0, rows.first, texture.Width(), height);
     if (WantsMipmaps(texture)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Clipped to the texture, as a write to a bitmap is.
+void UploadPatch(const Texture& texture, const Texture::Patch& patch) {
+    const int left = std::max(patch.x, 0), bottom = std::max(patch.y, 0);
+    const int right = std::min(patch.x + patch.pixels.Width(), texture.Width());
+    const int top = std::min(patch.y + patch.pixels.Height(), texture.Height());
+    if (left >= right || bottom >= top) return;
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<size_t>(right - left) * (top - bottom));
+    for (int y = bottom; y < top; ++y)
+        for (int x = left; x < right; ++x) pixels.push_back(patch.pixels.At(x - patch.x, y - patch.y));
+    UploadRect(pixels, left, bottom, right - left, top - bottom);
 }
 
 }  // namespace
@@ -73,6 +91,12 @@ void GpuCache::Bind(Texture* texture) {
         return glBindTexture(GL_TEXTURE_2D, TargetOf(*drawnInto).TextureName());
 
     TextureCopy& copy = _textures[texture];
+    if (texture->IsOnCard()) {
+        if (copy.original.expired()) copy = {texture->weak_from_this(), BindNewTexture(*texture), texture->Size()};
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        for (const Texture::Patch& patch : texture->TakePatches()) UploadPatch(*texture, patch);
+        return;
+    }
     Texture::RowRange rows = texture->TakeChangedRows();
     if (copy.original.expired() || copy.size != texture->Size()) {
         copy = {texture->weak_from_this(), BindNewTexture(*texture), texture->Size()};
@@ -94,6 +118,21 @@ RenderTarget& GpuCache::TargetOf(RenderTexture& texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawingTo);
     }
     return copy.target;
+}
+
+GpuUsage GpuCache::Usage() const {
+    GpuUsage usage;
+    for (const auto& [mesh, copy] : _meshes) {
+        if (copy.original.expired()) continue;
+        ++usage.meshes;
+        usage.meshBytes += mesh->Vertices().size() * sizeof(MeshVertex) + mesh->Indices().size() * sizeof(uint32_t);
+    }
+    for (const auto& [texture, copy] : _textures) {
+        if (copy.original.expired()) continue;
+        ++usage.textures;
+        usage.textureBytes += static_cast<size_t>(copy.size.x * copy.size.y) * sizeof(Color32);
+    }
+    return usage;
 }
 
 void GpuCache::DropUnused() {

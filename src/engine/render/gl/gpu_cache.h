@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/assets.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/gl/render_target.h"
 
@@ -19,6 +20,7 @@ public:
     RenderTarget& TargetOf(RenderTexture& texture);
 
     void DropUnused();
+    GpuUsage Usage() const;
 
 private:
     struct MeshCopy {
