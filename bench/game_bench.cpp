@@ -81,7 +81,7 @@ void Crowds(benchmark::State& state) {
             if (reached >= ENOUGH && costAtEnough == 0) costAtEnough = figures.at(name + "sim_ms_p99");
         }
         state.counters["crowd_cost_growth"] = worstGrowth;
-        state.counters["crowd_8x_sim_ms_p99"] = costAtEnough;
+        state.counters["crowd_at_8x_sim_ms_p99"] = costAtEnough;
     }
 }
 BENCHMARK(Crowds)->Iterations(1);
