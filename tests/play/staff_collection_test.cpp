@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "features/staff/collection/formation_manager.h"
 #include "features/staff/collection/inventory_manager.h"
+#include "features/staff/draw/conditional_ad.h"
 #include "features/staff/draw/draw_controller.h"
 #include "features/staff/draw/draw_manager.h"
 #include "features/staff/draw/draw_model.h"
@@ -10,6 +11,7 @@
 #include "features/staff/staff.h"
 #include "features/staff/staff_inst.h"
 #include "features/staff/staff_manager.h"
+#include "framework/extensions/collection_extensions.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
@@ -19,6 +21,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/transition_manager.h"
 
 namespace {
 
@@ -76,6 +79,215 @@ TEST_F(StaffCollection, AStaffDrawnAndPlacedWorksOnTheStageAndSurvivesARelaunch)
     EXPECT_EQ(Record(id).EquipSlotIndex(), 0);
     EXPECT_EQ(StaffManager::GetEquipStaffCount(0), 1);
     game.RunUntil([] { return Game().curStage->equipStaffs.size() == 1; });
+}
+
+// Counter 8 of 10: the second single draw of five is the guarantee, and the counter ends at 3, saved.
+TEST_F(StaffCollection, AMultiDrawTakesTheGuaranteeWhereTheCounterReachesIt) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Launch([] {
+        saves::OpenForBusiness().WithoutGuide().WithJewels(100)();
+        Preferences::SetInt(DrawModel::CURRENT_DRAW_KEY, 8);
+    });
+    DrawModel& model = StaffManager::Draw()->Model();
+    ASSERT_EQ(model.RewardDrawCount(), 10);
+    const EStaffGradeType guaranteed = model.RewardDrawGrade();
+    ASSERT_TRUE(Draws().MultiDraw(false));
+    EXPECT_EQ(model.currentDrawCount(), 3);
+    EXPECT_EQ(Preferences::GetInt(DrawModel::CURRENT_DRAW_KEY), 3);
+    EXPECT_EQ(Preferences::GetInt(DrawModel::CURRENT_REWARD_ID_KEY), 2);
+    const std::vector<int>& drawn = Draws().SortedNewDrawStaffId();
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(drawn));
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](int id) { return Record(id).Grade() == guaranteed; }));
+    EXPECT_EQ(Game().Wallets().Jewel(), 100 - DrawModel::GetDrawCost(EDrawType::Multi));
+    EXPECT_EQ(model.TotalDrawCount(), 5);
+}
+
+// A request whose last single draw comes up empty still pays for, and shows, those that it did bring.
+TEST_F(StaffCollection, ARequestIsCompletedOnceForWhateverItAcquired) {
+    Begin();
+    DrawService& service = Draws().Service();
+    const Owner owner(Game());
+    int completions = 0;
+    const Callback<> count{owner, [&] { ++completions; }};
+    EXPECT_TRUE(service.ForceMultiDraw(EDrawPackType::None, EDrawMethodType::Tutorial,
+                                       {EStaffGradeType::Magic, EStaffGradeType::None}, false, count));
+    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(service.SortedNewDrawStaffId().size(), 1u);
+    EXPECT_EQ(Record(service.SortedNewDrawStaffId()[0]).Grade(), EStaffGradeType::Magic);
+
+    EXPECT_FALSE(
+        service.ForceDraw(EDrawPackType::None, EDrawMethodType::Tutorial, EStaffGradeType::None, 2, false, count));
+    EXPECT_EQ(completions, 1);
+}
+
+// A staff of a stage not yet reached cannot be had, and a roll that lands on its grade moves up a grade.
+TEST_F(StaffCollection, OnlyStaffOfReachedStagesAreAcquired) {
+    Begin();
+    DrawService& service = Draws().Service();
+    StaffInst* later = nullptr;
+    for (const auto& [id, staff] : Statics::StaffData::Insts())
+        if (staff->OpenStageId() >= 2) later = staff.get();
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(service.AcquireStaff(later->ID()));
+    EXPECT_FALSE(later->IsUnlock());
+    EXPECT_TRUE(service.AcquireStaff(FirstOf(EStaffGradeType::Epic).ID()));
+    EXPECT_EQ(DrawHelper::CountDuplicatesForId({3, 3, 3, 7}, 3), 2);
+    EXPECT_EQ(DrawHelper::CountDuplicatesForId({3, 3, 3, 7}, 7), 0);
+}
+
+// Too few jewels open the jewel offer and change nothing; a second tap within the release is ignored.
+TEST_F(StaffCollection, APaidDrawNeedsItsJewelsAndWaitsForTheLastOne) {
+    Begin();
+    Game().Wallets().SetJewel(DrawModel::GetDrawCost(EDrawType::Multi) - 1);
+    EXPECT_FALSE(Draws().MultiDraw(false));
+    EXPECT_FALSE(Inventory().IsExistUnlockStaff());
+    EXPECT_TRUE(Draws().OneDraw(false));
+    EXPECT_FALSE(Draws().OneDraw(false));
+    game.RunFor(0.2f);
+    game.RunUntil([] { return Draws().CanDraw(); });
+    EXPECT_TRUE(Draws().OneDraw(false));
+}
+
+// Packs are paid for before they are drawn, so a pack bought during a transition draws as soon as it is over.
+TEST_F(StaffCollection, APackBoughtDuringATransitionIsDrawnAfterIt) {
+    Begin();
+    Singletons::transitionManager()->TransitionClose(0.5f, false);
+    ASSERT_FALSE(Draws().CanDraw());
+    StaffManager::DrawSeniorPack(1);
+    EXPECT_FALSE(Inventory().IsExistUnlockStaff());
+    Singletons::transitionManager()->TransitionOpen(0.5f, false);
+    game.RunUntil([] { return Inventory().IsExistUnlockStaff(); }, 5);
+    EXPECT_EQ(StaffManager::Draw()->Model().currentDrawCount(), 0);
+    EXPECT_EQ(StaffManager::GetTotalDrawCount(), 1);
+}
+
+// The period's free use is spent only by a free draw that happens.
+TEST_F(StaffCollection, TheFreeUseIsSpentOnlyByADrawThatHappens) {
+    Begin();
+    ConditionalAdModel& freeDraw = StaffManager::Draw()->FreeDraw()->Model();
+    ConditionalAdController& button = *StaffManager::Draw()->FreeDraw()->Controller();
+    ASSERT_TRUE(StaffManager::CanFreeDraw());
+    Singletons::transitionManager()->TransitionClose(0.5f, false);
+    button.OnAdAction();
+    EXPECT_EQ(freeDraw.RemainingAdCount(), freeDraw.MaxAdCount());
+    EXPECT_FALSE(Inventory().IsExistUnlockStaff());
+
+    Singletons::transitionManager()->TransitionOpen(0.5f, false);
+    game.RunUntil([] { return Draws().CanDraw(); }, 5);
+    button.OnAdAction();
+    EXPECT_EQ(freeDraw.RemainingAdCount(), freeDraw.MaxAdCount() - 1);
+    EXPECT_TRUE(freeDraw.IsSubInCoolTime());
+    EXPECT_TRUE(Inventory().IsExistUnlockStaff());
+}
+
+// A period start written in the future, as another culture's date can read, counts as unreadable.
+TEST_F(StaffCollection, AStartAheadOfNowStartsThePeriodNow) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Launch([] {
+        saves::OpenForBusiness().WithoutGuide()();
+        Preferences::SetString(ConditionalAdModel::WHOLE_COOL_TIME_START_KEY,
+                               DateTime::UtcNow().AddDays(60).ToString());
+        Preferences::SetInt(ConditionalAdModel::REMAIN_AD_COUNT_KEY, 1);
+    });
+    const ConditionalAdModel& freeDraw = StaffManager::Draw()->FreeDraw()->Model();
+    EXPECT_EQ(freeDraw.RemainingAdCount(), 1);
+    EXPECT_LE(freeDraw.GetWholeCoolTime().TotalMinutes(), DrawModel::GetDrawCoolTime(EDrawType::AD));
+    EXPECT_FALSE(freeDraw.IsSubInCoolTime());
+}
+
+// A placement whose slot is no longer open is dropped at load, so that the staff can be placed again.
+TEST_F(StaffCollection, APlacementInALockedSlotIsClearedAtLoad) {
+    Begin();
+    StaffInst& staff = FirstOf(EStaffGradeType::Normal);
+    Inventory().UnlockStaff(staff);
+    staff.Equip(0, 5);
+    const int id = staff.ID();
+    game.Relaunch();
+    EXPECT_TRUE(Record(id).IsUnlock());
+    EXPECT_EQ(Record(id).EquipStageId(), StaffInst::NOWHERE);
+    EXPECT_EQ(Record(id).EquipSlotIndex(), StaffInst::NOWHERE);
+    EXPECT_EQ(StaffManager::GetEquipStaffCount(0), 0);
+}
+
+TEST_F(StaffCollection, PlacingPrefersTheManagerSlotAndReplacesTheOccupant) {
+    Begin();
+    StaffInst &first = FirstOf(EStaffGradeType::Normal), &second = FirstOf(EStaffGradeType::Magic);
+    Inventory().UnlockStaff(first);
+    Inventory().UnlockStaff(second);
+    for (int slot : {1, StaffManager::staffManagerSlotIndex}) StaffManager::SlotUnlock(slot, 0);
+    EXPECT_EQ(StaffManager::FindEnalbeSlotIndex(0), StaffManager::staffManagerSlotIndex);
+
+    StaffManager::Equip(1, 0, first.ID());
+    StaffManager::Equip(1, 0, second.ID());
+    EXPECT_EQ(first.EquipSlotIndex(), StaffInst::NOWHERE);
+    EXPECT_EQ(second.EquipSlotIndex(), 1);
+    EXPECT_FLOAT_EQ(StaffManager::GetTotalSpeed(0), second.Speed());
+    StaffManager::Unequip(2, 0);
+    EXPECT_EQ(StaffManager::GetEquipStaffCount(0), 1);
+    StaffManager::Equip(6, 0, first.ID());
+    EXPECT_EQ(first.EquipSlotIndex(), StaffInst::NOWHERE);
+}
+
+// Two refreshes in a row give a newly placed staff one body, not two.
+TEST_F(StaffCollection, RefreshesOfTheBodiesTakeTurns) {
+    Begin();
+    StaffInst& staff = FirstOf(EStaffGradeType::Normal);
+    Inventory().UnlockStaff(staff);
+    StaffManager::SlotUpdate(0);
+    StaffManager::Equip(0, 0, staff.ID());
+    StaffManager::StaffUpdate(false);
+    StaffManager::StaffUpdate(false);
+    game.RunFor(6);
+    EXPECT_EQ(Game().curStage->equipStaffs.size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(game.FindAll<Staff>(),
+                                    [](const Ref<Staff>& body) { return body->gameObject->ActiveSelf(); }),
+              1);
+}
+
+TEST_F(StaffCollection, CopiesLevelAStaffUpOneLevelAtATime) {
+    Begin();
+    StaffInst& staff = FirstOf(EStaffGradeType::Normal);
+    while (staff.Exp() < staff.NeedExp() + 1) Inventory().UnlockStaff(staff);
+    ASSERT_TRUE(staff.CanLevelUp());
+    EXPECT_TRUE(Contains(Inventory().UpgradableStaffList(), staff.ID()));
+    const float before = staff.Speed();
+    StaffManager::StaffLevelUp(staff);
+    EXPECT_EQ(staff.Level(), 1);
+    EXPECT_GT(staff.Speed(), before);
+    EXPECT_FLOAT_EQ(staff.PrevSpeed(), before);
+    StaffManager::StaffLevelUp(staff);
+    EXPECT_EQ(staff.Level(), 1) << "the copies reach one level only";
+    EXPECT_FALSE(Contains(Inventory().UpgradableStaffList(), staff.ID()));
+    EXPECT_EQ(StaffManager::LevelUpStaffList(), std::vector{staff.ID()});
+}
+
+TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
+    Begin();
+    Inventory().UnlockStaff(FirstOf(EStaffGradeType::Epic));
+    const auto order = [] {
+        std::vector<int> ids;
+        for (const auto& staff : Inventory().Staffs()) ids.push_back(staff->ID());
+        return ids;
+    };
+    EXPECT_TRUE(Inventory().Staffs().back()->IsUnlock());
+    const std::vector<int> first = order();
+    StaffManager::SortTypeChange();
+    EXPECT_NE(order(), first);
+    StaffManager::SortTypeChange();
+    EXPECT_EQ(order(), first);
+    EXPECT_EQ(StaffManager::GetUnlockStaffForAnalytics(), "Normal:0,Magic:0,Epic:1,Legend:0,");
+}
+
+// Outside the collection nothing is made and every answer is neutral.
+TEST_F(Play, WithoutTheCollectionTheStaffAnswerNeutrally) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    EXPECT_EQ(StaffManager::Inventory(), nullptr);
+    EXPECT_FALSE(StaffManager::IsDrawDirecting());
+    EXPECT_EQ(StaffManager::GetTotalIncome(0), 0);
+    EXPECT_EQ(StaffManager::GetUnlockStaffForAnalytics(), "");
+    StaffManager::DrawJuniorPack(1);
+    EXPECT_EQ(game.log.TakeErrors("draw is null"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/staff/draw/draw_service.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -49,8 +50,8 @@ bool DrawService::Run(EDrawPackType packType, EDrawMethodType methodType, int dr
         if (isReward && _model.IsReward()) {
             DrawRewardStaff(_model.RewardDrawGrade());
             _model.NextReward();
-        } else if (const EStaffGradeType grade = gradeOf(i); grade != EStaffGradeType::None) {
-            DrawRewardStaff(grade);
+        } else if (const std::optional<EStaffGradeType> grade = gradeOf(i)) {
+            DrawRewardStaff(*grade);
         } else {
             RollAndDraw();
         }
@@ -64,19 +65,20 @@ bool DrawService::Run(EDrawPackType packType, EDrawMethodType methodType, int dr
 
 bool DrawService::Draw(EDrawPackType packType, EDrawMethodType methodType, int drawCount, bool isReward,
                        const Callback<>& complete) {
-    return Run(packType, methodType, drawCount, isReward, complete, [](int) { return EStaffGradeType::None; });
+    return Run(packType, methodType, drawCount, isReward, complete,
+               [](int) { return std::optional<EStaffGradeType>(); });
 }
 
 bool DrawService::ForceDraw(EDrawPackType packType, EDrawMethodType methodType, EStaffGradeType grade, int drawCount,
                             bool isReward, const Callback<>& complete) {
-    return Run(packType, methodType, drawCount, isReward, complete, [grade](int) { return grade; });
+    return Run(packType, methodType, drawCount, isReward, complete, [grade](int) { return std::optional(grade); });
 }
 
 bool DrawService::ForceMultiDraw(EDrawPackType packType, EDrawMethodType methodType,
                                  const std::vector<EStaffGradeType>& grades, bool isReward,
                                  const Callback<>& complete) {
     return Run(packType, methodType, static_cast<int>(grades.size()), isReward, complete,
-               [&grades](int i) { return grades[i]; });
+               [&grades](int i) { return std::optional(grades[i]); });
 }
 
 // The sum only grows, so a grade that nobody can be drawn from hands its turn to the next one up.

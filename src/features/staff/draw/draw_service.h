@@ -35,7 +35,7 @@ public:
     const std::vector<int>& SortedNewDrawStaffId() const { return _sortedNewDrawStaffId; }
 
 private:
-    // Runs the single draws; `gradeOf` gives the forced grade of each, or None to roll.
+    // Runs the single draws; `gradeOf` gives the forced grade of each, or nothing to roll one.
     template <class GradeOf>
     bool Run(EDrawPackType packType, EDrawMethodType methodType, int drawCount, bool isReward,
              const Callback<>& complete, GradeOf gradeOf);
