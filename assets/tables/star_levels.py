@@ -18,6 +18,9 @@ EXPERIENCE = {
     9: (1, 1),  # a worker upgrade
 }
 
+# A draw from the rookie pack, and one from the junior pack. Only the staff collection gives them.
+ROOKIE_DRAW, JUNIOR_DRAW = Unlock.StaffDraw1, Unlock.StaffDraw1 + 1
+
 # These stand for the next district, special district or structure of the stage, which open in order.
 DISTRICT, SPECIAL_DISTRICT, STRUCTURE = Unlock.Region0UnLock, Unlock.Zone1Unlock, Unlock.NewStructure0
 
@@ -26,12 +29,12 @@ DISTRICT, SPECIAL_DISTRICT, STRUCTURE = Unlock.Region0UnLock, Unlock.Zone1Unlock
 FIRST_STAGE = [
     (0, []),
     (11, [DISTRICT]),  # door, machine, counter and two tables
-    (19, [DISTRICT, Unlock.WorkerSpeedUp]),  # both offices and the third table
-    (29, [DISTRICT, STRUCTURE]),  # drive-through, packaging table and an upgrade
+    (19, [DISTRICT, Unlock.WorkerSpeedUp, ROOKIE_DRAW]),  # both offices and the third table
+    (29, [DISTRICT, STRUCTURE, ROOKIE_DRAW]),  # drive-through, packaging table and an upgrade
     (38, [DISTRICT, Unlock.ShowSpecialOrder, Unlock.CleanBotUnlock]),  # a phone order needs the second machine
     (48, [DISTRICT, Unlock.DisturbingCustomerUnlock, Unlock.WorkerChangeInAppearance0]),
     (58, [DISTRICT, Unlock.MapUnLock, Unlock.FastEat]),
-    (69, [SPECIAL_DISTRICT, Unlock.NewVehicle]),
+    (69, [SPECIAL_DISTRICT, Unlock.NewVehicle, JUNIOR_DRAW]),
     (80, [STRUCTURE, Unlock.WorkerChangeInAppearance1, Unlock.WorkerCapacityUp]),
     (92, [Unlock.NewStage]),
     (104, None),
@@ -60,8 +63,8 @@ def later_stage(districts, specials, landmark, next_stage):
     """The ladder of a stage after the first, from the experience that each of these takes."""
     return sorted([
         (0, [Unlock.MapUnLock]),
-        *((exp, [DISTRICT, *extras]) for exp, extras in zip_longest(districts, DISTRICT_EXTRAS, fillvalue=[])),
-        (specials[0], [SPECIAL_DISTRICT, Unlock.NewVehicle]),
+        *((exp, [DISTRICT, *extras, ROOKIE_DRAW]) for exp, extras in zip_longest(districts, DISTRICT_EXTRAS, fillvalue=[])),
+        (specials[0], [SPECIAL_DISTRICT, Unlock.NewVehicle, JUNIOR_DRAW]),
         *((exp, [SPECIAL_DISTRICT]) for exp in specials[1:]),
         (landmark, [STRUCTURE, Unlock.WorkerChangeInAppearance1, Unlock.WorkerCapacityUp]),
         (next_stage, [Unlock.NewStage]),

@@ -54,8 +54,9 @@ std::vector<EStarLevelRewardType> RewardsOf(const StarLevelInfo& row) {
     std::vector<EStarLevelRewardType> rewards;
     for (const EStarLevelRewardType type : row.rewardTypes) {
         const bool isUniform = type == WorkerChangeInAppearance0 || type == WorkerChangeInAppearance1;
-        if (type != None && type != RealEventUnlock && !(hires ? IsStaffDraw(type) : isUniform))
-            rewards.push_back(type);
+        // Draws are given only where staff are drawn; new uniforms only where workers are hired.
+        const bool meaningless = IsStaffDraw(type) ? !StarLevelUpManager::DrawsStaff() : isUniform && !hires;
+        if (type != None && type != RealEventUnlock && !meaningless) rewards.push_back(type);
     }
     return rewards;
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <fstream>
 #include <iostream>
 
 #include "devtools/prepared_save.h"
@@ -29,6 +30,8 @@ struct Options {
     int verbosity = 0;
     fs::path pictures;
     float pictureSeconds = 60;
+    // JSON that overrides the shipped remote values, as the game's own option does.
+    fs::path remoteConfig;
 };
 
 Options Parse(std::span<char*> arguments) {
@@ -46,11 +49,14 @@ Options Parse(std::span<char*> arguments) {
             options.pictures = arguments[++i];
         } else if (argument == "--every" && hasValue) {
             options.pictureSeconds = std::stof(arguments[++i]);
+        } else if (argument == "--remote-config" && hasValue) {
+            options.remoteConfig = arguments[++i];
         } else if (!argument.empty() && std::ranges::all_of(argument, ::isdigit)) {
             options.stage = std::stoi(argument);
         } else {
             throw std::runtime_error(
-                "usage: playthrough [STAGE] [-v [-v]] [--steps N] [--seed N] [--pictures DIR [--every SECONDS]]");
+                "usage: playthrough [STAGE] [-v [-v]] [--steps N] [--seed N] [--pictures DIR [--every SECONDS]] "
+                "[--remote-config FILE]");
         }
     }
     return options;
@@ -140,6 +146,11 @@ int main(int count, char** arguments) try {
     GameDriver game;
     game.frameSeconds = FRAME_SECONDS;
     game.seed = options.seed;
+    if (!options.remoteConfig.empty()) {
+        std::ifstream file(options.remoteConfig);
+        if (!file) throw std::runtime_error("cannot read " + options.remoteConfig.string());
+        game.SetRemoteConfig(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
     Launch(game, options);
     if (!options.pictures.empty()) TakePictures(game, options);
     for (const int stageId : options.stage ? std::vector{*options.stage} : AllStages()) {

@@ -310,12 +310,12 @@ void AddSlotPopup(StaffView& view, Parent parent) {
 }
 
 Ref<GameObject> BuildStaffScreen(const HudLayers& hud) {
-    const auto screen = Box(hud.popups, "StaffScreen").Stretch().Solid().Hidden();
+    const auto screen = Box(hud.screens, "StaffScreen").Stretch().Solid().Hidden();
     screen.On("Panel", CREAM);
     const Ref<StaffView> view = screen.Add<StaffView>();
     view->cardTemplate = STAFF_CARD_PATH;
     AddHeader(*view, screen);
-    const auto body = Column(Box(screen, "Body").Stretch({0, 0, 0, 120}), 10).Stretch({0, 0, 0, 120});
+    const auto body = Column(screen, 10).Named("Body").Stretch({0, 120, 0, 0});
     body.Aligned(Align::Top);
     const auto picture = Box(body, "Room").Height(ROOM_HEIGHT).Fill();
     AddRoom(*view, screen.rect, picture);
