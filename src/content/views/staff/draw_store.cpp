@@ -99,7 +99,8 @@ void AddDrawStore(const HudLayers& hud) {
     store->page = page;
     const auto background = Plate(page, DUSK, 0).Stretch().Solid();
     store->_cgDrawStoreBackground = background.Group();
-    const auto title = Row(page, 12).Named("Title").On("Btn_Orange3").Size(520, 116).At(Align::Top, 0, -140);
+    const auto holder = Box(page, "TitlePlace").Size(520, 116).At(Align::Top, 0, -170);
+    const auto title = Row(holder, 12).Named("Title").On("Btn_Orange3").Size(520, 116).At(0, 0);
     store->_trDrawStoreTitle = title;
     Label(title, Key("DRAW_STORE_TITLE"), TITLE.Sized(52));
     const auto content = Box(page, "Content").Size(700, 900).At(0, -40);
@@ -107,7 +108,7 @@ void AddDrawStore(const HudLayers& hud) {
     store->_drawView = AddDrawPopup(content);
     store->_drawView->transform->SetParent(content, false);
     RectOf(*store->_drawView)->Pin(Align::Center);
-    store->_btnDrawStoreClose = CloseButton(page).Pin(Align::TopLeft, 60, -60);
+    store->_btnDrawStoreClose = CloseButton(page).Pin(Align::BottomLeft, 60, HudLayers::BANNER_HEIGHT + 20);
     store->_btnDrawNewProbability = store->_drawView->Btn_ProbabilityInfo;
     store->_scrDrawStore = {};
     AddProbabilityPopup(*store, page);

@@ -1,14 +1,17 @@
+#include "content/gallery.h"
 #include "content/kit/meshes.h"
 #include "content/kit/shapes.h"
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
 #include "content/views/hud/hud_parts.h"
 #include "content/views/staff/staff_views.h"
+#include "devtools/prepared_save.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/layout.h"
+#include "features/staff/collection/inventory_manager.h"
 #include "features/staff/collection/staff_skin.h"
 #include "features/staff/draw/conditional_ad_view.h"
 #include "features/staff/draw/draw_store_view.h"
@@ -16,6 +19,9 @@
 #include "features/staff/screens/staff_form.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff_manager.h"
+#include "game/game_manager.h"
+#include "game/session/remote_switches.h"
+#include "statics/staff/staff_collection_tables.h"
 #include "ui/hud/areas/feature_screens.h"
 
 using namespace ui;
@@ -26,7 +32,7 @@ constexpr Vec2 CARD_SIZE{150, 196};
 constexpr float ROOM_HEIGHT = 470;
 constexpr int ROOM_PICTURE = 720;
 // The room's desks, four to a row, the back row first.
-constexpr float DESK_SPACING = 2.1f, ROW_DEPTH = 2.4f;
+constexpr float DESK_SPACING = 2.1f, ROW_DEPTH = 3.2f;
 
 Model DeskModel(Color wood, Color top) {
     return {RoundedBox({1.3f, 0.08f, 0.7f}, top, 0.04f).Up(0.72f),
@@ -108,9 +114,9 @@ Ref<Transform> AddRoom(StaffView& view, const Ref<Transform>& parent, Parent pic
     AddModel(studio, "Room", MeshOf(RoomModel));
     for (int slot = 0; slot < StaffView::SLOT_COUNT; ++slot) AddDesk(view, studio, slot);
     const Ref<Camera> camera = GameObject::Create("Camera", studio)->AddComponent<Camera>();
-    camera->transform->SetLocalPosition({0, 7.5f, -8.2f});
-    camera->transform->SetLocalEulerAngles({38, 0, 0});
-    camera->orthographicSize = 3.3f;
+    camera->transform->SetLocalPosition({0, 9, -6});
+    camera->transform->SetLocalEulerAngles({52, 0, 0});
+    camera->orthographicSize = 3;
     camera->backgroundColor = CREAM;
     camera->targetTexture = RenderTexture::Create(ROOM_PICTURE, static_cast<int>(ROOM_PICTURE * ROOM_HEIGHT / 720));
     view._staffCamera = camera;
@@ -354,7 +360,7 @@ Ref<GameObject> BuildCard(Ref<Transform> parent) {
     card->_objEquip = Box(tile, "Equipped").Stretch().rect->gameObject;
     card->_imgEquipStageLogo = Icon(card->_objEquip->transform, "", 40).Pin(Align::TopRight, -48, -4);
     card->_objManagerBadge = Icon(card->_objEquip->transform, "Icon/Crown", 36).Pin(Align::Top, 0, 6).rect->gameObject;
-    card->_objEquipFrame = Plate(tile, GREEN.WithAlpha(0.35f), 20).Stretch().rect->gameObject;
+    card->_objEquipFrame = Plate(tile, GREEN.WithAlpha(0.18f), 20).Stretch().rect->gameObject;
     card->_objEquipFrame->GetComponent<Image>()->raycastTarget = false;
     card->_objSelectFrame = Plate(tile, YELLOW.WithAlpha(0.45f), 20).Stretch().Hidden().rect->gameObject;
     card->_objSelectFrame->GetComponent<Image>()->raycastTarget = false;
@@ -375,6 +381,8 @@ Ref<GameObject> BuildCard(Ref<Transform> parent) {
 
 }  // namespace
 
+void RegisterStaffScreenGallery();
+
 void AddStaffViews(const HudLayers& hud) {
     FeatureScreens& screens = hud.manager->Screens();
     screens.hrRoomButton = SideButton(hud.rightButtons, "HrRoom", "Staff", "Btn_Cream");
@@ -383,4 +391,61 @@ void AddStaffViews(const HudLayers& hud) {
     AddDrawStore(hud);
 }
 
-void RegisterStaffViews() { Resources::AddTemplate(STAFF_CARD_PATH, BuildCard); }
+void RegisterStaffViews() {
+    Resources::AddTemplate(STAFF_CARD_PATH, BuildCard);
+    RegisterStaffScreenGallery();
+}
+
+namespace {
+
+// The staff collection is chosen once a run by a remote value; a picture of it chooses it by hand.
+void TurnOnCollection(const std::vector<int>& owned, int placed) {
+    Game().Switches().abStaffRoom = RemoteSwitches::DRAWN_STAFF;
+    StaffManager::Init();
+    InventoryManager& inventory = *StaffManager::Inventory();
+    for (const int id : owned) inventory.UnlockStaff(*Statics::StaffData::Insts().At(id));
+    StaffManager::SlotUpdate(0);
+    for (int slot : {1, StaffManager::staffManagerSlotIndex}) StaffManager::SlotUnlock(slot, 0);
+    const int slots[] = {StaffManager::staffManagerSlotIndex, 0, 1};
+    for (int i = 0; i < placed && i < std::ssize(slots); ++i) StaffManager::Equip(slots[i], 0, owned.at(i));
+}
+
+void OpenStaffScreen(GalleryRun& run) {
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    run.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::STAFF); });
+    run.RunFor(1);
+}
+
+const std::vector<int> TEAM{3001, 2001, 1001, 1, 2};
+
+}  // namespace
+
+void RegisterStaffScreenGallery() {
+    const auto afterRestore = [] { return saves::AllBuilt(); };
+    Gallery::AddView("staff/screen", [](GalleryRun& run) {
+        TurnOnCollection(TEAM, 3);
+        OpenStaffScreen(run);
+    }).InGame(afterRestore());
+    Gallery::AddView("staff/information", [](GalleryRun& run) {
+        TurnOnCollection(TEAM, 3);
+        OpenStaffScreen(run);
+        const Ref<StaffView> view = Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF);
+        view->StaffInfoUIOpen(view->GetStaffForm(view->staffPoolCount() - 1));
+    }).InGame(afterRestore());
+    Gallery::AddView("staff/desk", [](GalleryRun& run) {
+        TurnOnCollection(TEAM, 3);
+        OpenStaffScreen(run);
+        Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->OnSelectSlot(5);
+    }).InGame(afterRestore());
+    Gallery::AddView("staff/draw_store", [](GalleryRun& run) {
+        TurnOnCollection(TEAM, 0);
+        DrawStore::DrawStoreOpen();
+        run.RunFor(1.5f);
+    }).InGame(afterRestore());
+    Gallery::AddView("staff/chances", [](GalleryRun& run) {
+        TurnOnCollection(TEAM, 0);
+        DrawStore::DrawStoreOpen();
+        run.RunFor(1.5f);
+        DrawStoreView::Instance()->DrawProbabilityPopupOpen(EDrawPackType::Junior);
+    }).InGame(afterRestore());
+}

@@ -283,6 +283,7 @@ void StaffView::StaffStageSortChange() {
 void StaffView::AbilityDetailOnOff() { Show(_objAbilityDetail, !_objAbilityDetail->ActiveSelf()); }
 
 void StaffView::LateUpdate() {
+    PlaceTags();
     const float speed = std::abs(_scrStaff->velocity.y);
     if (speed > 0 && speed < RollingMin && !_scrStaff->IsDragging()) _scrStaff->StopMovement();
 }
@@ -301,7 +302,20 @@ void StaffView::DressSlots() {
     }
 }
 
+// The price tags stand over their desks in the room's picture.
+void StaffView::PlaceTags() {
+    if (!_imgStaffRoom || !_staffCamera) return;
+    const Rect& area = _imgStaffRoom->GetRect()->LocalRect();
+    for (const Slot& slot : slots) {
+        if (!slot.emptySlotLock || !slot.staffSkin) continue;
+        const Vec3 viewport = _staffCamera->WorldToViewportPoint(slot.staffSkin->Position() + Vec3(0, 0.3f, 0));
+        RectOf(*slot.emptySlotLock->transform)
+            ->SetAnchoredPosition({(viewport.x - 0.5f) * area.width, (viewport.y - 0.5f) * area.height});
+    }
+}
+
 void StaffView::StageSet() {
+    PlaceTags();
     const bool more = Common::Helper::IsStageOpend(1);
     Show(_btnStageLeft, more);
     Show(_btnStageRight, more);
@@ -315,6 +329,7 @@ void StaffView::StageSet() {
     for (int k = 0; k < SLOT_COUNT; ++k) {
         const bool open = unlocked && Contains(*unlocked, k);
         Show(slots[k].emptySlot, !open);
+        Show(slots[k].emptySlotLock, !open);
         if (slots[k].emptySlot) slots[k].emptySlot->transform->SetLocalScale(Vec::ONE);
         Show(slots[k].emptySlotUnLock, open && !placed.ContainsKey(k));
         if (slots[k].emptySlotUnLock) slots[k].emptySlotUnLock->transform->SetLocalScale(Vec::ONE);
@@ -905,6 +920,7 @@ void StaffView::SlotRefresh() {
     for (int k = 0; k < SLOT_COUNT; ++k) {
         const Slot& slot = slots[k];
         const bool open = unlocked && Contains(*unlocked, k);
+        Show(slot.emptySlotLock, !open);
         if (slot.emptySlot) {
             const bool shown = slot.emptySlot->ActiveSelf() && !Tweens::IsTweening(slot.emptySlot->transform);
             if (open && slot.emptySlot->ActiveSelf()) ShrinkAway(slot.emptySlot->transform);

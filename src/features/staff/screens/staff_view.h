@@ -153,6 +153,7 @@ private:
     void OnButton(const Ref<Button>& button);
     void OnScreenUpdate();
     void StageSet();
+    void PlaceTags();
     void StaffListSet(bool first);
     void TotalAbilitySet(bool first);
     void StageChange(bool allChange);
