@@ -1,5 +1,7 @@
 #include "content/world/workers.h"
 
+#include "statics/staff/staff_room_tables.h"
+
 #include "content/gallery.h"
 #include "content/kit/meshes.h"
 #include "content/kit/shapes.h"
@@ -18,6 +20,7 @@
 #include "features/staff/collection/staff_skin.h"
 #include "features/staff/staff.h"
 #include "game/stage/stage.h"
+#include "statics/staff/staff_room_tables.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/effects/particle_balloon.h"
@@ -163,6 +166,14 @@ void AddCrew(Stage& stage, const Ref<Transform>& place, int stageId, Zone zone) 
     for (int i = 0; i < HIRED_WORKERS; ++i) addTo(stage.zoneWorkers[ToInt(zone)].workers);
     if (zone != Zone::Zone_1) return;
     for (auto* extra : {&stage.decorationWorkers, &stage.skinWorkers, &stage.productWorkers}) addTo(*extra);
+    // The staff room's members wait here, one body for each, until they are hired.
+    for (int position = 0; position < Statics::StaffRoomData::GetStageStaffCount(stageId); ++position) {
+        const Ref<Staff> body = stage.staffs.emplace_back(BuildStaff(place));
+        const Vec3 cell(placed % PLACES_PER_ROW - (PLACES_PER_ROW - 1) / 2.f, 0, placed / PLACES_PER_ROW);
+        body->transform->SetLocalPosition(cell * PLACE_SPACING);
+        body->gameObject->SetActive(false);
+        ++placed;
+    }
 }
 
 Ref<Cleaner> BuildCleaner(const Ref<Transform>& parent) {

@@ -4,6 +4,7 @@
 #include "engine/io/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "features/staff/staff.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "features/staff/staff_room/staff_room_manager.h"
@@ -11,6 +12,7 @@
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "save/files/file_io_util.h"
 #include "statics/staff/staff_room_tables.h"
@@ -130,6 +132,26 @@ TEST_F(StaffRoom, OtherVariantsNeitherReadTheFileNorWatchTheWallets) {
         game.log.TakeErrors("_view is null");
         game.Quit();
     }
+}
+
+TEST_F(StaffRoom, TheRedDotFollowsTheNextHireOnly) {
+    game.Launch(saves::AllBuilt());
+    Hire(0, 0);
+    Hire(0, 1);
+    const auto next = Member(0, 2);
+    ASSERT_EQ(next->UnlockCostType(), ECurrencyType::Money);
+    const int price = next->UnlockCostValue() * Game().CurStageData()->money_unit;
+
+    Game().Wallets().SetMoney(price);
+    EXPECT_TRUE(Hud().Screens().IsHrRoomRedDotShown());
+    Game().Wallets().SetMoney(price - 1);
+    EXPECT_FALSE(Hud().Screens().IsHrRoomRedDotShown());
+    Game().Wallets().SetJewel(10'000);
+    EXPECT_FALSE(Hud().Screens().IsHrRoomRedDotShown()) << "a later member that jewels would pay for does not count";
+
+    for (int position = 2; position < StaffRoomData::GetStageStaffCount(0); ++position) Hire(0, position);
+    Game().Wallets().SetMoney(1'000'000);
+    EXPECT_FALSE(Hud().Screens().IsHrRoomRedDotShown());
 }
 
 TEST_F(StaffRoom, TheIncomeIsThatOfTheHiredAtTheirLevels) {
@@ -297,4 +319,21 @@ TEST_F(StaffRoomScreen, PipsFollowTheRotationOfTheLevels) {
     EXPECT_EQ(shown(card->speedAbilitySecondImages), 1);
     EXPECT_FALSE(card->speedAbilityImages[0]->IsEnabled());
     EXPECT_EQ(shown(card->incomeNextAbilityImages), 1);
+}
+
+TEST_F(StaffRoomScreen, HiredStaffWalkOntoTheStageWhenTheRoomCloses) {
+    game.Launch(saves::AllBuilt().WithMoney(100'000));
+    game.Tap(Hud().Screens().hrRoomButton);
+    game.RunUntil([] { return StaffRoomManager::StaffRoom()->gameObject->ActiveSelf(); });
+    const Ref<StaffRoomView> room = StaffRoomManager::StaffRoom();
+    game.Tap(Card(room, 0)->unlockFreeButton);
+    game.RunUntil([&] { return !room->unlockTransition; });
+
+    game.Tap(room->btnClose);
+    const Ref<Staff> body = Game().curStage->staffs.at(0);
+    game.RunUntil([&] { return body->gameObject->ActiveSelf() && !body->WaitSpawn(); }, 10);
+    EXPECT_EQ(body->GetStaffRoomInst(), Member(0, 0));
+    EXPECT_FALSE(Game().curStage->staffs.at(1)->gameObject->ActiveSelf()) << "only the hired come";
+    game.Relaunch();
+    game.RunUntil([] { return Game().curStage->staffs.at(0)->gameObject->ActiveSelf(); }, 10);
 }
