@@ -45,7 +45,6 @@ TEST_F(DeliveryPlay, TheFirstOpeningDrivesInOnceAndEachAdClaimsTheNextBubble) {
     Begin();
     ASSERT_TRUE(Button()->IsShown());
     EXPECT_TRUE(game.Shows("d "));
-
     game.Tap(Button()->button);
     EXPECT_TRUE(View()->IsBusy());
     EXPECT_FALSE(View()->RTF_Buttons->gameObject->ActiveSelf());

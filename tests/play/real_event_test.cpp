@@ -33,8 +33,8 @@ protected:
 
     void Begin() {
         server.emplace(StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .announceDelay = 1min});
-        game.SetRemoteConfig(
-            Format(R"({{"RE_HOST": "{0}", "RE_GEO_HOST": "{0}", "RB_TC": {1}}})", server->Address(), TICKETS_TARGET));
+        game.SetRemoteConfig(Format(R"({{"RE_HOST": "{0}", "RE_GEO_HOST": "{0}", "RB_TC": {1}, "AB_DV_ACT": 0}})",
+                                    server->Address(), TICKETS_TARGET));
         game.Launch(saves::AllBuilt().WithWorkers(6));
         // The season's screen opens by itself at the start.
         game.RunUntil(Showing<RealEventMainView>, 10);
@@ -139,8 +139,7 @@ TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
     Begin();
     EarnTheTicket();
     TypeTheAddress("player@example.com");
-    const int port = server->Port();
-    server.reset();
+    server->Pause();
 
     game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
     game.RunFor(2);
@@ -151,9 +150,38 @@ TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
     EXPECT_EQ(RealEventManager::Email(), "player@example.com");
 
     // Once it is back, the same press enters the draw.
-    server.emplace(StandInServer::Options{.port = port, .seasonLength = SEASON, .seasons = 2});
+    server->Resume();
     Enter();
     EXPECT_EQ(server->Entries(1), std::set<std::string>{"player@example.com"});
+}
+
+TEST_F(RealEventPlay, ASeasonThatEndsWhileTheServerIsAwayIsSettledWhenItAnswersAgain) {
+    Begin();
+    EarnTheTicket();
+    TypeTheAddress("winner@example.com");
+    Enter();
+    game.Tap(Shown<RealEventEntryCompleteView>()->BTN_Close);
+    server->Pause();
+
+    // The countdown runs out with nobody to ask: the entry and the season stay as they were.
+    game.RunFor(std::chrono::duration<float>(SEASON).count() + 10);
+    EXPECT_EQ(RealEventManager::CurrentSeasonId(), 0);
+    EXPECT_EQ(RealEventManager::Email(), "winner@example.com");
+    EXPECT_TRUE(RealEventManager::IsApply());
+
+    server->Resume();
+    server->SetWinner("winner@example.com");
+    server->Advance(SEASON + 2min);
+    // The next look at the server comes with its usual re-check.
+    game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 700);
+    // The new season's screen opens by itself, with the last one's result beside the claim.
+    game.RunUntil(
+        [] {
+            return Showing<RealEventMainView>() && Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf();
+        },
+        10);
+    LookAtTheLastResult();
+    game.RunUntil(Showing<RealEventResultSuccessView>, 5);
 }
 
 TEST_F(RealEventPlay, WithoutTheServersAddressNothingStartsOrLeavesTheMachine) {

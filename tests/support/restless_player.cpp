@@ -24,8 +24,8 @@ namespace {
 
 constexpr double MINUTE = 60, HOUR = 60 * MINUTE, DAY = 24 * HOUR;
 // Tried in turn on whatever covers the joystick; a tap outside the popup comes after them.
-constexpr const char* CLOSE_CONTROLS[] = {"Close",        "Ok",  "Claim", "Collect", "Answer",
-                                          "Type0/Choose", "Get", "Back",  "CloseMap"};
+constexpr const char* CLOSE_CONTROLS[] = {"Close",        "Ok",  "Claim", "Collect",  "Answer",
+                                          "Type0/Choose", "Get", "Back",  "CloseMap", "Cancel"};
 constexpr float UNCOVER_LIMIT_SECONDS = 90, LOADING_LIMIT_SECONDS = 60;
 constexpr int GAME_SCENE = 2, SECOND_FINGER = 1;
 constexpr float WALK_METRES = 3, LEAST_WALKED_METRES = 1.5f;

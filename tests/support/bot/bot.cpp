@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
+#include "ui/hud/popups/tutorial_view.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
@@ -126,8 +127,12 @@ bool Bot::FollowGuide(float patienceSeconds) {
 }
 
 void Bot::Dismiss() {
-    if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr)
-        return _game.TapAt(RectOf(hand)->ScreenCenter());
+    // A hand that points at something hangs from it: the tap goes there, as a finger follows the hand.
+    if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr) {
+        const Ref<Transform> pointed = hand->transform->Parent();
+        const bool isHome = !pointed || pointed->GetComponent<TutorialView>();
+        return _game.TapAt(RectOf(isHome ? *hand : *pointed->gameObject)->ScreenCenter());
+    }
     std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
     std::erase_if(buttons, [this](const auto& button) { return !button->Interactable() || !_game.CanTap(button); });
     for (const std::string_view way : WAYS_OUT)

@@ -44,20 +44,28 @@ int Number(const httplib::Request& request, const char* field) {
 }  // namespace
 
 StandInServer::StandInServer(Options options)
-    : _options(std::move(options)),
-      _server(std::make_unique<httplib::Server>()),
-      _start(std::chrono::floor<std::chrono::seconds>(Clock::now())) {
+    : _options(std::move(options)), _start(std::chrono::floor<std::chrono::seconds>(Clock::now())) {
+    Resume();
+}
+
+StandInServer::~StandInServer() { Pause(); }
+
+void StandInServer::Pause() {
+    if (!_server) return;
+    _server->stop();
+    if (_thread.joinable()) _thread.join();
+    _server.reset();
+}
+
+void StandInServer::Resume() {
+    if (_server) return;
+    _server = std::make_unique<httplib::Server>();
     Serve();
-    _port = _options.port ? (_server->bind_to_port("127.0.0.1", _options.port) ? _options.port : 0)
-                          : _server->bind_to_any_port("127.0.0.1");
+    const int port = _port ? _port : _options.port;
+    _port = port ? (_server->bind_to_port("127.0.0.1", port) ? port : 0) : _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("the stand-in server cannot listen on the loopback address");
     _thread = std::thread([this] { _server->listen_after_bind(); });
     while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-StandInServer::~StandInServer() {
-    _server->stop();
-    if (_thread.joinable()) _thread.join();
 }
 
 void StandInServer::Advance(std::chrono::seconds seconds) {

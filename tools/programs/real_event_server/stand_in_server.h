@@ -35,6 +35,9 @@ public:
 
     int Port() const { return _port; }
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    // Closes the port, as a server that is down would, and opens it again, keeping the seasons and the entries.
+    void Pause();
+    void Resume();
     // Its clock starts at the first season's start and runs on by itself; tests move it by hand.
     void Advance(std::chrono::seconds seconds);
     // The entries of a season, by its number from 1.
