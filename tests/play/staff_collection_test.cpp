@@ -1,12 +1,17 @@
 #include "engine/io/preferences.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/controls/button.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/staff/collection/formation_manager.h"
 #include "features/staff/collection/inventory_manager.h"
 #include "features/staff/draw/conditional_ad.h"
+#include "features/staff/draw/conditional_ad_view.h"
 #include "features/staff/draw/draw_controller.h"
 #include "features/staff/draw/draw_manager.h"
 #include "features/staff/draw/draw_model.h"
 #include "features/staff/draw/draw_service.h"
+#include "features/staff/draw/draw_store_view.h"
+#include "features/staff/draw/draw_view.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff.h"
 #include "features/staff/staff_inst.h"
@@ -42,6 +47,8 @@ protected:
             if (staff->Grade() == grade && staff->OpenStageId() == 0) return *staff;
         throw std::logic_error("no such staff");
     }
+
+    static Ref<StaffView> Screen() { return Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF); }
 
     void OpenScreen() {
         game.RunUntil([] { return Common::Helper::ShowEnable(true); });
@@ -277,6 +284,25 @@ TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
     StaffManager::SortTypeChange();
     EXPECT_EQ(order(), first);
     EXPECT_EQ(StaffManager::GetUnlockStaffForAnalytics(), "Normal:0,Magic:0,Epic:1,Legend:0,");
+}
+
+// The first opening of the staff screen leads through the free draw, whose staff is a Magic one, to seating it.
+TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
+    Begin();
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    Hud().Screens().StaffUIOpen(false);
+    game.RunUntil(
+        [] {
+            return TutorialManager::IsPlayingType(ETutorialType::Draw) &&
+                   Hud().Popups().IsActiveType(EPopupView::STAFF);
+        },
+        10);
+    game.Tap(Screen()->BtnDraw());
+    game.RunUntil([] { return DrawStore::IsDrawStoreOpen(); }, 5);
+    game.Tap(Singletons::Slot<DrawView>()->ConditionalAdView()->BTN_AD);
+    game.RunUntil([] { return Inventory().IsExistUnlockStaff(); }, 5);
+    EXPECT_EQ(Inventory().UnlockStaffs().front()->Grade(), EStaffGradeType::Magic);
+    EXPECT_FALSE(StaffManager::CanFreeDraw());
 }
 
 // Outside the collection nothing is made and every answer is neutral.

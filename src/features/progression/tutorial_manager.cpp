@@ -5,6 +5,7 @@
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorials/battle_path_tutorial.h"
 #include "features/progression/tutorials/world_map_tutorial.h"
+#include "features/staff/screens/draw_tutorial.h"
 #include "framework/log/debug_logger.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/focus_overlay.h"
@@ -21,8 +22,7 @@ struct Waiting {
 
 // Those with no rule of their own: a name, the completion key, the overlay and, for a stepped one, its index. Each is
 // enabled once its feature registers the overlay.
-constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 9> PLAIN{{
-    {ETutorialType::Draw, {"DrawTutorial", "draw_t_c_k", "UI/Tutorial/DrawTutorialView"}},
+constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 8> PLAIN{{
     {ETutorialType::WorldMap, {"WorldMapTutorial", WorldMapTutorialView::KEY, WorldMapTutorialView::PREFAB_PATH}},
     {ETutorialType::RollingOffer,
      {"RollingOfferTutorial", "rollingoffer_t_c_k", "UI/Tutorial/RollingOfferTutorialView"}},
@@ -41,6 +41,7 @@ struct State : Object {
     State() {
         tutorials[ETutorialType::BattlePath] = std::make_unique<BattlePathTutorial>();
         tutorials[ETutorialType::Counter] = std::make_unique<CounterTutorial>();
+        tutorials[ETutorialType::Draw] = std::make_unique<DrawTutorial>();
         for (const auto& [type, spec] : PLAIN) tutorials[type] = std::make_unique<ITutorial>(spec);
     }
 

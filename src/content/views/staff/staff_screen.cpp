@@ -4,6 +4,7 @@
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
 #include "content/views/hud/hud_parts.h"
+#include "content/views/progression.h"
 #include "content/views/staff/staff_views.h"
 #include "devtools/prepared_save.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,7 @@
 #include "features/staff/draw/conditional_ad_view.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/draw_tutorial.h"
 #include "features/staff/screens/staff_form.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff_manager.h"
@@ -393,6 +395,7 @@ void AddStaffViews(const HudLayers& hud) {
 
 void RegisterStaffViews() {
     Resources::AddTemplate(STAFF_CARD_PATH, BuildCard);
+    AddTutorialOverlay<DrawTutorialView>(DrawTutorial::PREFAB_PATH, "DrawTutorialView");
     RegisterStaffScreenGallery();
 }
 

@@ -53,12 +53,14 @@ void FeatureScreens::CloseStaffUIFunc(Callback<> complete) {
     complete();
 }
 
-Routine FeatureScreens::OpenStaffUI(bool isForceOpen, Callback<> complete) {
+Routine FeatureScreens::OpenStaffUI(bool, Callback<> complete) {
     TransitionManager& doors = *Singletons::transitionManager();
     doors.TransitionClose(DOOR_SECONDS, false);
     co_await WaitForSeconds(DOOR_SECONDS);
     Singletons::joystick()->Clear();
-    OpenStaffUIFunc(isForceOpen, std::move(complete));
+    // The gate was passed before the doors closed; waiting again behind them would let the draw tutorial, which
+    // starts as they open, keep the screen from ever showing.
+    OpenStaffUIFunc(true, std::move(complete));
     co_await WaitForSeconds(DOOR_SECONDS);
     doors.TransitionOpen(DOOR_SECONDS, false);
     if (Variant() == RemoteSwitches::DRAWN_STAFF && TutorialManager::IsEnableTutorial(ETutorialType::Draw) &&

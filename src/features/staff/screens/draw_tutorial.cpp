@@ -1,0 +1,133 @@
+#include "features/staff/screens/draw_tutorial.h"
+
+#include "engine/ui/controls/button.h"
+#include "features/staff/draw/conditional_ad_view.h"
+#include "features/staff/draw/draw_store_view.h"
+#include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/staff_form.h"
+#include "features/staff/screens/staff_view.h"
+#include "features/staff/staff_inst.h"
+#include "features/staff/staff_manager.h"
+#include "game/game_manager.h"
+#include "game/session/remote_switches.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/ui_manager.h"
+
+namespace {
+
+constexpr int SEATING_STEP = 5, LAST_STEP = 8;
+constexpr Vec3 CLOSE_HAND_POSITION{80, 7, 0};
+
+Ref<StaffView> Screen() { return Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF); }
+
+TutorialView::Loan LoanOf(const Ref<Transform>& element, const Ref<Transform>& home) {
+    return {element, home ? home : (element ? element->Parent() : Ref<Transform>())};
+}
+
+}  // namespace
+
+bool DrawTutorial::IsEnableTutorial() const {
+    return Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF && ITutorial::IsEnableTutorial();
+}
+
+bool DrawTutorial::Play(int stepNumber, Callback<> closeAction) {
+    if (!StaffManager::CanFreeDraw()) {
+        if (StaffManager::GetIsExistUnlockStaff())
+            stepNumber = std::max(stepNumber, SEATING_STEP);
+        else
+            stepNumber = std::max(stepNumber, LAST_STEP);
+    }
+    return ITutorial::Play(stepNumber, std::move(closeAction));
+}
+
+void DrawTutorialView::Init(Callback<> closeAction) {
+    if (std::exchange(_isInit, true)) return;
+    _closeAction = std::move(closeAction);
+    if (const Ref<StaffView> screen = Screen())
+        _storeButton = LoanOf(screen->BtnDraw()->transform, screen->ObjStoreButton()->transform);
+    if (const Ref<DrawView> popup = Singletons::Slot<DrawView>(); popup && popup->ConditionalAdView())
+        _adButton = LoanOf(popup->ConditionalAdView()->transform, {});
+    if (const Ref<DrawStoreView> store = DrawStoreView::Instance())
+        _closeButton = LoanOf(store->_btnDrawStoreClose->transform, {});
+}
+
+void DrawTutorialView::PointAtStore() {
+    Lift(_storeButton);
+    PointAt(_storeButton.element, {0, 50});
+}
+
+void DrawTutorialView::WaitForStore() {
+    Return(_storeButton);
+    HandHome();
+    handsRect->gameObject->SetActive(false);
+}
+
+void DrawTutorialView::PointAtFreeDraw() {
+    Lift(_adButton);
+    PointAt(_adButton.element, {0, 100});
+    handsRect->gameObject->SetActive(true);
+    if (_closeButton) _closeButton.element->gameObject->SetActive(true);
+}
+
+void DrawTutorialView::WaitForCinematic() {
+    Return(_adButton);
+    HandHome();
+    Hide();
+}
+
+void DrawTutorialView::PointAtClose() {
+    Lift(_closeButton);
+    HoldHandAt(_closeButton.element, CLOSE_HAND_POSITION);
+    handsRect->SetLocalScale(FINGER_SCALE);
+}
+
+// The newest owned staff that sits nowhere yet.
+void DrawTutorialView::PointAtCard() {
+    Return(_closeButton);
+    HandHome();
+    _hasCard = false;
+    const Ref<StaffView> screen = Screen();
+    for (int index = screen ? screen->staffPoolCount() - 1 : -1; index >= 0; --index) {
+        const Ref<StaffForm> card = screen->GetStaffForm(index);
+        if (!card || !card->Data() || !card->Data()->IsUnlock() || card->Data()->IsEquipped()) continue;
+        screen->SetScrollPositionForm(*card->Data());
+        _select = LoanOf(card->BtnSelect()->transform, card->transform);
+        _info = LoanOf(card->BtnInfo()->transform, {});
+        _hasCard = true;
+        Lift(_select);
+        PointAt(_select.element, {0, 50});
+        return;
+    }
+    Hide();
+}
+
+void DrawTutorialView::PointAtInfo() {
+    if (!_hasCard) return Done();
+    Return(_select);
+    Lift(_info);
+    PointAt(_info.element, {0, 0});
+}
+
+void DrawTutorialView::PointAtPlace() {
+    if (!_hasCard) return Done();
+    Return(_info);
+    if (const Ref<StaffView> screen = Screen()) _place = LoanOf(screen->BtnStaffInfoEquip()->transform, {});
+    Lift(_place);
+    PointAt(_place.element, {0, 50});
+}
+
+void DrawTutorialView::Done() {
+    ReturnAll();
+    HandHome();
+    Finish();
+}
+
+void DrawTutorialView::ReturnAll() {
+    for (const Loan* loan : {&_storeButton, &_adButton, &_closeButton, &_select, &_info, &_place}) Return(*loan);
+}
+
+void DrawTutorialView::Clear() {
+    ReturnAll();
+    HandHome();
+    Close();
+}
