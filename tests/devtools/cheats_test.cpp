@@ -106,7 +106,7 @@ TEST_F(DeveloperPlay, DebugToolsOpensTheMenuWhoseDebugToolsOpenTheConsole) {
     CheatMenu& menu = *DeveloperCheats::Menu();
     ASSERT_TRUE(menu.IsCheatViewVisible());
     game.Tap("Debug Tools/Group");
-    game.Tap("CheatItemButton/Execute");
+    game.Tap("Runtime Debug Logger/Execute");
     ASSERT_TRUE(RuntimeDebugLogger::IsActive());
     EXPECT_TRUE(RuntimeDebugLogger::Current()->_view->IsConsoleVisible());
 }

@@ -4,6 +4,9 @@
 #include "app/build_setting.h"
 #include "app/loading/initialize_scene.h"
 #include "content/gallery.h"
+#include "content/views/devtools/devtools_views.h"
+#include "devtools/cheats/ad_test_ui.h"
+#include "devtools/samples/scroll_view_sample.h"
 #include "engine/render/camera.h"
 #include "platform/app_info.h"
 
@@ -49,5 +52,7 @@ void RegisterScenes() {
     Scenes::Add("Initialize", BuildFirstScene);
     Scenes::Add("Loader", BuildLoaderScene);
     Scenes::Add("Game", BuildGameScene);
+    Scenes::Add(SampleAds::SCENE, BuildSampleAdsScene);
+    Scenes::Add(ScrollViewSample::SCENE, BuildScrollViewSampleScene);
     AddLoaderViews();
 }

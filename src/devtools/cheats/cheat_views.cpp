@@ -12,6 +12,7 @@
 
 void CheatItemView::Init(const CheatContext& context, const std::string& status) {
     _context = context;
+    gameObject->SetName(context.Name);
     nameText->SetText(context.Name);
     descriptionText->SetText(context.Description);
     descriptionObject->SetActive(false);

@@ -2,8 +2,11 @@
 
 #include "app/build_setting.h"
 #include "app/user/user.h"
+#include "devtools/cheats/ad_test_ui.h"
 #include "devtools/cheats/cheat_menu.h"
+#include "devtools/samples/scroll_view_sample.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/entitlements.h"
@@ -25,7 +28,7 @@ namespace DeveloperCheats {
 
 namespace {
 
-NAMED_ENUM(ECheatGroup, Currency, Ads, Clock, Stage);
+NAMED_ENUM(ECheatGroup, Currency, Ads, Clock, Stage, Scenes);
 
 bool Flip(std::string_view key) {
     const bool on = Preferences::GetInt(key) != 1;
@@ -74,6 +77,22 @@ void RegisterGameCheats(CheatMenu& menu) {
     menu.RegisterButton(clock, "Next day", "Moves the game's clock a day ahead.", SetCheatDay);
     menu.RegisterLabel(clock, "Day shift", "", [] { return Format("Day {0}", OneTimeFlags::CheatDay()); });
     menu.RegisterButton(stage, "Build the next unlock", "Without payment.", CreateFlowObjectForCheat);
+    const std::string scenes = EnumName(ECheatGroup::Scenes);
+    // The menu steps aside for what it opens.
+    const auto open = [&menu](std::string_view scene) {
+        return [&menu, scene] {
+            menu.Hide();
+            Scenes::Load(scene);
+        };
+    };
+    menu.RegisterButton(scenes, "Ad test scene", "The ad layer, tried by hand.", open(SampleAds::SCENE));
+    menu.RegisterButton(scenes, "Ad test panel", "", [&menu] {
+        menu.Hide();
+        AdTestUI::Create();
+    });
+    menu.RegisterButton(scenes, "Scroll view sample", "A long list of three kinds of cells.",
+                        open(ScrollViewSample::SCENE));
+    menu.RegisterButton(scenes, "Back to the game", "Through the loader.", open("Loader"));
 }
 
 }  // namespace

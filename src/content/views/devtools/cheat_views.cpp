@@ -6,6 +6,7 @@
 #include "content/views/hud/hud_parts.h"
 #include "devtools/cheats/developer_cheats.h"
 #include "devtools/log_console/runtime_debug_logger.h"
+#include "devtools/overlays/screen_log_printer.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -156,9 +157,13 @@ void AddDeveloperPanel(const HudLayers& hud) {
     labels.cheatNoAdsText = button("NoAds", "No Ads - On", DeveloperCheats::NoAdCheat);
     labels.cheatNoRVText = button("NoRV", "No RV - On", DeveloperCheats::NoRewardAdCheat);
     button("DebugTools", "Debug Tools", DeveloperCheats::ShowCheatMenu);
+    hud.manager->gameObject->AddComponent<FPSDisplayOnGUI>();
+    ScreenLogPrinter::Instance();
 }
 
 void RegisterDevtoolsViews() {
     RegisterLogConsole();
     RegisterCheatViews();
+    RegisterAdTestViews();
+    RegisterScrollSampleViews();
 }

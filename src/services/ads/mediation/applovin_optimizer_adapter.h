@@ -23,6 +23,12 @@ public:
     static std::deque<LogEntry>& logTextLines();
     static void AddLog(LogType type, std::string_view newLog);
     static LogType LogTypeOf(MediationFormat format);
+    // For the ad test scene: the log, newest first, of one type and the lines for all types; and a line for each
+    // loaded unit of a format with its revenue.
+    static void LogClear();
+    static std::string GetFilteredLogs(LogType filterType);
+    static std::string GetInterstitialString();
+    static std::string GetRewardString();
 
     ApplovinOptimizerAdapter() : MediationAdapter(0) {}
 

@@ -1,0 +1,106 @@
+#include "devtools/cheats/ad_test_ui.h"
+#include "devtools/cheats/cheat_menu.h"
+#include "devtools/cheats/developer_cheats.h"
+#include "devtools/overlays/screen_log_printer.h"
+#include "devtools/samples/scroll_view_sample.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/ui/text_label.h"
+#include "support/play.h"
+
+namespace {
+
+// Counts the presses of one button that it draws each frame.
+class PressCounter : public GuiDrawer {
+public:
+    int presses = 0;
+
+    void OnGUI(ImmediateGui& gui) override {
+        gui.Box({0, 0, 300, 300}, Color::BLACK);
+        if (gui.Button({100, 100, 200, 80}, "Press")) ++presses;
+    }
+};
+
+TEST_F(Play, TheImmediatePassDrawsAboveAllAndTakesTheSameTaps) {
+    game.Launch();
+    EXPECT_FALSE(GameObject::Find("[ImmediateGui]")) << "nothing of it exists until something draws";
+    const Ref<PressCounter> counter = GameObject::Create("Counter")->AddComponent<PressCounter>();
+    game.Step(2);
+    // 150 pixels from the left and 140 from the top, in the middle of the button.
+    game.TapAt({200, Screen::Size().y - 140});
+    game.Step(2);
+    EXPECT_EQ(counter->presses, 1);
+    game.TapAt({50, Screen::Size().y - 400});
+    game.Step(2);
+    EXPECT_EQ(counter->presses, 1) << "a tap beside the button presses nothing";
+}
+
+TEST_F(Play, ThePrinterKeepsOneLineForEachKeyBelowTheSafeAreasTop) {
+    game.LaunchWithoutScene();
+    ScreenLogPrinter& printer = ScreenLogPrinter::Instance();
+    EXPECT_FALSE(printer.HasPrinter()) << "a player's run draws none";
+    ScreenLogPrinter::PrinterHandler& fps = printer.GetPrinterHandler("FPS");
+    EXPECT_EQ(&printer.GetPrinterHandler("FPS"), &fps);
+    printer.GetPrinterHandler("DI-INFO");
+    EXPECT_EQ(printer.Handlers().back()->Key, "DI-INFO");
+    EXPECT_FLOAT_EQ(ScreenLogPrinter::TopOf({1080, 1920}, 40, 1880), 55);
+    EXPECT_FLOAT_EQ(ScreenLogPrinter::TopOf({1080, 1920}, 0, 1920), 15);
+    printer.SetUseDebugLogScreen(false);
+    printer.SetUseDebugLogScreen(true);
+    EXPECT_TRUE(printer.HasPrinter());
+}
+
+class DeveloperScenes : public Play {
+protected:
+    void SetUp() override {
+        game.developer = true;
+        game.Launch();
+    }
+};
+
+TEST_F(DeveloperScenes, TheOverlayShowsTheTierAndTheFrameRate) {
+    game.RunFor(2);
+    const std::string content = game.Find<FPSDisplayOnGUI>()->Content();
+    EXPECT_TRUE(content.starts_with("Tier : ")) << content;
+    EXPECT_TRUE(content.ends_with(" | FPS: 60")) << content;
+}
+
+TEST_F(DeveloperScenes, TheCheatMenuOpensEachDeveloperSceneAndComesBack) {
+    DeveloperCheats::ShowCheatMenu();
+    game.Tap("Scenes/Group");
+    game.Tap("Ad test scene/Execute");
+    game.RunUntil([] { return Scenes::ActiveName() == SampleAds::SCENE; }, 10);
+    const Ref<SampleAds> ads = game.Find<SampleAds>();
+    game.Step(2);
+    for (int i = 0; i < 3; ++i) ads->NextFilter();
+    EXPECT_EQ(ads->logType, OptimizerLogType::All);
+    ads->HandleScroll(100, 600);
+    EXPECT_EQ(ads->scrollPosition, 0) << "a short log does not scroll";
+
+    DeveloperCheats::ShowCheatMenu();
+    game.Tap("Scenes/Group");
+    game.Tap("Scroll view sample/Execute");
+    game.RunUntil([] { return Scenes::ActiveName() == ScrollViewSample::SCENE; }, 10);
+    const Ref<TestScrollManager> list = game.Find<TestScrollManager>();
+    game.Step(2);
+    EXPECT_EQ(list->Data().size(), static_cast<size_t>(TestScrollManager::TEST_ITEM_COUNT));
+    game.Tap("Remove");
+    game.Tap("Add");
+    EXPECT_EQ(list->Data().size(), static_cast<size_t>(TestScrollManager::TEST_ITEM_COUNT));
+    game.Tap("Game");
+    game.RunUntil([] { return Scenes::ActiveName() == "Game"; }, 60);
+}
+
+TEST_F(DeveloperScenes, TheAdTestPanelOpensOnceAndLogsWhatItAsks) {
+    AdTestUI::Create();
+    AdTestUI::Create();
+    EXPECT_EQ(game.FindAll<AdTestUI>().size(), 1u);
+    game.Tap("AdTestUI/ShowBanner");
+    EXPECT_NE(game.FindByPath("AdTestUI/Log")->GetComponentInChildren<TextLabel>()->Text().find("AdManager.ShowBanner"),
+              std::string::npos);
+    game.Tap("AdTestUI/Close");
+    game.Step();
+    EXPECT_FALSE(AdTestUI::Current());
+}
+
+}  // namespace
