@@ -136,7 +136,7 @@ Ref<GameObject> BuildRefundHelp(Ref<Transform> parent) {
     const auto link = Tappable(Paragraph(popup.body, "", BODY.In(BLUE)).Named("AppleLink"));
     view->BTN_AppleLink = view->Bind(link);
     view->TXT_AppleLink = link->GetComponent<TextLabel>();
-    const auto ok = TextButton(popup.body, "").Named("OK").Width(320);
+    const auto ok = TextButton(popup.body, "").Named("Ok").Width(320);
     view->BTN_OK = view->Bind(Ref<Button>(ok));
     view->TXT_BtnOKCaption = CaptionOf(ok);
     view->_showHideDirector = canvas.Add<ShowHideDirector>();
@@ -149,7 +149,8 @@ Ref<GameObject> BuildRefundHelp(Ref<Transform> parent) {
 Ref<GameObject> BuildShareSheet(Ref<Transform> parent) {
     const auto canvas = ScreenCanvas(parent, "ShareSheet", SHEET_ORDER);
     const Ref<ShareSheetView> sheet = canvas.Add<ShareSheetView>();
-    const Popup popup = PopupFrame(canvas, "Sheet", Key("SHARE_SHEET_TITLE"), BLUE, {.hasClose = false});
+    const Popup popup = PopupFrame(canvas, "Sheet", Key("SHARE_SHEET_TITLE"), BLUE);
+    OnPress(popup.close, *sheet, &ShareSheetView::Cancel);
     sheet->panel = popup.root;
     Showpiece(popup.body, "Icon/Share", 150, GREEN);
     const auto card = CardRow(popup.body);
