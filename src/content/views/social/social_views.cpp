@@ -200,7 +200,8 @@ void RegisterSocialViews() {
 
 void AddTopButtons(const HudLayers& hud) {
     const auto slot = Box(hud.hud, "TopButtons").Size(TOP_BUTTON_SIZE, TOP_BUTTON_SIZE);
-    slot.Pin(Align::TopLeft, 12, -(HudLayers::TOP_BAR_HEIGHT + 8));
+    // Under the star bar, clear of the columns of buttons at both sides.
+    slot.Pin(Align::Top, 0, -(HudLayers::TOP_BAR_HEIGHT + 8));
     const Ref<TopButtonView> top = slot.Add<TopButtonView>();
 
     const auto invite = IconButton(slot, "Icon/Share", "Btn_Cream", TOP_BUTTON_SIZE).Named("InviteFriends").Hidden();
