@@ -1,3 +1,5 @@
+// The servers answer in real time while the manual clock runs on as fast as frames are played, so the waits below
+// allow far more game time than the requests need.
 #include <httplib.h>
 
 #include <mutex>
@@ -86,7 +88,7 @@ TEST_F(OutsideServices, TheTestLabRunUploadsItsSamplesInChunksAndAtTheEnd) {
         const auto uploads = server.Requests("/metrics");
         return !uploads.empty() && uploads.back().body.find(R"("Completed":true)") != std::string::npos;
     };
-    game.RunUntil(finished, 60);
+    game.RunUntil(finished, 600);
 
     const auto uploads = server.Requests("/metrics");
     ASSERT_EQ(uploads.size(), 3u) << "three seconds: a chunk after each whole second of them, and the last";
@@ -129,7 +131,7 @@ TEST_F(OutsideServices, TheChatReportPostsTheAlertItsThreadAndAScreenshot) {
     game.developer = true;
     game.Launch(Endpoints());
     App::Coroutine(SlackLogger::Co_Send(LogLevel::Error, "Disk full", "at Save()"));
-    game.RunUntil([&] { return !server.Requests("/complete").empty(); }, 30);
+    game.RunUntil([&] { return !server.Requests("/complete").empty(); }, 600);
 
     const auto messages = server.Requests("/message");
     ASSERT_EQ(messages.size(), 2u);
@@ -154,12 +156,12 @@ TEST_F(OutsideServices, TheTesterCountsPlayTimeButNeverWritesOverACounterItCould
     server.Answer(device + "/displayName.json", R"("Robin")");
     server.Answer(DevTesterManager::PlayTimePath(false), "null");
     server.Answer(DevTesterManager::PlayTimePath(true), "down", 503);
-    game.RunUntil(DevTesterManager::IsInitialized, 10);
+    game.RunUntil(DevTesterManager::IsInitialized, 600);
     EXPECT_EQ(DevTesterManager::DisplayName(), R"("Robin")");
     EXPECT_EQ(DevTesterManager::AdId().size(), 36u) << "a digest in the layout of a GUID";
 
     // Each request takes real time, in which the manual clock runs on, so wait for them rather than for seconds.
-    game.RunUntil([&] { return server.Requests(DevTesterManager::PlayTimePath(false)).size() >= 3; }, 120);
+    game.RunUntil([&] { return server.Requests(DevTesterManager::PlayTimePath(false)).size() >= 3; }, 600);
     const auto writes = server.Requests(DevTesterManager::PlayTimePath(false));
     EXPECT_EQ(writes[0].method, "GET");
     EXPECT_EQ(writes[1].body, "10");
