@@ -43,7 +43,7 @@ WHEELS = [
      (Reward.WorkerCapacityBuff, 10, 14), (Reward.Jewel, 30, 4), (Reward.CleanBotTimePlus, 10, 14),
      (Reward.NoAds, 3, 4)],
 ]
-INSTEAD_OF_NO_ADS = {"order": -1, "reward_type": Reward.Jewel, "reward_value": 15}
+INSTEAD_OF_NO_ADS = {"order": -1, "reward_type": Reward.Jewel, "reward_value": 15, "weight": 3}
 
 
 def challenge_rewards(pairs):
@@ -52,7 +52,7 @@ def challenge_rewards(pairs):
 
 def wheel_slots():
     for group, wheel in enumerate(WHEELS, 1):
-        for order, (reward, amount, weight) in enumerate(wheel):
+        for order, (reward, amount, weight) in enumerate(wheel, 1):
             yield {"group_id": group, "order": order, "reward_type": reward, "reward_value": amount, "weight": weight}
         yield {"group_id": group, **INSTEAD_OF_NO_ADS}
 

@@ -50,7 +50,7 @@ VALUES = {
     "IB_ID": "",
 
     # Sales challenge.
-    "AB_SC_ACT": 0,
+    "AB_SC_ACT": 1,
     "AB_SC_MIN": 29,  # least and most rivals
     "AB_SC_MAX": 49,
     "AB_SC_G_U": 5,  # seconds between updates of the rivals
@@ -61,7 +61,7 @@ VALUES = {
     "AB_SC_BUFF": 600,  # seconds that the score boost lasts; must be above 0
 
     # Prize wheel. Times are minutes.
-    "AB_RL_ACT": 0,
+    "AB_RL_ACT": 1,
     "AB_RL_G_ID": 1,
     "AB_RL_TC": 6,  # tables on the first stage that open it
     "AB_RL_TIME": 60,

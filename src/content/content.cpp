@@ -19,6 +19,7 @@
 #include "content/views/devtools/devtools_views.h"
 #include "content/views/events/delivery.h"
 #include "content/views/events/real_event.h"
+#include "content/views/events/event_views.h"
 #include "content/views/hud/hud.h"
 #include "content/views/kit_samples.h"
 #include "content/views/notices.h"
@@ -76,6 +77,8 @@ void RegisterContent() {
     RegisterDrawSet();
     RegisterDrawGallery();
     RegisterRealEventViews();
+    RegisterSalesChallengeViews();
+    RegisterRouletteViews();
     RegisterWidgets();
     RegisterWidgetGallery();
     RegisterBalloonGallery();

@@ -32,6 +32,7 @@
 #include "game/stage/stage_loader.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_restorer.h"
+#include "save/instance_save_data.h"
 #include "save/save_keeper.h"
 #include "services/ads/ad_gate_keeper.h"
 #include "services/ads/ads_helper.h"
@@ -268,6 +269,13 @@ int GameManager::CurMoneyIndex() const {
 InstanceSaveData& GameManager::CurInstanceData() {
     if (InstanceSaveData* record = Saves().GetInstanceData(StageId())) return *record;
     throw std::out_of_range(Format("stage {0} has no save record", StageId()));
+}
+
+bool GameManager::CheckSalesChallengeButtonTime() {
+    constexpr int STAR_LEVEL_BEFORE_CHALLENGE = 4;
+    if (StageId() >= 1) return true;
+    const InstanceSaveData* first = Saves().GetInstanceData(0);
+    return first && first->stageStarLevel > STAR_LEVEL_BEFORE_CHALLENGE;
 }
 
 bool GameManager::IsPastFirstStage() { return StageId() > 0 || CurInstanceData().stagePrestigeStarLevel > 0; }

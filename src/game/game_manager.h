@@ -87,6 +87,8 @@ public:
     InstanceSaveData& CurInstanceData();
     // The first stage opens its features one by one until its first prestige; everywhere else they are open.
     bool IsPastFirstStage();
+    // The sales challenge waits for the second stage, or for more than star level 4 on the first.
+    bool CheckSalesChallengeButtonTime();
 
     // Each accessor is defined beside its area, which is made on first use.
     RemoteSwitches& Switches();       // game/session/remote_switches.h

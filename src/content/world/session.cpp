@@ -2,6 +2,7 @@
 
 #include "engine/scene/resources.h"
 #include "features/boosts/boost_state.h"
+#include "features/events/sales_challenge_manager.h"
 #include "features/shop/decoration_manager.h"
 #include "features/shop/renovation_upgrade_manager.h"
 #include "game/stage/stage_manager.h"
@@ -26,6 +27,7 @@ void AddGameManager(Ref<Transform> root, const PlayerManagers& links) {
     bonuses->AddComponent<RenovationUpgradeManager>();
 
     GameObject::Create("Analytics", root)->AddComponent<AnalyticsManager>();
+    GameObject::Create("Events", root)->AddComponent<SalesChallengeManager>();
 
     const Ref<GameObject> object = GameObject::Create("GameManager", root);
     const Ref<StageManager> catalogue = object->AddComponent<StageManager>();

@@ -29,6 +29,11 @@ void BoostGauges::NoAdsBoostRewardBoostGauge() {
            [](double seconds) { return RefreshGaugeDayUIText(seconds / 60); });
 }
 
+void BoostGauges::SalesChallengeScoreRatioBuffGauge(float remainSec, float totalSec) {
+    salesChallengeScoreBuffGauge->transform->SetAsLastSibling();
+    salesChallengeScoreBuffGauge->RunUnscaled(remainSec, totalSec, RefreshGaugeSecondsUIText);
+}
+
 void BoostGauges::SegwayExperienceBoostGauge() {
     RunFor(*segwayExperienceBoostGauge, TimedBuffs::SEGWAY_BUFF, [](double seconds) {
         return seconds >= HOURS_SHOW_FROM_SECONDS ? RefreshGaugeMinutesUIText(seconds)

@@ -8,9 +8,10 @@ class BoostGauges : public Component {
 public:
     Ref<BoostGauge> playerCapacityBoostGauge, playerMoveSpeedBoostGauge, playerPriceUpBoostGauge;
     Ref<BoostGauge> workerCapacityBoostGauge, workerMoveSpeedBoostGauge, foodEatSpeedBoostGauge;
-    Ref<BoostGauge> noAdsBoostGauge, segwayExperienceBoostGauge;
+    Ref<BoostGauge> noAdsBoostGauge, segwayExperienceBoostGauge, salesChallengeScoreBuffGauge;
     LINKS(playerCapacityBoostGauge, playerMoveSpeedBoostGauge, playerPriceUpBoostGauge, workerCapacityBoostGauge,
-          workerMoveSpeedBoostGauge, foodEatSpeedBoostGauge, noAdsBoostGauge, segwayExperienceBoostGauge)
+          workerMoveSpeedBoostGauge, foodEatSpeedBoostGauge, noAdsBoostGauge, segwayExperienceBoostGauge,
+          salesChallengeScoreBuffGauge)
 
     // Restarts the six boost gauges with the current stage's timers.
     void StageBoostCheck();
@@ -18,6 +19,8 @@ public:
     // These show what the buff's stored times say.
     void NoAdsBoostRewardBoostGauge();
     void SegwayExperienceBoostGauge();
+    void SalesChallengeScoreRatioBuffGauge(float remainSec, float totalSec);
     void NoAdsBoostOff() { noAdsBoostGauge->Hide(); }
     void SegwayExperienceBoostOff() { segwayExperienceBoostGauge->Hide(); }
+    void SalesChallengeScoreRatioBuffOff() { salesChallengeScoreBuffGauge->Hide(); }
 };

@@ -2,14 +2,21 @@
 
 #include "app/user/user.h"
 #include "engine/animation/animator.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/ad_object_scheduler.h"
+#include "features/boosts/boost_area.h"
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
+#include "features/boosts/floor_offers.h"
+#include "features/events/sales_challenge_manager.h"
+#include "features/events/timer_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/offer_manager.h"
 #include "framework/motion/anim_hash.h"
+#include "framework/routines/yielders.h"
 #include "game/session/one_time_flags.h"
 #include "services/ads/ad_gate_keeper.h"
 #include "services/ads/ads_helper.h"
@@ -83,9 +90,76 @@ Routine TimedBuffs::SegwayBuffCheck() {
     Gauges().SegwayExperienceBoostOff();
 }
 
+void TimedBuffs::AddSalesChallengeScoreRatioBuff(float sec) {
+    const DateTime now = TimerManager::GetCurrentTime();
+    const DateTime end = BuffPeriod::GetTimeByKey(SC_SCORE_RATIO_BUFF.endKey);
+    const DateTime newEnd = end <= now ? now + TimeSpan::FromSeconds(sec) : end + TimeSpan::FromSeconds(sec);
+    if (end <= now) Preferences::SetString(SC_SCORE_RATIO_BUFF.startKey, now.ToString());
+    Preferences::SetString(SC_SCORE_RATIO_BUFF.endKey, newEnd.ToString());
+    _game.RestartRoutine("CoCheckSalesChallengeScoreRatio", CoCheckSalesChallengeScoreRatio());
+}
+
+// Wakes every ten seconds, so the buff ends at the first of them at or after its end.
 Routine TimedBuffs::CoCheckSalesChallengeScoreRatio() {
-    NotBuiltYet("TimedBuffs::CoCheckSalesChallengeScoreRatio");
-    co_return;
+    const DateTime now = TimerManager::GetCurrentTime();
+    if (now < BuffPeriod::GetTimeByKey(SC_SCORE_RATIO_BUFF.startKey)) {
+        DeactivateSalesChallengeScoreRatioBuff();
+        co_return;
+    }
+    const DateTime end = BuffPeriod::GetTimeByKey(SC_SCORE_RATIO_BUFF.endKey);
+    if (now < end) {
+        float remaining = static_cast<float>((end - now).TotalSeconds());
+        ActivateSalesChallengeScoreRatioBuff(remaining);
+        for (; remaining > 0; remaining -= CHECK_SECONDS) co_await Yielders::WaitForSecondsUnscaled(CHECK_SECONDS);
+    }
+    DeactivateSalesChallengeScoreRatioBuff();
+    StartSalesChallengeScoreRatioBoostADObjectCheck(0);
+}
+
+void TimedBuffs::ActivateSalesChallengeScoreRatioBuff(float remainSec) {
+    _game.Boosts().salesChallengeScoreRatio = SC_SCORE_RATIO;
+    Gauges().SalesChallengeScoreRatioBuffGauge(remainSec, SC_SCORE_RATIO_BUFF.TotalSeconds());
+}
+
+void TimedBuffs::DeactivateSalesChallengeScoreRatioBuff() {
+    SC_SCORE_RATIO_BUFF.Delete();
+    _game.Boosts().salesChallengeScoreRatio = 1;
+    Gauges().SalesChallengeScoreRatioBuffOff();
+}
+
+void TimedBuffs::RemoveSalesChallengeScoreRatioBuff() {
+    DeactivateSalesChallengeScoreRatioBuff();
+    _game.StopRoutine("CoCheckSalesChallengeScoreRatio");
+}
+
+void TimedBuffs::StartSalesChallengeScoreRatioBoostADObjectCheck(float delay) {
+    if (!SalesChallengeManager::Active()) return;
+    _game.RestartRoutine("SalesChallengeScoreRatioBoostADObjectCheck",
+                         SalesChallengeScoreRatioBoostADObjectCheck(delay));
+}
+
+void TimedBuffs::StopSalesChallengeScoreRatioBoostADObjectCheck() {
+    _game.StopRoutine("SalesChallengeScoreRatioBoostADObjectCheck");
+    if (_game.curStage) FloorOffers::Of(BoostAreaType::SalesChallengeScoreRatio).HideAllBut();
+}
+
+// Offers one object at a time while the challenge runs, the nearest to the player, each a cycle after the last.
+Routine TimedBuffs::SalesChallengeScoreRatioBoostADObjectCheck(float delay) {
+    for (;; delay = 0) {
+        co_await WaitWhile([this] { return _game.isLoading; });
+        co_await WaitUntil([] {
+            const Ref<SalesChallengeManager> manager = SalesChallengeManager::Instance();
+            return manager && manager->State() == ESalesChallengeState::Started;
+        });
+        if (delay > 0) co_await WaitForSeconds(delay);
+        co_await WaitForSeconds(_game.AdObjects().adObjectCheckTimer);
+        if (!_game.curStage) continue;
+        const Ref<FloorOffer> offer = FloorOffers::Of(BoostAreaType::SalesChallengeScoreRatio).HideAndPick();
+        if (!offer) continue;
+        if (offer->boostInfoText) offer->boostInfoText->SetText("X2");
+        offer->gameObject->SetActive(true);
+        co_await WaitWhile([offer] { return offer && offer->IsShown(); });
+    }
 }
 
 void TimedBuffs::SetNoAds(bool isOn) {

@@ -9,6 +9,9 @@ class TimedBuffs : public GameArea {
 public:
     static constexpr BuffPeriod NO_ADS_BUFF{"NoAds_Buff_StartTime", "NoAds_Buff_EndTime"};
     static constexpr BuffPeriod SEGWAY_BUFF{"SEGWAY_BUFF_START_TIME", "SEGWAY_BUFF_END_TIME"};
+    static constexpr BuffPeriod SC_SCORE_RATIO_BUFF{"SC_SCORE_RATIO_BUFF_START_TIME", "SC_SCORE_RATIO_BUFF_END_TIME"};
+    // The sales challenge's score counts this many times while its buff runs.
+    static constexpr int SC_SCORE_RATIO = 2;
 
     using GameArea::GameArea;
 
@@ -21,6 +24,16 @@ public:
     Routine NoAdsBuffCheck();
     Routine SegwayBuffCheck();
     Routine CoCheckSalesChallengeScoreRatio();
+
+    // The buff that doubles the sales challenge's score, offered by an object on the floor while a challenge runs.
+    // Every end of it deletes its times.
+    void AddSalesChallengeScoreRatioBuff(float sec);
+    void ActivateSalesChallengeScoreRatioBuff(float remainSec);
+    void DeactivateSalesChallengeScoreRatioBuff();
+    void RemoveSalesChallengeScoreRatioBuff();
+    void StartSalesChallengeScoreRatioBoostADObjectCheck(float delay);
+    void StopSalesChallengeScoreRatioBoostADObjectCheck();
+    Routine SalesChallengeScoreRatioBoostADObjectCheck(float delay);
 
     // On and off the ride, which doubles capacity and speed.
     void SetSegway();

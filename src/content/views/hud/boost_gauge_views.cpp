@@ -36,4 +36,5 @@ void AddBoostGauges(const HudLayers& hud) {
     gauges.foodEatSpeedBoostGauge = add("FoodEatSpeedBoost", "Offer/FastEatBuff", YELLOW, manager.fastEatEffector);
     gauges.noAdsBoostGauge = add("NoAdsBoost", "Icon/NoAds", PINK, manager.noAdsEffector);
     gauges.segwayExperienceBoostGauge = add("RideTrial", "Icon/Scooter", BLUE);
+    gauges.salesChallengeScoreBuffGauge = add("SalesScoreBuff", "Icon/Trophy", PURPLE);
 }

@@ -1,6 +1,7 @@
 #include "app/build_setting.h"
 #include "content/views/devtools/devtools_views.h"
 #include "content/views/events/delivery.h"
+#include "content/views/events/event_views.h"
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
 #include "content/views/social/social_views.h"
@@ -37,6 +38,8 @@ void AddFeatureViews(const HudLayers& hud) {
     AddPhoneOrderViews(hud);
     AddInterstitialViews(hud);
     AddSmallPopups(hud);
+    AddSalesChallengeViews(hud);
+    AddRouletteButton(hud);
     AddSettings(hud);
     AddTopButtons(hud);
     AddDeliveryButton(hud);

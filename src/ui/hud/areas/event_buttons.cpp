@@ -43,8 +43,3 @@ void EventButtons::OpenEventStageUI(int, bool) { NotBuiltYet("EventButtons::Open
 
 void EventButtons::CloseEventStageUI(int) { NotBuiltYet("EventButtons::CloseEventStageUI"); }
 
-void EventButtons::ActiveRouletteBtn(bool) { NotBuiltYet("EventButtons::ActiveRouletteBtn"); }
-
-void EventButtons::OpenSalesChallengeButton(bool) { NotBuiltYet("EventButtons::OpenSalesChallengeButton"); }
-
-void EventButtons::CloseSalesChallengeButton() { NotBuiltYet("EventButtons::CloseSalesChallengeButton"); }

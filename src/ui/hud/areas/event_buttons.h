@@ -4,6 +4,9 @@
 #include "ui/hud/ui_manager.h"
 
 class HudButton;
+class SalesChallengeView;
+enum class ERouletteType;
+class TextLabel;
 
 // The buttons of the event stages, the prize wheel, the delivery track and the sales challenge.
 class EventButtons : public Component {
@@ -29,6 +32,27 @@ public:
     void OpenSalesChallengeButton(bool isAnimation);
     void CloseSalesChallengeButton();
 
+    // The prize wheel's button: a red dot while a spin waits, and x2 on the special wheel.
+    Ref<HudButton> rouletteButton;
+    Ref<GameObject> rouletteX2;
+    void RefreshRouletteIcon(ERouletteType curType, bool canSpinRv);
+    void OnClickRoulette();
+
+    // The sales challenge's button shows its title until the challenge is started, and then the rank and score.
+    Ref<HudButton> salesChallengeButton;
+    Ref<GameObject> salesChallengeTitle, salesChallengeRank;
+    Ref<TextLabel> salesChallengeScoreText, salesChallengeRankText;
+    Ref<SalesChallengeView> salesChallengeView;
+    bool IsSalesChallengeButtonShown() const;
+    void ShowSalesChallengeRank(bool showRank);
+    void SetSalesChallengeReddot(bool shown);
+    void RefreshSalesChallengeScore(int amount);
+    void RefreshSalesChallengeRank(int amount);
+    // Minutes left.
+    void RefreshSalesChallengeTimer(float time);
+    void OnClickSalesChallenge();
+
 private:
     Routine PlayDeliveryTutorial();
+    Routine PlayRouletteTutorial();
 };

@@ -15,6 +15,10 @@ public:
     void StaffUIOpen(bool isForceOpen, Callback<> complete = {});
     void StaffUIOpenNoTransition(bool isForceOpen, Callback<> complete = {});
 
+    // The sales challenge's screen opens at once, with the money, jewel and token counters out of the way.
+    bool OpenSalesChallengeNoTransition(bool isForceOpen, Callback<> complete = {});
+    void CloseSalesChallengeNoTransition(Callback<> complete = {});
+
     void OpenSkinButtonUI(bool isAnimation = true);
     void CloseSkinButton();
     void OpenHrRoomButton(bool isLoadReward);

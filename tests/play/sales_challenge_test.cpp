@@ -1,0 +1,147 @@
+#include "engine/io/preferences.h"
+#include "engine/ui/text_label.h"
+#include "features/events/sales_challenge/rank_info.h"
+#include "features/events/sales_challenge/sales_challenge_view.h"
+#include "features/events/sales_challenge/seeded_random.h"
+#include "features/events/sales_challenge_manager.h"
+#include "features/events/timer_manager.h"
+#include "framework/gameplay/popup_helper.h"
+#include "game/game_manager.h"
+#include "game/session/wallet_set.h"
+#include "statics/events/sales_challenge_tables.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/hud_button.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+
+namespace {
+
+using enum ESalesChallengeState;
+
+SalesChallengeManager& Manager() { return *SalesChallengeManager::Instance(); }
+SalesChallengeRankInfoController& Ranking() { return Manager().RankInfoCtrl(); }
+EventButtons& Buttons() { return Hud().Events(); }
+
+// A kind of work that the current challenge counts.
+ESalesChallengeScoreGetType CountedWork() {
+    for (const auto kind : *Statics::SalesChallengeGroupData::GetContentData(Manager().Category()))
+        if (kind != ESalesChallengeScoreGetType::None) return kind;
+    return ESalesChallengeScoreGetType::None;
+}
+
+class SalesChallengePlay : public Play {
+protected:
+    void SetUp() override {
+        game.SetRemoteConfig(R"({"AB_SC_MIN": 8, "AB_SC_MAX": 8})");
+        // The couriers have been met, so that no call takes the camera.
+        game.Launch([] {
+            saves::OpenForBusiness().WithoutGuide().OnStage(1)();
+            Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
+            Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
+        });
+        game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown(); });
+    }
+
+    void OpenScreen() {
+        game.RunUntil([] { return Common::Helper::ShowEnable(); });
+        game.Tap(Buttons().salesChallengeButton->button);
+        game.RunUntil([] { return Manager().ActivePopup() && !Manager().Popup()->IsAnimation(); });
+        game.RunFor(0.5f);
+    }
+
+    // Past the end of the open period, while the game is closed.
+    void RelaunchAfterThePeriod() {
+        const double seconds =
+            (TimerManager::GetOpenPeriodEndTime(ETimerType::SalesChallenge) - TimerManager::GetCurrentTime())
+                .TotalSeconds();
+        game.Relaunch(seconds + 60);
+        game.RunUntil([] { return Hud().offlineRewardUI->ActiveSelf(); });
+        game.RunUntil([&] { return game.CanTap("OfflineReward/Get"); });
+        game.Tap("OfflineReward/Get");
+        game.RunUntil([] { return Manager().State() != Ready && Manager().State() != Started; });
+    }
+};
+
+TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterThePeriod) {
+    EXPECT_EQ(Manager().State(), Ready);
+    EXPECT_TRUE(Buttons().salesChallengeButton->reddot->ActiveSelf());
+    EXPECT_EQ(Ranking().TotalCnt(), 9);
+
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    EXPECT_EQ(Manager().State(), Started);
+    game.RunFor(2);
+    SalesChallengeManager::AddScore(CountedWork(), 40, {});
+    EXPECT_GT(Ranking().Score(), 0);
+    EXPECT_EQ(Buttons().salesChallengeRankText->Text(), Format("RANK {0}", Ranking().Rank()));
+    game.Tap("SalesChallengeView/Close");
+    game.RunUntil([] { return !Manager().ActivePopup(); });
+
+    RelaunchAfterThePeriod();
+    EXPECT_EQ(Manager().State(), Ended);
+    const int score = Ranking().Score();
+    EXPECT_GT(score, 0);
+    OpenScreen();
+    EXPECT_EQ(Manager().Popup()->timerDescText->Text(), "Finished");
+    game.Tap("SalesChallengeView/Close");
+    game.RunFor(1);
+    EXPECT_TRUE(Manager().ActivePopup()) << "a finished challenge stays until its reward is claimed";
+
+    const int jewels = Game().Wallets().Jewel(), money = Game().Wallets().MaxMainMoney();
+    const Ref<SalesChallengeView> view = Manager().Popup();
+    view->OnReward();
+    view->OnReward();
+    game.RunUntil([] { return !Manager().ActivePopup(); });
+    EXPECT_EQ(Manager().State(), RewardClaimed);
+    EXPECT_FALSE(Buttons().IsSalesChallengeButtonShown());
+    const auto* row = Statics::SalesChallengeRankRewardData::GetData(Manager().Type(), Ranking().Rank(), 9);
+    ASSERT_TRUE(row);
+    const int paid = Game().Wallets().Jewel() - jewels + Game().Wallets().MaxMainMoney() - money;
+    int owed = 0;
+    for (size_t i = 0; i < row->Types().size(); ++i)
+        if (row->Types()[i] == ERewardType::Jewel || row->Types()[i] == ERewardType::Money)
+            owed += static_cast<int>(std::ceil(row->Values()[i] * SalesChallengeManager::RewardBonus()));
+    EXPECT_EQ(paid, owed);
+}
+
+TEST_F(SalesChallengePlay, APeriodThatEndsUnstartedClosesTheButtonAndRivalsKeepTheirFinalScores) {
+    Ranking().CalculateGhostScores();
+    RelaunchAfterThePeriod();
+    EXPECT_EQ(Manager().State(), RewardClaimed);
+    EXPECT_FALSE(Buttons().IsSalesChallengeButtonShown());
+
+    // Once the clock has closed the period the rivals still play to its end, not to nothing.
+    Ranking().CalculateGhostScores();
+    int best = 0;
+    for (const SalesChallengeRankInfo* entry : Ranking().Totals()) best = std::max(best, entry->Score());
+    EXPECT_GT(best, 0);
+}
+
+TEST_F(SalesChallengePlay, AStartPressedOutsideAnOpenPeriodIsRefused) {
+    OpenScreen();
+    TimerManager::ForceClose(ETimerType::SalesChallenge);
+    game.RunFor(1);
+    EXPECT_EQ(Manager().State(), RewardClaimed);
+    EXPECT_FALSE(Manager().ActivePopup()) << "the closed period closes the screen";
+    Manager().Popup()->OnStart();
+    EXPECT_EQ(Manager().State(), RewardClaimed);
+}
+
+TEST(SalesRivals, TheSeededGeneratorRepeatsItselfAndNeverReachesItsUpperBound) {
+    SeededRandom first(1), second(1);
+    for (int i = 0; i < 100; ++i) {
+        const int value = first.Next(0, 100);
+        EXPECT_EQ(value, second.Next(0, 100));
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, 100);
+    }
+    SeededRandom bounds(-2147483647 - 1);
+    EXPECT_EQ(bounds.Next(5, 5), 5);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(bounds.Next(5, 6), 5);
+    const int wide = bounds.Next(-2000000000, 2000000000);
+    EXPECT_GE(wide, -2000000000);
+    EXPECT_LT(wide, 2000000000);
+}
+
+}  // namespace
