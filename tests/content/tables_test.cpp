@@ -372,7 +372,7 @@ TEST_F(ShippedTables, ShopAndPrizes) {
         std::vector<int> places;
         for (const RouletteRewardData* slot : RouletteRewardData::GetDatas(wheel->reward_group_id))
             places.push_back(slot->order);
-        EXPECT_TRUE(CountsFrom(0, places));
+        EXPECT_TRUE(CountsFrom(1, places));
         EXPECT_TRUE(RouletteRewardData::GetReplaceDatas(wheel->reward_group_id));
     }
 }

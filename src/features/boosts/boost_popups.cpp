@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/ad_object_scheduler.h"
+#include "features/boosts/boost_area.h"
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_object_item.h"
@@ -181,11 +182,36 @@ void BoostPopups::PlayerCapacityBoostJewel() {
 }
 
 void BoostPopups::SalesChallengeScoreRatioBoostUIOpen() {
-    NotBuiltYet("BoostPopups::SalesChallengeScoreRatioBoostUIOpen");
+    if (salesChallengeScoreRatioBoostTimeText)
+        ShowMinutes(salesChallengeScoreRatioBoostTimeText, UIManager::AB_SC_BUFF());
+    Hud().Popups().Open(EPopupView::SALES_SCORE_RATIO);
 }
 
 void BoostPopups::SalesChallengeScoreRatioBoostUIClose() {
-    NotBuiltYet("BoostPopups::SalesChallengeScoreRatioBoostUIClose");
+    FloorOffers::Of(BoostAreaType::SalesChallengeScoreRatio).ResumeCountdowns();
+    Hud().Popups().Close(EPopupView::SALES_SCORE_RATIO);
+}
+
+void BoostPopups::OnSalesChallengeScoreRatioBuffAd() {
+    RewardedAd::Watch(RewardedPlacement::Unknown,
+                      {this,
+                       [] {
+                           Game().Buffs().AddSalesChallengeScoreRatioBuff(UIManager::AB_SC_BUFF());
+                           Game().Buffs().StopSalesChallengeScoreRatioBoostADObjectCheck();
+                       }},
+                      {.done = {this, [this](bool) { WithdrawScoreRatioOffer(); }}});
+}
+
+void BoostPopups::OnSalesChallengeScoreRatioBuffJewel() {
+    Game().Buffs().AddSalesChallengeScoreRatioBuff(UIManager::AB_SC_BUFF());
+    Game().Buffs().StopSalesChallengeScoreRatioBoostADObjectCheck();
+    WithdrawScoreRatioOffer();
+}
+
+void BoostPopups::WithdrawScoreRatioOffer() {
+    selectedBoostArea = {};
+    SalesChallengeScoreRatioBoostUIClose();
+    FloorOffers::Of(BoostAreaType::SalesChallengeScoreRatio).HideAllBut();
 }
 
 // The HUD's buttons.

@@ -56,8 +56,12 @@ public:
     void PlayerCapacityBoostUIClose();
     void PlayerCapacityBoostAD();
     void PlayerCapacityBoostJewel();
+    // The sales challenge's doubled score, for an ad or from the second button, which takes its own price.
+    Ref<TextLabel> salesChallengeScoreRatioBoostTimeText;
     void SalesChallengeScoreRatioBoostUIOpen();
     void SalesChallengeScoreRatioBoostUIClose();
+    void OnSalesChallengeScoreRatioBuffAd();
+    void OnSalesChallengeScoreRatioBuffJewel();
 
     // The HUD's buttons, which start their ad at once.
     void WorkerCapacityBoostAD();
@@ -95,6 +99,7 @@ public:
     static std::string EatingBoostPercent(float timeFactor) { return BoostPercent(timeFactor + 1); }
 
 private:
+    void WithdrawScoreRatioOffer();
     void OpenFloorPopup(ADObject type);
     void CloseFloorPopup(ADObject type);
     void WatchFloorAd(ADObject type);

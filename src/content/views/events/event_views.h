@@ -7,3 +7,5 @@ void RegisterSalesChallengeViews();
 void AddSalesChallengeViews(const HudLayers& hud);
 void RegisterRouletteViews();
 void AddRouletteButton(const HudLayers& hud);
+// The gallery's pictures of the events' screens in their states.
+void RegisterEventGallery();

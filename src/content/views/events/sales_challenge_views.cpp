@@ -289,6 +289,7 @@ void RegisterSalesChallengeViews() {
     }
     AddSprite("SalesChallenge/Confetti", [] { return Drawing("confetti", palette::PINK); });
     Resources::AddTemplate(RANK_ROW_PATH, BuildRankRow);
+    RegisterEventGallery();
 }
 
 void AddSalesChallengeViews(const HudLayers& hud) {

@@ -79,6 +79,16 @@ void AddCapacityPopup(const HudLayers& hud, BoostPopups& area) {
     PaidChoices(popup.body, area, &BoostPopups::PlayerCapacityBoostJewel, &BoostPopups::PlayerCapacityBoostAD);
 }
 
+void AddScoreRatioPopup(const HudLayers& hud, BoostPopups& area) {
+    const Popup popup = HostedFrame(hud, EPopupView::SALES_SCORE_RATIO, Key("SALES_CHALLENGE_TITLE"), PURPLE);
+    OnPress(popup.close, area, &BoostPopups::SalesChallengeScoreRatioBoostUIClose);
+    Showpiece(popup.body, "Icon/Trophy", PICTURE_SIZE, PURPLE);
+    Benefit(popup.body, "Score/FoodSell", "SC_SCORE_BUFF", "x2");
+    area.salesChallengeScoreRatioBoostTimeText = Duration(popup.body);
+    PaidChoices(popup.body, area, &BoostPopups::OnSalesChallengeScoreRatioBuffJewel,
+                &BoostPopups::OnSalesChallengeScoreRatioBuffAd);
+}
+
 void AddRideTrials(const HudLayers& hud, BoostPopups& area) {
     const Popup free = HostedFrame(hud, EPopupView::SEGWAY, Key("Free_Experience"), BLUE);
     area.segwayFreeExperienceTimeText = DescribeRide(free.body);
@@ -124,6 +134,7 @@ void AddBoostPopups(const HudLayers& hud) {
     AddMoneyPopup(hud, area);
     AddSpeedPopup(hud, area);
     AddCapacityPopup(hud, area);
+    AddScoreRatioPopup(hud, area);
     AddRideTrials(hud, area);
     AddButtons(hud, area);
 }

@@ -122,7 +122,8 @@ void CurrencyButtonView::RefreshText() {
 }
 
 void CurrencyButtonView::OnButtonEvent() {
-    if (!_isEnable) return OfferMissingCurrency();
+    // A dead button offers nothing: it is not the price that stops it.
+    if (!_isEnable) return disableButton ? void() : OfferMissingCurrency();
     if (!_action && !onPaid.HasListeners()) return;
     if (!Pay()) return;
     SendAnalytics();

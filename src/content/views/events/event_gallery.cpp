@@ -1,0 +1,75 @@
+#include "content/gallery.h"
+#include "content/views/events/event_views.h"
+#include "devtools/prepared_save.h"
+#include "engine/io/preferences.h"
+#include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_view.h"
+#include "features/events/sales_challenge/rank_info.h"
+#include "features/events/sales_challenge/sales_challenge_view.h"
+#include "features/events/sales_challenge_manager.h"
+#include "features/events/timer_manager.h"
+#include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/ui_manager.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+
+namespace {
+
+void Prepare() {
+    saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(50)();
+    Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
+    Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
+}
+
+SalesChallengeManager& Sales() { return *SalesChallengeManager::Instance(); }
+
+void OpenSales(GalleryRun& run) {
+    run.RunUntil([] { return Sales().State() == ESalesChallengeState::Ready; });
+    Hud().Screens().OpenSalesChallengeNoTransition(true);
+    run.RunUntil([] { return Sales().ActivePopup() && !Sales().Popup()->IsAnimation(); });
+}
+
+void StartSales(GalleryRun& run) {
+    OpenSales(run);
+    Sales().Popup()->OnStart();
+    run.RunFor(2);
+    SalesChallengeManager::AddScore(ESalesChallengeScoreGetType::FoodSell, 60, {});
+    SalesChallengeManager::AddScore(ESalesChallengeScoreGetType::TrashClean, 60, {});
+    run.RunFor(1.5f);
+}
+
+void EndSales(GalleryRun& run) {
+    StartSales(run);
+    TimerManager::ForceClose(ETimerType::SalesChallenge);
+    run.RunFor(2);
+}
+
+void OpenWheel(GalleryRun& run) {
+    RouletteManager::Instance().ShowView();
+    run.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); });
+}
+
+void SpinningWheel(GalleryRun& run) {
+    OpenWheel(run);
+    run.RunFor(0.5f);
+    RouletteManager::Instance().OnClickSpin(false);
+    run.RunFor(1.2f);
+}
+
+void SpecialWheel(GalleryRun& run) {
+    SpinningWheel(run);
+    run.RunUntil([] { return !RouletteManager::Instance().View()->IsBusy(); }, 20);
+    run.RunUntil([] { return !RouletteManager::Instance().PanelChangeTransition(); }, 10);
+    RouletteManager::Instance().OnClickSpin(true);
+    run.RunUntil([] { return !RouletteManager::Instance().View()->IsBusy(); }, 20);
+}
+
+}  // namespace
+
+void RegisterEventGallery() {
+    Gallery::AddView("events/sales_ready", OpenSales).InGame(Prepare);
+    Gallery::AddView("events/sales_started", StartSales).InGame(Prepare);
+    Gallery::AddView("events/sales_finished", EndSales).InGame(Prepare);
+    Gallery::AddView("events/wheel_rest", OpenWheel).InGame(Prepare);
+    Gallery::AddView("events/wheel_spinning", SpinningWheel).InGame(Prepare);
+    Gallery::AddView("events/wheel_special", SpecialWheel).InGame(Prepare);
+}
