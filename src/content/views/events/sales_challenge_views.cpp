@@ -19,9 +19,9 @@ using namespace ui;
 namespace {
 
 constexpr const char* RANK_ROW_PATH = "UI/SalesChallenge/Rank";
-constexpr Vec2 ROW_SIZE{600, 92};
-constexpr float ROW_GAP = 8, LIST_HEIGHT = SalesChallengeDynamicScrollView::VIEW_COUNT * (ROW_SIZE.y + ROW_GAP);
-constexpr float VIEW_WIDTH = 820, VIEW_HEIGHT = 1320;
+constexpr Vec2 ROW_SIZE{600, 74};
+constexpr float ROW_GAP = 6, LIST_HEIGHT = SalesChallengeDynamicScrollView::VIEW_COUNT * (ROW_SIZE.y + ROW_GAP);
+constexpr float VIEW_WIDTH = 820;
 constexpr Color PLAYER_ROW = Color::Hex(0xFFE27A), RIVAL_ROW = Color::Hex(0xFFFDF8);
 
 const char* MEDALS[] = {"SalesChallenge/Medal1", "SalesChallenge/Medal2", "SalesChallenge/Medal3"};
@@ -40,14 +40,14 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
     row->shine = Plate(row, YELLOW, 22).Stretch({-6, -6}).Hidden();
     row->shine->GetComponent<Image>()->color = Color(1, 0.9f, 0.3f, 0.45f);
 
-    const auto rank = Box(row, "RankBox").Size(84, 84).Pin(Align::Left, 10, 0);
+    const auto rank = Box(row, "RankBox").Size(66, 66).Pin(Align::Left, 10, 0);
     row->rtRank = rank;
-    row->medalImage = Icon(rank, MEDALS[0], 76).At(0, 0);
+    row->medalImage = Icon(rank, MEDALS[0], 62).At(0, 0);
     for (size_t i = 0; i < std::size(MEDALS); ++i) row->medals[i] = NamedSprite(MEDALS[i]);
-    row->rankText = Label(rank, "4", HEADING.Sized(38)).Stretch();
+    row->rankText = Label(rank, "4", HEADING.Sized(34)).Stretch();
 
-    row->thumbnailImage = Icon(row, "", 72).Pin(Align::Left, 104, 0);
-    const auto names = Box(row, "Names").Size(190, 70).Pin(Align::Left, 184, 0);
+    row->thumbnailImage = Icon(row, "", 60).Pin(Align::Left, 86, 0);
+    const auto names = Box(row, "Names").Size(180, 60).Pin(Align::Left, 154, 0);
     const auto player = Box(names, "Player").Stretch();
     row->player = player->gameObject;
     row->playerText = Label(player, "PLAYER", HEADING.Sized(30).To(Align::Left)).Stretch();
@@ -61,7 +61,7 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
         row->rewardImages[slot] = image;
         row->rewardTexts[slot] = Label(image, "", CAPTION.Sized(18)).Size(70, 24).Pin(Align::Bottom, 0, -8);
     }
-    const auto score = Plate(row, BLUE, 18).Size(130, 56).Pin(Align::Right, -10, 0);
+    const auto score = Plate(row, BLUE, 18).Size(130, 50).Pin(Align::Right, -10, 0);
     row->scoreBgImage = score;
     row->scoreText = Label(score, "0", NUMBER.Sized(28)).Stretch({6, 0});
     return row.Hidden();
@@ -69,16 +69,16 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
 
 // Ranks 1 to 3 on their steps, above the list.
 void AddPodium(Parent parent) {
-    const auto podium = Row(parent, 10).Named("Podium").Height(150);
+    const auto podium = Row(parent, 10).Named("Podium").Height(100);
     podium.Aligned(Align::Bottom);
-    const float heights[] = {92, 128, 70};
+    const float heights[] = {44, 62, 32};
     const Color colours[] = {palette::STEEL, palette::GOLD, palette::OAK};
     const int places[] = {2, 1, 3};
     for (int i = 0; i < 3; ++i) {
         const auto step = Column(podium, 2).Named(Format("Place{0}", places[i]));
-        Icon(step, MEDALS[places[i] - 1], 58);
+        Icon(step, MEDALS[places[i] - 1], 44);
         const auto block = Plate(step, colours[i], 14).Size(120, heights[i]);
-        Label(block, std::to_string(places[i]), NUMBER.Sized(44)).Stretch();
+        Label(block, std::to_string(places[i]), NUMBER.Sized(30)).Stretch();
     }
 }
 
@@ -171,10 +171,12 @@ Ref<ParticleSystem> Confetti(Parent parent) {
 }
 
 void AddList(Parent parent, SalesChallengeView& view) {
-    const auto area = Box(parent, "RankArea").Size(ROW_SIZE.x + 20, LIST_HEIGHT + 20);
+    const auto area = Column(parent, 4).Named("RankArea").At(Align::Top, 0, 0);
     view.rankArea = area->gameObject;
     view.rankListGroup = area.Group();
-    const auto scroll = ScrollColumn(area, ROW_GAP).Named("List").Stretch({10, 10});
+    AddPodium(area);
+    const auto box = Box(area, "ListBox").Size(ROW_SIZE.x + 20, LIST_HEIGHT + 12);
+    const auto scroll = ScrollColumn(box, ROW_GAP).Named("List").Stretch({10, 6});
     const Ref<SalesChallengeDynamicScrollView> list = scroll.Add<SalesChallengeDynamicScrollView>();
     list->scrollRect = scroll;
     list->item = RANK_ROW_PATH;
@@ -185,11 +187,11 @@ void AddList(Parent parent, SalesChallengeView& view) {
     list->acInsertMove = Curve::Through({{0, 0}, {0.7f, 1.08f}, {1, 1}});
     list->acInsertScale = Curve::Through({{0, 1.2f}, {0.6f, 0.95f}, {1, 1}});
     // The pinned rows of the player sit over the list's first and last places.
-    list->topRank = Template(RANK_ROW_PATH).Build(area)->GetComponent<SalesChallengeRank>();
-    RectOf(*list->topRank)->SetAnchoredPosition({0, -10});
-    list->bottomRank = Template(RANK_ROW_PATH).Build(area)->GetComponent<SalesChallengeRank>();
-    RectOf(*list->bottomRank)->SetAnchoredPosition({0, -10 - (LIST_HEIGHT - ROW_SIZE.y - ROW_GAP)});
-    view.targetRank = Template(RANK_ROW_PATH).Build(area)->GetComponent<SalesChallengeRank>();
+    list->topRank = Template(RANK_ROW_PATH).Build(box)->GetComponent<SalesChallengeRank>();
+    RectOf(*list->topRank)->SetAnchoredPosition({0, -6});
+    list->bottomRank = Template(RANK_ROW_PATH).Build(box)->GetComponent<SalesChallengeRank>();
+    RectOf(*list->bottomRank)->SetAnchoredPosition({0, -6 - (LIST_HEIGHT - ROW_SIZE.y - ROW_GAP)});
+    view.targetRank = Template(RANK_ROW_PATH).Build(box)->GetComponent<SalesChallengeRank>();
     view.scrollView = list;
 }
 
@@ -197,7 +199,7 @@ Ref<GameObject> BuildView(const HudLayers& hud, EventButtons& buttons) {
     const auto root = Box(hud.popups, "SalesChallengeView").Stretch().Hidden();
     Dim(root, 0.7f);
     const Ref<SalesChallengeView> view = root.Add<SalesChallengeView>();
-    const auto window = Column(root, 14).Named("Window").On("Panel").Size(VIEW_WIDTH, VIEW_HEIGHT).At(0, 10);
+    const auto window = Column(root, 12).Named("Window").On("Panel").Width(VIEW_WIDTH).At(0, 10);
     window.Pad({24, 20, 24, 28});
     window.rect->SetLocalScale(Vec3(SalesChallengeView::VIEW_BASE_SCALE, 1));
     view->rtView = window;
@@ -224,20 +226,21 @@ Ref<GameObject> BuildView(const HudLayers& hud, EventButtons& buttons) {
     const auto started = Column(window, 12).Named("MainStarted");
     view->mainParts[0] = started->gameObject;
     view->startedGroup = started.Group();
-    const auto ready = Column(started, 12).Named("Ready");
+    AddGauge(started, *view);
+
+    const auto bottom =
+        Box(window, "Bottom").Size(SalesChallengeView::RANK_STARED_SIZE.x, SalesChallengeView::RANK_STARED_SIZE.y);
+    view->rtBottomPart = bottom;
+    AddList(bottom, *view);
+    // Before the start the ranking is locked, and how to score stands in its place.
+    const auto ready = Column(bottom, 12).Named("Ready").At(Align::Top, 0, 0);
     view->readyObjects = ready->gameObject;
-    view->howToObject = Paragraph(ready, Key("SC_HOW_DESC2"), BODY).Width(640)->gameObject;
+    view->lockObject = Icon(ready, "Lock", 90).Named("Lock")->gameObject;
+    view->howToObject = Paragraph(ready, Key("SC_HOW_DESC2"), BODY).Width(600)->gameObject;
     AddScoreSources(ready, *view, false);
     const auto start = TextButton(ready, Key("SC_START"), "Btn_Green").Named("Start").Size(320, 100);
     start->onClick.Add(view, [view] { view->OnStart(); });
     view->rtStartButton = start;
-    AddGauge(started, *view);
-
-    const auto bottom = Column(window, 8).Named("Bottom").Size(ROW_SIZE.x + 40, LIST_HEIGHT + 190);
-    view->rtBottomPart = bottom;
-    view->lockObject = Icon(bottom, "Lock", 110).Named("Lock")->gameObject;
-    AddPodium(bottom);
-    AddList(bottom, *view);
 
     const auto ended = Column(window, 12).Named("MainEnded").Hidden();
     view->mainParts[1] = ended->gameObject;
