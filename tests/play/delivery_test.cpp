@@ -3,6 +3,7 @@
 #include "features/events/delivery/delivery_manager.h"
 #include "features/events/delivery/delivery_rewards.h"
 #include "features/events/delivery/delivery_view.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/session/wallet_set.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -69,6 +70,19 @@ TEST_F(DeliveryPlay, TheFirstOpeningDrivesInOnceAndEachAdClaimsTheNextBubble) {
     game.Tap(Button()->button);
     EXPECT_TRUE(Idle());
     EXPECT_EQ(View()->_deliveryBoy->CurrentGoal(), 2);
+}
+
+TEST_F(DeliveryPlay, TheButtonsFirstPopInPointsAtItUntilItIsPressed) {
+    Begin();
+    // As the table zone does when the table that reaches the threshold is built.
+    Hud().Events().CloseDeliveryButtonUI();
+    Hud().Events().OpenDeliveryButtonUI(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 10);
+    EXPECT_FALSE(game.CanSteer());
+
+    game.Tap(Button()->button);
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Delivery); }, 2);
+    EXPECT_TRUE(DeliveryManager::IsViewShown());
 }
 
 TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriod) {

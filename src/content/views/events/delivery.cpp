@@ -10,10 +10,12 @@
 #include "content/models/items/currency.h"
 #include "content/views/hud/hud.h"
 #include "content/views/hud/hud_parts.h"
+#include "content/views/progression.h"
 #include "devtools/prepared_save.h"
 #include "engine/scene/resources.h"
 #include "features/events/delivery/delivery_manager.h"
 #include "features/events/delivery/delivery_rewards.h"
+#include "features/events/delivery/delivery_tutorial.h"
 #include "features/events/delivery/delivery_view.h"
 #include "statics/events/delivery_reward_data.h"
 #include "statics/store/data_base.h"
@@ -260,4 +262,5 @@ void RegisterDeliveryViews() {
     AddVanPictures();
     AddGalleryEntries();
     Resources::AddTemplate(DeliveryManager::VIEW_PATH, BuildDeliveryView);
+    AddTutorialOverlay<DeliveryTutorialView>(DeliveryTutorialView::PREFAB_PATH, "DeliveryTutorialView");
 }

@@ -32,7 +32,9 @@ void EventButtons::OpenDeliveryButtonUI(bool isAnimation) {
     if (!DeliveryManager::IsTimerStarted()) DeliveryManager::StartTimer();
     if (!DeliveryManager::IsOperating()) return;
     deliveryButton->Show(isAnimation);
-    if (TutorialManager::IsEnableTutorial(ETutorialType::Delivery)) {
+    // Only the button's first popping in, when the table that brings it is built, calls for the pointing hand: a
+    // game that loads with the button already earned has shown its player where it is.
+    if (isAnimation && TutorialManager::IsEnableTutorial(ETutorialType::Delivery)) {
         StopRoutine(TUTORIAL_ROUTINE);
         StartRoutine(TUTORIAL_ROUTINE, PlayDeliveryTutorial());
     }

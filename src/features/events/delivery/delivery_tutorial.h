@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/hud/popups/tutorial_view.h"
+
+// Points at the delivery button when it first pops in, and ends once the delivery screen opens.
+class DeliveryTutorialView : public TutorialView {
+public:
+    static constexpr const char* PREFAB_PATH = "UI/Tutorial/DeliveryTutorialView";
+
+    void Init(Callback<> closeAction) override;
+    void Clear() override;
+    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+
+private:
+    static constexpr Vec2 POINTER_SHIFT{40, 0};
+
+    void PointAtButton();
+    void Done();
+
+    static constexpr std::array STEPS{&DeliveryTutorialView::PointAtButton, &DeliveryTutorialView::Done};
+
+    Loan _button;
+};
