@@ -40,9 +40,6 @@ protected:
     static DrawDirectionObjectController& Set() { return *Direction().objects; }
     static DrawController& Draws() { return StaffManager::Draw()->Controller(); }
 
-    // The draw popup is not in the scene yet, and the draws say so.
-    void TearDown() override { game.log.TakeErrors("_view is null"); }
-
     // Plays until the touch that brings the staff in is offered.
     void UntilTouch() {
         game.RunUntil([] { return Manager().IsDirecting() && View().IsTouchEnabled(); });

@@ -128,8 +128,6 @@ TEST_F(StaffRoom, OtherVariantsNeitherReadTheFileNorWatchTheWallets) {
         });
         EXPECT_FALSE(Member(0, 0)->IsUnlock());
         EXPECT_EQ(StaffRoomManager::StaffUnlock().Count(), 0);
-        // The collection's draw popup is not in the scene yet, and its draws say so.
-        game.log.TakeErrors("_view is null");
         game.Quit();
     }
 }
