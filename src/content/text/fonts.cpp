@@ -13,26 +13,29 @@ constexpr const char* HOUSE_FAMILY = "Quicksand";
 
 struct LanguageFont {
     SystemLanguage language;
+    // For shaping, and the locale table's column, whose "LANGUAGE_" text names the language in the list.
     const char* tag;
+    const char* column;
     const char* family = "Noto Sans";
 };
 
+// In the order of the settings' language list.
 constexpr LanguageFont FONTS[] = {
-    {English, "en"},
-    {French, "fr"},
-    {German, "de"},
-    {Indonesian, "id"},
-    {Italian, "it"},
-    {Portuguese, "pt"},
-    {Russian, "ru"},
-    {Spanish, "es"},
-    {Turkish, "tr"},
-    {Arabic, "ar", "Noto Sans Arabic"},
-    {Thai, "th", "Noto Sans Thai"},
-    {Japanese, "ja", "Noto Sans CJK JP"},
-    {Korean, "ko", "Noto Sans CJK KR"},
-    {ChineseSimplified, "zh-Hans", "Noto Sans CJK SC"},
-    {ChineseTraditional, "zh-Hant", "Noto Sans CJK TC"},
+    {English, "en", "en"},
+    {Korean, "ko", "ko", "Noto Sans CJK KR"},
+    {Japanese, "ja", "ja", "Noto Sans CJK JP"},
+    {ChineseSimplified, "zh-Hans", "zh_simp", "Noto Sans CJK SC"},
+    {ChineseTraditional, "zh-Hant", "zh_trad", "Noto Sans CJK TC"},
+    {German, "de", "de"},
+    {French, "fr", "fr"},
+    {Spanish, "es", "es"},
+    {Portuguese, "pt", "po"},
+    {Italian, "it", "it"},
+    {Turkish, "tr", "tu"},
+    {Indonesian, "id", "id_"},
+    {Russian, "ru", "ru"},
+    {Thai, "th", "th", "Noto Sans Thai"},
+    {Arabic, "ar", "ar", "Noto Sans Arabic"},
 };
 
 constexpr Color EDGE = palette::INK;
@@ -50,8 +53,9 @@ FontData MakeFontData(const LanguageFont& font) {
 }  // namespace
 
 void RegisterFonts() {
-    // A language is offered once assets/locale has its translation.
-    const FontManagerSettings settings{.supportedLanguageInfos = {{English, "en"}, {Korean, "ko"}}};
+    // Every language with a font is offered: each has its translation in assets/locale.
+    FontManagerSettings settings;
+    for (const LanguageFont& font : FONTS) settings.supportedLanguageInfos.push_back({font.language, font.column});
     Resources::Add<FontManagerSettings>(FontManagerSettings::PATH,
                                         [=] { return std::make_shared<FontManagerSettings>(settings); });
     for (const LanguageFont& font : FONTS)
