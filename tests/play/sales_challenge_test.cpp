@@ -75,6 +75,7 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
     SalesChallengeManager::AddScore(CountedWork(), 40, {});
     EXPECT_GT(Ranking().Score(), 0);
     EXPECT_EQ(Buttons().salesChallengeRankText->Text(), Format("RANK {0}", Ranking().Rank()));
+    EXPECT_EQ(Buttons().salesChallengeScoreText->Text(), std::to_string(Ranking().Score()));
     game.Tap("SalesChallengeView/Close");
     game.RunUntil([] { return !Manager().ActivePopup(); });
 

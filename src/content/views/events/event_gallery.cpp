@@ -8,6 +8,7 @@
 #include "features/events/sales_challenge/sales_challenge_view.h"
 #include "features/events/sales_challenge_manager.h"
 #include "features/events/timer_manager.h"
+#include "framework/gameplay/popup_helper.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/ui_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -44,6 +45,7 @@ void EndSales(GalleryRun& run) {
 }
 
 void OpenWheel(GalleryRun& run) {
+    run.RunUntil([] { return Common::Helper::ShowEnable(); });
     RouletteManager::Instance().ShowView();
     run.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); });
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* RANK_ROW_PATH = "UI/SalesChallenge/Rank";
 constexpr Vec2 ROW_SIZE{600, 74};
 constexpr float ROW_GAP = 6, LIST_HEIGHT = SalesChallengeDynamicScrollView::VIEW_COUNT * (ROW_SIZE.y + ROW_GAP);
-constexpr float VIEW_WIDTH = 820;
+constexpr float VIEW_WIDTH = 820, VIEW_HEIGHT = 1100;
 constexpr Color PLAYER_ROW = Color::Hex(0xFFE27A), RIVAL_ROW = Color::Hex(0xFFFDF8);
 
 const char* MEDALS[] = {"SalesChallenge/Medal1", "SalesChallenge/Medal2", "SalesChallenge/Medal3"};
@@ -69,7 +69,7 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
 
 // Ranks 1 to 3 on their steps, above the list.
 void AddPodium(Parent parent) {
-    const auto podium = Row(parent, 10).Named("Podium").Height(100);
+    const auto podium = Row(parent, 10).Named("Podium").Height(84);
     podium.Aligned(Align::Bottom);
     const float heights[] = {44, 62, 32};
     const Color colours[] = {palette::STEEL, palette::GOLD, palette::OAK};
@@ -97,6 +97,7 @@ void AddScoreSources(Parent parent, SalesChallengeView& view, bool isDescription
 
 void AddGauge(Parent parent, SalesChallengeView& view) {
     const auto gauge = Row(parent, 16).Named("Gauge").Height(120);
+    view.gaugeObject = gauge->gameObject;
     const auto bar = Box(gauge, "Bar").Size(470, 60);
     view.gaugeSlider = Gauge(bar, PURPLE, 0).Stretch();
     view.gaugeText = Label(bar, "0/0", NUMBER.Sized(30)).Stretch();
@@ -120,7 +121,7 @@ void AddGauge(Parent parent, SalesChallengeView& view) {
     view.gaugeRewardNotice = Badge(reward).Hidden();
 }
 
-// Open and refresh clips scale the window in and say when the list may fill and a climb may play.
+// The clips say when the list may fill and a climb may play; the screen moves its window itself.
 std::shared_ptr<const AnimatorGraph> ViewGraph() {
     return AnimatorGraph::Shared([] {
         AnimatorGraph graph;
@@ -128,7 +129,6 @@ std::shared_ptr<const AnimatorGraph> ViewGraph() {
         const auto open = [](float seconds) {
             return Clip(seconds)
                 .Signal(0, "IsAnimationOn")
-                .Scale("Window", {{0, Vec3(0.6f)}, {0.5f, Vec3(1.06f), Ease::OutBack}, {0.7f, Vec3(1)}})
                 .Signal(0.55f, "ActivateScrollView")
                 .Signal(0.8f, "PlayRankAction")
                 .Signal(1, "IsAnimationOff");
@@ -136,19 +136,15 @@ std::shared_ptr<const AnimatorGraph> ViewGraph() {
         graph.State("OpenReady", open(0.45f));
         graph.State("OpenStarted", open(0.6f));
         graph.State("OpenEnded", open(0.6f).Signal(0.6f, "ChallengeEndParticlePlay"));
-        graph.State("Start", Clip(0.6f)
-                                 .Signal(0, "IsAnimationOn")
-                                 .Scale("Window/Lock", {{0, Vec3(1)}, {0.4f, Vec3(1.3f)}, {0.6f, Vec3(0)}})
-                                 .Signal(0.6f, "ActivateScrollView")
-                                 .Signal(1, "IsAnimationOff"));
+        graph.State(
+            "Start",
+            Clip(0.6f).Signal(0, "IsAnimationOn").Signal(0.6f, "ActivateScrollView").Signal(1, "IsAnimationOff"));
         graph.State("End", Clip(0.8f)
                                .Signal(0, "IsAnimationOn")
-                               .Pulse("Window", Vec3(1.04f))
                                .Signal(0.5f, "ChallengeEndParticlePlay")
                                .Signal(0.7f, "ActivateScrollView")
                                .Signal(1, "IsAnimationOff"));
-        graph.State("Ready",
-                    Clip(0.4f).Signal(0, "IsAnimationOn").Pulse("Window", Vec3(1.03f)).Signal(1, "IsAnimationOff"));
+        graph.State("Ready", Clip(0.4f).Signal(0, "IsAnimationOn").Signal(1, "IsAnimationOff"));
         return graph;
     });
 }
@@ -171,7 +167,7 @@ Ref<ParticleSystem> Confetti(Parent parent) {
 }
 
 void AddList(Parent parent, SalesChallengeView& view) {
-    const auto area = Column(parent, 4).Named("RankArea").At(Align::Top, 0, 0);
+    const auto area = Column(parent, 4).Named("RankArea").Pin(Align::Top, 0, 0);
     view.rankArea = area->gameObject;
     view.rankListGroup = area.Group();
     AddPodium(area);
@@ -199,22 +195,22 @@ Ref<GameObject> BuildView(const HudLayers& hud, EventButtons& buttons) {
     const auto root = Box(hud.popups, "SalesChallengeView").Stretch().Hidden();
     Dim(root, 0.7f);
     const Ref<SalesChallengeView> view = root.Add<SalesChallengeView>();
-    const auto window = Column(root, 12).Named("Window").On("Panel").Width(VIEW_WIDTH).At(0, 10);
-    window.Pad({24, 20, 24, 28});
+    // Each part stands in its own place, so that the clips and the code can move the ranking between them.
+    const auto window = Box(root, "Window").On("Panel").Size(VIEW_WIDTH, VIEW_HEIGHT).At(0, 10);
     window.rect->SetLocalScale(Vec3(SalesChallengeView::VIEW_BASE_SCALE, 1));
     view->rtView = window;
     view->viewGroup = window.Group();
     view->animator = root.Add<Animator>();
     view->animator->SetGraph(ViewGraph());
 
-    const auto band = Plate(window, PURPLE, 30).Named("Band").Size(VIEW_WIDTH - 48, 96);
+    const auto band = Plate(window, PURPLE, 30).Named("Band").Size(VIEW_WIDTH - 48, 96).Pin(Align::Top, 0, -20);
     Label(band, Key("SALES_CHALLENGE_TITLE"), TITLE).Stretch({90, 0});
     const auto close = CloseButton(band).Named("Close").Pin(Align::Right, 14, 20);
     close->onClick.Add(view, [view] { view->OnCloseButton(); });
     const auto help = IconButton(band, "Icon/Question", "Btn_Blue", 70).Pin(Align::Left, 14, 0);
     help->onClick.Add(view, [view] { view->OnDescPopupOpen(); });
 
-    const auto timer = Row(window, 10).Named("Timer").Height(60);
+    const auto timer = Row(window, 10).Named("Timer").Height(60).Pin(Align::Top, 0, -126);
     view->timerObject = Row(timer, 8).Named("Clock")->gameObject;
     Icon(view->timerObject, "Clock", 52);
     view->timerText = Label(view->timerObject, "", NUMBER.Sized(34).In(PURPLE)).Width(300);
@@ -223,26 +219,29 @@ Ref<GameObject> BuildView(const HudLayers& hud, EventButtons& buttons) {
     view->timerDescText = Label(description, "", HEADING).Stretch();
     view->timerDescColors = {PURPLE, RED};
 
-    const auto started = Column(window, 12).Named("MainStarted");
+    const auto started = Column(window, 12).Named("MainStarted").Pin(Align::Top, 0, -196);
     view->mainParts[0] = started->gameObject;
     view->startedGroup = started.Group();
     AddGauge(started, *view);
 
     const auto bottom =
-        Box(window, "Bottom").Size(SalesChallengeView::RANK_STARED_SIZE.x, SalesChallengeView::RANK_STARED_SIZE.y);
+        Box(window, "Bottom")
+            .Size(SalesChallengeView::RANK_STARED_SIZE.x, SalesChallengeView::RANK_STARED_SIZE.y)
+            .Pin(Align::Top, SalesChallengeView::RANK_STARTED_POS.x, SalesChallengeView::RANK_STARTED_POS.y);
+    bottom.rect->SetPivot({0.5f, 1});
     view->rtBottomPart = bottom;
     AddList(bottom, *view);
     // Before the start the ranking is locked, and how to score stands in its place.
-    const auto ready = Column(bottom, 12).Named("Ready").At(Align::Top, 0, 0);
+    const auto ready = Column(bottom, 12).Named("Ready").Pin(Align::Top, 0, 0);
     view->readyObjects = ready->gameObject;
-    view->lockObject = Icon(ready, "Lock", 90).Named("Lock")->gameObject;
+    view->lockObject = Icon(ready, "Lock", 64).Named("Lock")->gameObject;
     view->howToObject = Paragraph(ready, Key("SC_HOW_DESC2"), BODY).Width(600)->gameObject;
     AddScoreSources(ready, *view, false);
     const auto start = TextButton(ready, Key("SC_START"), "Btn_Green").Named("Start").Size(320, 100);
     start->onClick.Add(view, [view] { view->OnStart(); });
     view->rtStartButton = start;
 
-    const auto ended = Column(window, 12).Named("MainEnded").Hidden();
+    const auto ended = Column(window, 12).Named("MainEnded").Pin(Align::Bottom, 0, 26).Hidden();
     view->mainParts[1] = ended->gameObject;
     view->endedGroup = ended.Group();
     const auto claim = TextButton(ended, Key("Claim"), "Btn_Yellow").Named("Claim").Size(340, 104);

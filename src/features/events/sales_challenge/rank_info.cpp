@@ -13,7 +13,6 @@
 #include "features/events/timer_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/currency_effect_helper.h"
-#include "framework/gameplay/currency_util.h"
 #include "framework/routines/yielders.h"
 #include "game/game_manager.h"
 #include "save/files/file_io_util.h"
@@ -68,9 +67,9 @@ SalesChallengeRankInfoMy::SalesChallengeRankInfoMy(int score, int prevScore, int
 }
 
 bool SalesChallengeRankInfoMy::ChangeScore(int amount, const Callback<int>& onChange) {
-    const bool changed = CurrencyUtil::ChangeAmount(_score, amount, {Owner{}, [](int) {}});
-    if (!changed) return false;
-    _score = SaturatingAdd(_score, amount);
+    const int sum = SaturatingAdd(_score, amount);
+    if (amount < 0 && sum < 0) return false;
+    _score = sum;
     onChange(_score);
     CalculatePlayTime();
     _lastUpdatedDate = Now();
@@ -183,7 +182,7 @@ void SalesChallengeRankInfoController::ChangeScore(int score) {
         return;
     const SalesChallengeGaugeRewardData* next =
         SalesChallengeGaugeRewardData::GetNextData(manager->Type(), manager->GaugeRewardIndex());
-    _my->ChangeScore(score, {Owner{}, [this](int changed) { OnScoreChanged.Raise(changed); }});
+    _my->ChangeScore(score, {manager, [this](int changed) { OnScoreChanged.Raise(changed); }});
     const bool reached = next && _my->Score() >= next->score;
     Hud().Events().SetSalesChallengeReddot(reached);
     if (reached && TutorialManager::IsEnableTutorial(ETutorialType::SalesChallengeGaugeReward)) {

@@ -157,6 +157,8 @@ void SalesChallengeDynamicScrollView::SetContentPosY(int idx) {
     const Ref<SalesChallengeManager> manager = SalesChallengeManager::Instance();
     if (manager) SetTotalCount(manager->RankInfoCtrl().TotalCnt());
     SetContentPos(idx, 0);
+    // The rows may show an order from before the last sort.
+    UpdateView();
     UpdateVisibleRank();
 }
 
@@ -335,6 +337,7 @@ void SalesChallengeView::LayOut() {
     mainParts[0]->SetActive(state == Ready || state == Started);
     mainParts[1]->SetActive(state == Ended);
     readyObjects->SetActive(state == Ready);
+    gaugeObject->SetActive(state == Started);
     lockObject->SetActive(state == Ready);
     rankArea->SetActive(state == Started || state == Ended);
 }
@@ -350,6 +353,12 @@ Routine SalesChallengeView::CoPlayAnimation(std::string name, std::function<void
                (name == "Start" && TutorialManager::IsEnableTutorial(ETutorialType::SalesChallenge) &&
                 TutorialManager::IsPlayingType(ETutorialType::SalesChallenge));
     });
+    // The clip plays over the parts of the state that it leads to, and an opening grows the window into place.
+    LayOut();
+    if (name.starts_with("Open")) {
+        rtView->SetLocalScale(Vec3(VIEW_BASE_SCALE * OPEN_FROM, 1));
+        Tweens::Scale(rtView, AnimValue(Vec3(VIEW_BASE_SCALE, 1)), OPEN_SECONDS).Eased(Ease::OutBack);
+    }
     animator->SetEnabled(true);
     const bool hasClip = animator->HasState(AnimId(name));
     if (hasClip) animator->Play(AnimId(name), 0);
@@ -358,6 +367,7 @@ Routine SalesChallengeView::CoPlayAnimation(std::string name, std::function<void
         co_await WaitForSeconds(length);
     else
         co_await NextFrame();
+    if (!_isAnimation) LayOut();
     if (onComplete) onComplete();
 }
 

@@ -110,7 +110,8 @@ public:
     // 0 before and during the challenge, 1 after it.
     std::array<Ref<GameObject>, 2> mainParts;
     Ref<GameObject> readyObjects, lockObject, rankArea, timerObject, timerDescObject, howToObject, descPopup;
-    Ref<GameObject> gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice;
+    // The gauge shows once the challenge has started; before, how to score takes the room.
+    Ref<GameObject> gaugeObject, gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice;
     Ref<RectTransform> rtGaugeRewardIcon, rtGaugeRewardBalloon, rtBottomPart, rtStartButton;
     Ref<TextLabel> timerText, timerDescText, gaugeText, gaugeRewardText;
     std::array<Ref<TextLabel>, CONTENT_SLOTS> contentNames, contentPoints, descNames, descPoints;
@@ -123,9 +124,9 @@ public:
     Ref<RectTransform> rtView;
     Vec2 targetCenterPos{0};
     LINKS(targetRank, scrollView, readyObjects, lockObject, rankArea, timerObject, timerDescObject, howToObject,
-          descPopup, gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice, rtGaugeRewardIcon, rtGaugeRewardBalloon,
-          rtBottomPart, rtStartButton, timerText, timerDescText, gaugeText, gaugeRewardText, gaugeRewardIcon,
-          gaugeSlider, animator, viewGroup, rankListGroup, startedGroup, endedGroup, confetti, rtView)
+          descPopup, gaugeObject, gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice, rtGaugeRewardIcon,
+          rtGaugeRewardBalloon, rtBottomPart, rtStartButton, timerText, timerDescText, gaugeText, gaugeRewardText,
+          gaugeRewardIcon, gaugeSlider, animator, viewGroup, rankListGroup, startedGroup, endedGroup, confetti, rtView)
 
     Ref<SalesChallengeManager> Manager() const { return SalesChallengeManager::Instance(); }
     ESalesChallengeState State() const;
@@ -159,7 +160,7 @@ public:
     void OnDisable() override;
 
 private:
-    static constexpr float FADE_SECONDS = 0.25f, START_STEP_DELAY = 1;
+    static constexpr float FADE_SECONDS = 0.25f, START_STEP_DELAY = 1, OPEN_FROM = 0.6f, OPEN_SECONDS = 0.3f;
 
     SalesChallengeRankInfoController& Ranking() const;
     void PlayAnimation(std::string name, std::function<void()> onComplete);
