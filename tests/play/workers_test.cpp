@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/one_time_flags.h"
@@ -10,6 +11,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/hud_button.h"
 #include "world/customers/amenities/parking.h"
 #include "world/customers/amenities/rest_room.h"
 #include "world/customers/amenities/rest_room_trash_box.h"
@@ -355,6 +357,16 @@ TEST_F(Robot, LeavesItsTableToTheWorkersWhenItRunsDown) {
     EXPECT_TRUE(FirstTable()->garbage);
     EXPECT_FALSE(FirstTable()->cleanerTarget);
     EXPECT_EQ(robot->cleanerArea->chargeBalloonGaugeRenderer->color.g, CleanerArea::NEED_CHARGE_COLOR.g);
+}
+
+TEST_F(Robot, ItsButtonCountsDownOnlyWhileItIsCharged) {
+    const Ref<TextLabel> countdown = Hud().Cleaning().button->timeText;
+    EXPECT_FALSE(countdown->gameObject->ActiveInHierarchy());
+
+    Hud().Cleaning().CleanerChargeReward(90);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(countdown->gameObject->ActiveInHierarchy());
+    EXPECT_NE(countdown->Text(), "00m 00s");
 }
 
 }  // namespace
