@@ -169,7 +169,12 @@ TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
 
 TEST_F(HudPlay, SettingsApplyAtOnceAndSurviveARestart) {
     game.Tap("OpenSettings");
+    const auto isMuted = [&] {
+        return game.FindByPath("Settings/Sound/Icon")->transform->GetChild(1)->gameObject->ActiveSelf();
+    };
+    EXPECT_FALSE(isMuted());
     game.Tap("Settings/Sound");
+    EXPECT_TRUE(isMuted());
     game.Tap("Settings/Haptic");
     game.Tap("Settings/Language");
     const Ref<Dropdown> language = game.Find<Dropdown>();

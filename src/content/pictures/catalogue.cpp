@@ -59,6 +59,7 @@ constexpr TintedDrawing ICONS[] = {
     {"Icon/Phone", "phone", TEAL},
     {"Icon/Settings", "gear", SLATE},
     {"Icon/Sound", "speaker", ORANGE},
+    {"Icon/SoundOff", "speaker_off", ORANGE},
     {"Icon/Vibration", "vibration", PURPLE},
     {"Icon/Language", "globe", BLUE},
     {"Icon/Crown", "crown", RED},

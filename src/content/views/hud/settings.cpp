@@ -8,9 +8,11 @@ namespace {
 
 constexpr float ROW_HEIGHT = 108;
 
+constexpr float ICON_SIZE = 60;
+
 Widget<RowLayout> SettingRow(Parent parent, std::string_view icon, std::string_view key) {
     const auto row = CardRow(parent).Height(ROW_HEIGHT);
-    Icon(row, icon, 60);
+    Icon(Box(row, "Icon").Size(ICON_SIZE, ICON_SIZE), icon, ICON_SIZE);
     Label(row, Key(key), HEADING.Sized(32).To(Align::Left)).Grow();
     return row;
 }
@@ -32,6 +34,15 @@ SettingView::Setting SwitchRow(SettingView& view, Parent parent, std::string nam
             SwitchState(track, "SETTING_OFF", GRAY, Align::Left)};
 }
 
+// Its icon is a muted speaker while the sound is off.
+SettingView::Setting SoundRow(SettingView& view, Parent parent) {
+    SettingView::Setting row = SwitchRow(view, parent, "Sound", "Icon/Sound", "SETTING_SOUND");
+    const Ref<Transform> box = row.button->transform->Find("Icon");
+    row.onIcon = box->GetChild(0)->gameObject;
+    row.offIcon = Icon(box, "Icon/SoundOff", ICON_SIZE)->gameObject;
+    return row;
+}
+
 }  // namespace
 
 void AddSettings(const HudLayers& hud) {
@@ -41,7 +52,7 @@ void AddSettings(const HudLayers& hud) {
     const Popup popup = PopupFrame(hud.panels, "Settings", Key("SETTING_TITLE"), BLUE);
     const Ref<SettingView> view = popup.root.Hidden().Add<SettingView>();
     popup.body.Gap(14);
-    view->settings = {SwitchRow(*view, popup.body, "Sound", "Icon/Sound", "SETTING_SOUND"),
+    view->settings = {SoundRow(*view, popup.body),
                       SwitchRow(*view, popup.body, "Haptic", "Icon/Vibration", "SETTING_HAPTIC"),
                       SwitchRow(*view, popup.body, "WebIndexing", "Icon/Language", "SETTING_WEBINDEXING")};
 

@@ -75,8 +75,13 @@ void SettingView::OnButtonEvent(Ref<Button> button) {
 void SettingView::RefreshSettingViews() const {
     const std::array states{UserOptions::EnableSound(), UserOptions::EnableHaptic(), UserOptions::EnableWebIndexing()};
     for (size_t row = 0; row < settings.size(); ++row) {
-        settings[row].on->SetActive(states[row]);
-        settings[row].off->SetActive(!states[row]);
+        const Setting& setting = settings[row];
+        setting.on->SetActive(states[row]);
+        setting.off->SetActive(!states[row]);
+        if (setting.onIcon && setting.offIcon) {
+            setting.onIcon->SetActive(states[row]);
+            setting.offIcon->SetActive(!states[row]);
+        }
     }
 }
 

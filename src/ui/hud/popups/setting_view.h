@@ -14,10 +14,11 @@ class SettingView : public UIBase {
 public:
     static constexpr int INDEX_SOUND = 0, INDEX_HAPTIC = 1, INDEX_WEBINDEXING = 2;
 
-    // One switch.
+    // One switch, and the row's icon for each state where the icon tells the state too.
     struct Setting {
         Ref<Button> button;
         Ref<GameObject> on, off;
+        Ref<GameObject> onIcon{}, offIcon{};
 
         explicit operator bool() const { return button && on && off; }
     };
