@@ -1,5 +1,6 @@
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/tween/tweens.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -146,6 +147,18 @@ TEST_F(Session, AVisitorWithNoPileToWalkUpToLeavesTheSceneAtOnce) {
     game.RunUntil([&] { return ended; });
     EXPECT_FALSE(Singletons::directionManager()->IsDirecting());
     EXPECT_TRUE(GameCamera().EnableFocus());
+}
+
+TEST_F(Session, ARichPileStaysLowAndKeepsItsWorth) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    pile->AddMoneyCount(400);
+    game.RunFor(8);
+    float top = 0;
+    for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>())
+        top = std::max(top, piece->WorldBounds().max.y - pile->transform->Position().y);
+    EXPECT_LT(top, 1.5f);
+    EXPECT_EQ(pile->MoneyCountForData(), 400);
 }
 
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {

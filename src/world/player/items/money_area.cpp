@@ -54,7 +54,8 @@ Vec3 GridPosition(const Item& piece, int index) {
 
 void MoneyArea::Awake() {
     Area::Awake();
-    _maxMoney = IsCapableDevice() ? MAX_MONEY_CREATE_COUNT : MAX_MONEY_CREATE_COUNT_MEMORY_ROW;
+    _maxMoney = std::min(IsCapableDevice() ? MAX_MONEY_CREATE_COUNT : MAX_MONEY_CREATE_COUNT_MEMORY_ROW,
+                         MAX_DRAWN_LAYERS * MONEY_COUNT_PER_LAYER);
     if (_isStocked) return;
     _heldCount = moneyCount;
     BuildPieces();
