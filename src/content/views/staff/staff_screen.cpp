@@ -290,12 +290,12 @@ void AddSlotPopup(StaffView& view, Parent parent) {
     const auto star = Column(popup.body, 8).Named("StarLevel");
     view._objStarLevel = star;
     Icon(star, "Star", 96);
-    Paragraph(star, Key("STAFF_SLOT_STAR"));
+    Paragraph(star, Key("STAFF_SLOT_STAR")).Width(420);
     view._txtStarLevel = Label(star, "", NUMBER);
     const auto lock = Column(popup.body, 8).Named("StarLock");
     view._objStarLock = lock;
     Icon(lock, "Lock", 96);
-    Paragraph(lock, Key("STAFF_SLOT_DESC"));
+    Paragraph(lock, Key("STAFF_SLOT_DESC")).Width(420);
     const auto cost = PushButton(popup.body, "Btn_Green").Named("Cost");
     view._btnCost = cost;
     view._imgCost = FaceOf(cost);
