@@ -42,4 +42,3 @@ void EventButtons::InActiveEventStageButton(int) { NotBuiltYet("EventButtons::In
 void EventButtons::OpenEventStageUI(int, bool) { NotBuiltYet("EventButtons::OpenEventStageUI"); }
 
 void EventButtons::CloseEventStageUI(int) { NotBuiltYet("EventButtons::CloseEventStageUI"); }
-
