@@ -23,8 +23,10 @@ using Folder = std::map<std::string, std::string>;
 
 Folder Snapshot(const fs::path& folder) {
     Folder files;
+    // A writer's draft may come and go while the folder is read.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file()) files[entry.path().filename()] = Files::Read(entry.path()).value();
+        if (!entry.is_regular_file()) continue;
+        if (auto bytes = Files::Read(entry.path())) files[entry.path().filename()] = std::move(*bytes);
     }
     return files;
 }
