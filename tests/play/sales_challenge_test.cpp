@@ -85,6 +85,9 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
     EXPECT_GT(score, 0);
     OpenScreen();
     EXPECT_EQ(Manager().Popup()->timerDescText->Text(), "Finished");
+    // Each row of the list shows the place that it stands in.
+    for (const Ref<SalesChallengeRank>& row : Manager().Popup()->scrollView->Items())
+        if (row->Info()) EXPECT_EQ(row->Info()->Rank(), row->Index() + 1) << row->Index();
     game.Tap("SalesChallengeView/Close");
     game.RunFor(1);
     EXPECT_TRUE(Manager().ActivePopup()) << "a finished challenge stays until its reward is claimed";
