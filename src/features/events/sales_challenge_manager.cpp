@@ -170,7 +170,8 @@ void SalesChallengeManager::LoadFile() {
 }
 
 Routine SalesChallengeManager::OnTimerInitWaitFunc() {
-    co_await WaitUntil([] { return Game().CheckSalesChallengeButtonTime(); });
+    // The wait runs on the application, past the game scene's end.
+    co_await WaitUntil([] { return Singletons::gameManager() && Game().CheckSalesChallengeButtonTime(); });
 }
 
 void SalesChallengeManager::OnTimerAction(ETimerActionType action, float value) {

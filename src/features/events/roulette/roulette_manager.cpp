@@ -137,7 +137,12 @@ Ref<RectTransform> RouletteManager::RTF_Contents() const {
 DateTime RouletteManager::ResetTime() const { return _spinStartTime_Rv.AddMinutes(RV_SPIN_COOLTIME()); }
 bool RouletteManager::CanSpinRv() const { return (ResetTime() - Now()).TotalSeconds() < 0; }
 
-void RouletteManager::RefreshIcon() const { Hud().Events().RefreshRouletteIcon(_curRouletteType, CanSpinRv()); }
+// The watchers run on the application and may outlive the HUD.
+void RouletteManager::RefreshIcon() const { RefreshIcon(_curRouletteType, CanSpinRv()); }
+
+void RouletteManager::RefreshIcon(ERouletteType type, bool canSpinRv) {
+    if (Singletons::uiManager()) Hud().Events().RefreshRouletteIcon(type, canSpinRv);
+}
 
 void RouletteManager::RefreshLimitText() const {
     if (_view && _view->TxtRvLimit()) _view->TxtRvLimit()->SetText(LimitText(_remainSpinCount_Rv));
@@ -283,7 +288,7 @@ void RouletteManager::StartCooltimeWatcher() {
 Routine RouletteManager::ChekcRvCooltime() {
     const DateTime end = ResetTime();
     while ((end - Now()).TotalSeconds() > 0) co_await WaitForSecondsRealtime(CHECK_SECONDS);
-    Hud().Events().RefreshRouletteIcon(_curRouletteType, true);
+    RefreshIcon(_curRouletteType, true);
     _coCheckRvCooltime = {};
 }
 
@@ -292,7 +297,7 @@ void RouletteManager::SetCurRouletteNormal() {
     _curRouletteType = ERouletteType::Normal;
     _remainSpinCount_Rv = RV_MAX_SPIN_COUNT();
     _spinStartTime_Rv = DateTime::MinValue();
-    Hud().Events().RefreshRouletteIcon(ERouletteType::Normal, true);
+    RefreshIcon(ERouletteType::Normal, true);
     RefreshLimitText();
     SaveFile();
 }

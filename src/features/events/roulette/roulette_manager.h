@@ -55,6 +55,7 @@ private:
     void SaveFile() const;
     bool LoadFile();
     void RefreshIcon() const;
+    static void RefreshIcon(ERouletteType type, bool canSpinRv);
     void RefreshLimitText() const;
     void Spin();
     void SpendRvSpin();
