@@ -6,8 +6,7 @@
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
-#include "features/boosts/boost_popups.h"
-#include "features/boosts/timed_buffs.h"
+#include "features/events/reward_helper.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/timer_manager.h"
 #include "features/progression/tutorial_manager.h"
@@ -16,11 +15,9 @@
 #include "framework/gameplay/text_helper.h"
 #include "framework/routines/yielders.h"
 #include "game/game_manager.h"
-#include "game/session/wallet_set.h"
 #include "save/files/file_io_util.h"
 #include "services/analytics/analytics_helper.h"
 #include "statics/remote_config/remote_config_helper.h"
-#include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/rewarded_ad.h"
@@ -34,8 +31,6 @@ namespace {
 constexpr const char *KEY_ROULETTE_TYPE = "KEY_ROULETTE_TYPE", *KEY_RV_STATE_STARTTIME = "KEY_RV_STATE_STARTTIME",
                      *KEY_RV_REMAIN_SPIN_COUNT = "KEY_RV_REMAIN_SPIN_COUNT",
                      *KEY_RV_SPIN_START_TIME = "KEY_RV_SPIN_START_TIME", *KEY_IS_FIRST_SPIN = "KEY_IS_FIRST_SPIN";
-constexpr float SECONDS_PER_MINUTE = 60;
-constexpr int MINUTES_PER_DAY = 24 * 60;
 
 DateTime Now() { return TimerManager::GetCurrentTime(); }
 
@@ -248,21 +243,8 @@ void RouletteManager::Spin() {
 }
 
 void RouletteManager::ObtainReward(ERouletteType type, const IRouletteItem& item) {
-    const float value = static_cast<float>(item.RewardValue()), seconds = value * SECONDS_PER_MINUTE;
-    BoostPopups& boosts = Hud().Area<BoostPopups>();
-    switch (item.RewardType()) {
-        case ERewardType::Money: Game().Wallets().AddMainMoneyWithSave(item.RewardValue()); break;
-        case ERewardType::Jewel: Game().Wallets().AddJewel(item.RewardValue()); break;
-        case ERewardType::Token: Game().Wallets().AddToken(item.RewardValue()); break;
-        case ERewardType::PlayerSpeedBuff: boosts.PlayerMoveSpeedBoostReward(seconds); break;
-        case ERewardType::PlayerCapacityBuff: boosts.PlayerCapacityBoostReward(seconds); break;
-        case ERewardType::WorkerSpeedBuff: boosts.WorkerMoveSpeedBoostADReward(seconds); break;
-        case ERewardType::WorkerCapacityBuff: boosts.WorkerCapacityBoostADReward(seconds); break;
-        case ERewardType::FastEatBuff: boosts.FoodEatSpeedBoostADReward(seconds); break;
-        case ERewardType::CleanBotTimePlus: Hud().Cleaning().CleanerChargeReward(seconds); break;
-        case ERewardType::NoAds: boosts.NoAdsBoostReward(value * MINUTES_PER_DAY); break;
-        default: break;
-    }
+    // The wheel pays as the other events do, its money to the main stage.
+    RewardHelper::RewardReceived(item.RewardType(), static_cast<float>(item.RewardValue()), false);
     if (const Ref<CustomeCurrencyEffector> effector = EffectorOf(item.RewardType()))
         App::Coroutine(FlyIcons(effector, _view->GetSpreadPoint(type, &item),
                                 std::min(item.RewardValue(), MAX_EFFECT_ICONS), EFFECT_DELAY));

@@ -296,13 +296,7 @@ void SalesChallengeView::Refresh(bool isOpen) {
     }
 
     switch (state) {
-        case Ended:
-            timerObject->SetActive(false);
-            timerDescText->SetText(Common::Helper::GetLanguageLocale("FINISHED"));
-            timerDescText->color = timerDescColors[1];
-            timerDescObject->SetActive(true);
-            howToObject->SetActive(false);
-            break;
+        case Ended: ShowTimerDescription("FINISHED", 1, false); break;
         case Started:
             if (!_startStepPending) ShowTimer(true);
             Ranking().CalculateGhostScores();
@@ -315,14 +309,18 @@ void SalesChallengeView::Refresh(bool isOpen) {
         case Ready:
             RefreshContent();
             RefreshGauge(0, false);
-            timerObject->SetActive(false);
-            timerDescText->SetText(Common::Helper::GetLanguageLocale("SC_HOW_DESC1"));
-            timerDescText->color = timerDescColors[0];
-            timerDescObject->SetActive(true);
-            howToObject->SetActive(true);
+            ShowTimerDescription("SC_HOW_DESC1", 0, true);
             break;
         default: break;
     }
+}
+
+void SalesChallengeView::ShowTimerDescription(std::string_view key, size_t colour, bool showHowTo) {
+    timerObject->SetActive(false);
+    timerDescText->SetText(Common::Helper::GetLanguageLocale(key));
+    timerDescText->color = timerDescColors.at(colour);
+    timerDescObject->SetActive(true);
+    howToObject->SetActive(showHowTo);
 }
 
 void SalesChallengeView::LayOut() {

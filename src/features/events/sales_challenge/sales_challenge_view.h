@@ -173,6 +173,8 @@ private:
     void RefreshRank(bool isDown);
     void OnItemViewUpdated(const Ref<SalesChallengeRank>& row);
     void ShowTimer(bool shown);
+    // In place of the time: what to do before the start, or that the challenge is over.
+    void ShowTimerDescription(std::string_view key, size_t colour, bool showHowTo);
     void CloseAnimated(std::function<void()> then);
     Routine CoShowTargetRank();
     Routine CoPlayRankAction();
