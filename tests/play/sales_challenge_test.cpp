@@ -122,6 +122,19 @@ TEST_F(SalesChallengePlay, APeriodThatEndsUnstartedClosesTheButtonAndRivalsKeepT
     EXPECT_GT(best, 0);
 }
 
+TEST_F(SalesChallengePlay, AChallengeThatEndsWhileItsScreenIsOpenShowsTheFinalRanking) {
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    SalesChallengeManager::AddScore(CountedWork(), 40, {});
+    game.RunFor(1);
+    TimerManager::ForceClose(ETimerType::SalesChallenge);
+    game.RunFor(2);
+    EXPECT_EQ(Manager().State(), Ended);
+    for (const Ref<SalesChallengeRank>& row : Manager().Popup()->scrollView->Items())
+        if (row->Info()) EXPECT_EQ(row->Info()->Rank(), row->Index() + 1) << row->Index();
+}
+
 TEST_F(SalesChallengePlay, AStartPressedOutsideAnOpenPeriodIsRefused) {
     OpenScreen();
     TimerManager::ForceClose(ETimerType::SalesChallenge);
