@@ -81,6 +81,8 @@ TEST_F(AdObjects, MoneyIsWorthTheDearestPadAndIsPaidOnceForTheAd) {
     game.RunFor(5);
     EXPECT_EQ(game.Money(), before + offered);
     EXPECT_FALSE(Shown(MoneyBoost));
+    // The first ad of a run is followed by the gem offer.
+    if (Hud().Popups().IsActiveType(EPopupView::JEWEL25)) game.Tap("JEWEL25/Close");
     EXPECT_TRUE(game.CanSteer());
 }
 
