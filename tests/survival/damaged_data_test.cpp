@@ -196,6 +196,29 @@ TEST_F(DamagedData, AFileOfTheWrongShapeGivesWayToItsBackup) {
     }
 }
 
+// Jewel files from before tokens have none and are whole; a token of the wrong type is damage.
+TEST_F(DamagedData, AJewelFileWithoutTokensIsWholeAndOneWithABrokenTokenGivesWayToItsBackup) {
+    PlayAndSave();
+    const std::string jewels = FileIOUtil::EncodeToBase64(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME);
+    Folder folder = Snapshot(game.DataFolder());
+    folder[jewels + ".bak"] = Outside(jewels, R"({"jewel":"3","token":"2"})");
+    const std::tuple<std::string, int, int, int> cases[] = {
+        {R"({"jewel":"7"})", 7, 0, 0},
+        {R"({"jewel":"7","token":[2]})", 3, 2, 1},
+        {R"({"token":"9"})", 3, 2, 1},
+    };
+    for (const auto& [text, jewel, token, damage] : cases) {
+        SCOPED_TRACE(text);
+        folder[jewels] = Outside(jewels, text);
+        Restore(game.DataFolder(), folder);
+        game.Launch();
+        EXPECT_EQ(Game().Wallets().jewel, jewel);
+        EXPECT_EQ(Game().Wallets().token, token);
+        EXPECT_EQ(game.log.TakeErrors("File damaged, backup loaded."), damage);
+        game.Quit();
+    }
+}
+
 // The next copy of each file of the store leads to a device that refuses it, as a full or failing disk would; that of
 // each other file cannot be made at all. Logs are appended to in place and are left out.
 void BreakTheDisk(const fs::path& folder, const char* device) {

@@ -106,7 +106,7 @@ public:
     template <class K>
     const_iterator find(const K& key) const {
         const std::string_view wanted(key);
-        if (_indexed == this->size() && _indexed != 0) {
+        if (IsIndexed()) {
             const auto found = _index.find(wanted);
             return found == _index.end() ? this->end() : this->begin() + found->second;
         }
@@ -130,10 +130,13 @@ private:
     // Below this many members a walk through them is quicker than hashing.
     static constexpr size_type INDEXED_FROM = 32;
 
+    // The index holds every member, once for each: a map that was moved from has lost its index but not its count.
+    bool IsIndexed() const { return _indexed != 0 && _indexed == this->size() && _index.size() == _indexed; }
+
     // Brings the index up to date with the members, once there are enough of them to need one.
     void Indexed() {
         if (this->size() < INDEXED_FROM) return;
-        if (_indexed > this->size()) {
+        if (_indexed > this->size() || _index.size() != _indexed) {
             _index.clear();
             _indexed = 0;
         }

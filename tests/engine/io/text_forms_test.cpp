@@ -119,6 +119,21 @@ TEST(Json, AnObjectOfManyKeysIsReadInTimeInProportionToItsSize) {
     EXPECT_EQ(JsonGet(edited, "k6", 0), 6);
 }
 
+// A map that was moved from is empty and may be filled again, as far as it once was: it must find what it is given.
+TEST(Json, AnObjectMovedFromFindsWhatItIsFilledWithAgain) {
+    Json::object_t members;
+    const auto fill = [&] {
+        for (int key = 0; key < 32; ++key) members[Format("k{0}", key)] = key;
+    };
+    fill();
+    const Json moved(std::move(members));
+    fill();
+    members["k0"] = "again";
+    EXPECT_EQ(members.size(), 32u);
+    EXPECT_EQ(members.at("k0"), "again");
+    EXPECT_EQ(moved.size(), 32u);
+}
+
 TEST(Encoding, CarriesAnyTextThroughBase64OfUtf16) {
     using namespace Encoding;
     for (const char* text : {"", "a", "ab", "abc", "햄버거 🍔"}) {
