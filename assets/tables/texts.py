@@ -22,8 +22,13 @@ def read(language):
     return texts
 
 
-def arguments(text):
-    return set(re.findall(r"\{(\d+)", text))
+# What a translation must carry over unchanged: arguments with their number forms ({0}, {0:.##}), markup tags
+# (<color=#2A86D6>, </link>, <b>) and line breaks.
+FIXED = re.compile(r"\{[^{}]*\}|</?\w+(?:=[^>]*)?>|\\n")
+
+
+def fixed_parts(text):
+    return sorted(FIXED.findall(text))
 
 
 def translation(language, english):
@@ -31,8 +36,8 @@ def translation(language, english):
     for key, text in texts.items():
         if key not in english:
             sys.exit(f"{language}.txt: {key} is not in en.txt")
-        if arguments(text) != arguments(english[key]):
-            sys.exit(f"{language}.txt: {key} has other arguments than in en.txt")
+        if (parts := fixed_parts(text)) != (source := fixed_parts(english[key])):
+            sys.exit(f"{language}.txt: {key} has {' '.join(parts) or 'nothing'} where en.txt has {' '.join(source) or 'nothing'}")
     return english | texts
 
 
