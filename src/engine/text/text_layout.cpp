@@ -197,7 +197,10 @@ TextLayout LayOutText(const ShapedText& text, const TextBox& box) {
     float top = (box.size.y - height) * box.alignment.y + height;
     Typesetter typesetter(text, layout);
     for (const Line& line : lines.All()) {
-        const float left = (box.size.x - line.width * scale) * box.alignment.x;
+        // What starts at the left in a left-to-right text starts at the right in a right-to-left one.
+        const bool rightToLeft = text.clusters[line.begin].paragraphLevel % 2 == 1;
+        const float across = rightToLeft && box.alignment.x < 0.5f ? 1 - box.alignment.x : box.alignment.x;
+        const float left = (box.size.x - line.width * scale) * across;
         typesetter.Set(line, {left, top - ASCENT * line.fontSize * scale});
         top -= lines.Step(line) * scale;
     }

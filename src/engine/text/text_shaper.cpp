@@ -135,8 +135,14 @@ void TextShaper::ChooseFaces(Job& job) {
 }
 
 void TextShaper::FindDirections(Job& job) {
+    // A text with a letter of a right-to-left script reads from the right, even where it opens with a number or a
+    // Latin name.
+    const bool rightToLeft = std::ranges::any_of(job.text, [](UChar unit) {
+        const UCharDirection direction = u_charDirection(unit);
+        return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+    });
     UErrorCode status = U_ZERO_ERROR;
-    ubidi_setPara(_bidi, job.text.data(), job.Length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    ubidi_setPara(_bidi, job.text.data(), job.Length(), rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr, &status);
     if (U_FAILURE(status)) return;
     for (int i = 0; i < job.Length(); ++i) {
         job.units[i].level = ubidi_getLevelAt(_bidi, i);

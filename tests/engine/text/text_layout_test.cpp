@@ -83,6 +83,18 @@ TEST_F(TextLayoutTest, ArabicJoinsAndRunsLeftwardsAroundItsNumbers) {
     EXPECT_EQ(fromTheLeft, expected);
 }
 
+TEST_F(TextLayoutTest, ArabicOpeningWithALatinNameStillReadsFromTheRightAndStartsThere) {
+    const TextBox left{.size = {1000, 1000}, .alignment = {0, 0.5f}};
+    const TextLayout arabic = Lay("Bun م", left);
+    ASSERT_EQ(arabic.glyphs.size(), 4u);
+    EXPECT_EQ(arabic.glyphs.front().id, Shape("م").glyphs.at(0).id);
+    EXPECT_NEAR(arabic.glyphs.back().origin.x + Width("n"), 1000, 1);
+
+    EXPECT_EQ(Lay("Bun", left).glyphs.front().origin.x, 0);
+    const TextLayout centred = Lay("م", {.size = {1000, 1000}});
+    EXPECT_NEAR(centred.glyphs.front().origin.x, (1000 - Width("م")) / 2, 1);
+}
+
 TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
     const struct {
         const char *text, *room;
