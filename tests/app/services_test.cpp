@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
 #include "app/app.h"
 #include "app/attribution/appsflyer_version_helper.h"
 #include "app/consent/att_pre_popup.h"
@@ -82,6 +89,20 @@ TEST_F(StartUpServices, AMalformedRemoteFileStopsTheLaunch) {
         game.SetRemoteConfig(text);
         EXPECT_THAT([&] { StartAgain(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << text;
     }
+}
+
+// A shell hands over a file written on the fly as a pipe, which is read as a file is.
+TEST_F(StartUpServices, ARemoteFileGivenAsAPipeIsRead) {
+    game.SetRemoteConfig("");
+    const std::filesystem::path pipe = game.desktop.remoteConfigFile;
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe) << R"({"AB_ARROW": 7})"; });
+    StartAgain();
+    // Lets the writer go, should the game not have opened the pipe.
+    close(open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+    EXPECT_EQ(RemoteConfigHelper::Get("AB_ARROW"), "7");
 }
 
 TEST_F(StartUpServices, TheConsentFormWaitsForThePlayerOnce) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/start_up/desktop_remote_values.h"
 
+#include <fstream>
+
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -14,10 +16,25 @@ std::string AsRemoteValue(const Json& value) {
     return JsonText(value);
 }
 
+// A file named on the command line may be a pipe, as a shell's process substitution makes one: that is read to its
+// end, though no further than the file store would read a file.
+std::string ReadText(const std::filesystem::path& file) {
+    if (Files::Exists(file) || !std::filesystem::exists(file)) return Files::Read(file).value_or("");
+    std::ifstream stream(file, std::ios::binary);
+    std::string text;
+    char block[16384];
+    while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+        text.append(block, stream.gcount());
+        if (text.size() > Files::MAX_READ_BYTES)
+            throw std::runtime_error(Format("the remote configuration '{0}' is too large", file.string()));
+    }
+    return text;
+}
+
 // The parser's own words, such as "parse error at line 1, column 9: ...", without its label.
 Json ReadDocument(const std::filesystem::path& file) {
     try {
-        return Json::parse(Files::Read(file).value_or(""));
+        return Json::parse(ReadText(file));
     } catch (const Json::parse_error& error) {
         const std::string_view reason = error.what();
         throw std::runtime_error(Format("the remote configuration '{0}' is not valid JSON: {1}", file.string(),
