@@ -63,6 +63,24 @@ TEST_F(DeveloperScenes, TheOverlayShowsTheTierAndTheFrameRate) {
     const std::string content = game.Find<FPSDisplayOnGUI>()->Content();
     EXPECT_TRUE(content.starts_with("Tier : ")) << content;
     EXPECT_TRUE(content.ends_with(" | FPS: 60")) << content;
+
+    // Its line keeps clear of the currency counters, which take the top right corner.
+    const auto bounds = [](const RectTransform& rect) {
+        const std::array<Vec3, 4> corners = rect.WorldCorners();
+        return std::pair(Vec2(corners[0]), Vec2(corners[2]));
+    };
+    const auto overlaps = [&](const RectTransform& a, const RectTransform& b) {
+        const auto [aMin, aMax] = bounds(a);
+        const auto [bMin, bMax] = bounds(b);
+        return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
+    };
+    Ref<TextLabel> line;
+    for (const Ref<TextLabel>& label : game.FindAll<TextLabel>())
+        if (label->Text() == content && label->color != Color::BLACK) line = label;
+    ASSERT_TRUE(line);
+    const Ref<GameObject> money = game.FindByPath("Currencies/Money");
+    ASSERT_TRUE(money);
+    EXPECT_FALSE(overlaps(*RectOf(*line->transform->Parent()->gameObject), *RectOf(*money)));
 }
 
 TEST_F(DeveloperScenes, TheCheatMenuOpensEachDeveloperSceneAndComesBack) {

@@ -1,5 +1,6 @@
 #include "devtools/overlays/screen_log_printer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/build_setting.h"
@@ -92,6 +93,11 @@ void ScreenLogPrinterView::OnGUI(ImmediateGui& gui) {
     }
 }
 
+float FPSDisplayOnGUI::TopOf(Vec2 screen, const Rect& safeArea, float height) {
+    // The top of the screen is full of counters and buttons; the bottom edge holds at most the banner.
+    return screen.y - std::max(safeArea.Min().y, EDGE) - height;
+}
+
 void FPSDisplayOnGUI::Start() {
     if (!BuildSetting::IS_DEV) Destroy(Ref<Component>(this));
 }
@@ -108,6 +114,8 @@ void FPSDisplayOnGUI::OnGUI(ImmediateGui& gui) {
         _content = _tierPrefix + std::to_string(fps);
         _lastFps = fps;
     }
-    ShadowedLabel(gui, {0, EDGE, screen.x - EDGE, static_cast<float>(height)}, _content,
-                  {.size = static_cast<float>(height), .alignment = Align::TopRight});
+    ShadowedLabel(
+        gui,
+        {0, TopOf(screen, Screen::SafeArea(), static_cast<float>(height)), screen.x - EDGE, static_cast<float>(height)},
+        _content, {.size = static_cast<float>(height), .alignment = Align::TopRight});
 }

@@ -50,7 +50,7 @@ public:
     void OnGUI(ImmediateGui& gui) override;
 };
 
-// Shows the device's tier and the smoothed frame rate at the top right, in a developer run.
+// Shows the device's tier and the smoothed frame rate at the bottom right, in a developer run.
 class FPSDisplayOnGUI : public GuiDrawer {
 public:
     bool useDebugLogScreen = true;
@@ -60,6 +60,8 @@ public:
     void Update() override;
     void OnGUI(ImmediateGui& gui) override;
     const std::string& Content() const { return _content; }
+    // The line's top, in pixels from the top of the screen: at the bottom right, clear of the counters at the top.
+    static float TopOf(Vec2 screen, const Rect& safeArea, float height);
 
 private:
     std::string _content, _tierPrefix;
