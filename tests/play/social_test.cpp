@@ -65,6 +65,10 @@ TEST_F(SocialPlay, EachNetworkPaysOnceFromTheListAndTheButtonGoesWhenAllThreeAre
     const int reward = SNSFollowManager::GetFollowCoinReward();
     ASSERT_GT(reward, 0);
     EXPECT_EQ(Row(*view, ESNSType::Youtube)->TMP_RewardAmount->Text(), Format("+{0}", reward));
+    for (const ESNSType type : {ESNSType::Youtube, ESNSType::Tiktok, ESNSType::Instagram}) {
+        const Ref<TextLabel> name = Row(*view, type)->GetComponentInChildren<TextLabel>();
+        EXPECT_FLOAT_EQ(name->ShownFontSize(), name->FontSize()) << name->Text() << " is squeezed to fit its row";
+    }
 
     const int money = game.Money();
     game.Tap(Row(*view, ESNSType::Youtube)->BTN_TryFollow);

@@ -53,8 +53,11 @@ Ref<SNSFollowPopupItemView> FollowRow(Parent parent, ESNSType type) {
     const Ref<SNSFollowPopupItemView> view = row.Add<SNSFollowPopupItemView>();
     view->_snsType = network.type;
     Icon(row, network.icon, 76);
-    Label(row, Key(NameKey(network.type)), HEADING.Sized(30).To(Align::Left)).Grow();
-    view->TMP_RewardAmount = RewardBox(row, view->RTF_RewardBox, 30);
+    // The name over its reward, so that the name has the row's width to itself.
+    const auto caption = Column(row, 2).Named("Caption").Grow();
+    caption->SetAlignment(Align::Left);
+    Label(caption, Key(NameKey(network.type)), HEADING.Sized(30).To(Align::Left)).Fill();
+    view->TMP_RewardAmount = RewardBox(caption, view->RTF_RewardBox, 30);
     const auto buttons = Box(row, "Buttons").Size(BUTTON_WIDTH, 88);
     view->BTN_TryFollow =
         view->Bind(Ref<Button>(TextButton(buttons, Key("SNS_FWPOPUP_ITEM_FOLLOW")).Named("TryFollow").Stretch()));
