@@ -220,6 +220,13 @@ TEST_F(Workers, OnlyAMuchNearerOneTakesATableOver) {
     standAt(0, 1);
     EXPECT_TRUE(Send(CleanTable, Hand(0)));
     EXPECT_EQ(FirstTable()->workerTarget, Hand(0));
+
+    // One who has left the stage holds it for nobody, however near.
+    Hand(0)->gameObject->SetActive(false);
+    standAt(1, 9);
+    EXPECT_TRUE(Send(CleanTable, Hand(1)));
+    EXPECT_EQ(FirstTable()->workerTarget, Hand(1));
+    EXPECT_FALSE(Hand(0)->targetTable);
 }
 
 TEST_F(Workers, FoodGoesWhereItIsShortAndOnlyWhereItBelongs) {

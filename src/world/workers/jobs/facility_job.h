@@ -91,6 +91,11 @@ private:
         const Ref<Facility> facility = Best(worker, /*mustBeFree=*/false);
         if (!facility) return {};
         const Ref<Worker> holder = (*facility).*_slot.holder;
+        // A holder who has left the stage gives the place up to anyone.
+        if (!holder->gameObject->ActiveInHierarchy()) {
+            (*holder).*_slot.target = {};
+            return facility;
+        }
         const Vec3 point = PointOf(*facility);
         const float ownDistance = Walking::SqrDistance(worker, point) * DISTANCE_OFFSET * DISTANCE_OFFSET;
         if (ownDistance >= Walking::SqrDistance(*holder, point)) return {};
