@@ -114,7 +114,7 @@ def star_levels(stage):
 
 
 def reward_track(stage):
-    """Three lanes: free, manager and CEO. Level 0 also holds what buying a lane gives at once."""
+    """Three lanes: free, manager and CEO. Level 0 also holds the skin that buying the CEO lane gives at once."""
     for level in range(len(ladder(stage)) - 1):
         row = {"id": level_id(stage, level), "level": level}
         for lane, generosity in enumerate([1, 3, 6], 1):
@@ -123,8 +123,7 @@ def reward_track(stage):
             row[f"battle_path_reward_value_{lane}"] = (
                 stage.earnings(40 * (level + 1) * generosity) if is_money else (2 + level // 3) * generosity)
         if level == 0:
-            row |= {"battle_path_manager_reward_type": Reward.Jewel, "battle_path_manager_reward_value": 30,
-                    "battle_path_ceo_reward_type": Reward.Skin19 + stage.id, "battle_path_ceo_reward_value": 1}
+            row |= {"battle_path_ceo_reward_type": Reward.Skin19 + stage.id, "battle_path_ceo_reward_value": 1}
         yield row
 
 

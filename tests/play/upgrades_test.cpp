@@ -12,6 +12,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
 #include "support/play.h"
+#include "support/reward_track.h"
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/hud_button.h"
@@ -67,11 +68,12 @@ protected:
         return pad;
     }
 
-    // Declines the offer of each level-up, until the player can walk again.
+    // Declines the offer of each level-up and follows the reward track's tutorial, until the player can walk again.
     void Settle() {
         for (int calm = 0, frames = 0; calm < 30; ++frames) {
             ASSERT_LT(frames, 3000);
             if (StarLevelManager::IsOpenView()) game.Tap("StarLevelUpView/Close");
+            reward_track::FollowTutorial(game);
             calm = GameCamera().IsFocusing() ? 0 : calm + 1;
             game.Step();
         }
@@ -301,8 +303,7 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     EXPECT_EQ(Game().Wallets().UsableJewel(), 2 * jewels.value);
     EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
     Settle();
-    EXPECT_FALSE(TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0)
-        << "the reward track has none yet";
+    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::BattlePath));
 
     game.Relaunch();
     EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);

@@ -1,5 +1,7 @@
 #include "content/views/progression.h"
 
+#include "content/views/battle_path.h"
+
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
 #include "content/views/hud/hud_parts.h"
@@ -102,6 +104,7 @@ void RegisterProgressionViews() {
     Resources::AddTemplate(StarLevelUpView::PATH, BuildLevelUp);
     Resources::AddTemplate(StarLevelUpRewardView::PATH, BuildLevelUpReward);
     AddTutorialOverlay<CounterTutorialView>(CounterTutorial::PREFAB_PATH, "CounterTutorialView");
+    AddTutorialOverlay<BattlePathTutorialView>(BattlePathTutorial::PREFAB_PATH, "BattlePathTutorialView");
     Resources::AddTemplate(WorldMapTutorialView::PREFAB_PATH, [](Ref<Transform> parent) {
         const Ref<GameObject> overlay = BuildTutorialOverlay(parent, "WorldMapTutorialView", [](GameObject& object) {
             return object.AddComponent<WorldMapTutorialView>();
@@ -110,5 +113,6 @@ void RegisterProgressionViews() {
         view->dimed = view->backgroundRect->gameObject;
         return overlay;
     });
+    RegisterBattlePathViews();
     RegisterProgressionGallery();
 }

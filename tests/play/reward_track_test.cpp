@@ -1,0 +1,115 @@
+// The reward track of star levels: its tutorial, its lanes, collecting and buying.
+#include "support/reward_track.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "features/progression/battle_path_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "features/shop/entitlements.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "save/instance_save_data.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/star_progress_ui.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+using enum EBattlePathType;
+using enum EBattlePathGetState;
+using reward_track::Rung;
+
+// By then the first stage has a few levels, and more to come.
+constexpr int SECOND_TABLE = 5, DRIVE_THRU = 12;
+
+class RewardTrack : public Play {
+protected:
+    // Past the track's tutorial. Gives the level index reached.
+    int LaunchReached() {
+        game.Launch(saves::StepsDone(DRIVE_THRU).WithoutGuide());
+        TutorialManager::SetCompleteTutorial(ETutorialType::BattlePath, true);
+        game.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+        game.RunFor(0.5f);
+        return Game().CurInstanceData().stageStarLevel;
+    }
+
+    bool RedDot() { return Hud().progressUI->GO_Reddot->ActiveSelf(); }
+};
+
+TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce) {
+    game.Launch(saves::StepsDone(SECOND_TABLE).WithoutGuide().WithMoney(100'000));
+    game.RunFor(0.5f);
+    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(1));
+    game.RunUntil(StarLevelManager::IsOpenView, 10);
+    game.RunFor(1.5f);
+    game.Tap("StarLevelUpView/Get");
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); }, 10);
+    EXPECT_TRUE(game.FindByPath("StarBar/TutorialHand"));
+
+    reward_track::Open(game);
+    ASSERT_TRUE(BattlePathHelper::IsOpenMainView());
+    const Ref<BattlePathButtonView> first = Rung(game, Free, 0);
+    EXPECT_EQ(first->State(), canReceive);
+    EXPECT_TRUE(game.FindByPath("Free/BattlePathButton/TutorialHand"));
+    EXPECT_FALSE(game.CanTap(Rung(game, Free, 1)->IMG_Bg)) << "the dim covers the rest of the track";
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+
+    const int jewels = Game().Wallets().Jewel(), money = game.Money();
+    game.Tap(first->IMG_Bg);
+    game.Step(3);
+    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::BattlePath));
+    EXPECT_EQ(first->State(), Received);
+    EXPECT_TRUE(Game().Wallets().Jewel() > jewels || game.Money() > money);
+    const int paid = Game().Wallets().Jewel() + game.Money();
+    game.Tap(first->IMG_Bg);
+    EXPECT_EQ(Game().Wallets().Jewel() + game.Money(), paid);
+    EXPECT_TRUE(Preferences::GetBool("BattlePath_0_Free_0_Reward"));
+
+    reward_track::Close(game);
+    EXPECT_FALSE(BattlePathHelper::IsOpenMainView());
+    game.Relaunch();
+    game.RunFor(1);
+    reward_track::Open(game);
+    EXPECT_EQ(Rung(game, Free, 0)->State(), Received);
+}
+
+TEST_F(RewardTrack, LanesShowWhatIsReachedOwnedAndCollected) {
+    const int reached = LaunchReached();
+    ASSERT_GT(reached, 0);
+    EXPECT_TRUE(RedDot()) << "every reached free reward can be collected";
+    reward_track::Open(game);
+    const std::vector<std::tuple<EBattlePathType, int, EBattlePathGetState>> cases{
+        {Free, 0, canReceive}, {Free, reached, canReceive}, {Free, reached + 1, notAchieve},
+        {Manager, 0, Lock},    {Ceo, reached + 1, Lock},
+    };
+    for (const auto& [lane, level, state] : cases)
+        EXPECT_EQ(Rung(game, lane, level)->State(), state) << EnumName(lane) << " " << level;
+
+    for (int level = 0; level <= reached; ++level) game.Tap(Rung(game, Free, level)->IMG_Bg);
+    reward_track::Close(game);
+    EXPECT_FALSE(RedDot()) << "nothing is left to collect";
+}
+
+TEST_F(RewardTrack, ABoughtLaneOpensForItsStageAlone) {
+    const int reached = LaunchReached();
+    reward_track::Open(game);
+    game.Tap(Rung(game, Ceo, reached + 3)->IMG_Bg);
+    ASSERT_TRUE(BattlePathHelper::IsOpenPopupView());
+    EXPECT_FALSE(BattlePathHelper::IsOpenMainView());
+    EXPECT_TRUE(game.Shows("200%\nValue"));
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+
+    game.Tap("Ceo/Buy");
+    game.Tap("StoreSheet/Buy");
+    game.RunUntil(BattlePathHelper::IsOpenMainView, 2);
+    EXPECT_FALSE(BattlePathHelper::IsOpenPopupView());
+    EXPECT_EQ(Rung(game, Ceo, reached)->State(), canReceive);
+    EXPECT_EQ(Rung(game, Ceo, reached + 1)->State(), notAchieve);
+    EXPECT_EQ(Rung(game, Manager, 0)->State(), Lock);
+    EXPECT_TRUE(BattlePathHelper::IsPurchased(0, Ceo));
+    EXPECT_FALSE(BattlePathHelper::IsPurchased(1, Ceo));
+}
+
+}  // namespace
