@@ -28,13 +28,14 @@ EVENT_QUESTS = [
     (Goal.Level, 6, Reward.Skin16, 1),
 ]
 
-# Phone orders, streamers, callers, sleepers and VIPs, each in three tiers of (how many, minutes allowed, jewels).
+# Phone orders, streamers, callers, sleepers and VIPs, each in three tiers of (how many, minutes allowed, reward).
+# Money is paid into the main wallet as it stands, whatever the stage's money unit.
 ROLLING_KINDS = range(1, 6)
-ROLLING_TIERS = [(1, 10, 2), (2, 15, 4), (3, 20, 6)]
+ROLLING_TIERS = [(1, 10, Reward.Jewel, 2), (2, 15, Reward.Money, 600), (3, 20, Reward.Token, 3)]
 ROLLING_QUESTS = numbered(
     {"quest_type": kind, "tier": tier, "locale_key": f"ROLLING_QUEST_TITLE_{kind}", "target_value": count,
-     "time_value": 60 * minutes, "reward_type": Reward.Jewel, "reward_value": jewels}
-    for tier, (count, minutes, jewels) in enumerate(ROLLING_TIERS, 1) for kind in ROLLING_KINDS)
+     "time_value": 60 * minutes, "reward_type": reward, "reward_value": amount}
+    for tier, (count, minutes, reward, amount) in enumerate(ROLLING_TIERS, 1) for kind in ROLLING_KINDS)
 
 TABLES = {
     "QuestCondition": [{"id": goal, "name_key": key} for goal, (key, _) in GOALS.items()],

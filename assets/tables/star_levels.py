@@ -32,8 +32,9 @@ FIRST_STAGE = [
     (19, [DISTRICT, Unlock.WorkerSpeedUp, ROOKIE_DRAW]),  # both offices and the third table
     (29, [DISTRICT, STRUCTURE, ROOKIE_DRAW]),  # drive-through, packaging table and an upgrade
     (38, [DISTRICT, Unlock.ShowSpecialOrder, Unlock.CleanBotUnlock]),  # a phone order needs the second machine
-    (48, [DISTRICT, Unlock.DisturbingCustomerUnlock, Unlock.WorkerChangeInAppearance0]),
-    (58, [DISTRICT, Unlock.MapUnLock, Unlock.FastEat]),
+    # The quests count phone orders and tricky customers, which are all open by then.
+    (48, [DISTRICT, Unlock.DisturbingCustomerUnlock, Unlock.WorkerChangeInAppearance0, Unlock.RollingQuestUnlock]),
+    (58, [DISTRICT, Unlock.MapUnLock, Unlock.FastEat, Unlock.EventStageUnlock]),
     (69, [SPECIAL_DISTRICT, Unlock.NewVehicle, JUNIOR_DRAW]),
     (80, [STRUCTURE, Unlock.WorkerChangeInAppearance1, Unlock.WorkerCapacityUp]),
     (92, [Unlock.NewStage]),

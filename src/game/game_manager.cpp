@@ -11,6 +11,7 @@
 #include "features/boosts/timed_buffs.h"
 #include "features/events/delivery/delivery_manager.h"
 #include "features/events/sales_challenge_manager.h"
+#include "features/progression/event_stage_quest_manager.h"
 #include "features/progression/star_level_manager.h"
 #include "features/shop/decoration_manager.h"
 #include "features/shop/entitlements.h"
@@ -224,6 +225,7 @@ void GameManager::Update() { AnalyticsForStageData::AddFrameTime(); }
 void GameManager::OnApplicationFocus(bool focused) {
     if (focused) return OnFocusRegained();
     if (!isLoading) Saves().SaveInstanceData();
+    EventStageQuestManager::SaveToCache(false);
     Preferences::Save();
     // An app that has lost the focus may be stopped without a word.
     FileWriter::Current().Finish();
@@ -246,6 +248,7 @@ void GameManager::OnFocusRegained() {
 
 void GameManager::OnApplicationQuit() {
     if (!isLoading) Saves().SaveInstanceData();
+    EventStageQuestManager::SaveToCache(false);
 }
 
 void GameManager::OnDestroy() {

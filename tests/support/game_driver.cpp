@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/tutorial_manager.h"
+#include "ui/hud/popups/tutorial_view.h"
 
 namespace {
 
@@ -211,6 +213,20 @@ Ref<GameObject> GameDriver::FindByPath(std::string_view path) {
     for (const Ref<Transform>& node : FindObjectsOfType<Transform>())
         if (HasPath(*node, path)) return node->gameObject;
     return {};
+}
+
+std::optional<Vec2> GameDriver::TutorialTap() {
+    const Ref<GameObject> hand = TutorialManager::IsPlaying() ? FindByPath("TutorialHand") : nullptr;
+    if (!hand) return {};
+    const Ref<RectTransform> rect = RectOf(hand);
+    // A person taps under the fingertip, at the top of the hand.
+    constexpr float TIP_DEPTH = 0.04f;
+    const Rect& area = rect->LocalRect();
+    const Vec2 tip = rect->LocalToScreen({area.Center().x, area.Max().y - TIP_DEPTH * area.Size().y});
+    // Where the tip falls on the dim, the hand itself is what the tutorial lets through.
+    const Ref<GameObject> hit = EventSystem::TopHit(tip).gameObject;
+    const bool isDim = hit && hit->transform->Parent() && hit->transform->Parent()->GetComponent<TutorialView>();
+    return isDim ? rect->ScreenCenter() : tip;
 }
 
 bool GameDriver::Shows(std::string_view text) {

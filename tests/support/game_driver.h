@@ -129,6 +129,8 @@ public:
     }
     // An active object by the end of its path, as for a Target; empty when there is none.
     Ref<GameObject> FindByPath(std::string_view path);
+    // Where a tutorial's hand points, as a person taps it; none while no tutorial shows its hand.
+    std::optional<Vec2> TutorialTap();
 
     // Whether a visible label's text contains this.
     bool Shows(std::string_view text);

@@ -159,8 +159,8 @@ bool RestlessPlayer::Uncover() {
         return true;
     }
     if (_game.CanSteer()) return false;
-    if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr) {
-        _game.TapAt(RectOf(hand)->ScreenCenter());
+    if (const std::optional<Vec2> aim = _game.TutorialTap()) {
+        _game.TapAt(*aim);
         return true;
     }
     std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();

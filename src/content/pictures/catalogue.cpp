@@ -345,7 +345,10 @@ void RegisterStages() {
         AddSprite(stage + "Logo", [&theme, isEvent] {
             return Logo(theme.primary, theme.accent, NamedSprite(isEvent ? "Icon/Beach" : ItemName(theme.signature)));
         });
-        if (isEvent) continue;
+        if (isEvent) {
+            AddSprite(stage + "_Postcard", [&theme] { return Postcard(theme); });
+            continue;
+        }
         AddAlias(stage + "Logo_256", stage + "Logo");
         AddSprite(stage + "GrayLogo_256", [stage] { return Greyed(NamedSprite(stage + "Logo")); });
         AddSprite("BattlePath/" + stage + "_Thumbnail", [&theme] { return Postcard(theme); });

@@ -1,6 +1,8 @@
 #include "content/views/progression.h"
 
 #include "content/views/battle_path.h"
+#include "content/views/event_stage.h"
+#include "content/views/rolling_quests.h"
 
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
@@ -19,6 +21,9 @@ using namespace ui;
 static_assert(HudOrder::TUTORIAL == TutorialManager::SORTING_ORDER);
 
 namespace {
+
+// Hung at the views' rest position below what it points at, its fingertip reaches into a button of the HUD.
+constexpr float HAND_SIZE = 230;
 
 // Makes a tutorial's hand press, over and over.
 class TappingHand final : public Component {
@@ -86,7 +91,7 @@ Ref<GameObject> BuildTutorialOverlay(Ref<Transform> parent, std::string name,
     const Ref<TutorialView> view = add(*canvas->gameObject);
     view->viewRect = canvas;
     view->backgroundRect = Dim(canvas, 0.55f);
-    const auto hand = ui::Icon(canvas, "Tutorial/Hand", 150).Named("TutorialHand");
+    const auto hand = ui::Icon(canvas, "Tutorial/Hand", HAND_SIZE).Named("TutorialHand");
     view->handsRect = hand;
     view->handsImage = hand;
     view->hands = {NamedSprite("Tutorial/Hand"), NamedSprite("Tutorial/HandPressed")};
@@ -114,5 +119,7 @@ void RegisterProgressionViews() {
         return overlay;
     });
     RegisterBattlePathViews();
+    RegisterEventStageViews();
+    RegisterRollingQuestViews();
     RegisterProgressionGallery();
 }

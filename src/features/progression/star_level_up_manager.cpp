@@ -122,7 +122,10 @@ void UnlockFeature(EStarLevelRewardType type, bool isLoadReward) {
     switch (type) {
         case WorkerChangeInAppearance0: return stage.ChangeWorkerSkin(1, isLoadReward);
         case WorkerChangeInAppearance1: return stage.ChangeWorkerSkin(2, isLoadReward);
-        case NewStage: Game().CurInstanceData().isRewardNewStage = true; return;
+        case NewStage:
+            Game().CurInstanceData().isRewardNewStage = true;
+            // The next restaurant can now be opened from the map, which its tutorial shows the way to.
+            return Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
         case ShowSpecialOrder: return Singletons::phoneOrderManager()->Open(isLoadReward);
         case NewStructure0:
         case NewStructure1:

@@ -31,12 +31,19 @@ void WorldMapEntry::WorldMapOpenCheck(int stageIndex) {
 }
 
 Routine WorldMapEntry::PlayWorldMapTutorial() {
-    co_await WaitUntil([] { return GameCamera().EnableFocus(); });
-    co_await WaitUntil([] {
-        return !TutorialManager::IsEnableTutorial(ETutorialType::BattlePath) && !BattlePathHelper::IsOpenMainView() &&
-               TutorialManager::IsEnableTutorial(ETutorialType::WorldMap);
-    });
-    TutorialManager::Start(ETutorialType::WorldMap);
+    constexpr float RETRY_SECONDS = 1;
+    while (TutorialManager::IsEnableTutorial(ETutorialType::WorldMap)) {
+        co_await WaitUntil([] { return GameCamera().EnableFocus(); });
+        co_await WaitUntil([] {
+            return !TutorialManager::IsEnableTutorial(ETutorialType::BattlePath) &&
+                   !BattlePathHelper::IsOpenMainView() && TutorialManager::IsEnableTutorial(ETutorialType::WorldMap);
+        });
+        // On an event stage the map's button leads back instead.
+        if (!_game.IsEventStage() && WorldMap().worldMapButton->IsShown() &&
+            TutorialManager::Start(ETutorialType::WorldMap))
+            co_return;
+        co_await WaitForSeconds(RETRY_SECONDS);
+    }
 }
 
 void WorldMapEntry::MarkStageNew(int stageId) { WorldMap().worldMapNewStage.insert(stageId); }

@@ -11,6 +11,7 @@ public:
     void OpenWorldMapButton(bool isLoadReward);
     // Opens the stage after this one, or marks it new, once this one has the star level for it.
     void WorldMapOpenCheck(int stageIndex);
+    // Once the next stage can be opened from the map: shows the way there, when nothing else needs the player.
     Routine PlayWorldMapTutorial();
 
     void MarkStageNew(int stageId);

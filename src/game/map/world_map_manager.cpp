@@ -90,6 +90,7 @@ bool WorldMapManager::WorldMapOpen(bool isForceOpen) {
         return false;
     }
     _opening = StartRoutine(Opening());
+    if (IsTutorialPlaying()) TutorialManager::Play(ETutorialType::WorldMap, 1);
     return true;
 }
 
@@ -120,6 +121,7 @@ Routine WorldMapManager::Opening() {
     Singletons::transitionManager()->TransitionOpen(STEP_SECONDS, false);
     co_await WaitForSeconds(STEP_SECONDS);
     co_await RevealNewStages();
+    if (IsTutorialPlaying()) TutorialManager::Play(ETutorialType::WorldMap, 2);
 }
 
 // The player may have moved on since the last visit, even to a stage that was opened by entering it.
@@ -189,6 +191,7 @@ void WorldMapManager::SelectWorldMapStage(int stageIndex) {
     if (IsPopupOpen() || !stage || stageIndex >= Game().stageManager->StageCount()) return;
     counters->Focus(stageIndex);
     popups->StagePopupOpen(stageIndex);
+    if (IsTutorialPlaying()) TutorialManager::Play(ETutorialType::WorldMap, 3);
     worldMap3DControl->WorldMapZoomIn(stage->transform->Position(), WorldMapControl::CLOSE_UP,
                                       WorldMapControl::MOVE_SECONDS);
 }

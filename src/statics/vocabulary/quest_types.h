@@ -8,7 +8,7 @@ NAMED_ENUM(EQuestConditionType, Unknown, QCN_E_SELL_1 = 1000, QCN_E_SELL_2, QCN_
 NAMED_ENUM(ERealEventQuestConditionType, Unknown, RE_QCN_SELL_1 = 1000);
 // Where a quest stands: not set up, counting, done, paid, or not yet counting.
 NAMED_ENUM(EQuestState, Unknown, Running, Complete, Rewarded, Waiting);
-NAMED_ENUM(EQuestImageType, Unknown, Zerazo, ZerazoPackage, Coke, Potato, Table, Progress, Hotdog, PineappleJuice,
+NAMED_ENUM(EQuestImageType, Unknown, Zerazo, ZerazoPackage, Cola, Potato, Table, Progress, Hotdog, PineappleJuice,
            Icecream, HawaiiPackage);
 
 NAMED_ENUM(ERollingQuestType, None, DELIVERY, STREAMER, TROUBLE_CALL, TROUBLE_SLEEP, VIP, Total);

@@ -28,7 +28,7 @@ constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
 
 // The ends of the paths of the buttons that lead back to the game at no cost, best first.
-constexpr const char* WAYS_OUT[] = {"Claim", "Collect", "Answer", "Ok", "Type0/Choose", "Close", "Row/Get"};
+constexpr const char* WAYS_OUT[] = {"Claim", "Collect", "Answer", "Ok", "Type0/Choose", "Close", "Row/Get", "Box/Get"};
 
 Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
 
@@ -127,11 +127,13 @@ bool Bot::FollowGuide(float patienceSeconds) {
 }
 
 void Bot::Dismiss() {
-    // A hand that points at something hangs from it: the tap goes there, as a finger follows the hand.
+    // A hand that points at something hangs from it: the tap goes there, as a finger follows the hand. A hand at rest
+    // in its view points with its fingertip, through the hole of the focus overlay.
     if (const Ref<GameObject> hand = TutorialManager::IsPlaying() ? _game.FindByPath("TutorialHand") : nullptr) {
         const Ref<Transform> pointed = hand->transform->Parent();
         const bool isHome = !pointed || pointed->GetComponent<TutorialView>();
-        return _game.TapAt(RectOf(isHome ? *hand : *pointed->gameObject)->ScreenCenter());
+        if (!isHome) return _game.TapAt(RectOf(*pointed->gameObject)->ScreenCenter());
+        if (const std::optional<Vec2> aim = _game.TutorialTap()) return _game.TapAt(*aim);
     }
     std::vector<Ref<Button>> buttons = FindObjectsOfType<Button>();
     std::erase_if(buttons, [this](const auto& button) { return !button->Interactable() || !_game.CanTap(button); });

@@ -41,6 +41,13 @@ public:
     bool FollowGuide(float patienceSeconds);
     // Enters a main stage that is open or earned, through the world map.
     void TravelTo(int stageId);
+    // Enters an open event stage through its button on the HUD and its popup.
+    void EnterEventStage(int stageId);
+    // Takes what the reward track and the event stage's quests have ready, as their red dots show.
+    void CollectRewards();
+    int Collected() const { return _collected; }
+    // Taps the ways out of screens until the player can walk again.
+    void LeaveScreens();
     // Taps one way out of whatever covers the game, if it shows yet.
     void Dismiss();
 
@@ -96,6 +103,7 @@ private:
 
     GameDriver& _game;
     float _seconds = 0;
+    int _collected = 0;
     std::vector<Purchase> _purchases;
     // When each errand was last run, by site and name.
     std::map<std::pair<Ref<Component>, std::string>, float> _leftAt;

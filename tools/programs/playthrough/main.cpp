@@ -6,7 +6,6 @@
 #include "devtools/prepared_save.h"
 #include "game/flow/flow_progress.h"
 #include "game/session/wallet_set.h"
-#include "game/stage/stage_switcher.h"
 #include "statics/stage/stage_data.h"
 #include "statics/store/data_base.h"
 #include "support/bot/bot.h"
@@ -95,8 +94,7 @@ void Launch(GameDriver& game, const Options& options) {
 
 void Enter(GameDriver& game, int stageId) {
     if (!IsEvent(stageId)) return Bot(game).TravelTo(stageId);
-    if (!Game().Switcher().StageChange(stageId)) throw std::runtime_error("the event stage cannot be entered");
-    game.RunUntil([&] { return Game().StageId() == stageId && !Game().isLoading; });
+    Bot(game).EnterEventStage(stageId);
 }
 
 void PlayStage(GameDriver& game, const Options& options) {
@@ -115,6 +113,7 @@ void PlayStage(GameDriver& game, const Options& options) {
                 return IsComplete() || bot.Purchases().size() > told;
             },
             STAGE_LIMIT_SECONDS);
+        bot.CollectRewards();
         for (; told < bot.Purchases().size(); ++told) {
             const Bot::Purchase& purchase = bot.Purchases()[told];
             if (options.verbosity > 0)
@@ -124,12 +123,13 @@ void PlayStage(GameDriver& game, const Options& options) {
         if (bot.Seconds() - launchedAt > RELAUNCH_SECONDS) {
             const int stageId = Game().StageId();
             game.Relaunch();
-            if (Game().StageId() != stageId && IsEvent(stageId)) Enter(game, stageId);
+            if (Game().StageId() != stageId && IsEvent(stageId)) bot.EnterEventStage(stageId);
             launchedAt = bot.Seconds();
         }
     }
-    fmt::print("stage {} progress {} minutes {:.1f} longest_wait_s {:.0f}\n", Game().StageId(),
-               Game().Flow().stageProgress, bot.Seconds() / 60, bot.LongestWait());
+    bot.CollectRewards();
+    fmt::print("stage {} progress {} minutes {:.1f} longest_wait_s {:.0f} rewards {}\n", Game().StageId(),
+               Game().Flow().stageProgress, bot.Seconds() / 60, bot.LongestWait(), bot.Collected());
     const float longestWait = Game().StageId() == 0 ? FIRST_STAGE_WAIT_SECONDS : LATER_WAIT_SECONDS;
     if (bot.LongestWait() > longestWait)
         throw std::runtime_error(fmt::format("nothing new to buy for more than {:.0f} s", longestWait));

@@ -1,5 +1,6 @@
 #include "app/build_setting.h"
 #include "content/views/devtools/devtools_views.h"
+#include "content/views/event_stage.h"
 #include "content/views/events/delivery.h"
 #include "content/views/events/event_views.h"
 #include "content/views/hud/hud_parts.h"
@@ -43,6 +44,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddSettings(hud);
     AddTopButtons(hud);
     AddDeliveryButton(hud);
+    AddEventStageViews(hud);
     AddOfferViews(hud);
     AddRollingOfferView(hud);
     AddStaffViews(hud);

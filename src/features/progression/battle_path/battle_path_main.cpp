@@ -113,7 +113,7 @@ bool BattlePathButton::TryGetReward() {
 }
 
 BattlePathLevel::BattlePathLevel(int level, const Ref<Transform>& parent)
-    : _view(CreateView<BattlePathLevelView>(BattlePathLevelView::PATH, "BattlePathLevel", parent)), _level(level) {
+    : _view(CreateView<BattlePathLevelView>(BattlePathLevelView::PATH, "BattlePathLevel", parent)) {
     if (_view) _view->Init(level);
 }
 

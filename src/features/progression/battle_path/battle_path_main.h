@@ -44,7 +44,6 @@ public:
 
 private:
     Ref<BattlePathLevelView> _view;
-    int _level;
 };
 
 // The screens of the track, made once and kept for the run; the rungs are listed for one stage at a time.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/date_time.h"
 #include "ui/hud/ui_manager.h"
 
@@ -15,10 +18,19 @@ public:
     std::vector<Ref<HudButton>> eventStageButtons;
     Ref<HudButton> deliveryButton;
 
+    // Until its popup has been opened once, an event stage's button shows its red dot.
+    static constexpr std::array<std::string_view, 1> KEY_VISIBLE_EVENTSTAGE{"cu_rbv_kve_1000"};
+    static constexpr float OPEN_EVENT_STAGE_DELAY = 0.6f;
+
+    // Event stages, in event_stage_buttons.cpp.
     void ActiveEventStageButton(bool isPlayShowBtn, int eventStageIndex);
     void InActiveEventStageButton(int stageIndex);
-    void OpenEventStageUI(int stageId, bool isDelay = false);
+    // `isDelay` is kept for its callers: the popup always opens a moment later.
+    void OpenEventStageUI(int stageId, bool isDelay);
+    void OpenEventStageUI(int stageId);
     void CloseEventStageUI(int stageId);
+    void SetFirstVisible(int stageId);
+    void RefreshReddot(int eventStageIndex, bool isActive);
     // Writes the time that an event stage has left on its button and its popup, once a minute.
     Routine TimeUpdate(int eventStageIndex);
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// The HUD's quest button, the quest panel and its rows.
+void RegisterRollingQuestViews();

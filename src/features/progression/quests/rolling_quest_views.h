@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/engine.h"
+#include "statics/vocabulary/quest_types.h"
+#include "statics/vocabulary/reward_type.h"
+
+class Button;
+class Canvas;
+class CanvasGroup;
+class Image;
+class RectTransform;
+class RollingQuestInst;
+class ScrollRect;
+class Slider;
+class TextLabel;
+
+// One quest's row on the panel: its reward, its claim, and marks for done and to come.
+class RollingQuestInstView : public Component {
+public:
+    Ref<Image> Img_Bg, Img_RewardIcon, Img_Claim;
+    Ref<GameObject> Go_BgTwinkle, Go_Lock, Go_NextQuest, Go_RewardedCheck;
+    Ref<Transform> TF_Reward;
+    Ref<TextLabel> Tmp_RewardValue, Tmp_Title, Tmp_Count;
+    Ref<Button> Btn_Claim;
+    LINKS(Img_Bg, Img_RewardIcon, Img_Claim, Go_BgTwinkle, Go_Lock, Go_NextQuest, Go_RewardedCheck, TF_Reward,
+          Tmp_RewardValue, Tmp_Title, Tmp_Count, Btn_Claim)
+
+    Callback<> ClaimEvent;
+
+    void Init();
+    void OnDestroy() override;
+    void Refresh(const RollingQuestInst& quest, float delay);
+    void Refresh(const RollingQuestInst& quest);
+    void SetReward(ERewardType type, int value);
+    void PlayEffect() const;
+    Ref<RectTransform> ThisRectTransform() const;
+
+private:
+    Routine RefreshLater(Ref<RollingQuestInst> quest, float delay);
+
+    bool _isInit = false;
+    ERewardType _rewardType{};
+    int _rewardValue = 0;
+};
+
+// The HUD's quest button: the current quest's picture, its progress and a red dot once it can be claimed.
+class RollingQuestButtonView : public Component {
+public:
+    static constexpr const char* PATH = "UI/RollingQuest/RollingQuestButtonView";
+    static constexpr std::string_view KEY_REDDOT_ACTIVE = "k_red_a";
+    static constexpr float SLIDE_SECONDS = 0.5f, PUNCH_SECONDS = 0.5f;
+
+    Ref<Button> BTN_Open;
+    Ref<GameObject> GO_Reddot;
+    // One for each kind of quest, the first for DELIVERY.
+    std::vector<Ref<GameObject>> GO_Main;
+    Ref<Transform> TF_Slider;
+    Ref<Slider> _slider;
+    Ref<TextLabel> TMP_Progress;
+    LINKS(BTN_Open, GO_Reddot, GO_Main, TF_Slider, _slider, TMP_Progress)
+
+    Callback<> OpenEvent;
+
+    void Init();
+    void Set(const std::vector<RollingQuestInst*>& insts);
+    void Refresh(bool isInit, bool isViewOpen);
+    void RefreshCount(const RollingQuestInst& quest, bool isViewOpen);
+    void RefreshRedDot(bool active);
+    void Open();
+    void Close();
+    bool IsShown() const { return gameObject->ActiveSelf(); }
+    void OnButtonEvent(const Ref<Button>& button);
+
+private:
+    void SlideAnimation(float start, float end, float max, float duration);
+    void RefreshText(float value, float max);
+
+    bool _isInit = false, _isPlaced = false;
+    Vec3 _sliderScale{1};
+    std::vector<RollingQuestInst*> _insts;
+};
+
+// The quest panel: the current quest, and the whole list as a checklist that slides the claimed quest to its end.
+class RollingQuestView : public Component {
+public:
+    static constexpr const char* PATH = "UI/RollingQuest/RollingQuestView";
+    static constexpr float MOVE_ANIMATION_TIME = 0.3f;
+    static constexpr float INST_POSITION = 8;
+    static constexpr Vec2 INST_GAP{210, 183};
+    static constexpr float FRAME_TARGET_POSITION_Y = -200, SLIDE_OUT_X = 1000;
+
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Canvas> canvas;
+    Ref<RectTransform> RTF_Frame, _instListParents;
+    Ref<TextLabel> TMP_QuestName, TMP_Progress;
+    std::vector<Ref<GameObject>> GO_Main;
+    Ref<Image> IMG_QuestIcon;
+    Ref<Slider> _slider;
+    Ref<Button> BTN_Close;
+    Ref<ScrollRect> _scrollRect;
+    LINKS(canvasGroup, canvas, RTF_Frame, _instListParents, TMP_QuestName, TMP_Progress, GO_Main, IMG_QuestIcon,
+          _slider, BTN_Close, _scrollRect)
+
+    Callback<> CloseEvent;
+
+    void Init();
+    void Set(const std::vector<RollingQuestInst*>& insts);
+    void Open();
+    void Close();
+    bool IsOpen() const { return _isOpen; }
+    void Refresh(bool isRefreshInst);
+    void RefreshCount(const RollingQuestInst& quest);
+    void PlayRewardEffect();
+
+private:
+    void Complete();
+    void SetOrderInsts();
+
+    bool _isInit = false, _isOpen = false, _isPlayingAnimation = false;
+    std::vector<RollingQuestInst*> _insts;
+    RollingQuestInst *_prevInst = nullptr, *_curInst = nullptr;
+};

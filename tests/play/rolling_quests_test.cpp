@@ -1,0 +1,70 @@
+// The rolling quests: their button and panel, counting, claiming and the next quest.
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text_label.h"
+#include "features/progression/quest_triggers.h"
+#include "features/progression/quests/rolling_quest_inst.h"
+#include "features/progression/quests/rolling_quest_views.h"
+#include "features/progression/rolling_quest_manager.h"
+#include "game/session/wallet_set.h"
+#include "support/play.h"
+#include "support/saves.h"
+
+namespace {
+
+using enum ERollingQuestType;
+
+class RollingQuests : public Play {
+protected:
+    void Launch() {
+        game.Launch(saves::AllBuilt());
+        game.RunFor(1);
+    }
+
+    Ref<RollingQuestButtonView> Button() { return game.Find<RollingQuestButtonView>(); }
+    Ref<RollingQuestView> Panel() { return game.Find<RollingQuestView>(); }
+
+    // The row whose claim can be pressed.
+    Ref<RollingQuestInstView> ClaimableRow() {
+        for (const Ref<RollingQuestInstView>& row : game.FindAll<RollingQuestInstView>())
+            if (row->Btn_Claim->Interactable() && row->Img_Claim->gameObject->ActiveSelf()) return row;
+        return {};
+    }
+};
+
+TEST_F(RollingQuests, AQuestCountsItsKindTurnsClaimableAndGivesWayToTheNext) {
+    Launch();
+    ASSERT_TRUE(RollingQuestManager::IsPlaying()) << "the star level that opens them is reached";
+    ASSERT_TRUE(Button()->IsShown());
+    EXPECT_TRUE(Button()->GO_Main.at(0)->ActiveSelf()) << "the first quest fills couriers' orders";
+
+    RollingQuestEventTrigger::EventOccurred(STREAMER, 1);
+    EXPECT_FALSE(Button()->GO_Reddot->ActiveSelf()) << "another kind counts nothing";
+    RollingQuestEventTrigger::EventOccurred(DELIVERY, 1);
+    EXPECT_TRUE(Button()->GO_Reddot->ActiveSelf());
+
+    game.Relaunch();
+    game.RunFor(1);
+    EXPECT_TRUE(Button()->GO_Reddot->ActiveSelf()) << "the count and the dot survive a relaunch";
+    game.Tap(Button()->BTN_Open);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(Panel()->IsOpen());
+    EXPECT_FALSE(Button()->GO_Reddot->ActiveSelf());
+    EXPECT_TRUE(game.Shows("Fill the courier's orders"));
+    EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
+
+    const int jewels = Game().Wallets().Jewel();
+    const Ref<RollingQuestInstView> row = ClaimableRow();
+    ASSERT_TRUE(row);
+    game.Tap(row->Btn_Claim);
+    game.RunFor(1);
+    EXPECT_GT(Game().Wallets().Jewel(), jewels);
+    EXPECT_TRUE(game.Shows("Feed the streamer")) << "the next quest of the list follows";
+    EXPECT_FALSE(ClaimableRow());
+
+    game.Tap(Panel()->BTN_Close);
+    game.Relaunch();
+    game.RunFor(1);
+    EXPECT_TRUE(Button()->GO_Main.at(1)->ActiveSelf()) << "the streamer's quest is still the current one";
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// The way to the second restaurant: the map's button, then the restaurant on the opened map.
+#include "features/progression/tutorial_manager.h"
+#include "game/map/world_map_manager.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/widgets/focus_overlay.h"
+
+namespace {
+
+class WorldMapTutorial : public Play {
+protected:
+    // Taps where the hand points, as a person would.
+    void TapTheHand() {
+        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
+        game.TapAt(*game.TutorialTap());
+        game.RunFor(0.2f);
+    }
+};
+
+TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
+    game.Launch(saves::AllBuilt());
+    TutorialManager::SetCompleteTutorial(ETutorialType::BattlePath, true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::WorldMap); }, 30);
+    EXPECT_TRUE(game.FindByPath("WorldMapButton/TutorialHand"));
+
+    TapTheHand();
+    game.RunUntil([] { return WorldMap().IsShown(); }, 5);
+    game.RunUntil([] { return TutorialManager::FocusDimed()->image->IsEnabled(); }, 10);
+    EXPECT_FALSE(WorldMap().WorldMapClose({})) << "the map stays while its tutorial plays";
+
+    TapTheHand();
+    game.RunUntil([] { return WorldMap().IsPopupOpen(); }, 5);
+    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::WorldMap));
+    EXPECT_FALSE(TutorialManager::FocusDimed()->image->IsEnabled());
+
+    game.Relaunch();
+    game.RunFor(3);
+    EXPECT_FALSE(TutorialManager::IsPlaying()) << "it shows once";
+}
+
+}  // namespace
