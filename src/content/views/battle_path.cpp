@@ -20,6 +20,8 @@ Widget<ColumnLayout> Lane(Parent row, std::string name, float width) {
 Ref<GameObject> BuildButton(Ref<Transform> parent) {
     const auto cell = Make<BattlePathButtonView>(parent, "BattlePathButton").Size(LANE_WIDTH, UNIT);
     const auto card = Box(cell, "Card").Size(CARD.x, CARD.y);
+    // The glow of a reward that can be collected lies behind the card, its button in front.
+    cell->GO_Glow = Picture(card, "Glow").Named("Glow").Tinted(YELLOW.WithAlpha(0.75f)).Stretch({-22, -22, -22, -22});
     cell->GO_Twinkle = Rays(card, 250, YELLOW).Named("Twinkle");
     const auto background = Picture(card, "BattlePath/BG_Blue").Named("Bg").Stretch();
     cell->IMG_Bg = background;
@@ -28,12 +30,10 @@ Ref<GameObject> BuildButton(Ref<Transform> parent) {
     cell->TMP_Value = Label(card, "0", NUMBER.Sized(34).In(DUSK)).Named("Value").Size(160, 46).At(0, -30);
 
     const auto get = Box(card, "Get").Stretch();
-    Picture(get, "Glow").Tinted(YELLOW.WithAlpha(0.75f)).Stretch({-22, -22, -22, -22});
     const auto collect =
         TextButton(get, Key("Get"), "Btn_Green3").Named("Collect").Size(140, 60).At(Align::Bottom, 0, 28);
     cell->BTN_Get = collect;
     cell->GO_Get = get;
-    get->SetAsFirstSibling();
 
     const auto lock = Box(card, "Lock").Stretch();
     Plate(lock, DUSK.WithAlpha(0.35f), 24).Stretch();
@@ -75,8 +75,7 @@ void AddLockRows(BattlePathMainView& view, const std::array<Ref<Transform>, 4>& 
 }
 
 Ref<RectTransform> LockBanner(Parent content, int group) {
-    const auto banner =
-        Row(content, 14).Named(Format("LockBanner{0}", group)).On("Card").Size(560, 90).At(Align::Top, 0, 0);
+    const auto banner = Row(content, 14).Named(Format("LockBanner{0}", group)).On("Card").Size(560, 90).At(0, 0);
     Icon(banner, "Lock", 56);
     Label(banner, Key("ZERAZO_FUNDS_PRESTIGE"), HEADING.Sized(30));
     return banner;
@@ -114,7 +113,9 @@ Ref<GameObject> BuildMain(Ref<Transform> parent) {
     view->scrollRect = scroll;
     view->RTF_Viewport = scroll->viewport;
     view->RTF_Contents = scroll->content;
-    scroll.Pad({0, 20, 0, 120});
+    // The code sizes the list: its rungs and room below them for the banners of the later groups.
+    scroll->content->GetComponent<ContentSizeFitter>()->SetEnabled(false);
+    scroll.Aligned(Align::Top);
     const auto ladder = Row(scroll, 0).Named("Ladder").Aligned(Align::Top);
     const auto rail = Box(ladder, "Rail").Width(20).Pin(Align::TopLeft, LEVEL_WIDTH / 2 - 10, -UNIT / 2);
     rail.rect->SetAnchors({0, 0}, {0, 1});
@@ -131,8 +132,8 @@ Ref<GameObject> BuildMain(Ref<Transform> parent) {
     view->TF_Ceo = columns[3];
     AddLockRows(*view, columns, 2);
     AddLockRows(*view, columns, 3);
-    view->RTF_BattlePathLock_Level2 = LockBanner(scroll->viewport, 2);
-    view->RTF_BattlePathLock_Level3 = LockBanner(scroll->viewport, 3);
+    view->RTF_BattlePathLock_Level2 = LockBanner(scroll, 2);
+    view->RTF_BattlePathLock_Level3 = LockBanner(scroll, 3);
     return canvas;
 }
 

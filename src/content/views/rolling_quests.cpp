@@ -85,7 +85,9 @@ Ref<GameObject> BuildPanel(Ref<Transform> parent) {
 
 Ref<GameObject> BuildButton(Ref<Transform> parent) {
     const auto view = Make<RollingQuestButtonView>(parent, "RollingQuestButton").Size(108, 124);
-    const auto button = IconButton(view, "", "Btn_Teal").Named("Button").Pin(Align::Top);
+    const auto button = IconButton(view, "RollingQuest/DELIVERY", "Btn_Teal").Named("Button").Pin(Align::Top);
+    // Code shows the picture of the current quest's kind in its place.
+    button.inside->GetChild(0)->gameObject->SetActive(false);
     view->BTN_Open = button;
     view->GO_Main = QuestPictures(button, 70);
     const auto bar = Gauge(view, YELLOW).Named("Bar").Size(104, 30).Pin(Align::Bottom);

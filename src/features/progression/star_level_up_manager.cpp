@@ -124,8 +124,10 @@ void UnlockFeature(EStarLevelRewardType type, bool isLoadReward) {
         case WorkerChangeInAppearance1: return stage.ChangeWorkerSkin(2, isLoadReward);
         case NewStage:
             Game().CurInstanceData().isRewardNewStage = true;
-            // The next restaurant can now be opened from the map, which its tutorial shows the way to.
-            return Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
+            // The second restaurant can now be opened from the map, which its tutorial shows the way to.
+            if (!isLoadReward && Game().StageId() == 0)
+                Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
+            return;
         case ShowSpecialOrder: return Singletons::phoneOrderManager()->Open(isLoadReward);
         case NewStructure0:
         case NewStructure1:

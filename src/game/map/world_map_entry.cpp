@@ -39,7 +39,7 @@ Routine WorldMapEntry::PlayWorldMapTutorial() {
                    !BattlePathHelper::IsOpenMainView() && TutorialManager::IsEnableTutorial(ETutorialType::WorldMap);
         });
         // On an event stage the map's button leads back instead.
-        if (!_game.IsEventStage() && WorldMap().worldMapButton->IsShown() &&
+        if (!_game.IsEventStage() && !WorldMap().IsShown() && WorldMap().worldMapButton->IsShown() &&
             TutorialManager::Start(ETutorialType::WorldMap))
             co_return;
         co_await WaitForSeconds(RETRY_SECONDS);

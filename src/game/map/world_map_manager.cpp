@@ -151,7 +151,9 @@ Routine WorldMapManager::RevealNewStages() {
 }
 
 bool WorldMapManager::WorldMapClose(Callback<> complete) {
-    if (!IsShown() || _closing || IsTutorialPlaying() || drive->IsStageOpening()) return false;
+    if (!IsShown() || _closing || drive->IsStageOpening()) return false;
+    // A player who leaves the map has seen what its tutorial shows.
+    if (IsTutorialPlaying()) TutorialManager::Play(ETutorialType::WorldMap, 3);
     _opening.Stop();
     _closing = StartRoutine(Closing(std::move(complete)));
     return true;

@@ -28,7 +28,8 @@ constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
 
 // The ends of the paths of the buttons that lead back to the game at no cost, best first.
-constexpr const char* WAYS_OUT[] = {"Claim", "Collect", "Answer", "Ok", "Type0/Choose", "Close", "Row/Get", "Box/Get"};
+constexpr const char* WAYS_OUT[] = {"Claim", "Collect", "Answer",  "Ok",      "Type0/Choose",
+                                    "Close", "Row/Get", "Box/Get", "CloseMap"};
 
 Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
 

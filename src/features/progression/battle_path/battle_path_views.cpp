@@ -128,6 +128,7 @@ void BattlePathButtonView::Refresh(EBattlePathGetState getState) {
     BTN_Main->SetInteractable(getState == canReceive || getState == Lock);
     BTN_Get->SetInteractable(getState == canReceive);
     GO_Get->SetActive(getState == canReceive);
+    GO_Glow->SetActive(getState == canReceive);
     GO_Check->SetActive(getState == Received);
     IMG_Bg->SetSprite(PathSprite(isGray ? BattlePathId::BG_Gray : lane));
     Tint(IMG_Bg, getState == Received ? 0.5f : 1);

@@ -26,9 +26,9 @@ public:
 
     Ref<Image> IMG_Bg, IMG_Lock, IMG_Currency;
     Ref<Button> BTN_Main, BTN_Get;
-    Ref<GameObject> GO_Get, GO_Lock, GO_Check, GO_Twinkle;
+    Ref<GameObject> GO_Get, GO_Glow, GO_Lock, GO_Check, GO_Twinkle;
     Ref<TextLabel> TMP_Value;
-    LINKS(IMG_Bg, IMG_Lock, IMG_Currency, BTN_Main, BTN_Get, GO_Get, GO_Lock, GO_Check, GO_Twinkle, TMP_Value)
+    LINKS(IMG_Bg, IMG_Lock, IMG_Currency, BTN_Main, BTN_Get, GO_Get, GO_Glow, GO_Lock, GO_Check, GO_Twinkle, TMP_Value)
 
     void Init(EBattlePathType type, int level, ERewardType currencyType, int currencyValue, Callback<> getAction);
     // A money amount shows as the current stage pays it.

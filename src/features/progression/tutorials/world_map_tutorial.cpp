@@ -2,7 +2,6 @@
 
 #include "engine/render/camera.h"
 #include "features/progression/tutorial_manager.h"
-#include "framework/gameplay/helper.h"
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
 #include "game/map/world_map_stage.h"
@@ -18,14 +17,13 @@ void WorldMapTutorialView::Init(Callback<> closeAction) {
 }
 
 int WorldMapTutorialView::TargetStageId() {
-    const WorldMapManager& map = WorldMap();
-    for (int stageId = Game().StageId() + 1; stageId < std::ssize(map.worldMapStages); ++stageId) {
-        if (Helper::IsStageOpend(stageId)) return stageId;
-    }
-    return Game().StageId();
+    const int next = Game().StageId() + 1;
+    return WorldMap().StageAt(next) ? next : Game().StageId();
 }
 
 void WorldMapTutorialView::PointAtButton() {
+    // The map may have opened by itself, to show the new restaurant, before this step came.
+    if (WorldMap().IsShown()) return PointAtStage();
     Lift(_button);
     PointAt(_button.element, {0, 30});
 }

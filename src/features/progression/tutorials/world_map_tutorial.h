@@ -18,8 +18,7 @@ public:
     void Clear() override;
     void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
 
-    // The restaurant that the map step points at: the first open one after the current one, else
-    // the current one.
+    // The restaurant that the map step points at: the one after the current one, which the tutorial waits to be open.
     static int TargetStageId();
 
 private:

@@ -8,7 +8,6 @@
 #include "game/stage/stage_manager.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/areas/event_buttons.h"
-#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
@@ -63,13 +62,11 @@ void EventButtons::ActiveEventStageButton(bool isPlayShowBtn, int eventStageInde
         DebugLogger::LogError("KEY_VISIBLE_EVENTSTAGE.length error");
     else if (!Preferences::GetBool(*key))
         RefreshReddot(eventStageIndex, true);
-    Hud().Area<SideIcons>().BoostIconSizeChange();
 }
 
 void EventButtons::InActiveEventStageButton(int stageIndex) {
     if (stageIndex < 0 || stageIndex >= std::ssize(eventStageButtons)) return;
     eventStageButtons[stageIndex]->Hide();
-    Hud().Area<SideIcons>().BoostIconSizeChange();
 }
 
 void EventButtons::OpenEventStageUI(int stageId, bool /*isDelay*/) {
