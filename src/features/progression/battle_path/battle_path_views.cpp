@@ -9,11 +9,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/battle_path_helper.h"
+#include "features/progression/reward_flight.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/purchase_layer.h"
-#include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
@@ -29,7 +29,6 @@ namespace {
 using enum EBattlePathGetState;
 using enum EBattlePathType;
 
-constexpr int MOST_FLYING_ICONS = 15;
 // The tutorial's hand points at the first free reward over the track, which must draw above the tutorial's dim.
 constexpr int TUTORIAL_SORTING_LIFT = 3;
 
@@ -55,7 +54,7 @@ void Tint(const Ref<Graphic>& graphic, float alpha) {
     if (graphic) graphic->color = Color(1, 1, 1, alpha);
 }
 
-int MoneyIcons(int amount) { return amount < 1000 ? 5 : amount < 5000 ? 10 : MOST_FLYING_ICONS; }
+int MoneyIcons(int amount) { return amount < 1000 ? 5 : amount < 5000 ? 10 : RewardFlight::MOST_ICONS; }
 
 }  // namespace
 
@@ -138,15 +137,8 @@ void BattlePathButtonView::Refresh(EBattlePathGetState getState) {
 }
 
 void BattlePathButtonView::PlayCollectEffect() const {
-    const Ref<Transform> from = IMG_Currency->transform;
-    if (_currencyType == ERewardType::Jewel || _currencyType == ERewardType::Token) {
-        const auto& effector = _currencyType == ERewardType::Jewel ? Hud().jewelEffector : Hud().tokenEffector;
-        Common::Helper::CurrencyEffectorPlay(
-            effector, {.count = std::min(_displayValue, MOST_FLYING_ICONS), .spreadOrigin = from});
-    } else if (_currencyType == ERewardType::Money) {
-        Common::Helper::CurrencyEffectorPlay(Hud().moneyEffector,
-                                             {.count = MoneyIcons(_displayValue), .spreadOrigin = from});
-    }
+    const int icons = _currencyType == ERewardType::Money ? MoneyIcons(_displayValue) : _displayValue;
+    RewardFlight::Play(_currencyType, RewardFlight::IconsFor(icons), IMG_Currency->transform);
     Sounds().PlayFXOneShot(SoundId::GetMoney);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/text_label.h"
 #include "features/progression/event_stage_quest_manager.h"
 #include "features/progression/quests/event_stage_quest_inst.h"
-#include "framework/gameplay/currency_effect_helper.h"
+#include "features/progression/reward_flight.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
@@ -23,7 +23,6 @@ namespace {
 
 using enum EQuestImageType;
 
-constexpr int MOST_FLYING_ICONS = 15;
 constexpr float MONEY_PER_ICON = 100;
 constexpr int TIMED_REWARD_ORDER = 3, SKIN_REWARD_INDEX = 15;
 constexpr float HALF_OPACITY = 0.5f;
@@ -127,24 +126,8 @@ void EventStageQuestFormView::Refresh() {
 }
 
 void EventStageQuestFormView::FlyReward(ERewardType type, int value) const {
-    const int icons = std::min(value, MOST_FLYING_ICONS);
-    switch (type) {
-        case ERewardType::Money:
-            return Common::Helper::CurrencyEffectorPlay(
-                Hud().moneyEffector,
-                {.count = std::min(static_cast<int>(static_cast<float>(value) / MONEY_PER_ICON), MOST_FLYING_ICONS),
-                 .spreadOrigin = TR_Reward});
-        case ERewardType::Jewel:
-            return Common::Helper::CurrencyEffectorPlay(Hud().jewelEffector,
-                                                        {.count = icons, .spreadOrigin = TR_Reward});
-        case ERewardType::Token:
-            return Common::Helper::CurrencyEffectorPlay(Hud().tokenEffector,
-                                                        {.count = icons, .spreadOrigin = TR_Reward});
-        case ERewardType::Skin16:
-            return Common::Helper::CurrencyEffectorPlay(Hud().skin15Effector,
-                                                        {.count = icons, .spreadOrigin = TR_Reward});
-        default: return;
-    }
+    const int icons = type == ERewardType::Money ? static_cast<int>(static_cast<float>(value) / MONEY_PER_ICON) : value;
+    RewardFlight::Play(type, RewardFlight::IconsFor(icons), TR_Reward);
 }
 
 void EventStageQuestFormView::OnButtonEvent(const Ref<Button>& button) {

@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/quests/rolling_quest_inst.h"
-#include "framework/gameplay/currency_effect_helper.h"
+#include "features/progression/reward_flight.h"
 #include "framework/gameplay/currency_util.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int MOST_FLYING_ICONS = 15;
 constexpr std::string_view BUTTON_SLIDE_ID = "ProgressTweenQuestBtn";
 constexpr float WAITING_SCALE = 0.9f;
 
@@ -31,7 +30,7 @@ void ShowMain(const std::vector<Ref<GameObject>>& images, ERollingQuestType type
     for (size_t i = 0; i < images.size(); ++i) images[i]->SetActive(static_cast<int>(i) + 1 == ToInt(type));
 }
 
-int MoneyIcons(int value) { return value <= 1000 ? 5 : value <= 2000 ? 10 : MOST_FLYING_ICONS; }
+int MoneyIcons(int value) { return value <= 1000 ? 5 : value <= 2000 ? 10 : RewardFlight::MOST_ICONS; }
 
 float RowY(size_t row) {
     if (row == 0) return RollingQuestView::INST_POSITION;
@@ -106,19 +105,8 @@ void RollingQuestInstView::SetReward(ERewardType type, int value) {
 }
 
 void RollingQuestInstView::PlayEffect() const {
-    const int icons = std::min(_rewardValue, MOST_FLYING_ICONS);
-    switch (_rewardType) {
-        case ERewardType::Money:
-            return Common::Helper::CurrencyEffectorPlay(Hud().moneyEffector,
-                                                        {.count = MoneyIcons(_rewardValue), .spreadOrigin = TF_Reward});
-        case ERewardType::Jewel:
-            return Common::Helper::CurrencyEffectorPlay(Hud().jewelEffector,
-                                                        {.count = icons, .spreadOrigin = TF_Reward});
-        case ERewardType::Token:
-            return Common::Helper::CurrencyEffectorPlay(Hud().tokenEffector,
-                                                        {.count = icons, .spreadOrigin = TF_Reward});
-        default: return;
-    }
+    const int icons = _rewardType == ERewardType::Money ? MoneyIcons(_rewardValue) : _rewardValue;
+    RewardFlight::Play(_rewardType, RewardFlight::IconsFor(icons), TF_Reward);
 }
 
 void RollingQuestButtonView::Init() {
