@@ -1,4 +1,5 @@
-// A few minutes of random play from each prepared save; tools/restless plays the hours.
+// A few minutes of random play from each prepared save; tools/restless plays the hours. A long wait may come early,
+// so the minutes leave room for the steps after it.
 #include "support/restless_player.h"
 
 #include "support/play.h"
@@ -7,7 +8,7 @@
 namespace {
 
 constexpr float FRAME_SECONDS = 1 / 10.f;
-constexpr double MINUTES = 5 * 60;
+constexpr double MINUTES = 6 * 60;
 
 class RestlessPlay : public Play, public testing::WithParamInterface<int> {
 protected:
