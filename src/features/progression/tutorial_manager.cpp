@@ -69,6 +69,8 @@ void Dequeue(ETutorialType type) {
 }
 
 bool IsScreenFree() {
+    // A step waits out a scene without the game, such as a developer's.
+    if (!Singletons::gameManager() || !Singletons::directionManager() || !Singletons::uiManager()) return false;
     return StarLevelManager::GetReservedViewCount() <= 1 && !StarLevelManager::IsOpenView() &&
            !Singletons::directionManager()->IsDirecting() && !Hud().offlineRewardUI->ActiveSelf();
 }
