@@ -17,6 +17,7 @@
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/widgets/star_progress_ui.h"
+#include "ui/kit/locale/font_manager.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/customers/trouble_manager.h"
@@ -97,6 +98,11 @@ TEST_F(Upgrades, APaidGradeIsPreviewedAndThenWorksFaster) {
     EXPECT_EQ(Popup().slots[0].abilityText->Text(),
               "Speed <color=#059800>+25%</color>\nCapacity <color=#059800>+2</color>");
     EXPECT_THAT(game.TextFaults(), IsEmpty());
+    // The open cards follow a change of language, there and back.
+    FontManager::Instance().ChangeLanguage(SystemLanguage::Korean);
+    EXPECT_THAT(Popup().slots[0].abilityText->Text(), testing::StartsWith("속도"));
+    FontManager::Instance().ChangeLanguage(SystemLanguage::English);
+    EXPECT_THAT(Popup().slots[0].abilityText->Text(), testing::StartsWith("Speed"));
 
     const Ref<MeshRenderer> model = machine->gradeObjects[1]->GetComponentInChildren<MeshRenderer>();
     const MeshPtr basic = model->mesh;

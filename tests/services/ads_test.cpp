@@ -165,6 +165,23 @@ TEST_F(Ads, ARewardedAdGrantsOnceAndOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(grants, 1);
 }
 
+// A rewarded ad is paid for with the time of a real one, counted down on its card; a watched interstitial stays short.
+TEST_F(Ads, ARewardedAdTakesFifteenSecondsOnItsCountdown) {
+    StartGame({}, saves::OpenForBusiness().WithoutGuide());
+    AskForReward();
+    game.RunUntil([&] { return game.IsAdShowing(); });
+    EXPECT_EQ(AdHouse::Current().Card()->countdownText->Text(), "15");
+    const float seconds = game.RunUntil([&] { return !game.IsAdShowing(); }, 30);
+    EXPECT_NEAR(seconds, AdCard::REWARDED_SECONDS, 0.5f);
+    game.RunFor(1);
+    EXPECT_EQ(grants, 1);
+
+    AdsHelper::Interstitial::Show({}, {});
+    game.RunUntil([&] { return game.IsAdShowing(); });
+    EXPECT_EQ(AdHouse::Current().Card()->countdownText->Text(), "3");
+    EXPECT_NEAR(game.RunUntil([&] { return !game.IsAdShowing(); }, 30), AdCard::INTERSTITIAL_SECONDS, 0.5f);
+}
+
 TEST_F(Ads, AResultMayBeginTheNextShow) {
     StartGame();
     const auto again = [this](Code) { AdManager::ShowRewardedVideo(Note(), "second", true, 5); };
@@ -276,7 +293,7 @@ TEST_F(Ads, ARewardedAdPutsTheIntervalOffAndTheDriverSitsThroughBreaks) {
     AdsHelper::RewardedVideo::Show("test", "", {});
     game.WatchAd();
     const float seconds = game.RunUntil([] { return Schedule::Progress() == 1; });
-    EXPECT_NEAR(seconds, INTERVAL + AdCard::SECONDS, 2.5f);
+    EXPECT_NEAR(seconds, INTERVAL + AdCard::INTERSTITIAL_SECONDS, 2.5f);
     EXPECT_EQ(Unit(INTERSTITIAL).showRequests, 1);
 }
 

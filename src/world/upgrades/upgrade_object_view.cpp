@@ -17,6 +17,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/kit/audio/sound_manager.h"
+#include "ui/kit/locale/font_manager.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
@@ -114,6 +115,13 @@ bool UpgradeObjectView::IsEnablePopup() const {
 }
 
 // Opening.
+
+void UpgradeObjectView::Start() { FontManager::Instance().RegisteListener({this, &UpgradeObjectView::FollowLanguage}); }
+
+void UpgradeObjectView::FollowLanguage() {
+    if (!panel->ActiveSelf() || !_shownPad) return;
+    for (int type = 0; type < std::ssize(slots); ++type) FillSlot(*_shownPad, type);
+}
 
 void UpgradeObjectView::Open(EUpgradeObjectView popupView) { StartRoutine(WaitFocus(popupView, false)); }
 

@@ -57,6 +57,8 @@ public:
     // A paid grade then takes type 0.
     void Close();
 
+    void Start() override;
+
 private:
     Ref<UpgradePad>& Selection(EUpgradeObjectView kind);
     Routine WaitFocus(EUpgradeObjectView kind, bool isChangeType);
@@ -65,6 +67,8 @@ private:
     void Confirm(int type, Payment payment);
     void ShowColumns(bool shown);
     void PlayTutorial(int previewedType);
+    // The cards' texts are put together from several, so they are written again in the new language.
+    void FollowLanguage();
 
     // Of the panel that shows.
     EUpgradeObjectView _kind{};

@@ -8,6 +8,7 @@
 void AdCard::Play(int turn, bool isRewarded) {
     for (size_t i = 0; i < posters.size(); ++i) posters[i]->SetActive(i == turn % posters.size());
     rewardNote->SetActive(isRewarded);
+    _seconds = _secondsLeft = isRewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS;
     gameObject->SetActive(true);
     ShowTimeLeft();
     HoldTime();
@@ -36,6 +37,6 @@ void AdCard::HoldTime() {
 }
 
 void AdCard::ShowTimeLeft() {
-    countdownRing->fillAmount = _secondsLeft / SECONDS;
+    countdownRing->fillAmount = _secondsLeft / _seconds;
     countdownText->SetText(ToText(CeilToInt(_secondsLeft)));
 }

@@ -11,7 +11,8 @@ class TextLabel;
 class AdCard : public Component {
 public:
     static constexpr char PATH[] = "Desktop/AdCard";
-    static constexpr float SECONDS = 3;
+    // A rewarded ad costs the player what a real one would; the ad between plays stays short.
+    static constexpr float REWARDED_SECONDS = 15, INTERSTITIAL_SECONDS = 3;
 
     // One is shown at a time.
     std::vector<Ref<GameObject>> posters;
@@ -34,6 +35,7 @@ private:
     void HoldTime();
     void ShowTimeLeft();
 
-    float _secondsLeft = SECONDS;
+    float _seconds = INTERSTITIAL_SECONDS;
+    float _secondsLeft = INTERSTITIAL_SECONDS;
     float _scaleAfterwards = 0;
 };
