@@ -21,6 +21,7 @@
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
 #include "save/save_keeper.h"
+#include "statics/locale.h"
 #include "statics/stage/stage_data.h"
 #include "statics/storages/staff_skin_storage.h"
 #include "ui/hud/currency/currency_button_view.h"
@@ -117,7 +118,8 @@ void WorldMapPopups::ShowManager(const StageManagerCard& manager) {
 
     stageStaffLevelObject->SetActive(manager.isHired);
     if (const auto& staff = manager.drawn)
-        stageStaffLevelText->SetText(staff->Level() < staff->MaxLevel() ? Format("Lv.{0}", staff->Level() + 1) : "Max");
+        stageStaffLevelText->SetText(staff->Level() < staff->MaxLevel() ? Format("Lv.{0}", staff->Level() + 1)
+                                                                        : Statics::ExtensionMethod::Locale("Max"));
     else if (manager.isHired)
         StaffRoomManager::SetLevelText(*manager.ofRoom, stageStaffLevelText);
 }

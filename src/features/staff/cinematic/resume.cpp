@@ -11,6 +11,7 @@
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
+#include "statics/locale.h"
 #include "statics/staff/staff_collection_tables.h"
 #include "statics/storages/staff_skin_storage.h"
 #include "ui/kit/audio/sound_manager.h"
@@ -122,7 +123,7 @@ void ResumeInGameView::Set(int id, int duplicateCount) {
     }
     const std::shared_ptr<StaffInst>* owned = Statics::StaffData::Insts().Find(id);
     if (const StaffInst* staff = owned ? owned->get() : nullptr) {
-        TMP_Level->SetText(staff->Level() >= staff->MaxLevel() ? std::string("Max")
+        TMP_Level->SetText(staff->Level() >= staff->MaxLevel() ? Statics::ExtensionMethod::Locale("Max")
                                                                : "Lv. " + std::to_string(staff->Level() + 1));
         const int previous = staff->PrevNeedExp();
         _exp = staff->Exp() - previous;

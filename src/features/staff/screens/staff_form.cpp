@@ -14,6 +14,7 @@
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
+#include "statics/locale.h"
 #include "statics/storages/sprite_ids.h"
 #include "statics/storages/staff_skin_storage.h"
 #include "ui/hud/popup_view.h"
@@ -40,7 +41,8 @@ SpritePtr StaffStageLogo(int stageId, bool isGray) {
 }
 
 std::string StaffLevelText(const StaffInst& staff) {
-    return staff.Level() < staff.MaxLevel() ? Format("Lv.{0}", staff.Level() + 1) : "Max";
+    return staff.Level() < staff.MaxLevel() ? Format("Lv.{0}", staff.Level() + 1)
+                                            : Statics::ExtensionMethod::Locale("Max");
 }
 
 Event<Ref<StaffForm>>& StaffForm::OnSelect() { return PerRun<CardEvents>().select; }
