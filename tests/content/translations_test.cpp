@@ -23,10 +23,10 @@ bool IsPlayersView(const GalleryEntry& entry) {
 }
 
 // Faults of the views themselves, in English as in every language, that wait for their views' own mend: the staff
-// screen's band of totals is too narrow for its four figures at the phone's width, and the streamer's order cannot be
-// served under the test's driver.
+// screen's band of totals is too narrow for its four figures at the phone's width, and the streamer's order and the
+// world map's tutorial steps cannot be reached under the test's driver.
 constexpr std::string_view KNOWN_VIEW_FAULTS[] = {"StaffScreen/Body/Totals/"};
-constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served"};
+constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served", "progression/world_map_tutorial_"};
 
 std::vector<std::string> WithoutKnownFaults(std::vector<std::string> faults) {
     std::erase_if(faults, [](const std::string& fault) {
@@ -44,7 +44,9 @@ protected:
         game->LaunchWithoutScene();
         std::vector<std::string> names;
         for (const GalleryEntry& entry : Gallery::Entries())
-            if (IsPlayersView(entry) && std::ranges::find(UNPLAYABLE_HERE, entry.name) == std::end(UNPLAYABLE_HERE))
+            if (IsPlayersView(entry) && std::ranges::none_of(UNPLAYABLE_HERE, [&](std::string_view name) {
+                    return entry.name.starts_with(name);
+                }))
                 names.push_back(entry.name);
         return names;
     }
