@@ -1,9 +1,11 @@
 #include "devtools/prepared_save.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/format.h"
 #include "engine/io/json.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
 #include "save/files/file_io_util.h"
@@ -44,6 +46,18 @@ PreparedSave PreparedSave::WithoutGuide() const {
     return With([](InstanceSaveData& record) { record.guideProgressIndex = ToInt(GuideStep::Clean_Toilet) + 1; });
 }
 
+PreparedSave PreparedSave::WithTutorial(ETutorialType type) const {
+    PreparedSave save = *this;
+    save._unseenTutorials.push_back(type);
+    return save;
+}
+
+PreparedSave PreparedSave::WithNoTutorialSeen() const {
+    PreparedSave save = *this;
+    save._isEveryTutorialUnseen = true;
+    return save;
+}
+
 PreparedSave PreparedSave::With(std::function<void(InstanceSaveData&)> change) const {
     PreparedSave save = *this;
     save._changes.push_back(std::move(change));
@@ -58,6 +72,7 @@ void PreparedSave::operator()() const {
     // Or the save would be taken for one from before the wallets were split.
     Preferences::SetBool("CurrencySplit", true);
     OneTimeFlags::CurrencyReformPopup.Set();
+    MarkTutorialsSeen();
     Preferences::Save();
 
     if (_steps > 0 || !_changes.empty()) WriteDocument();
@@ -83,4 +98,15 @@ void PreparedSave::WriteCurrencies() const {
     for (int index = 0; index < MAIN_WALLETS; ++index) wallets[Format("Money_{0}", index)] = ToText(_money);
     FileIOUtil::Save(SaveKeeper::SAVE_MONEY_FILE_NAME, JsonText(wallets));
     FileIOUtil::Save(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME, JsonText({{"jewel", ToText(_jewels)}}));
+}
+
+void PreparedSave::MarkTutorialsSeen() const {
+    if (_isEveryTutorialUnseen) return;
+    for (const ETutorialType type : EnumValues<ETutorialType>()) {
+        // The counter's and the track's belong to the first minutes of a game, which the save's steps decide.
+        if (type == ETutorialType::Counter || type == ETutorialType::BattlePath) continue;
+        if (std::ranges::find(_unseenTutorials, type) != _unseenTutorials.end()) continue;
+        if (const std::string_view key = TutorialManager::CompletionKey(type); !key.empty())
+            Preferences::SetBool(key, true);
+    }
 }

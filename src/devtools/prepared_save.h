@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+enum class ETutorialType : int;
 class InstanceSaveData;
 
 class PreparedSave {
@@ -22,6 +23,11 @@ public:
     // In the first zone.
     PreparedSave WithWorkers(int count) const;
     PreparedSave WithoutGuide() const;
+    // A feature's tutorial that is still to be shown. Every other one counts as seen in a built save, so that a
+    // feature that registers its tutorial dims no test or picture that did not ask for it.
+    PreparedSave WithTutorial(ETutorialType type) const;
+    // As a new game, which has seen none.
+    PreparedSave WithNoTutorialSeen() const;
     // Any other change to the stage's record. Building the steps replaces its stock, grades and costs.
     PreparedSave With(std::function<void(InstanceSaveData&)> change) const;
 
@@ -30,15 +36,18 @@ public:
 private:
     void WriteDocument() const;
     void WriteCurrencies() const;
+    void MarkTutorialsSeen() const;
 
     int _steps;
     int _stageId = 0, _money = 0, _jewels = 0;
+    bool _isEveryTutorialUnseen = false;
+    std::vector<ETutorialType> _unseenTutorials;
     std::vector<std::function<void(InstanceSaveData&)>> _changes;
 };
 
 namespace saves {
 
-inline PreparedSave NewGame() { return PreparedSave(0); }
+inline PreparedSave NewGame() { return PreparedSave(0).WithNoTutorialSeen(); }
 inline PreparedSave StepsDone(int steps) { return PreparedSave(steps); }
 // The door stands.
 inline PreparedSave FirstTableOnOffer() { return StepsDone(1); }

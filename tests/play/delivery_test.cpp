@@ -18,8 +18,8 @@ constexpr double MINUTE = 60;
 
 class DeliveryPlay : public Play {
 protected:
-    void Begin() {
-        game.Launch(saves::AllBuilt());
+    void Begin(const PreparedSave& save = saves::AllBuilt()) {
+        game.Launch(save);
         game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
     }
 
@@ -73,7 +73,7 @@ TEST_F(DeliveryPlay, TheFirstOpeningDrivesInOnceAndEachAdClaimsTheNextBubble) {
 }
 
 TEST_F(DeliveryPlay, TheButtonsFirstPopInPointsAtItUntilItIsPressed) {
-    Begin();
+    Begin(saves::AllBuilt().WithTutorial(ETutorialType::Delivery));
     // As the table zone does when the table that reaches the threshold is built.
     Hud().Events().CloseDeliveryButtonUI();
     Hud().Events().OpenDeliveryButtonUI(true);

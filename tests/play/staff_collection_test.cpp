@@ -288,7 +288,7 @@ TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
 
 // The first opening of the staff screen leads through the free draw, whose staff is a Magic one, to seating it.
 TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
-    Begin();
+    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
     game.RunUntil([] { return Common::Helper::ShowEnable(); });
     Hud().Screens().StaffUIOpen(false);
     game.RunUntil(

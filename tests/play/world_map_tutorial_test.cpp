@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
-    game.Launch(saves::AllBuilt());
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::WorldMap));
     TutorialManager::SetCompleteTutorial(ETutorialType::BattlePath, true);
     // As the star level that opens the second restaurant does when it is reached.
     Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());

@@ -182,8 +182,8 @@ void RegisterProgressionGallery() {
     }).InGame(saves::AllBuilt());
     Gallery::AddView("progression/world_map_tutorial_button", [](GalleryRun& run) {
         ShowWorldMapTutorial(run, 0);
-    }).InGame(saves::AllBuilt());
+    }).InGame(saves::AllBuilt().WithTutorial(ETutorialType::WorldMap));
     Gallery::AddView("progression/world_map_tutorial_map", [](GalleryRun& run) {
         ShowWorldMapTutorial(run, 2);
-    }).InGame(saves::AllBuilt());
+    }).InGame(saves::AllBuilt().WithTutorial(ETutorialType::WorldMap));
 }

@@ -87,6 +87,17 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
 
 }  // namespace
 
+std::string_view CompletionKey(ETutorialType type) {
+    switch (type) {
+        case ETutorialType::BattlePath: return BattlePathTutorial::KEY;
+        case ETutorialType::Counter: return CounterTutorial::KEY;
+        case ETutorialType::Draw: return DrawTutorial::KEY;
+        default: break;
+    }
+    const auto found = std::ranges::find(PLAIN, type, &std::pair<ETutorialType, ITutorial::Spec>::first);
+    return found == PLAIN.end() ? std::string_view{} : found->second.key;
+}
+
 bool IsEnableTutorial(ETutorialType type) { return Find(type) && Find(type)->IsEnableTutorial(); }
 
 bool IsCompleteTutorial(ETutorialType type) { return !Find(type) || Find(type)->IsCompleteTutorial(); }

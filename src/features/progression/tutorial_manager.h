@@ -17,6 +17,10 @@ namespace TutorialManager {
 // Of the overlays. What a tutorial points at draws one higher.
 inline constexpr int SORTING_ORDER = 55;
 
+// The preference that records it as complete, known before the game runs, so that a save can be made with it seen.
+// Empty for Total.
+std::string_view CompletionKey(ETutorialType type);
+
 bool IsEnableTutorial(ETutorialType type);
 bool IsCompleteTutorial(ETutorialType type);
 void SetCompleteTutorial(ETutorialType type, bool isComplete);
