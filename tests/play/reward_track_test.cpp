@@ -90,6 +90,11 @@ TEST_F(RewardTrack, LanesShowWhatIsReachedOwnedAndCollected) {
     for (int level = 0; level <= reached; ++level) game.Tap(Rung(game, Free, level)->IMG_Bg);
     reward_track::Close(game);
     EXPECT_FALSE(RedDot()) << "nothing is left to collect";
+
+    // Shown again as it was left.
+    game.Find<BattlePathMainView>()->OpenAlpha();
+    EXPECT_TRUE(BattlePathHelper::IsOpenMainView());
+    EXPECT_EQ(Rung(game, Free, reached)->State(), Received);
 }
 
 TEST_F(RewardTrack, ABoughtLaneOpensForItsStageAlone) {

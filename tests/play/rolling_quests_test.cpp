@@ -1,7 +1,10 @@
 // The rolling quests: their button and panel, counting, claiming and the next quest.
+#include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/quest_triggers.h"
+#include "features/progression/quests/rolling_quest_helper.h"
 #include "features/progression/quests/rolling_quest_inst.h"
 #include "features/progression/quests/rolling_quest_views.h"
 #include "features/progression/rolling_quest_manager.h"
@@ -12,6 +15,8 @@
 namespace {
 
 using enum ERollingQuestType;
+constexpr ERollingQuestTier Tier1 = ERollingQuestTier::Tier1, Tier2 = ERollingQuestTier::Tier2,
+                            Tier3 = ERollingQuestTier::Tier3;
 
 class RollingQuests : public Play {
 protected:
@@ -65,6 +70,52 @@ TEST_F(RollingQuests, AQuestCountsItsKindTurnsClaimableAndGivesWayToTheNext) {
     game.Relaunch();
     game.RunFor(1);
     EXPECT_TRUE(Button()->GO_Main.at(1)->ActiveSelf()) << "the streamer's quest is still the current one";
+}
+
+TEST_F(RollingQuests, EachKindHasARowInEachTierAndTheEndDateEndsNothing) {
+    Launch();
+    using namespace RollingQuestHelper;
+    EXPECT_EQ(GetQuest(VIP, Tier2)->quest_type, ToInt(VIP));
+    EXPECT_EQ(GetQuestTarget(VIP, Tier2), 2);
+    EXPECT_EQ(GetQuestRewardType(VIP, Tier2), ERewardType::Money);
+    EXPECT_EQ(GetQuestRewardValue(VIP, Tier2), 600);
+    const RollingQuest* row = nullptr;
+    EXPECT_FALSE(TryGetQuest(None, Tier1, row));
+    EXPECT_EQ(GetQuestTarget(None, Tier1), 0);
+    const std::vector<const RollingQuest*>* tier = nullptr;
+    ASSERT_TRUE(TryGetQuestTierGroupList(Tier3, tier));
+    EXPECT_EQ(tier->size(), 5u);
+    EXPECT_FALSE(GetQuestTierGroupList(ERollingQuestTier::Total));
+
+    // The first quest is given its own time from the first start, and keeps counting past it.
+    EXPECT_NEAR(RollingQuestManager::GetTimeSpan().TotalSeconds(), GetQuest(DELIVERY, Tier1)->time_value, 10);
+    EXPECT_FALSE(RollingQuestManager::IsEndCurrentInst());
+    game.AdvanceCalendar(GetQuest(DELIVERY, Tier1)->time_value + 1);
+    EXPECT_TRUE(RollingQuestManager::IsEndCurrentInst());
+    RollingQuestEventTrigger::EventOccurred(DELIVERY, 1);
+    EXPECT_TRUE(Button()->GO_Reddot->ActiveSelf());
+}
+
+TEST_F(RollingQuests, TheRealPrizeButtonsRedDotIsNotTheQuestButtons) {
+    game.Launch([] {
+        saves::AllBuilt()();
+        Preferences::SetInt("k_red_a", 1);
+    });
+    game.RunFor(1);
+    EXPECT_FALSE(Button()->GO_Reddot->ActiveSelf());
+}
+
+TEST_F(RollingQuests, TheListSpringsBackToItsTopWhenPulled) {
+    Launch();
+    game.Tap(Button()->BTN_Open);
+    game.RunFor(0.5f);
+    const Ref<ScrollRect> list = Panel()->_scrollRect;
+    game.FingerDown(Screen::Size() * Vec2(0.5f, 0.3f));
+    for (float y = 0.3f; y < 0.6f; y += 0.05f) game.FingerMove(Screen::Size() * Vec2(0.5f, y));
+    EXPECT_FALSE(list->IsDragging()) << "the pull was cut short";
+    game.FingerUp();
+    game.RunFor(0.5f);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1, 0.01f);
 }
 
 }  // namespace

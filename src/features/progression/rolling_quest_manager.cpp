@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/io/preferences.h"
 #include "features/events/sales_challenge_manager.h"
+#include "features/progression/quests/rolling_quest_helper.h"
 #include "features/progression/quests/rolling_quest_inst.h"
 #include "features/progression/quests/rolling_quest_views.h"
 #include "framework/assets/object_util.h"
@@ -41,13 +42,6 @@ Ref<View> CreateView(const char* path, std::string_view operation) {
     DontDestroyOnLoad(view->gameObject);
     view->gameObject->SetActive(false);
     return view;
-}
-
-std::vector<const Statics::RollingQuestData*> GetQuestOrderList() {
-    std::vector<const Statics::RollingQuestData*> rows;
-    for (const auto& [id, questId] : Statics::RollingQuestList::Data())
-        if (const auto* const* row = Statics::RollingQuestData::Data().Find(questId)) rows.push_back(*row);
-    return rows;
 }
 
 void SaveQuestId() { Preferences::SetInt(CURRENT_QUEST_LIST_INDEX, Quests().listIndex); }
@@ -199,7 +193,7 @@ void Init() {
         state.buttonView->Init();
         state.buttonView->OpenEvent = {state, OnOpen};
     }
-    OnLoadData(GetQuestOrderList());
+    OnLoadData(RollingQuestHelper::GetQuestOrderList());
     state.isInit = true;
     state.isPlaying = false;
 }
@@ -217,5 +211,9 @@ void Stop() {
 }
 
 bool IsPlaying() { return Quests().isPlaying; }
+
+TimeSpan GetTimeSpan() { return Quests().isInit ? Quests().endDate - DateTime::Now() : TimeSpan::Zero(); }
+
+bool IsEndCurrentInst() { return GetTimeSpan() <= TimeSpan::Zero(); }
 
 }  // namespace RollingQuestManager

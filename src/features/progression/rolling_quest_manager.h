@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/date_time.h"
+
 // The quests that follow one another without end, once a star level has opened them.
 namespace RollingQuestManager {
 
@@ -15,5 +17,8 @@ void Play();
 // Hides the button.
 void Stop();
 bool IsPlaying();
+// Until the current quest's end date, which ends nothing: a quest lasts until it is claimed. Zero before `Init`.
+TimeSpan GetTimeSpan();
+bool IsEndCurrentInst();
 
 }  // namespace RollingQuestManager

@@ -193,11 +193,15 @@ bool BattlePathMainView::IsShown() const { return canvasGroup->alpha >= 1; }
 
 void BattlePathMainView::Open(const Show& show) {
     if (IsShown()) return;
+    OpenAlpha();
+    Refresh(show);
+}
+
+void BattlePathMainView::OpenAlpha() {
     canvas->SetEnabled(true);
     canvasGroup->alpha = 1;
     canvasGroup->blocksRaycasts = true;
     BattlePathHelper::SetOpenMainView(true);
-    Refresh(show);
 }
 
 void BattlePathMainView::Close() {

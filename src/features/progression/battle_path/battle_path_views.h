@@ -122,6 +122,8 @@ public:
 
     void Init(Callback<EBattlePathType> openPopupAction, Callback<> closeAction);
     void Open(const Show& show);
+    // Shows it again as it was last filled, without a refresh.
+    void OpenAlpha();
     void Close();
     bool IsShown() const;
     int GetSortingOrder() const;

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr std::string_view BUTTON_SLIDE_ID = "ProgressTweenQuestBtn";
+constexpr std::string_view SCROLL_BACK_ID = "RollingQuestScrollBack";
 constexpr float WAITING_SCALE = 0.9f;
 
 void ShowMain(const std::vector<Ref<GameObject>>& images, ERollingQuestType type) {
@@ -183,6 +184,7 @@ void RollingQuestView::Init() {
     if (std::exchange(_isInit, true)) return;
     canvas->SetEnabled(canvasGroup->alpha > 0);
     BTN_Close->onClick.Add(this, [this] { CloseEvent(); });
+    _scrollRect->onValueChanged.Add(this, [this](Vec2) { OnValueChanged(); });
 }
 
 void RollingQuestView::Set(const std::vector<RollingQuestInst*>& insts) {
@@ -258,4 +260,17 @@ void RollingQuestView::RefreshCount(const RollingQuestInst& quest) {
 
 void RollingQuestView::PlayRewardEffect() {
     if (_isOpen && _curInst && _curInst->View()) _curInst->View()->PlayEffect();
+}
+
+void RollingQuestView::OnValueChanged() {
+    const float y = _scrollRect->content->AnchoredPosition().y;
+    if (_isScrollingBack || (y < SCROLL_LOCK_DISTANCE && y >= -SCROLL_LOCK_DISTANCE)) return;
+    _isScrollingBack = true;
+    _scrollRect->EndDrag();
+    _scrollRect->StopMovement();
+    Tweens::KillId(SCROLL_BACK_ID);
+    Tweens::Value(this, _scrollRect->VerticalNormalizedPosition(), 1.f, SCROLL_BACK_SECONDS,
+                  [this](float position) { _scrollRect->SetVerticalNormalizedPosition(position); })
+        .Id(SCROLL_BACK_ID)
+        .OnComplete(this, [this] { _isScrollingBack = false; });
 }

@@ -50,7 +50,8 @@ private:
 class RollingQuestButtonView : public Component {
 public:
     static constexpr const char* PATH = "UI/RollingQuest/RollingQuestButtonView";
-    static constexpr std::string_view KEY_REDDOT_ACTIVE = "k_red_a";
+    // Apart from the real-prize event's button, which keeps its own red dot.
+    static constexpr std::string_view KEY_REDDOT_ACTIVE = "k_red_a_rolling_quest";
     static constexpr float SLIDE_SECONDS = 0.5f, PUNCH_SECONDS = 0.5f;
 
     Ref<Button> BTN_Open;
@@ -91,6 +92,8 @@ public:
     static constexpr float INST_POSITION = 8;
     static constexpr Vec2 INST_GAP{210, 183};
     static constexpr float FRAME_TARGET_POSITION_Y = -200, SLIDE_OUT_X = 1000;
+    // The list stays at its top: pulled further than this, it springs back in that time.
+    static constexpr float SCROLL_LOCK_DISTANCE = 10, SCROLL_BACK_SECONDS = 0.25f;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Canvas> canvas;
@@ -114,12 +117,13 @@ public:
     void Refresh(bool isRefreshInst);
     void RefreshCount(const RollingQuestInst& quest);
     void PlayRewardEffect();
+    void OnValueChanged();
 
 private:
     void Complete();
     void SetOrderInsts();
 
-    bool _isInit = false, _isOpen = false, _isPlayingAnimation = false;
+    bool _isInit = false, _isOpen = false, _isPlayingAnimation = false, _isScrollingBack = false;
     std::vector<RollingQuestInst*> _insts;
     RollingQuestInst *_prevInst = nullptr, *_curInst = nullptr;
 };
