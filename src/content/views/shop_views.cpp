@@ -2,10 +2,13 @@
 
 #include "content/gallery.h"
 #include "content/views/hud/hud_parts.h"
+#include "devtools/prepared_save.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_view.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/popup_view.h"
 
 using namespace ui;
@@ -109,6 +112,17 @@ void RegisterShopViews() {
                      })
         .InGame()
         .AlsoIn(korean);
+    for (const char* section : {"FreeGifts", "SuperManagement", "Gems", "Extras"})
+        Gallery::AddView(Format("shop/store_{0}", section),
+                         [section](GalleryRun& run) {
+                             StoreView& store = Hud().Store();
+                             store.IAPStoreOpen();
+                             run.RunFor(ENTRANCE_SECONDS);
+                             store.scroll->Reveal(*RectOf(*store.scroll->content->Find(section)));
+                             run.RunFor(ENTRANCE_SECONDS);
+                         })
+            .InGame(saves::AllBuilt())
+            .AlsoIn(korean);
     for (const EPopupView kind : OFFER_POPUPS)
         Gallery::AddView(Format("shop/offer_{0}", EnumName(kind)),
                          [kind](GalleryRun& run) {

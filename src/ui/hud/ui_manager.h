@@ -19,6 +19,7 @@ class HudCounters;
 class HudMotions;
 class InterstitialCountdown;
 class OfferPopups;
+class StoreView;
 class OfflineRewardPanel;
 class PhoneOrderHud;
 class PopupView;
@@ -95,6 +96,7 @@ public:
     SocialButtons& Social();                 // ui/hud/areas/social_buttons.h
     FeatureScreens& Screens();               // ui/hud/areas/feature_screens.h
     OfferPopups& Offers();                   // ui/hud/areas/offer_popups.h
+    StoreView& Store();                      // ui/hud/areas/store_view.h
     EventButtons& Events();                  // ui/hud/areas/event_buttons.h
     DeveloperLabels& Labels();               // ui/hud/areas/developer_labels.h
 

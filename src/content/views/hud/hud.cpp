@@ -45,6 +45,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddTopButtons(hud);
     AddDeliveryButton(hud);
     AddEventStageViews(hud);
+    AddStoreView(hud);
     AddOfferViews(hud);
     AddRollingOfferView(hud);
     AddStaffViews(hud);

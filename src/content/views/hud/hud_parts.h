@@ -13,6 +13,7 @@ inline constexpr const char* AD_BREAK_PICTURES[] = {"Donut", "Coke", "Icon/Beach
 void AddCurrencyColumns(const HudLayers& hud);
 void AddSettings(const HudLayers& hud);
 void AddOfferViews(const HudLayers& hud);
+void AddStoreView(const HudLayers& hud);
 void AddRollingOfferView(const HudLayers& hud);
 void RegisterRollingOfferViews();
 void AddUpgradePanels(const HudLayers& hud);

@@ -9,6 +9,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/offer_button_view.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/popup_view.h"
 #include "world/player/camera/follow_camera.h"
 
@@ -72,9 +73,11 @@ bool* FlagOf(const OfferPopup& row) { return row.flag ? &(AnalyticsHelper::Offer
 
 OfferPopups& UIManager::Offers() { return Area<OfferPopups>(); }
 
-void OfferPopups::OpenStoreButtonUI(bool) { NotBuiltYet("OfferPopups::OpenStoreButtonUI"); }
+bool OfferPopups::IsStoreOpen() const { return Hud().Store().IsOpen(); }
 
-void OfferPopups::CloseStoreButtonUI() { NotBuiltYet("OfferPopups::CloseStoreButtonUI"); }
+void OfferPopups::OpenStoreButtonUI(bool isAnimation) { Hud().Store().OpenStoreButtonUI(isAnimation); }
+
+void OfferPopups::CloseStoreButtonUI() { Hud().Store().CloseStoreButtonUI(); }
 
 std::optional<EPopupView> OfferPopups::PopupOf(EProductName product) {
     for (const OfferPopup& row : POPUPS)
@@ -136,11 +139,14 @@ void OfferPopups::OpenOfferButton(std::string_view product) {
     const std::optional<EProductName> name = ParseEnum<EProductName>(product);
     if (!name || OfferManager::IsPurchased(*name)) return;
     if (offerButtonView) offerButtonView->Open(*name);
+    Hud().Store().ShowSlotOf(*name);
 }
 
 void OfferPopups::CloseOfferButton(std::string_view product) {
     const std::optional<EProductName> name = ParseEnum<EProductName>(product);
-    if (name && offerButtonView) offerButtonView->Close(*name);
+    if (!name) return;
+    if (offerButtonView) offerButtonView->Close(*name);
+    Hud().Store().ShowFullPriceSlotOf(*name);
 }
 
 void OfferPopups::OpenNoADSUI() { Hud().Popups().Open(EPopupView::NOADS); }

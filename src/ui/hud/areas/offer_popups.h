@@ -14,7 +14,7 @@ public:
     Ref<OfferButtonView> offerButtonView;
 
     // The shop screen or the draw store.
-    bool IsStoreOpen() const { return false; }
+    bool IsStoreOpen() const;
     void OpenStoreButtonUI(bool isAnimation);
     void CloseStoreButtonUI();
 

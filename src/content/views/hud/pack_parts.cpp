@@ -1,0 +1,59 @@
+#include "content/views/hud/pack_parts.h"
+
+#include "features/shop/iap_product_item_view.h"
+
+using namespace ui;
+
+namespace pack {
+
+namespace {
+
+constexpr float RIBBON_TURN = -12;
+
+}  // namespace
+
+Widget<RectTransform> Stage(Parent parent, Vec2 size, Color light, const std::vector<Piece>& art) {
+    const auto stage = Box(parent, "Stage").Size(size.x, size.y);
+    Rays(stage, std::min(size.x, size.y * 1.6f), Highlight(light, 0.5f)).At(0, 0);
+    const float scale = size.y / 300;
+    for (const Piece& piece : art) Icon(stage, piece.sprite, piece.size * scale).At(piece.x * scale, piece.y * scale);
+    return stage;
+}
+
+void Ribbon(Parent stage, const Words& words) {
+    const auto ribbon = Plate(stage, RED, 14).Size(190, 58).Pin(Align::TopRight, -6, -10).Turned(RIBBON_TURN);
+    Label(ribbon, words, NUMBER.Sized(32)).Stretch({8, 0});
+}
+
+void Lines(Parent body, const std::vector<Line>& lines) {
+    const auto list = Column(body, 8).Named("Contents").Fill();
+    for (const Line& line : lines) {
+        const auto row = CardRow(list).Height(72);
+        Icon(row, line.icon, 52);
+        if (!line.amount.empty())
+            Label(row, std::string(line.amount), NUMBER.Sized(38).In(Shade(PINK, 0.2f)).To(Align::Left)).Grow();
+        else
+            Label(row, Key(line.key), HEADING.Sized(28).To(Align::Left)).Grow();
+    }
+}
+
+Ref<IapProductItemView> Cell(Parent body, EProductName product, EProductName fullPrice, float width) {
+    if (fullPrice != EProductName::Unknown)
+        Label(body, Format("<s>${0:0.00}</s>", Products::PriceCents(fullPrice) / 100.0), NOTE.Sized(30))
+            .Named("FullPrice");
+    const auto cell = Box(body, "Cell").Size(width + 100, 110);
+    const Ref<IapProductItemView> view = cell.Add<IapProductItemView>();
+    view->productName = product;
+    view->productCategory = Products::CategoryOf(product);
+    const auto buy = TextButton(cell, "", "Btn_Green").Named("Buy").Size(width, 100).At(0, 0);
+    view->TMP_ProductPrice = Label(buy, "", NUMBER.Sized(42)).Stretch();
+    view->BTN_TryBuy = view->Bind(Ref<Button>(buy));
+    const auto owned = Row(cell, 8).Named("Purchased").At(0, 0).Hidden();
+    Icon(owned, "Icon/Check", 60);
+    Label(owned, Key("SHOP_BOUGHT"), HEADING);
+    view->GO_Purchased = owned;
+    view->GO_Waiting = Icon(cell, "Clock", 68).Named("Waiting").At(0, 0);
+    return view;
+}
+
+}  // namespace pack

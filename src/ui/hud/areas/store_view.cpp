@@ -1,0 +1,134 @@
+#include "ui/hud/areas/store_view.h"
+
+#include "app/user/user.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/shop/entitlements.h"
+#include "features/shop/time_reward/time_reward_helper.h"
+#include "features/shop/vip_pack_subscription_helper.h"
+#include "game/session/remote_switches.h"
+#include "game/session/wallet_set.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/contents_stack.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
+#include "ui/hud/transition_manager.h"
+#include "world/player/camera/follow_camera.h"
+
+namespace {
+
+using enum EProductName;
+using namespace Products;
+
+// Which slot of its group a product fills: 0 full price, 1 and 2 the discounts.
+std::optional<std::pair<StoreView::ESlotGroup, int>> SlotOf(EProductName product) {
+    using G = StoreView::ESlotGroup;
+    if (product == AdsFreePack || product == s7adsfreepack) return std::pair(G::AdsFree, 0);
+    if (product == off15adsfreepack || product == s7adsfreepackoff15) return std::pair(G::AdsFree, 1);
+    if (product == off30adsfreepack || product == s7adsfreepackoff30) return std::pair(G::AdsFree, 2);
+    if (product == PremiumPro || product == s7premiumpro) return std::pair(G::PremiumPro, 0);
+    if (product == off10premiumpro || product == s7premiumprooff10) return std::pair(G::PremiumPro, 1);
+    if (product == off20premiumpro || product == s7premiumprooff20) return std::pair(G::PremiumPro, 2);
+    if (product == s7gem150off30) return std::pair(G::Jewel150, 1);
+    return std::nullopt;
+}
+
+}  // namespace
+
+StoreView& UIManager::Store() { return Area<StoreView>(); }
+
+void StoreView::Awake() {
+    closeButton->onClick.Add(this, &StoreView::IAPStoreClose);
+    const auto close = [this](EContents, Callback<> done) {
+        IAPStoreClose();
+        done();
+        return true;
+    };
+    const auto reopen = [this](EContents, Callback<> done) {
+        IAPStoreOpen();
+        done();
+        return true;
+    };
+    ContentsStack::Register(EContents::Store, this, {close, reopen});
+}
+
+void StoreView::Start() {
+    TimeRewardHelper::Init();
+    noAdsSlot->SetActive(Game().Switches().abNoAds == 0);
+}
+
+void StoreView::Update() {
+    if (IsOpen() && Input::KeyPressed(Key::Escape)) IAPStoreClose();
+}
+
+void StoreView::IAPStoreOpen(bool isForceOpen) {
+    const bool isDrawTutorial = TutorialManager::IsPlayingType(ETutorialType::Draw);
+    const bool isFree =
+        !Singletons::transitionManager()->IsTransitioning() && (GameCamera().EnableFocus() || isDrawTutorial);
+    if (isForceOpen || isFree) IAPStoreOpen();
+}
+
+void StoreView::IAPStoreOpen() {
+    if (!Game().Purchases().isEndRestore || IsOpen()) return;
+    ContentsStack::Push(EContents::Store);
+    const bool firstTier = VIPPackSubscriptionHelper::HasAllInOneProduct();
+    subscriptionSlot1->SetActive(firstTier);
+    subscriptionSlot2->SetActive(!firstTier);
+    screen->SetActive(true);
+    scroll->SetVerticalNormalizedPosition(1);
+    Hud().Counters().ActiveCurrencyAtPopup(true);
+    OpenIAPStoreEvent.Raise(true);
+    GameCamera().camera->SetEnabled(false);
+}
+
+void StoreView::IAPStoreClose() {
+    if (!IsOpen()) return;
+    GameCamera().camera->SetEnabled(true);
+    ContentsStack::Pop(EContents::Store);
+    screen->SetActive(false);
+    Hud().Counters().ActiveCurrencyAtPopup(false);
+    OpenIAPStoreEvent.Raise(false);
+}
+
+void StoreView::OpenStoreButtonUI(bool isAnimation) {
+    if (storeButton->IsShown()) return;
+    Hud().jewelBox->SetActive(true);
+    if (Hud().tokenBox) Hud().tokenBox->SetActive(true);
+    storeButton->Show(isAnimation);
+}
+
+void StoreView::CloseStoreButtonUI() {
+    storeButton->Hide();
+    if (Game().Wallets().Jewel() <= 0 && Game().Wallets().Token() <= 0) {
+        Hud().jewelBox->SetActive(false);
+        Hud().tokenBox->SetActive(false);
+    }
+    Hud().BoostIconSizeChange();
+}
+
+void StoreView::ShowSlots(ESlotGroup group, int shown) {
+    using G = ESlotGroup;
+    const std::array<Ref<GameObject>, 3> slots =
+        group == G::AdsFree
+            ? std::array{adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot, adsFreePack30PerPurchaseSlot}
+        : group == G::PremiumPro
+            ? std::array{premiumProPurchaseSlot, premiumPro10PerPurchaseSlot, premiumPro20PerPurchaseSlot}
+            : std::array{jewel150Slot, jewel150Off40Slot, Ref<GameObject>()};
+    for (int i = 0; i < std::ssize(slots); ++i)
+        if (slots[i]) slots[i]->SetActive(i == shown);
+}
+
+void StoreView::ShowSlotOf(EProductName product) {
+    if (const auto slot = SlotOf(product)) ShowSlots(slot->first, slot->second);
+}
+
+void StoreView::ShowFullPriceSlotOf(EProductName product) {
+    const bool isAdsFree = IsAmong(product, ADS_FREE);
+    const bool isPremium = IsAmong(product, PREMIUM_PRO);
+    if (isAdsFree) ShowSlots(ESlotGroup::AdsFree, 0);
+    if (isPremium) ShowSlots(ESlotGroup::PremiumPro, 0);
+    if (product == s7gem150off30) ShowSlots(ESlotGroup::Jewel150, 0);
+}

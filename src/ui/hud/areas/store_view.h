@@ -1,0 +1,54 @@
+#pragma once
+
+#include "features/shop/product.h"
+#include "ui/hud/ui_manager.h"
+
+class Button;
+class HudButton;
+class ScrollRect;
+
+// The shop: its HUD button, and the screen of its sections, which keeps one slot of each discounted pack shown.
+class StoreView : public Component {
+public:
+    // The sections that show one slot at a time, and the products of their slots.
+    NAMED_ENUM(ESlotGroup, AdsFree, PremiumPro, Jewel150);
+
+    Ref<HudButton> storeButton;
+    Ref<GameObject> iapStoreButtonReddot, screen;
+    Ref<ScrollRect> scroll;
+    Ref<Button> closeButton;
+    // The first holds the earlier VIP packages, the second the later ones.
+    Ref<GameObject> subscriptionSlot1, subscriptionSlot2, noAdsSlot;
+    Ref<GameObject> adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot, adsFreePack30PerPurchaseSlot;
+    Ref<GameObject> premiumProPurchaseSlot, premiumPro10PerPurchaseSlot, premiumPro20PerPurchaseSlot;
+    Ref<GameObject> jewel150Slot, jewel150Off40Slot;
+    LINKS(storeButton, iapStoreButtonReddot, screen, scroll, closeButton, subscriptionSlot1, subscriptionSlot2,
+          noAdsSlot, adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot, adsFreePack30PerPurchaseSlot,
+          premiumProPurchaseSlot, premiumPro10PerPurchaseSlot, premiumPro20PerPurchaseSlot, jewel150Slot,
+          jewel150Off40Slot)
+
+    // Opening and closing the screen, and whether it is shown.
+    Event<bool> OpenIAPStoreEvent;
+
+    void Awake() override;
+    void Start() override;
+    // The back key closes the screen.
+    void Update() override;
+
+    // Unforced, only while no door closes and the camera may focus, or the draw tutorial plays.
+    void IAPStoreOpen(bool isForceOpen);
+    void IAPStoreOpen();
+    void IAPStoreClose();
+    bool IsOpen() const { return screen->ActiveSelf(); }
+
+    void OpenStoreButtonUI(bool isAnimation);
+    void CloseStoreButtonUI();
+
+    // The slot of that product is shown in its group, and the others hidden. Other products change nothing.
+    void ShowSlotOf(EProductName product);
+    // Back to the full-price slots.
+    void ShowFullPriceSlotOf(EProductName product);
+
+private:
+    void ShowSlots(ESlotGroup group, int shown);
+};
