@@ -87,6 +87,21 @@ Widget<RectTransform> SlotPlace(Parent strip, std::string name) {
 
 Ref<GameObject> InPlace(const Widget<ColumnLayout>& page) { return page.Pin(Align::Top); }
 
+// A pack at full price and at its two discounts, which share one page of the pager.
+std::array<Ref<GameObject>, 3> DiscountedPlace(SuperManagementProductView& pager, Parent strip, std::string name,
+                                               std::string_view title, Color band, const std::vector<Piece>& art,
+                                               const std::vector<Line>& lines, std::array<EProductName, 3> products,
+                                               std::array<int, 2> discounts) {
+    const auto place = SlotPlace(strip, std::move(name));
+    pager._items.push_back(place);
+    std::array<Ref<GameObject>, 3> slots;
+    slots[0] = InPlace(PackPage(place, "Full", title, band, art, lines, products[0]));
+    for (int i = 0; i < 2; ++i)
+        slots[i + 1] = InPlace(PackPage(place, Format("Off{0}", discounts[i]), title, band, art, lines, products[i + 1],
+                                        Format("-{0}%", discounts[i]), products[0]));
+    return slots;
+}
+
 void AddPager(Parent list, StoreView& store) {
     const auto section = Column(list, 10).Named("SuperManagement").Fill();
     SectionTitle(section, "SHOP_SUPER_MANAGEMENT");
@@ -111,27 +126,14 @@ void AddPager(Parent list, StoreView& store) {
         InPlace(PackPage(vipPlace, "Slot2", "SHOP_SUBSCRIPTION_NAME", PURPLE, vipArt, vip, s7allinoneweek));
     pager->_items.push_back(vipPlace);
 
-    const auto premiumPlace = SlotPlace(strip, "PremiumPro");
-    store.premiumProPurchaseSlot =
-        InPlace(PackPage(premiumPlace, "Full", "SHOP_PREMIUMPRO_NAME", PURPLE, PREMIUM_ART, premium, s7premiumpro));
-    store.premiumPro10PerPurchaseSlot =
-        InPlace(PackPage(premiumPlace, "Off10", "SHOP_PREMIUMPRO_NAME", PURPLE, PREMIUM_ART, premium, s7premiumprooff10,
-                         "-10%", s7premiumpro));
-    store.premiumPro20PerPurchaseSlot =
-        InPlace(PackPage(premiumPlace, "Off20", "SHOP_PREMIUMPRO_NAME", PURPLE, PREMIUM_ART, premium, s7premiumprooff20,
-                         "-20%", s7premiumpro));
-    pager->_items.push_back(premiumPlace);
-
-    const auto adsPlace = SlotPlace(strip, "AdsFree");
-    store.adsFreePackPurchaseSlot =
-        InPlace(PackPage(adsPlace, "Full", "SHOP_ADSFREEPACK_NAME", BLUE, ADS_FREE_ART, adsFree, s7adsfreepack));
-    store.adsFreePack15PerPurchaseSlot =
-        InPlace(PackPage(adsPlace, "Off15", "SHOP_ADSFREEPACK_NAME", BLUE, ADS_FREE_ART, adsFree, s7adsfreepackoff15,
-                         "-15%", s7adsfreepack));
-    store.adsFreePack30PerPurchaseSlot =
-        InPlace(PackPage(adsPlace, "Off30", "SHOP_ADSFREEPACK_NAME", BLUE, ADS_FREE_ART, adsFree, s7adsfreepackoff30,
-                         "-30%", s7adsfreepack));
-    pager->_items.push_back(adsPlace);
+    const auto premium3 = DiscountedPlace(*pager, strip, "PremiumPro", "SHOP_PREMIUMPRO_NAME", PURPLE, PREMIUM_ART,
+                                          premium, {s7premiumpro, s7premiumprooff10, s7premiumprooff20}, {10, 20});
+    std::tie(store.premiumProPurchaseSlot, store.premiumPro10PerPurchaseSlot, store.premiumPro20PerPurchaseSlot) =
+        std::tuple(premium3[0], premium3[1], premium3[2]);
+    const auto ads3 = DiscountedPlace(*pager, strip, "AdsFree", "SHOP_ADSFREEPACK_NAME", BLUE, ADS_FREE_ART, adsFree,
+                                      {s7adsfreepack, s7adsfreepackoff15, s7adsfreepackoff30}, {15, 30});
+    std::tie(store.adsFreePackPurchaseSlot, store.adsFreePack15PerPurchaseSlot, store.adsFreePack30PerPurchaseSlot) =
+        std::tuple(ads3[0], ads3[1], ads3[2]);
 
     pager->_items.push_back(PackPage(strip, "Starter", "SHOP_STARTERPACK_NAME", GREEN, STARTER_ART,
                                      {{"MoneyUI", "10000"}, {"Icon/Speed", {}, "OFFER_SPEED_BOOST"}, NO_ADS},
