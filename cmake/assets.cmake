@@ -2,7 +2,7 @@
 # to the target "assets" by their generators.
 set(ASSET_OUTPUT ${CMAKE_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${ASSET_OUTPUT})
-foreach(folder icons notices stages)
+foreach(folder DeviceTier icons notices stages)
     file(RELATIVE_PATH source ${ASSET_OUTPUT} ${PROJECT_SOURCE_DIR}/assets/${folder})
     file(CREATE_LINK ${source} ${ASSET_OUTPUT}/${folder} SYMBOLIC)
 endforeach()

@@ -6,11 +6,16 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
+#include "features/staff/staff_manager.h"
+#include "game/game_manager.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_manager.h"
+#include "save/instance_save_data.h"
 #include "services/ads/ads_helper.h"
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
+#include "support/saves.h"
 #include "ui/hud/areas/developer_labels.h"
 
 namespace {
@@ -109,6 +114,94 @@ TEST_F(DeveloperPlay, DebugToolsOpensTheMenuWhoseDebugToolsOpenTheConsole) {
     game.Tap("Runtime Debug Logger/Execute");
     ASSERT_TRUE(RuntimeDebugLogger::IsActive());
     EXPECT_TRUE(RuntimeDebugLogger::Current()->_view->IsConsoleVisible());
+}
+
+// Plays every item of the game's groups as the menu would, with both answers of a check box; the scenes stay shut.
+void PlayEveryCheat(GameDriver& game) {
+    CheatMenu& menu = *DeveloperCheats::Menu();
+    constexpr int MOST_ITEMS = 200;
+    for (int id = 1; id < MOST_ITEMS; ++id) {
+        const CheatItem* item = menu.Find(id);
+        if (!item) continue;
+        const CheatContext& cheat = item->CheatContext;
+        if (cheat.GroupName == "Scenes" || cheat.GroupName == CheatMenu::DEBUG_TOOLS_NAME ||
+            cheat.Name == "Go to stage")
+            continue;
+        SCOPED_TRACE(cheat.GroupName + "/" + cheat.Name);
+        switch (cheat.CheatType) {
+            case E_CheatType::Button: cheat.OnClick(); break;
+            case E_CheatType::CheckBox:
+                cheat.OnToggle(true);
+                cheat.OnToggle(false);
+                break;
+            case E_CheatType::InputField: cheat.OnInput("7"); break;
+            case E_CheatType::Slider: cheat.OnSlide(0.5f); break;
+            case E_CheatType::Label: cheat.OnUpdate(); break;
+            case E_CheatType::Dropdown: cheat.OnSelect(0); break;
+        }
+        game.RunFor(0.2f);
+    }
+    DeveloperCheats::InterstitialCheat();
+    DeveloperCheats::NoAdsABCheat();
+    game.RunFor(2);
+}
+
+TEST_F(Play, EveryCheatRunsOnTheFirstStageAndOnTheEventStage) {
+    game.developer = true;
+    game.Launch(saves::OpenForBusiness());
+    DeveloperCheats::ShowCheatMenu();
+    const int level = Game().CurInstanceData().stageStarLevel;
+    PlayEveryCheat(game);
+    EXPECT_GT(Game().CurInstanceData().stageStarLevel, level) << "the star bar was filled";
+
+    DeveloperCheats::StageChangeCheat(StageManager::EVENT_STAGE_START_ID);
+    game.RunUntil([] { return Game().IsEventStage() && !Game().isLoading; }, 30);
+    EXPECT_EQ(Game().stageManager->opendedLastStageCheat, 1) << "an event stage is no main stage";
+    PlayEveryCheat(game);
+}
+
+TEST_F(Play, TheStageCheatRaisesTheOpenedStagesAndNeverLowersThem) {
+    game.developer = true;
+    game.Launch(saves::AllBuilt());
+    StageManager& stages = *Game().stageManager;
+    stages.opendedLastStageCheat = 3;
+    DeveloperCheats::StageChangeCheat(5);
+    game.RunUntil([] { return Game().StageId() == 5 && !Game().isLoading; }, 30);
+    EXPECT_EQ(stages.opendedLastStageCheat, 6);
+    EXPECT_GE(stages.OpendedLastStage(), 6);
+    DeveloperCheats::StageChangeCheat(2);
+    game.RunUntil([] { return Game().StageId() == 2 && !Game().isLoading; }, 30);
+    EXPECT_EQ(stages.opendedLastStageCheat, 6);
+}
+
+TEST_F(Play, TheDrawCheatsForceTheirGradesOnlyWhereStaffAreDrawn) {
+    game.developer = true;
+    game.Launch(saves::OpenForBusiness());
+    const std::string before = StaffManager::GetUnlockStaffForAnalytics();
+    DeveloperCheats::DrawCheat(0);
+    DeveloperCheats::MultiDrawCheat(3);
+    game.RunFor(1);
+    EXPECT_EQ(StaffManager::GetUnlockStaffForAnalytics(), before) << "hired workers draw nobody";
+
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Relaunch();
+    const auto count = [](std::string_view grade) {
+        const std::string staff = StaffManager::GetUnlockStaffForAnalytics();
+        const size_t at = staff.find(std::string(grade) + ":");
+        return at == std::string::npos ? -1 : std::stoi(staff.substr(at + grade.size() + 1));
+    };
+    const int epic = count("Epic"), legend = count("Legend"), total = StaffManager::GetTotalDrawCount();
+    // A draw takes a while to let the next one in.
+    constexpr float DRAW_SECONDS = 5;
+    DeveloperCheats::DrawCheat(0);
+    game.RunFor(DRAW_SECONDS);
+    DeveloperCheats::DrawCheat(2);
+    game.RunFor(DRAW_SECONDS);
+    EXPECT_EQ(count("Epic"), epic + 1);
+    EXPECT_EQ(count("Legend"), legend + 1);
+    DeveloperCheats::MultiDrawCheat(4);
+    game.RunFor(DRAW_SECONDS);
+    EXPECT_EQ(StaffManager::GetTotalDrawCount(), total + 2) << "four is no count of a multiple draw";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devtools/cheats/ad_test_ui.h"
 #include "devtools/cheats/cheat_menu.h"
 #include "devtools/cheats/developer_cheats.h"
+#include "devtools/overlays/frame_helper.h"
 #include "devtools/overlays/screen_log_printer.h"
 #include "devtools/samples/scroll_view_sample.h"
 #include "engine/scene/scenes.h"
@@ -119,6 +120,56 @@ TEST_F(DeveloperScenes, TheAdTestPanelOpensOnceAndLogsWhatItAsks) {
     game.Tap("AdTestUI/Close");
     game.Step();
     EXPECT_FALSE(AdTestUI::Current());
+}
+
+TEST_F(DeveloperScenes, TheAdPacingWritesItsStateAndTakesTheOverlayAway) {
+    game.RunFor(2);
+    ScreenLogPrinter& printer = ScreenLogPrinter::Instance();
+    EXPECT_FALSE(printer.HasPrinter()) << "the game starts the pacing with the overlay off";
+    EXPECT_TRUE(printer.GetPrinterHandler("DI-INFO").Log.starts_with("group "));
+    EXPECT_TRUE(printer.GetPrinterHandler("DI_WAIT").Log.starts_with("next ad in"));
+    EXPECT_EQ(printer.GetPrinterHandler("DI-IWP").Log, "waiting for the interval");
+}
+
+TEST_F(Play, TheFrameHelperAveragesARingAndTellsOfWholeFrameChanges) {
+    game.LaunchWithoutScene();
+    FrameHelper::Init(true, 60);
+    std::vector<float> changes;
+    FrameHelper::AddOnChangeFrameListener({&Runtime::Current(), [&](float avg) { changes.push_back(avg); }});
+    const ScreenLogPrinter::PrinterHandler& line = ScreenLogPrinter::Instance().GetPrinterHandler("FPS");
+    game.frameSeconds = 1 / 60.f;
+    game.Step(60);
+    ASSERT_TRUE(FrameHelper::ValidAvgFPS());
+    EXPECT_FLOAT_EQ(FrameHelper::MaxFPS(), 0) << "the lowest and highest restart after the first ring";
+    game.Step(1);
+    EXPECT_EQ(line.Log, "MIN: 60.0,  MAX: 60.0,  AVG: 60.0");
+
+    game.frameSeconds = 1 / 59.5f;
+    game.Step(60);
+    EXPECT_NEAR(FrameHelper::AvgFPS(), 59.5f, 0.01f);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_NEAR(FrameHelper::OldAvgFPS(), 60, 0.01f);
+    game.frameSeconds = 1 / 58.f;
+    game.Step(60);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_NEAR(changes.front(), 59, 0.05f) << "told once the average had moved a whole frame";
+
+    FrameHelper::Visible() = false;
+    game.Step(1);
+    EXPECT_EQ(line.Log, "");
+    EXPECT_NEAR(FrameHelper::FPS(), 58, 0.01f) << "the measuring goes on";
+}
+
+TEST_F(Play, TheFrameHelperWithoutAveragingShowsTheCurrentRate) {
+    game.LaunchWithoutScene();
+    FrameHelper::Init(false, 60);
+    game.frameSeconds = 1 / 50.f;
+    game.Step(2);
+    FrameHelper::Init(true, 60);
+    game.Step(5);
+    EXPECT_TRUE(ScreenLogPrinter::Instance().GetPrinterHandler("FPS").Log.ends_with("FPS: 50.0"))
+        << "set when it started";
+    EXPECT_EQ(FindObjectsOfType<FrameHelper::Comp>().size(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace DeveloperCheats {
 inline constexpr char KEY_INTERSTITIAL_SKIP[] = "ah_is_sk", KEY_REWARDED_SKIP[] = "ah_rv_sk",
                       KEY_CHEAT_DAY[] = "gm_fd_24_cheat";
 inline constexpr int MONEY_UNITS = 10000, JEWELS = 100, TOKENS = 100;
+inline constexpr int SALES_CHALLENGE_POINTS = 50, PRIZE_EVENT_SALES = 500;
 
 void PlayMoneyCheat();
 void PlayMoneyClearCheat();
@@ -20,10 +21,32 @@ void JewelClearCheat();
 void TokenClearCheat();
 // Builds the next unlock of the stage at once, without payment.
 void CreateFlowObjectForCheat();
+// Starts the stage afresh from twenty steps of the old zone progress, as an old save would be read.
+void CreateAllFlowObjectForCheat();
+// Opens the stage on the map and goes there.
+void StageChangeCheat(int stageId);
 void SetCheatDay();
+// The data-sharing offers behave as on the next day.
+void SetCheatBrightDataDate();
 void NoAdCheat();
 void NoRewardAdCheat();
+// The interstitial pacing is shown on the panel, and not changed.
+void InterstitialCheat();
 void NoAdsABCheat();
+void SetSegwayCheat();
+// Fills the stage's star bar with the counter's premium experience.
+void MaxLevelUpCheat();
+// With the drawn staff only: a Legend for any grade but 0, which draws an Epic.
+void DrawCheat(int grade);
+// 3 or 5 staff.
+void MultiDrawCheat(int drawCount);
+void ResetRoulette_Cheat();
+void SalesChallengeScoreCheat();
+// Opens the sales challenge's period when it is closed, and closes it when it is open.
+void SalesChallengeForceOpenCheat();
+// 500 sales for the real-prize quests.
+void CheatFullZerazo();
+void CheatCheckCountry();
 
 // What the panel's labels say about the two ad switches.
 std::string NoAdsText();

@@ -38,6 +38,14 @@ int BrightdataCheckCount() { return Preferences::GetInt(COUNT_KEY); }
 
 DateTime BrightDataLastPopupDate() { return StoredDate(LAST_POPUP_DATE_KEY); }
 
+void MoveDatesBackADay() {
+    const DateTime lastPopup = BrightDataLastPopupDate();
+    Preferences::SetString(LAST_DATE_KEY, DateTime::Now().AddDays(-1).ToString(DateTime::STORED_STYLE));
+    Preferences::SetString(LAST_POPUP_DATE_KEY, lastPopup.AddDays(-1).ToString(DateTime::STORED_STYLE));
+    Preferences::SetInt(COUNT_KEY, 0);
+    STORE_CLOSED.Set(false);
+}
+
 Routine BrightDataAreaCheck(bool isFirst) {
     do {
         while (Game().isLoading) co_await NextFrame();

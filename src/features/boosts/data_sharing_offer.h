@@ -18,5 +18,7 @@ void GetBrightDataReward(const Ref<Transform>& rewardTransform);
 int BrightdataCheckCount();
 // Now, until the popup has first been due.
 DateTime BrightDataLastPopupDate();
+// The developer tools' shortcut to the next day's offers: the dates move a day back and today's count starts again.
+void MoveDatesBackADay();
 
 }  // namespace DataSharingOffer

@@ -66,6 +66,7 @@ void AdGateKeeper::StartIntervalInterstitials() {
         std::string GetPopupViewPrefabPath() const override { return DISWPView::PATH; }
         bool AutoInterstitialExposure() const override { return true; }
     };
-    DISManager::Init(std::make_unique<Context>());
+    // The pacing's state stays off the screen, in a developer run too.
+    DISManager::Init(std::make_unique<Context>(), false);
     DISManager::Start();
 }

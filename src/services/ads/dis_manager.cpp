@@ -1,6 +1,7 @@
 #include "services/ads/dis_manager.h"
 
 #include "app/app.h"
+#include "devtools/overlays/screen_log_printer.h"
 #include "engine/engine.h"
 #include "framework/log/log_class_printer.h"
 #include "services/ads/dynamic_interval_manager.h"
@@ -13,6 +14,7 @@ namespace DISManager {
 namespace {
 
 constexpr float STEP_SECONDS = 0.25f;
+constexpr char PRINTER_KEY[] = "DI-IWP";
 
 class Flow : public Object {
 public:
@@ -22,17 +24,27 @@ public:
     bool enablePopup = false, isWaitingForCommand = false, isInAdBreak = false;
     Callback<bool> commandedCallback;
 
+    ScreenLogPrinter::PrinterHandler* printer = nullptr;
+
     Routine Run() {
         for (;; Schedule::MoveNextInterval()) {
+            Print("waiting for the interval");
             while (!Schedule::IsIntervalOver()) co_await WaitForSeconds(STEP_SECONDS);
             // One who has bought the ads away gets no announcement of them either.
+            Print("waiting for an interstitial");
             while (context->IsEnableInterstitial() && !context->IsInterstitialReady())
                 co_await WaitForSeconds(STEP_SECONDS);
             if (!context->IsEnableInterstitial()) continue;
             isWaitingForCommand = !context->AutoInterstitialExposure();
+            if (isWaitingForCommand) Print("waiting for the command");
             while (isWaitingForCommand) co_await WaitForSeconds(STEP_SECONDS);
+            Print("ad break");
             co_await RunAdBreak(Schedule::CurrentIntervalData());
         }
+    }
+
+    void Print(std::string_view state) const {
+        if (printer) printer->Log = state;
     }
 
 private:
@@ -80,9 +92,10 @@ bool CheckInited(std::string_view function) {
 
 }  // namespace
 
-bool Init(std::unique_ptr<DISContext> context) {
+bool Init(std::unique_ptr<DISContext> context, bool useDebugLogScreen) {
     if (TheFlow().context) return true;
-    if (!context || !Schedule::Init()) return false;
+    if (!context || !Schedule::Init(useDebugLogScreen)) return false;
+    TheFlow().printer = &ScreenLogPrinter::Instance().GetPrinterHandler(PRINTER_KEY);
     TheFlow().enablePopup = Statics::ExtensionMethod::RemoteConfigAsInt("DISWP_P_A") == 1;
     TheFlow().context = std::move(context);
     return true;

@@ -32,8 +32,9 @@ protected:
 // announced reward and starts the next interval.
 namespace DISManager {
 
-// Only the first call that succeeds counts.
-bool Init(std::unique_ptr<DISContext> context);
+// Only the first call that succeeds counts. The state goes on the developer's screen log, which `useDebugLogScreen`
+// shows or takes away.
+bool Init(std::unique_ptr<DISContext> context, bool useDebugLogScreen);
 void Start();
 void Stop();
 bool IsOnUpdating();

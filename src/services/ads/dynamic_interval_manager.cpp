@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/user/file_save_util.h"
+#include "devtools/overlays/screen_log_printer.h"
 #include "engine/core/format.h"
 #include "engine/engine.h"
 #include "engine/io/json.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr char FILE_NAME[] = "vrn_ft_di";
 constexpr int DEFAULT_GROUP = 1;
 constexpr float POLL_SECONDS = 0.25f;
+constexpr char INFO_PRINTER_KEY[] = "DI-INFO", WAIT_PRINTER_KEY[] = "DI_WAIT";
 
 struct PlayDay {
     DateTime lastDate = DateTime::Today();
@@ -51,6 +53,16 @@ struct State {
     IntervalData current;
     DateTime resetTime;
     RoutineHandle timer;
+    ScreenLogPrinter::PrinterHandler *infoPrinter = nullptr, *waitPrinter = nullptr;
+
+    void PrintInfo() const {
+        if (infoPrinter)
+            infoPrinter->Log = Format("group {0}, day {1}, ads today {2}", groupId, today.days, today.progress);
+    }
+
+    void PrintWait(std::string text) const {
+        if (waitPrinter) waitPrinter->Log = std::move(text);
+    }
 
     const StaticsDayData& TodayData() const {
         return dataSetByGroup.at(dataSetByGroup.contains(groupId) ? groupId : firstGroup).DayFor(today.days);
@@ -73,6 +85,8 @@ Routine RunTimer() {
     for (State& state = Manager();;) {
         state.current = state.TodayData().GetIntervalData(SaturatingAdd(state.today.progress, 1));
         const DateTime start = state.resetTime = DateTime::Now();
+        state.PrintInfo();
+        state.PrintWait(Format("next ad in {0} s", state.current.Interval));
         co_await WaitForSeconds(state.current.Interval);
         // The calendar also runs while the game stands still, but a reset never costs more than one interval.
         const auto untilReset = static_cast<float>(std::ceil((state.resetTime - start).TotalSeconds()));
@@ -80,6 +94,7 @@ Routine RunTimer() {
         while (state.paused) co_await NextFrame();
 
         state.isIntervalOver = true;
+        state.PrintWait("an ad is due");
         while (state.isIntervalOver) co_await WaitForSeconds(POLL_SECONDS);
         state.today.progress = SaturatingAdd(state.today.progress, 1);
         state.today.Save();
@@ -89,9 +104,13 @@ Routine RunTimer() {
 
 }  // namespace
 
-bool Init() {
+bool Init(bool useDebugLogScreen) {
     State& state = Manager();
     if (state.isInited) return true;
+    ScreenLogPrinter& printer = ScreenLogPrinter::Instance();
+    state.infoPrinter = &printer.GetPrinterHandler(INFO_PRINTER_KEY);
+    state.waitPrinter = &printer.GetPrinterHandler(WAIT_PRINTER_KEY);
+    printer.SetUseDebugLogScreen(useDebugLogScreen);
     state.today.Load();
     const auto rows = Statics::DataBase::GetValues<Statics::DISWPData>();
     if (rows.empty()) {

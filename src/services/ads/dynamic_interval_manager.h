@@ -6,8 +6,9 @@ struct IntervalData;
 // file.
 namespace DynamicIntervalManager {
 
-// False when the table is empty; nothing then runs.
-bool Init();
+// False when the table is empty; nothing then runs. The day, the group and the wait go on the developer's screen log,
+// which `useDebugLogScreen` shows or takes away.
+bool Init(bool useDebugLogScreen);
 void StartUpdate();
 void StopUpdate();
 bool IsOnUpdating();
