@@ -2,6 +2,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
 #include "features/shop/rolling_offer/rolling_offer_form.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
@@ -96,6 +97,37 @@ TEST_F(RollingOffer, AGiftPaysOnceAlsoWhenTheGameIsKilledWhileItOpens) {
         game.Tap("OfflineReward/Get");
     RollingOfferView& again = Open();
     EXPECT_EQ(again.offerList.front()->OfferData->order, 2);
+}
+
+TEST_F(RollingOffer, ItsFirstShowingLeadsFromTheButtonToTheFirstGiftUntilThatIsClaimed) {
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::RollingOffer));
+    const Ref<Transform> button = Hud().RollingOffer().button->transform, buttonHome = button->Parent();
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::RollingOffer); }, 20);
+    game.Step(2);
+    EXPECT_NE(button->Parent(), buttonHome) << "lifted above the dim";
+    EXPECT_FALSE(game.CanSteer());
+
+    game.Tap("RollingOffer");
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER); }, 3);
+    game.RunFor(0.5f);
+    EXPECT_EQ(button->Parent(), buttonHome);
+    RollingOfferView& view = *Hud().Popups().ViewOf<RollingOfferView>(EPopupView::ROLLING_OFFER);
+    const Ref<Transform> gift = view.CurOffer->transform, trail = view.offerList.at(1)->transform->Parent();
+    EXPECT_NE(gift->Parent(), trail) << "the gift lifted out of the trail";
+    // Only the gift leads on: the screen keeps its close until then.
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER));
+
+    game.Tap(Claim(view, 0));
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::RollingOffer); }, 3);
+    EXPECT_EQ(gift->Parent(), trail) << "back in the trail";
+    game.RunUntil([&] { return view.IsCloseEnable(); }, 5);
+    game.Tap("ROLLING_OFFER/Close");
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER));
+
+    game.Relaunch();
+    AwaitButton();
+    EXPECT_FALSE(TutorialManager::IsPlaying());
 }
 
 TEST_F(RollingOffer, ClaimingMovesTheTrailUpAndTheLastGroupsLastGiftStartsTheCoolDown) {

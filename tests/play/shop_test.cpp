@@ -80,6 +80,7 @@ TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     EXPECT_EQ(Game().Wallets().Jewel(), jewels + 25);
     EXPECT_TRUE(Shows("Gems/Grid/Gem25/Buy")) << "gems can be bought again";
 
+    const float listHeight = Hud().Store().viewport->SizeDelta().y;
     game.Tap("Extras/NoAds/Buy");
     game.Tap("StoreSheet/Buy");
     game.RunUntil([] { return !InAppPurchases().IsPurchasing(); }, 2);
@@ -90,6 +91,9 @@ TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     game.PressKey(Key::Escape);
     game.RunFor(0.2f);
     EXPECT_FALSE(Hud().Store().IsOpen());
+    // Without the banner the list runs down to the foot of the screen.
+    OpenShop();
+    EXPECT_EQ(Hud().Store().viewport->SizeDelta().y, listHeight + StoreView::BANNER_ROOM);
 }
 
 TEST_F(Shop, TheSlotOfARunningDiscountTakesThePlaceOfTheFullPrice) {
@@ -102,6 +106,21 @@ TEST_F(Shop, TheSlotOfARunningDiscountTakesThePlaceOfTheFullPrice) {
     Hud().Offers().CloseOfferButton(EnumName(EProductName::s7adsfreepackoff15));
     EXPECT_TRUE(Hud().Store().adsFreePackPurchaseSlot->ActiveSelf());
     EXPECT_FALSE(Hud().Store().adsFreePack15PerPurchaseSlot->ActiveSelf());
+}
+
+// The staff collection's draw store holds the game back as the shop screen does: no interstitial, no popup over it.
+TEST_F(Shop, TheDrawStoreCountsAsTheShopBeingOpen) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    Begin();
+    ASSERT_TRUE(StoreView::GetDrawStoreView());
+    StoreView::DrawStoreOpen();
+    game.RunUntil(StoreView::IsDrawStoreOpen, 2);
+    EXPECT_TRUE(Hud().IsStoreOpen());
+    EXPECT_FALSE(Hud().Store().IsScreenOpen());
+
+    StoreView::DrawStoreClose();
+    game.RunUntil([] { return !StoreView::IsDrawStoreOpen(); }, 2);
+    EXPECT_FALSE(Hud().IsStoreOpen());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "content/views/hud/hud_parts.h"
+#include "content/views/progression.h"
 #include "features/shop/rolling_offer/rolling_offer_form.h"
+#include "features/shop/rolling_offer/rolling_offer_tutorial.h"
 #include "features/shop/rolling_offer/rolling_offer_view.h"
 #include "ui/hud/popup_view.h"
 
@@ -109,4 +111,7 @@ void AddRollingOfferView(const HudLayers& hud) {
     AddTrail(popup.body, *view);
 }
 
-void RegisterRollingOfferViews() { Resources::AddTemplate(RollingOfferForm::PATH, BuildForm); }
+void RegisterRollingOfferViews() {
+    Resources::AddTemplate(RollingOfferForm::PATH, BuildForm);
+    AddTutorialOverlay<RollingOfferTutorialView>(RollingOfferTutorialView::PREFAB_PATH, "RollingOfferTutorialView");
+}

@@ -216,6 +216,7 @@ void AddStoreView(const HudLayers& hud) {
     store.closeButton = popup.close;
     const auto scroll = ScrollColumn(popup.body, 26).Named("List").Fill().Height(SCROLL_HEIGHT);
     store.scroll = scroll;
+    store.viewport = scroll.rect;
     const Ref<Transform> list = scroll->content;
     AddFreeGifts(list, store);
     AddPager(list, store);

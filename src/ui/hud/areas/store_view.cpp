@@ -9,6 +9,7 @@
 #include "features/shop/entitlements.h"
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "features/shop/vip_pack_subscription_helper.h"
+#include "features/staff/draw/draw_store_view.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "ui/hud/areas/hud_counters.h"
@@ -41,6 +42,7 @@ std::optional<std::pair<StoreView::ESlotGroup, int>> SlotOf(EProductName product
 StoreView& UIManager::Store() { return Area<StoreView>(); }
 
 void StoreView::Awake() {
+    _fullHeight = viewport->SizeDelta().y;
     closeButton->onClick.Add(this, &StoreView::IAPStoreClose);
     const auto close = [this](EContents, Callback<> done) {
         IAPStoreClose();
@@ -61,7 +63,7 @@ void StoreView::Start() {
 }
 
 void StoreView::Update() {
-    if (IsOpen() && Input::KeyPressed(Key::Escape)) IAPStoreClose();
+    if (IsScreenOpen() && Input::KeyPressed(Key::Escape)) IAPStoreClose();
 }
 
 void StoreView::IAPStoreOpen(bool isForceOpen) {
@@ -71,21 +73,36 @@ void StoreView::IAPStoreOpen(bool isForceOpen) {
     if (isForceOpen || isFree) IAPStoreOpen();
 }
 
+bool StoreView::IsOpen() const { return IsScreenOpen() || IsDrawStoreOpen(); }
+
+bool StoreView::IsDrawStoreOpen() { return DrawStore::IsDrawStoreOpen(); }
+
+void StoreView::DrawStoreOpen(Callback<> complete) { DrawStore::DrawStoreOpen(std::move(complete)); }
+
+void StoreView::DrawStoreOpenAfterDraw() { DrawStore::DrawStoreOpenAfterDraw(); }
+
+void StoreView::DrawStoreClose(Callback<> complete) { DrawStore::DrawStoreClose(std::move(complete)); }
+
+void StoreView::DrawStoreCloseBeforeDraw() { DrawStore::DrawStoreCloseBeforeDraw(); }
+
+Ref<DrawStoreView> StoreView::GetDrawStoreView() { return DrawStoreView::Instance(); }
+
 void StoreView::IAPStoreOpen() {
-    if (!Game().Purchases().isEndRestore || IsOpen()) return;
+    if (!Game().Purchases().isEndRestore || IsScreenOpen()) return;
     ContentsStack::Push(EContents::Store);
     const bool firstTier = VIPPackSubscriptionHelper::HasAllInOneProduct();
     subscriptionSlot1->SetActive(firstTier);
     subscriptionSlot2->SetActive(!firstTier);
     screen->SetActive(true);
     scroll->SetVerticalNormalizedPosition(1);
+    viewport->SetSize(AXIS_Y, _fullHeight - (User::NoAds() ? 0 : BANNER_ROOM));
     Hud().Counters().ActiveCurrencyAtPopup(true);
     OpenIAPStoreEvent.Raise(true);
     GameCamera().camera->SetEnabled(false);
 }
 
 void StoreView::IAPStoreClose() {
-    if (!IsOpen()) return;
+    if (!IsScreenOpen()) return;
     GameCamera().camera->SetEnabled(true);
     ContentsStack::Pop(EContents::Store);
     screen->SetActive(false);

@@ -4,28 +4,35 @@
 #include "ui/hud/ui_manager.h"
 
 class Button;
+class DrawStoreView;
 class HudButton;
+class RectTransform;
 class ScrollRect;
 
-// The shop: its HUD button, and the screen of its sections, which keeps one slot of each discounted pack shown.
+// The shop: its HUD button, and the screen of its sections, which keeps one slot of each discounted pack shown. It also
+// fronts the staff collection's draw store, which counts as the shop being open.
 class StoreView : public Component {
 public:
     // The sections that show one slot at a time, and the products of their slots.
     NAMED_ENUM(ESlotGroup, AdsFree, PremiumPro, Jewel150);
+    // What the list gives up at its foot to the banner while ads are on.
+    static constexpr float BANNER_ROOM = 175;
 
     Ref<HudButton> storeButton;
     Ref<GameObject> iapStoreButtonReddot, screen;
     Ref<ScrollRect> scroll;
+    // Its bottom leaves room for the banner, unless ads are off.
+    Ref<RectTransform> viewport;
     Ref<Button> closeButton;
     // The first holds the earlier VIP packages, the second the later ones.
     Ref<GameObject> subscriptionSlot1, subscriptionSlot2, noAdsSlot;
     Ref<GameObject> adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot, adsFreePack30PerPurchaseSlot;
     Ref<GameObject> premiumProPurchaseSlot, premiumPro10PerPurchaseSlot, premiumPro20PerPurchaseSlot;
     Ref<GameObject> jewel150Slot, jewel150Off40Slot;
-    LINKS(storeButton, iapStoreButtonReddot, screen, scroll, closeButton, subscriptionSlot1, subscriptionSlot2,
-          noAdsSlot, adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot, adsFreePack30PerPurchaseSlot,
-          premiumProPurchaseSlot, premiumPro10PerPurchaseSlot, premiumPro20PerPurchaseSlot, jewel150Slot,
-          jewel150Off40Slot)
+    LINKS(storeButton, iapStoreButtonReddot, screen, scroll, viewport, closeButton, subscriptionSlot1,
+          subscriptionSlot2, noAdsSlot, adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot,
+          adsFreePack30PerPurchaseSlot, premiumProPurchaseSlot, premiumPro10PerPurchaseSlot,
+          premiumPro20PerPurchaseSlot, jewel150Slot, jewel150Off40Slot)
 
     // Opening and closing the screen, and whether it is shown.
     Event<bool> OpenIAPStoreEvent;
@@ -39,7 +46,17 @@ public:
     void IAPStoreOpen(bool isForceOpen);
     void IAPStoreOpen();
     void IAPStoreClose();
-    bool IsOpen() const { return screen->ActiveSelf(); }
+    // The shop screen or the draw store.
+    bool IsOpen() const;
+    bool IsScreenOpen() const { return screen->ActiveSelf(); }
+    static bool IsDrawStoreOpen();
+
+    // Each logs when there is no draw store, and then does nothing.
+    static void DrawStoreOpen(Callback<> complete = {});
+    static void DrawStoreOpenAfterDraw();
+    static void DrawStoreClose(Callback<> complete = {});
+    static void DrawStoreCloseBeforeDraw();
+    static Ref<DrawStoreView> GetDrawStoreView();
 
     void OpenStoreButtonUI(bool isAnimation);
     void CloseStoreButtonUI();
@@ -51,4 +68,6 @@ public:
 
 private:
     void ShowSlots(ESlotGroup group, int shown);
+
+    float _fullHeight = 0;
 };
