@@ -15,6 +15,7 @@ constexpr float VIEW_SETTLE_SECONDS = 1;
 
 struct EntryList {
     std::deque<GalleryEntry> entries;
+    std::vector<std::string> inEveryLanguage;
 };
 
 GalleryEntry& Add(GalleryEntry entry) { return PerRun<EntryList>().entries.emplace_back(std::move(entry)); }
@@ -80,5 +81,11 @@ GalleryEntry& AddScene(std::string name, std::function<void(GalleryRun&)> arrang
 }
 
 const std::deque<GalleryEntry>& Entries() { return PerRun<EntryList>().entries; }
+
+void ShowInEveryLanguage(std::vector<std::string> names) {
+    std::ranges::move(names, std::back_inserter(PerRun<EntryList>().inEveryLanguage));
+}
+
+const std::vector<std::string>& InEveryLanguage() { return PerRun<EntryList>().inEveryLanguage; }
 
 }  // namespace Gallery

@@ -71,4 +71,9 @@ GalleryEntry& AddScene(std::string name, std::function<void(GalleryRun&)> arrang
 
 const std::deque<GalleryEntry>& Entries();
 
+// Views that carry much text. Besides their usual pictures, each is taken at 9:16 in every language that the game
+// offers, and each language has a contact sheet of them.
+void ShowInEveryLanguage(std::vector<std::string> names);
+const std::vector<std::string>& InEveryLanguage();
+
 }  // namespace Gallery

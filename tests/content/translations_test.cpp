@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/gallery.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
 #include "statics/locale.h"
@@ -17,16 +19,21 @@ constexpr SystemLanguage OFFERED[] = {
     Spanish, Portuguese, Italian,  Turkish,           Indonesian,         Russian, Thai,
     Arabic};
 
-// The gallery's views at the phone's shape, its narrowest common one. The developer's tools speak English only.
+// 9:16, where each view is set up, then 3:4 and 9:21, to which the window is resized.
+constexpr glm::ivec2 PHONE{540, 960};
+constexpr glm::ivec2 OTHER_SHAPES[] = {{720, 960}, {411, 960}};
+constexpr float RESIZE_SETTLE_SECONDS = 0.2f;
+
+// The gallery's views of the phone's shape. The developer's tools speak English only.
 bool IsPlayersView(const GalleryEntry& entry) {
-    return !entry.model && entry.shots.front().size == glm::ivec2(540, 960) && !entry.name.starts_with("devtools/");
+    return !entry.model && entry.shots.front().size == PHONE && !entry.name.starts_with("devtools/");
 }
 
 // Faults of the views themselves, in English as in every language, that wait for their views' own mend: the staff
-// screen's band of totals is too narrow for its four figures at the phone's width, and the streamer's order and the
-// world map's tutorial steps cannot be reached under the test's driver.
+// screen's band of totals is too narrow for its four figures at the phone's width.
 constexpr std::string_view KNOWN_VIEW_FAULTS[] = {"StaffScreen/Body/Totals/"};
-constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served", "progression/world_map_tutorial_"};
+// Under the test's driver the second phone order's streamer never gets to place it.
+constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served"};
 
 std::vector<std::string> WithoutKnownFaults(std::vector<std::string> faults) {
     std::erase_if(faults, [](const std::string& fault) {
@@ -44,9 +51,7 @@ protected:
         game->LaunchWithoutScene();
         std::vector<std::string> names;
         for (const GalleryEntry& entry : Gallery::Entries())
-            if (IsPlayersView(entry) && std::ranges::none_of(UNPLAYABLE_HERE, [&](std::string_view name) {
-                    return entry.name.starts_with(name);
-                }))
+            if (IsPlayersView(entry) && std::ranges::find(UNPLAYABLE_HERE, entry.name) == std::end(UNPLAYABLE_HERE))
                 names.push_back(entry.name);
         return names;
     }
@@ -54,7 +59,7 @@ protected:
     // Each view starts from a first start of its own, as in the gallery.
     void Show(const std::string& name) {
         game.emplace();
-        game->screenSize = {540, 960};
+        game->screenSize = PHONE;
         game->desktop.deviceFacts->language = GetParam();
         const auto entryNamed = [&] { return *std::ranges::find(Gallery::Entries(), name, &GalleryEntry::name); };
         game->LaunchWithoutScene();
@@ -100,6 +105,12 @@ TEST_P(Translations, EveryViewFitsItsTextsWithTheirGlyphs) {
         EXPECT_THAT(WithoutKnownFaults(game->TextFaults()), testing::IsEmpty());
         EXPECT_THAT(RawKeys(), testing::IsEmpty());
         EXPECT_EQ(game->log.Count("Not Found : "), 0);
+        for (const glm::ivec2& shape : OTHER_SHAPES) {
+            SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+            Screen::SetSystemSize(shape.x, shape.y);
+            game->RunFor(RESIZE_SETTLE_SECONDS);
+            EXPECT_THAT(WithoutKnownFaults(game->TextFaults()), testing::IsEmpty());
+        }
     }
 }
 

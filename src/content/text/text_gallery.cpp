@@ -1,7 +1,9 @@
 #include "content/text/text_gallery.h"
 
+#include "app/social/customer_service.h"
 #include "content/gallery.h"
 #include "content/kit/palette.h"
+#include "content/kit/ui.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -144,6 +146,59 @@ void ShowPictureNumbers(GalleryRun& run) {
     fixed->PrintWithFixedImageComponent(305);
 }
 
+// A support mail as the player's mail program shows it, from its subject to the end of the texts that the game writes.
+void ShowMail(ECustomerServiceMessageType type) {
+    using namespace ui;
+    namespace DB = CustomerServiceMessageDB;
+    constexpr float MAIL_WIDTH = 660;
+    const auto screen = ScreenCanvas(Ref<Transform>(), "Mail");
+    const auto page = Column(Plate(screen, palette::WHITE, 0).Stretch(), 14).Stretch({30, 40}).Pivot(Align::Top);
+    Paragraph(page, DB::GetTitle(type), HEADING.To(Align::Left)).Width(MAIL_WIDTH);
+    Divider(page);
+    std::string body = DB::GetBody(type);
+    if (type == ECustomerServiceMessageType::Refund) body += "\n\n" + DB::GetReceiptCheckGuide();
+    Paragraph(page, body, NOTE.In(palette::INK).To(Align::TopLeft)).Width(MAIL_WIDTH);
+    Spacer(page);
+}
+
+// The views with the most text, which a contact sheet for each language shows side by side.
+const std::vector<std::string> WORDY_VIEWS = {
+    "hud/settings",
+    "hud/offline",
+    "hud/new_ability",
+    "hud/notice",
+    "hud/tickets",
+    "hud/tokens",
+    "hud/currency_reform",
+    "hud/consent",
+    "hud/public_web_data",
+    "hud/jewel_guide",
+    "hud/skin_unlock",
+    "hud/speed_ad",
+    "boosts/ride_trial",
+    "shop/vip",
+    "shop/rolling_offer_start",
+    "shop/offer_PREMIUM",
+    "shop/offer_STARTERPACK_TIMEDEAL",
+    "staff/information",
+    "staff/card_legend",
+    "staff/draw_store",
+    "events/sales_ready",
+    "events/sales_started",
+    "events/real_event_info",
+    "events/delivery_intro",
+    "progression/track_popup",
+    "progression/event_popup",
+    "social/follow",
+    "social/invite",
+    "social/refund_help",
+    "notices/update",
+    "notices/tracking",
+    "text/mail_general",
+    "text/mail_refund",
+    "text/mail_account",
+};
+
 }  // namespace
 
 void RegisterTextGallery() {
@@ -152,4 +207,8 @@ void RegisterTextGallery() {
     Gallery::AddScene("text/styles", ShowStyles).After(SETTLE_SECONDS);
     Gallery::AddScene("text/in_world", ShowInWorld).After(SETTLE_SECONDS);
     Gallery::AddScene("text/picture_numbers", ShowPictureNumbers).After(SETTLE_SECONDS);
+    using enum ECustomerServiceMessageType;
+    for (const auto& [name, type] : {std::pair{"general", General}, {"refund", Refund}, {"account", Account}})
+        Gallery::AddView(Format("text/mail_{0}", name), [type](GalleryRun&) { ShowMail(type); });
+    Gallery::ShowInEveryLanguage(WORDY_VIEWS);
 }

@@ -12,6 +12,7 @@
 #include "features/shop/entitlements.h"
 #include "features/shop/purchase_layer.h"
 #include "game/game_manager.h"
+#include "game/map/world_map_entry.h"
 #include "game/map/world_map_manager.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
@@ -71,6 +72,8 @@ void Press(std::string_view pathEnd) {
 
 void OpenTrack(GalleryRun& run) {
     TutorialManager::SetCompleteTutorial(ETutorialType::BattlePath, true);
+    // As when the first restaurant's star level has just opened the second.
+    Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
     run.RunUntil([] { return Game().Purchases().isEndRestore; });
     BattlePathManager::Set(0, {});
     BattlePathManager::Open();
@@ -134,6 +137,8 @@ void ShowEventPopup(GalleryRun& run, bool isInside) {
 
 void ShowWorldMapTutorial(GalleryRun& run, int step) {
     TutorialManager::SetCompleteTutorial(ETutorialType::BattlePath, true);
+    // As when the first restaurant's star level has just opened the second.
+    Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
     run.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::WorldMap); });
     if (step == 0) return;
     WorldMap().worldMapButton->button->onClick.Raise();

@@ -32,16 +32,35 @@ bool IsOffered(SystemLanguage language) {
                                [&](const auto& offered) { return offered.language == language; });
 }
 
+size_t IndexOf(std::string_view name) {
+    const auto& entries = Gallery::Entries();
+    const auto found = std::ranges::find(entries, name, &GalleryEntry::name);
+    if (found == entries.end()) throw std::runtime_error(fmt::format("there is no view named '{}'", name));
+    return found - entries.begin();
+}
+
+// languages/Thai/hud-settings: each language's pictures of the wordy views make a sheet of their own.
+void AddLanguageSheets(std::vector<Job>& jobs) {
+    for (const std::string& name : Gallery::InEveryLanguage()) {
+        const size_t index = IndexOf(name);
+        std::string file = name;
+        std::ranges::replace(file, '/', '-');
+        for (const auto& offered : FontManagerSettings::Instance()->supportedLanguageInfos)
+            jobs.push_back({index,
+                            {Gallery::Entries()[index].shots.front().size, offered.language},
+                            fmt::format("languages/{}/{}", EnumName(offered.language), file)});
+    }
+}
+
 std::vector<Job> JobsMatching(std::string_view filter) {
     std::vector<Job> jobs;
     for (size_t index = 0; index < Gallery::Entries().size(); index++) {
         const GalleryEntry& entry = Gallery::Entries()[index];
-        for (const GalleryEntry::Shot& shot : entry.shots) {
-            const std::string name = NameOf(entry, shot);
-            if (IsOffered(shot.language) && (name + ".png").find(filter) != std::string::npos)
-                jobs.push_back({index, shot, name});
-        }
+        for (const GalleryEntry::Shot& shot : entry.shots)
+            if (IsOffered(shot.language)) jobs.push_back({index, shot, NameOf(entry, shot)});
     }
+    AddLanguageSheets(jobs);
+    std::erase_if(jobs, [&](const Job& job) { return (job.name + ".png").find(filter) == std::string::npos; });
     return jobs;
 }
 
