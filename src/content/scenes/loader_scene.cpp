@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/loading/loader.h"
+#include "app/notices/notice_texts.h"
 #include "content/kit/pictures.h"
 #include "content/kit/shapes.h"
 #include "content/kit/ui.h"
@@ -8,8 +9,10 @@
 #include "content/scenes/scenes.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
+#include "engine/text/text_picture.h"
 #include "engine/ui/canvas_group.h"
 #include "platform/app_info.h"
+#include "ui/kit/locale/font_data.h"
 
 using namespace ui;
 
@@ -54,12 +57,43 @@ Model Meal(const Model& main, const Model& side, const Model& drink, Color plate
             main.Scaled(1.25f).At(0, 0.08f, 0.2f), side.At(0.36f, 0.08f, -0.26f), drink.At(-0.33f, 0.08f, -0.28f)};
 }
 
-std::vector<SpritePtr> MealPictures() {
-    using namespace food;
-    const auto picture = [](Model (*recipe)()) { return Photo(recipe, 22, 0); };
-    return {picture([] { return Meal(Burger(), Fries(palette::RED), Soda(palette::BLUE), palette::TEAL); }),
-            picture([] { return Meal(Donut(palette::PINK), SoftIce(), Milkshake(palette::MINT), palette::BLUE); }),
-            picture([] { return Meal(Pancakes(), Cupcake(), CoffeeToGo(), palette::RED); })};
+using MealRecipe = Model (*)();
+
+// In the order of the messages in assets/notices/loading.json.
+constexpr MealRecipe MEALS[] = {
+    [] { return Meal(food::Burger(), food::Fries(palette::RED), food::Soda(palette::BLUE), palette::TEAL); },
+    [] { return Meal(food::Donut(palette::PINK), food::SoftIce(), food::Milkshake(palette::MINT), palette::BLUE); },
+    [] { return Meal(food::Pancakes(), food::Cupcake(), food::CoffeeToGo(), palette::RED); },
+};
+
+constexpr Vec2 MESSAGE_PICTURE_SIZE{640, 512};
+// The meal fills the picture but for a band at its foot, which holds the words.
+constexpr float WORDS_SHARE = 0.24f;
+constexpr TextPicture WORDS{.fontSize = 58, .color = palette::WHITE, .outline = {palette::INK, 0.16f}};
+
+// A meal over what the kitchen is doing while the game opens, in the words of one language.
+SpritePtr MessagePicture(MealRecipe meal, std::string words, SystemLanguage language) {
+    const SpritePtr photo = Photo(meal, 22, 0);
+    return Sprite::FromPainter({MESSAGE_PICTURE_SIZE}, [=](int width, int height) {
+        const int band = RoundToInt(height * WORDS_SHARE), side = std::min(width, height - band);
+        Bitmap picture(width, height);
+        picture.Paste(photo->Paint(side, side), (width - side) / 2, band);
+        const FontAsset& font = *FontManagerSettings::Instance()->LoadFontData(language)->fontAsset;
+        const Bitmap text = PaintText(
+            words, font, {WORDS.fontSize * height / MESSAGE_PICTURE_SIZE.y, WORDS.color, WORDS.outline}, width, band);
+        for (int y = 0; y < text.Height(); ++y)
+            for (int x = 0; x < text.Width(); ++x)
+                if (text.At(x, y).a > 0) picture.At(x, y) = text.At(x, y);
+        return picture;
+    });
+}
+
+std::vector<SpritePtr> MessagePictures(SystemLanguage language) {
+    const std::vector<std::string> messages = NoticeTexts("loading", language, std::size(MEALS));
+    std::vector<SpritePtr> pictures;
+    for (size_t index = 0; index < messages.size(); ++index)
+        pictures.push_back(MessagePicture(MEALS[index], messages[index], language));
+    return pictures;
 }
 
 void Awning(Parent page) {
@@ -98,8 +132,9 @@ Ref<GameObject> TitlePage(Parent screen, Loader& loader) {
     meal.rect->SetAnchors({0.1f, 0.22f}, {0.9f, 0.62f});
     PopIn(meal);
     loader.loadingMessage = meal;
-    // The pictures have no words, so one set serves every language.
-    loader.loadingMessageSprites = loader.loadingMessageSprites_kr = loader.loadingMessageSprites_jp = MealPictures();
+    loader.loadingMessageSprites = MessagePictures(SystemLanguage::English);
+    loader.loadingMessageSprites_kr = MessagePictures(SystemLanguage::Korean);
+    loader.loadingMessageSprites_jp = MessagePictures(SystemLanguage::Japanese);
     LoadingGauge(page, loader);
     return page;
 }

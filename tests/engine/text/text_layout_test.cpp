@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/distance_field.h"
+#include "engine/text/text_picture.h"
 #include "support/engine/engine_test.h"
 
 namespace {
@@ -148,3 +149,36 @@ TEST(DistanceFieldTest, IsHalfOnTheContourAndGrowsInwards) {
 }
 
 }  // namespace
+
+class TextPictureTest : public TextLayoutTest {
+protected:
+    // The painted pixels' columns, from the first to the last.
+    static std::pair<int, int> InkedColumns(const Bitmap& picture) {
+        int first = picture.Width(), last = -1;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (picture.At(x, y).a > 128) first = std::min(first, x), last = std::max(last, x);
+        return {first, last};
+    }
+};
+
+TEST_F(TextPictureTest, PaintsOutlinedLettersCentredAndShrinksThemToFit) {
+    const TextPicture look{.fontSize = 40, .color = Color::WHITE, .outline = {Color::BLACK, 0.15f}};
+    const Bitmap word = PaintText("Hello", font, look, 400, 80);
+    const auto [first, last] = InkedColumns(word);
+    EXPECT_NEAR((first + last) / 2.0, 200, 4);
+    // A letter's middle is its fill, its edge the outline.
+    bool white = false, black = false;
+    for (const Color32 pixel : word.Pixels()) {
+        white |= pixel == Color32(255, 255, 255, 255);
+        black |= pixel == Color32(0, 0, 0, 255);
+    }
+    EXPECT_TRUE(white && black);
+
+    const Bitmap tight = PaintText("Hello there, and welcome", font, look, 200, 50);
+    const auto [left, right] = InkedColumns(tight);
+    EXPECT_GE(left, 0);
+    EXPECT_LT(right, 200);
+    EXPECT_GT(right - left, 100);
+    EXPECT_EQ(InkedColumns(PaintText("", font, look, 100, 40)).second, -1);
+}
