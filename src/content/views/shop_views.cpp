@@ -6,6 +6,8 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
+#include "features/shop/super_management_product_view.h"
+#include "features/shop/time_reward/time_reward_product_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_view.h"
 #include "ui/hud/areas/store_view.h"
@@ -81,12 +83,25 @@ Ref<GameObject> BuildVipPopup(Ref<Transform> parent) {
     return canvas.Hidden();
 }
 
+constexpr float ENTRANCE_SECONDS = 0.8f;
+// The pager's pages: the VIP plans, premium pro, the ads-free pack, the starter, growth and booster packs.
+constexpr int STORE_PAGES = 6;
+
+// The shop screen, scrolled to that section.
+StoreView& OpenStoreAt(GalleryRun& run, const char* section) {
+    StoreView& store = Hud().Store();
+    store.IAPStoreOpen();
+    run.RunFor(ENTRANCE_SECONDS);
+    store.scroll->Reveal(*RectOf(*store.scroll->content->Find(section)));
+    run.RunFor(ENTRANCE_SECONDS);
+    return store;
+}
+
 }  // namespace
 
 void RegisterShopViews() {
     Resources::AddTemplate(VIPPackSubscriptionView::PATH, BuildVipPopup);
 
-    constexpr float ENTRANCE_SECONDS = 0.8f;
     const std::vector<SystemLanguage> korean{SystemLanguage::Korean};
     Gallery::AddView("shop/vip",
                      [](GalleryRun& run) {
@@ -113,16 +128,34 @@ void RegisterShopViews() {
         .InGame()
         .AlsoIn(korean);
     for (const char* section : {"FreeGifts", "SuperManagement", "Gems", "Extras"})
-        Gallery::AddView(Format("shop/store_{0}", section),
-                         [section](GalleryRun& run) {
-                             StoreView& store = Hud().Store();
-                             store.IAPStoreOpen();
-                             run.RunFor(ENTRANCE_SECONDS);
-                             store.scroll->Reveal(*RectOf(*store.scroll->content->Find(section)));
-                             run.RunFor(ENTRANCE_SECONDS);
+        Gallery::AddView(Format("shop/store_{0}", section), [section](GalleryRun& run) { OpenStoreAt(run, section); })
+            .InGame(saves::AllBuilt())
+            .AlsoIn(korean);
+    // The pager's every page, slid to one after another as the arrow does.
+    for (int page = 1; page < STORE_PAGES; ++page)
+        Gallery::AddView(Format("shop/store_page{0}", page),
+                         [page](GalleryRun& run) {
+                             StoreView& store = OpenStoreAt(run, "SuperManagement");
+                             const auto pager = store.scroll->content->Find("SuperManagement")
+                                                    ->GetComponentInChildren<SuperManagementProductView>();
+                             for (int i = 0; i < page; ++i) {
+                                 pager->OnButtonEvent(pager->BTN_MoveRight);
+                                 run.RunFor(SuperManagementProductView::MOVE_SECONDS + 0.1f);
+                             }
                          })
             .InGame(saves::AllBuilt())
             .AlsoIn(korean);
+    // The first gift taken: the next one counts down, and can be had at once for an ad.
+    Gallery::AddView("shop/store_FreeGifts_waiting",
+                     [](GalleryRun& run) {
+                         StoreView& store = OpenStoreAt(run, "FreeGifts");
+                         const auto gifts =
+                             store.scroll->content->Find("FreeGifts")->GetComponentInChildren<TimeRewardProductView>();
+                         gifts->OnClickTryGet();
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame(saves::AllBuilt())
+        .AlsoIn(korean);
     for (const EPopupView kind : OFFER_POPUPS)
         Gallery::AddView(Format("shop/offer_{0}", EnumName(kind)),
                          [kind](GalleryRun& run) {

@@ -57,8 +57,7 @@ int PriceCents(EProductName product) {
         case Off40_AdSkipTicket_60:
         case off15adsfreepack:
         case s7adsfreepackoff15:
-        case starterpack:
-        case starterpack2:
+        // The time deal is the starter pack at half its price.
         case StartPack_Timedeal:
         case s7starterpacktd: return 599;
         case AdsFreePack:
@@ -73,6 +72,8 @@ int PriceCents(EProductName product) {
         case s7gem150:
         case s7gem330off50:
         case s9charpackj: return 999;
+        case starterpack:
+        case starterpack2:
         case off20premiumpro:
         case s7premiumprooff20:
         case Off30_AdSkipTicket_100:

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float RIBBON_TURN = -12;
 
+// Money reads green and jewels pink, as on the HUD's counters.
+Color AmountColor(std::string_view icon) { return icon == "MoneyUI" ? Shade(GREEN, 0.3f) : Shade(PINK, 0.2f); }
+
 }  // namespace
 
 Widget<RectTransform> Stage(Parent parent, Vec2 size, Color light, const std::vector<Piece>& art) {
@@ -31,7 +34,7 @@ void Lines(Parent body, const std::vector<Line>& lines) {
         const auto row = CardRow(list).Height(72);
         Icon(row, line.icon, 52);
         if (!line.amount.empty())
-            Label(row, std::string(line.amount), NUMBER.Sized(38).In(Shade(PINK, 0.2f)).To(Align::Left)).Grow();
+            Label(row, std::string(line.amount), NUMBER.Sized(38).In(AmountColor(line.icon)).To(Align::Left)).Grow();
         else
             Label(row, Key(line.key), HEADING.Sized(28).To(Align::Left)).Grow();
     }

@@ -36,9 +36,9 @@ Ref<TimeRewardProductItemView> GiftCell(TimeRewardProductView& block, Parent row
     view->IMG_BgSpecial = special;
     const bool isJewel = index == GIFT_STEPS - 1;
     view->IMG_icon =
-        Icon(cell, isJewel ? "RewardJewel1" : Format("StackMoney_0_{0}", std::min(index, 2)), 96).At(0, 36);
+        Icon(cell, isJewel ? "RewardJewel1" : Format("StackMoney_0_{0}", std::min(index, 2)), 88).At(0, 46);
     view->TMP_Amount = Label(cell, "", NUMBER.Sized(30).In(isJewel ? Shade(PINK, 0.2f) : Shade(GREEN, 0.3f)))
-                           .Pin(Align::Bottom, 0, 62);
+                           .Pin(Align::Bottom, 0, 58);
     const auto get =
         TextButton(cell, Key("SHOP_TR_GET"), "Btn_Yellow").Named("Get").Size(116, 56).Pin(Align::Bottom, 0, 4);
     view->BTN_TryGet = view->Bind(Ref<Button>(get));

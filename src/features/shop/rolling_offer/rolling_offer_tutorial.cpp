@@ -1,5 +1,6 @@
 #include "features/shop/rolling_offer/rolling_offer_tutorial.h"
 
+#include "engine/ui/controls/button.h"
 #include "features/shop/rolling_offer/rolling_offer_form.h"
 #include "features/shop/rolling_offer/rolling_offer_view.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
@@ -23,10 +24,13 @@ void RollingOfferTutorialView::PointAtGift() {
     Return(_button);
     // The gift that is claimable now, which the screen has just laid out.
     const Ref<RollingOfferView> screen = Hud().Popups().ViewOf<RollingOfferView>(EPopupView::ROLLING_OFFER);
-    if (screen && screen->CurOffer && !_gift)
-        _gift = {screen->CurOffer->transform, screen->CurOffer->transform->Parent()};
+    const Ref<RollingOfferForm> gift = screen ? screen->CurOffer : Ref<RollingOfferForm>();
+    if (!gift) return;
+    if (!_gift) _gift = {gift->transform, gift->transform->Parent()};
     Lift(_gift);
-    PointAt(_gift.element, GIFT_SHIFT);
+    // At the button that claims it, which is what the finger has to press.
+    const Ref<Button> claim = gift->IsPaid() ? gift->_btnInAppPurchase : gift->_btnFreePurchase;
+    PointAt(claim ? claim->transform : _gift.element, {});
 }
 
 void RollingOfferTutorialView::Done() {

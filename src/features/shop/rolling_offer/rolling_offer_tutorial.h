@@ -2,8 +2,8 @@
 
 #include "ui/hud/popups/tutorial_view.h"
 
-// Points at the rolling offer's button when it first shows, then at the trail's first gift, and ends once that gift
-// is claimed or bought.
+// Points at the rolling offer's button when it first shows, then, with the trail's first gift lifted above the dim, at
+// the button that claims it, and ends once that gift is claimed or bought.
 class RollingOfferTutorialView : public TutorialView {
 public:
     static constexpr const char* PREFAB_PATH = "UI/Tutorial/RollingOfferTutorialView";
@@ -13,7 +13,7 @@ public:
     void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
 
 private:
-    static constexpr Vec2 BUTTON_SHIFT{40, 0}, GIFT_SHIFT{0, -40};
+    static constexpr Vec2 BUTTON_SHIFT{40, 0};
 
     void PointAtButton();
     void PointAtGift();
