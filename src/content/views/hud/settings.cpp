@@ -18,11 +18,15 @@ Widget<RowLayout> SettingRow(Parent parent, std::string_view icon, std::string_v
 }
 
 Ref<GameObject> SwitchState(Parent track, std::string_view key, Color color, Align knobSide) {
+    constexpr float KNOB_SIZE = 68, FREE_SIDE_INSET = 14;
+    // A long word, as the Arabic one, stops short of the knob.
+    constexpr float KNOB_SIDE_INSET = KNOB_SIZE + 6;
     const bool isOn = knobSide == Align::Right;
     const auto state = Plate(track, INK, 31).Stretch();
     Plate(state, color, 27).Stretch(4);
-    Label(state, Key(key), CAPTION).Stretch({isOn ? 14.f : 64.f, 6, isOn ? 64.f : 14.f, 8});
-    Icon(state, "Knob", 68).Pin(knobSide, isOn ? 2 : -2);
+    const float left = isOn ? FREE_SIDE_INSET : KNOB_SIDE_INSET, right = isOn ? KNOB_SIDE_INSET : FREE_SIDE_INSET;
+    Label(state, Key(key), CAPTION).Stretch({left, 6, right, 8});
+    Icon(state, "Knob", KNOB_SIZE).Pin(knobSide, isOn ? 2 : -2);
     return state;
 }
 
