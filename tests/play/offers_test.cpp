@@ -12,8 +12,8 @@
 #include "features/shop/vip_pack_subscription_popup_view.h"
 #include "game/session/wallet_set.h"
 #include "services/analytics/analytics_helper.h"
-#include "support/play.h"
 #include "support/saves.h"
+#include "support/shop_play.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
@@ -27,22 +27,8 @@ using K = EPopupView;
 constexpr double HOUR = 3600, DAY = 24 * HOUR;
 constexpr int VIP_SKIN = 15;
 
-class Offers : public Play {
+class Offers : public ShopPlay {
 protected:
-    void Begin() {
-        game.Launch(saves::AllBuilt());
-        AwaitRestore();
-    }
-
-    void AwaitRestore() {
-        game.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
-    }
-
-    void Restart(double secondsAway) {
-        game.Relaunch(secondsAway);
-        AwaitRestore();
-    }
-
     // The camera may first visit the next goal, which a popup waits for.
     void AwaitPopup(EPopupView kind) {
         game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, 20);
@@ -60,12 +46,6 @@ protected:
         for (std::string line; std::getline(file, line);)
             if (const Json report = *ParseJson(line); report["name"] == name) reports.push_back(report["params"]);
         return reports;
-    }
-
-    void BuyThroughTheSheet(const char* button) {
-        game.Tap(button);
-        game.Tap("StoreSheet/Buy");
-        game.RunUntil([] { return !InAppPurchases().IsPurchasing(); }, 2);
     }
 };
 
@@ -203,10 +183,7 @@ TEST_F(Offers, TheVipPopupClosesWithoutGrantingAndClosesItselfForAnOwner) {
     EXPECT_FALSE(game.FindByPath("VIPPackSubscriptionView"));
     EXPECT_EQ(Game().Wallets().Jewel(), jewels);
 
-    std::optional<bool> bought;
-    InAppPurchases().Purchase(s7allinonemonth, {Game(), [&](bool isBought) { bought = isBought; }});
-    game.Tap("StoreSheet/Buy");
-    game.RunUntil([&] { return bought.has_value(); }, 1);
+    ASSERT_TRUE(Buy(EProductName::s7allinonemonth));
     VIPPackSubscriptionPopupView::Open();
     game.RunFor(0.5f);
     EXPECT_FALSE(game.FindByPath("VIPPackSubscriptionView"));

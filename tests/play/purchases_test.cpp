@@ -13,8 +13,8 @@
 #include "platform/platform.h"
 #include "save/files/file_io_util.h"
 #include "statics/shop/skin.h"
-#include "support/play.h"
 #include "support/saves.h"
+#include "support/shop_play.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
@@ -24,33 +24,8 @@ namespace {
 
 using enum EProductName;
 
-class PurchasesPlay : public Play {
+class PurchasesPlay : public ShopPlay {
 protected:
-    void Begin() {
-        game.Launch(saves::AllBuilt());
-        AwaitRestore();
-    }
-
-    void AwaitRestore() {
-        game.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
-    }
-
-    void Restart(double secondsAway = 0) {
-        game.Relaunch(secondsAway);
-        AwaitRestore();
-    }
-
-    // Without a button, no sheet is expected.
-    bool Buy(EProductName product, const char* button = "StoreSheet/Buy") {
-        std::optional<bool> answer;
-        InAppPurchases().Purchase(product, {Game(), [&](bool isBought) { answer = isBought; }});
-        EXPECT_TRUE(InAppPurchases().IsPurchasing());
-        if (button) game.Tap(button);
-        game.RunUntil([&] { return answer.has_value(); }, 1);
-        EXPECT_FALSE(InAppPurchases().IsPurchasing());
-        return *answer;
-    }
-
     void SwitchTo(int stageId) {
         ASSERT_TRUE(Game().Switcher().StageChange(stageId));
         game.RunUntil([] { return !Game().isLoading; });

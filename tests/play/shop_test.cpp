@@ -4,8 +4,8 @@
 #include "features/shop/purchase_layer.h"
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "game/session/wallet_set.h"
-#include "support/play.h"
 #include "support/saves.h"
+#include "support/shop_play.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
@@ -14,11 +14,11 @@ namespace {
 
 constexpr double MINUTE = 60, HOUR = 60 * MINUTE, DAY = 24 * HOUR;
 
-class Shop : public Play {
+class Shop : public ShopPlay {
 protected:
     void Begin(int jewels = 0) {
-        game.Launch(saves::AllBuilt().WithJewels(jewels));
-        game.RunUntil([] { return Game().Purchases().isEndRestore && Hud().Store().storeButton->IsShown(); }, 10);
+        ShopPlay::Begin(saves::AllBuilt().WithJewels(jewels));
+        game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
     }
 
     // A long game offers its VIP plans as it starts.
@@ -29,6 +29,14 @@ protected:
         game.Tap("Shop");
         game.RunUntil([] { return Hud().Store().IsOpen(); }, 2);
         game.RunFor(0.3f);
+    }
+
+    // After that long away, past the welcome back.
+    void ComeBackToTheShop(double secondsAway) {
+        game.Relaunch(secondsAway);
+        game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
+        if (game.Eventually([&] { return Shows("OfflineReward/Get"); }, 3)) game.Tap("OfflineReward/Get");
+        OpenShop();
     }
 
     bool Shows(std::string_view path) { return static_cast<bool>(game.FindByPath(path)); }
@@ -54,18 +62,12 @@ TEST_F(Shop, TheFreeGiftsComeOneAfterAnotherAndAWaitCanBeSkippedForJewels) {
     EXPECT_EQ(Game().Wallets().Jewel(), 10 - WalletSet::AD_JEWEL_USE_VALUE);
 
     // Waited out while the game is closed: the third is free at once.
-    game.Relaunch(HOUR);
-    game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
-    if (game.Eventually([&] { return Shows("OfflineReward/Get"); }, 3)) game.Tap("OfflineReward/Get");
-    OpenShop();
+    ComeBackToTheShop(HOUR);
     EXPECT_TRUE(Shows("FreeGifts/Gift2/Get"));
     EXPECT_TRUE(Shows("FreeGifts/Gift1/Got")) << "claimed earlier the same day";
 
     // A new day starts the chain again.
-    game.Relaunch(DAY);
-    game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
-    if (game.Eventually([&] { return Shows("OfflineReward/Get"); }, 3)) game.Tap("OfflineReward/Get");
-    OpenShop();
+    ComeBackToTheShop(DAY);
     EXPECT_TRUE(Shows("FreeGifts/Gift0/Get"));
 }
 
@@ -73,17 +75,13 @@ TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     Begin();
     OpenShop();
     const int jewels = Game().Wallets().Jewel();
-    game.Tap("Gems/Grid/Gem25/Buy");
-    game.Tap("StoreSheet/Buy");
-    game.RunUntil([] { return !InAppPurchases().IsPurchasing(); }, 2);
+    BuyThroughTheSheet("Gems/Grid/Gem25/Buy");
     game.RunFor(0.5f);
     EXPECT_EQ(Game().Wallets().Jewel(), jewels + 25);
     EXPECT_TRUE(Shows("Gems/Grid/Gem25/Buy")) << "gems can be bought again";
 
     const float listHeight = Hud().Store().viewport->SizeDelta().y;
-    game.Tap("Extras/NoAds/Buy");
-    game.Tap("StoreSheet/Buy");
-    game.RunUntil([] { return !InAppPurchases().IsPurchasing(); }, 2);
+    BuyThroughTheSheet("Extras/NoAds/Buy");
     game.RunFor(0.5f);
     EXPECT_TRUE(Shows("Extras/NoAds/Purchased"));
     EXPECT_FALSE(Shows("Extras/NoAds/Buy"));
