@@ -5,8 +5,13 @@
 #include "devtools/log_console/log_view.h"
 #include "devtools/log_console/runtime_debug_logger.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "support/play.h"
 
@@ -63,15 +68,6 @@ TEST(LogModel, FiltersSearchesAndCollapsesRepeats) {
     }
 }
 
-TEST(LogConsoleLayout, TakesThreeQuartersOfTheCanvasAndSplitsItsBody) {
-    const auto sizes = LogConsoleLayout::Measure(1920);
-    EXPECT_FLOAT_EQ(sizes.console, 1440);
-    EXPECT_FLOAT_EQ(sizes.body, 1194);
-    EXPECT_FLOAT_EQ(sizes.detail, 348.6f);
-    EXPECT_FLOAT_EQ(sizes.list, 813.4f);
-    EXPECT_FLOAT_EQ(LogConsoleLayout::Measure(1920, false).list, 1194) << "without its detail the list has the body";
-}
-
 TEST(LogTextLimiter, CutsOnlyWhatALabelCannotHold) {
     EXPECT_EQ(LogTextLimiter::Clamp("short"), "short");
     EXPECT_EQ(LogTextLimiter::Clamp(std::string(20000, 'a')).size(), LogTextLimiter::MaxCharacterCount);
@@ -125,6 +121,124 @@ TEST_F(LogConsolePlay, ShowsRepeatedErrorsAsOneRowAndCopiesAHeldMessage) {
     game.Step();
     EXPECT_EQ(view->SelectedEntryId(), -1) << "a new search drops the selection";
     EXPECT_FALSE(shown());
+}
+
+class LogConsoleShape : public Play {
+protected:
+    void SetUp() override {
+        game.developer = true;
+        game.Launch();
+        RuntimeDebugLogger::StartConsole();
+        game.Step();
+        view = RuntimeDebugLogger::Current()->_view;
+        layout = view->layout;
+        appearance = view->consolePanel->GetComponent<LogConsoleAppearance>();
+    }
+
+    float Height(const Ref<RectTransform>& rect) const { return rect->Size().y; }
+    float ListHeight() const { return Height(layout->logScrollView); }
+    float DetailHeight() const { return Height(layout->detailPanel); }
+    // Canvas units in screen pixels.
+    float Scale() const { return RectOf(view)->EnclosingCanvas()->ScaleFactor(); }
+
+    void DragFrom(const Ref<RectTransform>& handle, float canvasUnits) {
+        const Vec2 from = handle->ScreenCenter();
+        game.Drag(from, from + Vec2(0, canvasUnits * Scale()), 0.3f);
+        game.Step();
+    }
+
+    Ref<LogView> view;
+    Ref<LogConsoleLayout> layout;
+    Ref<LogConsoleAppearance> appearance;
+};
+
+TEST_F(LogConsoleShape, OpensAtThreeQuartersAndKeepsWhatTheGripAndTheSplitterLeave) {
+    ASSERT_FALSE(view->IsConsoleVisible());
+    game.Tap(view->floatingButton);
+    ASSERT_TRUE(view->IsConsoleVisible());
+    const float canvas = RectOf(view)->Size().y;
+    ASSERT_FLOAT_EQ(canvas, 1920) << "the driver's window has the console's proportions";
+    EXPECT_FLOAT_EQ(Height(layout->consolePanel), 1440);
+    EXPECT_FLOAT_EQ(Height(layout->bodyArea), 1194);
+    EXPECT_NEAR(DetailHeight(), 348.6f, 0.01f);
+    EXPECT_NEAR(ListHeight(), 813.4f, 0.01f);
+
+    DragFrom(layout->topResizeHandle, 3000);
+    EXPECT_FLOAT_EQ(Height(layout->consolePanel), canvas - 48);
+    DragFrom(layout->topResizeHandle, -3000);
+    EXPECT_FLOAT_EQ(Height(layout->consolePanel), 320);
+    DragFrom(layout->topResizeHandle, 1000);
+    const float height = Height(layout->consolePanel);
+
+    DragFrom(layout->splitterHandle, 3000);
+    EXPECT_FLOAT_EQ(ListHeight(), 120);
+    DragFrom(layout->splitterHandle, -3000);
+    EXPECT_FLOAT_EQ(DetailHeight(), 80);
+    const float list = ListHeight();
+    game.Tap(view->detailCloseButton);
+    EXPECT_FLOAT_EQ(ListHeight(), Height(layout->bodyArea)) << "without its detail the list has the body";
+    layout->ShowDetailPanel();
+    EXPECT_FLOAT_EQ(ListHeight(), list);
+
+    game.Tap(view->closeButton);
+    game.Tap(view->floatingButton);
+    EXPECT_FLOAT_EQ(Height(layout->consolePanel), height) << "a reopened console keeps its shape";
+    EXPECT_FLOAT_EQ(ListHeight(), list);
+}
+
+TEST_F(LogConsoleShape, LetsTheGameBeSeenAndPlayedThroughIt) {
+    view->OpenConsolePanel();
+    game.Step();
+    appearance->opacitySlider->SetValue(37);
+    EXPECT_FLOAT_EQ(appearance->panelGroup->alpha, 0.37f);
+    EXPECT_EQ(appearance->opacityValue->Text(), "37%");
+
+    Log::Warning("[Test] One line");
+    game.Step(2);
+    const Vec2 emptyList =
+        RectOf(view->listScroll)->LocalToScreen({0, RectOf(view->listScroll)->LocalRect().Min().y + 20});
+    const Vec2 row = view->Rows().front()->button->gameObject->transform.As<RectTransform>()->ScreenCenter();
+    const auto console = [&](Vec2 point) {
+        for (Ref<Transform> node = EventSystem::TopHit(point).gameObject->transform; node; node = node->Parent())
+            if (node == view->transform) return true;
+        return false;
+    };
+    EXPECT_TRUE(console(emptyList));
+    EXPECT_TRUE(console(row));
+    game.Tap(appearance->passThroughToggle);
+    EXPECT_FALSE(console(emptyList)) << "the list's empty part lets touches through to the game";
+    EXPECT_FALSE(console(row)) << "and so do its rows";
+    game.Tap(view->clearButton);
+    game.Step();
+    EXPECT_EQ(RuntimeDebugLogger::Current()->Model().GetFilteredCount(), 0) << "the header still answers";
+}
+
+TEST_F(LogConsoleShape, AHeldFloatingButtonMovesAndStaysOnTheScreen) {
+    const Ref<RectTransform> button = RectOf(view->floatingButton);
+    const Ref<FloatingButtonMover> mover = button->gameObject->GetComponent<FloatingButtonMover>();
+    const Vec2 start = button->ScreenCenter();
+    game.FingerDown(start);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(mover->IsInMoveMode());
+    EXPECT_NEAR(button->LocalScale().x, FloatingButtonMover::MOVE_MODE_SCALE, 1e-4f);
+    game.FingerMove({2, 2});
+    game.FingerUp();
+    game.Step(2);
+    EXPECT_FALSE(mover->IsInMoveMode());
+    EXPECT_FALSE(view->IsConsoleVisible()) << "the release is no click";
+    const Vec2 corner = Vec2(button->WorldCorners()[0]);
+    // Kept inside by 8 units while it was enlarged, and a little more once it has shrunk back.
+    const float inside = 8 * Scale(), shrunk = inside + 96 * (FloatingButtonMover::MOVE_MODE_SCALE - 1) * Scale();
+    EXPECT_NEAR(corner.x, shrunk, 1) << "kept inside the screen's edges";
+    EXPECT_NEAR(corner.y, inside, 1) << "its pivot, the bottom, stays where it was";
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+
+    const Vec2 moved = button->ScreenCenter();
+    game.Drag(moved, moved + Vec2(200, 200), 0.2f);
+    game.Step(2);
+    EXPECT_EQ(button->ScreenCenter(), moved) << "a quick drag moves nothing";
+    game.Tap(view->floatingButton);
+    EXPECT_TRUE(view->IsConsoleVisible());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/log_console/log_console_layout.h"
 #include "engine/core/time.h"
 #include "engine/input/clipboard.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -29,6 +31,19 @@ void LogItemUI::Initialize(std::function<void(int32_t)> onClick) {
     button->onClick.Add(this, [this] {
         if (_onClick) _onClick(_entryId);
     });
+}
+
+void LogItemUI::RegisterBackgroundRaycast(const Ref<LogConsoleAppearance>& appearance) {
+    if (_appearance) _appearance->RemoveBackgroundRaycastListener(this);
+    _appearance = appearance;
+    if (!appearance) return;
+    const auto apply = [this](bool isPassThrough) { background->raycastTarget = !isPassThrough; };
+    appearance->AddBackgroundRaycastListener(this, apply);
+    apply(appearance->IsPassThrough());
+}
+
+void LogItemUI::OnDestroy() {
+    if (_appearance) _appearance->RemoveBackgroundRaycastListener(this);
 }
 
 bool LogItemUI::TryGetIndicatorColor(LogLevel type, Color& color) {
@@ -132,11 +147,47 @@ Routine LogDetailCopyGesture::Wait() {
     if (_isDown) OnCopyRequested.Raise();
 }
 
+void LogSearchInputFocus::Start() { border->color = NORMAL; }
+
+void LogSearchInputFocus::LateUpdate() {
+    if (const bool focused = input->IsFocused(); std::exchange(_wasFocused, focused) != focused)
+        border->color = focused ? FOCUSED : NORMAL;
+}
+
+void LogScrollArrowButton::Start() {
+    button->onClick.Add(this, [this] {
+        if (scroll)
+            scroll->SetVerticalNormalizedPosition(
+                std::clamp(scroll->VerticalNormalizedPosition() + stepDirection * stepAmount, 0.f, 1.f));
+    });
+}
+
+float LogScrollbar::SeenShare() const {
+    const float seen = scroll->viewport->Size().y, whole = scroll->content->Size().y;
+    return whole > seen && whole > 0 ? seen / whole : 1;
+}
+
+void LogScrollbar::LateUpdate() {
+    const float share = SeenShare(), position = share < 1 ? scroll->VerticalNormalizedPosition() : 1;
+    const float low = position * (1 - share);
+    handle->SetAnchors({0, low}, {1, low + share});
+    handle->SetOffsets({0, -HANDLE_EXTRA / 2}, {0, HANDLE_EXTRA / 2});
+}
+
+void LogScrollbar::OnDrag(PointerEvent& event) {
+    const float share = SeenShare(), travel = slidingArea->Size().y * (1 - share);
+    if (travel <= 0) return;
+    const float scale = RectOf(*this)->EnclosingCanvas()->ScaleFactor();
+    scroll->SetVerticalNormalizedPosition(
+        std::clamp(scroll->VerticalNormalizedPosition() + event.delta.y / scale / travel, 0.f, 1.f));
+}
+
 void LogView::Awake() {
     if (floatingButton) floatingButton->onClick.Add(this, [this] { ToggleConsolePanel(); });
     if (closeButton) closeButton->onClick.Add(this, [this] { CloseConsolePanel(); });
     if (copyGesture) copyGesture->OnCopyRequested.Add(this, [this] { HandleDetailCopyRequested(); });
-    if (detailCloseButton) detailCloseButton->onClick.Add(this, [this] { detailPanel->SetActive(false); });
+    if (detailCloseButton) detailCloseButton->onClick.Add(this, [this] { layout->SetDetailPanelVisible(false); });
+    layout->OnLayoutApplied = [this] { HandleLayoutApplied(); };
     listScroll->onValueChanged.Add(this, [this](Vec2) { UpdateVisibleItems(false); });
     const auto relay = [this](const Ref<Toggle>& toggle, std::function<void(bool)> LogView::* slot) {
         toggle->onValueChanged.Add(this, [this, slot](bool on) {
@@ -161,22 +212,25 @@ void LogView::Awake() {
         });
         searchClearButton->gameObject->SetActive(false);
     }
-    if (opacitySlider) opacitySlider->onValueChanged.Add(this, [this](float alpha) { SetOpacity(alpha); });
     if (toast) toast->Bind();
+    if (floatingButton && !floatingButton->gameObject->GetComponent<FloatingButtonMover>())
+        floatingButton->gameObject->AddComponent<FloatingButtonMover>();
     GrowPool(std::max(_poolSize, MinPoolSize));
     SetConsoleVisible(false);
-}
-
-void LogView::SetOpacity(float alpha) {
-    if (!panelGroup) return;
-    panelGroup->alpha = std::clamp(alpha, 0.f, 1.f);
-    if (opacityText) opacityText->SetText(std::to_string(static_cast<int>(std::lround(panelGroup->alpha * 100))) + "%");
 }
 
 void LogView::SetConsoleVisible(bool visible) {
     _isConsoleVisible = visible;
     consolePanel->SetActive(visible);
-    if (visible) RefreshList();
+    if (!visible) return;
+    layout->InitializeLayout();
+    RefreshList();
+}
+
+void LogView::HandleLayoutApplied() {
+    _lastFirstVisibleIndex = -1;
+    RefreshList();
+    RefreshDetailContentSize(false);
 }
 
 void LogView::GrowPool(int length) {
@@ -185,6 +239,7 @@ void LogView::GrowPool(int length) {
         row->Initialize([this](int32_t id) {
             if (OnLogItemClicked) OnLogItemClicked(id);
         });
+        row->RegisterBackgroundRaycast(consolePanel->GetComponent<LogConsoleAppearance>());
         _pool.push_back(row);
     }
     _poolSize = _activePoolSize = static_cast<int>(_pool.size());
@@ -210,15 +265,7 @@ void LogView::RefreshList() {
     if (!_model) return;
     EnsurePoolCoversViewport();
     listContent->SetSizeDelta({listContent->SizeDelta().x, ITEM_HEIGHT * _model->GetFilteredCount()});
-    RefreshCounts();
     UpdateVisibleItems(true);
-}
-
-void LogView::RefreshCounts() {
-    for (const auto& [label, filter] : {std::pair{verboseCount, ELogFilter::Verbose},
-                                        {warningCount, ELogFilter::Warning},
-                                        {errorCount, ELogFilter::Error}})
-        if (label) label->SetText(std::to_string(_model->CountOf(filter)));
 }
 
 void LogView::UpdateVisibleItems(bool force) {
@@ -245,7 +292,7 @@ std::string LogView::DetailText(const LogModel::LogEntry& entry) const {
 
 void LogView::RefreshDetail(int32_t entryId) {
     if (!_model) return;
-    detailPanel->SetActive(true);
+    layout->ShowDetailPanel();
     const LogModel::LogEntry& entry = _model->GetEntryById(entryId);
     _selectedEntryId = entry.Id != 0 ? entry.Id : -1;
     detailText->SetText(entry.Id != 0 ? DetailText(entry) : "");

@@ -8,6 +8,8 @@
 
 class Button;
 class CanvasGroup;
+class LogConsoleAppearance;
+class LogConsoleLayout;
 class Image;
 class InputField;
 class RectTransform;
@@ -35,6 +37,9 @@ public:
     LINKS(button, messageText, countText, background, typeDot, accent, countBadge)
 
     void Initialize(std::function<void(int32_t)> onClick);
+    // Follows the console's pass-through switch: a row takes touches only while the console does.
+    void RegisterBackgroundRaycast(const Ref<LogConsoleAppearance>& appearance);
+    void OnDestroy() override;
     void Bind(const LogModel::LogEntry& entry, float y, bool isSelected, int dataIndex);
     void SetSelected(bool isSelected, int dataIndex);
     static bool TryGetIndicatorColor(LogLevel type, Color& color);
@@ -44,6 +49,7 @@ private:
     void Paint(int dataIndex);
 
     std::function<void(int32_t)> _onClick;
+    Ref<LogConsoleAppearance> _appearance;
     LogLevel _type = LogLevel::Info;
     int32_t _entryId = -1;
     bool _isSelected = false;
@@ -93,6 +99,55 @@ private:
     Vec2 _downPosition{0};
 };
 
+// Lights the search field's border while it has the focus.
+class LogSearchInputFocus : public Component {
+public:
+    static constexpr Color NORMAL{0.15f, 0.15f, 0.15f, 1}, FOCUSED{0.3f, 0.55f, 0.85f, 1};
+
+    Ref<InputField> input;
+    Ref<Image> border;
+    LINKS(input, border)
+
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    bool _wasFocused = false;
+};
+
+// Moves a list a step up or down.
+class LogScrollArrowButton : public Component {
+public:
+    static constexpr float STEP_AMOUNT = 0.12f;
+
+    Ref<ScrollRect> scroll;
+    Ref<Button> button;
+    // +1 up, -1 down.
+    int stepDirection = 1;
+    float stepAmount = STEP_AMOUNT;
+    LINKS(scroll, button)
+
+    void Start() override;
+};
+
+// A list's vertical scroll bar: its handle shows the seen share of the content and where it is, and dragging it
+// scrolls. It is always shown.
+class LogScrollbar : public Component, public DragHandler {
+public:
+    // The handle reaches beyond the share of the track that the seen part gives it, to stay easy to take.
+    static constexpr float HANDLE_EXTRA = 40;
+
+    Ref<ScrollRect> scroll;
+    Ref<RectTransform> handle, slidingArea;
+    LINKS(scroll, handle, slidingArea)
+
+    void LateUpdate() override;
+    void OnDrag(PointerEvent& event) override;
+
+private:
+    float SeenShare() const;
+};
+
 // The console: its header of switches, the search, the recycled list of messages and the detail of one.
 class LogView : public Component {
 public:
@@ -105,16 +160,15 @@ public:
     Ref<Button> floatingButton, closeButton, clearButton, searchClearButton, detailCloseButton;
     Ref<GameObject> consolePanel, detailPanel;
     Ref<Toggle> verboseToggle, warningToggle, errorToggle, collapseToggle;
-    Ref<TextLabel> verboseCount, warningCount, errorCount, detailText, opacityText;
+    Ref<TextLabel> detailText;
     Ref<InputField> searchInput;
     Ref<ScrollRect> listScroll, detailScroll;
     Ref<RectTransform> listContent;
     Ref<LogDetailCopyGesture> copyGesture;
     Ref<LogToastNotifier> toast;
-    Ref<Slider> opacitySlider;
-    Ref<CanvasGroup> panelGroup;
-    LINKS(consolePanel, verboseToggle, warningToggle, errorToggle, collapseToggle, clearButton, searchInput, listScroll,
-          listContent, detailPanel, detailText, detailScroll)
+    Ref<LogConsoleLayout> layout;
+    LINKS(layout, consolePanel, verboseToggle, warningToggle, errorToggle, collapseToggle, clearButton, searchInput,
+          listScroll, listContent, detailPanel, detailText, detailScroll)
 
     std::function<void(bool)> OnVerboseToggleChanged, OnWarningToggleChanged, OnErrorToggleChanged,
         OnCollapseToggleChanged;
@@ -134,7 +188,6 @@ public:
     void RefreshDetail(int32_t entryId);
     void ClearDetail();
     void ResetScrollPosition();
-    void SetOpacity(float alpha);
 
     int32_t SelectedEntryId() const { return _selectedEntryId; }
     int ActivePoolSize() const { return _activePoolSize; }
@@ -147,8 +200,8 @@ private:
     void UpdateVisibleItems(bool force);
     std::string DetailText(const LogModel::LogEntry& entry) const;
     void RefreshDetailContentSize(bool resetScroll);
-    void RefreshCounts();
     void HandleDetailCopyRequested();
+    void HandleLayoutApplied();
 
     LogModel* _model = nullptr;
     std::vector<Ref<LogItemUI>> _pool;

@@ -159,6 +159,8 @@ void AddDeveloperPanel(const HudLayers& hud) {
     button("DebugTools", "Debug Tools", DeveloperCheats::ShowCheatMenu);
     hud.manager->gameObject->AddComponent<FPSDisplayOnGUI>();
     ScreenLogPrinter::Instance();
+    // The console listens from the start, behind its floating button.
+    RuntimeDebugLogger::StartConsole();
 }
 
 void RegisterDevtoolsViews() {
