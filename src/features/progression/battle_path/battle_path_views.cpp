@@ -16,6 +16,7 @@
 #include "features/shop/purchase_layer.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
+#include "framework/routines/behaviour_extensions.h"
 #include "game/game_manager.h"
 #include "services/ads/ad_gate_keeper.h"
 #include "statics/stage/stage_data.h"
@@ -199,15 +200,13 @@ void BattlePathMainView::Open(const Show& show) {
 
 void BattlePathMainView::OpenAlpha() {
     canvas->SetEnabled(true);
-    canvasGroup->alpha = 1;
-    canvasGroup->blocksRaycasts = true;
+    BehaviourExtensions::Show(canvasGroup);
     BattlePathHelper::SetOpenMainView(true);
 }
 
 void BattlePathMainView::Close() {
     if (canvasGroup->alpha <= 0) return;
-    canvasGroup->alpha = 0;
-    canvasGroup->blocksRaycasts = false;
+    BehaviourExtensions::Hide(canvasGroup);
     canvas->SetEnabled(false);
     BattlePathHelper::SetOpenMainView(false);
 }

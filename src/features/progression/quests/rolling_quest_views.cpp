@@ -16,6 +16,7 @@
 #include "framework/gameplay/currency_util.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
+#include "framework/routines/behaviour_extensions.h"
 #include "game/game_manager.h"
 #include "statics/storages/sprite_storage.h"
 #include "ui/hud/areas/hud_counters.h"
@@ -195,8 +196,7 @@ void RollingQuestView::Open() {
     if (canvasGroup->alpha > 0) return;
     gameObject->SetActive(true);
     canvas->SetEnabled(true);
-    canvasGroup->alpha = 1;
-    canvasGroup->blocksRaycasts = true;
+    BehaviourExtensions::Show(canvasGroup);
     Tweens::Kill(RTF_Frame);
     _isOpen = true;
     _scrollRect->SetVerticalNormalizedPosition(1);
@@ -205,8 +205,7 @@ void RollingQuestView::Open() {
 
 void RollingQuestView::Close() {
     if (canvasGroup->alpha < 1) return;
-    canvasGroup->alpha = 0;
-    canvasGroup->blocksRaycasts = false;
+    BehaviourExtensions::Hide(canvasGroup);
     canvas->SetEnabled(false);
     _isOpen = false;
     Hud().Counters().SetMainMoneyCount();
