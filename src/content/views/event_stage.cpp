@@ -16,6 +16,7 @@ namespace {
 // The beach's own colours: sea, sand and sunset.
 constexpr Color SEA = Color::Hex(0x1FB8C9), SAND = Color::Hex(0xFFE7B0), SUNSET = Color::Hex(0xFF7A59);
 constexpr Vec2 ROW{590, 110};
+constexpr float MIDDLE_WIDTH = 238;
 constexpr float LIST_HEIGHT = 680, BOTTOM_BAR = 144;
 
 Widget<EventStageQuestFormView> QuestRow(Parent parent, std::string name, bool isSkin) {
@@ -24,30 +25,32 @@ Widget<EventStageQuestFormView> QuestRow(Parent parent, std::string name, bool i
         isSkin ? Ref<EventStageQuestFormView>(node.Add<QuestFormViewForSkin>()) : node.Add<EventStageQuestFormView>();
     const Widget<EventStageQuestFormView> row(node, view);
     row.Size(ROW.x, ROW.y).On("Card");
-    const auto picture = Box(row, "Picture").Size(96, 96).Pin(Align::Left, 10, 0);
-    row->_questImage = Icon(picture, "Hotdog", 88);
+    const auto picture = Box(row, "Picture").Size(84, 84).Pin(Align::Left, 8, 0);
+    row->_questImage = Icon(picture, "Hotdog", 80);
     row->_questImageText = Label(picture, "0", NUMBER.Sized(34)).Named("Target").Size(70, 48).At(0, -4);
 
-    const auto middle = Column(row, 6).Named("Progress").Width(250).Pin(Align::Left, 124, 0);
-    row->_questTitleText = Label(middle, "", HEADING.Sized(28).To(Align::Left)).Named("Title").Size(250, 40);
+    const auto middle = Column(row, 6).Named("Progress").Width(MIDDLE_WIDTH).Pin(Align::Left, 100, 0);
+    row->_questTitleText = Label(middle, "", HEADING.Sized(28).To(Align::Left)).Named("Title").Size(MIDDLE_WIDTH, 40);
     if (isSkin) {
         Ref<QuestFormViewForSkin> skin = row.rect->GetComponent<QuestFormViewForSkin>();
-        skin->_abilityText = Paragraph(middle, "", NOTE.Sized(20).To(Align::Left)).Named("Ability").Size(250, 30);
+        skin->_abilityText =
+            Paragraph(middle, "", NOTE.Sized(20).To(Align::Left)).Named("Ability").Size(MIDDLE_WIDTH, 30);
     }
-    const auto gauge = Gauge(middle, SEA).Size(250, 32);
+    const auto gauge = Gauge(middle, SEA).Size(MIDDLE_WIDTH, 32);
     row->_questSlider = gauge;
     row->_questValueText = Label(gauge, "0/0", CAPTION.Sized(22)).Named("Count").Stretch();
 
-    const auto reward = Box(row, "Reward").Size(110, 100).At(Align::Right, -227, 0);
+    // Between the progress and the claim, over neither.
+    const auto reward = Box(row, "Reward").Size(100, 100).At(Align::Right, -196, 0);
     row->GO_RewardRibon = Plate(reward, SUNSET.WithAlpha(0.3f), 26).Named("Ribbon").Stretch({8, 30, 8, 0});
     const auto icon = Icon(reward, "RewardJewel0", 92).Named("Icon");
     row->_rewardImage = icon;
     row->TR_Reward = icon.rect;
     row->RTF_Reward = icon.rect;
-    row->_rewardText = Label(reward, "0", NUMBER.Sized(28)).Named("Amount").Size(110, 36).Pin(Align::Bottom, 0, 0);
+    row->_rewardText = Label(reward, "0", NUMBER.Sized(28)).Named("Amount").Size(100, 36).Pin(Align::Bottom, 0, 0);
     row->TR_Reward->SetParent(reward.rect, false);
 
-    const auto claim = PushButton(row, "Btn_Green").Named("Claim").Size(150, 80).Pin(Align::Right, -12, 0);
+    const auto claim = PushButton(row, "Btn_Green").Named("Claim").Size(130, 80).Pin(Align::Right, -12, 0);
     row->_button = claim;
     row->_buttonImage = FaceOf(claim);
     row->TMP_ClaimButton = Label(claim, Key("Claim"), CAPTION.Sized(28));

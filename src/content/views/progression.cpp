@@ -24,6 +24,7 @@ namespace {
 
 // Hung at the views' rest position below what it points at, its fingertip reaches into a button of the HUD.
 constexpr float HAND_SIZE = 230;
+constexpr float CAPTION_WIDTH = 600;
 
 // Makes a tutorial's hand press, over and over.
 class TappingHand final : public Component {
@@ -95,6 +96,9 @@ Ref<GameObject> BuildTutorialOverlay(Ref<Transform> parent, std::string name,
     view->handsRect = hand;
     view->handsImage = hand;
     view->hands = {NamedSprite("Tutorial/Hand"), NamedSprite("Tutorial/HandPressed")};
+    const auto caption = ui::Box(canvas, "Caption").Size(CAPTION_WIDTH, 130).On("Card").Hidden();
+    view->caption = caption;
+    view->captionText = ui::Paragraph(caption, "", ui::HEADING.Sized(32)).Named("Text").Size(CAPTION_WIDTH - 48, 110);
     canvas.Add<TappingHand>();
     return canvas;
 }

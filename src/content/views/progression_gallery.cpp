@@ -16,6 +16,7 @@
 #include "game/map/world_map_manager.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
+#include "platform/desktop/store_sheet.h"
 #include "save/instance_save_data.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
@@ -90,15 +91,17 @@ void ShowTrack(GalleryRun& run) {
 
 void BuyLane(GalleryRun& run, EProductName product) {
     InAppPurchases().Purchase(product, {});
-    run.RunFor(0.3f);
-    Press("StoreSheet/Buy");
+    run.RunUntil([] { return static_cast<bool>(FindObjectOfType<StoreSheet>()); });
+    FindObjectOfType<StoreSheet>()->Confirm();
+    run.RunUntil([] { return !FindObjectOfType<StoreSheet>(); });
     run.RunFor(0.3f);
 }
 
-void ShowBoughtTrack(GalleryRun& run) {
+// Both bought lanes owned, or the first alone.
+void ShowBoughtTrack(GalleryRun& run, bool isBothLanes) {
     run.RunUntil([] { return Game().Purchases().isEndRestore; });
     BuyLane(run, Products::FIRST_LANE[0]);
-    BuyLane(run, Products::SECOND_LANE[0]);
+    if (isBothLanes) BuyLane(run, Products::SECOND_LANE[0]);
     OpenTrack(run);
 }
 
@@ -165,7 +168,8 @@ void RegisterProgressionGallery() {
 
     const PreparedSave climbing = saves::StepsDone(12).WithoutGuide();
     Gallery::AddView("progression/track", ShowTrack).InGame(climbing);
-    Gallery::AddView("progression/track_bought", ShowBoughtTrack).InGame(climbing);
+    Gallery::AddView("progression/track_bought", [](GalleryRun& run) { ShowBoughtTrack(run, true); }).InGame(climbing);
+    Gallery::AddView("progression/track_mixed", [](GalleryRun& run) { ShowBoughtTrack(run, false); }).InGame(climbing);
     Gallery::AddView("progression/track_popup", ShowLanePopup).InGame(climbing);
     Gallery::AddView("progression/track_tutorial_bar", [](GalleryRun& run) {
         ShowTrackTutorial(run, 0);

@@ -227,18 +227,25 @@ float BattlePathMainView::GaugeValue(const Show& show) const {
     return (std::clamp(share, 0.f, 1.f) + static_cast<float>(show.level)) / static_cast<float>(show.levelCount);
 }
 
+float BattlePathMainView::ScrollPosition(const Show& show) const {
+    // The current rung at the top, below half of the one before it. A list whose foot is as tall as the view would
+    // have it there at 1 - level / levelCount.
+    const float travel = RTF_Contents->SizeDelta().y - RTF_Viewport->Size().y;
+    if (travel <= 0) return 1;
+    const float offset = (static_cast<float>(show.level) - 0.5f) * static_cast<float>(CONTENTS_HEIGHT_UNIT);
+    return 1 - std::clamp(offset / travel, 0.f, 1.f);
+}
+
 void BattlePathMainView::Refresh(const Show& show) {
     _levelCount = show.levelCount;
     _prevLevelCount = show.levelCount;
     IMG_Shop->SetSprite(StageThumbnail(show.stageId));
     RTF_Contents->SetSizeDelta(
         {0, static_cast<float>(CONTENTS_HEIGHT_UNIT) * static_cast<float>(show.levelCount + EXTRA_ROWS)});
-    const bool isTutorial = TutorialManager::IsEnableTutorial(ETutorialType::BattlePath);
-    const float top =
-        show.levelCount > 0 ? 1 - static_cast<float>(show.level) / static_cast<float>(show.levelCount) : 1;
-    scrollRect->SetVerticalNormalizedPosition(isTutorial ? 1 : top);
     RTF_Viewport->SetOffsets({RTF_Viewport->OffsetMin().x, Game().AdGates().IsNoBanner() ? 0 : BANNER_HEIGHT},
                              RTF_Viewport->OffsetMax());
+    const bool isTutorial = TutorialManager::IsEnableTutorial(ETutorialType::BattlePath);
+    scrollRect->SetVerticalNormalizedPosition(isTutorial ? 1 : ScrollPosition(show));
     gauge->SetValue(GaugeValue(show));
     SetLock(show.prestigeLevel, show.availableLevelMaxCount);
     if (managerPopupButtonView) managerPopupButtonView->Refresh(show.stageId, Manager);

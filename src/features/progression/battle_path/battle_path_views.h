@@ -134,6 +134,7 @@ private:
     void SetLock(int currentPrestigeLevel, int groupLength);
     void PlaceLockRows(const std::array<Ref<Transform>, 3>& rows, const Ref<Transform>& marker, int index, bool shown);
     float GaugeValue(const Show& show) const;
+    float ScrollPosition(const Show& show) const;
 
     bool _isInit = false;
     int _levelCount = 0, _prevLevelCount = -1, _prevPrestigeLevel = -1;

@@ -20,20 +20,24 @@ void BattlePathTutorialView::Init(Callback<> closeAction) {
 void BattlePathTutorialView::PointAtStarBar() {
     Lift(_starBar);
     PointAt(_starBar.element, {0, 40});
+    Say("TUTORIAL_TRACK_STAR_BAR");
 }
 
 void BattlePathTutorialView::PointAtFirstReward() {
     Return(_starBar);
     PointAt(BattlePathHelper::TutorialButton(), {0, -20});
+    Say("TUTORIAL_TRACK_FIRST_REWARD");
 }
 
 void BattlePathTutorialView::Done() {
+    Unsay();
     HandHome();
     Finish();
 }
 
 void BattlePathTutorialView::Clear() {
     Return(_starBar);
+    Unsay();
     HandHome();
     Close();
 }

@@ -26,10 +26,12 @@ void WorldMapTutorialView::PointAtButton() {
     if (WorldMap().IsShown()) return PointAtStage();
     Lift(_button);
     PointAt(_button.element, {0, 30});
+    Say("TUTORIAL_MAP_BUTTON");
 }
 
 void WorldMapTutorialView::WaitForMap() {
     Return(_button);
+    Unsay();
     HandHome();
     Hide();
 }
@@ -44,11 +46,13 @@ void WorldMapTutorialView::PointAtStage() {
     HandHome();
     HoldHandAt(transform, Vec3(*local, 0) + FINGER_END_POSITION);
     if (dimed) dimed->SetActive(false);
+    Say("TUTORIAL_MAP_NEXT_STAGE");
     // The hole lets the tap through to the restaurant.
     if (const Ref<UpdateTransparentPartShader> focus = TutorialManager::FocusDimed()) focus->Focus(*local, FOCUS_SIZE);
 }
 
 void WorldMapTutorialView::Done() {
+    Unsay();
     LeaveMap();
     HandHome();
     Finish();
@@ -61,6 +65,7 @@ void WorldMapTutorialView::LeaveMap() {
 
 void WorldMapTutorialView::Clear() {
     Return(_button);
+    Unsay();
     LeaveMap();
     HandHome();
     Close();

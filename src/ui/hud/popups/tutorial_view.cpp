@@ -1,6 +1,16 @@
 #include "ui/hud/popups/tutorial_view.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "framework/gameplay/text_helper.h"
+
+namespace {
+
+// Where the caption stands, as a share of the overlay's height from its bottom: low unless the hand points low, where
+// the HUD's buttons along the bottom are.
+constexpr float CAPTION_LOW = 0.3f, CAPTION_HIGH = 0.7f, HAND_LOW = 0.4f;
+
+}  // namespace
 
 void TutorialView::Open(int stepNumber) {
     gameObject->SetActive(true);
@@ -33,6 +43,25 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
     handsRect->SetLocalPosition(localPosition);
     handsRect->SetLocalScale(FINGER_SCALE);
     handsRect->gameObject->SetActive(true);
+}
+
+void TutorialView::Say(std::string_view key) {
+    if (!caption || !captionText) return;
+    captionText->SetText(Common::Helper::GetLanguageLocale(key));
+    const Rect area = viewRect->LocalRect();
+    const float handHeight =
+        handsRect && handsRect->gameObject->ActiveInHierarchy()
+            ? (viewRect->ScreenToLocal(handsRect->ScreenCenter()).value_or(area.Center()).y - area.Min().y) /
+                  area.Size().y
+            : 1;
+    const float height = handHeight > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH;
+    caption->SetAnchors({0.5f, height}, {0.5f, height});
+    caption->SetAnchoredPosition({0, 0});
+    caption->gameObject->SetActive(true);
+}
+
+void TutorialView::Unsay() {
+    if (caption) caption->gameObject->SetActive(false);
 }
 
 void TutorialView::HandHome() {

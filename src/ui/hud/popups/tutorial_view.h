@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 
 class Image;
+class TextLabel;
 
 // Base of a tutorial's overlay: a dimmed view with a pointing hand. A step lifts one real control of its feature above
 // the dim, points the hand at it, and later returns it where it came from.
@@ -27,7 +28,10 @@ public:
     Ref<Image> handsImage;
     // Released, then pressed.
     std::array<SpritePtr, 2> hands;
-    LINKS(viewRect, backgroundRect, handsRect, handsImage, hands)
+    // A line that says what the step asks of the player.
+    Ref<RectTransform> caption;
+    Ref<TextLabel> captionText;
+    LINKS(viewRect, backgroundRect, handsRect, handsImage, hands, caption, captionText)
 
     virtual void Init(Callback<> closeAction) = 0;
     virtual void Clear() = 0;
@@ -50,6 +54,9 @@ protected:
     void Hide() { Close(); }
     // The last step: the tutorial is complete.
     void Finish();
+    // Shows the text of `key` on the half of the screen away from the hand, once the hand is placed.
+    void Say(std::string_view key);
+    void Unsay();
 
     // A view's steps in order; a step number past the last plays the last.
     template <class View, size_t N>
