@@ -73,8 +73,6 @@ void Press(std::string_view pathEnd) {
 
 void OpenTrack(GalleryRun& run) {
     TutorialManager::SetCompleteTutorial(ETutorialType::BattlePath, true);
-    // As when the first restaurant's star level has just opened the second.
-    Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
     run.RunUntil([] { return Game().Purchases().isEndRestore; });
     BattlePathManager::Set(0, {});
     BattlePathManager::Open();
