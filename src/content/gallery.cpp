@@ -39,6 +39,11 @@ GalleryEntry& GalleryEntry::InGame(std::function<void()> prepare) {
     return *this;
 }
 
+GalleryEntry& GalleryEntry::InDeveloperGame() {
+    asDeveloper = true;
+    return InGame();
+}
+
 GalleryEntry& GalleryEntry::After(float seconds) {
     settleSeconds = seconds;
     return *this;

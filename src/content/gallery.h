@@ -45,10 +45,14 @@ struct GalleryEntry {
     // Played before the picture is taken, to let animations end or begin.
     float settleSeconds = 0;
     bool needsGame = false;
+    // With the developer tools, as `--developer` starts the game.
+    bool asDeveloper = false;
     std::function<void()> beforeLaunch;
 
     // Starts the whole app first, and waits for the game scene. `prepare` may write a save into the data folder.
     GalleryEntry& InGame(std::function<void()> prepare = {});
+    // In a developer run of the game.
+    GalleryEntry& InDeveloperGame();
     GalleryEntry& After(float seconds);
     // The Euler angles of a model's camera.
     GalleryEntry& SeenFrom(Vec3 angles);

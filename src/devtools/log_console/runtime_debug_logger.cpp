@@ -40,10 +40,13 @@ void Post(LogController* controller) {
 bool EnsureInstance(bool createFloatingButton) {
     if (TheConsole().controller) return true;
     const Template source(RuntimeDebugLogger::CONSOLE_PATH);
-    if (!source) return false;
+    if (!source) return Log::Error("[RuntimeDebugLogger] UI 동적 구성에 실패했습니다."), false;
     const Ref<GameObject> root = source.Build();
     const Ref<LogController> controller = root->GetComponent<LogController>();
-    if (!controller) return Destroy(root), false;
+    if (!controller) {
+        Log::Error("[RuntimeDebugLogger] 루트에 LogController가 없습니다.");
+        return Destroy(root), false;
+    }
     if (!createFloatingButton && controller->_view->floatingButton)
         controller->_view->floatingButton->gameObject->SetActive(false);
     DontDestroyOnLoad(root);
@@ -55,6 +58,7 @@ bool EnsureInstance(bool createFloatingButton) {
 }  // namespace
 
 void LogController::Awake() {
+    if (!_view) return Log::Error("[LogController] LogView 참조가 없습니다.");
     _view->BindModel(&_model);
     BindViewEvents();
     Post(this);

@@ -145,19 +145,18 @@ void ReadBannerInterval() {
 
 void ReadModelMap() {
     const std::string remote = Statics::DataBase::GetRemoteConfigValue(ECPM_REMOTE_KEY).value_or("");
-    const auto loaded = [](std::string_view where) {
-        Log::Info(Format("[DeviceTier] {0} JSON loaded: Android={1}, iOS={2}", where, The().android.size(),
-                         The().ios.size()));
+    const auto loaded = [](std::string_view format) {
+        Log::Info(Format(format, The().android.size(), The().ios.size()));
     };
     if (!remote.empty() && remote != "null" && remote != "0") {
         ParseJson(remote);
-        return loaded("Remote");
+        return loaded("[DeviceTier] Remote JSON loaded: Android={0}, iOS={1}");
     }
     Log::Warning("[DeviceTier] Remote Config value not found, fallback to local asset: DEVICE_TIER_ECPM_DATA");
     const std::optional<std::string> local = Resources::LoadText(LOCAL_MAP_PATH);
     if (!local) return Log::Warning("[DeviceTier] device_tier_map.json not found in Resources/DeviceTier/");
     ParseJson(*local);
-    loaded("Local");
+    loaded("[DeviceTier] Local JSON loaded: Android={0}, iOS={1}");
 }
 
 int MemoryPoints(int megabytes) { return megabytes >= 11000 ? 3 : megabytes >= 7000 ? 2 : megabytes >= 3500 ? 1 : 0; }

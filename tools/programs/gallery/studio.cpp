@@ -32,7 +32,7 @@ Ref<Camera> AddBackdrop(Color color, uint32_t cullingMask) {
 Studio::Studio() { Clear(); }
 
 void Studio::Clear() {
-    if (!_isClear) Launch({Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT}, SystemLanguage::English, false, {});
+    if (!_isClear) Launch({Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT}, SystemLanguage::English, false, false, {});
     _isClear = true;
 }
 
@@ -44,7 +44,7 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
     }
 
     const GalleryEntry wanted = Gallery::Entries().at(index);
-    Launch(shot.size, shot.language, wanted.needsGame, wanted.beforeLaunch);
+    Launch(shot.size, shot.language, wanted.needsGame, wanted.asDeveloper, wanted.beforeLaunch);
     if (wanted.needsGame) {
         _run.RunUntil([] { return Scenes::ActiveIndex() == GAME_SCENE; });
         _run.RunFor(GAME_START_SECONDS);
@@ -67,7 +67,7 @@ void Studio::Step() {
 }
 
 // The device speaks the shot's language too, for the notices that come before the game's own choice.
-void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame,
+void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, bool asDeveloper,
                     const std::function<void()>& beforeLaunch) {
     const auto report = [this](LogLevel level, std::string_view text) {
         if (level < LogLevel::Error) return;
@@ -82,7 +82,7 @@ void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame,
     if (beforeLaunch) beforeLaunch();
     DesktopSettings desktop = DesktopSettings::Sealed();
     desktop.deviceFacts->language = language;
-    LaunchGame(*_runtime, {.desktop = std::move(desktop), .openFirstScene = withGame});
+    LaunchGame(*_runtime, {.desktop = std::move(desktop), .openFirstScene = withGame, .developer = asDeveloper});
 }
 
 Bitmap Studio::TakeModel(const GalleryEntry& entry) {

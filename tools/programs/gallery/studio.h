@@ -24,7 +24,8 @@ public:
     int ErrorCount() const { return _errors; }
 
 private:
-    void Launch(glm::ivec2 size, SystemLanguage language, bool withGame, const std::function<void()>& beforeLaunch);
+    void Launch(glm::ivec2 size, SystemLanguage language, bool withGame, bool asDeveloper,
+                const std::function<void()>& beforeLaunch);
     Bitmap TakeModel(const GalleryEntry& entry);
 
     std::unique_ptr<GlContext> _context = GlContext::OpenOffscreen();

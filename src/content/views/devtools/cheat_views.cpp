@@ -105,6 +105,10 @@ Ref<GameObject> BuildCheatView(Ref<Transform> parent) {
 }
 
 void AddGalleryViews() {
+    Gallery::AddView("devtools/developer_panel", [](GalleryRun& run) {
+        if (const Ref<ToggleCheat> toggle = FindObjectOfType<ToggleCheat>()) toggle->_cheatGo->SetActive(true);
+        run.RunFor(0.3f);
+    }).InDeveloperGame();
     // The menu opens on its groups; the second picture shows one group that has every kind of item.
     Gallery::AddView("devtools/cheat_menu", [](GalleryRun& run) {
         DeveloperCheats::ShowCheatMenu();
@@ -156,6 +160,8 @@ void AddDeveloperPanel(const HudLayers& hud) {
     labels.cheatKeyDayText = button("Day", "Day 0", DeveloperCheats::SetCheatDay);
     labels.cheatNoAdsText = button("NoAds", "No Ads - On", DeveloperCheats::NoAdCheat);
     labels.cheatNoRVText = button("NoRV", "No RV - On", DeveloperCheats::NoRewardAdCheat);
+    labels.cheatKeyInterstitialText = button("Interstitial", "Interstitial", DeveloperCheats::InterstitialCheat);
+    labels.cheatKeyBrightDataDayText = button("BrightData", "Bright Data", DeveloperCheats::SetCheatBrightDataDate);
     button("DebugTools", "Debug Tools", DeveloperCheats::ShowCheatMenu);
     hud.manager->gameObject->AddComponent<FPSDisplayOnGUI>();
     ScreenLogPrinter::Instance();
