@@ -32,7 +32,8 @@ bool IsPlayersView(const GalleryEntry& entry) {
 // Faults of the views themselves, in English as in every language, that wait for their views' own mend: the staff
 // screen's band of totals is too narrow for its four figures at the phone's width.
 constexpr std::string_view KNOWN_VIEW_FAULTS[] = {"StaffScreen/Body/Totals/"};
-// Under the test's driver the second phone order's streamer never gets to place it.
+// The streamer queues at the counter with the shortest line, behind diners whom nobody serves here: under the test's
+// seed that line is never empty, so it never orders. Its popup's texts are those of the courier's, which is checked.
 constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served"};
 
 std::vector<std::string> WithoutKnownFaults(std::vector<std::string> faults) {

@@ -135,7 +135,7 @@ Resources::TemplateBuilder Notice(std::string name, std::string_view title, std:
         Showpiece(popup.body, "Icon/Gift", 180, GOLD);
         Paragraph(popup.body, Key(text));
         if (timed) view->TMP_Timer = Label(popup.body, "", HEADING.Sized(40).In(BOOTH)).Named("Timer");
-        view->BTN_Close2 = view->Bind(TextButton(popup.body, "OK").Named("Ok").Width(260));
+        view->BTN_Close2 = view->Bind(TextButton(popup.body, Key("OK")).Named("Ok").Width(260));
         return view->gameObject;
     };
 }
@@ -178,7 +178,7 @@ Ref<GameObject> BuildFail(Ref<Transform> parent) {
     view->GO_LastContents = last;
     view->TMP_LastSeason = SeasonLabel(last);
     Paragraph(last, Key("RE_FAIL_LAST_DESC"));
-    view->BTN_Last_Close = view->Bind(TextButton(last, "OK").Named("LastOk").Width(260));
+    view->BTN_Last_Close = view->Bind(TextButton(last, Key("OK")).Named("LastOk").Width(260));
     return view->gameObject;
 }
 
