@@ -106,6 +106,22 @@ TEST_F(Shop, TheSlotOfARunningDiscountTakesThePlaceOfTheFullPrice) {
     EXPECT_FALSE(Hud().Store().adsFreePack15PerPurchaseSlot->ActiveSelf());
 }
 
+// However many offers run, every button of the right column stays clear of the goal button and the banner, on a
+// short screen as on a tall one.
+TEST_F(Shop, EveryButtonOfTheRightColumnCanBeTappedWhileOffersRun) {
+    for (const glm::ivec2& size : {glm::ivec2(720, 1280), glm::ivec2(720, 960)}) {
+        game.screenSize = size;
+        Begin();
+        using enum EProductName;
+        for (const EProductName offer : {s7adsfreepackoff15, s7premiumprooff10, s7gem75off20, s7allinoneweek})
+            Hud().Offers().OpenOfferButton(EnumName(offer));
+        game.RunFor(1);
+        for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>())
+            EXPECT_TRUE(game.CanTap(button->button)) << button->gameObject->Path() << " at " << size.y;
+        game.Quit();
+    }
+}
+
 // The staff collection's draw store holds the game back as the shop screen does: no interstitial, no popup over it.
 TEST_F(Shop, TheDrawStoreCountsAsTheShopBeingOpen) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");

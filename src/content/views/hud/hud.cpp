@@ -25,6 +25,8 @@ using namespace ui;
 namespace {
 
 constexpr float EDGE = 12;
+// Of a button in the right column, with the time under it.
+constexpr Vec2 RIGHT_CELL{108, 124};
 
 // One line for each feature that has views on the HUD.
 void AddFeatureViews(const HudLayers& hud) {
@@ -92,10 +94,13 @@ void AddSideColumns(HudLayers& hud) {
     manager.Icons().grid = icons;
     hud.leftIcons = icons;
 
-    const auto right = Column(hud.hud, 8).Named("RightButtons").Pin(Align::TopRight, -EDGE / 2, -200);
+    // The offers' buttons share it, above the features'.
+    const auto right = Grid(hud.hud, 1, RIGHT_CELL, 8).Named("RightButtons").Pin(Align::TopRight, -EDGE / 2, -200);
+    right.Aligned(Align::TopRight);
     manager.rightButtons = right;
+    manager.Icons().rightGrid = right;
     hud.rightButtons = right;
-    manager.offerButtonOffset = Column(right, 8).Named("Offers");
+    manager.offerButtonOffset = right;
 }
 
 void AddButtons(const HudLayers& hud) {

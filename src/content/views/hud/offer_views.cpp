@@ -112,5 +112,7 @@ void AddOfferViews(const HudLayers& hud) {
                         FamilyButton(hud, "JewelOffer", "JewelUI", "Btn_Pink"),
                         FamilyButton(hud, "DrawJuniorOffer", "Icon/Draw", "Btn_Cream"),
                         FamilyButton(hud, "DrawSeniorOffer", "Icon/Draw", "Btn_Orange")};
+    // Above the features' buttons, which were added first.
+    for (int i = 0; i < std::ssize(buttons->buttons); ++i) buttons->buttons[i].button->transform->SetSiblingIndex(i);
     hud.manager->Offers().offerButtonView = buttons;
 }

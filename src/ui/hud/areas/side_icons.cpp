@@ -19,10 +19,15 @@ void SideIcons::BoostIconSizeChange() {
 
 Routine SideIcons::Co_BoostIconSizeChange() {
     co_await WaitForEndOfFrame();
-    const Ref<RectTransform> column = RectOf(grid);
-    const float room = column->ParentRect()->Size().y + column->AnchoredPosition().y - BOTTOM_MARGIN -
-                       (User::NoAds() ? 0 : BANNER_HEIGHT);
-    const int rows = std::max(1, static_cast<int>((room + grid->Spacing()) / (grid->CellSize().y + grid->Spacing())));
-    const int icons = static_cast<int>(grid->Members().size());
-    grid->SetColumns(std::max(1, (icons + rows - 1) / rows));
+    Wrap(*grid);
+}
+
+void SideIcons::Wrap(GridLayout& column) const {
+    const Ref<RectTransform> rect = RectOf(column);
+    const float room =
+        rect->ParentRect()->Size().y + rect->AnchoredPosition().y - BOTTOM_MARGIN - (User::NoAds() ? 0 : BANNER_HEIGHT);
+    const float pitch = column.CellSize().y + column.Spacing();
+    const int rows = std::max(1, static_cast<int>((room + column.Spacing()) / pitch));
+    const int icons = static_cast<int>(column.Members().size());
+    column.SetColumns(std::max(1, (icons + rows - 1) / rows));
 }

@@ -4,15 +4,20 @@
 
 class GridLayout;
 
-// The left column of boost icons and feature buttons, which wraps into further columns above the banner.
+// The columns of buttons at both sides: boost icons and feature buttons on the left, feature, offer and shop buttons on
+// the right. Each wraps into further columns, towards the middle, rather than run under the goal button and the banner.
 class SideIcons : public Component {
 public:
-    Ref<GridLayout> grid;
-    LINKS(grid)
+    Ref<GridLayout> grid, rightGrid;
+    LINKS(grid, rightGrid)
 
-    // Fits the column again once this frame's icons have come and gone.
+    // The right column's buttons come and go from all over the game, and the banner with them.
+    void Update() override { Wrap(*rightGrid); }
+
+    // Fits the left column again once this frame's icons have come and gone.
     void BoostIconSizeChange();
 
 private:
     Routine Co_BoostIconSizeChange();
+    void Wrap(GridLayout& column) const;
 };
