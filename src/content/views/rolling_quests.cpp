@@ -11,6 +11,7 @@ using namespace ui;
 namespace {
 
 constexpr Vec2 ROW{600, 170};
+constexpr float WORDS_WIDTH = 210;
 constexpr float LIST_HEIGHT = 3400;
 
 std::string QuestIcon(int type) { return Format("RollingQuest/{0}", EnumName(ERollingQuestType(type))); }
@@ -30,9 +31,12 @@ Ref<GameObject> BuildRow(Ref<Transform> parent) {
     row->Go_BgTwinkle =
         Picture(row, "Glow").Named("Twinkle").Tinted(YELLOW.WithAlpha(0.6f)).Stretch({-14, -14, -14, -14});
     row->Go_BgTwinkle->transform->SetAsFirstSibling();
-    const auto words = Column(row, 6).Named("Words").Width(270).Pin(Align::Left, 24, 0);
-    row->Tmp_Title = Label(words, "", HEADING.Sized(28).To(Align::Left)).Named("Title").Size(270, 40);
-    row->Tmp_Count = Label(words, "0 / 0", BODY.Sized(26).To(Align::Left)).Named("Count").Size(270, 36);
+    row->Img_QuestIcon = Icon(row, QuestIcon(1), 72).Named("Kind").Pin(Align::Left, 14, 0);
+    const auto words = Column(row, 8).Named("Words").Width(WORDS_WIDTH).Pin(Align::Left, 96, 0);
+    row->Tmp_Title = Label(words, "", HEADING.Sized(28).To(Align::Left)).Named("Title").Size(WORDS_WIDTH, 40);
+    const auto gauge = Gauge(words, TEAL).Size(WORDS_WIDTH, 34);
+    row->Sld_Count = gauge;
+    row->Tmp_Count = Label(gauge, "0 / 0", CAPTION.Sized(22)).Named("Count").Stretch();
     const auto reward = Column(row, 0).Named("Reward").Width(120).Pin(Align::Right, -170, 0);
     const auto icon = Icon(reward, "RewardJewel0", 84).Named("Icon");
     row->Img_RewardIcon = icon;

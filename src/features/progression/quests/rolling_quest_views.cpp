@@ -32,6 +32,12 @@ void ShowMain(const std::vector<Ref<GameObject>>& images, ERollingQuestType type
     for (size_t i = 0; i < images.size(); ++i) images[i]->SetActive(static_cast<int>(i) + 1 == ToInt(type));
 }
 
+float ShareOf(const RollingQuestInst& quest) {
+    return quest.TargetCount() > 0 ? static_cast<float>(quest.CurrentCount()) / quest.TargetCount() : 0;
+}
+
+SpritePtr QuestSprite(ERollingQuestType type) { return Resources::Load<SpriteStorage>(SpriteStorage::PATH)->Get(type); }
+
 int MoneyIcons(int value) { return value <= 1000 ? 5 : value <= 2000 ? 10 : RewardFlight::MOST_ICONS; }
 
 float RowY(size_t row) {
@@ -69,6 +75,8 @@ void RollingQuestInstView::Refresh(const RollingQuestInst& quest) {
     const auto sprite = [](SpriteId id) { return Common::Helper::GetSprite(id); };
     Tmp_Title->SetText(Common::Helper::GetLanguageLocale(Format("ROLLING_QUEST_TITLE_{0}", ToInt(quest.QuestType()))));
     Tmp_Count->SetText(Format("{0} / {1}", quest.CurrentCount(), quest.TargetCount()));
+    Sld_Count->SetValue(ShareOf(quest));
+    Img_QuestIcon->SetSprite(QuestSprite(quest.QuestType()));
     switch (state) {
         case EQuestState::Running:
         case EQuestState::Complete:
@@ -236,7 +244,7 @@ void RollingQuestView::Complete() {
     if (!_curInst) return;
     TMP_QuestName->SetText(
         Common::Helper::GetLanguageLocale(Format("ROLLING_QUEST_TITLE_{0}", ToInt(_curInst->QuestType()))));
-    IMG_QuestIcon->SetSprite(Resources::Load<SpriteStorage>(SpriteStorage::PATH)->Get(_curInst->QuestType()));
+    IMG_QuestIcon->SetSprite(QuestSprite(_curInst->QuestType()));
     ShowMain(GO_Main, _curInst->QuestType());
     RefreshCount(*_curInst);
     SetOrderInsts();
@@ -254,7 +262,7 @@ void RollingQuestView::SetOrderInsts() {
 
 void RollingQuestView::RefreshCount(const RollingQuestInst& quest) {
     TMP_Progress->SetText(Format("{0} / {1}", quest.CurrentCount(), quest.TargetCount()));
-    _slider->SetValue(quest.TargetCount() > 0 ? static_cast<float>(quest.CurrentCount()) / quest.TargetCount() : 0);
+    _slider->SetValue(ShareOf(quest));
 }
 
 void RollingQuestView::PlayRewardEffect() {

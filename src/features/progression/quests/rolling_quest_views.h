@@ -20,13 +20,15 @@ class TextLabel;
 // One quest's row on the panel: its reward, its claim, and marks for done and to come.
 class RollingQuestInstView : public Component {
 public:
-    Ref<Image> Img_Bg, Img_RewardIcon, Img_Claim;
+    Ref<Image> Img_Bg, Img_RewardIcon, Img_Claim, Img_QuestIcon;
     Ref<GameObject> Go_BgTwinkle, Go_Lock, Go_NextQuest, Go_RewardedCheck;
     Ref<Transform> TF_Reward;
     Ref<TextLabel> Tmp_RewardValue, Tmp_Title, Tmp_Count;
+    // The count on its way to the target, as a checklist shows it.
+    Ref<Slider> Sld_Count;
     Ref<Button> Btn_Claim;
-    LINKS(Img_Bg, Img_RewardIcon, Img_Claim, Go_BgTwinkle, Go_Lock, Go_NextQuest, Go_RewardedCheck, TF_Reward,
-          Tmp_RewardValue, Tmp_Title, Tmp_Count, Btn_Claim)
+    LINKS(Img_Bg, Img_RewardIcon, Img_Claim, Img_QuestIcon, Go_BgTwinkle, Go_Lock, Go_NextQuest, Go_RewardedCheck,
+          TF_Reward, Tmp_RewardValue, Tmp_Title, Tmp_Count, Sld_Count, Btn_Claim)
 
     Callback<> ClaimEvent;
 
