@@ -4,13 +4,16 @@
 #include "content/views/hud/hud_parts.h"
 #include "devtools/prepared_save.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/super_management_product_view.h"
 #include "features/shop/time_reward/time_reward_product_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_view.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/store_view.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 
 using namespace ui;
@@ -87,6 +90,11 @@ constexpr float ENTRANCE_SECONDS = 0.8f;
 // The pager's pages: the VIP plans, premium pro, the ads-free pack, the starter, growth and booster packs.
 constexpr int STORE_PAGES = 6;
 
+// Its button shows once the start-up has looked at its dates.
+void AwaitRollingOffer(GalleryRun& run) {
+    run.RunUntil([] { return Hud().RollingOffer().button->IsShown(); });
+}
+
 // The shop screen, scrolled to that section.
 StoreView& OpenStoreAt(GalleryRun& run, const char* section) {
     StoreView& store = Hud().Store();
@@ -112,20 +120,32 @@ void RegisterShopViews() {
         .AlsoIn(korean);
     Gallery::AddView("shop/rolling_offer_start",
                      [](GalleryRun& run) {
+                         AwaitRollingOffer(run);
                          Hud().Popups().Open(EPopupView::ROLLING_OFFER, 0, true);
                          run.RunFor(ENTRANCE_SECONDS);
                      })
-        .InGame()
+        .InGame(saves::AllBuilt())
+        .AlsoIn(korean);
+    // The first time: the hand on the button, then on the first gift.
+    Gallery::AddView("shop/rolling_offer_tutorial",
+                     [](GalleryRun& run) {
+                         run.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::RollingOffer); });
+                         run.RunFor(ENTRANCE_SECONDS);
+                         Hud().RollingOffer().RollingOfferOpen(true);
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame(saves::AllBuilt().WithTutorial(ETutorialType::RollingOffer))
         .AlsoIn(korean);
     Gallery::AddView("shop/rolling_offer_end",
                      [](GalleryRun& run) {
+                         AwaitRollingOffer(run);
                          const int group = RollingOfferDataHelper::GetGroupCount();
                          RollingOfferManager::SetCurGroup(group);
                          RollingOfferManager::SetCurOrder(RollingOfferDataHelper::GetGroupMaxOrder(group) - 1);
                          Hud().Popups().Open(EPopupView::ROLLING_OFFER, 0, true);
                          run.RunFor(ENTRANCE_SECONDS);
                      })
-        .InGame()
+        .InGame(saves::AllBuilt())
         .AlsoIn(korean);
     for (const char* section : {"FreeGifts", "SuperManagement", "Gems", "Extras"})
         Gallery::AddView(Format("shop/store_{0}", section), [section](GalleryRun& run) { OpenStoreAt(run, section); })

@@ -27,19 +27,36 @@ void RollingOfferTutorialView::PointAtGift() {
     const Ref<RollingOfferForm> gift = screen ? screen->CurOffer : Ref<RollingOfferForm>();
     if (!gift) return;
     if (!_gift) _gift = {gift->transform, gift->transform->Parent()};
+    StopRoutine("LiftGiftAtRest");
+    StartRoutine("LiftGiftAtRest", LiftGiftAtRest(gift));
+}
+
+Routine RollingOfferTutorialView::LiftGiftAtRest(Ref<RollingOfferForm> gift) {
+    // The screen pops in as it opens: lifted before it comes to rest, the gift would stay small and out of place.
+    const Ref<RectTransform> rect = RectOf(*gift);
+    const auto corners = [rect] {
+        return std::pair(rect->LocalToScreen(rect->LocalRect().Min()), rect->LocalToScreen(rect->LocalRect().Max()));
+    };
+    for (float waited = 0; waited < SETTLE_SECONDS; waited += Time::UnscaledDelta()) {
+        const auto before = corners();
+        co_await NextFrame();
+        if (corners() == before) break;
+    }
     Lift(_gift);
     // At the button that claims it, which is what the finger has to press.
     const Ref<Button> claim = gift->IsPaid() ? gift->_btnInAppPurchase : gift->_btnFreePurchase;
-    PointAt(claim ? claim->transform : _gift.element, {});
+    PointAt(claim ? claim->transform : _gift.element, CLAIM_SHIFT);
 }
 
 void RollingOfferTutorialView::Done() {
+    StopRoutine("LiftGiftAtRest");
     Return(_gift);
     HandHome();
     Finish();
 }
 
 void RollingOfferTutorialView::Clear() {
+    StopRoutine("LiftGiftAtRest");
     Return(_button);
     Return(_gift);
     HandHome();

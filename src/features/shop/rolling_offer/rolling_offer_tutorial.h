@@ -2,6 +2,8 @@
 
 #include "ui/hud/popups/tutorial_view.h"
 
+class RollingOfferForm;
+
 // Points at the rolling offer's button when it first shows, then, with the trail's first gift lifted above the dim, at
 // the button that claims it, and ends once that gift is claimed or bought.
 class RollingOfferTutorialView : public TutorialView {
@@ -13,10 +15,14 @@ public:
     void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
 
 private:
-    static constexpr Vec2 BUTTON_SHIFT{40, 0};
+    // The first gift's button lies near the foot of the screen, so the hand comes up onto it rather than hang below.
+    static constexpr Vec2 BUTTON_SHIFT{40, 0}, CLAIM_SHIFT{0, 80};
+    // The longest that the gift waits for the opening screen to come to rest.
+    static constexpr float SETTLE_SECONDS = 1;
 
     void PointAtButton();
     void PointAtGift();
+    Routine LiftGiftAtRest(Ref<RollingOfferForm> gift);
     void Done();
 
     static constexpr std::array STEPS{&RollingOfferTutorialView::PointAtButton, &RollingOfferTutorialView::PointAtGift,
