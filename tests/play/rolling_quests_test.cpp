@@ -1,5 +1,6 @@
 // The rolling quests: their button and panel, counting, claiming and the next quest.
 #include "engine/io/preferences.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
@@ -63,7 +64,9 @@ TEST_F(RollingQuests, AQuestCountsItsKindTurnsClaimableAndGivesWayToTheNext) {
     game.Tap(row->Btn_Claim);
     game.RunFor(1);
     EXPECT_GT(Game().Wallets().Jewel(), jewels);
-    EXPECT_TRUE(game.Shows("Feed the streamer")) << "the next quest of the list follows";
+    EXPECT_EQ(Panel()->TMP_QuestName->Text(), "Feed the streamer") << "the next quest of the list follows";
+    EXPECT_TRUE(Button()->GO_Main.at(1)->ActiveSelf());
+    EXPECT_TRUE(Panel()->PS_Twinkle->gameObject->ActiveSelf()) << "a new kind of quest sparkles";
     EXPECT_FALSE(ClaimableRow());
 
     game.Tap(Panel()->BTN_Close);

@@ -61,6 +61,7 @@ Ref<GameObject> BuildPanel(Ref<Transform> parent) {
     Dim(canvas, 0.6f);
     const auto frame = Box(canvas, "Frame").Size(660, 1040).On("Panel").Solid();
     view->RTF_Frame = frame;
+    view->PS_Twinkle = Sparks(frame, 420);
     const auto band = Box(frame, "Band").Size(660, 96).Pin(Align::Top).On("Round", TEAL);
     Label(band, Key("ROLLING_QUEST"), TITLE.Sized(48));
     view->BTN_Close = CloseButton(frame).At(Align::TopRight, -10, -10);

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/preferences.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas.h"
@@ -28,7 +29,7 @@ constexpr std::string_view BUTTON_SLIDE_ID = "ProgressTweenQuestBtn";
 constexpr std::string_view SCROLL_BACK_ID = "RollingQuestScrollBack";
 constexpr float WAITING_SCALE = 0.9f;
 
-void ShowMain(const std::vector<Ref<GameObject>>& images, ERollingQuestType type) {
+void ChangeMainImage(const std::vector<Ref<GameObject>>& images, ERollingQuestType type) {
     for (size_t i = 0; i < images.size(); ++i) images[i]->SetActive(static_cast<int>(i) + 1 == ToInt(type));
 }
 
@@ -126,13 +127,13 @@ void RollingQuestButtonView::Init() {
 }
 
 void RollingQuestButtonView::Set(const std::vector<RollingQuestInst*>& insts) {
-    if (_insts.empty()) _insts = insts;
+    if (!_insts) _insts = &insts;
 }
 
 void RollingQuestButtonView::Refresh(bool isInit, bool isViewOpen) {
-    if (_insts.empty()) return;
-    const RollingQuestInst& current = *_insts.front();
-    ShowMain(GO_Main, current.QuestType());
+    if (!_insts || _insts->empty()) return;
+    const RollingQuestInst& current = *_insts->front();
+    ChangeMainImage(GO_Main, current.QuestType());
     RefreshCount(current, isViewOpen);
     if (isInit)
         GO_Reddot->SetActive(Preferences::GetInt(KEY_REDDOT_ACTIVE) != 0);
@@ -192,12 +193,13 @@ void RollingQuestButtonView::OnButtonEvent(const Ref<Button>& button) {
 void RollingQuestView::Init() {
     if (std::exchange(_isInit, true)) return;
     canvas->SetEnabled(canvasGroup->alpha > 0);
+    PS_Twinkle->gameObject->SetActive(false);
     BTN_Close->onClick.Add(this, [this] { CloseEvent(); });
     _scrollRect->onValueChanged.Add(this, [this](Vec2) { OnValueChanged(); });
 }
 
 void RollingQuestView::Set(const std::vector<RollingQuestInst*>& insts) {
-    if (_insts.empty()) _insts = insts;
+    if (!_insts) _insts = &insts;
 }
 
 void RollingQuestView::Open() {
@@ -220,16 +222,21 @@ void RollingQuestView::Close() {
 }
 
 void RollingQuestView::Refresh(bool isRefreshInst) {
-    if (!isRefreshInst || _insts.empty()) return;
-    _prevInst = std::exchange(_curInst, _insts.front());
+    if (!isRefreshInst || !_insts || _insts->empty()) return;
+    _prevInst = std::exchange(_curInst, _insts->front());
     if (!_prevInst || _prevInst == _curInst) return Complete();
+    PlayRefreshAnimation();
+}
+
+void RollingQuestView::PlayRefreshAnimation() {
     _isPlayingAnimation = true;
     Tweens::ShakePosition(RTF_Frame, {8, 8, 0}, MOVE_ANIMATION_TIME);
     if (_prevInst->QuestType() != _curInst->QuestType())
         Tweens::Slide(RTF_Frame, Tweens::Lanes::Y, FRAME_TARGET_POSITION_Y, MOVE_ANIMATION_TIME * 0.75f)
             .Relative()
             .Delay(MOVE_ANIMATION_TIME * 0.5f)
-            .Yoyo(2);
+            .Yoyo(2)
+            .OnComplete(this, [this] { RestartTwinkle(); });
     if (const auto& row = _prevInst->View())
         Tweens::Slide(row->ThisRectTransform(), Tweens::Lanes::X, SLIDE_OUT_X, MOVE_ANIMATION_TIME)
             .OnComplete(this, [this] {
@@ -240,22 +247,29 @@ void RollingQuestView::Refresh(bool isRefreshInst) {
         Complete();
 }
 
+void RollingQuestView::RestartTwinkle() {
+    PS_Twinkle->gameObject->SetActive(false);
+    PS_Twinkle->gameObject->SetActive(true);
+    PS_Twinkle->Play();
+}
+
 void RollingQuestView::Complete() {
     if (!_curInst) return;
     TMP_QuestName->SetText(
         Common::Helper::GetLanguageLocale(Format("ROLLING_QUEST_TITLE_{0}", ToInt(_curInst->QuestType()))));
     IMG_QuestIcon->SetSprite(QuestSprite(_curInst->QuestType()));
-    ShowMain(GO_Main, _curInst->QuestType());
+    ChangeMainImage(GO_Main, _curInst->QuestType());
     RefreshCount(*_curInst);
     SetOrderInsts();
 }
 
 void RollingQuestView::SetOrderInsts() {
-    for (size_t row = 0; row < _insts.size(); ++row) {
-        const auto& view = _insts[row]->View();
+    if (!_insts) return;
+    for (size_t row = 0; row < _insts->size(); ++row) {
+        const auto& view = (*_insts)[row]->View();
         if (!view) continue;
         const Ref<RectTransform> rect = view->ThisRectTransform();
-        if (_prevInst && _insts[row] == _prevInst) rect->SetAnchoredPosition({0, RowY(row)});
+        if (_prevInst && (*_insts)[row] == _prevInst) rect->SetAnchoredPosition({0, RowY(row)});
         Tweens::Slide(rect, {0, RowY(row)}, MOVE_ANIMATION_TIME);
     }
 }

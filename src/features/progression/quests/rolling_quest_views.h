@@ -11,6 +11,7 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
+class ParticleSystem;
 class RectTransform;
 class RollingQuestInst;
 class ScrollRect;
@@ -68,6 +69,7 @@ public:
     Callback<> OpenEvent;
 
     void Init();
+    // Keeps the list itself, not a copy, so that it follows the rotation. The first call counts.
     void Set(const std::vector<RollingQuestInst*>& insts);
     void Refresh(bool isInit, bool isViewOpen);
     void RefreshCount(const RollingQuestInst& quest, bool isViewOpen);
@@ -83,7 +85,8 @@ private:
 
     bool _isInit = false, _isPlaced = false;
     Vec3 _sliderScale{1};
-    std::vector<RollingQuestInst*> _insts;
+    // The manager's own list, which it keeps in rotation order: the current quest first.
+    const std::vector<RollingQuestInst*>* _insts = nullptr;
 };
 
 // The quest panel: the current quest, and the whole list as a checklist that slides the claimed quest to its end.
@@ -106,12 +109,15 @@ public:
     Ref<Slider> _slider;
     Ref<Button> BTN_Close;
     Ref<ScrollRect> _scrollRect;
+    // Sparkles over the frame once it is back from showing a new kind of quest.
+    Ref<ParticleSystem> PS_Twinkle;
     LINKS(canvasGroup, canvas, RTF_Frame, _instListParents, TMP_QuestName, TMP_Progress, GO_Main, IMG_QuestIcon,
-          _slider, BTN_Close, _scrollRect)
+          _slider, BTN_Close, _scrollRect, PS_Twinkle)
 
     Callback<> CloseEvent;
 
     void Init();
+    // Keeps the list itself, not a copy, so that it follows the rotation. The first call counts.
     void Set(const std::vector<RollingQuestInst*>& insts);
     void Open();
     void Close();
@@ -122,10 +128,13 @@ public:
     void OnValueChanged();
 
 private:
+    void PlayRefreshAnimation();
+    void RestartTwinkle();
     void Complete();
     void SetOrderInsts();
 
     bool _isInit = false, _isOpen = false, _isPlayingAnimation = false, _isScrollingBack = false;
-    std::vector<RollingQuestInst*> _insts;
+    // The manager's own list, which it keeps in rotation order: the current quest first.
+    const std::vector<RollingQuestInst*>* _insts = nullptr;
     RollingQuestInst *_prevInst = nullptr, *_curInst = nullptr;
 };
