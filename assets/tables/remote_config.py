@@ -13,7 +13,7 @@ VALUES = {
     "AB_TABLEAD": 0,  # 1: the facilities marked "ad" are built for a rewarded ad, and not for money
     "AB_SEGWAY": 0,
     "AB_SPD_OFS": 0,  # seconds added between two speed boost objects
-    "AB_SKIN_UI": 0,  # 1, 2: the skin room instead of the skin shop
+    "AB_SKIN_UI": 2,  # 0: the skin shop; 1: the skin room, with the worn outfit's bonuses; 2: every owned one's
     "AB_NOADS": 0,  # 1: the no-ads product is hidden
     "AUTO_GQ": 0,  # 1: picture quality follows the frame rate
     "GPU_TIER_A": "",

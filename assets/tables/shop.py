@@ -21,9 +21,9 @@ PERK_VALUES = {
 }
 
 
-def skin(*perks, stage=NO_STAGE, **columns):
+def skin(*perks, stage=NO_STAGE, grade=1, **columns):
     return {
-        "cost_stage": stage, "money_index": CURRENT_WALLET, "grade": len(perks),
+        "cost_stage": stage, "money_index": CURRENT_WALLET, "grade": grade,
         **slots("ability_type_0{}", "ability_value_0{}", [(perk, float(PERK_VALUES[perk][0])) for perk in perks]),
         **slots("unlock_ability_type_0{}", "unlock_ability_value_0{}",
                 [(perk, float(PERK_VALUES[perk][1])) for perk in perks[:1]]),
@@ -31,25 +31,47 @@ def skin(*perks, stage=NO_STAGE, **columns):
     }
 
 
+# The grades, which choose an outfit's panel in the skin room.
+PLAIN, FOR_SALE, PRECIOUS, PREMIUM = 1, 2, 3, 4
+# The skin room gives this one away, to show how an outfit is put on; elsewhere it is for sale.
+FREE_OUTFIT_ID = 9
+
+
+def uniform(stage):
+    return skin(stage=stage.id)
+
+
 def skins():
-    """In id order, which saves and rewards rely on."""
-    # 1-10: the uniform that comes with each restaurant.
-    yield from (skin(stage=stage.id) for stage in MAIN_STAGES)
-    # 11-14: for sale.
-    yield skin(Perk.PlayerSpeedUp, cost_type=Currency.Money, cost_value=2000)
-    yield skin(Perk.PlayerCapUp, cost_type=Currency.AD, cost_rv=5)
-    yield skin(Perk.StaffSpeedUp, cost_type=Currency.Jewel, cost_value=40)
-    yield skin(Perk.SinglePriceUp, Perk.PlayerSpeedUp, cost_type=Currency.Jewel, cost_value=90)
+    """In id order, which saves and rewards rely on. The uniform of a stage has the id of its index + 1, but for the
+    free outfit's place."""
+    for stage in MAIN_STAGES[:FREE_OUTFIT_ID - 1]:
+        yield uniform(stage)
+    # 9: the free one. 10: the last stage's uniform.
+    yield skin(Perk.PlayerCapUp, grade=FOR_SALE, cost_type=Currency.Money, cost_value=300)
+    yield from (uniform(stage) for stage in MAIN_STAGES[FREE_OUTFIT_ID:])
+    # 11-14: for sale; the second also for three ads, or jewels in place of those still to watch.
+    yield skin(Perk.PlayerSpeedUp, grade=FOR_SALE, cost_type=Currency.Money, cost_value=2000)
+    yield skin(Perk.PlayerCapUp, grade=FOR_SALE, cost_type=Currency.Money, cost_value=1500, cost_rv=3)
+    yield skin(Perk.StaffSpeedUp, grade=PRECIOUS, cost_type=Currency.Jewel, cost_value=40)
+    yield skin(Perk.SinglePriceUp, Perk.PlayerSpeedUp, grade=PRECIOUS, cost_type=Currency.Jewel, cost_value=90)
     # 15: the VIP subscription's. 16: the event stage's prize.
-    yield skin(Perk.StaffMore, Perk.PlayerSpeedUp, Perk.PlayerCapUp, cost_type=Currency.InApp, vip=True)
-    yield skin(Perk.PackagePriceUp, Perk.PlayerSpeedUp, stage=FIRST_EVENT_STAGE)
+    yield skin(Perk.StaffMore, Perk.PlayerSpeedUp, Perk.PlayerCapUp, grade=PREMIUM, cost_type=Currency.InApp,
+               vip=True)
+    yield skin(Perk.PackagePriceUp, Perk.PlayerSpeedUp, grade=PRECIOUS, stage=FIRST_EVENT_STAGE)
     # 17, 18: for sale.
-    yield skin(Perk.MachineSpeedUp, cost_type=Currency.AD, cost_rv=10)
-    yield skin(Perk.StaffCapUp, Perk.StaffSpeedUp, cost_type=Currency.Jewel, cost_value=120)
+    yield skin(Perk.MachineSpeedUp, grade=FOR_SALE, cost_type=Currency.Money, cost_value=4000, cost_rv=5)
+    yield skin(Perk.StaffCapUp, Perk.StaffSpeedUp, grade=PRECIOUS, cost_type=Currency.Jewel, cost_value=120)
     # 19-28: the CEO lane of each stage's reward track.
     perks = list(Perk)
     for stage in MAIN_STAGES:
-        yield skin(perks[stage.id % len(perks)], perks[(stage.id + 3) % len(perks)], stage=stage.id, battle_path=True)
+        yield skin(perks[stage.id % len(perks)], perks[(stage.id + 3) % len(perks)], grade=PREMIUM, stage=stage.id,
+                   battle_path=True)
+    # 29: the uniform of the stage whose place the free outfit took.
+    yield uniform(MAIN_STAGES[FREE_OUTFIT_ID - 1])
+    # 30-32: for sale, the first for tokens or two ads, the second bringing a member of staff, the last for two ads.
+    yield skin(Perk.StaffSpeedUp, grade=PRECIOUS, cost_type=Currency.Token, cost_value=30, cost_rv=2)
+    yield skin(Perk.StaffMore, Perk.PackagePriceUp, grade=PRECIOUS, cost_type=Currency.Jewel, cost_value=250)
+    yield skin(Perk.StaffCapUp, grade=FOR_SALE, cost_type=Currency.Money, cost_value=800, cost_rv=2)
 
 
 # (seconds to wait, currency, amount on the first stage). The first is also what calming a troublemaker pays.

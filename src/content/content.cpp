@@ -25,6 +25,7 @@
 #include "content/views/notices.h"
 #include "content/views/progression.h"
 #include "content/views/shop_views.h"
+#include "content/views/skin/skin_views.h"
 #include "content/views/social/social_views.h"
 #include "content/views/staff/draw_set.h"
 #include "content/views/staff/staff_room_views.h"
@@ -68,6 +69,7 @@ void RegisterContent() {
     RegisterWorkerGallery();
     RegisterStaffBodies();
     RegisterStaffViews();
+    RegisterSkinViews();
     RegisterZoneContent();
     RegisterPlayerContent();
     RegisterAdObjects();

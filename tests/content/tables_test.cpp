@@ -8,6 +8,7 @@
 #include "content/world/tuning.h"
 #include "engine/io/json.h"
 #include "features/events/reward_helper.h"
+#include "features/shop/skin/skin_room_view.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "framework/gameplay/stage_item_helper.h"
 #include "framework/text/json_record.h"
@@ -352,8 +353,16 @@ TEST_F(ShippedTables, ShopAndPrizes) {
     EXPECT_GE(DataBase::GetCount<Skin>(), ToInt(ERewardType::Skin28));
     for (const Skin* skin : Skin::Data()) {
         EXPECT_TRUE(IsText(Format("SKIN_NAME_{0}", skin->id)));
-        if (skin->Index() < MAIN_STAGE_COUNT) EXPECT_THAT(Skin::ByStage().At(skin->Index()), ElementsAre(skin));
+        // Rewarded ads alone would leave the jewels that stand in for them with nothing to buy.
+        if (skin->cost_rv > 0) EXPECT_NE(skin->cost_type, 0) << skin->id;
     }
+    // Each stage comes with one uniform of its own, which is put on when its restaurant opens.
+    for (int stage = 0; stage < MAIN_STAGE_COUNT; ++stage) EXPECT_EQ(Skin::ByStage().At(stage).size(), 1u) << stage;
+    const Skin& free = *DataBase::Get<Skin>(SkinRoomView::FREE_SKIN_ID + 1);
+    EXPECT_NE(free.cost_type, 0);
+    EXPECT_EQ(free.cost_stage, Skin::NO_STAGE);
+    EXPECT_TRUE(DataBase::Get<Skin>(15)->vip);
+    for (int id = 19; id <= 28; ++id) EXPECT_TRUE(DataBase::Get<Skin>(id)->battle_path) << id;
     for (const auto& [id, step] : TimeRewardData::Data())
         for (int stage = 1; stage <= MAIN_STAGE_COUNT; ++stage)
             EXPECT_GT(TimeRewardAmountByStage::GetRewardAmount(step.order, stage), 0);

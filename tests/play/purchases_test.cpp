@@ -77,7 +77,8 @@ TEST_F(PurchasesPlay, OwnedPacksApplyAtLaunchAndFollowThePlayerToTheNextStage) {
     EXPECT_TRUE(User::NoAds());
     EXPECT_EQ(Game().Boosts().priceDouble, 2);
     EXPECT_TRUE(Hud().priceDoubleEffect->ActiveSelf());
-    EXPECT_EQ(CurPlayer().MaxCount(), 2 * capacity);
+    // The outfits owned add theirs to the doubled capacity.
+    EXPECT_EQ(CurPlayer().MaxCount(), 2 * capacity + static_cast<int>(Skins().Bonus(ESkinAbilityType::PlayerCapUp)));
     EXPECT_TRUE(Skins().HasSkin(BOUGHT_LANE_SKIN));
     EXPECT_FALSE(Skins().HasSkin(UNBOUGHT_LANE_SKIN));
 
@@ -142,6 +143,7 @@ TEST_F(PurchasesPlay, EitherTheWornOutfitCountsOrAllThatAreOwned) {
     Begin();
     const Statics::Skin& skin = **std::ranges::find_if(Skins().skinDatas, &Statics::Skin::HasAbility);
     const auto [ability, value] = *skin.abilityData.begin();
+    Game().Switches().abSkinRoom = 0;
     EXPECT_EQ(Skins().ApplySkinStats(ability), 0);
     Skins().ChangeSkin(skin.Index());
     EXPECT_EQ(Skins().ApplySkinStats(ability), value);

@@ -18,7 +18,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "features/boosts/boost_object_item.h"
-#include "features/shop/skin_stats.h"
+#include "features/shop/skin/skin_stats.h"
 #include "statics/shop/skin.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/follow_target.h"

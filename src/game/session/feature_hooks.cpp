@@ -3,7 +3,7 @@
 #include "features/events/real_event/real_event_manager.h"
 #include "features/events/real_event/web_request.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
-#include "features/shop/skin_view.h"
+#include "features/shop/skin/skin_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "game/flow/feature_buttons.h"
 #include "statics/shop/skin.h"

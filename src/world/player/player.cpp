@@ -9,7 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "features/boosts/boost_state.h"
-#include "features/shop/player_skin.h"
+#include "features/shop/skin/player_skin.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/log/debug_logger.h"

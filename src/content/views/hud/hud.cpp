@@ -5,6 +5,7 @@
 #include "content/views/events/event_views.h"
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
+#include "content/views/skin/skin_views.h"
 #include "content/views/social/social_views.h"
 #include "content/views/staff/staff_room_views.h"
 #include "content/views/staff/staff_views.h"
@@ -51,6 +52,7 @@ void AddFeatureViews(const HudLayers& hud) {
     AddOfferViews(hud);
     AddRollingOfferView(hud);
     AddStaffViews(hud);
+    AddSkinViews(hud);
     if (BuildSetting::IS_DEV) AddDeveloperPanel(hud);
     AddStaffRoom(hud);
 }

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
-#include "features/shop/player_skin.h"
+#include "features/shop/skin/player_skin.h"
 #include "ui/hud/currency/currency_reward_view.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/popups/reward_popups.h"

@@ -14,7 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "features/boosts/boost_object_item.h"
-#include "features/shop/player_skin.h"
+#include "features/shop/skin/player_skin.h"
 #include "world/player/player.h"
 #include "world/player/player_move.h"
 

@@ -9,9 +9,16 @@ class FeatureScreens : public Component {
 public:
     // The button of the staff screen, whose red dot says that a staff is new or can level up.
     Ref<HudButton> hrRoomButton;
+    // The button of the skin screen, whose red dot says that an outfit was won or can be bought now.
+    Ref<HudButton> skinButton;
+
+    void Start() override;
 
     void SkinShopOpen(bool isForceOpen, Callback<> complete = {});
     void SkinShopOpenNoTransition(bool isForceOpen, Callback<> complete = {});
+    // The outfit chosen is put on by the screen before it closes.
+    void SkinShopClose(Callback<> complete = {});
+    void SkinShopCloseNoTransition(Callback<> complete = {});
     void StaffUIOpen(bool isForceOpen, Callback<> complete = {});
     void StaffUIOpenNoTransition(bool isForceOpen, Callback<> complete = {});
 
@@ -21,6 +28,7 @@ public:
 
     void OpenSkinButtonUI(bool isAnimation = true);
     void CloseSkinButton();
+    void OnUnlockSkinEvent();
     void OpenHrRoomButton(bool isLoadReward);
     void CloseHrRoomButton();
     void StaffUIClose(Callback<> complete = {});
@@ -29,6 +37,11 @@ public:
     bool IsHrRoomRedDotShown() const;
 
 private:
+    void OpenSkinShopFunc(bool isForceOpen, Callback<> complete);
+    void CloseSkinFunc(Callback<> complete);
+    void ForgetSkinAlarm();
+    // Closes the doors, runs `middle` behind them and opens them again.
+    Routine BehindDoors(Callback<> middle);
     void OpenStaffUIFunc(bool isForceOpen, Callback<> complete);
     void CloseStaffUIFunc(Callback<> complete);
     Routine OpenStaffUI(bool isForceOpen, Callback<> complete);

@@ -7,7 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "features/events/reward_helper.h"
-#include "features/shop/player_skin.h"
+#include "features/shop/skin/player_skin.h"
 #include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "ui/hud/popup_view.h"

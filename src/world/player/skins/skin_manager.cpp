@@ -1,9 +1,9 @@
 #include "world/player/skins/skin_manager.h"
 
 #include "engine/io/preferences.h"
-#include "features/shop/skin_stats.h"
+#include "features/shop/skin/skin_purchase.h"
+#include "features/shop/skin/skin_stats.h"
 #include "game/session/remote_switches.h"
-#include "game/session/wallet_set.h"
 #include "game/stage/stage_manager.h"
 #include "save/save_keeper.h"
 #include "statics/shop/skin.h"
@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::string_view WORN_KEY = "PlayerSkinIndex", STAGE_CHECK_CLOTH = "Stage_Check_Cloth";
 constexpr int BASIC_OUTFIT_ID = 1;
-
-bool CanAfford(const Statics::Skin& skin) {
-    WalletSet& wallets = Game().Wallets();
-    switch (skin.CostType()) {
-        case ECurrencyType::Money: return wallets.GetMoney(skin.MoneyIndex(Game().CurMoneyIndex())) >= skin.cost_value;
-        case ECurrencyType::Jewel: return wallets.Jewel() >= skin.cost_value;
-        case ECurrencyType::Token: return wallets.Token() >= skin.cost_value;
-        default: return false;
-    }
-}
 
 }  // namespace
 
@@ -78,8 +68,9 @@ int SkinManager::ApplyIndex(int stageIndex) const {
     const Statics::Skin* row = RowAt(stageIndex);
     if (!row || stageIndex >= Game().stageManager->StageCount()) return stageIndex;
     if (row->cost_stage >= 0) return row->Index();
-    const auto uniform = std::ranges::find(skinDatas, stageIndex, &Statics::Skin::cost_stage);
-    return uniform == skinDatas.end() ? stageIndex : (*uniform)->Index();
+    // Not a prize of that stage, which has its cost_stage too.
+    const auto* uniforms = Statics::Skin::ByStage().Find(stageIndex);
+    return uniforms && !uniforms->empty() ? uniforms->front()->Index() : stageIndex;
 }
 
 void SkinManager::Unlock(int id, bool isNeedSave) {
@@ -106,8 +97,8 @@ void SkinManager::Lock(int id, bool isChangeSkin) {
 bool SkinManager::HasSkin(int skinId) const { return std::ranges::count(Game().Saves().skinUnlockId, skinId) > 0; }
 
 bool SkinManager::HasAnyPurchaseSkin() const {
-    return std::ranges::any_of(skinDatas,
-                               [this](const Statics::Skin* skin) { return !HasSkin(skin->id) && CanAfford(*skin); });
+    return std::ranges::any_of(
+        skinDatas, [this](const Statics::Skin* skin) { return !HasSkin(skin->id) && SkinPurchase::CanAfford(*skin); });
 }
 
 std::string SkinManager::GetHasSkinList() const {
@@ -121,4 +112,8 @@ const Statics::Skin* SkinManager::GetSkinData(int skinIndex) const { return skin
 
 const Statics::Skin* SkinManager::RowAt(int position) const {
     return position >= 0 && position < std::ssize(skinDatas) ? skinDatas[position] : nullptr;
+}
+
+SpritePtr SkinManager::Thumbnail(int skinIndex) const {
+    return skinIndex >= 0 && skinIndex < std::ssize(spriteSkinThumbs) ? spriteSkinThumbs[skinIndex] : SpritePtr{};
 }

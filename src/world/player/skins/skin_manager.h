@@ -61,6 +61,8 @@ public:
     // "1;0;0": which outfits are owned.
     std::string GetHasSkinList() const;
     const Statics::Skin* GetSkinData(int skinIndex) const;
+    // Null for an index without a picture.
+    SpritePtr Thumbnail(int skinIndex) const;
 
 private:
     const Statics::Skin* RowAt(int position) const;

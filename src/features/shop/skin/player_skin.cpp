@@ -1,4 +1,4 @@
-#include "features/shop/player_skin.h"
+#include "features/shop/skin/player_skin.h"
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/render/assets.h"
+#include "engine/scene/transform.h"
+
+class Button;
+class Image;
+class TextLabel;
+namespace Statics {
+struct Skin;
+}
+
+// One outfit in the skin room's grid: its picture on the panel of its grade, marks for the worn, looked-at, locked and
+// VIP outfits, and, where owned outfits add up, the bonus that it adds. A tap selects it.
+class SkinRoomForm : public Component {
+public:
+    // By grade - 1.
+    std::vector<SpritePtr> assetSkinBackground;
+    std::vector<Color> assetSkinLockColor, assetAbilityGradeColor;
+    // By ability type - 1.
+    std::vector<SpritePtr> assetUnlockAbilityIcon;
+    Ref<Image> imgPnl, imgThumb, imgLock, imgAbilityBox, imgAbilityIcon;
+    Ref<GameObject> objSelectFrame, objVip, objLock, objLockBackground, objEquip, objEquipFrame;
+    Ref<TextLabel> txtAbility;
+    Ref<Button> btnSelect;
+    LINKS(assetSkinBackground, assetSkinLockColor, assetAbilityGradeColor, assetUnlockAbilityIcon, imgPnl, imgThumb,
+          imgLock, imgAbilityBox, imgAbilityIcon, objSelectFrame, objVip, objLock, objLockBackground, objEquip,
+          objEquipFrame, txtAbility, btnSelect)
+
+    // Raised by any cell's tap.
+    static Event<Ref<SkinRoomForm>>& OnSelect();
+
+    const Statics::Skin* Data() const { return _data; }
+    int menuIndex = 0;
+    bool IsLock() const { return _isLock; }
+    bool IsEquipped() const { return _isEquipped; }
+
+    void Awake() override;
+    // Back in the pool, it forgets its outfit.
+    void OnDisable() override { SetInfo(nullptr, {}); }
+
+    void SetInfo(const Statics::Skin* data, SpritePtr thumbnail);
+    void UpdateInfo();
+    void SetEquip(bool value);
+    void SetPreview(bool value);
+
+private:
+    void ShowUnlockAbility();
+
+    const Statics::Skin* _data = nullptr;
+    bool _isLock = true, _isEquipped = false;
+};

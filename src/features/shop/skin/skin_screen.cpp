@@ -1,0 +1,82 @@
+#include "features/shop/skin/skin_screen.h"
+
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/io/preferences.h"
+#include "engine/render/particle_system.h"
+#include "features/shop/skin/skin_purchase.h"
+#include "framework/motion/anim_hash.h"
+#include "game/game_manager.h"
+#include "services/analytics/analytics_sender.h"
+#include "statics/shop/skin.h"
+#include "statics/store/data_base.h"
+#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/rewarded_ad.h"
+#include "world/player/skins/skin_manager.h"
+
+namespace {
+
+constexpr std::array<AnimId, 3> KEY_DANCE{"Dance_1", "Dance_2", "Dance_3"};
+
+}  // namespace
+
+void SkinScreen::SendFirstEnter(std::string_view preference, std::string_view category) const {
+    if (Preferences::HasKey(preference)) return;
+    Preferences::SetInt(preference, 1);
+    AnalyticsSender::DesignEvent().SendEvent(
+        {std::string(category), "enter", "first", Format("stage_{0}", Game().StageId())});
+}
+
+void SkinScreen::SendDesign(std::string_view subCategory, int skinId) {
+    AnalyticsSender::DesignEvent().SendEvent({"skin", std::string(subCategory), Format("item_{0}", skinId)});
+}
+
+void SkinScreen::StartDance() {
+    StopRoutine("DanceLoop");
+    StartRoutine("DanceLoop", DanceLoop());
+}
+
+Routine SkinScreen::DanceLoop() {
+    while (true) {
+        aniModel->Play(KEY_DANCE.at(Random::Range(0, static_cast<int>(KEY_DANCE.size()))));
+        co_await WaitForSeconds(DANCE_SECONDS);
+    }
+}
+
+void SkinScreen::StopUnlockParticles() { ptcUnlock->Stop(); }
+
+void SkinScreen::PlayChangeCloth() {
+    aniModel->Play(Random::Range(0, 2) == 0 ? AnimHash::ChangeCloth_CafeOpen : AnimHash::NoneChangeCloth_CafeOpen);
+}
+
+void SkinScreen::PlayUnlockParticles() {
+    ptcUnlock->Stop();
+    ptcUnlock->Clear();
+    ptcUnlock->Play();
+}
+
+bool SkinScreen::WatchAdFor(const Statics::Skin& skin, Callback<bool> counted) {
+    if (RewardedAd::IsRunning()) return false;
+    _blockRv = true;
+    const int skinId = skin.id;
+    _blockRv = RewardedAd::Watch(RewardedPlacement::skin_free,
+                                 {this,
+                                  [this, skinId, counted] {
+                                      // The screen takes presses again before it shows what the ad has earned.
+                                      _blockRv = false;
+                                      SendDesign("buy_rv", skinId);
+                                      const Statics::Skin* row = Statics::DataBase::Get<Statics::Skin>(skinId);
+                                      if (row) counted(SkinPurchase::CountAd(*row));
+                                  }},
+                                 {.done = {this, [this](bool) { _blockRv = false; }}});
+    return _blockRv;
+}
+
+void SkinScreen::OpenShop() { Hud().Offers().OpenVIPSubscriptionPopup(); }
+
+void SkinScreen::PutOnSelected(int equippedSkinId) const {
+    SendDesign("select", equippedSkinId);
+    Skins().ChangeSkin(Skins().selectedSkinIndex);
+}

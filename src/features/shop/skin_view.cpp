@@ -1,5 +1,0 @@
-#include "features/shop/skin_view.h"
-
-#include "engine/core/log.h"
-
-void SkinView::SetList() { NotBuiltYet("SkinView::SetList"); }

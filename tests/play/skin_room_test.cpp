@@ -1,0 +1,301 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/text_label.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/shop/skin/player_skin.h"
+#include "features/shop/skin/skin_form.h"
+#include "features/shop/skin/skin_purchase.h"
+#include "features/shop/skin/skin_room_form.h"
+#include "features/shop/skin/skin_room_view.h"
+#include "features/shop/skin/skin_view.h"
+#include "game/game_manager.h"
+#include "game/session/remote_switches.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
+#include "save/save_keeper.h"
+#include "statics/shop/skin.h"
+#include "statics/store/data_base.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/currency/currency_button_view.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/transition_manager.h"
+#include "world/player/player.h"
+#include "world/player/skins/skin_manager.h"
+
+namespace {
+
+// Outfits of the shipped table, by the way they are had.
+constexpr int MONEY_OUTFIT = 11, AD_OUTFIT = 12, JEWEL_OUTFIT = 13, TWO_PERKS_OUTFIT = 14, VIP_OUTFIT = 15,
+              STAFF_OUTFIT = 31, SHORT_AD_OUTFIT = 32;
+
+class SkinRoomPlay : public Play {
+protected:
+    void Begin(PreparedSave save = saves::AllBuilt()) { game.Launch(save); }
+
+    static Ref<SkinRoomView> Room() { return Hud().Popups().ViewOf<SkinRoomView>(EPopupView::SKINROOM); }
+    static Ref<SkinView> Tab() { return Hud().Popups().ViewOf<SkinView>(EPopupView::SKIN); }
+    static const Statics::Skin& Row(int id) { return *Statics::DataBase::Get<Statics::Skin>(id); }
+    static int Worn() { return CurPlayer().playerSkin->CurrentIndex(); }
+    static float Perk(int id, ESkinAbilityType type) {
+        const float* value = Row(id).unlockAbilityData.Find(type);
+        return value ? *value : 0;
+    }
+
+    // From the HUD, behind the doors, as a player opens it.
+    void OpenFromHud(EPopupView kind) {
+        game.RunUntil([] { return Hud().Screens().skinButton->IsShown(); });
+        game.Tap(Hud().Screens().skinButton->button);
+        game.RunUntil([kind] {
+            return Hud().Popups().IsActiveType(kind) && !Singletons::transitionManager()->IsTransitioning();
+        });
+    }
+
+    static Ref<SkinRoomForm> Cell(int id) {
+        for (const Ref<SkinRoomForm>& cell : Room()->SkinList())
+            if (cell->Data()->id == id) return cell;
+        throw std::logic_error("no cell of that outfit");
+    }
+    static Ref<SkinForm> TabCell(int id) {
+        for (const Ref<SkinForm>& cell : Tab()->SkinList())
+            if (cell->Data()->id == id) return cell;
+        throw std::logic_error("no cell of that outfit");
+    }
+
+    void LookAt(int id) {
+        Room()->scrSkin->SetVerticalNormalizedPosition(Room()->ScrollPosition(Cell(id)->menuIndex));
+        game.Step();
+        game.Tap(Cell(id)->btnSelect);
+        ASSERT_EQ(Room()->Previewed(), Cell(id));
+    }
+};
+
+TEST_F(SkinRoomPlay, TheRoomOpensFromItsButtonAndPutsTheOutfitOnOnlyAsItCloses) {
+    Begin();
+    Skins().Unlock(MONEY_OUTFIT, true);
+    const int before = Worn();
+    OpenFromHud(EPopupView::SKINROOM);
+    EXPECT_TRUE(game.Shows("Fitting room"));
+
+    LookAt(MONEY_OUTFIT);
+    EXPECT_EQ(Room()->formModel->CurrentIndex(), Row(MONEY_OUTFIT).Index());
+    game.Tap(Room()->btnEquip);
+    EXPECT_TRUE(Room()->objSelect->ActiveSelf());
+    EXPECT_FALSE(Room()->btnEquip->gameObject->ActiveSelf());
+    EXPECT_EQ(Worn(), before);
+
+    game.Tap(Room()->btnClose);
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::SKINROOM));
+    EXPECT_EQ(Worn(), Row(MONEY_OUTFIT).Index());
+    game.Relaunch();
+    EXPECT_EQ(Worn(), Row(MONEY_OUTFIT).Index());
+}
+
+TEST_F(SkinRoomPlay, EachPriceUnlocksItsOutfitAndAShortPurseOpensTheJewelOfferInstead) {
+    Begin();
+    Game().Wallets().SetJewel(Row(JEWEL_OUTFIT).cost_value - 1);
+    Game().Wallets().SetMoney(Row(MONEY_OUTFIT).cost_value);
+    OpenFromHud(EPopupView::SKINROOM);
+
+    LookAt(MONEY_OUTFIT);
+    game.Tap(Room()->btnCost);
+    EXPECT_TRUE(Skins().HasSkin(MONEY_OUTFIT));
+    EXPECT_EQ(Game().Wallets().MainMoney(), 0);
+    EXPECT_TRUE(Room()->objSelect->ActiveSelf());
+    EXPECT_FALSE(Room()->objButtons->ActiveSelf());
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::SKIN_UNLOCK); });
+    game.Tap("SkinUnlockPopup/Close");
+
+    LookAt(JEWEL_OUTFIT);
+    game.Tap(Room()->btnCost);
+    EXPECT_FALSE(Skins().HasSkin(JEWEL_OUTFIT));
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL25); });
+    Hud().Popups().Close(EPopupView::JEWEL25);
+    Game().Wallets().AddJewel(1);
+    game.Tap(Room()->btnCost);
+    EXPECT_TRUE(Skins().HasSkin(JEWEL_OUTFIT));
+    EXPECT_EQ(Game().Wallets().Jewel(), 0);
+}
+
+TEST_F(SkinRoomPlay, AnAdGatedOutfitCountsItsAdsAcrossARelaunchAndSellsTheRestForJewels) {
+    Begin(saves::AllBuilt().WithJewels(6));
+    OpenFromHud(EPopupView::SKINROOM);
+    LookAt(AD_OUTFIT);
+    EXPECT_EQ(Room()->txtRv->Text(), "0/3");
+    game.Tap(Room()->btnRv);
+    game.WatchAd();
+    game.RunUntil([] { return !Room()->IsBlocked(); });
+    EXPECT_EQ(Room()->txtRv->Text(), "1/3");
+    EXPECT_EQ(Room()->btnJewel->NeedValue(), 6);
+    EXPECT_FALSE(Skins().HasSkin(AD_OUTFIT));
+
+    game.Relaunch();
+    OpenFromHud(EPopupView::SKINROOM);
+    LookAt(AD_OUTFIT);
+    EXPECT_EQ(Room()->txtRv->Text(), "1/3");
+    game.Tap(Room()->btnJewel);
+    EXPECT_TRUE(Skins().HasSkin(AD_OUTFIT));
+    EXPECT_EQ(Game().Wallets().Jewel(), 0);
+    EXPECT_FALSE(Game().Saves().skinRvCount.ContainsKey(AD_OUTFIT));
+}
+
+TEST_F(SkinRoomPlay, TheLastAdUnlocksTheOutfitAndTheRoomPutsItOn) {
+    Begin();
+    OpenFromHud(EPopupView::SKINROOM);
+    LookAt(SHORT_AD_OUTFIT);
+    for (int ad = 0; ad < Row(SHORT_AD_OUTFIT).cost_rv; ++ad) {
+        game.Tap(Room()->btnRv);
+        game.WatchAd();
+        game.RunUntil([] { return !Room()->IsBlocked(); });
+    }
+    EXPECT_TRUE(Skins().HasSkin(SHORT_AD_OUTFIT));
+    EXPECT_FALSE(Game().Saves().skinRvCount.ContainsKey(SHORT_AD_OUTFIT));
+    EXPECT_EQ(Room()->CurSkin(), Cell(SHORT_AD_OUTFIT));
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::SKIN_UNLOCK); });
+    game.Tap("SkinUnlockPopup/Close");
+    game.Tap(Room()->btnClose);
+    EXPECT_EQ(Worn(), Row(SHORT_AD_OUTFIT).Index());
+}
+
+TEST_F(SkinRoomPlay, TheTutorialPointsAtTheFreeOutfitThenAtItsButtonAndEndsWhenItIsTaken) {
+    Begin(saves::AllBuilt().WithTutorial(ETutorialType::SkinRoom));
+    OpenFromHud(EPopupView::SKINROOM);
+    const Ref<SkinRoomForm> free = Room()->TutorialSkinRoomForm();
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->Data()->Index(), SkinRoomView::FREE_SKIN_ID);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::SkinRoom); });
+    game.Step(2);
+    ASSERT_TRUE(game.TutorialTap());
+
+    game.Tap(free->btnSelect);
+    ASSERT_EQ(Room()->Previewed(), free);
+    EXPECT_TRUE(Room()->btnFree->gameObject->ActiveSelf());
+    EXPECT_FALSE(Room()->objButtons->ActiveSelf());
+    game.RunUntil([] { return Room()->btnFree->transform->Parent() != Room()->objSelect->transform->Parent(); });
+
+    game.Tap(Room()->btnFree);
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::SkinRoom); });
+    EXPECT_TRUE(Skins().HasSkin(SkinRoomView::FREE_SKIN_ID + 1));
+    EXPECT_FALSE(Room()->btnFree->gameObject->ActiveSelf());
+    EXPECT_EQ(Room()->btnFree->transform->Parent(), Room()->objSelect->transform->Parent());
+    EXPECT_FALSE(Room()->TutorialSkinRoomForm());
+}
+
+TEST_F(SkinRoomPlay, OpenedWithTheFreeOutfitOwnedTheTutorialEndsAtOnce) {
+    Begin(saves::AllBuilt().WithTutorial(ETutorialType::SkinRoom));
+    Skins().Unlock(SkinRoomView::FREE_SKIN_ID + 1, true);
+    OpenFromHud(EPopupView::SKINROOM);
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::SkinRoom); });
+    EXPECT_FALSE(TutorialManager::IsPlaying());
+}
+
+TEST_F(SkinRoomPlay, EveryOwnedOutfitAddsToThePlayersAndTheStaffsAbilitiesAndTheTotalsAreListed) {
+    Begin();
+    const float speed = CurPlayer().MoveSpeed(), staffSpeed = Game().curStage->WorkerMoveSpeed();
+    float playerBonus = 0, staffBonus = 0;
+    for (const int id : {MONEY_OUTFIT, JEWEL_OUTFIT, STAFF_OUTFIT}) {
+        Skins().Unlock(id, true);
+        playerBonus += Perk(id, ESkinAbilityType::PlayerSpeedUp);
+        staffBonus += Perk(id, ESkinAbilityType::StaffSpeedUp);
+    }
+    ASSERT_GT(playerBonus, 0);
+    ASSERT_GT(staffBonus, 0);
+    EXPECT_FLOAT_EQ(Skins().Bonus(ESkinAbilityType::PlayerSpeedUp), playerBonus);
+    EXPECT_GT(CurPlayer().MoveSpeed(), speed);
+    EXPECT_FLOAT_EQ(Game().curStage->WorkerMoveSpeed(), staffSpeed + staffBonus);
+
+    OpenFromHud(EPopupView::SKINROOM);
+    ASSERT_TRUE(Room()->objAbilityButton->ActiveSelf());
+    game.Tap(Room()->btnAbility);
+    game.RunFor(0.5f);
+    std::vector<std::string> rows;
+    for (int i = 0; i < Room()->rtAbilityPopupContent->ChildCount(); ++i)
+        if (const Ref<Transform> row = Room()->rtAbilityPopupContent->GetChild(i); row->gameObject->ActiveSelf())
+            rows.push_back(row->GetComponent<TotalAbilitySlot>()->txtAbilityName->Text());
+    // One of them brings a member of staff, who is listed last.
+    EXPECT_EQ(rows, (std::vector<std::string>{"Your speed", "Your capacity", "Staff speed", "Staff capacity",
+                                              "Food price", "Box price", "Machine speed", "Extra staff"}));
+    game.Tap(Room()->btnAbilityClose);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Room()->objAbilityPopup->ActiveSelf());
+}
+
+TEST_F(SkinRoomPlay, UnderTheWornOutfitVariantOnlyTheWornOutfitCountsAndItsBonusesShareTheNote) {
+    game.SetRemoteConfig(R"({"AB_SKIN_UI": "1"})");
+    Begin();
+    Skins().Unlock(TWO_PERKS_OUTFIT, true);
+    EXPECT_EQ(Skins().Bonus(ESkinAbilityType::SinglePriceUp), 0);
+    OpenFromHud(EPopupView::SKINROOM);
+    EXPECT_FALSE(Room()->objAbilityButton->ActiveSelf());
+    LookAt(TWO_PERKS_OUTFIT);
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_TRUE(Room()->objAbliltyLine[line]->ActiveSelf());
+        EXPECT_FLOAT_EQ(Room()->txtAbliltyTitle[line]->transform.As<RectTransform>()->Size().x, 175);
+    }
+    EXPECT_FALSE(Room()->objAbliltyLine[2]->ActiveSelf());
+    game.Tap(Room()->btnEquip);
+    game.Tap(Room()->btnClose);
+    EXPECT_EQ(Skins().Bonus(ESkinAbilityType::SinglePriceUp),
+              Row(TWO_PERKS_OUTFIT).abilityData.At(ESkinAbilityType::SinglePriceUp));
+}
+
+TEST_F(SkinRoomPlay, TheRoomListsEveryOutfitInLinesOfFourAndScrollsToAnyOfThem) {
+    Begin();
+    OpenFromHud(EPopupView::SKINROOM);
+    const int count = static_cast<int>(Room()->SkinList().size());
+    EXPECT_EQ(count, std::ssize(Statics::Skin::Data()));
+    EXPECT_EQ(Room()->SkinList().front()->Data()->id, VIP_OUTFIT);
+    const int lines = (count + 3) / 4;
+    for (const auto& [index, position] :
+         std::vector<std::pair<int, float>>{{0, 1}, {3, 1}, {count, 1}, {20, 1 - 4.f / (lines - 2)}})
+        EXPECT_FLOAT_EQ(Room()->ScrollPosition(index), position) << index;
+}
+
+TEST_F(SkinRoomPlay, TheShopTabSnapsToACellAndSellsEachOutfitFromItsOwnCell) {
+    game.SetRemoteConfig(R"({"AB_SKIN_UI": "0"})");
+    Begin(saves::AllBuilt().WithJewels(9));
+    Skins().Unlock(MONEY_OUTFIT, true);
+    OpenFromHud(EPopupView::SKIN);
+    EXPECT_EQ(Tab()->SkinList().size(), Statics::Skin::Data().size());
+
+    Tab()->scrSkin->SetHorizontalNormalizedPosition(0.47f);
+    Tab()->scrSkin->velocity = {150, 0};
+    game.RunFor(0.5f);
+    const int snapped = Tab()->CurPreview();
+    EXPECT_FLOAT_EQ(Tab()->scrSkin->HorizontalNormalizedPosition(), Tab()->ScrollPosition(snapped));
+
+    const Ref<SkinForm> ad = TabCell(AD_OUTFIT);
+    Tab()->ScrollTo(ad->menuIndex - 1);
+    game.Step();
+    game.Tap(ad->btnSelect);
+    game.RunFor(0.2f);
+    EXPECT_EQ(Tab()->CurPreview(), ad->menuIndex);
+    EXPECT_NE(Tab()->CurSkin(), ad);
+    game.Tap(ad->btnRv);
+    game.WatchAd();
+    game.RunUntil([] { return !Tab()->IsBlocked(); });
+    EXPECT_EQ(ad->txtRv->Text(), "1/3");
+    EXPECT_EQ(ad->JewelPrice(), 6);
+    game.Tap(ad->btnJewel);
+    EXPECT_TRUE(Skins().HasSkin(AD_OUTFIT));
+    EXPECT_EQ(Tab()->CurSkin(), ad);
+    EXPECT_EQ(Game().Wallets().Jewel(), 3);
+
+    game.Tap(Tab()->btnClose);
+    game.RunUntil([] { return !Hud().Popups().IsActiveType(EPopupView::SKIN); });
+    EXPECT_EQ(Worn(), Row(AD_OUTFIT).Index());
+}
+
+TEST_F(SkinRoomPlay, TheButtonsRedDotShowsWhileAnOutfitIsAffordable) {
+    Begin();
+    Game().Wallets().SetMoney(0);
+    game.Step();
+    EXPECT_FALSE(Hud().Screens().skinButton->reddot->ActiveSelf());
+    Game().Wallets().SetMoney(Row(MONEY_OUTFIT).cost_value);
+    game.Step();
+    EXPECT_TRUE(Hud().Screens().skinButton->reddot->ActiveSelf());
+}
+
+}  // namespace
