@@ -13,6 +13,7 @@
 #include "game/session/feature_hooks.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_switcher.h"
+#include "statics/shop/skin.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/transition_manager.h"
@@ -181,11 +182,16 @@ TEST_F(Play, AnOutfitBringsItsExtraWorkerAndTakesItAway) {
     game.Launch(saves::AllBuilt());
     const Ref<GameObject> extra = Game().curStage->skinWorkers.at(0)->gameObject;
     int outfits = 0;
-    for (int index = 0; index < std::ssize(Skins().skinDatas); ++index) {
-        Skins().ChangeSkin(index);
+    // Every owned outfit counts, so each is owned in turn.
+    for (const Statics::Skin* skin : Skins().skinDatas) {
+        if (Skins().HasSkin(skin->id)) continue;
+        Skins().Unlock(skin->id, false);
         game.Step();
-        EXPECT_EQ(extra->ActiveSelf(), Skins().Bonus(ESkinAbilityType::StaffMore) > 0) << index;
+        EXPECT_EQ(extra->ActiveSelf(), Skins().Bonus(ESkinAbilityType::StaffMore) > 0) << skin->id;
         outfits += extra->ActiveSelf();
+        Skins().Lock(skin->id, false);
+        game.Step();
+        EXPECT_FALSE(extra->ActiveSelf()) << skin->id;
     }
     EXPECT_GT(outfits, 0);
 }

@@ -18,6 +18,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
@@ -157,6 +158,18 @@ TEST_F(SkinRoomPlay, TheLastAdUnlocksTheOutfitAndTheRoomPutsItOn) {
     game.Tap("SkinUnlockPopup/Close");
     game.Tap(Room()->btnClose);
     EXPECT_EQ(Worn(), Row(SHORT_AD_OUTFIT).Index());
+}
+
+TEST_F(SkinRoomPlay, TheVipOutfitLeadsToTheShopsPlansAndTheRoomComesBackAfterIt) {
+    Begin();
+    OpenFromHud(EPopupView::SKINROOM);
+    LookAt(VIP_OUTFIT);
+    EXPECT_FALSE(Room()->objButtons->ActiveSelf());
+    game.Tap(Room()->btnShop);
+    game.RunUntil([] { return Hud().Store().IsOpen(); });
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::SKINROOM));
+    game.Tap(Hud().Store().closeButton);
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::SKINROOM); });
 }
 
 TEST_F(SkinRoomPlay, TheTutorialPointsAtTheFreeOutfitThenAtItsButtonAndEndsWhenItIsTaken) {

@@ -188,7 +188,7 @@ void AddSkinRoom(const HudLayers& hud) {
     list.rect->SetAnchors({0, 0}, {1, 1});
     Plate(list, GRID_BACK, 36).Named("Back").Stretch({10, 0, 10, 0});
     const auto viewport = Make<RectMask>(list, "Viewport").Stretch({0, 6, 0, 0}).Solid();
-    const auto content = Grid(viewport, SkinRoomView::COLUMN_COUNT, ROOM_CELL, ROOM_CELL_GAP).Named("Content");
+    const auto content = Grid(viewport, SkinRoomView::columnCount, ROOM_CELL, ROOM_CELL_GAP).Named("Content");
     content.rect->SetAnchors({0, 1}, {1, 1});
     content.Pivot(Align::Top);
     // One line more than the outfits need, so that the last is never under the buttons' shadow.

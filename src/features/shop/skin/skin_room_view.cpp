@@ -138,7 +138,7 @@ void SkinRoomView::SetList() {
         if (worn) _curSkin = cell;
         cell->SetEquip(worn);
         cell->SetPreview(false);
-        cell->transform->SetLocalScale(SCALE_FORM_MIN);
+        cell->transform->SetLocalScale(ScaleFormMin);
         cell->transform->SetAsLastSibling();
         if (row->Index() == FREE_SKIN_ID && cell->IsLock()) _tutorialSkinRoomForm = cell;
     }
@@ -148,9 +148,9 @@ void SkinRoomView::SetList() {
 
 float SkinRoomView::ScrollPosition(int index) const {
     const int count = static_cast<int>(_skinList.size());
-    const int lines = (count + COLUMN_COUNT - 1) / COLUMN_COUNT;
-    if (index >= count || index < COLUMN_COUNT || lines <= 2) return 1;
-    return std::clamp(1 - static_cast<float>(index / COLUMN_COUNT - 1) / static_cast<float>(lines - 2), 0.f, 1.f);
+    const int lines = (count + columnCount - 1) / columnCount;
+    if (index >= count || index < columnCount || lines <= 2) return 1;
+    return std::clamp(1 - static_cast<float>(index / columnCount - 1) / static_cast<float>(lines - 2), 0.f, 1.f);
 }
 
 void SkinRoomView::ScrollTo(int index) { scrSkin->SetVerticalNormalizedPosition(ScrollPosition(index)); }
@@ -173,7 +173,7 @@ void SkinRoomView::SelectSkin(Ref<SkinRoomForm> cell) {
 
 void SkinRoomView::OnPrivew(Ref<SkinRoomForm> cell) {
     if (const Ref<SkinRoomForm> previous = Previewed()) {
-        previous->transform->SetLocalScale(SCALE_FORM_MIN);
+        previous->transform->SetLocalScale(ScaleFormMin);
         previous->SetPreview(false);
     }
     if (!cell) {
@@ -183,7 +183,7 @@ void SkinRoomView::OnPrivew(Ref<SkinRoomForm> cell) {
         return;
     }
     _curPreview = cell->menuIndex;
-    cell->transform->SetLocalScale(SCALE_FORM_MAX);
+    cell->transform->SetLocalScale(ScaleFormMax);
     if (const Statics::Skin* skin = cell->Data()) {
         formModel->Change(skin->Index());
         LocaleHelper::Localize(txtSkinName, Format("SKIN_NAME_{0}", skin->id));
@@ -208,17 +208,17 @@ void SkinRoomView::FillAbilityLines(const Statics::Skin* skin) {
     if (Model() == SkinManager::COLLECTION_BONUSES ? skin->HasUnlockAbility() : skin->HasAbility())
         entries = Model() == SkinManager::COLLECTION_BONUSES ? &skin->unlockAbilityData : &skin->abilityData;
     const auto sizeLine = [this](size_t line, float width) {
-        txtAbliltyTitle.at(line)->transform.As<RectTransform>()->SetSize({width, ABILITY_TITLE_SIZE.y});
-        txtAblilty.at(line)->transform.As<RectTransform>()->SetSize({width, ABILITY_SIZE.y});
+        txtAbliltyTitle.at(line)->transform.As<RectTransform>()->SetSize({width, abilityTitleSize.y});
+        txtAblilty.at(line)->transform.As<RectTransform>()->SetSize({width, abilitySize.y});
     };
     if (!entries) {
         objAbliltyLine.at(0)->SetActive(true);
         txtAbliltyTitle.at(0)->SetText(NO_ABILITY);
         txtAblilty.at(0)->SetText(NO_ABILITY);
-        sizeLine(0, ABILITY_TITLE_SIZE.x);
+        sizeLine(0, abilityTitleSize.x);
         return;
     }
-    const float width = ABILITY_TITLE_SIZE.x / static_cast<float>(entries->Count());
+    const float width = abilityTitleSize.x / static_cast<float>(entries->Count());
     size_t line = 0;
     for (const auto& [type, value] : *entries) {
         if (line >= objAbliltyLine.size()) break;

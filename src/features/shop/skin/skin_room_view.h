@@ -30,11 +30,11 @@ public:
 // adds, and a button under the stage lists the totals.
 class SkinRoomView : public SkinScreen {
 public:
-    static constexpr int COLUMN_COUNT = 4;
+    static constexpr int columnCount = 4;
     // The skin index of the outfit that the room gives away once, which its tutorial points at.
     static constexpr int FREE_SKIN_ID = 8;
     static constexpr float TOP_HEIGHT = 560, BOTTOM_HEIGHT = 160, BOTTOM_HEIGHT_WITHOUT_BANNER = 60;
-    static constexpr Vec2 ABILITY_TITLE_SIZE{350, 40}, ABILITY_SIZE{350, 60};
+    static constexpr Vec2 abilityTitleSize{350, 40}, abilitySize{350, 60};
 
     Template cellTemplate, abilitySlotTemplate;
     Ref<RectTransform> rtCanvas;

@@ -6,19 +6,20 @@
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "features/shop/skin/skin_purchase.h"
 #include "framework/motion/anim_hash.h"
 #include "game/game_manager.h"
 #include "services/analytics/analytics_sender.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
-#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/rewarded_ad.h"
 #include "world/player/skins/skin_manager.h"
 
 namespace {
 
-constexpr std::array<AnimId, 3> KEY_DANCE{"Dance_1", "Dance_2", "Dance_3"};
+constexpr std::array<AnimId, 3> KeyDance{"Dance_1", "Dance_2", "Dance_3"};
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void SkinScreen::StartDance() {
 
 Routine SkinScreen::DanceLoop() {
     while (true) {
-        aniModel->Play(KEY_DANCE.at(Random::Range(0, static_cast<int>(KEY_DANCE.size()))));
+        aniModel->Play(KeyDance.at(Random::Range(0, static_cast<int>(KeyDance.size()))));
         co_await WaitForSeconds(DANCE_SECONDS);
     }
 }
@@ -74,7 +75,14 @@ bool SkinScreen::WatchAdFor(const Statics::Skin& skin, Callback<bool> counted) {
     return _blockRv;
 }
 
-void SkinScreen::OpenShop() { Hud().Offers().OpenVIPSubscriptionPopup(); }
+// At the VIP plans, which the shop shows in one slot or the other.
+void SkinScreen::OpenShop() {
+    StoreView& store = Hud().Store();
+    store.IAPStoreOpen(true);
+    if (!store.IsOpen()) return;
+    for (const Ref<GameObject>& plans : {store.subscriptionSlot1, store.subscriptionSlot2})
+        if (plans->ActiveSelf()) store.scroll->Reveal(*plans->transform.As<RectTransform>());
+}
 
 void SkinScreen::PutOnSelected(int equippedSkinId) const {
     SendDesign("select", equippedSkinId);

@@ -20,7 +20,7 @@ struct Skin;
 // screen closes; until then a choice only moves the skin manager's selected index.
 class SkinScreen : public Component {
 public:
-    static constexpr Vec3 SCALE_FORM_MAX{1.05f}, SCALE_FORM_MIN{0.9f};
+    static constexpr Vec3 ScaleFormMax{1.05f}, ScaleFormMin{0.9f};
     static constexpr float DANCE_SECONDS = 12;
 
     Ref<PlayerSkin> formModel;

@@ -97,7 +97,7 @@ void SkinView::SetList() {
         const bool worn = row->Index() == Skins().selectedSkinIndex;
         if (worn) _curSkin = cell;
         cell->SetEquip(worn);
-        cell->transform->SetLocalScale(SCALE_FORM_MIN);
+        cell->transform->SetLocalScale(ScaleFormMin);
         cell->transform->SetAsLastSibling();
     }
     // The first and the last cell can stand in the middle.
@@ -140,7 +140,7 @@ void SkinView::OnScroll() {
 
 void SkinView::LateUpdate() {
     const float speed = scrSkin->velocity.x;
-    if (speed == 0 || std::abs(speed) >= ROLLING_MIN || scrSkin->IsDragging()) return;
+    if (speed == 0 || std::abs(speed) >= RollingMin || scrSkin->IsDragging()) return;
     scrSkin->StopMovement();
     StopRoutine("Rolling");
     StartRoutine("Rolling", Rolling());
@@ -150,9 +150,9 @@ Routine SkinView::Rolling() {
     const float from = scrSkin->HorizontalNormalizedPosition();
     const float to = ScrollPosition(ScrollIndex(from));
     constexpr Easing EASE{Ease::InOutQuad};
-    for (float elapsed = 0; elapsed < SEC_ROLLING; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < SecRolling; elapsed += Time::Delta()) {
         if (scrSkin->IsDragging()) co_return;
-        scrSkin->SetHorizontalNormalizedPosition(from + (to - from) * EASE(elapsed / SEC_ROLLING));
+        scrSkin->SetHorizontalNormalizedPosition(from + (to - from) * EASE(elapsed / SecRolling));
         co_await NextFrame();
     }
     scrSkin->SetHorizontalNormalizedPosition(to);
@@ -194,7 +194,7 @@ SpritePtr SkinView::LabelOf(ESkinAbilityType type) const {
 
 void SkinView::OnPrivew(Ref<SkinForm> cell) {
     if (_curPreview >= 0 && _curPreview < std::ssize(_skinList))
-        _skinList[_curPreview]->transform->SetLocalScale(SCALE_FORM_MIN);
+        _skinList[_curPreview]->transform->SetLocalScale(ScaleFormMin);
     const Statics::Skin* skin = cell ? cell->Data() : nullptr;
     if (!skin) {
         _curPreview = -1;
@@ -207,7 +207,7 @@ void SkinView::OnPrivew(Ref<SkinForm> cell) {
         return;
     }
     _curPreview = cell->menuIndex;
-    cell->transform->SetLocalScale(SCALE_FORM_MAX);
+    cell->transform->SetLocalScale(ScaleFormMax);
     formModel->Change(skin->Index());
     LocaleHelper::Localize(txtSkinName, Format("SKIN_NAME_{0}", skin->id));
     objNote->SetActive(skin->HasAbility());

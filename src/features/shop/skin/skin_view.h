@@ -19,7 +19,7 @@ class SkinForm;
 class SkinView : public SkinScreen {
 public:
     // Below this speed a fling gives way to the snap.
-    static constexpr float ROLLING_MIN = 200, SEC_ROLLING = 0.3f;
+    static constexpr float RollingMin = 200, SecRolling = 0.3f;
 
     Template cellTemplate;
     Ref<ScrollRect> scrSkin;

@@ -45,6 +45,8 @@ void SkinManager::AbilityCheck() {
         for (const auto& [type, value] : skin->unlockAbilityData)
             if (IsDefined(type)) _unlockAbilities.at(ToInt(type)) += value;
     }
+    // The staff's speed and the extra worker follow the totals as they follow the worn outfit.
+    ChangeSkinEvent.Raise();
 }
 
 void SkinManager::ChangeSkin(int skinIndex, bool isPlayDoorOpenFx) {

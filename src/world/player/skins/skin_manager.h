@@ -35,6 +35,7 @@ public:
     int selectedSkinIndex = BASIC_SKIN_ID;
     // An outfit was won, and the shop has not been looked at since.
     bool isUnlockedForAlarm = false;
+    // The second is raised when the worn outfit changes, and when the owned outfits' bonuses do.
     Event<> UnlockSkinEvent, ChangeSkinEvent;
 
     void Awake() override { Singletons::skinManager() = this; }
