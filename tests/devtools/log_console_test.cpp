@@ -73,21 +73,38 @@ TEST(LogTextLimiter, CutsOnlyWhatALabelCannotHold) {
     EXPECT_EQ(LogTextLimiter::Clamp(std::string(20000, 'a')).size(), LogTextLimiter::MaxCharacterCount);
 }
 
+// A developer run whose console waits behind its floating button.
 class LogConsolePlay : public Play {
 protected:
     void SetUp() override {
         game.developer = true;
         game.Launch();
-        RuntimeDebugLogger::Open();
+        RuntimeDebugLogger::StartConsole();
         game.Step();
         view = RuntimeDebugLogger::Current()->_view;
+        layout = view->layout;
+        appearance = view->consolePanel->GetComponent<LogConsoleAppearance>();
+    }
+
+    float Height(const Ref<RectTransform>& rect) const { return rect->Size().y; }
+    float ListHeight() const { return Height(layout->logScrollView); }
+    float DetailHeight() const { return Height(layout->detailPanel); }
+    // Canvas units in screen pixels.
+    float Scale() const { return RectOf(view)->EnclosingCanvas()->ScaleFactor(); }
+
+    void DragFrom(const Ref<RectTransform>& handle, float canvasUnits) {
+        const Vec2 from = handle->ScreenCenter();
+        game.Drag(from, from + Vec2(0, canvasUnits * Scale()), 0.3f);
+        game.Step();
     }
 
     Ref<LogView> view;
+    Ref<LogConsoleLayout> layout;
+    Ref<LogConsoleAppearance> appearance;
 };
 
 TEST_F(LogConsolePlay, ShowsRepeatedErrorsAsOneRowAndCopiesAHeldMessage) {
-    ASSERT_TRUE(view->IsConsoleVisible());
+    view->OpenConsolePanel();
     for (int i = 0; i < 5; ++i) Log::Warning("[Test] The same warning");
     game.Step(2);
     game.Tap(view->collapseToggle);
@@ -123,36 +140,7 @@ TEST_F(LogConsolePlay, ShowsRepeatedErrorsAsOneRowAndCopiesAHeldMessage) {
     EXPECT_FALSE(shown());
 }
 
-class LogConsoleShape : public Play {
-protected:
-    void SetUp() override {
-        game.developer = true;
-        game.Launch();
-        RuntimeDebugLogger::StartConsole();
-        game.Step();
-        view = RuntimeDebugLogger::Current()->_view;
-        layout = view->layout;
-        appearance = view->consolePanel->GetComponent<LogConsoleAppearance>();
-    }
-
-    float Height(const Ref<RectTransform>& rect) const { return rect->Size().y; }
-    float ListHeight() const { return Height(layout->logScrollView); }
-    float DetailHeight() const { return Height(layout->detailPanel); }
-    // Canvas units in screen pixels.
-    float Scale() const { return RectOf(view)->EnclosingCanvas()->ScaleFactor(); }
-
-    void DragFrom(const Ref<RectTransform>& handle, float canvasUnits) {
-        const Vec2 from = handle->ScreenCenter();
-        game.Drag(from, from + Vec2(0, canvasUnits * Scale()), 0.3f);
-        game.Step();
-    }
-
-    Ref<LogView> view;
-    Ref<LogConsoleLayout> layout;
-    Ref<LogConsoleAppearance> appearance;
-};
-
-TEST_F(LogConsoleShape, OpensAtThreeQuartersAndKeepsWhatTheGripAndTheSplitterLeave) {
+TEST_F(LogConsolePlay, OpensAtThreeQuartersAndKeepsWhatTheGripAndTheSplitterLeave) {
     ASSERT_FALSE(view->IsConsoleVisible());
     game.Tap(view->floatingButton);
     ASSERT_TRUE(view->IsConsoleVisible());
@@ -186,7 +174,7 @@ TEST_F(LogConsoleShape, OpensAtThreeQuartersAndKeepsWhatTheGripAndTheSplitterLea
     EXPECT_FLOAT_EQ(ListHeight(), list);
 }
 
-TEST_F(LogConsoleShape, LetsTheGameBeSeenAndPlayedThroughIt) {
+TEST_F(LogConsolePlay, LetsTheGameBeSeenAndPlayedThroughIt) {
     view->OpenConsolePanel();
     game.Step();
     appearance->opacitySlider->SetValue(37);
@@ -213,7 +201,7 @@ TEST_F(LogConsoleShape, LetsTheGameBeSeenAndPlayedThroughIt) {
     EXPECT_EQ(RuntimeDebugLogger::Current()->Model().GetFilteredCount(), 0) << "the header still answers";
 }
 
-TEST_F(LogConsoleShape, AHeldFloatingButtonMovesAndStaysOnTheScreen) {
+TEST_F(LogConsolePlay, AHeldFloatingButtonMovesAndStaysOnTheScreen) {
     const Ref<RectTransform> button = RectOf(view->floatingButton);
     const Ref<FloatingButtonMover> mover = button->gameObject->GetComponent<FloatingButtonMover>();
     const Vec2 start = button->ScreenCenter();

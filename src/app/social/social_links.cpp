@@ -1,21 +1,8 @@
 #include "app/social/social_links.h"
 
-#include "engine/core/runtime.h"
 #include "engine/scene/resources.h"
 
-namespace {
-
-struct LoadedLinks {
-    std::shared_ptr<SocialLinks> instance = Resources::Load<SocialLinks>(SocialLinks::RESOURCE_PATH);
-};
-
-}  // namespace
-
-const SocialLinks& SocialLinks::Current() {
-    static const SocialLinks DEFAULTS;
-    const auto& instance = PerRun<LoadedLinks>().instance;
-    return instance ? *instance : DEFAULTS;
-}
+const SocialLinks& SocialLinks::Current() { return Resources::LoadOrDefault<SocialLinks>(RESOURCE_PATH); }
 
 std::string SocialLinks::RefundHost() const {
     const size_t scheme = refundPage.find("://");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <typeindex>
 
+#include "engine/core/runtime.h"
 #include "engine/scene/transform.h"
 
 // A link to the template at a resource path.
@@ -63,6 +64,19 @@ void Add(std::string path, std::function<std::shared_ptr<T>()> make) {
 template <class T>
 std::shared_ptr<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(Untyped::Load(typeid(T), path));
+}
+
+// The settings asset of a type, loaded once a run, or the type's defaults where no asset has the path.
+template <class T>
+const T& LoadOrDefault(std::string_view path) {
+    struct Held {
+        std::shared_ptr<T> asset;
+        bool isLoaded = false;
+    };
+    static const T DEFAULTS;
+    Held& held = PerRun<Held>();
+    if (!std::exchange(held.isLoaded, true)) held.asset = Load<T>(path);
+    return held.asset ? *held.asset : DEFAULTS;
 }
 
 template <class T>
