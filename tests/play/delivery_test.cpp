@@ -4,7 +4,12 @@
 #include "features/events/delivery/delivery_rewards.h"
 #include "features/events/delivery/delivery_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "game/game_manager.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_switcher.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/currency/currency_view.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -108,6 +113,24 @@ TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriod) {
     EXPECT_EQ(Track().Current(), 0);
     game.RunUntil([] { return DeliveryManager::IsBreaking(); }, 3);
     EXPECT_FALSE(Button()->IsShown());
+}
+
+TEST_F(DeliveryPlay, FinishingTheSecondSeasonOnTheEventStagePutsItsOwnCountersBack) {
+    Begin();
+    ASSERT_TRUE(Game().Switcher().StageChange(StageManager::EVENT_STAGE_START_ID));
+    game.RunUntil([] { return Game().IsEventStage() && !Game().isLoading; }, 20);
+    game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
+    ASSERT_TRUE(Button()->IsShown());
+    Track().NextSeason();
+    Open();
+    const Ref<CurrencyView> counters = Hud().Counters().currencyView;
+    EXPECT_FALSE(counters->IsActiveCurrecy(ECurrencyUIType::EventMoney)) << "the track shows the main money";
+
+    game.Tap(View()->BTN_Purchase);
+    game.Tap("StoreSheet/Buy");
+    game.RunUntil([] { return !DeliveryManager::IsViewShown(); }, 60);
+    EXPECT_TRUE(counters->IsActiveCurrecy(ECurrencyUIType::EventMoney));
+    EXPECT_FALSE(counters->IsActiveCurrecy(ECurrencyUIType::Money));
 }
 
 TEST_F(DeliveryPlay, ThePeriodsFollowTheClockAcrossRestarts) {

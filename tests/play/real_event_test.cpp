@@ -3,9 +3,11 @@
 #include "features/events/real_event/real_event_manager.h"
 #include "features/events/real_event/real_event_quests.h"
 #include "features/events/real_event/real_event_screens.h"
+#include "features/events/real_event/real_event_test_settings.h"
 #include "features/events/real_event/web_request.h"
 #include "real_event_server/stand_in_server.h"
 #include "support/play.h"
+#include "save/files/file_io_util.h"
 #include "support/saves.h"
 
 namespace {
@@ -191,6 +193,26 @@ TEST_F(RealEventPlay, WithoutTheServersAddressNothingStartsOrLeavesTheMachine) {
     EXPECT_FALSE(RealEventManager::EnableRealEvent());
     EXPECT_FALSE(WebRequest::IsCheckCountryType());
     EXPECT_FALSE(Shown<RealEventMainView>());
+}
+
+// Without the geolocation service a developer's test file counts the player as in the United States, and only in a
+// developer's run.
+TEST_F(RealEventPlay, ADevelopersTestFileStandsInForTheCountryOnlyInADevelopersRun) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        server.emplace(StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .announceDelay = 1min});
+        game.developer = developer;
+        game.SetRemoteConfig(Format(R"({{"RE_HOST": "{0}", "AB_DV_ACT": 0}})", server->Address()));
+        game.Launch([] {
+            saves::AllBuilt()();
+            FileIOUtil::Save(RealEventTest::FILE_NAME, R"({"forceUSACountry": true, "serverCheckTime": 5})", false,
+                             false);
+        });
+        game.RunFor(5);
+        EXPECT_EQ(Showing<RealEventMainView>(), developer);
+        EXPECT_EQ(WebRequest::CountryCode() == ECountryType::US, developer);
+        game.Quit();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
 #include "features/events/sales_challenge/rank_info.h"
@@ -8,6 +9,7 @@
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
+#include "save/files/file_io_util.h"
 #include "statics/events/sales_challenge_tables.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -50,12 +52,21 @@ protected:
         game.RunFor(0.5f);
     }
 
+    void StartAndScore() {
+        OpenScreen();
+        game.Tap("SalesChallengeView/Start");
+        game.RunFor(2);
+        SalesChallengeManager::AddScore(CountedWork(), 40, {});
+        game.Tap("SalesChallengeView/Close");
+        game.RunUntil([] { return !Manager().ActivePopup(); });
+    }
+
     // Past the end of the open period, while the game is closed.
-    void RelaunchAfterThePeriod() {
+    void RelaunchAfterThePeriod(double secondsPast = 60) {
         const double seconds =
             (TimerManager::GetOpenPeriodEndTime(ETimerType::SalesChallenge) - TimerManager::GetCurrentTime())
                 .TotalSeconds();
-        game.Relaunch(seconds + 60);
+        game.Relaunch(seconds + secondsPast);
         game.RunUntil([] { return Hud().offlineRewardUI->ActiveSelf(); });
         game.RunUntil([&] { return game.CanTap("OfflineReward/Get"); });
         game.Tap("OfflineReward/Get");
@@ -143,6 +154,52 @@ TEST_F(SalesChallengePlay, AStartPressedOutsideAnOpenPeriodIsRefused) {
     EXPECT_FALSE(Manager().ActivePopup()) << "the closed period closes the screen";
     Manager().Popup()->OnStart();
     EXPECT_EQ(Manager().State(), RewardClaimed);
+}
+
+TEST_F(SalesChallengePlay, AChallengeWhoseFileLostItsLastUpdateStillStandsAfterARelaunch) {
+    StartAndScore();
+    const int score = Ranking().Score();
+    game.Quit();
+    game.Launch([] {
+        std::string failure;
+        std::optional<Json> file =
+            ParseJson(FileIOUtil::Load(SalesChallengeRankInfoController::MY_FILE, true, true, false, true, failure));
+        ASSERT_TRUE(file);
+        (*file)["RANK_INFO_KEY"].erase("LAST_UPDATED_DATE_KEY");
+        FileIOUtil::Save(SalesChallengeRankInfoController::MY_FILE, JsonText(*file), true, true, true);
+    });
+    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown(); });
+    game.RunFor(2);
+    EXPECT_EQ(Manager().State(), Started) << "nothing shows that the clock went back";
+    EXPECT_EQ(Ranking().Score(), score);
+}
+
+TEST_F(SalesChallengePlay, TimeAwayCountsOnlyUpToThePeriodsEnd) {
+    game.Quit();
+    game.SetRemoteConfig(R"({"AB_SC_MIN": 8, "AB_SC_MAX": 8, "AB_SC_RATE": 100})");
+    game.Launch();
+    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown(); });
+    StartAndScore();
+    // Most of the closed period passes while the game is closed.
+    RelaunchAfterThePeriod(0.9 * Manager().GetOffTime() * 60);
+    ASSERT_EQ(Manager().State(), Ended);
+    EXPECT_LE(Ranking().My()->PlayTime(), Manager().GetOnTime() * 60);
+}
+
+TEST_F(SalesChallengePlay, ARivalWhoseRowDrawsNoPauseBetweenSalesStillGetsAScore) {
+    StartAndScore();
+    // The rivals of the table's first row draw their pauses from 0 to 0.
+    auto& row = const_cast<Statics::SalesChallengeGhostData&>(Statics::SalesChallengeGhostData::GetData(1));
+    const int shortest = row.ghost_sale_interval_min, longest = row.ghost_sale_interval_max;
+    row.ghost_sale_interval_min = row.ghost_sale_interval_max = 0;
+    game.RunFor(3);
+    Ranking().CalculateGhostScores();
+    row.ghost_sale_interval_min = shortest;
+    row.ghost_sale_interval_max = longest;
+    int best = 0;
+    for (const SalesChallengeRankInfo* entry : Ranking().Totals())
+        if (entry != Ranking().My()) best = std::max(best, entry->Score());
+    EXPECT_GT(best, 0);
 }
 
 TEST(SalesRivals, TheSeededGeneratorRepeatsItselfAndNeverReachesItsUpperBound) {

@@ -1,6 +1,7 @@
 #include "game/session/feature_hooks.h"
 
 #include "features/events/real_event/real_event_manager.h"
+#include "features/events/real_event/real_event_test_settings.h"
 #include "features/events/real_event/web_request.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/skin/skin_view.h"
@@ -68,6 +69,7 @@ Routine FeatureHooks::RollingOfferRefresh() {
 }
 
 Routine FeatureHooks::CheckEnableRealEvent() {
+    RealEventTestManager::PlayIfWanted(*_game.gameObject);
     co_await RealEventManager::CheckEnableRealEvent();
     if (!RealEventManager::IsCheckEnableRealEvent() || !RealEventManager::EnableRealEvent()) co_return;
     co_await WebRequest::RequestCurrentCountry();

@@ -2,12 +2,14 @@
 #include "content/kit/pictures.h"
 #include "content/views/events/event_views.h"
 #include "content/views/hud/hud_parts.h"
+#include "content/views/progression.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_tutorial.h"
 #include "features/events/roulette/roulette_view.h"
 #include "ui/hud/areas/event_buttons.h"
 
@@ -161,6 +163,14 @@ void RegisterRouletteViews() {
     AddSprite("Roulette/Pointer", [] { return Icon("pointer", palette::RED); });
     AddSprite("Roulette/Wedge", [] { return Drawing("wedge", Color::Hex(0x40C060), Vec2(256)); });
     Resources::AddTemplate(RouletteManager::VIEW_PATH, BuildRouletteView);
+    Resources::AddTemplate(RouletteTutorialView::PREFAB_PATH, [](Ref<Transform> parent) {
+        const Ref<GameObject> overlay = BuildTutorialOverlay(parent, "RouletteTutorialView", [](GameObject& object) {
+            return object.AddComponent<RouletteTutorialView>();
+        });
+        const Ref<RouletteTutorialView> view = overlay->GetComponent<RouletteTutorialView>();
+        view->dimed = view->backgroundRect->gameObject;
+        return overlay;
+    });
 }
 
 void AddRouletteButton(const HudLayers& hud) {

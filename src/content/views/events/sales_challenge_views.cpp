@@ -2,6 +2,7 @@
 #include "content/kit/pictures.h"
 #include "content/views/events/event_views.h"
 #include "content/views/hud/hud_parts.h"
+#include "content/views/progression.h"
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/ui_tweens.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_graphic.h"
+#include "features/events/sales_challenge/sales_challenge_tutorials.h"
 #include "features/events/sales_challenge/sales_challenge_view.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
@@ -82,7 +84,7 @@ void AddPodium(Parent parent) {
     }
 }
 
-void AddScoreSources(Parent parent, SalesChallengeView& view, bool isDescription) {
+Ref<RectTransform> AddScoreSources(Parent parent, SalesChallengeView& view, bool isDescription) {
     const auto column = Column(parent, 10).Named(isDescription ? "DescSources" : "Sources");
     for (size_t slot = 0; slot < SalesChallengeView::CONTENT_SLOTS; ++slot) {
         const auto line = CardRow(column).Named(Format("Source{0}", slot));
@@ -93,6 +95,7 @@ void AddScoreSources(Parent parent, SalesChallengeView& view, bool isDescription
         names[slot] = Label(line, "", BODY.To(Align::Left)).Width(330);
         points[slot] = Label(line, "+1", HEADING.In(GREEN)).Width(110);
     }
+    return column;
 }
 
 void AddGauge(Parent parent, SalesChallengeView& view) {
@@ -235,8 +238,9 @@ Ref<GameObject> BuildView(const HudLayers& hud, EventButtons& buttons) {
     const auto ready = Column(bottom, 12).Named("Ready").Pin(Align::Top, 0, 0);
     view->readyObjects = ready->gameObject;
     view->lockObject = Icon(ready, "Lock", 64).Named("Lock")->gameObject;
-    view->howToObject = Paragraph(ready, Key("SC_HOW_DESC2"), BODY).Width(600)->gameObject;
-    AddScoreSources(ready, *view, false);
+    const auto howTo = Paragraph(ready, Key("SC_HOW_DESC2"), BODY).Width(600);
+    view->howToObject = howTo->gameObject;
+    view->trChallengeDesc = {howTo, AddScoreSources(ready, *view, false)};
     const auto start = TextButton(ready, Key("SC_START"), "Btn_Green").Named("Start").Size(320, 100);
     start->onClick.Add(view, [view] { view->OnStart(); });
     view->rtStartButton = start;
@@ -291,6 +295,10 @@ void RegisterSalesChallengeViews() {
     }
     AddSprite("SalesChallenge/Confetti", [] { return Drawing("confetti", palette::PINK); });
     Resources::AddTemplate(RANK_ROW_PATH, BuildRankRow);
+    AddTutorialOverlay<SalesChallengeTutorialView>(SalesChallengeTutorialView::PREFAB_PATH,
+                                                   "SalesChallengeTutorialView");
+    AddTutorialOverlay<SalesChallengeGaugeRewardTutorialView>(SalesChallengeGaugeRewardTutorialView::PREFAB_PATH,
+                                                              "SalesChallengeGaugeRewardTutorialView");
     RegisterEventGallery();
 }
 

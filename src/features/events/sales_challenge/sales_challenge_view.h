@@ -122,6 +122,8 @@ public:
     Ref<CanvasGroup> viewGroup, rankListGroup, startedGroup, endedGroup;
     Ref<ParticleSystem> confetti;
     Ref<RectTransform> rtView;
+    // How to score, which the first challenge's tutorial lifts above its dim beside the start button.
+    std::vector<Ref<RectTransform>> trChallengeDesc;
     Vec2 targetCenterPos{0};
     LINKS(targetRank, scrollView, readyObjects, lockObject, rankArea, timerObject, timerDescObject, howToObject,
           descPopup, gaugeObject, gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice, rtGaugeRewardIcon,

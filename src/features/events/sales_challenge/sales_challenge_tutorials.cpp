@@ -1,0 +1,71 @@
+#include "features/events/sales_challenge/sales_challenge_tutorials.h"
+
+#include <ranges>
+
+#include "features/events/sales_challenge/sales_challenge_view.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/hud_button.h"
+
+namespace {
+
+TutorialView::Loan LoanOf(const Ref<Transform>& element) {
+    return element ? TutorialView::Loan{element, element->Parent()} : TutorialView::Loan{};
+}
+
+}  // namespace
+
+void SalesChallengeLeadView::Init(Callback<> closeAction) {
+    if (_isInit) return;
+    _isInit = true;
+    _closeAction = std::move(closeAction);
+    if (const Ref<HudButton> button = Hud().Events().salesChallengeButton) _button = LoanOf(button->transform);
+    if (const Ref<SalesChallengeView> screen = Hud().Events().salesChallengeView) Borrow(*screen);
+}
+
+void SalesChallengeLeadView::PointAtButton() {
+    Lift(_button);
+    PointAt(_button.element, POINTER_SHIFT);
+}
+
+void SalesChallengeLeadView::WaitForScreen() {
+    Return(_button);
+    HandHome();
+    Hide();
+}
+
+void SalesChallengeLeadView::PointAtTarget() {
+    Lift(_target);
+    PointAt(_target.element, POINTER_SHIFT);
+    for (Loan& loan : _beside) Lift(loan);
+}
+
+void SalesChallengeLeadView::Done() {
+    ReturnAll();
+    HandHome();
+    Finish();
+}
+
+void SalesChallengeLeadView::ReturnAll() {
+    Return(_button);
+    // Last lifted first, so that each takes back the place among its siblings that it left.
+    for (const Loan& loan : std::views::reverse(_beside)) Return(loan);
+    Return(_target);
+}
+
+void SalesChallengeLeadView::Clear() {
+    ReturnAll();
+    HandHome();
+    Close();
+}
+
+void SalesChallengeTutorialView::Borrow(const SalesChallengeView& screen) {
+    _target = LoanOf(screen.RtStartButton());
+    // The descriptions all go back to where the first of them lives.
+    if (screen.trChallengeDesc.empty() || !screen.trChallengeDesc.front()) return;
+    const Ref<Transform> home = screen.trChallengeDesc.front()->Parent();
+    for (const Ref<RectTransform>& description : screen.trChallengeDesc) _beside.push_back({description, home});
+}
+
+void SalesChallengeGaugeRewardTutorialView::Borrow(const SalesChallengeView& screen) {
+    _target = LoanOf(screen.RtGaugeRewardButton());
+}

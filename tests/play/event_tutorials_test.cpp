@@ -1,0 +1,155 @@
+// The live events' first-time leads, followed as a person would: where the hand points is what gets tapped.
+#include "engine/io/preferences.h"
+#include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_view.h"
+#include "features/events/sales_challenge/rank_info.h"
+#include "features/events/sales_challenge/sales_challenge_view.h"
+#include "features/events/sales_challenge_manager.h"
+#include "features/events/timer_manager.h"
+#include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/popup_helper.h"
+#include "statics/events/sales_challenge_tables.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/popups/tutorial_view.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+
+namespace {
+
+using enum ETutorialType;
+
+EventButtons& Buttons() { return Hud().Events(); }
+SalesChallengeManager& Sales() { return *SalesChallengeManager::Instance(); }
+
+bool IsOnOverlay(const Ref<Transform>& element) {
+    return element && element->Parent() && element->Parent()->GetComponent<TutorialView>();
+}
+
+// Where a control stands among its siblings, to see that a tutorial puts it back in its place.
+struct Place {
+    Ref<Transform> parent;
+    int index = -1;
+
+    explicit Place(const Ref<Transform>& element) : parent(element->Parent()), index(element->SiblingIndex()) {}
+    bool IsHeldBy(const Ref<Transform>& element) const {
+        return element->Parent() == parent && element->SiblingIndex() == index;
+    }
+};
+
+class EventTutorials : public Play {
+protected:
+    // A first stage ready for the events, on which only `unseen` is still to be shown.
+    void Begin(ETutorialType unseen) {
+        game.Launch([unseen] {
+            saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(100)();
+            for (const ETutorialType type : EnumValues<ETutorialType>())
+                if (type != Total) TutorialManager::SetCompleteTutorial(type, type != unseen);
+            Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
+            Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
+        });
+    }
+
+    void TapTheHand() {
+        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
+        game.TapAt(*game.TutorialTap());
+        game.RunFor(0.3f);
+    }
+
+    void AwaitStep(ETutorialType type) {
+        game.RunUntil([type] { return TutorialManager::IsPlayingType(type); }, 30);
+    }
+};
+
+TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBack) {
+    Begin(Roulette);
+    const Ref<Transform> button = Buttons().rouletteButton->transform;
+    const Place home(button);
+    AwaitStep(Roulette);
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+
+    TapTheHand();
+    game.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); }, 5);
+    EXPECT_TRUE(home.IsHeldBy(button)) << "the button goes back to its place in the column";
+    // The whole wheel shows while the hand points at the spin, and the screen stays until it is made.
+    game.RunFor(1);
+    game.Tap("RouletteView/Wheels/Normal/Band/Close");
+    EXPECT_TRUE(RouletteManager::Instance().View()->IsShown());
+
+    TapTheHand();
+    EXPECT_TRUE(RouletteManager::Instance().View()->IsBusy()) << "the hand points at the spin";
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(Roulette); }, 5);
+    EXPECT_FALSE(TutorialManager::IsPlaying());
+}
+
+TEST_F(EventTutorials, TheFirstChallengeIsLedToItsStartWithHowToScoreLiftedBesideIt) {
+    Begin(SalesChallenge);
+    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown(); });
+    const Ref<Transform> button = Buttons().salesChallengeButton->transform;
+    const Ref<SalesChallengeView> view = Buttons().salesChallengeView;
+    const Place buttonHome(button), startHome(view->RtStartButton());
+    std::vector<Place> descriptionHomes;
+    for (const Ref<RectTransform>& description : view->trChallengeDesc) descriptionHomes.emplace_back(description);
+    AwaitStep(SalesChallenge);
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    EXPECT_EQ(TutorialManager::GetIndex(SalesChallenge), 1) << "it has begun, and is not started again";
+
+    TapTheHand();
+    game.RunUntil([&] { return IsOnOverlay(view->RtStartButton()); }, 5);
+    EXPECT_TRUE(buttonHome.IsHeldBy(button));
+    for (const Ref<RectTransform>& description : view->trChallengeDesc) EXPECT_TRUE(IsOnOverlay(description));
+    view->OnCloseButton();
+    EXPECT_TRUE(Sales().ActivePopup()) << "the screen stays until the start is pressed";
+
+    TapTheHand();
+    EXPECT_EQ(Sales().State(), ESalesChallengeState::Started);
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(SalesChallenge); }, 5);
+    EXPECT_TRUE(startHome.IsHeldBy(view->RtStartButton()));
+    for (size_t i = 0; i < descriptionHomes.size(); ++i)
+        EXPECT_TRUE(descriptionHomes[i].IsHeldBy(view->trChallengeDesc[i])) << i;
+}
+
+TEST_F(EventTutorials, AChallengeThatClosesBeforeItsLeadIsFollowedGivesTheLeadBackForTheNext) {
+    Begin(SalesChallenge);
+    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown(); });
+    const Ref<Transform> button = Buttons().salesChallengeButton->transform;
+    const Place home(button);
+    AwaitStep(SalesChallenge);
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+
+    TimerManager::ForceClose(ETimerType::SalesChallenge);
+    game.RunFor(1);
+    EXPECT_FALSE(TutorialManager::IsPlayingType(SalesChallenge));
+    EXPECT_FALSE(TutorialManager::IsCompleteTutorial(SalesChallenge));
+    EXPECT_TRUE(TutorialManager::IsFirstTime(SalesChallenge));
+    EXPECT_TRUE(home.IsHeldBy(button));
+}
+
+TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt) {
+    Begin(SalesChallengeGaugeReward);
+    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown() && Common::Helper::ShowEnable(); });
+    game.Tap(Buttons().salesChallengeButton->button);
+    game.RunUntil([] { return Sales().ActivePopup() && !Sales().Popup()->IsAnimation(); });
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(1.5f);
+    game.Tap("SalesChallengeView/Close");
+    game.RunUntil([] { return !Sales().ActivePopup(); });
+
+    const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(Sales().Type(), 1);
+    ASSERT_TRUE(first);
+    Sales().RankInfoCtrl().ChangeScore(first->score);
+    AwaitStep(SalesChallengeGaugeReward);
+    const Ref<Transform> button = Buttons().salesChallengeButton->transform;
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+
+    TapTheHand();
+    const Ref<RectTransform> reward = Sales().Popup()->RtGaugeRewardButton();
+    game.RunUntil([&] { return IsOnOverlay(reward); }, 10);
+    TapTheHand();
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(SalesChallengeGaugeReward); }, 5);
+    EXPECT_EQ(Sales().GaugeRewardIndex(), 2) << "the reward that the hand showed is paid";
+    EXPECT_FALSE(IsOnOverlay(reward));
+}
+
+}  // namespace
