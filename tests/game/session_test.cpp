@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/tween/tweens.h"
+#include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/flow/flow_progress.h"
 #include "game/flow/goal_focus.h"
@@ -114,7 +115,12 @@ TEST_F(Session, ADoorWithoutItsCutSceneAppearsAllTheSame) {
 }
 
 TEST_F(Session, OnAStageSeenFromTheOtherSideTheOpeningSwingsTheCameraRound) {
-    game.Launch(saves::NewGame().OnStage(4));
+    // A player reaches the fifth restaurant having been shown the events of the first ones.
+    game.Launch([] {
+        saves::NewGame().OnStage(4)();
+        for (const ETutorialType seen : {ETutorialType::Roulette, ETutorialType::SalesChallenge})
+            TutorialManager::SetCompleteTutorial(seen, true);
+    });
     ASSERT_EQ(Game().CurStageData()->camera_angle, 135);
     const int pitch = RoundToInt(GameCamera().myCamera->cameraAngle.x);
     const Ref<DoorCreateArea> door = game.Find<DoorCreateArea>();

@@ -8,11 +8,11 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
-#include "ui/hud/areas/hud_counters.h"
-#include "ui/hud/currency/currency_view.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/currency/currency_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/transition_manager.h"
 

@@ -43,9 +43,7 @@ protected:
     // A first stage ready for the events, on which only `unseen` is still to be shown.
     void Begin(ETutorialType unseen) {
         game.Launch([unseen] {
-            saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(100)();
-            for (const ETutorialType type : EnumValues<ETutorialType>())
-                if (type != Total) TutorialManager::SetCompleteTutorial(type, type != unseen);
+            saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(100).WithTutorial(unseen)();
             Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
             Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
         });
@@ -93,16 +91,17 @@ TEST_F(EventTutorials, TheFirstChallengeIsLedToItsStartWithHowToScoreLiftedBesid
     for (const Ref<RectTransform>& description : view->trChallengeDesc) descriptionHomes.emplace_back(description);
     AwaitStep(SalesChallenge);
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
-    EXPECT_EQ(TutorialManager::GetIndex(SalesChallenge), 1) << "it has begun, and is not started again";
 
     TapTheHand();
+    EXPECT_EQ(TutorialManager::GetIndex(SalesChallenge), 1) << "it has begun, and is not started again";
     game.RunUntil([&] { return IsOnOverlay(view->RtStartButton()); }, 5);
     EXPECT_TRUE(buttonHome.IsHeldBy(button));
     for (const Ref<RectTransform>& description : view->trChallengeDesc) EXPECT_TRUE(IsOnOverlay(description));
     view->OnCloseButton();
     EXPECT_TRUE(Sales().ActivePopup()) << "the screen stays until the start is pressed";
 
-    TapTheHand();
+    // The lit button, which the hand's finger touches from below.
+    game.Tap(view->RtStartButton());
     EXPECT_EQ(Sales().State(), ESalesChallengeState::Started);
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(SalesChallenge); }, 5);
     EXPECT_TRUE(startHome.IsHeldBy(view->RtStartButton()));
@@ -146,7 +145,7 @@ TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt
     TapTheHand();
     const Ref<RectTransform> reward = Sales().Popup()->RtGaugeRewardButton();
     game.RunUntil([&] { return IsOnOverlay(reward); }, 10);
-    TapTheHand();
+    game.Tap(reward);
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(SalesChallengeGaugeReward); }, 5);
     EXPECT_EQ(Sales().GaugeRewardIndex(), 2) << "the reward that the hand showed is paid";
     EXPECT_FALSE(IsOnOverlay(reward));

@@ -6,8 +6,8 @@
 #include "features/events/real_event/real_event_test_settings.h"
 #include "features/events/real_event/web_request.h"
 #include "real_event_server/stand_in_server.h"
-#include "support/play.h"
 #include "save/files/file_io_util.h"
+#include "support/play.h"
 #include "support/saves.h"
 
 namespace {

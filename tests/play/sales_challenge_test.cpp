@@ -48,7 +48,11 @@ protected:
     void OpenScreen() {
         game.RunUntil([] { return Common::Helper::ShowEnable(); });
         game.Tap(Buttons().salesChallengeButton->button);
-        game.RunUntil([] { return Manager().ActivePopup() && !Manager().Popup()->IsAnimation(); });
+        // An interstitial that is due comes first, as popups wait for it.
+        game.RunUntil([&] {
+            if (game.IsAdShowing()) game.CloseAd();
+            return Manager().ActivePopup() && !Manager().Popup()->IsAnimation();
+        });
         game.RunFor(0.5f);
     }
 
@@ -96,9 +100,15 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
     EXPECT_GT(score, 0);
     OpenScreen();
     EXPECT_EQ(Manager().Popup()->timerDescText->Text(), "Finished");
-    // Each row of the list shows the place that it stands in.
-    for (const Ref<SalesChallengeRank>& row : Manager().Popup()->scrollView->Items())
-        if (row->Info()) EXPECT_EQ(row->Info()->Rank(), row->Index() + 1) << row->Index();
+    // Each row of the list shows the place that it stands in, the first at the top.
+    float above = std::numeric_limits<float>::infinity();
+    for (const Ref<SalesChallengeRank>& row : Manager().Popup()->scrollView->Items()) {
+        if (!row->Info()) continue;
+        EXPECT_EQ(row->Info()->Rank(), row->Index() + 1) << row->Index();
+        const float height = RectOf(*row)->ScreenCenter().y;
+        EXPECT_LT(height, above) << "place " << row->Index() + 1 << " stands below the one before it";
+        above = height;
+    }
     game.Tap("SalesChallengeView/Close");
     game.RunFor(1);
     EXPECT_TRUE(Manager().ActivePopup()) << "a finished challenge stays until its reward is claimed";
@@ -118,6 +128,26 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
         if (row->Types()[i] == ERewardType::Jewel || row->Types()[i] == ERewardType::Money)
             owed += static_cast<int>(std::ceil(row->Values()[i] * SalesChallengeManager::RewardBonus()));
     EXPECT_EQ(paid, owed);
+}
+
+TEST_F(SalesChallengePlay, AClimbEarnedWhileTheScreenWasClosedPlaysAsItOpens) {
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    game.Tap("SalesChallengeView/Close");
+    game.RunUntil([] { return !Manager().ActivePopup(); });
+    // From last to first while the screen is closed.
+    SalesChallengeManager::AddScore(CountedWork(), 4000, {});
+    ASSERT_EQ(Ranking().Rank(), 1);
+    AwaitCalm();
+    OpenScreen();
+    game.RunUntil([] { return !Manager().Popup()->IsRankAction(); }, 10);
+    EXPECT_EQ(Manager().Popup()->viewGroup->alpha, 1) << "the screen shows";
+    const Ref<SalesChallengeRank> mine = Manager().Popup()->scrollView->FindMyRank();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Info()->Rank(), Ranking().Rank());
+    game.Tap("SalesChallengeView/Close");
+    game.RunUntil([] { return !Manager().ActivePopup(); });
 }
 
 TEST_F(SalesChallengePlay, APeriodThatEndsUnstartedClosesTheButtonAndRivalsKeepTheirFinalScores) {

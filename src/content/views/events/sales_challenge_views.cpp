@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/particle_graphic.h"
 #include "features/events/sales_challenge/sales_challenge_tutorials.h"
 #include "features/events/sales_challenge/sales_challenge_view.h"
@@ -49,7 +50,8 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
     row->rankText = Label(rank, "4", HEADING.Sized(34)).Stretch();
 
     row->thumbnailImage = Icon(row, "", 60).Pin(Align::Left, 86, 0);
-    const auto names = Box(row, "Names").Size(180, 60).Pin(Align::Left, 154, 0);
+    // Narrow enough that a long name shrinks before it reaches the rewards.
+    const auto names = Box(row, "Names").Size(150, 60).Pin(Align::Left, 154, 0);
     const auto player = Box(names, "Player").Stretch();
     row->player = player->gameObject;
     row->playerText = Label(player, "PLAYER", HEADING.Sized(30).To(Align::Left)).Stretch();
@@ -176,6 +178,10 @@ void AddList(Parent parent, SalesChallengeView& view) {
     AddPodium(area);
     const auto box = Box(area, "ListBox").Size(ROW_SIZE.x + 20, LIST_HEIGHT + 12);
     const auto scroll = ScrollColumn(box, ROW_GAP).Named("List").Stretch({10, 6});
+    // The list places and sizes its pooled rows by their places in the ranking; a column would stack them in the
+    // order in which the pool happens to hold them.
+    scroll->content->GetComponent<ColumnLayout>()->SetEnabled(false);
+    scroll->content->GetComponent<ContentSizeFitter>()->SetEnabled(false);
     const Ref<SalesChallengeDynamicScrollView> list = scroll.Add<SalesChallengeDynamicScrollView>();
     list->scrollRect = scroll;
     list->item = RANK_ROW_PATH;

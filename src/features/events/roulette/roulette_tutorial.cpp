@@ -1,6 +1,8 @@
 #include "features/events/roulette/roulette_tutorial.h"
 
+#include "engine/ui/controls/button.h"
 #include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_view.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/hud_button.h"
 
@@ -26,9 +28,11 @@ void RouletteTutorialView::PointAtButton() {
 
 void RouletteTutorialView::PointAtSpin() {
     Return(_button);
-    const Ref<RectTransform> contents = RouletteManager::Instance().RTF_Contents();
-    if (!contents) return Done();
-    HoldHandAt(contents, SPIN_HAND_POSITION);
+    const Ref<RouletteView> wheel = RouletteManager::Instance().View();
+    const Ref<RoulettePanel> panel = wheel ? wheel->Panel(ERouletteType::Normal) : Ref<RoulettePanel>{};
+    if (!panel || !panel->btnSpin) return Done();
+    // The hand hangs from the spin itself, wherever the wheel's layout puts it.
+    PointAt(panel->btnSpin->transform, SPIN_POINTER_SHIFT);
     if (dimed) dimed->SetActive(false);
 }
 

@@ -16,7 +16,8 @@ public:
     void Refresh(int stepNumber) override;
 
 private:
-    static constexpr Vec3 BUTTON_HAND_POSITION{0, -80, 0}, SPIN_HAND_POSITION{0, -450, 0};
+    static constexpr Vec3 BUTTON_HAND_POSITION{0, -80, 0};
+    static constexpr Vec2 SPIN_POINTER_SHIFT{0, 40};
 
     void PointAtButton();
     void PointAtSpin();

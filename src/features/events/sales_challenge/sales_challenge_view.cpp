@@ -346,11 +346,14 @@ void SalesChallengeView::PlayAnimation(std::string name, std::function<void()> o
 }
 
 Routine SalesChallengeView::CoPlayAnimation(std::string name, std::function<void()> onComplete) {
-    co_await WaitWhile([this, name] {
+    const auto isHeldBack = [this, name] {
         return _isAnimation || _isRankAction ||
                (name == "Start" && TutorialManager::IsEnableTutorial(ETutorialType::SalesChallenge) &&
                 TutorialManager::IsPlayingType(ETutorialType::SalesChallenge));
-    });
+    };
+    // Asked at once: the opening plays the climb that the rest of its refresh is about to find pending, and a wait
+    // of a frame would see that climb and hold back the very clip that runs it.
+    if (isHeldBack()) co_await WaitWhile(isHeldBack);
     // The clip plays over the parts of the state that it leads to, and an opening grows the window into place.
     LayOut();
     if (name.starts_with("Open")) {
