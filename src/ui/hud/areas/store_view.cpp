@@ -1,5 +1,7 @@
 #include "ui/hud/areas/store_view.h"
 
+#include <algorithm>
+
 #include "app/user/user.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -95,7 +97,9 @@ void StoreView::IAPStoreOpen() {
     subscriptionSlot2->SetActive(!firstTier);
     screen->SetActive(true);
     scroll->SetVerticalNormalizedPosition(1);
-    viewport->SetSize(AXIS_Y, _fullHeight - (User::NoAds() ? 0 : BANNER_ROOM));
+    // A screen taller than the one that the shop is laid out for lets the list show more.
+    const float spare = std::max(RectOf(*screen)->ParentRect()->Size().y - LAID_OUT_HEIGHT, 0.f);
+    viewport->SetSize(AXIS_Y, _fullHeight + spare - (User::NoAds() ? 0 : BANNER_ROOM));
     Hud().Counters().ActiveCurrencyAtPopup(true);
     OpenIAPStoreEvent.Raise(true);
     GameCamera().camera->SetEnabled(false);

@@ -17,6 +17,8 @@ public:
     NAMED_ENUM(ESlotGroup, AdsFree, PremiumPro, Jewel150);
     // What the list gives up at its foot to the banner while ads are on.
     static constexpr float BANNER_ROOM = 175;
+    // The height of the screen for which the list's own height is chosen.
+    static constexpr float LAID_OUT_HEIGHT = 1280;
 
     Ref<HudButton> storeButton;
     Ref<GameObject> iapStoreButtonReddot, screen;
