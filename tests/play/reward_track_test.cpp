@@ -82,6 +82,11 @@ TEST_F(RewardTrack, LanesShowWhatIsReachedOwnedAndCollected) {
     ASSERT_GT(reached, 0);
     EXPECT_TRUE(RedDot()) << "every reached free reward can be collected";
     reward_track::Open(game);
+    const Ref<RectTransform> viewport = game.Find<BattlePathMainView>()->RTF_Viewport;
+    const Ref<RectTransform> current = RectOf(*Rung(game, Free, reached));
+    EXPECT_LE(current->LocalToScreen(current->LocalRect().Max()).y,
+              viewport->LocalToScreen(viewport->LocalRect().Max()).y)
+        << "the current rung shows whole at the top";
     const std::vector<std::tuple<EBattlePathType, int, EBattlePathGetState>> cases{
         {Free, 0, canReceive}, {Free, reached, canReceive}, {Free, reached + 1, notAchieve},
         {Manager, 0, Lock},    {Ceo, reached + 1, Lock},

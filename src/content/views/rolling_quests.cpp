@@ -11,7 +11,7 @@ using namespace ui;
 namespace {
 
 constexpr Vec2 ROW{600, 170};
-constexpr float WORDS_WIDTH = 210;
+constexpr float WORDS_WIDTH = 244;
 constexpr float LIST_HEIGHT = 3400;
 
 std::string QuestIcon(int type) { return Format("RollingQuest/{0}", EnumName(ERollingQuestType(type))); }
@@ -31,17 +31,18 @@ Ref<GameObject> BuildRow(Ref<Transform> parent) {
     row->Go_BgTwinkle =
         Picture(row, "Glow").Named("Twinkle").Tinted(YELLOW.WithAlpha(0.6f)).Stretch({-14, -14, -14, -14});
     row->Go_BgTwinkle->transform->SetAsFirstSibling();
-    row->Img_QuestIcon = Icon(row, QuestIcon(1), 72).Named("Kind").Pin(Align::Left, 14, 0);
-    const auto words = Column(row, 8).Named("Words").Width(WORDS_WIDTH).Pin(Align::Left, 96, 0);
-    row->Tmp_Title = Label(words, "", HEADING.Sized(28).To(Align::Left)).Named("Title").Size(WORDS_WIDTH, 40);
-    const auto gauge = Gauge(words, TEAL).Size(WORDS_WIDTH, 34);
+    row->Img_QuestIcon = Icon(row, QuestIcon(1), 64).Named("Kind").Pin(Align::Left, 12, 0);
+    const auto words = Column(row, 6).Named("Words").Width(WORDS_WIDTH).Pin(Align::Left, 84, 0);
+    // Two lines, whose letters shrink for the longest titles.
+    row->Tmp_Title = Paragraph(words, "", HEADING.Sized(26).To(Align::Left)).Named("Title").Size(WORDS_WIDTH, 68);
+    const auto gauge = Gauge(words, TEAL).Size(WORDS_WIDTH, 32);
     row->Sld_Count = gauge;
     row->Tmp_Count = Label(gauge, "0 / 0", CAPTION.Sized(22)).Named("Count").Stretch();
-    const auto reward = Column(row, 0).Named("Reward").Width(120).Pin(Align::Right, -170, 0);
+    const auto reward = Column(row, 0).Named("Reward").Width(100).Pin(Align::Right, -170, 0);
     const auto icon = Icon(reward, "RewardJewel0", 84).Named("Icon");
     row->Img_RewardIcon = icon;
     row->TF_Reward = icon.rect;
-    row->Tmp_RewardValue = Label(reward, "0", NUMBER.Sized(30)).Named("Amount").Size(120, 40);
+    row->Tmp_RewardValue = Label(reward, "0", NUMBER.Sized(30)).Named("Amount").Size(100, 40);
     const auto claim = PushButton(row, "Btn_Green2").Named("Claim").Size(150, 84).Pin(Align::Right, -16, 0);
     Label(claim, Key("Claim"), CAPTION.Sized(28));
     row->Btn_Claim = claim;
