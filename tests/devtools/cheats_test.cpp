@@ -3,6 +3,7 @@
 #include "devtools/cheats/developer_cheats.h"
 #include "devtools/log_console/log_view.h"
 #include "devtools/log_console/runtime_debug_logger.h"
+#include "devtools/overlays/screen_log_printer.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
@@ -74,6 +75,9 @@ TEST_F(Play, APlayersRunHasNoDeveloperPanel) {
     EXPECT_FALSE(game.FindByPath("ToggleCheat"));
     EXPECT_FALSE(game.FindByPath("DeveloperPanel"));
     EXPECT_FALSE(Hud().Labels().cheatNoRVText);
+    EXPECT_FALSE(RuntimeDebugLogger::IsActive()) << "no console listens";
+    EXPECT_FALSE(FindObjectOfType<FPSDisplayOnGUI>(true));
+    EXPECT_FALSE(GameObject::Find("DISDebugScreenPrinter"));
 }
 
 TEST_F(DeveloperPlay, ThePanelGivesCurrenciesAndMovesTheClock) {
