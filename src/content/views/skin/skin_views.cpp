@@ -34,8 +34,8 @@ namespace {
 constexpr char ROOM_CELL_PATH[] = "UI/Skin/SkinRoomForm", ABILITY_SLOT_PATH[] = "UI/Skin/TotalAbilitySlot",
                TAB_CELL_PATH[] = "UI/Skin/SkinForm";
 constexpr Vec2 ROOM_CELL{160, 176}, TAB_CELL{236, 500};
-constexpr float TAB_BUTTON_HEIGHT = 84, ROOM_CELL_GAP = 10, ROOM_STAGE_HEIGHT = 350, STRIP_HEIGHT = 96,
-                BUTTON_HEIGHT = 96;
+constexpr float TAB_BUTTON_HEIGHT = 84, TAB_LIST_BOTTOM = 40, ROOM_CELL_GAP = 10, ROOM_STAGE_HEIGHT = 350,
+                STRIP_HEIGHT = 96, BUTTON_HEIGHT = 96;
 // As wide as the widest screen, so that none stretches them: narrower ones see less of the stage's sides.
 constexpr glm::ivec2 ROOM_PICTURE{960, 350}, TAB_PICTURE{960, 620};
 constexpr Color SCREEN_BACK = Color::Hex(0x5A3A78), GRID_BACK = Color::Hex(0xF3E6FF);
@@ -100,6 +100,16 @@ Ref<GameObject> BuildAbilitySlot(Ref<Transform> parent) {
     slot->txtAbilityName = Label(row, "", BODY.To(Align::Left)).Grow();
     slot->txtAbilityText = Label(row, "", NUMBER.Sized(34).In(GREEN).To(Align::Right)).Width(150);
     return row.Hidden();
+}
+
+// The money and jewels that the player has, and tokens once there are any, from the top down.
+void AddPurse(Parent parent, SkinScreen& view, Align corner, float x, float y) {
+    const auto purse = Column(parent, 8).Named("Purse").Aligned(Align::Right).Pin(corner, x, y);
+    const Captioned<Image> money = CounterPill(purse, "Money_0", "0", {170, 44});
+    view.imgMoney = money.icon;
+    view.txtMoney = money.text;
+    view.txtJewel = CounterPill(purse, "JewelUI", "0", {170, 44}).text;
+    view.txtToken = CounterPill(purse, "Token", "0", {170, 44}).text;
 }
 
 // Where every owned outfit counts: the totals of all of them.
@@ -182,6 +192,7 @@ void AddSkinRoom(const HudLayers& hud) {
     view->ptcUnlock = Sparks(picture, 320);
     Tag(top, Key("SKIN_ROOM"), PURPLE).Pin(Align::TopLeft, 16, -20);
     view->btnClose = CloseButton(top).Pin(Align::TopRight, -14, -14);
+    AddPurse(top, *view, Align::TopRight, -14, -120);
     AddRoomControls(top, *view);
 
     const auto list = Make<ScrollRect>(safe, "Outfits").Stretch({0, 0, 0, 0});
@@ -247,13 +258,16 @@ void AddSkinTab(const HudLayers& hud) {
     Plate(screen, SCREEN_BACK, 0).Named("Back").Stretch();
     const auto safe = SafePanel(screen);
 
-    const auto stage = Make<RawImage>(safe, "Stage").Size(TAB_PICTURE.x, TAB_PICTURE.y).Pin(Align::Top, 0, -100);
+    // On a tall screen the stage keeps its shape in the middle of the room that the row leaves it.
+    const auto above = Box(safe, "AboveRow").Stretch({0, 100, 0, TAB_LIST_BOTTOM + TAB_CELL.y + 20});
+    const auto stage = Make<RawImage>(above, "Stage").Size(TAB_PICTURE.x, TAB_PICTURE.y).At(0, 0);
     stage->texture = AddSkinStage(screen.rect, *view, TAB_PICTURE, 2.7f, false);
     view->trgRotate = stage.Add<ModelTurner>();
     view->trgRotate->model = view->formModel->transform;
     view->ptcUnlock = Sparks(stage, 320);
     Tag(safe, Key("SKIN"), PURPLE).Pin(Align::Top, 0, -40);
     view->btnClose = CloseButton(safe).Pin(Align::TopRight, -14, -14);
+    AddPurse(safe, *view, Align::TopRight, -14, -120);
     view->txtSkinName = Label(stage, "", TITLE.Sized(46)).Named("Name").Size(520, 64).Pin(Align::Bottom, 0, 16);
     const auto note = Column(stage, 6).Named("Note").Pin(Align::TopLeft, 136, -20);
     view->objNote = note;
@@ -269,7 +283,7 @@ void AddSkinTab(const HudLayers& hud) {
     const auto list = ScrollRow(safe, 16).Named("Outfits").Stretch();
     list.rect->SetAnchors({0, 0}, {1, 0});
     list.rect->SetPivot({0.5f, 0});
-    list.rect->SetOffsets({0, 40}, {0, 40 + TAB_CELL.y + 20});
+    list.rect->SetOffsets({0, TAB_LIST_BOTTOM}, {0, TAB_LIST_BOTTOM + TAB_CELL.y + 20});
     list->content->GetComponent<RowLayout>()->SetAlignment(Align::Center);
     view->scrSkin = list;
     view->lytSkinContent = list->content->GetComponent<RowLayout>();

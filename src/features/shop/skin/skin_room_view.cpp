@@ -49,6 +49,7 @@ int OwnedCount() { return static_cast<int>(Game().Saves().skinUnlockId.size()); 
 
 void SkinRoomView::Awake() {
     _skinDatas = Skins().skinDatas;
+    FollowPurse();
     btnClose->onClick.Add(this, &SkinRoomView::Close);
     btnEquip->onClick.Add(this, &SkinRoomView::EquipSkin);
     btnFree->onClick.Add(this, &SkinRoomView::OnFree);
@@ -76,6 +77,7 @@ void SkinRoomView::OnEnable() {
     SetList();
     StartDance();
     StopUnlockParticles();
+    ShowPurse();
     objAbilityPopup->SetActive(false);
     if (IsTutorial()) {
         if (_tutorialSkinRoomForm) {

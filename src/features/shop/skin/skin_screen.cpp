@@ -7,9 +7,13 @@
 #include "engine/io/preferences.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/image.h"
 #include "features/shop/skin/skin_purchase.h"
+#include "framework/gameplay/sprite_helper.h"
+#include "framework/gameplay/text_helper.h"
 #include "framework/motion/anim_hash.h"
 #include "game/game_manager.h"
+#include "game/session/wallet_set.h"
 #include "services/analytics/analytics_sender.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
@@ -22,6 +26,23 @@ namespace {
 constexpr std::array<AnimId, 3> KeyDance{"Dance_1", "Dance_2", "Dance_3"};
 
 }  // namespace
+
+void SkinScreen::FollowPurse() {
+    GameManager& game = Game();
+    for (Event<>* change : {&game.MoneyChange, &game.JewelChange, &game.TokenChange})
+        change->Add(this, [this] {
+            if (IsActiveAndEnabled()) ShowPurse();
+        });
+}
+
+void SkinScreen::ShowPurse() {
+    WalletSet& wallets = Game().Wallets();
+    imgMoney->SetSprite(Common::Helper::GetMoneySprite(EMoneyType::Basic, 0, false, Game().CurMoneyIndex()));
+    Common::Helper::SetCountText(wallets.GetMoney(Game().CurMoneyIndex()), txtMoney);
+    Common::Helper::SetCountText(wallets.Jewel(), txtJewel);
+    Common::Helper::SetCountText(wallets.Token(), txtToken);
+    txtToken->transform->Parent()->gameObject->SetActive(wallets.Token() > 0);
+}
 
 void SkinScreen::SendFirstEnter(std::string_view preference, std::string_view category) const {
     if (Preferences::HasKey(preference)) return;

@@ -7,6 +7,7 @@
 
 class Animator;
 class Button;
+class Image;
 class ModelTurner;
 class ParticleSystem;
 class PlayerSkin;
@@ -29,12 +30,18 @@ public:
     Ref<ParticleSystem> ptcUnlock;
     Ref<TextLabel> txtSkinName;
     Ref<Button> btnClose;
-    LINKS(formModel, aniModel, trgRotate, ptcUnlock, txtSkinName, btnClose)
+    // What the player has to pay with, while the HUD's counters are hidden.
+    Ref<Image> imgMoney;
+    Ref<TextLabel> txtMoney, txtJewel, txtToken;
+    LINKS(formModel, aniModel, trgRotate, ptcUnlock, txtSkinName, btnClose, imgMoney, txtMoney, txtJewel, txtToken)
 
     // While a rewarded ad runs for the screen, none of its buttons does anything.
     bool IsBlocked() const { return _blockRv; }
 
 protected:
+    // Keeps the purse up to date while the screen lives.
+    void FollowPurse();
+    void ShowPurse();
     // The preference that marks the first opening, and the design event's category.
     void SendFirstEnter(std::string_view preference, std::string_view category) const;
     static void SendDesign(std::string_view subCategory, int skinId);

@@ -31,6 +31,7 @@ constexpr char FIRST_ENTER_KEY[] = "qc_sk_fe";
 
 void SkinView::Awake() {
     _skinDatas = Skins().skinDatas;
+    FollowPurse();
     scrSkin->onValueChanged.Add(this, [this](Vec2) { OnScroll(); });
     btnClose->onClick.Add(this, &SkinView::Close);
     const std::pair<Event<Ref<SkinForm>>& (*)(), void (SkinView::*)(Ref<SkinForm>)> events[] = {
@@ -61,6 +62,7 @@ void SkinView::OnEnable() {
     SetList();
     StartDance();
     StopUnlockParticles();
+    ShowPurse();
 }
 
 void SkinView::SortRows() {
