@@ -27,9 +27,11 @@ Run a restaurant: cook, serve, hire and grow.
                         (default: $XDG_DATA_HOME/patchora)
   --size WxH            open the window at this size (default: 540x960)
   --remote-config FILE  override the remote configuration with a JSON file;
-                        assets/remote_config/ holds the other staff variants:
-                        staff_collection.json (drawn staff) and
-                        staff_room.json (each stage's staff room)
+                        assets/remote_config/ holds the other variants:
+                        staff_collection.json (drawn staff),
+                        staff_room.json (each stage's staff room),
+                        skin_shop.json (the outfits' shop tab) and
+                        skin_room_worn_bonuses.json (only the worn outfit counts)
   --ads MODE            make the ad services Slow, or answer with NoFill,
                         Error or ShowError, or stay Silent (default: Normal)
   --developer           add the developer tools: the cheat panel, the log console

@@ -67,6 +67,11 @@ Ref<GameObject> BuildRoomCell(Ref<Transform> parent) {
     form->assetAbilityGradeColor = {GRADE_COLORS.begin(), GRADE_COLORS.end()};
     form->assetSkinLockColor = {WHITE};
     form->assetUnlockAbilityIcon = Sprites(ABILITY_ICONS);
+    form->spriteLock = NamedSprite("Lock");
+    form->spriteAd = NamedSprite("Ad");
+    form->spriteMoney = NamedSprite("Money_0");
+    form->spriteJewel = NamedSprite("JewelUI");
+    form->spriteToken = NamedSprite("Token");
 
     // The first child is what the tutorial lifts: the whole face of the cell, with its button.
     const auto face = Box(cell, "Face").Size(ROOM_CELL.x, ROOM_CELL.y).At(0, 0);

@@ -64,6 +64,18 @@ void SkinRoomForm::UpdateInfo() {
     const bool awaits = _data->battle_path || _data->eating_challenge || _data->renovation ||
                         _data->cost_stage != Statics::Skin::NO_STAGE;
     objLockBackground->SetActive(_isLock && awaits);
+    if (_isLock) imgLock->SetSprite(WayOfGetting(awaits));
+}
+
+SpritePtr SkinRoomForm::WayOfGetting(bool awaits) const {
+    if (awaits || _data->vip) return spriteLock;
+    if (_data->cost_rv > 0 && spriteAd) return spriteAd;
+    switch (_data->CostType()) {
+        case ECurrencyType::Money: return spriteMoney ? spriteMoney : spriteLock;
+        case ECurrencyType::Jewel: return spriteJewel ? spriteJewel : spriteLock;
+        case ECurrencyType::Token: return spriteToken ? spriteToken : spriteLock;
+        default: return spriteLock;
+    }
 }
 
 void SkinRoomForm::SetEquip(bool value) {

@@ -23,13 +23,16 @@ public:
     std::vector<Color> assetSkinLockColor, assetAbilityGradeColor;
     // By ability type - 1.
     std::vector<SpritePtr> assetUnlockAbilityIcon;
+    // What the lock shows of how a locked outfit is had: a lock where it only comes with a stage or as a prize, else
+    // the rewarded ad or the currency of its price.
+    SpritePtr spriteLock, spriteAd, spriteMoney, spriteJewel, spriteToken;
     Ref<Image> imgPnl, imgThumb, imgLock, imgAbilityBox, imgAbilityIcon;
     Ref<GameObject> objSelectFrame, objVip, objLock, objLockBackground, objEquip, objEquipFrame;
     Ref<TextLabel> txtAbility;
     Ref<Button> btnSelect;
-    LINKS(assetSkinBackground, assetSkinLockColor, assetAbilityGradeColor, assetUnlockAbilityIcon, imgPnl, imgThumb,
-          imgLock, imgAbilityBox, imgAbilityIcon, objSelectFrame, objVip, objLock, objLockBackground, objEquip,
-          objEquipFrame, txtAbility, btnSelect)
+    LINKS(assetSkinBackground, assetSkinLockColor, assetAbilityGradeColor, assetUnlockAbilityIcon, spriteLock, imgPnl,
+          imgThumb, imgLock, imgAbilityBox, imgAbilityIcon, objSelectFrame, objVip, objLock, objLockBackground,
+          objEquip, objEquipFrame, txtAbility, btnSelect)
 
     // Raised by any cell's tap.
     static Event<Ref<SkinRoomForm>>& OnSelect();
@@ -50,6 +53,7 @@ public:
 
 private:
     void ShowUnlockAbility();
+    SpritePtr WayOfGetting(bool awaits) const;
 
     const Statics::Skin* _data = nullptr;
     bool _isLock = true, _isEquipped = false;

@@ -14,6 +14,7 @@
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/skin/model_turner.h"
 #include "features/shop/skin/player_skin.h"
+#include "features/shop/skin/skin_cells.h"
 #include "features/shop/skin/skin_purchase.h"
 #include "features/shop/skin/skin_room_form.h"
 #include "framework/gameplay/text_helper.h"
@@ -115,34 +116,14 @@ void SkinRoomView::SortRows() {
     std::ranges::sort(_skinDatas, {}, key);
 }
 
-Ref<SkinRoomForm> SkinRoomView::TakeCell() {
-    for (const Ref<SkinRoomForm>& cell : _pool)
-        if (!cell->gameObject->ActiveSelf()) return cell;
-    const Ref<SkinRoomForm> cell = cellTemplate.Instantiate<SkinRoomForm>(lytSkinContent->transform);
-    _pool.push_back(cell);
-    return cell;
-}
-
 void SkinRoomView::SetList() {
     _curPreview = -1;
-    for (const Ref<SkinRoomForm>& cell : _pool) cell->gameObject->SetActive(false);
-    _skinList.clear();
-    _curSkin = _tutorialSkinRoomForm = {};
     SortRows();
-    for (int i = 0; i < std::ssize(_skinDatas); ++i) {
-        const Statics::Skin* row = _skinDatas[i];
-        const Ref<SkinRoomForm> cell = TakeCell();
-        _skinList.push_back(cell);
-        cell->menuIndex = i;
-        cell->gameObject->SetActive(true);
-        cell->SetInfo(row, Skins().Thumbnail(row->Index()));
-        const bool worn = row->Index() == Skins().selectedSkinIndex;
-        if (worn) _curSkin = cell;
-        cell->SetEquip(worn);
+    _curSkin = FillSkinCells(_pool, _skinList, _skinDatas, cellTemplate, lytSkinContent->transform);
+    _tutorialSkinRoomForm = {};
+    for (const Ref<SkinRoomForm>& cell : _skinList) {
         cell->SetPreview(false);
-        cell->transform->SetLocalScale(ScaleFormMin);
-        cell->transform->SetAsLastSibling();
-        if (row->Index() == FREE_SKIN_ID && cell->IsLock()) _tutorialSkinRoomForm = cell;
+        if (cell->Data()->Index() == FREE_SKIN_ID && cell->IsLock()) _tutorialSkinRoomForm = cell;
     }
     OnSelect(_curSkin);
     scrSkin->SetVerticalNormalizedPosition(1);

@@ -94,7 +94,6 @@ private:
 
     void Layout();
     void SortRows();
-    Ref<SkinRoomForm> TakeCell();
     void FillAbilityLines(const Statics::Skin* skin);
     void ClearAbilityLines();
     void FillAbilityPopup();

@@ -12,6 +12,7 @@
 #include "engine/ui/text_label.h"
 #include "features/shop/skin/model_turner.h"
 #include "features/shop/skin/player_skin.h"
+#include "features/shop/skin/skin_cells.h"
 #include "features/shop/skin/skin_form.h"
 #include "features/shop/skin/skin_purchase.h"
 #include "framework/gameplay/text_helper.h"
@@ -75,33 +76,10 @@ void SkinView::SortRows() {
     std::ranges::sort(_skinDatas, {}, key);
 }
 
-Ref<SkinForm> SkinView::TakeCell() {
-    for (const Ref<SkinForm>& cell : _pool)
-        if (!cell->gameObject->ActiveSelf()) return cell;
-    const Ref<SkinForm> cell = cellTemplate.Instantiate<SkinForm>(lytSkinContent->transform);
-    _pool.push_back(cell);
-    return cell;
-}
-
 void SkinView::SetList() {
     _curPreview = -1;
-    for (const Ref<SkinForm>& cell : _pool) cell->gameObject->SetActive(false);
-    _skinList.clear();
-    _curSkin = {};
     SortRows();
-    for (int i = 0; i < std::ssize(_skinDatas); ++i) {
-        const Statics::Skin* row = _skinDatas[i];
-        const Ref<SkinForm> cell = TakeCell();
-        _skinList.push_back(cell);
-        cell->menuIndex = i;
-        cell->gameObject->SetActive(true);
-        cell->SetInfo(row, Skins().Thumbnail(row->Index()));
-        const bool worn = row->Index() == Skins().selectedSkinIndex;
-        if (worn) _curSkin = cell;
-        cell->SetEquip(worn);
-        cell->transform->SetLocalScale(ScaleFormMin);
-        cell->transform->SetAsLastSibling();
-    }
+    _curSkin = FillSkinCells(_pool, _skinList, _skinDatas, cellTemplate, lytSkinContent->transform);
     // The first and the last cell can stand in the middle.
     if (!_skinList.empty()) {
         const float cell = _skinList.front()->transform.As<RectTransform>()->Size().x;

@@ -60,7 +60,6 @@ public:
 
 private:
     void SortRows();
-    Ref<SkinForm> TakeCell();
     void OnScroll();
     SpritePtr LabelOf(ESkinAbilityType type) const;
     void Unlocked(const Ref<SkinForm>& cell);
