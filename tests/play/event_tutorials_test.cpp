@@ -64,8 +64,20 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     Begin(Roulette);
     const Ref<Transform> button = Buttons().rouletteButton->transform;
     const Place home(button);
+    game.RunUntil([&] { return Buttons().rouletteButton->IsShown(); }, 5);
+    std::vector<Ref<RectTransform>> sides;
+    for (Transform* side : home.parent->Children())
+        if (side != button.Get() && side->gameObject->ActiveSelf()) sides.push_back(RectOf(*side->gameObject));
+    const auto sidePlaces = [&] {
+        std::vector<Vec2> places;
+        for (const Ref<RectTransform>& side : sides) places.push_back(side->ScreenCenter());
+        return places;
+    };
+    const std::vector<Vec2> before = sidePlaces();
     AwaitStep(Roulette);
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    game.RunFor(0.2f);
+    EXPECT_EQ(sidePlaces(), before) << "the buttons beside it keep their places while it is lifted";
 
     TapTheHand();
     game.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); }, 5);

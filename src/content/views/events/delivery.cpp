@@ -197,7 +197,8 @@ Ref<GameObject> BuildDeliveryView(Ref<Transform> parent) {
     view->_scrollRect = area;
 
     PaveRoad(content, road);
-    Icon(content, "Icon/Shop", 150).Named("Depot").At(Align::Bottom, road.goals.front().x + 150, ROAD_START - 60);
+    // Beside the road's start, clear of the buy-all button's caption below it.
+    Icon(content, "Icon/Shop", 150).Named("Depot").At(Align::Bottom, road.goals.front().x + 150, ROAD_START);
     Icon(content, "Icon/Gift", 170).Named("Goal").At(Align::Bottom, road.goals.back().x - 150, road.goals.back().y);
     for (int index = 0; index < bubbles; ++index)
         view->_rewardBubbles.push_back(BuildBubble(content, road.goals[index + 1], index % 2 == 1));

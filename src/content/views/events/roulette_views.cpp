@@ -102,7 +102,8 @@ Ref<RoulettePanel> AddPanel(Parent parent, RouletteView& view, const WheelLook& 
         const auto jewel = CurrencyButton(buttons, ECurrencyType::Jewel, 3).Named("JewelSpin").Size(240, 104);
         panel->btnJewelSpin = jewel->button;
         jewel->onPaid.Add(*panel, [panel] { panel->OnClickButton(panel->btnJewelSpin); });
-        panel->tmpSpinCooltime = Label(spin, "00:00:00", NUMBER.Sized(32)).Stretch({20, 0}).Hidden();
+        // Beside the ad's icon in the button's row, where the spin's word stood.
+        panel->tmpSpinCooltime = Label(spin, "00:00:00", NUMBER.Sized(32)).Hidden();
         view.txtRvLimit = Label(window, "", HEADING.In(look.band)).Named("Limit");
     }
     const auto skip = TextButton(window, Key("ROULETTE_SKIP"), "Btn_Gray").Named("Skip").Size(240, 90).Hidden();

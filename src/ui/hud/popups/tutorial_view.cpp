@@ -1,6 +1,7 @@
 #include "ui/hud/popups/tutorial_view.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/text_helper.h"
 
@@ -24,13 +25,41 @@ void TutorialView::TouchIn() { handsImage->SetSprite(hands[1]); }
 void TutorialView::Lift(Loan& loan) {
     if (!loan.element || loan.element->Parent() == transform) return;
     if (loan.homeIndex < 0) loan.homeIndex = loan.element->SiblingIndex();
+    loan.standIn = StandIn(*loan.element);
     loan.element->SetParent(transform);
 }
 
 void TutorialView::Return(const Loan& loan) {
     if (!loan || loan.element->Parent() == loan.home) return;
+    int index = loan.homeIndex;
+    // The control takes the stand-in's place, which leaves the home at once and is gone at the frame's end.
+    if (loan.standIn && loan.standIn->transform->Parent() == loan.home) {
+        index = loan.standIn->transform->SiblingIndex();
+        loan.standIn->SetActive(false);
+        loan.standIn->transform->SetParent({});
+        Destroy(loan.standIn);
+    }
     loan.element->SetParent(loan.home);
-    if (loan.homeIndex >= 0) loan.element->SetSiblingIndex(loan.homeIndex);
+    if (index >= 0) loan.element->SetSiblingIndex(index);
+}
+
+Ref<GameObject> TutorialView::StandIn(Transform& element) {
+    const Ref<RectTransform> rect = RectOf(*element.gameObject);
+    if (!rect || !element.Parent()) return {};
+    const Ref<GameObject> standIn = GameObject::Create<RectTransform>(element.Name() + "Place", element.Parent());
+    const Ref<RectTransform> place = RectOf(*standIn);
+    place->SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+    place->SetPivot(rect->Pivot());
+    place->SetSizeDelta(rect->SizeDelta());
+    place->SetAnchoredPosition(rect->AnchoredPosition());
+    if (const Ref<LayoutItem> item = element.GetComponent<LayoutItem>()) {
+        const Ref<LayoutItem> copy = standIn->AddComponent<LayoutItem>();
+        copy->grow = item->grow;
+        copy->fill = item->fill;
+        copy->ignore = item->ignore;
+    }
+    standIn->transform->SetSiblingIndex(element.SiblingIndex());
+    return standIn;
 }
 
 void TutorialView::PointAt(const Ref<Transform>& target, Vec2 shift) {

@@ -20,6 +20,8 @@ public:
         Ref<Transform> element, home;
         // Its place among the home's children when it goes back; when negative, lifting it notes the place it had.
         int homeIndex = -1;
+        // Holds its place in the home's row or column while it is away, so that the others do not close up.
+        Ref<GameObject> standIn;
 
         explicit operator bool() const { return element && home; }
     };
@@ -67,4 +69,8 @@ protected:
 
     bool _isInit = false;
     Callback<> _closeAction;
+
+private:
+    // An empty rectangle of the element's size in its place.
+    static Ref<GameObject> StandIn(Transform& element);
 };
