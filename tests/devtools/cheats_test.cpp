@@ -154,6 +154,11 @@ TEST_F(Play, EveryCheatRunsOnTheFirstStageAndOnTheEventStage) {
     game.developer = true;
     game.Launch(saves::OpenForBusiness());
     DeveloperCheats::ShowCheatMenu();
+    const std::vector<Ref<CheatGroupButton>> groups = game.FindAll<CheatGroupButton>();
+    const auto staff =
+        std::ranges::find_if(groups, [](const auto& group) { return group->gameObject->Name() == "Staff"; });
+    ASSERT_NE(staff, groups.end());
+    EXPECT_TRUE((*staff)->infoButton->gameObject->ActiveSelf()) << "a game group's description shows";
     const int level = Game().CurInstanceData().stageStarLevel;
     PlayEveryCheat(game);
     EXPECT_GT(Game().CurInstanceData().stageStarLevel, level) << "the star bar was filled";

@@ -269,7 +269,8 @@ void CheatMenu::UnRegisterAll() {
 void CheatMenu::RegisterGroupDescription(std::string_view group, std::string description) {
     if (!_cheatGroups.ContainsKey(std::string(group)))
         return Log::Warning("그룹 '" + std::string(group) + "'이 존재하지 않습니다. 그룹을 먼저 초기화해주세요.");
-    _groupDescriptions[std::string(group)] = std::move(description);
+    _groupDescriptions[std::string(group)] = description;
+    if (_cheatView) _cheatView->SetGroupDescription(std::string(group), description);
 }
 
 void CheatMenu::SetHeaderTitle(std::string title) {

@@ -87,10 +87,19 @@ void CheatGroupButton::Init(const CheatGroupInfo& info, std::function<void()> on
     gameObject->SetName(info.GroupName);
     nameText->SetText(info.GroupName);
     groupButton->onClick.Add(this, std::move(onClickGroupTab));
-    infoButton->gameObject->SetActive(!info.Description.empty());
-    descriptionText->SetText(info.Description);
-    descriptionObject->SetActive(false);
+    SetDescription(info.Description);
     infoButton->onClick.Add(this, [this] { descriptionObject->SetActive(!descriptionObject->ActiveSelf()); });
+}
+
+void CheatGroupButton::SetDescription(const std::string& description) {
+    infoButton->gameObject->SetActive(!description.empty());
+    descriptionText->SetText(description);
+    descriptionObject->SetActive(false);
+}
+
+void CheatView::SetGroupDescription(const std::string& groupName, const std::string& description) {
+    for (const Ref<CheatGroupButton>& button : _groupButtons)
+        if (button->gameObject->Name() == groupName) button->SetDescription(description);
 }
 
 void CheatView::Init(CheatMenu& menu) {

@@ -47,6 +47,7 @@ public:
     LINKS(nameText, groupButton, infoButton, descriptionObject, descriptionText)
 
     void Init(const CheatGroupInfo& info, std::function<void()> onClickGroupTab);
+    void SetDescription(const std::string& description);
 };
 
 // The menu's panel: the list of groups, or the items of one.
@@ -66,6 +67,8 @@ public:
     void Show();
     void Hide();
     void ShowGroupMode();
+    // A description given after the menu was made shows on its group's button.
+    void SetGroupDescription(const std::string& groupName, const std::string& description);
     void ShowItemMode(const std::string& groupName);
     void BackToGroupList();
     void CreateCheatItemView(const CheatItem& item, const std::string& status);
