@@ -149,6 +149,30 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     game.RunUntil(StarLevelManager::IsOpenView, 5);
 }
 
+TEST_F(Upgrades, TheTutorialStepsAsideForTheSettingsAndComesBackAfterThem) {
+    Launch(COUNTER_UPGRADE);
+    Pay(COUNTER);
+    ASSERT_TRUE(TutorialManager::IsPlayingType(ETutorialType::Counter));
+    const auto slotIsLifted = [&] { return Popup().slots[0].canvas->sortingOrder > TutorialManager::SORTING_ORDER; };
+    ASSERT_TRUE(slotIsLifted());
+
+    game.Tap("OpenSettings");
+    game.Step(2);
+    EXPECT_FALSE(slotIsLifted());
+    EXPECT_FALSE(game.FindByPath("CounterTutorialView/Dim"));
+    // The language list opens at the first tap, with nothing of the tutorial over it.
+    game.Tap("Settings/Language");
+    EXPECT_TRUE(game.Find<Dropdown>()->IsOpen());
+    game.Find<Dropdown>()->Hide();
+    game.Tap("Settings/Close");
+    game.Step(2);
+    EXPECT_TRUE(slotIsLifted());
+    EXPECT_TRUE(game.FindByPath("CounterTutorialView/Dim"));
+    game.Tap("Type0/Preview/Card");
+    game.Step(3);
+    EXPECT_TRUE(game.FindByPath("Type1/TutorialHand"));
+}
+
 TEST_F(Upgrades, ATutorialWithoutAViewIsGivenUp) {
     Launch(COUNTER_UPGRADE);
     Resources::AddTemplate(CounterTutorial::PREFAB_PATH,

@@ -1,10 +1,17 @@
 #include "features/progression/counter_tutorial.h"
 
+#include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/upgrades/upgrade_object_view.h"
 
 bool CounterTutorial::IsEnableTutorial() const { return !IsCompleteTutorial() && Game().StageId() == 0; }
+
+void CounterTutorial::StandAside(bool isAside) {
+    ITutorial::StandAside(isAside);
+    for (auto& slot : Hud().upgradeObjectView->slots)
+        slot.canvas->sortingOrder = isAside ? 0 : TutorialManager::SORTING_ORDER + 1;
+}
 
 void CounterTutorialView::Refresh(int stepNumber) {
     // Hung from the bottom edge, it keeps its height whatever the window does.

@@ -32,11 +32,19 @@ bool ITutorial::HasView() const {
 }
 
 void ITutorial::End() {
+    _isAside = false;
     if (_view) _view->Close();
 }
 
 void ITutorial::Clear() {
+    _isAside = false;
     if (_view) _view->Clear();
+}
+
+void ITutorial::StandAside(bool isAside) {
+    if (!_view || isAside == _isAside || (isAside && !_view->gameObject->ActiveSelf())) return;
+    _isAside = isAside;
+    _view->gameObject->SetActive(!isAside);
 }
 
 void ITutorial::CreateView(Callback<> closeAction) {

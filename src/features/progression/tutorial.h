@@ -34,6 +34,8 @@ public:
     void End();
     // Puts back whatever the overlay has borrowed, and hides it.
     void Clear();
+    // While another screen stands over its feature, the shown overlay steps out of the way and then comes back.
+    virtual void StandAside(bool isAside);
 
 protected:
     bool HasView() const;
@@ -43,4 +45,5 @@ private:
 
     Spec _spec;
     Ref<TutorialView> _view;
+    bool _isAside = false;
 };

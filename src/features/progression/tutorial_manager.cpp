@@ -48,6 +48,9 @@ struct State : Object {
     std::map<ETutorialType, std::unique_ptr<ITutorial>> tutorials;
     std::vector<Waiting> queue;
     bool isPlaying = false;
+    // The popups that were open when its step showed; one opened since, or the settings, stands over it.
+    int popupsUnder = 0;
+    bool isWatching = false;
     Ref<UpdateTransparentPartShader> focusDimed;
 };
 
@@ -72,7 +75,28 @@ bool IsScreenFree() {
     // A step waits out a scene without the game, such as a developer's.
     if (!Singletons::gameManager() || !Singletons::directionManager() || !Singletons::uiManager()) return false;
     return StarLevelManager::GetReservedViewCount() <= 1 && !StarLevelManager::IsOpenView() &&
-           !Singletons::directionManager()->IsDirecting() && !Hud().offlineRewardUI->ActiveSelf();
+           !Singletons::directionManager()->IsDirecting() && !Hud().offlineRewardUI->ActiveSelf() &&
+           !Hud().IsSettingOpen();
+}
+
+bool IsCovered() {
+    if (!Singletons::uiManager()) return false;
+    return Hud().IsSettingOpen() || Hud().OpenPopupCount() > Tutorials().popupsUnder;
+}
+
+// A tutorial never stands over a screen that opens after it: it waits, hidden, until that closes.
+Routine StandAsideWhileCovered() {
+    Tutorials().isWatching = true;
+    ETutorialType shown = ETutorialType::Total;
+    while (Tutorials().isPlaying) {
+        const ETutorialType playing = GetPlayingType();
+        if (playing != shown && shown != ETutorialType::Total) Find(shown)->StandAside(false);
+        shown = playing;
+        if (ITutorial* tutorial = Find(playing)) tutorial->StandAside(IsCovered());
+        co_await NextFrame();
+    }
+    if (ITutorial* tutorial = Find(shown)) tutorial->StandAside(false);
+    Tutorials().isWatching = false;
 }
 
 Routine ShowStep(ETutorialType type, int stepNumber) {
@@ -81,8 +105,13 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     if (IsCompleteTutorial(type)) co_return;
 
     Tutorials().isPlaying = Enqueue(type).isPlaying = true;
+    Tutorials().popupsUnder = Hud().OpenPopupCount();
     // With nothing on the screen to end it, it would hold popups and the camera back for good.
-    if (!Find(type)->Play(stepNumber, {Tutorials(), [type] { Close(type); }})) Clear(type);
+    if (!Find(type)->Play(stepNumber, {Tutorials(), [type] { Close(type); }})) {
+        Clear(type);
+    } else if (!Tutorials().isWatching) {
+        App::Coroutine(StandAsideWhileCovered());
+    }
 }
 
 }  // namespace
