@@ -12,6 +12,7 @@
 #include "world/player/player.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/drive_thru/drive_car_counter_storage.h"
+#include "world/stations/item_transfer.h"
 #include "world/stations/kitchen/coffee_machine_node.h"
 #include "world/stations/kitchen/package_table_node.h"
 #include "world/stations/kitchen/package_table_pickup.h"
@@ -137,6 +138,14 @@ TEST_F(Stations, AFullStackTakesNoMoreEvenWithItemsInTheAir) {
     game.RunFor(2);
     EXPECT_EQ(counter->StackCount(BURGER), FoodStore::STACK_LIMIT);
     EXPECT_EQ(CurPlayer().ItemCount(), 3);
+
+    // However full, the stack is drawn no higher than a player can see past.
+    const ItemList& stack = *counter->foodList.Find(BURGER);
+    const auto shown =
+        std::ranges::count_if(stack, [](const Ref<Item>& item) { return item->transform->LocalScale().x > 0; });
+    EXPECT_EQ(shown, Transfer::SHOWN_IN_STACK);
+    for (const Ref<Item>& item : stack)
+        EXPECT_LE(item->transform->LocalPosition().y, item->ItemSizeY() * (Transfer::SHOWN_IN_STACK - 1) + 1e-4f);
 }
 
 TEST_F(Stations, FourIngredientsMakeAPackageAlsoWhenPackingIsInterrupted) {

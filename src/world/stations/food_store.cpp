@@ -177,7 +177,7 @@ bool FoodStore::StoreOne(EFoodType type, TransferPace& pace) {
         _landing[ToInt(type)] = std::max(_landing[ToInt(type)] - 1, 0);
         Receive(type, landed);
     };
-    Transfer::Throw(*item, Transfer::AimAtStack(*item, *anchor, item->ItemSizeY() * storageItemCount), {_station, land},
-                    pace.Interval());
+    Transfer::Throw(*item, Transfer::AimAtStack(*item, *anchor, Transfer::StackHeight(*item, storageItemCount)),
+                    {_station, land}, pace.Interval());
     return true;
 }

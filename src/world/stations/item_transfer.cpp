@@ -82,12 +82,17 @@ void LandOnStack(const Ref<Item>& item, const Ref<Transform>& anchor, ItemList& 
     stack.push_back(item);
 }
 
+float StackHeight(const Item& item, int index) {
+    return item.ItemSizeY() * static_cast<float>(std::min(index, SHOWN_IN_STACK - 1));
+}
+
 void Lay(const ItemList& stack, int index, float yaw) {
     if (index < 0 || index >= Count(stack) || !stack[index]) return;
     const Ref<Transform> item = stack[index]->transform;
     const Vec3 footing = Tweens::IsTweening(item) ? item->LocalPosition() : Vec::ZERO;
-    item->SetLocalPosition(WithY(footing, stack[index]->ItemSizeY() * index));
+    item->SetLocalPosition(WithY(footing, StackHeight(*stack[index], index)));
     item->SetLocalRotation(Euler(0, yaw, 0));
+    item->SetLocalScale(index < SHOWN_IN_STACK ? 1 : 0);
 }
 
 }  // namespace Transfer

@@ -158,7 +158,8 @@ bool DriveCarCounter::StoreOne(TransferPace& pace) {
         _landing = std::max(_landing - 1, 0);
         Receive(landed);
     };
-    Transfer::Throw(*package, Transfer::AimAtStack(*package, *itemParent, package->ItemSizeY() * storageItemCount),
+    Transfer::Throw(*package,
+                    Transfer::AimAtStack(*package, *itemParent, Transfer::StackHeight(*package, storageItemCount)),
                     {this, land});
     return true;
 }

@@ -30,7 +30,7 @@ protected:
             if (IsPlayerStoring(*worker)) co_return;
             const Ref<Item> item = worker->TakeTopItem();
             if (!item) break;
-            const float height = item->ItemSizeY() * static_cast<float>(stack.count);
+            const float height = Transfer::StackHeight(*item, stack.count);
             Transfer::Throw(*item, Transfer::AimAtStack(*item, *stack.anchor, height), stack.receive);
             co_await WaitForSeconds(ITEM_SECONDS);
         }
