@@ -6,10 +6,13 @@
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_restorer.h"
 #include "support/play.h"
+#include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/dining/table.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
@@ -86,6 +89,42 @@ TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {
     Game().Restorer().LevelObjectSetting(true);
     game.Step(2);
     EXPECT_EQ(NavMesh::CalculatePath(KITCHEN, OFFICES).status, NavMeshPathStatus::Complete);
+}
+
+// The hint moves low while the arrow or what it points at would lie under it, and back up once they are clear.
+TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
+    const auto hintBox = [] {
+        Rect box = Rect::FromMinMax(Vec2(1e9f), Vec2(-1e9f));
+        for (const Vec3& corner : RectOf(Hud().guideText)->WorldCorners())
+            box = Rect::FromMinMax(glm::min(box.Min(), Vec2(corner)), glm::max(box.Max(), Vec2(corner)));
+        return box;
+    };
+    game.RunFor(0.5f);
+    ASSERT_FALSE(Hud().guideText->IsLow());
+    const Rect high = hintBox();
+    const Vec3 start = CurPlayer().transform->Position();
+
+    // Walking the chef away brings the target, on the screen, under where the hint stands.
+    const Transform& view = *GameCamera().camera->transform;
+    const Vec3 up = glm::normalize(WithY(view.Forward(), 0)), right = glm::normalize(WithY(view.Right(), 0));
+    const auto targetOnScreen = [&] { return Vec2(GameCamera().camera->WorldToScreenPoint(target->Position())); };
+    for (int step = 0; step < 400 && !high.Contains(targetOnScreen()); ++step) {
+        const Vec2 off = high.Center() - targetOnScreen();
+        const Vec3 move = (std::abs(off.y) > std::abs(off.x) ? -up * glm::sign(off.y) : -right * glm::sign(off.x));
+        CurPlayer().transform->SetPosition(CurPlayer().transform->Position() + move * 0.1f);
+        game.Step();
+    }
+    ASSERT_TRUE(high.Contains(targetOnScreen())) << targetOnScreen().x << "," << targetOnScreen().y;
+    game.Step(2);
+    EXPECT_TRUE(Hud().guideText->IsLow());
+    EXPECT_FALSE(hintBox().Overlaps(Rect::FromMinMax(targetOnScreen() - 10.0f, targetOnScreen() + 10.0f)));
+
+    CurPlayer().transform->SetPosition(start);
+    game.Step(3);
+    EXPECT_FALSE(Hud().guideText->IsLow());
 }
 
 }  // namespace

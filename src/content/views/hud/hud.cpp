@@ -122,7 +122,9 @@ void AddButtons(const HudLayers& hud) {
 }
 
 void AddGuideText(const HudLayers& hud) {
-    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 100).At(Align::Top, 0, -262).Hidden();
+    constexpr float HIGH_Y = -262;
+    const auto guide = Make<GuideText>(hud.hud, "GuideText").Size(440, 100).At(Align::Top, 0, HIGH_Y).Hidden();
+    guide->highY = HIGH_Y;
     guide->label = Paragraph(guide, "", TITLE.Sized(38)).Stretch();
     hud.manager->guideText = guide;
 }

@@ -1,13 +1,64 @@
 #include "world/player/guide/guide_text.h"
 
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/stage_guide.h"
+#include "world/player/player.h"
+
+namespace {
+
+// Heights above the target that the arrow takes, bobbing, and above the feet that the player fills.
+constexpr float ARROW_HEIGHTS[] = {0, 3, 5, 7};
+constexpr float PLAYER_HEIGHTS[] = {0, 1.2f, 2.3f};
+// In pixels round the box, which pulses while the arrow bobs.
+constexpr float MARGIN = 24;
+
+}  // namespace
 
 void GuideText::OnEnable() { _pulse = Tweens::Scale(transform, 1.1f, 0.5f).From(1).Eased(Ease::InOutSine).Yoyo(); }
 
 void GuideText::Active(std::string_view id) {
     id.empty() ? label->SetText("") : LocaleHelper::Localize(label, StringManager::ChangeKey(id));
     gameObject->SetActive(true);
+}
+
+// Judged from where it would stand at the top, so that it goes back up as soon as the way is clear.
+void GuideText::LateUpdate() {
+    if (_isLow) Place(false);
+    Place(CoversTheStep());
+}
+
+bool GuideText::CoversTheStep() const {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<GuideManager> guides = GuideManager::Instance();
+    const Guide* guide = guides ? guides->CurrentGuide() : nullptr;
+    if (!camera || !guide || !guide->transform) return false;
+    Rect box;
+    {
+        const auto corners = RectOf(*this)->WorldCorners();
+        Vec2 low = corners[0], high = corners[0];
+        for (const Vec3& corner : corners) low = glm::min(low, Vec2(corner)), high = glm::max(high, Vec2(corner));
+        box = Rect::FromMinMax(low - MARGIN, high + MARGIN);
+    }
+    const auto covers = [&](Vec3 point) { return box.Contains(camera->WorldToScreenPoint(point)); };
+    const Vec3 target = guide->transform->Position() + guide->modelOffsetPosition;
+    for (const float height : ARROW_HEIGHTS)
+        if (covers(target + Vec::UP * height)) return true;
+    if (!Singletons::gameManager() || !Game().curPlayer) return false;
+    const Vec3 feet = CurPlayer().transform->Position();
+    for (const float height : PLAYER_HEIGHTS)
+        if (covers(feet + Vec::UP * height)) return true;
+    return false;
+}
+
+void GuideText::Place(bool low) {
+    _isLow = low;
+    const Ref<RectTransform> rect = RectOf(*this);
+    const Ref<RectTransform> parent = rect->ParentRect();
+    const float height = parent ? parent->Size().y : 0;
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, low ? -height * lowShare : highY});
 }

@@ -7,18 +7,29 @@
 
 class TextLabel;
 
-// The pulsing line that says what to do next.
+// The pulsing line that says what to do next. It stands high on the screen, and moves low while the arrow, what the
+// arrow points at or the player lies under it there, so that it covers nothing that the step needs.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
+    // Where it stands from the top of the screen, in units of the layout, and as a share of the screen's height where
+    // it moves to.
+    float highY = 0, lowShare = 0.72f;
     LINKS(label)
 
     void OnEnable() override;
     void OnDisable() override { _pulse.Kill(); }
+    void LateUpdate() override;
 
     void Active(std::string_view id);
     void InActive() { gameObject->SetActive(false); }
+    bool IsLow() const { return _isLow; }
 
 private:
+    // Whether any of what the step needs lies within the box that the text would fill at the top.
+    bool CoversTheStep() const;
+    void Place(bool low);
+
     Tween _pulse;
+    bool _isLow = false;
 };
