@@ -11,10 +11,8 @@ bool BattlePathTutorial::IsEnableTutorial() const {
 }
 
 void BattlePathTutorialView::Init(Callback<> closeAction) {
-    if (_isInit) return;
-    _isInit = true;
-    _closeAction = std::move(closeAction);
-    if (const Ref<StarProgressUI> bar = Hud().progressUI) _starBar = {bar->transform, bar->Parent()};
+    if (!InitOnce(std::move(closeAction))) return;
+    _starBar = LoanFrom(Hud().progressUI);
 }
 
 void BattlePathTutorialView::PointAtStarBar() {

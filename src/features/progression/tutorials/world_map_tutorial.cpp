@@ -9,11 +9,8 @@
 #include "ui/hud/widgets/focus_overlay.h"
 
 void WorldMapTutorialView::Init(Callback<> closeAction) {
-    if (_isInit) return;
-    _isInit = true;
-    _closeAction = std::move(closeAction);
-    if (const Ref<HudButton> button = WorldMap().worldMapButton)
-        _button = {button->transform, button->transform->Parent()};
+    if (!InitOnce(std::move(closeAction))) return;
+    _button = LoanFrom(WorldMap().worldMapButton);
 }
 
 int WorldMapTutorialView::TargetStageId() {

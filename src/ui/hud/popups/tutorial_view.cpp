@@ -18,6 +18,17 @@ void TutorialView::Open(int stepNumber) {
     Refresh(stepNumber);
 }
 
+bool TutorialView::InitOnce(Callback<> closeAction) {
+    if (std::exchange(_isInit, true)) return false;
+    _closeAction = std::move(closeAction);
+    return true;
+}
+
+TutorialView::Loan TutorialView::LoanFrom(const Ref<Component>& control) {
+    if (!control) return {};
+    return {control->transform, control->transform->Parent()};
+}
+
 void TutorialView::Touch() { handsImage->SetSprite(hands[0]); }
 
 void TutorialView::TouchIn() { handsImage->SetSprite(hands[1]); }

@@ -45,6 +45,11 @@ public:
     void TouchIn();
 
 protected:
+    // True at the first call only, which keeps the close action: a view's `Init` records its loans then.
+    bool InitOnce(Callback<> closeAction);
+    // A control to borrow from where it stands now; empty for a missing one.
+    static Loan LoanFrom(const Ref<Component>& control);
+
     // Each is safe to repeat, and does nothing for a control that is missing.
     void Lift(Loan& loan);
     void Return(const Loan& loan);
