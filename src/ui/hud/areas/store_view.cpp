@@ -125,7 +125,7 @@ void StoreView::CloseStoreButtonUI() {
     storeButton->Hide();
     if (Game().Wallets().Jewel() <= 0 && Game().Wallets().Token() <= 0) {
         Hud().jewelBox->SetActive(false);
-        Hud().tokenBox->SetActive(false);
+        if (Hud().tokenBox) Hud().tokenBox->SetActive(false);
     }
     Hud().BoostIconSizeChange();
 }
