@@ -47,6 +47,7 @@ TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce
     game.Tap("StarLevelUpView/Get");
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); }, 10);
     EXPECT_TRUE(game.FindByPath("StarBar/TutorialHand"));
+    game.Step(2);
     EXPECT_TRUE(game.Shows("Tap the star bar to see its rewards"));
 
     reward_track::Open(game);
@@ -54,6 +55,7 @@ TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce
     const Ref<BattlePathButtonView> first = Rung(game, Free, 0);
     EXPECT_EQ(first->State(), canReceive);
     EXPECT_TRUE(game.FindByPath("Free/BattlePathButton/TutorialHand"));
+    game.Step(2);
     EXPECT_TRUE(game.Shows("Collect your first reward!"));
     EXPECT_FALSE(game.CanTap(Rung(game, Free, 1)->IMG_Bg)) << "the dim covers the rest of the track";
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());

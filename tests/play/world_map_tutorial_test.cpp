@@ -25,6 +25,7 @@ TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
     Game().RestartRoutine("PlayWorldMapTutorial", Game().MapEntry().PlayWorldMapTutorial());
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::WorldMap); }, 30);
     EXPECT_TRUE(game.FindByPath("WorldMapButton/TutorialHand"));
+    game.Step(2);
     EXPECT_TRUE(game.Shows("Open the map!"));
 
     TapTheHand();

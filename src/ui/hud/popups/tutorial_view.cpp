@@ -85,22 +85,35 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
     handsRect->gameObject->SetActive(true);
 }
 
+float TutorialView::PointedHeight() const {
+    if (!handsRect || !handsRect->gameObject->ActiveInHierarchy()) return 1;
+    // What the hand hangs from is laid out already; the hand itself may not be until the next layout.
+    const Ref<Transform> holder = handsRect->Parent();
+    const Ref<RectTransform> mark = holder && holder != transform ? RectOf(*holder) : handsRect;
+    const Rect area = viewRect->LocalRect();
+    const Vec2 point = mark ? viewRect->ScreenToLocal(mark->ScreenCenter()).value_or(area.Center()) : area.Center();
+    return (point.y - area.Min().y) / area.Size().y;
+}
+
 void TutorialView::Say(std::string_view key) {
     if (!caption || !captionText) return;
     captionText->SetText(Common::Helper::GetLanguageLocale(key));
-    const Rect area = viewRect->LocalRect();
-    const float handHeight =
-        handsRect && handsRect->gameObject->ActiveInHierarchy()
-            ? (viewRect->ScreenToLocal(handsRect->ScreenCenter()).value_or(area.Center()).y - area.Min().y) /
-                  area.Size().y
-            : 1;
-    const float height = handHeight > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH;
+    caption->gameObject->SetActive(false);
+    StopRoutine("ShowCaption");
+    StartRoutine("ShowCaption", ShowCaption());
+}
+
+Routine TutorialView::ShowCaption() {
+    // Once what the hand points at has been laid out where the step put it.
+    co_await NextFrame();
+    const float height = PointedHeight() > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH;
     caption->SetAnchors({0.5f, height}, {0.5f, height});
     caption->SetAnchoredPosition({0, 0});
     caption->gameObject->SetActive(true);
 }
 
 void TutorialView::Unsay() {
+    StopRoutine("ShowCaption");
     if (caption) caption->gameObject->SetActive(false);
 }
 

@@ -78,4 +78,7 @@ protected:
 private:
     // An empty rectangle of the element's size in its place.
     static Ref<GameObject> StandIn(Transform& element);
+    // Where the hand points, as a share of the overlay's height from its bottom.
+    float PointedHeight() const;
+    Routine ShowCaption();
 };
