@@ -16,9 +16,10 @@ using TimeReward = Statics::TimeRewardData::TimeReward;
 using EType = TimeRerwardInfo::EType;
 
 // Used when the table has none.
-const std::vector<TimeReward> BUILT_IN_STEPS{
-    {0, 1, ToInt(EType::Money)}, {1200, 2, ToInt(EType::Money)}, {1800, 3, ToInt(EType::Money)},
-    {3600, 4, ToInt(EType::Jewel)}};
+const std::vector<TimeReward> BUILT_IN_STEPS{{0, 1, ToInt(EType::Money)},
+                                             {1200, 2, ToInt(EType::Money)},
+                                             {1800, 3, ToInt(EType::Money)},
+                                             {3600, 4, ToInt(EType::Jewel)}};
 
 struct State {
     std::vector<TimeReward> datas;

@@ -86,8 +86,8 @@ void TimeRerwardInfo::TryGetRewardByTicket(Callback<bool> done) {
 }
 
 void TimeRerwardInfo::TryGetRewardWithAds(Callback<bool> done) {
-    const bool started = RewardedAd::Watch(RewardedPlacement::time_reward, {&Hud(), [this] { Grant(); }},
-                                           {.done = done});
+    const bool started =
+        RewardedAd::Watch(RewardedPlacement::time_reward, {&Hud(), [this] { Grant(); }}, {.done = done});
     if (!started) done(false);
 }
 
