@@ -54,7 +54,7 @@ Ref<GameObject> AddMaxSign(const Ref<Transform>& parent) {
     constexpr int OVER_THE_EFFECTS = 20;
     const auto sign = ui::WorldCanvas(parent, "MaxSign", {160, 70}, OVER_THE_EFFECTS).Hidden();
     sign->drawOnTop = true;
-    ui::Tag(sign, "MAX").Scaled(1.3f).At(0, 0);
+    ui::Tag(sign, ui::Key("MAX_TAG")).Scaled(1.3f).At(0, 0);
     return sign;
 }
 

@@ -170,7 +170,7 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
 
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent, Vec3 position) {
     const Sign sign = AddSign(parent, "MaxSign", position, {120, 50});
-    ui::Tag(sign.canvas, "MAX").Scaled(1.15f);
+    ui::Tag(sign.canvas, ui::Key("MAX_TAG")).Scaled(1.15f);
     sign.object->SetActive(false);
     return sign.object;
 }

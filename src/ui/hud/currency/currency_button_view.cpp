@@ -114,7 +114,7 @@ void CurrencyButtonView::ShowLook(bool lit) {
 
 void CurrencyButtonView::RefreshText() {
     if (_currencyNeedValue < 0)
-        valueText->SetText("MAX");
+        LocaleHelper::Localize(valueText, "MAX_TAG");
     else if (_currencyNeedValue > 0 && _currencyType != ECurrencyType::AD)
         Common::Helper::SetCountText(_currencyNeedValue, valueText);
     else
