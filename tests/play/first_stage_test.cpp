@@ -1,5 +1,7 @@
 // Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/camera.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/stage/stage.h"
@@ -11,6 +13,7 @@
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
@@ -125,6 +128,31 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     CurPlayer().transform->SetPosition(start);
     game.Step(3);
     EXPECT_FALSE(Hud().guideText->IsLow());
+}
+
+// Standing behind the pad, the chef would be hidden by the arrow at its rest: it drops below his feet and still points
+// at the pad. Standing so close behind it that it would not fit there, it lifts over his hat.
+TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const auto screenY = [&](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)).y; };
+    const Vec3 target = arrow->transform->Position();
+
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(target + away * 1.8f);
+    game.Step(3);
+    EXPECT_LT(arrow->Lift(), 0);
+    // The arrow's model hangs below its origin, its middle about this far.
+    const float middle = screenY(arrow->modelTransform->Position() - Vec::UP * 1.35f);
+    EXPECT_LT(middle, screenY(CurPlayer().transform->Position()));
+    EXPECT_GT(middle, screenY(target));
+
+    CurPlayer().transform->SetPosition(target + away * 0.5f);
+    game.Step(3);
+    EXPECT_GT(arrow->Lift(), 0);
 }
 
 }  // namespace

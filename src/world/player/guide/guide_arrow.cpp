@@ -23,6 +23,8 @@ constexpr float ARROW_TIP_DROP = 2.07f, ARROW_HALF_WIDTH = 0.66f, ARROW_LENGTH =
 // The player's height with their hat, half their width, and the gap that is left above the hat.
 constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f;
 constexpr float LIFT_SPEED = 10;
+// The lowest that the arrow's tip may come above its target.
+constexpr float LOWEST_TIP = 0.4f;
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
@@ -81,7 +83,8 @@ bool GuideArrow::NeedsPointer() const {
 
 void GuideArrow::ClearThePlayer() {
     const float lift = LiftToClearThePlayer();
-    _lift = lift > _lift ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
+    const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
+    _lift = isFurther ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
     modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift);
 }
 
@@ -96,5 +99,10 @@ float GuideArrow::LiftToClearThePlayer() const {
     if (std::abs(across(origin) - across(feet)) > ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH) return 0;
     const float tip = up(origin) - ARROW_TIP_DROP, hat = up(feet + Vec::UP * PLAYER_HEIGHT);
     if (tip + ARROW_LENGTH < up(feet) || tip > hat + CLEARANCE) return 0;
-    return (hat + CLEARANCE - tip) / glm::dot(Vec::UP, view.Up());
+    const float perHeight = glm::dot(Vec::UP, view.Up());
+    // Down to just above the target, the arrow still points at it from below the feet.
+    const float drop = (up(feet) - CLEARANCE - tip - ARROW_LENGTH) / perHeight;
+    const float lowest = LOWEST_TIP - (origin.y - ARROW_TIP_DROP - transform->Position().y);
+    if (drop >= lowest) return drop;
+    return (hat + CLEARANCE - tip) / perHeight;
 }

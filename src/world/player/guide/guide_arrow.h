@@ -32,10 +32,14 @@ public:
     void SetArrow(ArrowColor color) { SetArrow(static_cast<int>(color)); }
     void Active(Vec3 offsetPosition, bool isGuide = true);
     void InActive() { gameObject->SetActive(false); }
+    // How far it stands above or below its rest height to keep clear of the player.
+    float Lift() const { return _lift; }
 
 private:
     bool NeedsPointer() const;
-    // Lifts the arrow clear of the player while they stand in front of its target, so that it never hides them.
+    // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
+    // towards the target where it fits below their feet, so that it still points there and not at them, else up over
+    // their hat. Negative is down.
     void ClearThePlayer();
     float LiftToClearThePlayer() const;
 
