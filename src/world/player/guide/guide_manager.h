@@ -22,6 +22,8 @@ public:
     bool Complete(GuideStep step);
     // Null when the stage has no such step.
     const Guide* CurrentGuide() const { return GuideAt(guideIndex); }
+    // Empty before the first step shows.
+    const Ref<GuideArrow>& Arrow() const { return _guideArrow; }
 
     // Shows the current step, if the player can pay for it.
     void Active();

@@ -5,17 +5,19 @@
 #include "engine/ui/text_label.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
+#include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/player.h"
 
 namespace {
 
-// Heights above the target that the arrow takes, bobbing, and above the feet that the player fills.
-constexpr float ARROW_HEIGHTS[] = {0, 3, 5, 7};
+// How far below its model's origin the arrow reaches, from its top to its tip; and the heights above the feet that the
+// player fills.
+constexpr float ARROW_DEPTHS[] = {0.6f, 1.35f, 2.1f};
 constexpr float PLAYER_HEIGHTS[] = {0, 1.2f, 2.3f};
-// In pixels round the box, which pulses while the arrow bobs.
-constexpr float MARGIN = 24;
+// In pixels round the box, which pulses.
+constexpr float MARGIN = 12;
 
 }  // namespace
 
@@ -45,9 +47,10 @@ bool GuideText::CoversTheStep() const {
         box = Rect::FromMinMax(low - MARGIN, high + MARGIN);
     }
     const auto covers = [&](Vec3 point) { return box.Contains(camera->WorldToScreenPoint(point)); };
-    const Vec3 target = guide->transform->Position() + guide->modelOffsetPosition;
-    for (const float height : ARROW_HEIGHTS)
-        if (covers(target + Vec::UP * height)) return true;
+    if (covers(guide->transform->Position())) return true;
+    if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
+        for (const float depth : ARROW_DEPTHS)
+            if (covers(arrow->modelTransform->Position() - Vec::UP * depth)) return true;
     if (!Singletons::gameManager() || !Game().curPlayer) return false;
     const Vec3 feet = CurPlayer().transform->Position();
     for (const float height : PLAYER_HEIGHTS)
