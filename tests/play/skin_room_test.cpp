@@ -1,3 +1,4 @@
+#include "app/user/user.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
@@ -264,6 +265,14 @@ TEST_F(SkinRoomPlay, TheRoomListsEveryOutfitInLinesOfFourAndScrollsToAnyOfThem) 
     for (const auto& [index, position] :
          std::vector<std::pair<int, float>>{{0, 1}, {3, 1}, {count, 1}, {20, 1 - 4.f / (lines - 2)}})
         EXPECT_FLOAT_EQ(Room()->ScrollPosition(index), position) << index;
+
+    // Without ads there is no banner to keep clear of.
+    const auto height = [] { return Room()->scrSkin->transform.As<RectTransform>()->Size().y; };
+    const float withBanner = height();
+    game.Tap(Room()->btnClose);
+    User::SetNoAds(true);
+    OpenFromHud(EPopupView::SKINROOM);
+    EXPECT_FLOAT_EQ(height() - withBanner, SkinRoomView::BOTTOM_HEIGHT - SkinRoomView::BOTTOM_HEIGHT_WITHOUT_BANNER);
 }
 
 TEST_F(SkinRoomPlay, TheShopTabSnapsToACellAndSellsEachOutfitFromItsOwnCell) {

@@ -72,6 +72,7 @@ Ref<GameObject> BuildRoomCell(Ref<Transform> parent) {
     form->spriteMoney = NamedSprite("Money_0");
     form->spriteJewel = NamedSprite("JewelUI");
     form->spriteToken = NamedSprite("Token");
+    form->spriteFree = NamedSprite("Icon/Gift");
 
     // The first child is what the tutorial lifts: the whole face of the cell, with its button.
     const auto face = Box(cell, "Face").Size(ROOM_CELL.x, ROOM_CELL.y).At(0, 0);

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/skin/skin_purchase.h"
+#include "features/shop/skin/skin_room_view.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/remote_switches.h"
@@ -69,6 +70,7 @@ void SkinRoomForm::UpdateInfo() {
 
 SpritePtr SkinRoomForm::WayOfGetting(bool awaits) const {
     if (awaits || _data->vip) return spriteLock;
+    if (_data->Index() == SkinRoomView::FREE_SKIN_ID && spriteFree) return spriteFree;
     if (_data->cost_rv > 0 && spriteAd) return spriteAd;
     switch (_data->CostType()) {
         case ECurrencyType::Money: return spriteMoney ? spriteMoney : spriteLock;

@@ -24,8 +24,8 @@ public:
     // By ability type - 1.
     std::vector<SpritePtr> assetUnlockAbilityIcon;
     // What the lock shows of how a locked outfit is had: a lock where it only comes with a stage or as a prize, else
-    // the rewarded ad or the currency of its price.
-    SpritePtr spriteLock, spriteAd, spriteMoney, spriteJewel, spriteToken;
+    // the rewarded ad or the currency of its price, and a gift on the outfit that the room gives away.
+    SpritePtr spriteLock, spriteAd, spriteMoney, spriteJewel, spriteToken, spriteFree;
     Ref<Image> imgPnl, imgThumb, imgLock, imgAbilityBox, imgAbilityIcon;
     Ref<GameObject> objSelectFrame, objVip, objLock, objLockBackground, objEquip, objEquipFrame;
     Ref<TextLabel> txtAbility;
