@@ -13,6 +13,7 @@
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
+#include "game/stage/stage_manager.h"
 #include "save/save_keeper.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
@@ -253,6 +254,16 @@ TEST_F(SkinRoomPlay, UnderTheWornOutfitVariantOnlyTheWornOutfitCountsAndItsBonus
     game.Tap(Room()->btnClose);
     EXPECT_EQ(Skins().Bonus(ESkinAbilityType::SinglePriceUp),
               Row(TWO_PERKS_OUTFIT).abilityData.At(ESkinAbilityType::SinglePriceUp));
+}
+
+TEST_F(SkinRoomPlay, EachStagesUniformIsItsOwnAndNotThePrizeOfItsRewardTrack) {
+    Begin();
+    for (int stage = 0; stage < Game().stageManager->StageCount(); ++stage) {
+        const Statics::Skin* uniform = Skins().GetSkinData(Skins().ApplyIndex(stage));
+        ASSERT_TRUE(uniform) << stage;
+        EXPECT_EQ(uniform->cost_stage, stage);
+        EXPECT_FALSE(uniform->battle_path) << stage;
+    }
 }
 
 TEST_F(SkinRoomPlay, TheRoomListsEveryOutfitInLinesOfFourAndScrollsToAnyOfThem) {
