@@ -28,8 +28,9 @@ Run a restaurant: cook, serve, hire and grow.
   --size WxH            open the window at this size (default: 540x960)
   --remote-config FILE  override the remote configuration with a JSON file;
                         assets/remote_config/ holds the other variants:
-                        staff_collection.json (drawn staff),
+                        staff_collection.json (drawn staff, as shipped),
                         staff_room.json (each stage's staff room),
+                        office_hires.json (workers hired in the office),
                         skin_shop.json (the outfits' shop tab) and
                         skin_room_worn_bonuses.json (only the worn outfit counts)
   --ads MODE            make the ad services Slow, or answer with NoFill,

@@ -6,7 +6,7 @@ VRN_DSP_DISABLED and the DEVICE_TIER_ and TESTLAB_ keys are read only when they 
 VALUES = {
     # Variants of the core game.
     "AB_BALANCE": 1,  # 2: the relaxed prices
-    "AB_DRAW": 0,  # 0: workers are hired in the office, 1: drawn staff, 2: the staff room
+    "AB_DRAW": 1,  # 0: workers are hired in the office, 1: drawn staff, 2: the staff room
     "AB_UPGRADE": 0,  # 1: the other layout of the upgrade panels
     "AB_SPEEDUP": 0,  # 1: the player's speed cannot be upgraded
     "AB_ARROW": 0,  # colour of the guide arrow

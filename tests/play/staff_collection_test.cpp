@@ -12,6 +12,7 @@
 #include "features/staff/draw/draw_service.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/staff_form.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff.h"
 #include "features/staff/staff_inst.h"
@@ -22,11 +23,13 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "statics/staff/staff_collection_tables.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "world/upgrades/expand_condition_manager.h"
 
 namespace {
 
@@ -236,6 +239,21 @@ TEST_F(StaffCollection, PlacingPrefersTheManagerSlotAndReplacesTheOccupant) {
     EXPECT_EQ(first.EquipSlotIndex(), StaffInst::NOWHERE);
 }
 
+// The first stage's expansion asks for three workers: where the office hires nobody, three seated staff are they.
+TEST_F(StaffCollection, SeatedStaffCountTowardsTheFirstStagesExpansion) {
+    Begin();
+    const EStaffGradeType grades[] = {EStaffGradeType::Normal, EStaffGradeType::Magic, EStaffGradeType::Epic};
+    for (int slot = 0; slot < std::ssize(grades); ++slot) {
+        EXPECT_FALSE(ExpandConditionManager::IsMeetCondition(0, Zone::Zone_1));
+        StaffInst& staff = FirstOf(grades[slot]);
+        Inventory().UnlockStaff(staff);
+        StaffManager::SlotUnlock(slot, 0);
+        StaffManager::Equip(slot, 0, staff.ID());
+    }
+    EXPECT_TRUE(ExpandConditionManager::IsMeetCondition(0, Zone::Zone_1));
+    EXPECT_EQ(ExpandConditionManager::GetConditionText(0, Zone::Zone_1), "3 / 3");
+}
+
 // Two refreshes in a row give a newly placed staff one body, not two.
 TEST_F(StaffCollection, RefreshesOfTheBodiesTakeTurns) {
     Begin();
@@ -269,6 +287,44 @@ TEST_F(StaffCollection, CopiesLevelAStaffUpOneLevelAtATime) {
     EXPECT_EQ(StaffManager::LevelUpStaffList(), std::vector{staff.ID()});
 }
 
+// The information button's panel levels its staff up and seats it, as the card's own buttons do.
+TEST_F(StaffCollection, TheInformationPanelLevelsUpAndSeatsItsStaff) {
+    Begin();
+    StaffInst& staff = FirstOf(EStaffGradeType::Normal);
+    while (staff.Exp() < staff.NeedExp()) Inventory().UnlockStaff(staff);
+    OpenScreen();
+    game.RunFor(1);
+    const Ref<StaffView> screen = Screen();
+    Ref<StaffForm> card;
+    for (int index = 0; index < screen->staffPoolCount(); ++index)
+        if (screen->GetStaffForm(index)->Data()->ID() == staff.ID()) card = screen->GetStaffForm(index);
+    ASSERT_TRUE(card);
+    screen->SetScrollPositionForm(staff);
+    game.Step(2);
+    game.Tap(card->BtnInfo());
+    game.Tap(screen->_btnStaffInfoUpgrade);
+    EXPECT_EQ(staff.Level(), 1);
+    game.Tap(screen->BtnStaffInfoEquip());
+    EXPECT_TRUE(staff.IsEquipped());
+}
+
+// A tap on a locked desk in the room shows its price, and one on that price buys the desk.
+TEST_F(StaffCollection, ATappedDeskShowsItsPriceAndMoneyBuysIt) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithMoney(100'000));
+    OpenScreen();
+    game.RunFor(1);
+    const Ref<StaffView> screen = Screen();
+    const int slot = 1;
+    ASSERT_FALSE(Inventory().IsSlotUnlocked(0, slot));
+    game.TapAt(Bot::DeskOnScreen(*screen, slot));
+    game.RunUntil([&] { return screen->_slotPopup->ActiveInHierarchy(); }, 2);
+    game.RunFor(0.5f);
+    const int before = game.Money();
+    game.Tap(screen->_btnCost);
+    EXPECT_TRUE(Inventory().IsSlotUnlocked(0, slot));
+    EXPECT_LT(game.Money(), before);
+}
+
 TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
     Begin();
     Inventory().UnlockStaff(FirstOf(EStaffGradeType::Epic));
@@ -286,23 +342,31 @@ TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
     EXPECT_EQ(StaffManager::GetUnlockStaffForAnalytics(), "Normal:0,Magic:0,Epic:1,Legend:0,");
 }
 
-// The first opening of the staff screen leads through the free draw, whose staff is a Magic one, to seating it.
+// The first opening of the staff screen, by the first stage's office without the doors, leads through the free draw,
+// whose staff is a Magic one, its show and the information panel to seating it; after a relaunch it never comes back.
 TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
     game.RunUntil([] { return Common::Helper::ShowEnable(); });
-    Hud().Screens().StaffUIOpen(false);
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+
+    Bot bot(game);
     game.RunUntil(
-        [] {
-            return TutorialManager::IsPlayingType(ETutorialType::Draw) &&
-                   Hud().Popups().IsActiveType(EPopupView::STAFF);
+        [&] {
+            bot.Dismiss();
+            game.RunFor(0.3f);
+            return !TutorialManager::IsPlayingType(ETutorialType::Draw);
         },
-        10);
-    game.Tap(Screen()->BtnDraw());
-    game.RunUntil([] { return DrawStore::IsDrawStoreOpen(); }, 5);
-    game.Tap(Singletons::Slot<DrawView>()->ConditionalAdView()->BTN_AD);
-    game.RunUntil([] { return Inventory().IsExistUnlockStaff(); }, 5);
+        120);
+    ASSERT_EQ(Inventory().UnlockStaffs().size(), 1u);
     EXPECT_EQ(Inventory().UnlockStaffs().front()->Grade(), EStaffGradeType::Magic);
+    EXPECT_TRUE(Inventory().UnlockStaffs().front()->IsEquipped());
     EXPECT_FALSE(StaffManager::CanFreeDraw());
+
+    game.Relaunch();
+    OpenScreen();
+    game.RunFor(2);
+    EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Draw));
 }
 
 // Outside the collection nothing is made and every answer is neutral.

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/loading/loader.h"
+#include "engine/io/json.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -92,9 +93,13 @@ void GameDriver::Relaunch(double secondsAway) {
     Launch();
 }
 
+// Values that the JSON leaves out keep the driver's choice of staff variant.
 void GameDriver::SetRemoteConfig(std::string_view json) {
+    std::optional<Json> values = ParseJson(json);
+    if (values && values->is_object() && !values->contains(STAFF_VARIANT_KEY))
+        (*values)[STAFF_VARIANT_KEY] = ParseJson(OFFICE_HIRES)->at(STAFF_VARIANT_KEY);
     desktop.remoteConfigFile = _settingsFolder.Path() / "remote.json";
-    std::ofstream(desktop.remoteConfigFile) << json;
+    std::ofstream(desktop.remoteConfigFile) << (values ? JsonText(*values) : std::string(json));
 }
 
 void GameDriver::Step(int frames) {

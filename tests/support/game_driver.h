@@ -33,6 +33,12 @@ public:
 
     static constexpr float FRAME = 1 / 60.f;
     static constexpr float USUAL_LIMIT = 60;
+    // Most tests play the restaurant's own mechanics, with the office hiring plain workers, rather than the staff
+    // variant that ships; those that play the staff, and the bot's playthroughs, choose their variant themselves.
+    // Remote values given later keep it unless they name the variant.
+    static constexpr std::string_view OFFICE_HIRES = R"({"AB_DRAW": "0"})", STAFF_VARIANT_KEY = "AB_DRAW";
+
+    GameDriver() { SetRemoteConfig(OFFICE_HIRES); }
 
     LogWatch log;
     // These count from the next launch.

@@ -85,7 +85,8 @@ StaffSkinList GradeSkins(EStaffGradeType grade, int count) {
 
 // The uniforms grow finer towards the last place, which is the manager's.
 StageStaffSkins StaffRoomSkins(const Theme& theme) {
-    constexpr int PLACES = 6;
+    // One for each member of a staff room, as the staff table lists them.
+    constexpr int PLACES = 7;
     StageStaffSkins room;
     for (int place = 0; place < PLACES; ++place) {
         const int level = place * (wardrobe::WORKER_LEVELS - 1) / (PLACES - 1);

@@ -1,15 +1,22 @@
 #include "world/upgrades/expand_condition_manager.h"
 
 #include "engine/core/format.h"
+#include "features/staff/staff_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/log/debug_logger.h"
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
 #include "save/save_keeper.h"
+#include "world/upgrades/expand_stage_area.h"
 #include "world/zones/bonus_workers.h"
 
 namespace {
 
 constexpr int STAGE0_Zone1_CONDISITON_COUNT = 3;
 
-// Counts the first zone's hired workers together with the bonus workers.
+// Counts the first zone's hired workers together with the bonus workers, and, where the office hires nobody, the staff
+// who work the stage instead: those seated from the collection, or hired in the staff room. Without them the first
+// stage could never be expanded under those variants.
 class WorkerExpandCondition final : public IExpandableCondition {
 public:
     bool CheckCondition(int stageId) const override { return WorkerCount(stageId) >= GetConditionCount(); }
@@ -28,7 +35,8 @@ public:
 
 private:
     int WorkerCount(int stageId) const {
-        return GetAchievementConditionCount(stageId) + BonusWorkers::Current().Total();
+        return GetAchievementConditionCount(stageId) + BonusWorkers::Current().Total() +
+               StaffManager::GetEquipStaffCount(stageId) + StaffRoomManager::GetStageStaffUnlockCount(stageId);
     }
 };
 
@@ -73,6 +81,12 @@ int GetConditionCount(int stageId, Zone zone) {
 std::string GetConditionText(int stageId, Zone zone) {
     const IExpandableCondition* condition = Find(stageId, zone);
     return condition ? condition->GetConditionText(stageId) : "0 / 0";
+}
+
+void RecheckStage() {
+    if (!Game().curStage || Game().IsEventStage()) return;
+    for (const auto& zone : Game().curStage->stageObjects)
+        for (const Ref<ExpandStageArea>& area : zone.expandStageAreas) area->ConditionCheck();
 }
 
 }  // namespace ExpandConditionManager

@@ -35,5 +35,7 @@ SpriteId GetTypeSpriteIdInGame(int stageId, Zone zone);
 std::string GetConditionLocaleKey(int stageId, Zone zone);
 int GetConditionCount(int stageId, Zone zone);
 std::string GetConditionText(int stageId, Zone zone);
+// Has the current stage's expansion pads look again, once its workers have changed.
+void RecheckStage();
 
 }  // namespace ExpandConditionManager

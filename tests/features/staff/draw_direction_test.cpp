@@ -169,7 +169,7 @@ TEST_F(DrawDirectionPlay, TheCardsGaugeRunsFromBeforeTheDrawToAfterIt) {
     show({id, id, id});
     EXPECT_EQ(Card().NeedExp(), -1);
     EXPECT_EQ(Card().TMP_Level->Text(), "Max");
-    EXPECT_THAT(Card().TMP_Exp->Text(), testing::EndsWith("/Max"));
+    EXPECT_THAT(Card().TMP_Exp->Text(), testing::EndsWith("/ Max"));
     EXPECT_EQ(Card().TR_ExpSlider->LocalPosition().x, 0) << "full at the top";
 }
 

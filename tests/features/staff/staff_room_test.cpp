@@ -23,6 +23,7 @@
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
+#include "world/upgrades/expand_condition_manager.h"
 
 using Statics::StaffRoomData;
 using testing::ElementsAre;
@@ -150,6 +151,16 @@ TEST_F(StaffRoom, TheRedDotFollowsTheNextHireOnly) {
     for (int position = 2; position < StaffRoomData::GetStageStaffCount(0); ++position) Hire(0, position);
     Game().Wallets().SetMoney(1'000'000);
     EXPECT_FALSE(Hud().Screens().IsHrRoomRedDotShown());
+}
+
+// The first stage's expansion asks for three workers, whom the staff room hires where the office does not.
+TEST_F(StaffRoom, HiredStaffCountTowardsTheFirstStagesExpansion) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_FALSE(ExpandConditionManager::IsMeetCondition(0, Zone::Zone_1));
+        Hire(0, position);
+    }
+    EXPECT_TRUE(ExpandConditionManager::IsMeetCondition(0, Zone::Zone_1));
 }
 
 TEST_F(StaffRoom, TheIncomeIsThatOfTheHiredAtTheirLevels) {

@@ -28,8 +28,9 @@ constexpr float CLEARANCE = 0.7f;
 constexpr size_t REMEMBERED_ERRANDS = 8;
 
 // The ends of the paths of the buttons that lead back to the game at no cost, best first.
-constexpr const char* WAYS_OUT[] = {"Claim", "Collect", "Answer",  "Ok",      "Type0/Choose",
-                                    "Close", "Row/Get", "Box/Get", "CloseMap"};
+constexpr const char* WAYS_OUT[] = {
+    "Claim",         "Collect",        "Answer", "Ok",      "Type0/Choose", "ResumeButtons/Confirm",
+    "SafeArea/Skip", "SafeArea/Touch", "Close",  "Row/Get", "Box/Get",      "CloseMap"};
 
 Vec3 PlayerPosition() { return CurPlayer().transform->Position(); }
 
@@ -169,6 +170,7 @@ Bot::Errands Bot::PossibleErrands() {
     Errands errands;
     AddGuideErrand(errands);
     AddMoneyErrands(errands);
+    AddStaffErrand(errands);
     AddPhoneRewardErrand(errands);
     AddStandingChores(errands);
     AddCleaningErrands(errands);

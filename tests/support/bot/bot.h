@@ -8,6 +8,7 @@
 class PackageTable;
 class PayArea;
 class SalesCounter;
+class StaffView;
 
 // Plays the current stage as a sensible person would, by joystick and taps alone. It watches no rewarded ad, spends no
 // jewels and buys nothing in the shop. It holds nothing of a run, so the app may be relaunched between two errands.
@@ -56,6 +57,8 @@ public:
     // Between two purchases, or before the first.
     float LongestWait() const;
     std::string Situation() const;
+    // Where the staff screen's room shows a desk.
+    static Vec2 DeskOnScreen(const StaffView& screen, int slotIndex);
 
 private:
     struct Errand {
@@ -101,6 +104,20 @@ private:
     void PayOn(const Ref<PayArea>& pad);
     void ShopAt(const Ref<Component>& office);
 
+    // Staff: bot_staff.cpp. The collection's screens are seen to whenever they offer something for free, and the
+    // staff room is shopped in as an office.
+    static Ref<Component> StaffOffice();
+    static bool IsStaffRoomOffice(const Ref<Component>& site);
+    static bool IsCollectionOffice(const Ref<Component>& site);
+    void AddStaffErrand(Errands& errands);
+    bool OpenStaffScreen();
+    void SitThroughStaffShows();
+    void DrawStaff();
+    void SeatAndLevelStaff();
+    int BuySlots();
+    void SeeToCollection(const Ref<Component>& office);
+    void ShopInStaffRoom(const Ref<Component>& office);
+
     GameDriver& _game;
     float _seconds = 0;
     int _collected = 0;
@@ -111,4 +128,6 @@ private:
     std::map<Ref<Component>, int> _officePrices;
     std::deque<std::string> _lastErrands;
     float _guideTriedAt = -PATIENCE_SECONDS;
+    // When seeing to the staff last came to nothing.
+    float _staffTriedAt = -PATIENCE_SECONDS;
 };

@@ -97,6 +97,8 @@ void Bot::PayOn(const Ref<PayArea>& pad) {
 
 // Buys the cheapest upgrades, for as long as nothing else is wished for more.
 void Bot::ShopAt(const Ref<Component>& office) {
+    if (IsStaffRoomOffice(office)) return ShopInStaffRoom(office);
+    if (IsCollectionOffice(office)) return SeeToCollection(office);
     Visit(office);
     while (true) {
         _game.RunFor(PANEL_SECONDS);

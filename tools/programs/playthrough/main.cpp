@@ -146,6 +146,8 @@ int main(int count, char** arguments) try {
     GameDriver game;
     game.frameSeconds = FRAME_SECONDS;
     game.seed = options.seed;
+    // The shipped remote values, unless a file overrides them.
+    game.desktop.remoteConfigFile.clear();
     if (!options.remoteConfig.empty()) {
         std::ifstream file(options.remoteConfig);
         if (!file) throw std::runtime_error("cannot read " + options.remoteConfig.string());

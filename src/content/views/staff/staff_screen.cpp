@@ -155,15 +155,17 @@ void AddHeader(StaffView& view, Parent screen) {
 }
 
 void AddTotals(StaffView& view, Parent parent) {
-    const auto band = Row(parent, 22).Named("Totals").On("Panel", INK.WithAlpha(0.85f)).Pad({20, 8, 20, 8});
-    view._txtTotalSpeed = Total(band, "Icon/Speed", view._txtTotalSpeedIncrease);
-    view._txtTotalCapacity = Total(band, "Icon/Capacity", view._txtTotalCapacityIncrease);
-    view._txtTotalIncome = Total(band, "Icon/Profit", view._txtTotalIncomeIncrease);
-    const auto ability = Row(band, 4);
+    // Two lines, so that the four figures with their words fit in every language at the phone's width.
+    const auto band = Column(parent, 6).Named("Totals").On("Panel", INK.WithAlpha(0.85f)).Pad({20, 8, 20, 8});
+    const auto first = Row(band, 40), second = Row(band, 40);
+    view._txtTotalSpeed = Total(first, "Icon/Speed", view._txtTotalSpeedIncrease);
+    view._txtTotalCapacity = Total(first, "Icon/Capacity", view._txtTotalCapacityIncrease);
+    view._txtTotalIncome = Total(second, "Icon/Profit", view._txtTotalIncomeIncrease);
+    const auto ability = Row(second, 4);
     Icon(ability, "Star", 40);
     view._txtTotalAbility = Label(ability, "0", NUMBER.Sized(30));
     view._txtTotalAbilityIncrease = Label(Box(ability).Size(0, 0), "", CAPTION.Sized(24)).At(0, 34).Hidden();
-    view._btnAbilityDetail = IconButton(band, "Icon/Question", "Btn_Cream", 64);
+    view._btnAbilityDetail = IconButton(second, "Icon/Question", "Btn_Cream", 64);
     view._objAbilityDetail =
         Paragraph(Box(parent, "Detail").Size(600, 120).At(0, -120).On("Balloon"), Key("STAFF_ABILITY_DESC"))
             .Stretch({16, 12})

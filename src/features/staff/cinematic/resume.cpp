@@ -145,7 +145,8 @@ void ResumeInGameView::SetImage(bool isFull) {
 void ResumeInGameView::SetGauge(float exp, float needExp) {
     TR_ExpSlider->SetLocalPosition(exp >= needExp ? Vec3(0) : Vec3(GAUGE_MIN_X * (1 - exp / needExp), 0, 0));
     const std::string shown = std::to_string(static_cast<int>(std::max(exp, 0.f)));
-    TMP_Exp->SetText(needExp > -1 ? shown + "/" + std::to_string(static_cast<int>(needExp)) : shown + "/Max");
+    if (needExp > -1) return TMP_Exp->SetText(shown + "/" + std::to_string(static_cast<int>(needExp)));
+    LocaleHelper::Localize(TMP_Exp, "STAFF_EXP_MAX", shown);
 }
 
 void ResumeInGameView::SetGaugeAndArrow(float exp, float needExp) {

@@ -1,4 +1,5 @@
 #include "features/staff/collection/formation_manager.h"
+#include "world/upgrades/expand_condition_manager.h"
 
 #include <algorithm>
 
@@ -144,9 +145,15 @@ Routine FormationManager::RefreshBodies(bool init, int ticket) {
         ~Finish() { ++finished; }
     } finish{_finishedRefreshes};
 
-    co_await WaitWhile([] { return !Game().curStage; });
+    // The refresh outlives the game scene, which may close before a stage is there.
+    co_await WaitWhile([] { return Singletons::gameManager() && !Game().curStage; });
+    if (!Singletons::gameManager()) co_return;
+    // The seated staff count towards the first stage's expansion.
+    ExpandConditionManager::RecheckStage();
     const int stageId = Game().StageId();
-    const auto stillHere = [stageId] { return Game().curStage && Game().StageId() == stageId; };
+    const auto stillHere = [stageId] {
+        return Singletons::gameManager() && Game().curStage && Game().StageId() == stageId;
+    };
     Stage& stage = *Game().curStage;
 
     _equipStaffIds.clear();

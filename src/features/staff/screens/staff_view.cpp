@@ -17,6 +17,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
@@ -607,7 +608,10 @@ std::optional<int> StaffView::SlotUnderPointer() const {
 
 void StaffView::HandleSlotTaps() {
     if (_slotPopup->ActiveSelf() || DrawStore::IsDrawStoreOpen()) return;
-    if (Input::PointerPressed() && Input::TouchCount() <= 1 && !Common::Helper::IsPointerOverUIObject()) {
+    // The room's picture is itself a graphic that catches touches; only what lies over it counts as the interface.
+    const bool isOverRoom = EventSystem::TopHit(Input::PointerPosition()).graphic == Ref<Graphic>(_imgStaffRoom);
+    if (Input::PointerPressed() && Input::TouchCount() <= 1 &&
+        (isOverRoom || !Common::Helper::IsPointerOverUIObject())) {
         if (const std::optional<int> slot = SlotUnderPointer()) {
             Show(_staffInfo, false);
             Show(_slotPopup, false);
@@ -648,8 +652,16 @@ void StaffView::OnSelectStaff(const Ref<StaffForm>& card) {
     if (TutorialManager::IsPlayingType(ETutorialType::Draw)) TutorialManager::Play(ETutorialType::Draw, 6);
 }
 
-void StaffView::OnInfoStaff(const Ref<StaffForm>& card) {
-    if (card) StaffInfoUIOpen(card);
+// The panel's buttons act on the selected card, so its information button chooses the card too: otherwise levelling
+// up or placing from a panel opened this way would act on nobody.
+void StaffView::OnInfoStaff(Ref<StaffForm> card) {
+    if (!card) return;
+    if (selectedStaffForm != card) {
+        if (selectedStaffForm) selectedStaffForm->SetSelect(false);
+        selectedStaffForm = card;
+        if (card->Data() && card->Data()->IsUnlock()) card->SetSelect(true);
+    }
+    StaffInfoUIOpen(card);
 }
 
 void StaffView::AfterPlacement() {
@@ -665,7 +677,7 @@ void StaffView::Place(int slotIndex, const Ref<StaffForm>& card) {
     AfterPlacement();
 }
 
-void StaffView::OnEquipStaff(const Ref<StaffForm>& card) {
+void StaffView::OnEquipStaff(Ref<StaffForm> card) {
     if (!card || !card->Data()) return;
     if (selectedStaffForm) OnSelectStaff(selectedStaffForm);
     const std::shared_ptr<StaffInst> staff = card->Data();
@@ -682,7 +694,7 @@ void StaffView::OnEquipStaff(const Ref<StaffForm>& card) {
     if (TutorialManager::IsPlayingType(ETutorialType::Draw)) TutorialManager::Play(ETutorialType::Draw, 8);
 }
 
-void StaffView::OnUnequipStaff(const Ref<StaffForm>& card) {
+void StaffView::OnUnequipStaff(Ref<StaffForm> card) {
     if (!card || !card->Data() || !card->Data()->IsEquipped()) return;
     const StaffInst& staff = *card->Data();
     if (IsWithinRange(slots, staff.EquipSlotIndex()) && slots[staff.EquipSlotIndex()].animator)
@@ -692,7 +704,7 @@ void StaffView::OnUnequipStaff(const Ref<StaffForm>& card) {
     AfterPlacement();
 }
 
-void StaffView::OnUnequipSlot(const Ref<StaffForm>& card) {
+void StaffView::OnUnequipSlot(Ref<StaffForm> card) {
     if (!card || !card->Data() || !card->Data()->IsEquipped()) return;
     StaffManager::Unequip(card->Data()->EquipSlotIndex(), card->Data()->EquipStageId());
     card->SetEquip(false);
@@ -730,7 +742,7 @@ void StaffView::StaffEquipUIClose() {
     Show(_staffEquip, false);
 }
 
-void StaffView::StaffEquipUIOpen(const Ref<StaffForm>& card) {
+void StaffView::StaffEquipUIOpen(Ref<StaffForm> card) {
     if (!card || !card->Data()) return;
     Show(_scrStaff, false);
     Show(_staffInfo, false);
@@ -775,7 +787,7 @@ void StaffView::StaffEquipWait(bool wait, const StaffInst* staff) {
     Hud().Counters().ActiveCurrencyAtStaffEquipWait(wait);
 }
 
-void StaffView::StaffInfoUIOpen(const Ref<StaffForm>& card) {
+void StaffView::StaffInfoUIOpen(Ref<StaffForm> card) {
     if (!card || !card->Data()) return;
     const StaffInst& staff = *card->Data();
     _txtStaffInfoName->SetText(staff.Name());
@@ -817,7 +829,11 @@ void StaffView::StaffInfoRefresh(const StaffInst& staff, bool levelUp) {
     const int length = atTop ? std::max(staff.Exp(), 1) : staff.NeedExp() - staff.PrevNeedExp();
     _sliderStaffInfoExp->SetRange(0, static_cast<float>(std::max(length, 1)));
     _sliderStaffInfoExp->SetValue(static_cast<float>(atTop ? length : band));
-    _txtStaffInfoExp->SetText(atTop ? Format("{0} / Max", band) : Format("{0} / {1}", band, length));
+    if (atTop) {
+        LocaleHelper::Localize(_txtStaffInfoExp, "STAFF_EXP_MAX", band);
+    } else {
+        _txtStaffInfoExp->SetText(Format("{0} / {1}", band, length));
+    }
     const bool full = atTop || band >= length;
     if (_imgStaffInfoExpFill) _imgStaffInfoExpFill->color = Helper::HexColor(StaffManager::EXP_COLOR_HEX_CODE[full]);
     if (_imgUpgradeArrow) {
@@ -874,7 +890,7 @@ void StaffView::StaffInfoLeft() {
     StaffInfoUIOpen(next);
 }
 
-void StaffView::StaffLevelUp(const Ref<StaffForm>& card) {
+void StaffView::StaffLevelUp(Ref<StaffForm> card) {
     if (!card || !card->Data() || !card->Data()->CanLevelUp()) return;
     const std::shared_ptr<StaffInst> staff = card->Data();
     StaffManager::StaffLevelUp(*staff);

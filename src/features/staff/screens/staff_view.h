@@ -120,23 +120,23 @@ public:
     void StaffStageSortChange();
     void AbilityDetailOnOff();
 
-    // The card events.
+    // The card events. They take the card by value: deselecting clears the member that a caller may have passed.
     void OnSelectStaff(const Ref<StaffForm>& card);
-    void OnEquipStaff(const Ref<StaffForm>& card);
-    void OnUnequipStaff(const Ref<StaffForm>& card);
-    void OnInfoStaff(const Ref<StaffForm>& card);
+    void OnEquipStaff(Ref<StaffForm> card);
+    void OnUnequipStaff(Ref<StaffForm> card);
+    void OnInfoStaff(Ref<StaffForm> card);
     void OnSelectSlot(int slotIndex);
 
     void ChangeStageRight();
     void ChangeStageLeft();
 
-    void StaffInfoUIOpen(const Ref<StaffForm>& card);
+    void StaffInfoUIOpen(Ref<StaffForm> card);
     void StaffInfoUIClose();
     void StaffInfoRefresh(const StaffInst& staff, bool levelUp);
     void StaffInfoRight();
     void StaffInfoLeft();
-    void StaffLevelUp(const Ref<StaffForm>& card);
-    void StaffEquipUIOpen(const Ref<StaffForm>& card);
+    void StaffLevelUp(Ref<StaffForm> card);
+    void StaffEquipUIOpen(Ref<StaffForm> card);
     void StaffEquipUIClose();
 
     void SlotCostRefresh();
@@ -159,7 +159,7 @@ private:
     void StageChange(bool allChange);
     void AfterStageSwitch(int stageId);
     void SetMoneyCounter();
-    void OnUnequipSlot(const Ref<StaffForm>& card);
+    void OnUnequipSlot(Ref<StaffForm> card);
     void CancelSlotChoice();
     void StaffEquipWait(bool wait, const StaffInst* staff);
     void Place(int slotIndex, const Ref<StaffForm>& card);

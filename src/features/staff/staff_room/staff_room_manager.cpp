@@ -1,4 +1,5 @@
 #include "features/staff/staff_room/staff_room_manager.h"
+#include "world/upgrades/expand_condition_manager.h"
 
 #include "app/app.h"
 #include "engine/animation/animator.h"
@@ -176,6 +177,7 @@ Routine PlaceStaff(bool init) {
         }
     }
     levelUps.clear();
+    ExpandConditionManager::RecheckStage();
 }
 
 Routine ManagerPack(int min, int max, EPopupView popup) {
@@ -291,9 +293,12 @@ std::shared_ptr<StaffRoomInst> StaffRoomManager::GetManagerStaffInst(int stageId
     return StaffRoomData::GetLastStageStaff(stageId);
 }
 
-int StaffRoomManager::GetCurStageStaffUnlockCount() {
-    return static_cast<int>(std::ranges::count(CurStageStaffUnlock(), 1));
+int StaffRoomManager::GetStageStaffUnlockCount(int stageId) {
+    const Ints* unlocks = StaffUnlock().Find(stageId);
+    return unlocks ? static_cast<int>(std::ranges::count(*unlocks, 1)) : 0;
 }
+
+int StaffRoomManager::GetCurStageStaffUnlockCount() { return GetStageStaffUnlockCount(Game().StageId()); }
 
 void StaffRoomManager::StageStaffUnlock(const StaffPtr& staff, bool enable, bool newStaff) {
     if (!staff) return;

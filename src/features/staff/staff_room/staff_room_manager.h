@@ -43,6 +43,8 @@ int GetTotalIncome(int stageId);
 int GetTotalIncome();
 // Hired or not; null when the room has none.
 std::shared_ptr<StaffRoomInst> GetManagerStaffInst(int stageId);
+// Hired, on one stage or on the current one.
+int GetStageStaffUnlockCount(int stageId);
 int GetCurStageStaffUnlockCount();
 
 // Null members are ignored. `newStaff` lets the first hire of each opening of the screen draw the camera to the body.

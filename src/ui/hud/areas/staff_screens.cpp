@@ -25,6 +25,14 @@ int Variant() { return Game().Switches().abStaffRoom; }
 EPopupView StaffKind() { return Variant() == RemoteSwitches::DRAWN_STAFF ? EPopupView::STAFF : EPopupView::STAFF_ROOM; }
 bool IsStaffRoomTutorial() { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }
 
+// The first opening of the collection leads through the free draw and seating, however the screen was reached: the
+// first stage's office opens it without the doors.
+void StartDrawTutorial() {
+    if (Variant() == RemoteSwitches::DRAWN_STAFF && TutorialManager::IsEnableTutorial(ETutorialType::Draw) &&
+        !TutorialManager::IsPlayingType(ETutorialType::Draw))
+        TutorialManager::Start(ETutorialType::Draw);
+}
+
 }  // namespace
 
 void FeatureScreens::StaffUIOpen(bool isForceOpen, Callback<> complete) {
@@ -39,6 +47,7 @@ void FeatureScreens::StaffUIOpenNoTransition(bool isForceOpen, Callback<> comple
     const bool isTutorial = Variant() == RemoteSwitches::STAFF_ROOM && IsStaffRoomTutorial();
     if (!Common::Helper::ShowEnable(isForceOpen, isTutorial)) return;
     OpenStaffUIFunc(isForceOpen || IsStaffRoomTutorial(), std::move(complete));
+    StartDrawTutorial();
 }
 
 void FeatureScreens::OpenStaffUIFunc(bool isForceOpen, Callback<> complete) {
@@ -63,9 +72,7 @@ Routine FeatureScreens::OpenStaffUI(bool, Callback<> complete) {
     OpenStaffUIFunc(true, std::move(complete));
     co_await WaitForSeconds(DOOR_SECONDS);
     doors.TransitionOpen(DOOR_SECONDS, false);
-    if (Variant() == RemoteSwitches::DRAWN_STAFF && TutorialManager::IsEnableTutorial(ETutorialType::Draw) &&
-        !TutorialManager::IsPlayingType(ETutorialType::Draw))
-        TutorialManager::Start(ETutorialType::Draw);
+    StartDrawTutorial();
 }
 
 void FeatureScreens::StaffUIClose(Callback<> complete) { StartRoutine(CloseStaffUI(std::move(complete))); }
