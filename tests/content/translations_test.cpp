@@ -29,20 +29,9 @@ bool IsPlayersView(const GalleryEntry& entry) {
     return !entry.model && entry.shots.front().size == PHONE && !entry.name.starts_with("devtools/");
 }
 
-// Faults of the views themselves, in English as in every language, that wait for their views' own mend: the staff
-// screen's band of totals is too narrow for its four figures at the phone's width.
-constexpr std::string_view KNOWN_VIEW_FAULTS[] = {"StaffScreen/Body/Totals/"};
 // The streamer queues at the counter with the shortest line, behind diners whom nobody serves here: under the test's
 // seed that line is never empty, so it never orders. Its popup's texts are those of the courier's, which is checked.
 constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served"};
-
-std::vector<std::string> WithoutKnownFaults(std::vector<std::string> faults) {
-    std::erase_if(faults, [](const std::string& fault) {
-        return std::ranges::any_of(KNOWN_VIEW_FAULTS,
-                                   [&](std::string_view known) { return fault.find(known) != fault.npos; });
-    });
-    return faults;
-}
 
 // Every view that the gallery shows, set up as the gallery does on a device that speaks the language.
 class Translations : public testing::TestWithParam<SystemLanguage> {
@@ -103,14 +92,14 @@ TEST_P(Translations, EveryViewFitsItsTextsWithTheirGlyphs) {
             continue;
         }
         if (HasFatalFailure()) return;
-        EXPECT_THAT(WithoutKnownFaults(game->TextFaults()), testing::IsEmpty());
+        EXPECT_THAT(game->TextFaults(), testing::IsEmpty());
         EXPECT_THAT(RawKeys(), testing::IsEmpty());
         EXPECT_EQ(game->log.Count("Not Found : "), 0);
         for (const glm::ivec2& shape : OTHER_SHAPES) {
             SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
             Screen::SetSystemSize(shape.x, shape.y);
             game->RunFor(RESIZE_SETTLE_SECONDS);
-            EXPECT_THAT(WithoutKnownFaults(game->TextFaults()), testing::IsEmpty());
+            EXPECT_THAT(game->TextFaults(), testing::IsEmpty());
         }
     }
 }

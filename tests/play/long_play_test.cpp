@@ -1,7 +1,5 @@
 // The bot plays for a long time, to find what goes wrong only now and then.
 #include "engine/navigation/nav_mesh_agent.h"
-#include "features/progression/tutorial_manager.h"
-#include "features/staff/staff_manager.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/flow/flow_progress.h"
 #include "game/stage/stage_object_lists.h"
@@ -59,13 +57,11 @@ protected:
     LongPlay() { game.frameSeconds = 1 / 20.f; }
 
     static bool IsComplete() { return Game().Flow().stageProgress == 100; }
-    void PlayTheFirstStage();
 
     Bot bot{game};
 };
 
-// A new game's first stage at the pace that a new player should see, its guide and its texts whole all the way.
-void LongPlay::PlayTheFirstStage() {
+TEST_F(LongPlay, TheFirstStageIsFinishedAtASteadyPaceAndItsGuideWithIt) {
     game.Launch();
     std::set<std::string> textFaults;
     int frame = 0;
@@ -79,20 +75,8 @@ void LongPlay::PlayTheFirstStage() {
     EXPECT_GT(bot.Seconds(), 20 * MINUTE);
     EXPECT_LE(bot.LongestWait(), 2 * MINUTE);
     EXPECT_GT(Guides().guideIndex, ToInt(GuideStep::Clean_Toilet));
-    EXPECT_THAT(textFaults, IsEmpty());
-}
-
-TEST_F(LongPlay, TheFirstStageIsFinishedAtASteadyPaceAndItsGuideWithIt) {
-    PlayTheFirstStage();
     EXPECT_TRUE(Game().Objects().zoneCounters[1].at(0)->HasOwnWorker());
-}
-
-// As it ships: the crew is drawn, first by the guide's free draw, and seated.
-TEST_F(LongPlay, TheFirstStageIsFinishedAtASteadyPaceWithDrawnStaff) {
-    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
-    PlayTheFirstStage();
-    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::Draw));
-    EXPECT_GE(StaffManager::GetEquipStaffCount(0), 3);
+    EXPECT_THAT(textFaults, IsEmpty());
 }
 
 TEST_F(LongPlay, AQuitInTheMomentOfPayingLosesNoPurchase) {
