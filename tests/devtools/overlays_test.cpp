@@ -106,6 +106,18 @@ TEST_F(DeveloperScenes, TheCheatMenuOpensEachDeveloperSceneAndComesBack) {
     game.Tap("Remove");
     game.Tap("Add");
     EXPECT_EQ(list->Data().size(), static_cast<size_t>(TestScrollManager::TEST_ITEM_COUNT));
+
+    // Just past the end appends; further off, or before the start, only warns.
+    constexpr int COUNT = TestScrollManager::TEST_ITEM_COUNT;
+    list->InsertItemAtIndex(COUNT);
+    for (const int index : {COUNT + 2, -1}) list->InsertItemAtIndex(index);
+    ASSERT_EQ(list->Data().size(), static_cast<size_t>(COUNT + 1));
+    EXPECT_EQ(game.log.Count("잘못된 인덱스"), 2);
+    EXPECT_EQ(list->Data().back().Title, std::to_string(COUNT));
+    list->InsertItemAtIndex(0);
+    EXPECT_EQ(list->Data().front().Description, "0_1") << "the description tells where and how many came before";
+    list->RemoveItemAtIndex(0);
+    list->RemoveLastItem();
     game.Tap("Game");
     game.RunUntil([] { return Scenes::ActiveName() == "Game"; }, 60);
 }

@@ -18,6 +18,7 @@
 #include "ui/hud/areas/social_buttons.h"
 #include "ui/hud/areas/top_button_view.h"
 #include "ui/hud/popups/setting_view.h"
+#include "ui/hud/widgets/custome_currency_effector.h"
 
 namespace {
 
@@ -70,9 +71,14 @@ TEST_F(SocialPlay, EachNetworkPaysOnceFromTheListAndTheButtonGoesWhenAllThreeAre
         EXPECT_FLOAT_EQ(name->ShownFontSize(), name->FontSize()) << name->Text() << " is squeezed to fit its row";
     }
 
+    int landed = 0;
+    const Ref<CustomeCurrencyEffector> effector = Hud().moneyEffector;
+    effector->OnAbsorbParticle.Add(effector, [&] { ++landed; });
     const int money = game.Money();
     game.Tap(Row(*view, ESNSType::Youtube)->BTN_TryFollow);
     game.RunUntil([&] { return game.Money() == money + reward; }, 5);
+    game.RunFor(2);
+    EXPECT_EQ(landed, 10) << "the reward flies in as ten money icons";
     EXPECT_TRUE(Row(*view, ESNSType::Youtube)->BTN_Following->gameObject->ActiveSelf());
     game.Tap(view->BTN_Close);
     EXPECT_FALSE(button->GO_Reddot->ActiveSelf()) << "the dot shows only while nothing is followed";

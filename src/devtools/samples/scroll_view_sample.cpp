@@ -76,13 +76,15 @@ void TestScrollManager::ClearAllItems() {
     Say("전체 삭제");
 }
 
+// An index just past the end appends; one further off changes nothing. Inserted cells take their kind in turn.
 void TestScrollManager::InsertItemAtIndex(int index) {
-    index = std::clamp(index, 0, Count());
-    TestDataItem item = Item(TEST_ITEM_COUNT + insertCount++);
-    item.Title = Format("Inserted {0}", insertCount);
+    if (index < 0 || index > Count())
+        return Log::Warning(Format("[TestScrollManager] 잘못된 인덱스: {0} (0~{1} 범위)", index, Count()));
+    const TestDataItem item{Count(), std::to_string(Count()), Format("{0}_{1}", index, insertCount)};
     _testDataList.insert(_testDataList.begin() + index, item);
     _scrollView->InsertItem(index, insertCount % 3);
-    Say(Format("아이템 삽입: {0} - {1}", index, item.Title));
+    ++insertCount;
+    Say(Format("아이템 삽입: 인덱스 {0}, 제목: {1}", index, item.Title));
 }
 
 void TestScrollManager::InsertItemAtRandom() {

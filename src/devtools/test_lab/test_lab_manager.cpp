@@ -186,7 +186,13 @@ bool TestRunner::SkipsFrame() {
     if (_isInBackground) return true;
     if (!_justReturnedFromBackground) return false;
     const double since = Time::RealNow() - _backgroundReturnTime;
-    if (since < BACKGROUND_COOLDOWN_TIME) return true;
+    if (since < BACKGROUND_COOLDOWN_TIME) {
+        // Once a second of the wait, not every frame.
+        if (_config.enableDebugLogs && std::floor(since) != std::floor(since - Time::UnscaledDelta()))
+            Log::Info(Format("[TestRunner] 백그라운드 복귀 후 대기 중... {0}초 남음",
+                             ToText(BACKGROUND_COOLDOWN_TIME - since, "F1")));
+        return true;
+    }
     _justReturnedFromBackground = false;
     if (_config.enableDebugLogs) Log::Info("[TestRunner] 백그라운드 복귀 후 대기 완료 - 데이터 수집 재개");
     return false;

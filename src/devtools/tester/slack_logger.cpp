@@ -1,6 +1,7 @@
 #include "devtools/tester/slack_logger.h"
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "app/build_setting.h"
@@ -84,8 +85,8 @@ std::string AdditionalData() {
         OrUnknown(facts.model), OrUnknown(facts.operatingSystem));
 }
 
-// The message's thread stamp, or nothing after the lines that say why.
-Routine Post(Json message, std::string_view success, std::string_view failure, std::string& ts) {
+// The message's thread stamp (empty when the reply has none), or nothing after the lines that say why.
+Routine Post(Json message, std::string_view success, std::string_view failure, std::optional<std::string>& ts) {
     const HttpCall call(PostJson(Endpoints().chatMessageUrl, message));
     co_await WaitUntil([&] { return call.IsDone(); });
     const HttpResponse& response = call.Response();
@@ -109,18 +110,18 @@ std::string Multipart(const std::string& boundary, const std::string& fileName, 
 void Send(LogLevel, std::string_view, std::string_view) {}
 
 Routine Co_Send(LogLevel type, std::string condition, std::string stackTrace) {
-    std::string ts;
+    std::optional<std::string> ts;
     co_await Post(Message(AlertText(), "",
                           Json::array({Attachment("ff5040", "🚨" + std::string(NameOf(type)) + ":",
                                                   CODE_BLOCK + condition + CODE_BLOCK)})),
                   "[SlackLogger] Send message success.", "[SlackLogger] Send message failed. ", ts);
-    if (ts.empty()) co_return;
-    std::string threadTs;
-    co_await Post(Message("\n\n  ", ts,
+    if (!ts) co_return;
+    std::optional<std::string> threadTs;
+    co_await Post(Message("\n\n  ", *ts,
                           Json::array({Attachment("5040ff", "📄 Callstack", CODE_BLOCK + stackTrace + CODE_BLOCK),
                                        Attachment("50ff40", "🔍 Additional Data", AdditionalData())})),
                   "[SlackLogger] Send thread message success.", "[SlackLogger] Send thread message failed. ", threadTs);
-    if (threadTs.empty()) co_return;
+    if (!threadTs) co_return;
 
     co_await WaitForEndOfFrame();
     std::string fileName =
@@ -144,7 +145,7 @@ Routine Co_Send(LogLevel type, std::string condition, std::string stackTrace) {
     bool uploaded = false;
     co_await UploadFileData(uploadUrl, *bytes, fileName, {&Runtime::Current(), [&](bool ok) { uploaded = ok; }});
     if (!uploaded) co_return Log::Warning("[SlackLogger] Failed to upload file. " + fileName);
-    co_await CompleteFileUpload(fileId, fileName, "Screenshot", ts, {});
+    co_await CompleteFileUpload(fileId, fileName, "Screenshot", *ts, {});
     Log::Info("[SlackLogger] End");
 }
 
