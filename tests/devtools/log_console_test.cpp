@@ -4,6 +4,7 @@
 #include "devtools/log_console/log_model.h"
 #include "devtools/log_console/log_view.h"
 #include "devtools/log_console/runtime_debug_logger.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -172,6 +173,23 @@ TEST_F(LogConsolePlay, OpensAtThreeQuartersAndKeepsWhatTheGripAndTheSplitterLeav
     game.Tap(view->floatingButton);
     EXPECT_FLOAT_EQ(Height(layout->consolePanel), height) << "a reopened console keeps its shape";
     EXPECT_FLOAT_EQ(ListHeight(), list);
+}
+
+// At full opacity the console hides what lies behind it, the guide's words and the HUD as much as the world.
+TEST_F(LogConsolePlay, AtFullOpacityNothingBehindItShowsThrough) {
+    view->OpenConsolePanel();
+    game.Step(2);
+    const Bitmap shot = Screen::Capture();
+    for (const Ref<RectTransform>& strip : {layout->topResizeHandle, layout->header}) {
+        SCOPED_TRACE(strip->gameObject->Name());
+        const Vec2 left = strip->LocalToScreen({strip->LocalRect().Min().x + 4, strip->LocalRect().Min().y + 2});
+        const Vec2 right = strip->LocalToScreen({strip->LocalRect().Max().x - 4, strip->LocalRect().Min().y + 2});
+        const Color32 first = shot.At(static_cast<int>(left.x), static_cast<int>(left.y));
+        int differing = 0;
+        for (int x = static_cast<int>(left.x); x < static_cast<int>(right.x); ++x)
+            if (!(shot.At(x, static_cast<int>(left.y)) == first)) ++differing;
+        EXPECT_EQ(differing, 0) << "the game shows through the console's own background";
+    }
 }
 
 TEST_F(LogConsolePlay, LetsTheGameBeSeenAndPlayedThroughIt) {

@@ -22,7 +22,9 @@ namespace {
 // Over the game, its popups and the cheat menu.
 constexpr int CONSOLE_ORDER = 32'000;
 constexpr Vec2 REFERENCE{1080, 1920};
-constexpr Color PANEL{0.05f, 0.05f, 0.05f, 0.94f}, LIST{0.08f, 0.08f, 0.08f, 1}, DETAIL{0.1f, 0.1f, 0.1f, 0.98f},
+// Its own backgrounds are opaque, so that at full opacity no word of the game or the HUD shows through; the opacity
+// slider alone lets the game be seen.
+constexpr Color PANEL{0.05f, 0.05f, 0.05f, 1}, LIST{0.08f, 0.08f, 0.08f, 1}, DETAIL{0.1f, 0.1f, 0.1f, 1},
     CLEAR_TOUCH{1, 1, 1, 0.01f}, TRACK{0.12f, 0.12f, 0.12f, 0.95f};
 constexpr float SMALLEST_TEXT_SHARE = 0.6f;
 constexpr float HEADER_TOP = 24, HEADER_HEIGHT = 128, SEARCH_TOP = 152, SEARCH_HEIGHT = 56;
@@ -332,7 +334,7 @@ Ref<GameObject> BuildLogConsole(Ref<Transform> parent) {
     BuildHeader(panel, console);
     BuildSearch(panel, console);
     BuildBody(panel, console, backgrounds);
-    const auto grip = TopStretched(Fill(panel, "TopResizeHandle", {0.25f, 0.25f, 0.25f, 0.9f}, true), 0, 24);
+    const auto grip = TopStretched(Fill(panel, "TopResizeHandle", {0.25f, 0.25f, 0.25f, 1}, true), 0, 24);
     grip.Add<LogDragHandle>();
     Text(grip, "GripLabel", "=", 18, Align::Center, {0.75f, 0.75f, 0.75f, 1}).Stretch();
     console.layout->topResizeHandle = grip;
