@@ -24,10 +24,13 @@ void RouletteTutorialView::PointAtButton() {
     _button.element->gameObject->SetActive(true);
     Lift(_button);
     HoldHandAt(_button.element, BUTTON_HAND_POSITION);
+    Say("TUTORIAL_WHEEL_BUTTON");
 }
 
 void RouletteTutorialView::PointAtSpin() {
     Return(_button);
+    // The spin's own button says what it does, and the wheel stays clear.
+    Unsay();
     const Ref<RouletteView> wheel = RouletteManager::Instance().View();
     const Ref<RoulettePanel> panel = wheel ? wheel->Panel(ERouletteType::Normal) : Ref<RoulettePanel>{};
     if (!panel || !panel->btnSpin) return Done();
@@ -38,12 +41,14 @@ void RouletteTutorialView::PointAtSpin() {
 
 void RouletteTutorialView::Done() {
     Return(_button);
+    Unsay();
     HandHome();
     Finish();
 }
 
 void RouletteTutorialView::Clear() {
     Return(_button);
+    Unsay();
     if (dimed) dimed->SetActive(true);
     HandHome();
     Close();

@@ -25,11 +25,13 @@ void SalesChallengeLeadView::Init(Callback<> closeAction) {
 void SalesChallengeLeadView::PointAtButton() {
     Lift(_button);
     PointAt(_button.element, POINTER_SHIFT);
+    Say(_buttonKey);
 }
 
 void SalesChallengeLeadView::WaitForScreen() {
     Return(_button);
     HandHome();
+    Unsay();
     Hide();
 }
 
@@ -37,6 +39,7 @@ void SalesChallengeLeadView::PointAtTarget() {
     Lift(_target);
     PointAt(_target.element, POINTER_SHIFT);
     for (Loan& loan : _beside) Lift(loan);
+    Say(_targetKey);
 }
 
 void SalesChallengeLeadView::Done() {
@@ -46,6 +49,7 @@ void SalesChallengeLeadView::Done() {
 }
 
 void SalesChallengeLeadView::ReturnAll() {
+    Unsay();
     Return(_button);
     // Last lifted first, so that each takes back the place among its siblings that it left.
     for (const Loan& loan : std::views::reverse(_beside)) Return(loan);
@@ -59,6 +63,8 @@ void SalesChallengeLeadView::Clear() {
 }
 
 void SalesChallengeTutorialView::Borrow(const SalesChallengeView& screen) {
+    _buttonKey = "TUTORIAL_CHALLENGE_BUTTON";
+    _targetKey = "TUTORIAL_CHALLENGE_START";
     _target = LoanOf(screen.RtStartButton());
     // The descriptions all go back to where the first of them lives.
     if (screen.trChallengeDesc.empty() || !screen.trChallengeDesc.front()) return;
@@ -67,5 +73,7 @@ void SalesChallengeTutorialView::Borrow(const SalesChallengeView& screen) {
 }
 
 void SalesChallengeGaugeRewardTutorialView::Borrow(const SalesChallengeView& screen) {
+    _buttonKey = "TUTORIAL_GAUGE_BUTTON";
+    _targetKey = "TUTORIAL_GAUGE_REWARD";
     _target = LoanOf(screen.RtGaugeRewardButton());
 }

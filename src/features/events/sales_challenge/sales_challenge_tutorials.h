@@ -20,6 +20,8 @@ protected:
 
     Loan _target;
     std::vector<Loan> _beside;
+    // What the caption says at the HUD button and at the target.
+    std::string_view _buttonKey, _targetKey;
 
 private:
     static constexpr Vec2 POINTER_SHIFT{0, 40};
