@@ -3,6 +3,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/skin/mirror_camera.h"
 #include "features/shop/skin/player_skin.h"
 #include "features/shop/skin/skin_form.h"
 #include "features/shop/skin/skin_purchase.h"
@@ -81,10 +82,17 @@ TEST_F(SkinRoomPlay, TheRoomOpensFromItsButtonAndPutsTheOutfitOnOnlyAsItCloses) 
     const int before = Worn();
     OpenFromHud(EPopupView::SKINROOM);
     EXPECT_TRUE(game.Shows("Fitting room"));
+    // The figure dances on a stage filmed as a mirror shows it.
+    const auto isPlaying = [](std::initializer_list<AnimId> states) {
+        return std::ranges::find(states, Room()->aniModel->CurrentState()) != states.end();
+    };
+    EXPECT_TRUE(isPlaying({"Dance_1", "Dance_2", "Dance_3"}));
+    EXPECT_TRUE(Room()->GetComponentInChildren<MirrorCamera>());
 
     LookAt(MONEY_OUTFIT);
     EXPECT_EQ(Room()->formModel->CurrentIndex(), Row(MONEY_OUTFIT).Index());
     game.Tap(Room()->btnEquip);
+    EXPECT_TRUE(isPlaying({"ChangeCloth_CafeOpen", "NoneChangeCloth_CafeOpen"}));
     EXPECT_TRUE(Room()->objSelect->ActiveSelf());
     EXPECT_FALSE(Room()->btnEquip->gameObject->ActiveSelf());
     EXPECT_EQ(Worn(), before);
@@ -160,6 +168,25 @@ TEST_F(SkinRoomPlay, TheLastAdUnlocksTheOutfitAndTheRoomPutsItOn) {
     game.Tap("SkinUnlockPopup/Close");
     game.Tap(Room()->btnClose);
     EXPECT_EQ(Worn(), Row(SHORT_AD_OUTFIT).Index());
+}
+
+TEST_F(SkinRoomPlay, AnOutfitsConditionShowsWhileItIsLockedAndGoesOnceItIsOwned) {
+    constexpr int THIRD_UNIFORM = 3, SECOND_STAR_FUND_OUTFIT = 20;
+    Begin();
+    OpenFromHud(EPopupView::SKINROOM);
+    for (const auto& [id, condition] : {std::pair{THIRD_UNIFORM, "Open restaurant 3"},
+                                        std::pair{SECOND_STAR_FUND_OUTFIT, "Star Fund of restaurant 2"}}) {
+        SCOPED_TRACE(id);
+        ASSERT_FALSE(Skins().HasSkin(id));
+        LookAt(id);
+        EXPECT_TRUE(Room()->objCondition->ActiveInHierarchy());
+        EXPECT_EQ(Room()->txtCondition->Text(), condition);
+
+        Skins().Unlock(id, true);
+        Room()->UpdateAll();
+        LookAt(id);
+        EXPECT_FALSE(Room()->objCondition->ActiveInHierarchy());
+    }
 }
 
 TEST_F(SkinRoomPlay, TheVipOutfitLeadsToTheShopsPlansAndTheRoomComesBackAfterIt) {

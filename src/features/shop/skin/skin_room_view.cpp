@@ -236,8 +236,10 @@ void SkinRoomView::SkinButtonInit(Ref<SkinRoomForm> cell) {
     btnFree->gameObject->SetActive(isFree && locked);
     objButtons->SetActive(!isFree && (cost || rv || jewel));
 
+    // An owned outfit keeps its condition to itself: under it the line would read as a task still to do.
     SkinPurchase::ShowCondition(txtCondition, *skin);
-    objCondition->SetActive(skin->battle_path || skin->eating_challenge || skin->renovation || skin->cost_stage >= 0);
+    objCondition->SetActive(locked &&
+                            (skin->battle_path || skin->eating_challenge || skin->renovation || skin->cost_stage >= 0));
     if (!locked) return;
     btnCost->SetMoneyIndex(skin->money_index);
     btnCost->Set(skin->CostType(), skin->cost_value, {this, [this] { OnCost(); }});
