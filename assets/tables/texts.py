@@ -48,3 +48,17 @@ def rows():
 
 
 TABLES = {"Locale": rows()}
+
+
+def untranslated():
+    """Each language's keys that English has and it lacks."""
+    english = read("en")
+    return {language: [key for key in english if key not in read(language)] for language in LANGUAGES}
+
+
+if __name__ == "__main__":
+    # Every text is written in every language: a key of English that a language lacks fails this check.
+    gaps = {language: keys for language, keys in untranslated().items() if keys}
+    for language, keys in gaps.items():
+        print(f"{language}.txt lacks {len(keys)}: {' '.join(keys)}")
+    sys.exit(1 if gaps else 0)
