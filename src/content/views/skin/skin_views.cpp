@@ -322,7 +322,13 @@ void RegisterGallery() {
         ShowRoom(SkinManager::COLLECTION_BONUSES, true);
         run.RunFor(1);
     }).InGame(seen());
+    // One that only a later restaurant brings, and one for sale.
     Gallery::AddView("skin/room_locked", [](GalleryRun& run) {
+        ShowRoom(SkinManager::COLLECTION_BONUSES, true);
+        run.RunFor(0.5f);
+        LookAt(3);
+    }).InGame(seen());
+    Gallery::AddView("skin/room_jewels", [](GalleryRun& run) {
         ShowRoom(SkinManager::COLLECTION_BONUSES, true);
         run.RunFor(0.5f);
         LookAt(18);
