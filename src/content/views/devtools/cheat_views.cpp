@@ -97,7 +97,7 @@ Ref<GameObject> BuildCheatView(Ref<Transform> parent) {
     view->headerText = popup.title;
     view->closeButton = CloseButton(popup.window).Pin(Align::TopRight, 16, 16);
     view->backButton =
-        IconButton(popup.window, "Icon/Up", "Btn_Cream2", 64).Named("Back").Turned(90).Pin(Align::TopLeft, 14, -12);
+        IconButton(popup.window, "Icon/Up", "Btn_Cream2", 64).Named("Back").Turned(90).Pin(Align::TopLeft, 24, -90);
     const auto lists = Box(popup.body, "Lists").Height(900).Fill();
     view->groupList = ScrollColumn(lists, 12).Named("Groups").Stretch();
     view->itemList = ScrollColumn(lists, 10).Named("Items").Stretch();
