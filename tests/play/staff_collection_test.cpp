@@ -23,13 +23,17 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "statics/staff/staff_collection_tables.h"
+#include "statics/vocabulary/zone.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "world/player/player.h"
 #include "world/upgrades/expand_condition_manager.h"
+#include "world/zones/hr_upgrade_area.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
 
 namespace {
 
@@ -367,6 +371,24 @@ TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
     OpenScreen();
     game.RunFor(2);
     EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Draw));
+}
+
+// The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first
+// step onto the office after it opens the screen again.
+TEST_F(StaffCollection, TheOfficeOpensTheScreenOnTheFirstVisitAfterItsOwnOpening) {
+    Begin(saves::AllBuilt());
+    const Ref<HRUpgradeArea> office =
+        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
+    const auto isOpen = [] { return Hud().Popups().IsActiveType(EPopupView::STAFF); };
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    office->StaffUIOpenNoTransition(true);
+    game.RunUntil(isOpen);
+    Hud().Screens().StaffUICloseNoTransition();
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+
+    // The player steps onto the spot.
+    office->OnTriggerEnter(*CurPlayer().GetComponent<Collider>());
+    EXPECT_TRUE(game.Eventually(isOpen, 5));
 }
 
 // Outside the collection nothing is made and every answer is neutral.

@@ -61,7 +61,10 @@ void HRUpgradeArea::CloseUI() {
 
 bool HRUpgradeArea::AdmitToStaffScreen(bool forceOpen) {
     if (Game().isLoading || Game().stageChangeWait) return false;
-    if (!forceOpen && (_enterStaffUI || !Area::CanReact())) return false;
+    if (forceOpen) return true;
+    // Only a step onto the spot counts as a visit: the opening that follows the office's building, made wherever the
+    // player stands, must not refuse the first visit after it.
+    if (_enterStaffUI || !Area::CanReact()) return false;
     _enterStaffUI = true;
     return true;
 }
