@@ -4,6 +4,7 @@
 #include "devtools/log_console/log_model.h"
 #include "devtools/log_console/log_view.h"
 #include "devtools/log_console/runtime_debug_logger.h"
+#include "devtools/log_console/runtime_debug_logger_font_factory.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +75,26 @@ TEST(LogTextLimiter, CutsOnlyWhatALabelCannotHold) {
     EXPECT_EQ(LogTextLimiter::Clamp(std::string(20000, 'a')).size(), LogTextLimiter::MaxCharacterCount);
 }
 
+TEST(RuntimeDebugLoggerFontFactory, PrefersTheFirstCandidateThatTheSystemHas) {
+    using Factory = RuntimeDebugLoggerFontFactory;
+    const std::vector<std::string> mixed = {"", "/fonts/Roboto-Regular.ttf",
+                                            "/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
+    const std::vector<std::string> robotoOnly = {"/fonts/DejaVuSans.ttf", "/fonts/truetype/Roboto-Regular.ttf"};
+    const auto chosen = [](const std::vector<std::string>& paths) {
+        for (const std::string& candidate : Factory::GetCandidateFontNames())
+            if (std::string path = Factory::FindFontPath(paths, candidate); !path.empty()) return path;
+        return std::string();
+    };
+    EXPECT_EQ(chosen(mixed), mixed[2]);
+    EXPECT_EQ(chosen(robotoOnly), robotoOnly[1]);
+    EXPECT_EQ(chosen({"/fonts/DejaVuSans.ttf"}), "");
+    EXPECT_EQ(Factory::FindFontPath(mixed, ""), "");
+    const std::vector<std::string> inFolder = {"/usr/share/fonts/noto_sans_kr/Regular.otf"};
+    EXPECT_EQ(Factory::FindFontPath(inFolder, "Noto Sans-KR"), inFolder[0]) << "the whole path counts as well";
+    EXPECT_EQ(Factory::NormalizeFontKey(" Noto_Sans-CJK KR"), "notosanscjkkr");
+    EXPECT_FALSE(Factory::TryCreateFromPath("/nonexistent/NotoSansCJK-Regular.ttc"));
+}
+
 // A developer run whose console waits behind its floating button.
 class LogConsolePlay : public Play {
 protected:
@@ -106,6 +127,8 @@ protected:
 
 TEST_F(LogConsolePlay, ShowsRepeatedErrorsAsOneRowAndCopiesAHeldMessage) {
     view->OpenConsolePanel();
+    EXPECT_EQ(view->toast->text->Font()->name, RuntimeDebugLoggerFontFactory::FONT_NAME)
+        << "the console reads in a font of the system";
     for (int i = 0; i < 5; ++i) Log::Warning("[Test] The same warning");
     game.Step(2);
     game.Tap(view->collapseToggle);

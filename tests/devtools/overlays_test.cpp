@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "devtools/cheats/ad_test_ui.h"
 #include "devtools/cheats/cheat_menu.h"
 #include "devtools/cheats/developer_cheats.h"
@@ -81,7 +83,12 @@ TEST_F(DeveloperScenes, TheOverlayShowsTheTierAndTheFrameRate) {
     ASSERT_TRUE(line);
     const Ref<GameObject> money = game.FindByPath("Currencies/Money");
     ASSERT_TRUE(money);
-    EXPECT_FALSE(overlaps(*RectOf(*line->transform->Parent()->gameObject), *RectOf(*money)));
+    const RectTransform& shown = *RectOf(*line->transform->Parent()->gameObject);
+    EXPECT_FALSE(overlaps(shown, *RectOf(*money)));
+    // Nor does it run under the log console's button, which rests in its corner.
+    const Ref<GameObject> floating = game.FindByPath("RuntimeDebugLogger/FloatingButton");
+    ASSERT_TRUE(floating && floating->ActiveInHierarchy());
+    EXPECT_FALSE(overlaps(shown, *RectOf(*floating)));
 }
 
 TEST_F(DeveloperScenes, TheCheatMenuOpensEachDeveloperSceneAndComesBack) {
@@ -103,6 +110,15 @@ TEST_F(DeveloperScenes, TheCheatMenuOpensEachDeveloperSceneAndComesBack) {
     const Ref<TestScrollManager> list = game.Find<TestScrollManager>();
     game.Step(2);
     EXPECT_EQ(list->Data().size(), static_cast<size_t>(TestScrollManager::TEST_ITEM_COUNT));
+    // Every third cell holds a list of its own, whose cells show their items as the outer ones do.
+    const Ref<TestScrollCellView> withList = game.Find<TestScrollCellView>();
+    ASSERT_TRUE(withList);
+    EXPECT_EQ(withList->_txtTitle->Text(), "2");
+    std::vector<std::string> inner;
+    for (const Ref<TestCellView>& cell : withList->_scrollView->content->GetComponentsInChildren<TestCellView>())
+        inner.push_back(cell->_txtTitle->Text() + "/" + cell->_txtDescription->Text());
+    EXPECT_THAT(inner, testing::ElementsAre("0/0", "1/1", "2/2"));
+    EXPECT_GE(game.log.Count("[TestScrollManager] 테스트 데이터 생성 완료: 총 3개"), 1);
     game.Tap("Remove");
     game.Tap("Add");
     EXPECT_EQ(list->Data().size(), static_cast<size_t>(TestScrollManager::TEST_ITEM_COUNT));

@@ -1,5 +1,6 @@
 #include "devtools/log_console/runtime_debug_logger.h"
 
+#include <cmath>
 #include <mutex>
 
 #include "devtools/log_console/log_view.h"
@@ -122,6 +123,12 @@ void LogController::UnbindViewEvents() {
 }
 
 namespace RuntimeDebugLogger {
+
+// The canvas matches width and height half and half, so its scale is the geometric mean of the two ratios.
+float FloatingButtonReach(Vec2 screen) {
+    const float scale = std::sqrt(screen.x / CANVAS_REFERENCE.x * screen.y / CANVAS_REFERENCE.y);
+    return (FLOATING_BUTTON_INSET + FLOATING_BUTTON_SIZE) * scale;
+}
 
 bool IsActive() { return static_cast<bool>(TheConsole().controller); }
 

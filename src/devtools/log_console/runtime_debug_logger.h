@@ -38,6 +38,12 @@ private:
 namespace RuntimeDebugLogger {
 
 inline constexpr char CONSOLE_PATH[] = "Devtools/LogConsole";
+// The console's canvas is laid out for this size, and its floating button rests in the bottom right corner, this far in
+// from both edges.
+inline constexpr Vec2 CANVAS_REFERENCE{1080, 1920};
+inline constexpr float FLOATING_BUTTON_INSET = 48, FLOATING_BUTTON_SIZE = 96;
+// In pixels of a screen of that size: how far from the right edge the resting floating button reaches.
+float FloatingButtonReach(Vec2 screen);
 
 bool IsActive();
 // With its floating button, its panel closed.

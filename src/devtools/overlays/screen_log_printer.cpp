@@ -5,6 +5,7 @@
 
 #include "app/build_setting.h"
 #include "app/performance/auto_frame_rate.h"
+#include "devtools/log_console/runtime_debug_logger.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -114,8 +115,9 @@ void FPSDisplayOnGUI::OnGUI(ImmediateGui& gui) {
         _content = _tierPrefix + std::to_string(fps);
         _lastFps = fps;
     }
-    ShadowedLabel(
-        gui,
-        {0, TopOf(screen, Screen::SafeArea(), static_cast<float>(height)), screen.x - EDGE, static_cast<float>(height)},
-        _content, {.size = static_cast<float>(height), .alignment = Align::TopRight});
+    // It ends short of the log console's button, which rests in the same corner.
+    const float right = screen.x - EDGE - RuntimeDebugLogger::FloatingButtonReach(screen);
+    ShadowedLabel(gui,
+                  {0, TopOf(screen, Screen::SafeArea(), static_cast<float>(height)), right, static_cast<float>(height)},
+                  _content, {.size = static_cast<float>(height), .alignment = Align::TopRight});
 }

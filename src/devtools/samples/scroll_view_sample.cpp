@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "ui/kit/scroll/scroll_item_component.h"
 
@@ -14,31 +15,55 @@ void Say(std::string_view text) { Log::Info("[TestScrollManager] " + std::string
 
 void TestCellView::Awake() {
     const Ref<ScrollItemComponent> item = GetComponent<ScrollItemComponent>();
+    item->onUpdateDataWithIndex.Add(this, [this](int index) { UpdateData(index); });
     item->onUpdateDataWithItem.Add(this, [this](const std::any& data) { UpdateData(data); });
     _btnClick->onClick.Add(this, [] { Log::Info("[TestCellView] Button clicked"); });
-    if (_scrollView)
-        _scrollView->Init(std::vector(INNER_ITEM_COUNT, 0), [](int index) { return std::any(index); },
-                          {{0, Template(INNER_PATH)}});
+}
+
+void TestCellView::OnDestroy() {
+    if (_btnClick) _btnClick->onClick.Remove(this);
 }
 
 void TestCellView::UpdateData(const std::any& data) {
-    if (const auto* item = std::any_cast<TestDataItem>(&data)) {
-        _txtTitle->SetText(item->Title);
-        _txtDescription->SetText(item->Description);
-    } else {
-        UpdateDataByIndex(GetComponent<ScrollItemComponent>()->dataIndex);
-    }
-    if (_scrollView) _scrollView->ScrollReset();
+    const auto* item = std::any_cast<TestDataItem>(&data);
+    if (!item) return;
+    _txtTitle->SetText(item->Title);
+    _txtDescription->SetText(item->Description);
+    if (_imgIcon && item->Icon) _imgIcon->SetSprite(item->Icon);
 }
+
+void TestCellView::UpdateData(int index) { UpdateDataByIndex(index); }
 
 void TestCellView::UpdateDataByIndex(int index) { _txtTitle->SetText(Format("Item {0}", index)); }
 
-TestDataItem TestScrollManager::Item(int id) { return {id, std::to_string(id), std::to_string(id)}; }
+void TestScrollCellView::Awake() {
+    TestCellView::Awake();
+    for (int i = 0; i < _testItemCount; ++i) _testDataList.push_back(TestDataItem::Numbered(i));
+    Say(Format("테스트 데이터 생성 완료: 총 {0}개", _testItemCount));
+    _scrollView->Init(std::vector(_testDataList.size(), 0),
+                      [this](int index) {
+                          return index >= 0 && index < static_cast<int>(_testDataList.size())
+                                     ? std::any(_testDataList[index])
+                                     : std::any();
+                      },
+                      {{0, _type0Prefab}});
+    Say("InfiniteScrollView 초기화 완료");
+}
+
+void TestScrollCellView::UpdateData(const std::any& data) {
+    TestCellView::UpdateData(data);
+    _scrollView->ScrollReset();
+}
+
+void TestScrollCellView::UpdateData(int index) {
+    UpdateDataByIndex(index);
+    _scrollView->ScrollReset();
+}
 
 void TestScrollManager::Start() {
     std::vector<int> types;
     for (int i = 0; i < TEST_ITEM_COUNT; ++i) {
-        _testDataList.push_back(Item(i));
+        _testDataList.push_back(TestDataItem::Numbered(i));
         types.push_back(i % 3);
     }
     Say(Format("테스트 데이터 생성 완료: 총 {0}개", Count()));
@@ -50,10 +75,25 @@ void TestScrollManager::Start() {
     _scrollView->OnItemClicked.Add(this, [this](int index) {
         if (index >= 0 && index < Count()) Say(Format("아이템 클릭: {0} - {1}", index, _testDataList[index].Title));
     });
+    _scrollView->OnScrollStarted.Add(this, [] {});
+    _scrollView->OnScrollEnded.Add(this, [] {});
+    _scrollView->OnItemBecameVisible.Add(this, [](int) {});
+    _scrollView->OnItemBecameInvisible.Add(this, [](int) {});
+}
+
+void TestScrollManager::OnDestroy() {
+    if (!_scrollView) return;
+    _scrollView->OnItemClicked.Remove(this);
+    _scrollView->OnScrollStarted.Remove(this);
+    _scrollView->OnScrollEnded.Remove(this);
+    _scrollView->OnItemBecameVisible.Remove(this);
+    _scrollView->OnItemBecameInvisible.Remove(this);
+    _scrollView->SetGetDataItem([](int) { return std::any(); });
+    _scrollView->Release();
 }
 
 void TestScrollManager::AddNewItem() {
-    _testDataList.push_back(Item(Count()));
+    _testDataList.push_back(TestDataItem::Numbered(Count()));
     _scrollView->AddItem(0);
     Say("아이템 추가: " + _testDataList.back().Title);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/assets.h"
 #include "ui/kit/scroll/custom_scroll_view.h"
 
 class Button;
@@ -14,23 +15,45 @@ class TextLabel;
 struct TestDataItem {
     int Id = 0;
     std::string Title, Description;
+    SpritePtr Icon;
+    int ItemTypeValue = 0;
+
+    // Item i of a generated list: its number as title and description.
+    static TestDataItem Numbered(int id) { return {id, std::to_string(id), std::to_string(id)}; }
 };
 
-// A plain cell of the sample list.
+// A plain cell of the sample list: its item's title and description, or "Item 3" for data of another kind.
 class TestCellView : public Component {
 public:
-    static constexpr char INNER_PATH[] = "Samples/ScrollInnerCell";
-    static constexpr int INNER_ITEM_COUNT = 3;
-
     Ref<TextLabel> _txtTitle, _txtDescription;
+    Ref<Image> _imgIcon;
     Ref<Button> _btnClick;
-    // An inner list that returns to its start with each new data, in the cells that have one.
-    Ref<CustomScrollView> _scrollView;
     LINKS(_txtTitle, _txtDescription, _btnClick)
 
     void Awake() override;
-    void UpdateData(const std::any& data);
+    void OnDestroy() override;
+    virtual void UpdateData(const std::any& data);
+    virtual void UpdateData(int index);
     void UpdateDataByIndex(int index);
+};
+
+// A cell that holds a short list of its own, which returns to its start whenever the cell shows other data.
+class TestScrollCellView : public TestCellView {
+public:
+    static constexpr char INNER_PATH[] = "Samples/ScrollInnerCell";
+
+    Ref<CustomScrollView> _scrollView;
+    Template _type0Prefab{INNER_PATH};
+    int _testItemCount = 3;
+    LINKS(_txtTitle, _txtDescription, _btnClick, _scrollView)
+
+    void Awake() override;
+    void UpdateData(const std::any& data) override;
+    void UpdateData(int index) override;
+    const std::vector<TestDataItem>& Data() const { return _testDataList; }
+
+private:
+    std::vector<TestDataItem> _testDataList;
 };
 
 // The recycling list's test bed: a thousand items in three kinds of cells, and buttons for every change of the list.
@@ -43,6 +66,7 @@ public:
     LINKS(_scrollView)
 
     void Start() override;
+    void OnDestroy() override;
     const std::vector<TestDataItem>& Data() const { return _testDataList; }
 
     void ScrollToTop() { _scrollView->ScrollToTop(true); }
@@ -64,7 +88,6 @@ public:
 
 private:
     int Count() const { return static_cast<int>(_testDataList.size()); }
-    static TestDataItem Item(int id);
 
     std::vector<TestDataItem> _testDataList;
     int insertCount = 0;

@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
@@ -73,6 +74,33 @@ const FontFace* FontLibrary::FaceFor(const FontAsset& font, char32_t character) 
 }
 
 const FontFace* FontLibrary::EmojiFace(char32_t character) { return FamilyWith(EMOJI_FAMILY, false, character); }
+
+std::vector<std::string> FontLibrary::InstalledFiles() const {
+    std::vector<std::string> files;
+    if (!_installed) return files;
+    const Pattern everything(FcPatternCreate(), FcPatternDestroy);
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(_installed, everything.get(), wanted);
+    FcObjectSetDestroy(wanted);
+    if (!fonts) return files;
+    std::set<std::string> seen;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        std::string path = reinterpret_cast<const char*>(file);
+        if (seen.insert(path).second) files.push_back(std::move(path));
+    }
+    FcFontSetDestroy(fonts);
+    return files;
+}
+
+std::string FontLibrary::FamilyOfFile(const std::string& path) {
+    int count = 0;
+    const Pattern font(FcFreeTypeQuery(Bytes(path), 0, nullptr, &count), FcPatternDestroy);
+    FcChar8* family = nullptr;
+    if (!font || FcPatternGetString(font.get(), FC_FAMILY, 0, &family) != FcResultMatch) return {};
+    return reinterpret_cast<const char*>(family);
+}
 
 const FontFace* FontLibrary::FamilyWith(const std::string& family, bool bold, char32_t character) {
     auto [known, isNew] = _facesByFamily[bold].try_emplace(family, nullptr);

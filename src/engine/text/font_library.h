@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/font_asset.h"
 #include "engine/text/font_face.h"
@@ -24,6 +25,11 @@ public:
     // The face whose box stands for a character that nothing has.
     const FontFace* LastResort(const FontAsset& font) { return FaceFor(font, U'?'); }
     const FontFace* EmojiFace(char32_t character);
+
+    // The files of every installed font, in the system's order, each once.
+    std::vector<std::string> InstalledFiles() const;
+    // The first family that a font file names; empty for a file that holds no font.
+    static std::string FamilyOfFile(const std::string& path);
 
 private:
     const FontFace* FamilyWith(const std::string& family, bool bold, char32_t character);

@@ -4,6 +4,7 @@
 #include "devtools/log_console/log_console_layout.h"
 #include "devtools/log_console/log_view.h"
 #include "devtools/log_console/runtime_debug_logger.h"
+#include "devtools/log_console/runtime_debug_logger_font_factory.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Over the game, its popups and the cheat menu.
 constexpr int CONSOLE_ORDER = 32'000;
-constexpr Vec2 REFERENCE{1080, 1920};
 // Its own backgrounds are opaque, so that at full opacity no word of the game or the HUD shows through; the opacity
 // slider alone lets the game be seen.
 constexpr Color PANEL{0.05f, 0.05f, 0.05f, 1}, LIST{0.08f, 0.08f, 0.08f, 1}, DETAIL{0.1f, 0.1f, 0.1f, 1},
@@ -62,7 +62,7 @@ Widget<TextLabel> Text(Parent parent, std::string name, std::string text, float 
     label->SetWrap(false);
     label->SetRichText(false);
     label->SetText(std::move(text));
-    label.Add<FontChangeListener>()->label = label;
+    label->SetFont(RuntimeDebugLoggerFontFactory::GetOrCreate());
     return label;
 }
 
@@ -277,6 +277,8 @@ void BuildBody(Parent panel, Console& console, std::vector<Ref<Image>>& backgrou
     detailContent.Add<ContentSizeFitter>()->fitHeight = true;
     detail.scroll->content = detailContent;
     const Widget<TextLabel> text = Paragraph(detailContent, "", Ink(20, Align::TopLeft)).Named("DetailText");
+    text->GetComponent<FontChangeListener>()->canChangeFont = false;
+    text->SetFont(RuntimeDebugLoggerFontFactory::GetOrCreate());
     text->SetRichText(false);
     view.detailText = text;
     view.detailScroll = detail.scroll;
@@ -298,7 +300,7 @@ Ref<GameObject> BuildLogConsole(Ref<Transform> parent) {
     canvas->sortingOrder = CONSOLE_ORDER;
     canvas->overrideSorting = true;
     const Ref<CanvasScaler> scaler = canvas.Add<CanvasScaler>();
-    scaler->referenceResolution = REFERENCE;
+    scaler->referenceResolution = RuntimeDebugLogger::CANVAS_REFERENCE;
     scaler->match = ScreenMatch::WidthOrHeight;
     scaler->matchWidthOrHeight = 0.5f;
     Console console;
@@ -308,7 +310,10 @@ Ref<GameObject> BuildLogConsole(Ref<Transform> parent) {
     const Ref<LogToastNotifier> toast = canvas.Add<LogToastNotifier>();
 
     const Widget<Button> floating =
-        Make<Button>(canvas, "FloatingButton").Size(96, 96).Pin(Align::BottomRight, -48, 48);
+        Make<Button>(canvas, "FloatingButton")
+            .Size(RuntimeDebugLogger::FLOATING_BUTTON_SIZE, RuntimeDebugLogger::FLOATING_BUTTON_SIZE)
+            .Pin(Align::BottomRight, -RuntimeDebugLogger::FLOATING_BUTTON_INSET,
+                 RuntimeDebugLogger::FLOATING_BUTTON_INSET);
     floating.Pivot(Align::BottomRight);
     floating->targetGraphic = Fill(floating, "Face", {0.15f, 0.45f, 0.75f, 0.95f}, true).Stretch();
     const Ref<FloatingButtonMover> mover = floating.Add<FloatingButtonMover>();

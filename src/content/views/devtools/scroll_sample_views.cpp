@@ -17,31 +17,38 @@ Ref<CustomScrollView> RecyclingList(Parent parent, std::string name, Vec2 size, 
     area->viewport = Make<RectMask>(area, "Viewport").Stretch(10).Solid().rect;
     const Ref<CustomScrollView> list = area.Add<CustomScrollView>();
     list->scrollRect = area;
-    list->content = area->content = Box(area->viewport, "Content");
+    // The first item sits at the start of the viewport.
+    list->content = area->content = Box(area->viewport, "Content").Pin(horizontal ? Align::Left : Align::Top);
     if (horizontal) list->direction = EScrollDirection::Horizontal;
     return list;
 }
 
-// The three kinds: a line, a card with its description, and a card with a row of its own.
+// The three kinds: a line, a card with its description, and a card with a short list of its own.
 Ref<GameObject> BuildCell(Ref<Transform> parent, int type) {
-    constexpr float HEIGHTS[] = {90, 150, 200};
+    constexpr float HEIGHTS[] = {90, 150, 220};
     const auto card = Column(parent, 4).Named(Format("Cell{0}", type)).On("Card").Size(600, HEIGHTS[type]).Pad(12);
     card.Add<ScrollItemComponent>();
-    const Ref<TestCellView> view = card.Add<TestCellView>();
+    const Ref<TestScrollCellView> withList = type == 2 ? card.Add<TestScrollCellView>() : Ref<TestScrollCellView>();
+    const Ref<TestCellView> view = withList ? Ref<TestCellView>(withList) : card.Add<TestCellView>();
     const auto top = Row(card, 10).Fill();
+    view->_imgIcon = Icon(top, "Disc", 56).Tinted(TEAL);
     view->_txtTitle = Label(top, "", HEADING.To(Align::Left)).Grow();
     view->_btnClick = TextButton(top, "Tap", "Btn_Blue2").Size(120, 60);
     view->_txtDescription = Label(card, "", NOTE.To(Align::Left)).Fill();
     view->_txtDescription->gameObject->SetActive(type == 1);
-    if (type == 2) view->_scrollView = RecyclingList(card, "Inner", {560, 90}, true);
+    if (withList) withList->_scrollView = RecyclingList(card, "Inner", {560, 110}, true);
     return card;
 }
 
+// A cell of the inner list: its item's title over its description, and its own button.
 Ref<GameObject> BuildInnerCell(Ref<Transform> parent) {
-    const auto cell = Box(parent, "InnerCell").On("Balloon").Size(120, 70);
-    const Ref<TextLabel> label = Label(cell, "", BODY).Stretch();
-    cell.Add<ScrollItemComponent>()->onUpdateDataWithIndex.Add(
-        label, [label](int index) { label->SetText(Format("{0}", index + 1)); });
+    const auto cell = Column(parent, 2).Named("InnerCell").On("Balloon").Size(170, 96).Pad(6);
+    cell.Add<ScrollItemComponent>();
+    const Ref<TestCellView> view = cell.Add<TestCellView>();
+    const auto top = Row(cell, 6).Fill();
+    view->_txtTitle = Label(top, "", BODY.To(Align::Left)).Grow();
+    view->_btnClick = TextButton(top, "Tap", "Btn_Blue2").Size(64, 44);
+    view->_txtDescription = Label(cell, "", NOTE.To(Align::Left)).Fill();
     return cell;
 }
 
@@ -79,7 +86,7 @@ void RegisterScrollSampleViews() {
     for (int type = 0; type < 3; ++type)
         Resources::AddTemplate(TestScrollManager::TYPE_PATHS[type],
                                [type](Ref<Transform> parent) { return BuildCell(parent, type); });
-    Resources::AddTemplate(TestCellView::INNER_PATH, BuildInnerCell);
+    Resources::AddTemplate(TestScrollCellView::INNER_PATH, BuildInnerCell);
     Gallery::AddView("devtools/scroll_sample", [](GalleryRun& run) {
         const Ref<GameObject> root = GameObject::Create<RectTransform>("Sample");
         BuildScrollViewSampleScene(root->transform);
