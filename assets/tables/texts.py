@@ -27,7 +27,15 @@ def read(language):
 FIXED = re.compile(r"\{[^{}]*\}|</?\w+(?:=[^>]*)?>|\\n")
 
 
-def fixed_parts(text):
+# The support mails' bodies are written into a mail, not laid out in a box: each language ends its lines where its
+# letters would, and only the blank lines between paragraphs must match.
+MAIL_BODY = re.compile(r"CS_BODY_\w+")
+LONE_LINE_BREAK = re.compile(r"(?<!\\n)\\n(?!\\n)")
+
+
+def fixed_parts(text, key=""):
+    if MAIL_BODY.fullmatch(key):
+        text = LONE_LINE_BREAK.sub("", text)
     return sorted(FIXED.findall(text))
 
 
@@ -36,7 +44,7 @@ def translation(language, english):
     for key, text in texts.items():
         if key not in english:
             sys.exit(f"{language}.txt: {key} is not in en.txt")
-        if (parts := fixed_parts(text)) != (source := fixed_parts(english[key])):
+        if (parts := fixed_parts(text, key)) != (source := fixed_parts(english[key], key)):
             sys.exit(f"{language}.txt: {key} has {' '.join(parts) or 'nothing'} where en.txt has {' '.join(source) or 'nothing'}")
     return english | texts
 

@@ -19,6 +19,7 @@
 #include "ui/hud/areas/top_button_view.h"
 #include "ui/hud/popups/setting_view.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
+#include "ui/kit/audio/sound_manager.h"
 
 namespace {
 
@@ -75,10 +76,12 @@ TEST_F(SocialPlay, EachNetworkPaysOnceFromTheListAndTheButtonGoesWhenAllThreeAre
     const Ref<CustomeCurrencyEffector> effector = Hud().moneyEffector;
     effector->OnAbsorbParticle.Add(effector, [&] { ++landed; });
     const int money = game.Money();
+    const double tapped = Time::Now();
     game.Tap(Row(*view, ESNSType::Youtube)->BTN_TryFollow);
     game.RunUntil([&] { return game.Money() == money + reward; }, 5);
     game.RunFor(2);
     EXPECT_EQ(landed, 10) << "the reward flies in as ten money icons";
+    EXPECT_GE(Sounds().LastPlayedAt(SoundId::GetMoney), tapped);
     EXPECT_TRUE(Row(*view, ESNSType::Youtube)->BTN_Following->gameObject->ActiveSelf());
     game.Tap(view->BTN_Close);
     EXPECT_FALSE(button->GO_Reddot->ActiveSelf()) << "the dot shows only while nothing is followed";
@@ -188,10 +191,17 @@ TEST_F(SocialPlay, TheSettingsRowsPayTheirFollowOnceAndThenOnlyOpenThePage) {
     game.Tap("OpenSettings");
     const Ref<SettingView> settings = game.Find<SettingView>();
     const Ref<SNSFollowPopupItemView> row = settings->_followItemViews.at(0);
+    int landed = 0;
+    const Ref<CustomeCurrencyEffector> effector = Hud().moneyEffector;
+    effector->OnAbsorbParticle.Add(effector, [&] { ++landed; });
     const int money = game.Money();
+    const double tapped = Time::Now();
     game.Tap(row->BTN_TryFollow);
     game.RunUntil([&] { return game.Money() > money; }, 5);
     EXPECT_EQ(game.Money(), money + SNSFollowManager::GetFollowCoinReward());
+    game.RunFor(2);
+    EXPECT_EQ(landed, 10) << "the reward flies in as ten money icons";
+    EXPECT_GE(Sounds().LastPlayedAt(SoundId::GetMoney), tapped);
     EXPECT_TRUE(row->BTN_Following->gameObject->ActiveSelf());
 
     game.Tap(row->BTN_Following);

@@ -48,6 +48,11 @@ void SoundManager::PlayFXOneShot(const AudioClipPtr& clip, float pitch) {
     fx->PlayOneShot(clip);
 }
 
+double SoundManager::LastPlayedAt(SoundId id) const {
+    const auto found = _fxLastPlayTimes.find(audioStorage->Get(id));
+    return found == _fxLastPlayTimes.end() ? -1 : found->second;
+}
+
 bool SoundManager::TryMarkFxClipPlayed(const AudioClipPtr& clip) {
     const auto [entry, isFirst] = _fxLastPlayTimes.try_emplace(clip, Time::Now());
     if (!isFirst && Time::Now() - entry->second <= FX_SAME_CLIP_INTERVAL) return false;

@@ -40,6 +40,9 @@ public:
     void StopFXLoop(SoundId id) { StopFXLoop(audioStorage->Get(id)); }
     void StopFXLoop(const AudioClipPtr& clip);
 
+    // When the effect was last heard through PlayFXOneShot, in the game's time; negative if it never was.
+    double LastPlayedAt(SoundId id) const;
+
     bool BGMIsPlaying() const;
     AudioClipPtr BGMClip() const;
     // Resumes the stage's music.
