@@ -131,11 +131,13 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     Pay(COUNTER);
     EXPECT_THAT(Popup().slots[0].abilityText->Text(), testing::StartsWith("Hires an expert\n"));
 
-    for (const std::string slot : {"Type0", "Type1", "Type2"}) {
+    const std::string slots[] = {"Type0", "Type1", "Type2"};
+    for (const std::string& slot : slots) {
         EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::Counter));
         EXPECT_TRUE(game.FindByPath(slot + "/TutorialHand")) << slot;
         EXPECT_EQ(game.CanTap("Type2/Preview/Card"), slot == "Type2");
-        EXPECT_FALSE(game.CanTap("Type0/Choose"));
+        // The lifted slot's button answers; the others lie under the dim.
+        for (const std::string& other : slots) EXPECT_EQ(game.CanTap(other + "/Choose"), other == slot) << other;
         EXPECT_FALSE(Popup().closeButton->Interactable());
         game.Tap(slot + "/Preview/Card");
         game.Step(3);
@@ -147,6 +149,24 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     game.Tap("Type0/Choose");
     EXPECT_TRUE(counter->HasOwnWorker());
     game.RunUntil(StarLevelManager::IsOpenView, 5);
+}
+
+// The player need not see all three types: the button of the one lifted chooses it, and the tutorial is over.
+TEST_F(Upgrades, ChoosingDuringTheTutorialTakesThatTypeAndEndsIt) {
+    Launch(COUNTER_UPGRADE);
+    Pay(COUNTER);
+    game.Tap("Type0/Preview/Card");
+    game.Step(3);
+    ASSERT_TRUE(game.FindByPath("Type1/TutorialHand"));
+
+    game.Tap("Type1/Choose");
+    game.WatchAd();
+    game.Step(3);
+    EXPECT_EQ(game.Find<CounterNode>()->GetNodeType(), 1);
+    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::Counter));
+    EXPECT_EQ(TutorialManager::WaitingCount(), 0);
+    EXPECT_FALSE(game.FindByPath("CounterTutorialView/Dim"));
+    EXPECT_FALSE(Popup().panel->ActiveSelf());
 }
 
 TEST_F(Upgrades, TheTutorialStepsAsideForTheSettingsAndComesBackAfterThem) {

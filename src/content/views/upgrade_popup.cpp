@@ -30,9 +30,10 @@ Ref<Button> AddConfirm(Parent parent, const Ref<UpgradeObjectView>& view, int ty
 UpgradeObjectView::Slot AddSlot(Parent row, const Ref<UpgradeObjectView>& view, int type) {
     UpgradeObjectView::Slot slot;
     const auto column = Column(row, 10).Named("Type" + std::to_string(type)).Width(SLOT_WIDTH);
+    // The whole slot, its button too, is what the counter's tutorial lifts over its dim.
+    slot.canvas = column.Add<Canvas>();
 
     const auto card = Box(column, "Preview").Size(SLOT_WIDTH, 280);
-    slot.canvas = card.Add<Canvas>();
     slot.select = Plate(card, ORANGE, 30).Named("Select").Stretch(-7);
     const auto face = Picture(card, "Card").Stretch();
     Tappable(face)->onClick.Add(view, [view, type] { view->Preview(type); });

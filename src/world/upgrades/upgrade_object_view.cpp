@@ -196,6 +196,7 @@ void UpgradeObjectView::Confirm(int type, Payment payment) {
 }
 
 void UpgradeObjectView::Close() {
+    EndTutorial();
     const Ref<UpgradePad> pad = std::exchange(_shownPad, {});
     if (!_isChangeType) SettleUnchosen(pad);
     if (pad) pad->Preview(pad->CurType());
@@ -204,7 +205,8 @@ void UpgradeObjectView::Close() {
     ShowColumns(true);
 }
 
-// Step n points at slot n, and previewing that slot moves on. Nothing can be chosen until the last has been seen.
+// Step n points at slot n, and previewing that slot moves on. The slot that it points at is lifted whole over the dim,
+// and its button chooses at once, which ends the tutorial: nothing that the player sees lifted fails to answer.
 void UpgradeObjectView::PlayTutorial(int previewedType) {
     constexpr ETutorialType TUTORIAL = ETutorialType::Counter;
     if (!TutorialManager::IsEnableTutorial(TUTORIAL) || (previewedType == 0 && _tutorialStep > 1)) return;
@@ -219,8 +221,18 @@ void UpgradeObjectView::PlayTutorial(int previewedType) {
     const bool isOver = order >= std::ssize(slots);
     closeButton->SetInteractable(isOver);
     for (int i = 0; i < std::ssize(slots); ++i) {
-        slots[i].confirm->SetInteractable(isOver);
+        slots[i].confirm->SetInteractable(isOver || i == order);
         slots[i].canvas->overrideSorting = i == order;
         slots[i].canvas->sortingOrder = TutorialManager::SORTING_ORDER + 1;
+    }
+}
+
+void UpgradeObjectView::EndTutorial() {
+    if (!TutorialManager::IsPlayingType(ETutorialType::Counter)) return;
+    TutorialManager::Close(ETutorialType::Counter);
+    closeButton->SetInteractable(true);
+    for (const Slot& slot : slots) {
+        slot.confirm->SetInteractable(true);
+        slot.canvas->overrideSorting = false;
     }
 }

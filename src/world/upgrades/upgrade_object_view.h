@@ -67,6 +67,8 @@ private:
     void Confirm(int type, Payment payment);
     void ShowColumns(bool shown);
     void PlayTutorial(int previewedType);
+    // A choice made before the tutorial has shown every type ends it.
+    void EndTutorial();
     // The cards' texts are put together from several, so they are written again in the new language.
     void FollowLanguage();
 
