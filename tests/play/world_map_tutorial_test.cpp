@@ -1,5 +1,11 @@
 // The way to the second restaurant: the map's button, then the restaurant on the opened map.
+#include <algorithm>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/progression/tutorials/world_map_tutorial.h"
 #include "game/map/world_map_entry.h"
 #include "game/map/world_map_manager.h"
 #include "support/play.h"
@@ -30,12 +36,23 @@ TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
 
     TapTheHand();
     game.RunUntil([] { return WorldMap().IsShown(); }, 5);
-    game.RunUntil([] { return TutorialManager::FocusDimed()->image->IsEnabled(); }, 10);
+    const Ref<WorldMapTutorialView> view = game.Find<WorldMapTutorialView>();
+    game.RunUntil([&] { return view->focus->image->IsEnabled(); }, 10);
+    game.RunUntil([&] { return view->caption->gameObject->ActiveInHierarchy(); }, 5);
+    game.Step(2);
+    {
+        // The caption's card, beside its text, is drawn over the dim and keeps its own light colour.
+        const Rect card = view->caption->LocalRect();
+        const Vec2 margin = view->caption->LocalToScreen({card.Min().x + 12, card.Center().y});
+        const Color32 pixel = Screen::Capture().At(static_cast<int>(margin.x), static_cast<int>(margin.y));
+        EXPECT_GT(std::min({pixel.r, pixel.g, pixel.b}), 180) << "the caption lies under the dim";
+        EXPECT_TRUE(game.Shows(view->captionText->Text()));
+    }
 
     TapTheHand();
     game.RunUntil([] { return WorldMap().IsPopupOpen(); }, 5);
     EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::WorldMap));
-    EXPECT_FALSE(TutorialManager::FocusDimed()->image->IsEnabled());
+    EXPECT_FALSE(view->focus->image->IsEnabled());
 
     game.Relaunch();
     game.RunFor(3);

@@ -3,6 +3,7 @@
 #include "content/views/battle_path.h"
 #include "content/views/event_stage.h"
 #include "content/views/rolling_quests.h"
+#include "content/views/widgets.h"
 
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
@@ -15,6 +16,7 @@
 #include "features/progression/tutorials/battle_path_tutorial.h"
 #include "features/progression/tutorials/world_map_tutorial.h"
 #include "game/session/wallet_set.h"
+#include "ui/hud/widgets/focus_overlay.h"
 
 using namespace ui;
 
@@ -120,6 +122,8 @@ void RegisterProgressionViews() {
         });
         const Ref<WorldMapTutorialView> view = overlay->GetComponent<WorldMapTutorialView>();
         view->dimed = view->backgroundRect->gameObject;
+        view->focus = BuildHoleDim(overlay, "FocusDim");
+        view->focus->transform->SetSiblingIndex(view->backgroundRect->SiblingIndex() + 1);
         return overlay;
     });
     RegisterBattlePathViews();

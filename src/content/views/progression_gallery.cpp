@@ -9,6 +9,7 @@
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/progression/tutorials/world_map_tutorial.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/purchase_layer.h"
 #include "game/game_manager.h"
@@ -143,7 +144,11 @@ void ShowWorldMapTutorial(GalleryRun& run, int step) {
     run.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::WorldMap); });
     if (step == 0) return;
     WorldMap().worldMapButton->button->onClick.Raise();
-    run.RunUntil([] { return TutorialManager::FocusDimed() && TutorialManager::FocusDimed()->image->IsEnabled(); });
+    run.RunUntil([] {
+        const Ref<WorldMapTutorialView> view = FindObjectOfType<WorldMapTutorialView>();
+        return view && view->focus->image->IsEnabled();
+    });
+    run.RunFor(0.5f);
 }
 
 void ShowLevelUp(GalleryRun& run) {

@@ -78,17 +78,23 @@ SpritePtr SpinnerSprite() {
 }
 
 Ref<GameObject> BuildFocusOverlay(Ref<Transform> parent) {
-    const auto root = Box(parent, "FocusDimed");
+    const Ref<UpdateTransparentPartShader> overlay = BuildHoleDim(parent, "FocusDimed");
+    overlay->gameObject->AddComponent<AlwaysOnTopCanvas>()->image = overlay->image;
+    return overlay->gameObject;
+}
+
+}  // namespace
+
+Ref<UpdateTransparentPartShader> BuildHoleDim(Parent parent, std::string name) {
+    const auto root = Box(parent, std::move(name));
     const auto image = Make<TransparentPartImage>(root, "Dim").Tinted(DUSK.WithAlpha(0.7f));
     image->raycastTarget = true;
     image->material = Material::Create({}, Shader::Hole);
     image->SetEnabled(false);
-    root.Add<UpdateTransparentPartShader>()->image = image;
-    root.Add<AlwaysOnTopCanvas>()->image = image;
-    return root;
+    const Ref<UpdateTransparentPartShader> shader = root.Add<UpdateTransparentPartShader>();
+    shader->image = image;
+    return shader;
 }
-
-}  // namespace
 
 Ref<CustomeCurrencyEffector> BuildCurrencyEffector(Parent parent, std::string name, std::string_view icon,
                                                    Ref<RectTransform> target, bool isMoney) {

@@ -45,7 +45,7 @@ void WorldMapTutorialView::PointAtStage() {
     if (dimed) dimed->SetActive(false);
     Say("TUTORIAL_MAP_NEXT_STAGE");
     // The hole lets the tap through to the restaurant.
-    if (const Ref<UpdateTransparentPartShader> focus = TutorialManager::FocusDimed()) focus->Focus(*local, FOCUS_SIZE);
+    if (focus) focus->Focus(*local, FOCUS_SIZE);
 }
 
 void WorldMapTutorialView::Done() {
@@ -56,7 +56,7 @@ void WorldMapTutorialView::Done() {
 }
 
 void WorldMapTutorialView::LeaveMap() {
-    if (const Ref<UpdateTransparentPartShader> focus = TutorialManager::FocusDimed()) focus->Hide();
+    if (focus) focus->Hide();
     if (dimed) dimed->SetActive(true);
 }
 

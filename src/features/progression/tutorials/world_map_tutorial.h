@@ -2,6 +2,8 @@
 
 #include "ui/hud/popups/tutorial_view.h"
 
+class UpdateTransparentPartShader;
+
 // Shows the way to the second restaurant: the map's button, then, over the opened map, the restaurant to go to.
 class WorldMapTutorialView : public TutorialView {
 public:
@@ -10,9 +12,11 @@ public:
     // Of the hole around the restaurant on the map.
     static constexpr Vec2 FOCUS_SIZE{260, 260};
 
-    // Its own dim, which gives way to the focus overlay over the map.
+    // Its own dim, which gives way over the map to a dim with a hole around the restaurant, under the hand and the
+    // caption.
     Ref<GameObject> dimed;
-    LINKS(dimed)
+    Ref<UpdateTransparentPartShader> focus;
+    LINKS(dimed, focus)
 
     void Init(Callback<> closeAction) override;
     void Clear() override;
