@@ -1,6 +1,7 @@
 // The rolling quests: their button and panel, counting, claiming and the next quest.
 #include "engine/io/preferences.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
@@ -12,6 +13,7 @@
 #include "game/session/wallet_set.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/ui_manager.h"
 
 namespace {
 
@@ -73,6 +75,30 @@ TEST_F(RollingQuests, AQuestCountsItsKindTurnsClaimableAndGivesWayToTheNext) {
     game.Relaunch();
     game.RunFor(1);
     EXPECT_TRUE(Button()->GO_Main.at(1)->ActiveSelf()) << "the streamer's quest is still the current one";
+}
+
+// The button heads the column of offers' buttons, which stands a little lower while it shows, inside the screen.
+TEST_F(RollingQuests, ItsButtonHeadsTheOffersColumnAndLowersItWhileItShows) {
+    Launch();
+    const Ref<RectTransform> holder = Hud().offerButtonOffset;
+    const auto onScreen = [&] {
+        const Rect& rect = holder->LocalRect();
+        const Vec2 topRight = holder->LocalToScreen(rect.Max()), screen = Screen::Size();
+        return topRight.x <= screen.x && topRight.y <= screen.y - 150;
+    };
+    ASSERT_TRUE(Button()->IsShown());
+    EXPECT_EQ(Button()->transform->Parent(), holder);
+    EXPECT_EQ(Button()->transform->SiblingIndex(), 0);
+    EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -70));
+    EXPECT_TRUE(onScreen());
+
+    Button()->Close();
+    EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -60));
+    EXPECT_TRUE(onScreen());
+    Button()->Open();
+    Button()->Open();
+    EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -70));
+    EXPECT_EQ(Button()->transform->SiblingIndex(), 0) << "opened twice, it is placed once";
 }
 
 TEST_F(RollingQuests, EachKindHasARowInEachTierAndTheEndDateEndsNothing) {

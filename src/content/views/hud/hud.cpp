@@ -96,8 +96,12 @@ void AddSideColumns(HudLayers& hud) {
     manager.Icons().grid = icons;
     hud.leftIcons = icons;
 
-    // The offers' buttons share it, above the features'.
-    const auto right = Grid(hud.hud, 1, RIGHT_CELL, 8).Named("RightButtons").Pin(Align::TopRight, -EDGE / 2, -200);
+    // The offers' buttons share it, above the features'. It is their holder, which they move between two places of
+    // its frame; the frame puts the lower of them where the column belongs.
+    constexpr float RIGHT_TOP = -200;
+    const Vec2 rest = SideIcons::OFFER_BUTTONS_HIDDEN;
+    const auto frame = Box(hud.hud, "RightButtonsFrame").Stretch({0, rest.y - RIGHT_TOP, EDGE / 2 + rest.x, 0});
+    const auto right = Grid(frame, 1, RIGHT_CELL, 8).Named("RightButtons").Pin(Align::TopRight, rest.x, rest.y);
     right.Aligned(Align::TopRight);
     manager.rightButtons = right;
     manager.Icons().rightGrid = right;

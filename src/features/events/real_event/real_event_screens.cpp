@@ -22,6 +22,7 @@
 #include "services/analytics/analytics_sender.h"
 #include "statics/locale.h"
 #include "statics/remote_config/remote_config_helper.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "ui/kit/links/safe_open_url.h"
@@ -42,7 +43,7 @@ std::string FlagKey(std::string_view stem, int number) { return Format("{0}_{1}"
 // Sends the design event once for each season, remembered under its own key.
 void SendOnce(std::string_view kind) {
     const std::string key =
-        Format("{0}_Season_{1}", kind == "FirstOpen" ? "RealEvent_FirstOpen" : "Click_Claim", SeasonNumber());
+        Format(kind == "FirstOpen" ? "RealEvent_FirstOpen_Season_{0}" : "Click_Claim_Season_{0}", SeasonNumber());
     if (Preferences::GetBool(key)) return;
     AnalyticsSender::DesignEvent().SendEvent({"RealEvent", std::string(kind), Format("Season_{0}", SeasonNumber())});
     Preferences::SetBool(key, true);
@@ -130,13 +131,9 @@ void RealEventButtonView::Init(Action click) {
 void RealEventButtonView::Open() {
     Refresh(Preferences::GetBool(KEY_REDDOT_ACTIVE));
     if (gameObject->ActiveSelf()) return;
-    if (!_isPlaced && Hud().offerButtonOffset) {
-        transform->SetParent(Hud().offerButtonOffset, false);
-        transform->SetLocalScale(1);
-        transform->SetAsFirstSibling();
-        _isPlaced = true;
-    }
+    if (!std::exchange(_isPlaced, true)) SideIcons::HoldOfferButton(*transform);
     gameObject->SetActive(true);
+    SideIcons::MoveOfferButtons(true);
     Hud().BoostIconSizeChange();
     StartLights(CG_Lights);
 }
@@ -145,6 +142,7 @@ void RealEventButtonView::Close() {
     StopLights();
     if (!gameObject->ActiveSelf()) return;
     gameObject->SetActive(false);
+    SideIcons::MoveOfferButtons(false);
     Hud().BoostIconSizeChange();
 }
 

@@ -21,6 +21,7 @@
 #include "game/game_manager.h"
 #include "statics/storages/sprite_storage.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/ui_manager.h"
 
 namespace {
@@ -173,15 +174,14 @@ void RollingQuestButtonView::RefreshRedDot(bool active) {
 void RollingQuestButtonView::Open() {
     if (IsShown()) return;
     gameObject->SetActive(true);
-    if (!std::exchange(_isPlaced, true) && Hud().offerButtonOffset) {
-        transform->SetParent(Hud().offerButtonOffset, false);
-        transform->SetAsFirstSibling();
-        transform->SetLocalScale(1);
-    }
+    if (!std::exchange(_isPlaced, true)) SideIcons::HoldOfferButton(*transform);
+    SideIcons::MoveOfferButtons(true);
 }
 
 void RollingQuestButtonView::Close() {
-    if (IsShown()) gameObject->SetActive(false);
+    if (!IsShown()) return;
+    gameObject->SetActive(false);
+    SideIcons::MoveOfferButtons(false);
 }
 
 void RollingQuestButtonView::OnButtonEvent(const Ref<Button>& button) {

@@ -22,6 +22,18 @@ Routine SideIcons::Co_BoostIconSizeChange() {
     Wrap(*grid);
 }
 
+void SideIcons::HoldOfferButton(Transform& button) {
+    if (!Singletons::uiManager() || !Hud().offerButtonOffset) return;
+    button.SetParent(Hud().offerButtonOffset, false);
+    button.SetAsFirstSibling();
+    button.SetLocalScale(1);
+}
+
+void SideIcons::MoveOfferButtons(bool isButtonShown) {
+    if (Singletons::uiManager() && Hud().offerButtonOffset)
+        Hud().offerButtonOffset->SetAnchoredPosition(isButtonShown ? OFFER_BUTTONS_SHOWN : OFFER_BUTTONS_HIDDEN);
+}
+
 void SideIcons::Wrap(GridLayout& column) const {
     const Ref<RectTransform> rect = RectOf(column);
     const float room =

@@ -17,6 +17,13 @@ public:
     // Fits the left column again once this frame's icons have come and gone.
     void BoostIconSizeChange();
 
+    // Where the holder of the offers' buttons (the right column) stands while an offer's own button shows, and
+    // otherwise: a little lower, to make room for the button's wider frame.
+    static constexpr Vec2 OFFER_BUTTONS_SHOWN{25, -70}, OFFER_BUTTONS_HIDDEN{25, -60};
+    // Makes `button` the holder's first member, once.
+    static void HoldOfferButton(Transform& button);
+    static void MoveOfferButtons(bool isButtonShown);
+
 private:
     Routine Co_BoostIconSizeChange();
     void Wrap(GridLayout& column) const;
