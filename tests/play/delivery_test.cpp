@@ -1,5 +1,6 @@
 #include "app/user/user.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text_label.h"
 #include "features/events/delivery/delivery_manager.h"
 #include "features/events/delivery/delivery_rewards.h"
 #include "features/events/delivery/delivery_view.h"
@@ -93,7 +94,15 @@ TEST_F(DeliveryPlay, TheButtonsFirstPopInPointsAtItUntilItIsPressed) {
 TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriod) {
     Begin();
     Open();
+    std::vector<bool> mirrored;
+    for (const Ref<RewardBubbleUI>& bubble : View()->_rewardBubbles) mirrored.push_back(bubble->IsFlip());
     while (Track().Season() == 1) ClaimByAd();
+    for (size_t i = 0; i < mirrored.size(); ++i) {
+        const Ref<RewardBubbleUI>& bubble = View()->_rewardBubbles[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bubble->RTF_Idle->LocalScale().x < 0, mirrored[i]) << "the new season's bubble keeps its side";
+        EXPECT_GT(bubble->TMP_ItemText->transform->LossyScale().x, 0) << "its amount reads the right way round";
+    }
     EXPECT_EQ(Track().Current(), 0);
     EXPECT_FALSE(Track().IsPurchased);
     EXPECT_TRUE(DeliveryManager::IsViewShown());

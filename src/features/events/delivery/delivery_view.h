@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/tween/ease.h"
@@ -40,6 +41,7 @@ private:
 
     ERewardStatus _status = ERewardStatus::Idle;
     const IRewardItem* _rewardItem = nullptr;
+    mutable std::optional<bool> _isFlip;
 };
 
 // The van that drives along the road from bubble to bubble, drawn as one of four figures by the way it heads.

@@ -12,7 +12,12 @@ constexpr int TICK_VIBRATO = 10;
 
 }  // namespace
 
-bool RewardBubbleUI::IsFlip() const { return RTF_Idle->LocalScale().x < 0; }
+bool RewardBubbleUI::IsFlip() const {
+    // Read once, from the template: the appearing and disappearing scales pass through 0, which would read as
+    // unmirrored.
+    if (!_isFlip) _isFlip = RTF_Idle->LocalScale().x < 0;
+    return *_isFlip;
+}
 
 Ref<Transform> RewardBubbleUI::ItemTransform() const { return IMG_Item->transform; }
 
@@ -59,9 +64,10 @@ void RewardBubbleUI::SetUI(ERewardStatus status, const IRewardItem& item, bool i
 
 void RewardBubbleUI::AffectAppearing(float duration, Easing ease) {
     const Ref<RectTransform> part = VisiblePart();
+    const Vec3 scale = S();
     Tweens::Kill(part);
     part->SetLocalScale(Vec3(0));
-    Tweens::Scale(part, S(), duration).Eased(ease);
+    Tweens::Scale(part, scale, duration).Eased(ease);
 }
 
 void RewardBubbleUI::AffectDisppearing(float duration, Easing ease) {
