@@ -4,6 +4,7 @@
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -158,9 +159,39 @@ Ref<GameObject> BuildRouletteView(Ref<Transform> parent) {
     return root;
 }
 
+// The HUD button's picture: a wheel of bright pieces in a rim of bulbs, with the pointer over its top piece.
+SpritePtr PrizeWheelIcon() {
+    constexpr int PIECES = 8;
+    constexpr float C = 64, R = 50, RIM = 58;
+    const Color pieces[] = {palette::RED,    palette::YELLOW, palette::BLUE, palette::LIME,
+                            palette::ORANGE, palette::PURPLE, palette::TEAL, palette::PINK};
+    const auto at = [&](float radius, float turn) {
+        const float angle = 2 * PI * turn;
+        return Vec2(C + radius * std::sin(angle), C - radius * std::cos(angle));
+    };
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128" width="128" height="128">)";
+    svg += Format(R"(<circle cx="{0}" cy="{0}" r="{1}" fill="#{2}"/>)", C, RIM + 3, palette::INK.ToHex());
+    svg += Format(R"(<circle cx="{0}" cy="{0}" r="{1}" fill="#{2}"/>)", C, RIM - 2, palette::WINE.ToHex());
+    for (int piece = 0; piece < PIECES; ++piece) {
+        const Vec2 from = at(R, (piece - 0.5f) / PIECES), to = at(R, (piece + 0.5f) / PIECES);
+        svg += Format(R"(<path d="M{0} {0}L{1:F1} {2:F1}A{3} {3} 0 0 1 {4:F1} {5:F1}Z" fill="#{6}" stroke="#{7}" )"
+                      R"(stroke-width="2" stroke-linejoin="round"/>)",
+                      C, from.x, from.y, R, to.x, to.y, pieces[piece].ToHex(), palette::WHITE.ToHex());
+        const Vec2 bulb = at((R + RIM) / 2 + 1, (piece + 0.5f) / PIECES);
+        svg += Format(R"(<circle cx="{0:F1}" cy="{1:F1}" r="3.6" fill="#{2}"/>)", bulb.x, bulb.y,
+                      (piece % 2 ? palette::YELLOW : palette::WHITE).ToHex());
+    }
+    svg += Format(R"(<circle cx="{0}" cy="{0}" r="11" fill="#{1}" stroke="#{2}" stroke-width="4"/>)", C,
+                  palette::GOLD.ToHex(), palette::INK.ToHex());
+    svg += Format(R"(<path d="M50 1H78L64 27Z" fill="#{0}" stroke="#{1}" stroke-width="4" stroke-linejoin="round"/>)",
+                  palette::RED.ToHex(), palette::INK.ToHex());
+    return Sprite::FromSvg(svg + "</svg>");
+}
+
 }  // namespace
 
 void RegisterRouletteViews() {
+    AddSprite("Roulette/Icon", PrizeWheelIcon);
     AddSprite("Roulette/Pointer", [] { return Icon("pointer", palette::RED); });
     AddSprite("Roulette/Wedge", [] { return Drawing("wedge", Color::Hex(0x40C060), Vec2(256)); });
     Resources::AddTemplate(RouletteManager::VIEW_PATH, BuildRouletteView);
@@ -176,7 +207,7 @@ void RegisterRouletteViews() {
 
 void AddRouletteButton(const HudLayers& hud) {
     EventButtons& buttons = hud.manager->Events();
-    const auto button = SideButton(hud.rightButtons, "Roulette", "Roulette/Wedge", "Btn_Orange");
+    const auto button = SideButton(hud.rightButtons, "Roulette", "Roulette/Icon", "Btn_Orange");
     buttons.rouletteButton = button;
     buttons.rouletteX2 = Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -6).Turned(12)->gameObject;
     buttons.rouletteX2->SetActive(false);
