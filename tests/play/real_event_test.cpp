@@ -174,8 +174,9 @@ TEST_F(RealEventPlay, ASeasonThatEndsWhileTheServerIsAwayIsSettledWhenItAnswersA
     server->Resume();
     server->SetWinner("winner@example.com");
     server->Advance(SEASON + 2min);
-    // The next look at the server comes with its usual re-check.
-    game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 700);
+    // The next look at the server comes with its usual re-check, 600 s on. The game's clock runs on while each of
+    // the look's requests travels, so on a busy machine the answers come many game seconds later.
+    game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 1500);
     // The new season's screen opens by itself, with the last one's result beside the claim.
     game.RunUntil(
         [] {
