@@ -21,9 +21,9 @@ protected:
         game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
     }
 
-    // A long game offers its VIP plans as it starts.
+    // A long game offers its VIP plans as it starts, once nothing else holds the screen.
     void OpenShop() {
-        if (game.Eventually([&] { return Shows("VIPPackSubscriptionView/Close"); }, 4))
+        if (game.Eventually([&] { return Shows("VIPPackSubscriptionView/Close"); }, 10))
             game.Tap("VIPPackSubscriptionView/Close");
         AwaitCalm();
         game.Tap("Shop");

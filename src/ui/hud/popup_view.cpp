@@ -4,6 +4,7 @@
 #include <optional>
 #include "engine/render/camera.h"
 #include "engine/tween/ui_tweens.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
 #include "services/ads/ad_gate_keeper.h"
@@ -11,6 +12,7 @@
 #include "services/ads/dis_manager.h"
 #include "services/ads/dynamic_interval_manager.h"
 #include "ui/hud/areas/hud_motions.h"
+#include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/contents_stack.h"
 #include "ui/hud/player_attention.h"
 #include "world/player/camera/follow_camera.h"
@@ -54,6 +56,12 @@ bool IsInterstitialDue() {
             !AdsHelper::Interstitial::ShouldSkipByLowMemory());
 }
 
+// An offer comes by itself, so it waits for a tutorial that leads the player or is about to, rather than come between
+// the player and the control that the tutorial points at.
+bool WaitsForTutorials(EPopupView kind) { return OfferPopups::ProductOf(kind) != EProductName::Unknown; }
+
+bool IsTutorialLeading() { return TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0; }
+
 }  // namespace
 
 PopupView& UIManager::Popups() { return Area<PopupView>(); }
@@ -75,17 +83,32 @@ void PopupView::OpenAfter(float delay, EPopupView kind, int value, bool isStack,
     Tweens::After(this, delay, [=, this] { Open(kind, value, isStack, complete); });
 }
 
-Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete) {
-    if (!isStack) {
-        // The notice announces the very ad that is due.
-        if (kind != INTERSTITIAL && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
-        while (!PlayerAttention::IsFree()) {
-            co_await WaitUntil(PlayerAttention::IsFree);
-            co_await WaitForSeconds(SETTLE_SECONDS);
-        }
+void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open) {
+    StartRoutine(WaitOutside(delay, kind, std::move(open)));
+}
+
+Routine PopupView::AwaitTurn(EPopupView kind) {
+    // The notice announces the very ad that is due.
+    if (kind != INTERSTITIAL && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
+    const auto isTurn = [waitsForTutorials = WaitsForTutorials(kind)] {
+        return PlayerAttention::IsFree() && !(waitsForTutorials && IsTutorialLeading());
+    };
+    while (!isTurn()) {
+        co_await WaitUntil(isTurn);
+        co_await WaitForSeconds(SETTLE_SECONDS);
     }
+}
+
+Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete) {
+    if (!isStack) co_await AwaitTurn(kind);
     if (kind != EVENTSTAGE || !PlayerAttention::IsWatchingOpening()) Show(Resolve(kind, value), value);
     complete();
+}
+
+Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open) {
+    co_await WaitForSeconds(delay);
+    co_await AwaitTurn(kind);
+    open();
 }
 
 void PopupView::Show(EPopupView kind, int value) {

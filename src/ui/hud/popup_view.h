@@ -24,6 +24,8 @@ public:
     // whatever is there. A request replaces a waiting one of its kind; `complete` runs once the popup shows.
     void Open(EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     void OpenAfter(float delay, EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
+    // For a view of that kind that shows itself: `open` runs after the delay, once a request of the kind would show.
+    void OpenOutside(float delay, EPopupView kind, Callback<> open);
     // A request that still waits is left waiting.
     void Close(EPopupView kind, int value = 0);
     void AllClose();
@@ -49,7 +51,10 @@ private:
         Ref<GameObject> object, closeObject;
     };
 
+    // Until nothing else needs the player.
+    Routine AwaitTurn(EPopupView kind);
     Routine WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete);
+    Routine WaitOutside(float delay, EPopupView kind, Callback<> open);
     void Show(EPopupView kind, int value);
     void Hide(EPopupView kind);
     void CoverStage(EPopupView kind, bool covered);

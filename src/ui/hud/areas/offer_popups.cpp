@@ -1,6 +1,5 @@
 #include "ui/hud/areas/offer_popups.h"
 
-#include "engine/tween/tweens.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/offer_manager.h"
 #include "features/shop/purchase_layer.h"
@@ -110,7 +109,7 @@ void OfferPopups::Show(EPopupView kind, float delay, bool isStack) {
         AnalyticsHelper::Offer(row.offerId, EInteractionType::Seen, -1);
     }
     if (kind == EPopupView::VIPSUBSCRIPTIONPACK) {
-        Tweens::After(this, VIP_POPUP_DELAY, [] { VIPPackSubscriptionPopupView::Open(); });
+        Hud().Popups().OpenOutside(VIP_POPUP_DELAY, kind, {this, [] { VIPPackSubscriptionPopupView::Open(); }});
     } else if (delay > 0) {
         Hud().Popups().OpenAfter(delay, kind, 0, isStack);
     } else {

@@ -1,0 +1,64 @@
+// Popups that open by themselves take their turn after a tutorial's lead, never over it.
+#include "engine/io/preferences.h"
+#include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_view.h"
+#include "features/progression/tutorial_manager.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/popup_view.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
+
+namespace {
+
+using enum EPopupView;
+
+class PopupTurns : public Play {
+protected:
+    // A first stage on which only the wheel's lead is still to be shown, which begins as soon as the screen is free.
+    void SetUp() override {
+        game.Launch([] {
+            saves::OpenForBusiness().WithoutGuide().OnStage(1).WithTutorial(ETutorialType::Roulette)();
+            Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
+            Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
+        });
+    }
+
+    void TapTheHand() {
+        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
+        game.TapAt(*game.TutorialTap());
+        game.RunFor(0.3f);
+    }
+
+    static bool IsVipOfferShown() {
+        const Ref<GameObject> view = GameObject::Find("VIPPackSubscriptionView");
+        return view && view->ActiveInHierarchy();
+    }
+    static bool IsAnyOfferShown() { return Hud().Popups().IsActiveType(PREMIUM) || IsVipOfferShown(); }
+};
+
+// One asked for in the very frame in which the lead is queued, when nothing else holds the screen yet, and the VIP
+// plan's, which shows itself a moment after it is asked for, asked for while the lead shows.
+TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInTurn) {
+    game.RunUntil([] { return TutorialManager::WaitingCount() > 0; }, 30);
+    Hud().Offers().OpenPopupOffer(PREMIUM);
+
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 5);
+    Hud().Offers().OpenPopupOffer(VIPSUBSCRIPTIONPACK);
+    game.RunFor(3);
+    for (int step = 0; step < 2; ++step) {
+        const float waited = game.RunUntil([this] { return game.TutorialTap().has_value() || IsAnyOfferShown(); }, 10);
+        EXPECT_FALSE(IsAnyOfferShown()) << "an offer showed over the lead after " << waited << " s";
+        TapTheHand();
+    }
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
+    EXPECT_FALSE(IsAnyOfferShown());
+
+    RouletteManager::Instance().View()->Hide();
+    game.RunUntil([] { return Hud().Popups().IsActiveType(PREMIUM); }, 10);
+    EXPECT_FALSE(IsVipOfferShown()) << "one at a time";
+    Hud().Offers().ClosePopup(PREMIUM);
+    game.RunUntil(IsVipOfferShown, 10);
+}
+
+}  // namespace
