@@ -28,8 +28,8 @@ SLOT_PRICES = [(Currency.StarLevel, 1), (Currency.Money, 200), (Currency.AD, 2),
                (Currency.Money, 1000), (Currency.Jewel, 30), (Currency.StarLevel, 8), (Currency.AD, 5)]
 # Who works in a staff room, and for what. The last one is the manager.
 # Four are hired for money, so that a room that earns its way keeps up with an office's hired crew.
-ROOM = [(Grade.Normal, Currency.Money, 0), (Grade.Normal, Currency.Money, 250), (Grade.Magic, Currency.Money, 800),
-        (Grade.Magic, Currency.Money, 1600), (Grade.Magic, Currency.AD, 1), (Grade.Epic, Currency.Jewel, 30),
+ROOM = [(Grade.Normal, Currency.Money, 0), (Grade.Normal, Currency.Money, 250), (Grade.Magic, Currency.Money, 600),
+        (Grade.Magic, Currency.Money, 1200), (Grade.Magic, Currency.AD, 1), (Grade.Epic, Currency.Jewel, 30),
         (Grade.Legend, Currency.InApp, 1)]
 
 
@@ -71,9 +71,9 @@ def room_steps():
         for level in range(ROOM_LEVELS):
             stat = level % 3
             # Dear enough that a level comes after the restaurant's next table, and worth it when it comes.
-            yield {"grade_type": grade, "level": level, "speed": 0.15 if stat == 0 else 0,
-                   "capacity": 1 if stat == 1 else 0, "income": int(grade) if stat == 2 else 0,
-                   "cost_type_1": Currency.Money, "cost_value_1": 250 * grade * (level + 1),
+            yield {"grade_type": grade, "level": level, "speed": 0.25 if stat == 0 else 0,
+                   "capacity": 2 if stat == 1 else 0, "income": int(grade) if stat == 2 else 0,
+                   "cost_type_1": Currency.Money, "cost_value_1": 200 * grade * (level + 1),
                    "cost_type_2": Currency.Jewel, "cost_value_2": 5 + level // 3}
 
 

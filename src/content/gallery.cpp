@@ -44,6 +44,11 @@ GalleryEntry& GalleryEntry::InDeveloperGame() {
     return InGame();
 }
 
+GalleryEntry& GalleryEntry::UnderRemoteConfig(std::string json) {
+    remoteConfig = std::move(json);
+    return *this;
+}
+
 GalleryEntry& GalleryEntry::After(float seconds) {
     settleSeconds = seconds;
     return *this;

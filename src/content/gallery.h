@@ -48,11 +48,14 @@ struct GalleryEntry {
     // With the developer tools, as `--developer` starts the game.
     bool asDeveloper = false;
     std::function<void()> beforeLaunch;
+    // JSON whose values override the shipped remote configuration, as `--remote-config` gives them. Empty is none.
+    std::string remoteConfig;
 
     // Starts the whole app first, and waits for the game scene. `prepare` may write a save into the data folder.
     GalleryEntry& InGame(std::function<void()> prepare = {});
     // In a developer run of the game.
     GalleryEntry& InDeveloperGame();
+    GalleryEntry& UnderRemoteConfig(std::string json);
     GalleryEntry& After(float seconds);
     // The Euler angles of a model's camera.
     GalleryEntry& SeenFrom(Vec3 angles);

@@ -55,6 +55,7 @@ protected:
         game->LaunchWithoutScene();
         const GalleryEntry listed = entryNamed();
         if (listed.needsGame) {
+            if (!listed.remoteConfig.empty()) game->SetRemoteConfig(listed.remoteConfig);
             game->Launch(listed.beforeLaunch);
             game->RunFor(3);
         }

@@ -6,6 +6,7 @@
 #include "features/progression/tutorials/battle_path_tutorial.h"
 #include "features/progression/tutorials/world_map_tutorial.h"
 #include "features/staff/screens/draw_tutorial.h"
+#include "features/staff/staff_room/staff_room_tutorial.h"
 #include "framework/log/debug_logger.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/focus_overlay.h"
@@ -22,13 +23,12 @@ struct Waiting {
 
 // Those with no rule of their own: a name, the completion key, the overlay and, for a stepped one, its index. Each is
 // enabled once its feature registers the overlay.
-constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 8> PLAIN{{
+constexpr std::array<std::pair<ETutorialType, ITutorial::Spec>, 7> PLAIN{{
     {ETutorialType::WorldMap, {"WorldMapTutorial", WorldMapTutorialView::KEY, WorldMapTutorialView::PREFAB_PATH}},
     {ETutorialType::RollingOffer,
      {"RollingOfferTutorial", "rollingoffer_t_c_k", "UI/Tutorial/RollingOfferTutorialView"}},
     {ETutorialType::Roulette, {"RouletteTutorial", "roulette_t_c_k", "UI/Tutorial/RouletteTutorialView"}},
     {ETutorialType::SkinRoom, {"SkinRoomTutorial", "skinroom_t_c_k", "UI/Tutorial/SkinRoomTutorialView"}},
-    {ETutorialType::StaffRoom, {"StaffRoomTutorial", "staffroom_t_c_k", "UI/Tutorial/StaffRoomTutorialView"}},
     {ETutorialType::Delivery, {"DeliveryTutorial", "delivery_t_c_k", "UI/Tutorial/DeliveryTutorialView"}},
     {ETutorialType::SalesChallenge,
      {"SalesChallengeTutorial", "saleschallenge_t_c_k", "UI/Tutorial/SalesChallengeTutorialView", "SalesTutorial"}},
@@ -42,6 +42,7 @@ struct State : Object {
         tutorials[ETutorialType::BattlePath] = std::make_unique<BattlePathTutorial>();
         tutorials[ETutorialType::Counter] = std::make_unique<CounterTutorial>();
         tutorials[ETutorialType::Draw] = std::make_unique<DrawTutorial>();
+        tutorials[ETutorialType::StaffRoom] = std::make_unique<StaffRoomTutorial>();
         for (const auto& [type, spec] : PLAIN) tutorials[type] = std::make_unique<ITutorial>(spec);
     }
 
@@ -121,6 +122,7 @@ std::string_view CompletionKey(ETutorialType type) {
         case ETutorialType::BattlePath: return BattlePathTutorial::KEY;
         case ETutorialType::Counter: return CounterTutorial::KEY;
         case ETutorialType::Draw: return DrawTutorial::KEY;
+        case ETutorialType::StaffRoom: return StaffRoomTutorial::KEY;
         default: break;
     }
     const auto found = std::ranges::find(PLAIN, type, &std::pair<ETutorialType, ITutorial::Spec>::first);

@@ -6,6 +6,7 @@
 #include "features/boosts/boost_state.h"
 #include "features/boosts/timed_buffs.h"
 #include "features/shop/purchase_layer.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "game/session/feature_hooks.h"
 #include "game/session/upgrade_levels.h"
 #include "game/stage/stage.h"
@@ -132,6 +133,12 @@ void Entitlements::SetEnableIapProduct_BattlePath2(bool enable, int stageId) {
     if (stageId < 0 || stageId >= std::ssize(Products::SECOND_LANE)) return;
     const int skinId = FIRST_LANE_SKIN_ID + stageId;
     enable ? _game.Hooks().UnlockSkin(skinId) : _game.Hooks().CancelApplySkin(skinId);
+}
+
+void Entitlements::SetEnableIapProduct_ManagerPack(int pack, bool enable) {
+    const StaffRoomManager::PackStages stages = StaffRoomManager::MANAGER_PACK_STAGES.at(pack);
+    for (int stageId = stages.first; stageId < stages.end; ++stageId)
+        StaffRoomManager::StageInAppStaffUnlock(stageId, enable);
 }
 
 void Entitlements::SetPurchaseObject() {

@@ -38,6 +38,11 @@ public:
     void SetEnableIapProduct_Subscription(bool enable);
     void SetEnableIapProduct_BattlePath1(bool enable, int stageId) { hasBattlePath1[stageId] = enable; }
     void SetEnableIapProduct_BattlePath2(bool enable, int stageId);
+    // The bought managers of the staff rooms of the first three stages, the next three and the last four.
+    void SetEnableIapProduct_UsManagerPack(bool enable) { SetEnableIapProduct_ManagerPack(0, enable); }
+    void SetEnableIapProduct_FrManagerPack(bool enable) { SetEnableIapProduct_ManagerPack(1, enable); }
+    void SetEnableIapProduct_UkManagerPack(bool enable) { SetEnableIapProduct_ManagerPack(2, enable); }
+    void SetEnableIapProduct_ManagerPack(int pack, bool enable);
     void PurchaseNoAds(bool enable);
 
     // Shows the ride on a new stage's player.

@@ -6,7 +6,9 @@
 #include "features/shop/offer_manager.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/staff/staff_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
 #include "game/session/feature_hooks.h"
+#include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "services/analytics/analytics_for_stage_data.h"
 #include "services/analytics/analytics_helper.h"
@@ -185,12 +187,21 @@ bool GrantLane(EProductName product) {
     return false;
 }
 
+// A manager pack hires in the staff room only; elsewhere the store keeps it until a staff room is played.
+bool GrantManagerPack(EProductName product) {
+    const auto pack = std::ranges::find(Products::MANAGER_PACKS, product);
+    if (pack == Products::MANAGER_PACKS.end()) return false;
+    if (Game().Switches().abStaffRoom == RemoteSwitches::STAFF_ROOM)
+        StaffRoomManager::PurchaseManagerPack(static_cast<int>(pack - Products::MANAGER_PACKS.begin()));
+    return true;
+}
+
 }  // namespace
 
 void ApplyProduct(EProductName productName) {
     if (const Grant* grant = GrantOf(productName))
         grant->advantage == Advantage::Vip ? GrantVip(productName, *grant) : GrantContents(productName, *grant);
-    else
+    else if (!GrantManagerPack(productName))
         GrantLane(productName);
     AnalyticsForStageData::SetBuyIAPList(productName);
 }

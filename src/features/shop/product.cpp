@@ -19,8 +19,8 @@ int Days(EProductName product) {
 
 EProductCategory CategoryOf(EProductName product) {
     if (Days(product) > 0) return EProductCategory::Subscription;
-    const std::span<const EProductName> lasting[] = {PREMIUM_PRO, PREMIUM_PACKAGE, GROWTH_OFFER,
-                                                     DECORATION,  FIRST_LANE,      SECOND_LANE};
+    const std::span<const EProductName> lasting[] = {PREMIUM_PRO, PREMIUM_PACKAGE, GROWTH_OFFER, DECORATION,
+                                                     FIRST_LANE,  SECOND_LANE,     MANAGER_PACKS};
     const bool isKept = product == x2reward || RemovesAds(product) ||
                         std::ranges::any_of(lasting, [=](auto group) { return IsAmong(product, group); });
     return isKept ? EProductCategory::Nonconsumable : EProductCategory::Consumable;
@@ -48,6 +48,7 @@ int PriceCents(EProductName product) {
         case Off20_AdSkipTicket_30:
         case s7gem75off20: return 399;
         case noads:
+        case managerpackus:
         case rvskipticket30:
         case off30adsfreepack:
         case s7adsfreepackoff30:
@@ -66,9 +67,11 @@ int PriceCents(EProductName product) {
         case s7gem150off30:
         case s9charpackj30p: return 699;
         case growthoffer:
+        case managerpackfr:
         case s7growthoffer:
         case Off50_AdSkipTicket_100: return 799;
         case AdSkipTicket_60:
+        case managerpackuk:
         case s7gem150:
         case s7gem330off50:
         case s9charpackj: return 999;

@@ -21,7 +21,7 @@ NAMED_ENUM(EProductName, Unknown, noads, x2reward, premiumpackage, premumbundle,
            s7allinoneweek, s7allinonemonth, battlepass2t1, battlepass2t2, battlepass3t1, battlepass3t2, s9charpackj,
            s9charpacks, s9charpackj30p, s9charpacks30p, battlepass4t1, battlepass4t2, battlepass5t1, battlepass5t2,
            battlepass6t1, battlepass6t2, battlepass7t1, battlepass7t2, battlepass8t1, battlepass8t2, battlepass9t1,
-           battlepass9t2, battlepass10t1, battlepass10t2);
+           battlepass9t2, battlepass10t1, battlepass10t2, managerpackus, managerpackfr, managerpackuk);
 
 namespace Products {
 
@@ -36,6 +36,8 @@ inline constexpr std::array PREMIUM_PACKAGE{premiumpackage, premumbundle};
 inline constexpr std::array GROWTH_OFFER{growthoffer, s7growthoffer};
 inline constexpr std::array VIP_WEEKLY{Sub_Weekly_VipPackage, Sub_Weekly_VipPackage2, s7allinoneweek};
 inline constexpr std::array VIP_MONTHLY{Sub_Monthly_VipPackage, Sub_Monthly_VipPackage2, s7allinonemonth};
+// The staff rooms' manager packs, in the order of the stages whose managers they hire.
+inline constexpr std::array MANAGER_PACKS{managerpackus, managerpackfr, managerpackuk};
 
 // By stage id.
 inline constexpr std::array DECORATION{stagepack1, stagepack2};

@@ -11,6 +11,7 @@
 #include "game/flow/goal_focus.h"
 #include "game/session/feature_hooks.h"
 #include "game/session/one_time_flags.h"
+#include "game/session/remote_switches.h"
 #include "ui/hud/player_attention.h"
 #include "ui/kit/overlays/simple_toast_message.h"
 
@@ -87,6 +88,11 @@ void Entitlements::OnRestoredNonconsumableItems(EProductName product) {
         if (product == FIRST_LANE[stageId]) SetEnableIapProduct_BattlePath1(true, stageId);
         if (product == SECOND_LANE[stageId]) SetEnableIapProduct_BattlePath2(true, stageId);
     }
+    // Bought managers come back, also to a staff room whose file was lost; outside the staff room its file stays as
+    // it is.
+    const auto pack = std::ranges::find(MANAGER_PACKS, product);
+    if (pack != MANAGER_PACKS.end() && _game.Switches().abStaffRoom == RemoteSwitches::STAFF_ROOM)
+        SetEnableIapProduct_ManagerPack(static_cast<int>(pack - MANAGER_PACKS.begin()), true);
 }
 
 void Entitlements::OnRestoredSubscriptionItems(EProductName) {

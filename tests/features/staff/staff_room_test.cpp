@@ -4,11 +4,16 @@
 #include "engine/io/json.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/shop/iap_product_item_view.h"
+#include "features/shop/in_app_product_registration.h"
 #include "features/staff/staff.h"
+#include "features/staff/staff_room/staff_pack_popup_view.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
+#include "framework/gameplay/helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
@@ -19,10 +24,14 @@
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "support/shop_play.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/transition_manager.h"
 #include "world/upgrades/expand_condition_manager.h"
 
 using Statics::StaffRoomData;
@@ -345,4 +354,182 @@ TEST_F(StaffRoomScreen, HiredStaffWalkOntoTheStageWhenTheRoomCloses) {
     EXPECT_FALSE(Game().curStage->staffs.at(1)->gameObject->ActiveSelf()) << "only the hired come";
     game.Relaunch();
     game.RunUntil([] { return Game().curStage->staffs.at(0)->gameObject->ActiveSelf(); }, 10);
+}
+
+namespace {
+
+bool IsOnOverlay(const Ref<Transform>& element) {
+    return element && element->Parent() && element->Parent()->GetComponent<TutorialView>();
+}
+
+bool IsPlayingTheLead() { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }
+
+}  // namespace
+
+TEST_F(StaffRoomScreen, ItsFirstOpeningLeadsByTheHandToAFreeHireAndNeverComesBack) {
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
+    const Ref<Transform> button = Hud().Screens().hrRoomButton->transform;
+    const Ref<Transform> buttonHome = button->Parent();
+    const auto tapTheHand = [this] {
+        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
+        game.RunFor(0.2f);
+        game.TapAt(*game.TutorialTap());
+    };
+
+    game.RunUntil([&] { return IsPlayingTheLead() && IsOnOverlay(button); }, 30);
+    game.RunFor(0.2f);
+    EXPECT_TRUE(game.Shows(Common::Helper::GetLanguageLocale("TUTORIAL_STAFF_ROOM_BUTTON")));
+    tapTheHand();
+    game.RunUntil([] {
+        return StaffRoomManager::StaffRoom()->gameObject->ActiveSelf() &&
+               !Singletons::transitionManager()->IsTransitioning();
+    });
+    const Ref<StaffRoomView> room = StaffRoomManager::StaffRoom();
+    const Ref<StaffRoomForm> first = Card(room, 0);
+    game.RunUntil([&] { return IsOnOverlay(first->transform); }, 5);
+    EXPECT_EQ(button->Parent(), buttonHome) << "the button went back once the room opened";
+    EXPECT_EQ(RectOf(*first)->Size(), RectOf(*Card(room, 1))->Size()) << "the card keeps its size above the dim";
+    game.RunFor(0.2f);
+    EXPECT_TRUE(game.Shows(Common::Helper::GetLanguageLocale("TUTORIAL_STAFF_ROOM_HIRE")));
+
+    tapTheHand();
+    game.RunUntil([&] { return Member(0, 0)->IsUnlock() && !IsPlayingTheLead(); }, 5);
+    EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::StaffRoom));
+    EXPECT_EQ(first->transform->Parent(), room->lytStaffContent) << "the card went back into the list";
+    game.RunUntil([&] { return !room->unlockTransition; });
+    game.Tap(room->btnClose);
+    game.RunUntil([&] { return !room->gameObject->ActiveSelf(); }, 2);
+
+    game.Relaunch();
+    game.RunFor(5);
+    EXPECT_FALSE(IsPlayingTheLead());
+    game.Tap(Hud().Screens().hrRoomButton);
+    game.RunFor(2);
+    EXPECT_FALSE(IsPlayingTheLead());
+}
+
+TEST_F(StaffRoom, TheStaffCollectionNeverPlaysTheStaffRoomsLead) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
+    game.RunUntil([] { return Hud().Screens().hrRoomButton->IsShown(); }, 10);
+    game.RunFor(4);
+    EXPECT_FALSE(IsPlayingTheLead());
+    EXPECT_FALSE(TutorialManager::IsEnableTutorial(ETutorialType::StaffRoom));
+}
+
+namespace {
+
+class ManagerPacks : public ShopPlay {
+protected:
+    void SetUp() override { game.SetRemoteConfig(STAFF_ROOM); }
+
+    // Stage by stage, whether its bought manager works there.
+    static std::vector<bool> Managers() {
+        std::vector<bool> hired;
+        for (int stageId = 0; stageId < 10; ++stageId)
+            hired.push_back(StaffRoomData::GetStageInAppStaff(stageId)->IsUnlock());
+        return hired;
+    }
+    static std::vector<bool> Only(int first, int end) {
+        std::vector<bool> hired(10, false);
+        for (int stageId = first; stageId < end; ++stageId) hired[stageId] = true;
+        return hired;
+    }
+    static Ref<StaffPackPopupView> PackPopup(int pack) {
+        return Hud()
+            .Popups()
+            .ObjectOf(StaffRoomManager::MANAGER_PACK_POPUPS.at(pack))
+            ->GetComponent<StaffPackPopupView>();
+    }
+    static Ref<IapProductItemView> ShopCell(int pack) {
+        const Ref<Transform> card =
+            Hud().Store().scroll->content->Find(Format("ManagerPacks/ManagerPack{0}", pack + 1));
+        return card->GetComponentInChildren<IapProductItemView>();
+    }
+};
+
+}  // namespace
+
+TEST_F(ManagerPacks, TheManagersCardSellsItsPackWhichHiresTheFirstThreeRestaurantsManagersForGood) {
+    Begin();
+    Hud().Popups().Open(EPopupView::STAFF_ROOM, 0, true);
+    game.RunFor(0.5f);
+    const Ref<StaffRoomView> room = StaffRoomManager::StaffRoom();
+    const Ref<StaffRoomForm> manager = room->InAppStaffForm();
+    ASSERT_EQ(manager, room->GetLastStaffRoomForm()) << "the manager is the one that the pack sells";
+
+    game.Tap(manager->objUnlockInAppButton);
+    game.RunUntil([] { return PackPopup(0)->gameObject->ActiveInHierarchy(); }, 2);
+    const Ref<StaffPackPopupView> popup = PackPopup(0);
+    for (int stageId = 0; stageId < 3; ++stageId)
+        EXPECT_EQ(popup->faces.at(stageId).name->Text(), StaffRoomData::GetStageInAppStaff(stageId)->Name());
+    BuyThroughTheSheet(popup->cell->BTN_TryBuy);
+    game.RunUntil([&] { return !popup->gameObject->ActiveInHierarchy() && !room->unlockTransition; }, 5);
+    EXPECT_EQ(Managers(), Only(0, 3));
+    EXPECT_FALSE(manager->objUnlock->ActiveSelf()) << "its card plays the hire";
+    EXPECT_FALSE(room->inAppPopupOpen);
+    EXPECT_FALSE(room->btnInAppPopup.at(0)->gameObject->ActiveSelf()) << "nothing is left to sell here";
+
+    Restart();
+    EXPECT_EQ(Managers(), Only(0, 3));
+    Hud().Popups().Open(EPopupView::STAFF_PACK_1, 0, true);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(PackPopup(0)->cell->GO_Purchased->ActiveSelf());
+    EXPECT_FALSE(PackPopup(0)->cell->BTN_TryBuy->gameObject->ActiveSelf());
+    EXPECT_TRUE(PackPopup(0)->faces.at(1).hired->ActiveSelf());
+}
+
+TEST_F(ManagerPacks, TheShopSellsTheOtherTwoEachForItsOwnRestaurants) {
+    Begin();
+    Hud().Store().IAPStoreOpen();
+    game.RunFor(0.5f);
+    const Ref<IapProductItemView> crew = ShopCell(1), team = ShopCell(2);
+    Hud().Store().scroll->Reveal(*RectOf(*crew));
+    game.RunFor(0.3f);
+    BuyThroughTheSheet(crew->BTN_TryBuy);
+    game.RunFor(1);
+    EXPECT_EQ(Managers(), Only(3, 6));
+    EXPECT_TRUE(crew->GO_Purchased->ActiveSelf());
+
+    Hud().Store().scroll->Reveal(*RectOf(*team));
+    game.RunFor(0.3f);
+    BuyThroughTheSheet(team->BTN_TryBuy);
+    game.RunFor(1);
+    EXPECT_EQ(Managers(), Only(3, 10));
+}
+
+TEST_F(ManagerPacks, WhatTheStoreHoldsComesBackEvenWithoutTheStaffRoomsFile) {
+    Begin();
+    ASSERT_TRUE(Buy(EProductName::managerpackfr)) << "bought, but not yet granted";
+    EXPECT_EQ(Managers(), Only(0, 0));
+    Restart();
+    EXPECT_EQ(Managers(), Only(3, 6));
+}
+
+// Under another staff variant the shop has no manager pack, and one bought all the same waits in the store.
+TEST_F(ManagerPacks, OutsideTheStaffRoomNoneIsSoldAndABoughtOneWaitsInTheStore) {
+    for (const char* variant : {R"({"AB_DRAW": "0"})", R"({"AB_DRAW": "1"})"}) {
+        SCOPED_TRACE(variant);
+        GameDriver other;
+        other.SetRemoteConfig(variant);
+        other.Launch(saves::AllBuilt());
+        other.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+        Hud().Store().IAPStoreOpen();
+        other.RunFor(0.5f);
+        EXPECT_FALSE(Hud().Store().scroll->content->Find("ManagerPacks")->gameObject->ActiveInHierarchy());
+        std::optional<bool> bought;
+        InAppPurchases().Purchase(EProductName::managerpackus, {Game(), [&](bool isBought) { bought = isBought; }});
+        other.Tap("StoreSheet/Buy");
+        other.RunUntil([&] { return bought.has_value(); }, 1);
+        InAppProductRegistration::ApplyProduct(EProductName::managerpackus);
+        other.RunFor(1);
+        other.Relaunch();
+        other.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+        EXPECT_FALSE(StaffRoomData::GetStageInAppStaff(0)->IsUnlock());
+        EXPECT_FALSE(StaffRoomFile()) << "the staff room's file is left alone";
+        other.SetRemoteConfig(STAFF_ROOM);
+        other.Relaunch();
+        other.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+        EXPECT_TRUE(StaffRoomData::GetStageInAppStaff(0)->IsUnlock()) << "the staff room gets what was bought";
+    }
 }

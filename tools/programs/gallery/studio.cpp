@@ -1,5 +1,6 @@
 #include "studio.h"
 
+#include <fstream>
 #include <iostream>
 
 #include "content/launch.h"
@@ -44,7 +45,7 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
     }
 
     const GalleryEntry wanted = Gallery::Entries().at(index);
-    Launch(shot.size, shot.language, wanted.needsGame, wanted.asDeveloper, wanted.beforeLaunch);
+    Launch(shot.size, shot.language, wanted.needsGame, wanted.asDeveloper, wanted.beforeLaunch, wanted.remoteConfig);
     if (wanted.needsGame) {
         _run.RunUntil([] { return Scenes::ActiveIndex() == GAME_SCENE; });
         _run.RunFor(GAME_START_SECONDS);
@@ -68,7 +69,7 @@ void Studio::Step() {
 
 // The device speaks the shot's language too, for the notices that come before the game's own choice.
 void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, bool asDeveloper,
-                    const std::function<void()>& beforeLaunch) {
+                    const std::function<void()>& beforeLaunch, const std::string& remoteConfig) {
     const auto report = [this](LogLevel level, std::string_view text) {
         if (level < LogLevel::Error) return;
         std::cerr << text << '\n';
@@ -82,6 +83,10 @@ void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, boo
     if (beforeLaunch) beforeLaunch();
     DesktopSettings desktop = DesktopSettings::Sealed();
     desktop.deviceFacts->language = language;
+    if (!remoteConfig.empty()) {
+        desktop.remoteConfigFile = _dataFolder->Path() / "remote_config.json";
+        std::ofstream(desktop.remoteConfigFile) << remoteConfig;
+    }
     LaunchGame(*_runtime, {.desktop = std::move(desktop), .openFirstScene = withGame, .developer = asDeveloper});
 }
 

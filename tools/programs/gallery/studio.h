@@ -25,7 +25,7 @@ public:
 
 private:
     void Launch(glm::ivec2 size, SystemLanguage language, bool withGame, bool asDeveloper,
-                const std::function<void()>& beforeLaunch);
+                const std::function<void()>& beforeLaunch, const std::string& remoteConfig = {});
     Bitmap TakeModel(const GalleryEntry& entry);
 
     std::unique_ptr<GlContext> _context = GlContext::OpenOffscreen();

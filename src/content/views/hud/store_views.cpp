@@ -1,5 +1,6 @@
 // The shop: its HUD button and its screen of free gifts, packs and gems.
 #include "content/views/hud/pack_parts.h"
+#include "content/views/staff/staff_room_views.h"
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/super_management_product_view.h"
 #include "features/shop/time_reward/time_reward_product_view.h"
@@ -221,5 +222,6 @@ void AddStoreView(const HudLayers& hud) {
     AddFreeGifts(list, store);
     AddPager(list, store);
     AddGems(list, store);
+    AddManagerPackShelf(list);
     AddExtras(list, store);
 }

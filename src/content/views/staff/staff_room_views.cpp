@@ -3,11 +3,15 @@
 #include "content/views/staff/staff_room_views.h"
 
 #include "content/gallery.h"
+#include "devtools/prepared_save.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "statics/staff/staff_room_tables.h"
+#include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/store_view.h"
 
 #include "content/kit/meshes.h"
 #include "content/kit/palette.h"
@@ -19,6 +23,8 @@
 #include "content/models/people/person_clips.h"
 #include "content/models/people/wardrobe.h"
 #include "content/views/hud/hud_parts.h"
+#include "content/views/hud/pack_parts.h"
+#include "content/views/progression.h"
 #include "content/views/staff/staff_clips.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -28,8 +34,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
+#include "features/shop/iap_product_item_view.h"
 #include "features/staff/collection/staff_skin.h"
+#include "features/staff/staff_room/staff_pack_popup_view.h"
 #include "features/staff/staff_room/staff_room_form.h"
+#include "features/staff/staff_room/staff_room_tutorial.h"
 #include "features/staff/staff_room/staff_room_view.h"
 #include "statics/vocabulary/staff_types.h"
 
@@ -210,6 +219,51 @@ std::shared_ptr<RenderTexture> AddRoom(const Ref<Transform>& parent, StaffRoomVi
     return camera->targetTexture = RenderTexture::Create(ROOM_PICTURE_WIDTH, ROOM_PICTURE_HEIGHT);
 }
 
+constexpr std::array PACK_BANDS{TEAL, PURPLE, ORANGE};
+constexpr std::array<std::string_view, 10> CAFE_NAMES{"Cafe_Name0", "Cafe_Name1", "Cafe_Name2", "Cafe_Name3",
+                                                      "Cafe_Name4", "Cafe_Name5", "Cafe_Name6", "Cafe_Name7",
+                                                      "Cafe_Name8", "Cafe_Name9"};
+constexpr float FACE_WIDTH = 132, FACE_SIZE = 116;
+
+std::string PackTitle(int pack) { return Format("STAFF_PACK_{0}_TITLE", pack + 1); }
+
+// One restaurant's manager on the pack's stage: the face over its grade, its name and its restaurant's.
+StaffPackPopupView::Face AddFace(Parent row, int stageId) {
+    StaffPackPopupView::Face face;
+    const auto column = Column(row, 2).Named(Format("Manager{0}", stageId)).Width(FACE_WIDTH);
+    face.root = column.rect->gameObject;
+    Icon(column, "Icon/Crown", 44);
+    face.gradeBackground = Plate(column, SAND, 22).Named("Grade").Size(FACE_SIZE, FACE_SIZE);
+    face.thumbnail = Picture(face.gradeBackground->gameObject->transform, "").Named("Thumb").Stretch({6});
+    face.hired = Icon(face.gradeBackground->gameObject->transform, "Icon/Check", 48)
+                     .Named("Hired")
+                     .Pin(Align::BottomRight, -4, 4)
+                     .Hidden();
+    face.name = Label(column, "", HEADING.Sized(28)).Named("Name").Size(FACE_WIDTH, 36);
+    face.restaurant = Paragraph(column, "", NOTE.Sized(22)).Named("Restaurant").Size(FACE_WIDTH - 8, 56);
+    return face;
+}
+
+void AddStaffPackPopup(const HudLayers& hud, int pack) {
+    const EPopupView kind = StaffRoomManager::MANAGER_PACK_POPUPS.at(pack);
+    const StaffRoomManager::PackStages stages = StaffRoomManager::MANAGER_PACK_STAGES.at(pack);
+    const Color band = PACK_BANDS.at(pack);
+    // Over the staff room screen, which hides the popups' own layer while it shows.
+    HudLayers overScreens = hud;
+    overScreens.popups = hud.screens;
+    const Popup popup = HostedFrame(overScreens, kind, Key(PackTitle(pack)), band);
+    const Ref<StaffPackPopupView> view = popup.root.Add<StaffPackPopupView>();
+    view->kind = kind;
+    view->firstStage = stages.first;
+    view->endStage = stages.end;
+
+    const auto stage = pack::Stage(popup.body, {560, 280}, band, {});
+    const auto faces = Row(stage, 6).Named("Managers").At(0, 0);
+    for (int stageId = stages.first; stageId < stages.end; ++stageId) view->faces.push_back(AddFace(faces, stageId));
+    Paragraph(popup.body, Key("STAFF_PACK_DESC"), HEADING.Sized(28));
+    view->cell = pack::Cell(popup.body, Products::MANAGER_PACKS.at(pack));
+}
+
 // The first stage's room with its first three hired, the second of them levelled, and money for the next.
 void ShowStaffRoom() {
     Game().Wallets().SetMoney(2'500);
@@ -257,13 +311,71 @@ void AddStaffRoom(const HudLayers& hud) {
     view->btnClose = CloseButton(bottom).Named("Close");
 
     hud.manager->Popups().Register(EPopupView::STAFF_ROOM, screen.rect->gameObject);
+    for (int pack = 0; pack < std::ssize(StaffRoomManager::MANAGER_PACK_POPUPS); ++pack) AddStaffPackPopup(hud, pack);
+}
+
+void AddManagerPackShelf(Parent list) {
+    const auto section = Column(list, 10).Named("ManagerPacks").Fill();
+    section.Add<ManagerPackShelf>();
+    Label(section, Key("STAFF_ROOM_TITLE"), TITLE.Sized(40).In(Shade(ORANGE, 0.15f)));
+    Paragraph(section, Key("STAFF_PACK_DESC"), NOTE.Sized(26));
+    for (int pack = 0; pack < std::ssize(Products::MANAGER_PACKS); ++pack) {
+        const StaffRoomManager::PackStages stages = StaffRoomManager::MANAGER_PACK_STAGES.at(pack);
+        const auto card =
+            Column(section, 8).Named(Format("ManagerPack{0}", pack + 1)).Fill().On("Card").Pad({16, 14, 16, 16});
+        const auto heading = Plate(card, PACK_BANDS.at(pack), 18).Fill().Height(64);
+        Label(heading, Key(PackTitle(pack)), TITLE.Sized(34)).Stretch();
+        std::vector<pack::Line> lines;
+        for (int stageId = stages.first; stageId < stages.end; ++stageId)
+            lines.push_back({"Icon/Crown", {}, CAFE_NAMES.at(stageId)});
+        pack::Lines(card, lines);
+        pack::Cell(card, Products::MANAGER_PACKS.at(pack));
+    }
 }
 
 void RegisterStaffRoomViews() {
     constexpr float ENTRANCE_SECONDS = 1;
+    constexpr char STAFF_ROOM[] = R"({"AB_DRAW": "2"})";
+    const auto isLeading = [] { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); };
+    const PreparedSave leadNotSeen = saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom);
     Resources::AddTemplate(CARD_PATH, BuildCard);
+    AddTutorialOverlay<StaffRoomTutorialView>(StaffRoomTutorial::PREFAB_PATH, "StaffRoomTutorialView");
     Gallery::AddView("staff/staff_room", [](GalleryRun& run) {
         ShowStaffRoom();
         run.RunFor(ENTRANCE_SECONDS);
     }).InGame();
+    // The first time: the hand on the HUD's button, then on the first member's free hire.
+    Gallery::AddView("staff/staff_room_tutorial_button",
+                     [isLeading](GalleryRun& run) {
+                         run.RunUntil(isLeading);
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame(leadNotSeen)
+        .UnderRemoteConfig(STAFF_ROOM);
+    Gallery::AddView("staff/staff_room_tutorial_hire",
+                     [isLeading](GalleryRun& run) {
+                         run.RunUntil(isLeading);
+                         Hud().Screens().StaffUIOpenNoTransition(false);
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame(leadNotSeen)
+        .UnderRemoteConfig(STAFF_ROOM);
+    for (int pack = 0; pack < std::ssize(StaffRoomManager::MANAGER_PACK_POPUPS); ++pack)
+        Gallery::AddView(Format("staff/staff_pack_{0}", pack + 1),
+                         [pack](GalleryRun& run) {
+                             Hud().Popups().Open(StaffRoomManager::MANAGER_PACK_POPUPS.at(pack), 0, true);
+                             run.RunFor(ENTRANCE_SECONDS);
+                         })
+            .InGame()
+            .UnderRemoteConfig(STAFF_ROOM);
+    Gallery::AddView("staff/staff_pack_shop",
+                     [](GalleryRun& run) {
+                         StoreView& store = Hud().Store();
+                         store.IAPStoreOpen();
+                         run.RunFor(ENTRANCE_SECONDS);
+                         store.scroll->Reveal(*RectOf(*store.scroll->content->Find("ManagerPacks")));
+                         run.RunFor(ENTRANCE_SECONDS);
+                     })
+        .InGame(saves::AllBuilt())
+        .UnderRemoteConfig(STAFF_ROOM);
 }

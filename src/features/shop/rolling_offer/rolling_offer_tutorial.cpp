@@ -32,16 +32,8 @@ void RollingOfferTutorialView::PointAtGift() {
 }
 
 Routine RollingOfferTutorialView::LiftGiftAtRest(Ref<RollingOfferForm> gift) {
-    // The screen pops in as it opens: lifted before it comes to rest, the gift would stay small and out of place.
-    const Ref<RectTransform> rect = RectOf(*gift);
-    const auto corners = [rect] {
-        return std::pair(rect->LocalToScreen(rect->LocalRect().Min()), rect->LocalToScreen(rect->LocalRect().Max()));
-    };
-    for (float waited = 0; waited < SETTLE_SECONDS; waited += Time::UnscaledDelta()) {
-        const auto before = corners();
-        co_await NextFrame();
-        if (corners() == before) break;
-    }
+    co_await AtRest(RectOf(*gift), SETTLE_SECONDS);
+    if (!gift) co_return;
     Lift(_gift);
     // At the button that claims it, which is what the finger has to press.
     const Ref<Button> claim = gift->IsPaid() ? gift->_btnInAppPurchase : gift->_btnFreePurchase;

@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
 #include "features/staff/staff.h"
+#include "features/staff/staff_room/staff_pack_popup_view.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "features/staff/staff_room/staff_room_view.h"
@@ -59,8 +60,6 @@ constexpr float FOCUS_GO_TIME = 0.3f, FOCUS_STAY_TIME = 1.2f, FOCUS_BACK_TIME = 
 constexpr float ENTRANCE_SCALE_TIME = 0.25f, WAVING_TIME = 2.25f, BALLOON_TIME = 2, CROSS_FADE_TIME = 0.1f;
 constexpr float BUILD_EFFECT_HEIGHT = 1, UPGRADE_EFFECT_HEIGHT = 0.5f;
 constexpr float PACK_TOUCH_DELAY = 0.5f;
-// Where a pack popup shows that it has been bought.
-constexpr std::string_view PURCHASED_MARK = "Purchased";
 
 bool IsStaffRoom() { return Game().Switches().abStaffRoom == RemoteSwitches::STAFF_ROOM; }
 
@@ -184,7 +183,9 @@ Routine ManagerPack(int min, int max, EPopupView popup) {
     PopupView& popups = Hud().Popups();
     const float canvasScale = popups.rtCanvas->LocalScale().x;
     const Ref<GameObject> pack = popups.ObjectOf(popup);
-    if (const Ref<Transform> mark = pack ? pack->transform->Find(PURCHASED_MARK) : Ref<Transform>()) {
+    const Ref<StaffPackPopupView> view = pack ? pack->GetComponent<StaffPackPopupView>() : Ref<StaffPackPopupView>();
+    // Bought from the shop, the popup is not there to show it.
+    if (const Ref<Transform> mark = view && pack->ActiveInHierarchy() ? view->PurchasedMark() : Ref<Transform>()) {
         if (const Ref<Transform> touch = Pools().PopFromPool(ParticleType::Touch, mark->Position())) {
             touch->SetParent(mark);
             touch->SetLocalScale(Vec3(canvasScale));
@@ -383,9 +384,14 @@ void StaffRoomManager::RedDotCheck() {
     Hud().Screens().ShowHrRoomRedDot(shown);
 }
 
-void StaffRoomManager::PurchaseManagerPack1() { App::Coroutine(ManagerPack(0, 3, EPopupView::STAFF_PACK_1)); }
-void StaffRoomManager::PurchaseManagerPack2() { App::Coroutine(ManagerPack(3, 6, EPopupView::STAFF_PACK_2)); }
-void StaffRoomManager::PurchaseManagerPack3() { App::Coroutine(ManagerPack(6, 10, EPopupView::STAFF_PACK_3)); }
+void StaffRoomManager::PurchaseManagerPack(int pack) {
+    const PackStages stages = MANAGER_PACK_STAGES.at(pack);
+    App::Coroutine(ManagerPack(stages.first, stages.end, MANAGER_PACK_POPUPS.at(pack)));
+}
+
+void StaffRoomManager::PurchaseManagerPack1() { PurchaseManagerPack(0); }
+void StaffRoomManager::PurchaseManagerPack2() { PurchaseManagerPack(1); }
+void StaffRoomManager::PurchaseManagerPack3() { PurchaseManagerPack(2); }
 
 void StaffRoomManager::SetLevelText(const StaffRoomInst& staff, const Ref<TextLabel>& label, bool activate) {
     SetLevelText(staff.Level(), label, activate);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "framework/collections/ordered_map.h"
+#include "ui/hud/popup_kind.h"
 
 class StaffRoomInst;
 class StaffRoomView;
@@ -62,7 +64,18 @@ void ClearStaff();
 void StaffUpdate(bool init);
 void RedDotCheck();
 
-// What a bought manager pack gives: the stages' bought staff, hired.
+// The manager packs by number from 0: the stages whose bought staff each hires, from `first` up to, not including,
+// `end`, and its popup.
+struct PackStages {
+    int first, end;
+};
+inline constexpr std::array<PackStages, 3> MANAGER_PACK_STAGES{{{0, 3}, {3, 6}, {6, 10}}};
+inline constexpr std::array MANAGER_PACK_POPUPS{EPopupView::STAFF_PACK_1, EPopupView::STAFF_PACK_2,
+                                                EPopupView::STAFF_PACK_3};
+
+// What a bought manager pack gives: the stages' bought staff, hired, with the hire played on the staff room's card
+// when the screen is open.
+void PurchaseManagerPack(int pack);
 void PurchaseManagerPack1();
 void PurchaseManagerPack2();
 void PurchaseManagerPack3();

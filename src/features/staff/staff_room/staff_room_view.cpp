@@ -32,7 +32,6 @@ constexpr AnimId SIT = "Sit", SITTING_HI = "SittingHi", WAVING = "Waving";
 constexpr std::array<AnimId, 3> STAFF_KEY_DANCE{"Shake", "Hi", "Lookaround"};
 constexpr float CROSS_FADE_TIME = 0.1f, WAVING_TIME = 2.25f, DANCE_DELAY = 2, DANCE_LOOP_TIME = 12;
 // The pack popups, in the order of their buttons.
-constexpr std::array<EPopupView, 3> PACKS{EPopupView::STAFF_PACK_1, EPopupView::STAFF_PACK_2, EPopupView::STAFF_PACK_3};
 constexpr float PACK_TOP_TOLERANCE = 0.06f, PACK_GLIDE_TIME = 0.2f, PACK_GLIDE_WAIT = 0.3f;
 constexpr float REFERENCE_WIDTH = 720;
 
@@ -253,10 +252,12 @@ Routine StaffRoomView::PackRoutine() {
         co_await WaitForSeconds(PACK_GLIDE_WAIT);
     }
     PopupView& popups = Hud().Popups();
-    popups.Open(PACKS.at(InAppPopupIndex()), 0, true);
+    popups.Open(StaffRoomManager::MANAGER_PACK_POPUPS.at(InAppPopupIndex()), 0, true);
     co_await WaitForEndOfFrame();
-    co_await WaitWhile(
-        [&popups] { return std::ranges::any_of(PACKS, [&](EPopupView pack) { return popups.IsActiveType(pack); }); });
+    co_await WaitWhile([&popups] {
+        return std::ranges::any_of(StaffRoomManager::MANAGER_PACK_POPUPS,
+                                   [&](EPopupView pack) { return popups.IsActiveType(pack); });
+    });
     inAppPopupOpen = false;
     scrStaff->vertical = true;
 }

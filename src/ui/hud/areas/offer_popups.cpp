@@ -148,6 +148,12 @@ void OfferPopups::CloseOfferButton(std::string_view product) {
     Hud().Store().ShowFullPriceSlotOf(*name);
 }
 
+void OfferPopups::CloseStaffPackUs() { Hud().Popups().Close(EPopupView::STAFF_PACK_1); }
+
+void OfferPopups::CloseStaffPackFr() { Hud().Popups().Close(EPopupView::STAFF_PACK_2); }
+
+void OfferPopups::CloseStaffPackUk() { Hud().Popups().Close(EPopupView::STAFF_PACK_3); }
+
 void OfferPopups::OpenNoADSUI() { Hud().Popups().Open(EPopupView::NOADS); }
 
 void OfferPopups::CheckOpenNoADSUI() {

@@ -37,6 +37,10 @@ public:
     // Nothing for a product that is owned.
     void OpenOfferButton(std::string_view product);
     void CloseOfferButton(std::string_view product);
+    // The manager packs' popups close and do nothing else.
+    void CloseStaffPackUs();
+    void CloseStaffPackFr();
+    void CloseStaffPackUk();
     void OpenNoADSUI();
     void CheckOpenNoADSUI();
     void OfferAfterIntertial();

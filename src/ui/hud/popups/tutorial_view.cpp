@@ -103,6 +103,18 @@ void TutorialView::Say(std::string_view key) {
     StartRoutine("ShowCaption", ShowCaption());
 }
 
+Routine TutorialView::AtRest(Ref<RectTransform> element, float seconds) {
+    const auto corners = [element] {
+        return std::pair(element->LocalToScreen(element->LocalRect().Min()),
+                         element->LocalToScreen(element->LocalRect().Max()));
+    };
+    for (float waited = 0; element && waited < seconds; waited += Time::UnscaledDelta()) {
+        const auto before = corners();
+        co_await NextFrame();
+        if (!element || corners() == before) break;
+    }
+}
+
 Routine TutorialView::ShowCaption() {
     // Once what the hand points at has been laid out where the step put it.
     co_await NextFrame();

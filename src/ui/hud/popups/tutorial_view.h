@@ -61,6 +61,9 @@ protected:
     void Hide() { Close(); }
     // The last step: the tutorial is complete.
     void Finish();
+    // Until the element has kept its place on screen for a frame, or at most `seconds`: a screen that is still being
+    // laid out or popping in would leave a control lifted before then small and out of place.
+    static Routine AtRest(Ref<RectTransform> element, float seconds);
     // Shows the text of `key` on the half of the screen away from the hand, once the hand is placed.
     void Say(std::string_view key);
     void Unsay();
