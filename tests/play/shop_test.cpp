@@ -1,9 +1,13 @@
 // The shop screen: its free gifts through the day, and its packs bought through the store.
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/text_label.h"
 #include "features/shop/entitlements.h"
+#include "features/shop/iap_product_item_view.h"
 #include "features/shop/purchase_layer.h"
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "game/session/wallet_set.h"
+#include "platform/desktop/desktop_store.h"
+#include "platform/platform.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
 #include "ui/hud/areas/offer_popups.h"
@@ -106,18 +110,98 @@ TEST_F(Shop, TheSlotOfARunningDiscountTakesThePlaceOfTheFullPrice) {
     EXPECT_FALSE(Hud().Store().adsFreePack15PerPurchaseSlot->ActiveSelf());
 }
 
-// However many offers run, every button of the right column stays clear of the goal button and the banner, on a
-// short screen as on a tall one.
+// Once a discounted pack is bought, its page goes back to the full price, which shows it as owned and sells it no more:
+// also when the discount ran out, and the full price took its place, while the store's sheet was asking.
+TEST_F(Shop, APackBoughtAtADiscountIsNotSoldAgainAtItsFullPrice) {
+    Begin();
+    Hud().Offers().OpenOfferButton(EnumName(EProductName::s7premiumprooff20));
+    OpenShop();
+    game.Tap("SuperManagement/Window/Right");
+    game.RunFor(0.5f);
+    game.Tap("PremiumPro/Off20/Cell/Buy");
+    Hud().Offers().CloseOfferButton(EnumName(EProductName::s7premiumprooff20));
+    game.Tap("StoreSheet/Buy");
+    game.RunUntil([] { return !InAppPurchases().IsPurchasing(); }, 2);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(Hud().Store().premiumProPurchaseSlot->ActiveSelf());
+    EXPECT_TRUE(Shows("PremiumPro/Full/Cell/Purchased"));
+    EXPECT_FALSE(Shows("PremiumPro/Full/Cell/Buy"));
+}
+
+// Every page of the pager shows its buy button whole, whichever of its pack's prices it shows.
+TEST_F(Shop, EveryPageOfThePagerShowsItsBuyButtonWhole) {
+    Begin();
+    OpenShop();
+    const Ref<GameObject> window = game.FindByPath("SuperManagement/Window");
+    ASSERT_TRUE(window);
+    const auto heights = [](const Ref<GameObject>& object) {
+        std::pair range{FLT_MAX, -FLT_MAX};
+        for (const Vec3& corner : RectOf(object)->WorldCorners())
+            range = {std::min(range.first, corner.y), std::max(range.second, corner.y)};
+        return range;
+    };
+    const auto [low, high] = heights(window);
+    using enum EProductName;
+    for (const EProductName shown :
+         {s7premiumpro, s7premiumprooff10, s7premiumprooff20, s7adsfreepack, s7adsfreepackoff15, s7adsfreepackoff30}) {
+        Hud().Store().ShowSlotOf(shown);
+        game.Step(2);
+        for (const Ref<IapProductItemView>& cell : window->GetComponentsInChildren<IapProductItemView>()) {
+            const auto [bottom, top] = heights(cell->gameObject);
+            EXPECT_GE(bottom, low) << cell->gameObject->Path() << " with " << EnumName(shown);
+            EXPECT_LE(top, high) << cell->gameObject->Path() << " with " << EnumName(shown);
+        }
+    }
+}
+
+// A store that writes its prices in another money than the game's own list.
+struct EuroStore : DesktopStore {
+    std::string PriceText(std::string_view id) const override {
+        const std::string dollars = DesktopStore::PriceText(id);
+        return dollars.empty() ? dollars : dollars.substr(1) + " EUR";
+    }
+};
+
+// The full price that a discount is set against is the store's own, as the buy buttons are.
+TEST_F(Shop, ADiscountIsSetAgainstTheStoresOwnFullPrice) {
+    game.BeginLaunch(saves::AllBuilt());
+    Platform::Current().store = std::make_unique<EuroStore>();
+    game.RunUntil([] { return Singletons::uiManager() && Hud().Store().storeButton->IsShown(); }, 15);
+    AwaitRestore();
+    Hud().Offers().OpenOfferButton(EnumName(EProductName::s7adsfreepackoff15));
+    OpenShop();
+    const Ref<GameObject> label = game.FindByPath("AdsFree/Off15/FullPrice");
+    ASSERT_TRUE(label);
+    const Ref<TextLabel> full = label->GetComponent<TextLabel>();
+    EXPECT_EQ(full->Text(), "<s>" + InAppPurchases().PriceText(EProductName::s7adsfreepack) + "</s>");
+    EXPECT_EQ(full->Text(), "<s>6.99 EUR</s>");
+}
+
+// A pack that the shop sells no longer shows among the extras to those who own it, and to no one else.
+TEST_F(Shop, APackNoLongerSoldShowsOnlyToItsOwner) {
+    Begin();
+    ASSERT_TRUE(Buy(EProductName::x2reward));
+    OpenShop();
+    EXPECT_TRUE(Shows("Extras/Owned_x2reward"));
+    EXPECT_FALSE(Shows("Extras/Owned_specialoffer"));
+    EXPECT_FALSE(Shows("Extras/Owned_premumbundle"));
+}
+
+// However many offers run, every button of the right column stays clear of the goal button and the banner, and out
+// of the middle of the screen where the chef works, on a short screen as on a tall one.
 TEST_F(Shop, EveryButtonOfTheRightColumnCanBeTappedWhileOffersRun) {
-    for (const glm::ivec2& size : {glm::ivec2(720, 1280), glm::ivec2(720, 960)}) {
+    for (const glm::ivec2& size : {glm::ivec2(720, 1280), glm::ivec2(720, 960), glm::ivec2(540, 1260)}) {
         game.screenSize = size;
         Begin();
         using enum EProductName;
         for (const EProductName offer : {s7adsfreepackoff15, s7premiumprooff10, s7gem75off20, s7allinoneweek})
             Hud().Offers().OpenOfferButton(EnumName(offer));
         game.RunFor(1);
-        for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>())
-            EXPECT_TRUE(game.CanTap(button->button)) << button->gameObject->Path() << " at " << size.y;
+        for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>()) {
+            EXPECT_TRUE(game.CanTap(button->button)) << button->gameObject->Path() << " at " << size.x << "x" << size.y;
+            for (const Vec3& corner : RectOf(button)->WorldCorners())
+                EXPECT_GT(corner.x, 0.6f * size.x) << button->gameObject->Path() << " at " << size.x << "x" << size.y;
+        }
         game.Quit();
     }
 }

@@ -5,6 +5,7 @@
 #include "devtools/prepared_save.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/iap_legacy_product_item.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/super_management_product_view.h"
@@ -95,12 +96,15 @@ void AwaitRollingOffer(GalleryRun& run) {
     run.RunUntil([] { return Hud().RollingOffer().button->IsShown(); });
 }
 
-// The shop screen, scrolled to that section.
-StoreView& OpenStoreAt(GalleryRun& run, const char* section) {
+// The shop screen, scrolled to that section; where the section is taller than the list, to that part of it, or else
+// to its title.
+StoreView& OpenStoreAt(GalleryRun& run, const char* section, const char* part = nullptr) {
     StoreView& store = Hud().Store();
     store.IAPStoreOpen();
     run.RunFor(ENTRANCE_SECONDS);
-    store.scroll->Reveal(*RectOf(*store.scroll->content->Find(section)));
+    const Ref<Transform> shown = store.scroll->content->Find(section);
+    store.scroll->Reveal(*RectOf(*shown));
+    store.scroll->Reveal(part ? *RectOf(*shown->Find(part)) : *RectOf(*shown->Children().front()));
     run.RunFor(ENTRANCE_SECONDS);
     return store;
 }
@@ -155,7 +159,7 @@ void RegisterShopViews() {
     for (int page = 1; page < STORE_PAGES; ++page)
         Gallery::AddView(Format("shop/store_page{0}", page),
                          [page](GalleryRun& run) {
-                             StoreView& store = OpenStoreAt(run, "SuperManagement");
+                             StoreView& store = OpenStoreAt(run, "SuperManagement", "Window");
                              const auto pager = store.scroll->content->Find("SuperManagement")
                                                     ->GetComponentInChildren<SuperManagementProductView>();
                              for (int i = 0; i < page; ++i) {
@@ -165,6 +169,19 @@ void RegisterShopViews() {
                          })
             .InGame(saves::AllBuilt())
             .AlsoIn(korean);
+    // The packs that the shop sells no longer, all shown as an owner of every one of them would see them.
+    Gallery::AddView("shop/store_Extras_owned",
+                     [](GalleryRun& run) {
+                         StoreView& store = Hud().Store();
+                         for (const Ref<IapLegacyProductItem>& item :
+                              store.screen->GetComponentsInChildren<IapLegacyProductItem>(true)) {
+                             item->SetEnabled(false);
+                             item->gameObject->SetActive(true);
+                         }
+                         OpenStoreAt(run, "Extras", "Owned_x2reward");
+                     })
+        .InGame(saves::AllBuilt())
+        .AlsoIn(korean);
     // The first gift taken: the next one counts down, and can be had at once for an ad.
     Gallery::AddView("shop/store_FreeGifts_waiting",
                      [](GalleryRun& run) {

@@ -78,12 +78,17 @@ void IapProductItemView::Start() {
     Refresh();
 }
 
+// A purchase elsewhere can make this one owned too: a discount of the same pack, or one that takes its place.
 void IapProductItemView::OnEnable() {
     InAppPurchases().OnRestoreReady.Add(this, &IapProductItemView::RefreshAfterRestoreReady);
+    InAppPurchases().OnPurchased.Add(this, [this](EProductName) { RefreshAfterRestoreReady(); });
     if (_isStarted) Refresh();
 }
 
-void IapProductItemView::OnDisable() { InAppPurchases().OnRestoreReady.Remove(this); }
+void IapProductItemView::OnDisable() {
+    InAppPurchases().OnRestoreReady.Remove(this);
+    InAppPurchases().OnPurchased.Remove(this);
+}
 
 void IapProductItemView::SetProductName(EProductName product) {
     productName = product;

@@ -38,6 +38,7 @@ PurchaseLayer& InAppPurchases() { return PerRun<PurchaseLayer>(); }
 PurchaseLayer::PurchaseLayer() {
     const auto ready = [this] {
         _isOwnershipKnown = true;
+        for (const Callback<>& done : std::exchange(_waitingForPrices, {})) done();
         OnRestoreReady.Raise();
     };
     TheStore().Init(Listings(), {this, ready});
@@ -70,7 +71,10 @@ void PurchaseLayer::AnnounceOwned() {
 void PurchaseLayer::Purchase(EProductName product, Callback<bool> done) {
     const auto answered = [this, product, done](bool isBought) {
         CountPurchase(-1);
-        if (isBought) Report(product);
+        if (isBought) {
+            Report(product);
+            OnPurchased.Raise(product);
+        }
         done(isBought);
     };
     CountPurchase(1);
@@ -84,3 +88,8 @@ void PurchaseLayer::CountPurchase(int change) {
 }
 
 std::string PurchaseLayer::PriceText(EProductName product) const { return TheStore().PriceText(EnumName(product)); }
+
+void PurchaseLayer::PrepareLocalPrices(Callback<> done) {
+    if (_isOwnershipKnown) return done();
+    _waitingForPrices.push_back(std::move(done));
+}

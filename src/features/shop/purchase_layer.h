@@ -10,6 +10,8 @@ public:
     Event<> OnRestoreReady;
     // During a restore, for each thing that is owned.
     Event<EProductName> OnRestoredNonconsumable, OnRestoredSubscription;
+    // After each purchase that went through, before its caller hears of it.
+    Event<EProductName> OnPurchased;
 
     PurchaseLayer();
 
@@ -24,12 +26,15 @@ public:
     void Purchase(EProductName product, Callback<bool> done);
     bool IsPurchasing() const { return _purchasesRunning > 0; }
     std::string PriceText(EProductName product) const;
+    // The store writes its prices in the player's money once it has answered; `done` comes then, or at once.
+    void PrepareLocalPrices(Callback<> done);
 
 private:
     void AnnounceOwned();
     void CountPurchase(int change);
 
     bool _isOwnershipKnown = false;
+    std::vector<Callback<>> _waitingForPrices;
     int _purchasesRunning = 0;
 };
 

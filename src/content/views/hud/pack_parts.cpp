@@ -1,5 +1,6 @@
 #include "content/views/hud/pack_parts.h"
 
+#include "features/shop/auto_iap_price_setter.h"
 #include "features/shop/iap_product_item_view.h"
 
 using namespace ui;
@@ -41,9 +42,13 @@ void Lines(Parent body, const std::vector<Line>& lines) {
 }
 
 Ref<IapProductItemView> Cell(Parent body, EProductName product, EProductName fullPrice, float width) {
-    if (fullPrice != EProductName::Unknown)
-        Label(body, Format("<s>${0:0.00}</s>", Products::PriceCents(fullPrice) / 100.0), NOTE.Sized(30))
-            .Named("FullPrice");
+    if (fullPrice != EProductName::Unknown) {
+        const auto label = Label(body, "-", NOTE.Sized(30)).Named("FullPrice");
+        const Ref<AutoIapPriceSetter> price = label.Add<AutoIapPriceSetter>();
+        price->_priceTmp = label;
+        price->SetProductName(fullPrice);
+        price->isStruckThrough = true;
+    }
     const auto cell = Box(body, "Cell").Size(width + 100, 110);
     const Ref<IapProductItemView> view = cell.Add<IapProductItemView>();
     view->productName = product;

@@ -1,6 +1,7 @@
 // The shop: its HUD button and its screen of free gifts, packs and gems.
 #include "content/views/hud/pack_parts.h"
 #include "content/views/staff/staff_room_views.h"
+#include "features/shop/iap_legacy_product_item.h"
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/super_management_product_view.h"
 #include "features/shop/time_reward/time_reward_product_view.h"
@@ -15,8 +16,8 @@ namespace {
 using enum EProductName;
 
 constexpr float SCROLL_HEIGHT = 920, PAGE_WIDTH = 540, PAGE_GAP = SuperManagementProductView::PITCH - PAGE_WIDTH;
-constexpr Vec2 PAGE_STAGE{500, 230};
-constexpr float PAGE_HEIGHT = 740;
+constexpr Vec2 PAGE_STAGE{500, 180};
+constexpr float PAGE_HEIGHT = 770;
 constexpr int PAGES = 6;
 constexpr int GIFT_STEPS = 4;
 
@@ -71,7 +72,7 @@ void AddFreeGifts(Parent list, StoreView& store) {
 Widget<ColumnLayout> PackPage(Parent strip, std::string name, std::string_view title, Color band,
                               const std::vector<Piece>& art, const std::vector<Line>& lines, EProductName product,
                               const Words& badge = "", EProductName fullPrice = Unknown) {
-    const auto page = Column(strip, 10).Named(std::move(name)).Width(PAGE_WIDTH).On("Card").Pad({16, 16, 16, 20});
+    const auto page = Column(strip, 8).Named(std::move(name)).Width(PAGE_WIDTH).On("Card").Pad({16, 16, 16, 20});
     const auto heading = Plate(page, band, 18).Fill().Height(64);
     Label(heading, Key(title), TITLE.Sized(36)).Stretch();
     const auto stage = pack::Stage(page, PAGE_STAGE, band, art);
@@ -185,6 +186,35 @@ void AddGems(Parent list, StoreView& store) {
     GemCard(grid, "Gem750", "Jewel_Stacks", "750", s7gem750, Key("SHOP_TICKET_LABEL2"));
 }
 
+// Packs that the shop sells no longer, each shown only to those who own it, with what it still gives them.
+struct LegacyPack {
+    EProductName product;
+    std::string_view icon, key;
+};
+
+constexpr LegacyPack LEGACY_PACKS[] = {
+    {specialoffer, "Icon/NoAds", "SHOP_SPECIAL_NAME"},
+    {x2reward, "Icon/Profit", "OFFER_DOUBLE_PRICE"},
+    {premiumpackage, "Icon/Scooter", "PREMIUM_VEHICLE"},
+    {premumbundle, "Icon/Scooter", "PREMIUM_VEHICLE"},
+    {growthoffer, "GrowthOfferMoney_0", "SHOP_GROWTH_NAME"},
+    {starterpack2, "StackMoney_0_2", "SHOP_STARTERPACK_NAME"},
+    {StartPack_Timedeal, "StackMoney_0_2", "SHOP_STARTERPACK_NAME"},
+};
+
+void AddLegacyPacks(Parent section) {
+    for (const LegacyPack& pack : LEGACY_PACKS) {
+        const auto card = CardRow(section).Named(Format("Owned_{0}", pack.product)).Height(110);
+        Icon(card, pack.icon, 84);
+        Paragraph(card, Key(pack.key), HEADING.Sized(28).To(Align::Left)).Grow();
+        Icon(card, "Icon/Check", 56);
+        Label(card, Key("SHOP_BOUGHT"), HEADING.Sized(28).In(Shade(GREEN, 0.3f)));
+        const Ref<IapLegacyProductItem> item = card.Add<IapLegacyProductItem>();
+        item->_productName = pack.product;
+        item->_productCategory = Products::CategoryOf(pack.product);
+    }
+}
+
 void AddExtras(Parent list, StoreView& store) {
     const auto section = Column(list, 10).Named("Extras").Fill();
     const auto noAds = Column(section, 8).Named("NoAds").Fill().On("Card").Pad({16, 14, 16, 16});
@@ -201,6 +231,7 @@ void AddExtras(Parent list, StoreView& store) {
         pack::Stage(deco, {500, 180}, GREEN, {{Format("BattlePath/Stage{0}_Thumbnail", number - 1), 200, 0, 0}});
         Cell(deco, product);
     }
+    AddLegacyPacks(section);
 }
 
 }  // namespace

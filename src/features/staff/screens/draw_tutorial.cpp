@@ -2,7 +2,6 @@
 
 #include "engine/ui/controls/button.h"
 #include "features/staff/draw/conditional_ad_view.h"
-#include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
 #include "features/staff/screens/staff_form.h"
 #include "features/staff/screens/staff_view.h"
@@ -10,6 +9,7 @@
 #include "features/staff/staff_manager.h"
 #include "game/game_manager.h"
 #include "game/session/remote_switches.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 
@@ -47,8 +47,7 @@ void DrawTutorialView::Init(Callback<> closeAction) {
         _storeButton = LoanOf(screen->BtnDraw()->transform, screen->ObjStoreButton()->transform);
     if (const Ref<DrawView> popup = Singletons::Slot<DrawView>(); popup && popup->ConditionalAdView())
         _adButton = LoanOf(popup->ConditionalAdView()->transform, {});
-    if (const Ref<DrawStoreView> store = DrawStoreView::Instance())
-        _closeButton = LoanOf(store->_btnDrawStoreClose->transform, {});
+    if (const Ref<Button> close = StoreView::BtnDrawStoreClose()) _closeButton = LoanOf(close->transform, {});
 }
 
 void DrawTutorialView::PointAtStore() {

@@ -7,6 +7,14 @@
 namespace {
 
 constexpr float BOTTOM_MARGIN = 150, BANNER_HEIGHT = 150;
+// A column keeps to its side of the screen, off the middle where the chef works.
+constexpr float SIDE_SHARE = 0.35f;
+// Rather than reach further in, a column's buttons get smaller, down to this.
+constexpr float SMALLEST_SCALE = 0.6f, SCALE_STEP = 0.05f;
+
+int Fitting(float length, float cell, float spacing) {
+    return std::max(1, static_cast<int>((length + spacing) / (cell + spacing)));
+}
 
 }  // namespace
 
@@ -36,10 +44,18 @@ void SideIcons::MoveOfferButtons(bool isButtonShown) {
 
 void SideIcons::Wrap(GridLayout& column) const {
     const Ref<RectTransform> rect = RectOf(column);
-    const float room =
-        rect->ParentRect()->Size().y + rect->AnchoredPosition().y - BOTTOM_MARGIN - (User::NoAds() ? 0 : BANNER_HEIGHT);
-    const float pitch = column.CellSize().y + column.Spacing();
-    const int rows = std::max(1, static_cast<int>((room + column.Spacing()) / pitch));
+    const Vec2 parent = rect->ParentRect()->Size();
+    const float high = parent.y + rect->AnchoredPosition().y - BOTTOM_MARGIN - (User::NoAds() ? 0 : BANNER_HEIGHT);
+    const float wide = parent.x * SIDE_SHARE;
+    const Vec2 cell = column.CellSize();
+    const float spacing = column.Spacing();
     const int icons = static_cast<int>(column.Members().size());
+    const auto fits = [&](float scale) {
+        return Fitting(high / scale, cell.y, spacing) * Fitting(wide / scale, cell.x, spacing) >= icons;
+    };
+    float scale = 1;
+    while (scale - SCALE_STEP >= SMALLEST_SCALE - 0.001f && !fits(scale)) scale -= SCALE_STEP;
+    const int rows = Fitting(high / scale, cell.y, spacing);
     column.SetColumns(std::max(1, (icons + rows - 1) / rows));
+    if (rect->LocalScale().x != scale) rect->SetLocalScale(scale);
 }

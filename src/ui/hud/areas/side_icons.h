@@ -5,7 +5,8 @@
 class GridLayout;
 
 // The columns of buttons at both sides: boost icons and feature buttons on the left, feature, offer and shop buttons on
-// the right. Each wraps into further columns, towards the middle, rather than run under the goal button and the banner.
+// the right. Each wraps into further columns, towards the middle, rather than run under the goal button and the banner;
+// where even those would reach into the middle of the screen, its buttons get smaller instead.
 class SideIcons : public Component {
 public:
     Ref<GridLayout> grid, rightGrid;

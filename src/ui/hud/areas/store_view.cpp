@@ -89,6 +89,11 @@ void StoreView::DrawStoreCloseBeforeDraw() { DrawStore::DrawStoreCloseBeforeDraw
 
 Ref<DrawStoreView> StoreView::GetDrawStoreView() { return DrawStoreView::Instance(); }
 
+Ref<Button> StoreView::BtnDrawStoreClose() {
+    const Ref<DrawStoreView> store = GetDrawStoreView();
+    return store ? store->_btnDrawStoreClose : Ref<Button>();
+}
+
 void StoreView::IAPStoreOpen() {
     if (!Game().Purchases().isEndRestore || IsScreenOpen()) return;
     ContentsStack::Push(EContents::Store);

@@ -59,6 +59,8 @@ public:
     static void DrawStoreClose(Callback<> complete = {});
     static void DrawStoreCloseBeforeDraw();
     static Ref<DrawStoreView> GetDrawStoreView();
+    // The draw store's close button; empty while there is no draw store.
+    static Ref<Button> BtnDrawStoreClose();
 
     void OpenStoreButtonUI(bool isAnimation);
     void CloseStoreButtonUI();
