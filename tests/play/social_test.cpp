@@ -13,6 +13,7 @@
 #include "game/session/wallet_set.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "save/files/file_io_util.h"
+#include "statics/locale.h"
 #include "support/engine/temp_folder.h"
 #include "support/play.h"
 #include "ui/hud/areas/social_buttons.h"
@@ -20,6 +21,7 @@
 #include "ui/hud/popups/setting_view.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/kit/audio/sound_manager.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 
 namespace {
 
@@ -122,6 +124,9 @@ TEST_F(SocialPlay, ALinkThatCouldNotBeHandedOverPaysNothingAndCanBeTriedAgain) {
     EXPECT_FALSE(SNSFollowManager::GetIsFollowing(ESNSType::Tiktok));
     EXPECT_FALSE(FileIOUtil::FileExist(SNSFollowManager::SAVE_FILE_PATH));
     EXPECT_EQ(game.log.TakeErrors("Cannot start"), 1);
+    const Ref<SimpleToastMessageItemView> toast = game.Find<SimpleToastMessageItemView>();
+    ASSERT_TRUE(toast && toast->gameObject->ActiveInHierarchy()) << "the player is told that the page did not open";
+    EXPECT_EQ(toast->tmpMessage->Text(), Statics::ExtensionMethod::Locale("LINK_NOT_OPENED"));
 }
 
 TEST_F(SocialPlay, TheSinglePopupOffersTheNetworksInTurnAndSkipsThoseFollowed) {

@@ -17,8 +17,7 @@ Ref<CustomScrollView> RecyclingList(Parent parent, std::string name, Vec2 size, 
     area->viewport = Make<RectMask>(area, "Viewport").Stretch(10).Solid().rect;
     const Ref<CustomScrollView> list = area.Add<CustomScrollView>();
     list->scrollRect = area;
-    // The first item sits at the start of the viewport.
-    list->content = area->content = Box(area->viewport, "Content").Pin(horizontal ? Align::Left : Align::Top);
+    list->content = area->content = Box(area->viewport, "Content");
     if (horizontal) list->direction = EScrollDirection::Horizontal;
     return list;
 }

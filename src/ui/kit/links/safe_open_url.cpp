@@ -4,6 +4,8 @@
 #include "engine/core/format.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
+#include "statics/locale.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 
 namespace {
 
@@ -16,7 +18,12 @@ bool OpenLegalPage(std::string_view path) {
 
 }  // namespace
 
-bool SafeOpenURL::Open(const std::string& url) { return Platform::Current().linkOpener->Open(url); }
+// A press that leads nowhere says so, rather than seeming to do nothing.
+bool SafeOpenURL::Open(const std::string& url) {
+    const bool opened = Platform::Current().linkOpener->Open(url);
+    if (!opened) SimpleToastMessage::Show(Statics::ExtensionMethod::Locale("LINK_NOT_OPENED"));
+    return opened;
+}
 
 Routine SafeOpenURL::Co_Open(std::string url, Callback<bool> onResult) {
     const bool opened = Open(url);

@@ -4,7 +4,7 @@
 
 // The one way out of the game to an address. Only web, store and mail addresses open.
 namespace SafeOpenURL {
-// Whether it opened.
+// Whether it opened. When it did not, a toast tells the player.
 bool Open(const std::string& url);
 // Reports two frames later, when the other program has had time to come up.
 Routine Co_Open(std::string url, Callback<bool> onResult = {});
