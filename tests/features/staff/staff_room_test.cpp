@@ -2,11 +2,13 @@
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/in_app_product_registration.h"
+#include "features/staff/collection/staff_skin.h"
 #include "features/staff/staff.h"
 #include "features/staff/staff_room/staff_pack_popup_view.h"
 #include "features/staff/staff_room/staff_room_form.h"
@@ -22,6 +24,7 @@
 #include "save/files/file_io_util.h"
 #include "statics/staff/staff_room_tables.h"
 #include "statics/stage/stage_data.h"
+#include "statics/storages/staff_skin_storage.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
@@ -261,9 +264,20 @@ TEST_F(StaffRoomScreen, ListsTheManagerFirstAndHiresInOrder) {
     EXPECT_FALSE(Card(room, 0)->objUnlock->ActiveSelf());
     EXPECT_EQ(Card(room, 0)->txtLevel->Text(), "LV.1");
     EXPECT_TRUE(room->staffBodies.at(0)->ActiveSelf()) << "the new hire sits down in the room";
+    const StaffSkinPtr look = Game().staffSkinStorage->GetStageStaffSkinData(0, 0);
+    EXPECT_EQ(room->staffSkins.at(0)->meshRenderer->SharedMesh(), look->clothMesh) << "in the clothes of its card";
+    EXPECT_EQ(room->staffSkins.at(0)->hatMeshRenderer->mesh, look->hatMesh);
 
-    // The next one can be paid for now; the one after it cannot yet, and a press on it charges nothing.
+    // The next one can be paid for now, and its glowing prices stay on its card; the one after it cannot yet, and a
+    // press on it charges nothing.
     EXPECT_TRUE(Card(room, 1)->unlockCostCurrencyButton->gameObject->ActiveSelf());
+    EXPECT_TRUE(Card(room, 1)->unlockCostCurrencyButtonEffect->ActiveInHierarchy());
+    game.RunFor(0.1f);
+    const Ref<RectTransform> slot = Card(room, 1)->SlotTransform();
+    for (const Ref<CurrencyButtonView>& price :
+         {Card(room, 1)->unlockCostCurrencyButton, Card(room, 1)->unlockADCurrencyButton})
+        for (const Vec3& corner : RectOf(*price)->WorldCorners())
+            EXPECT_TRUE(slot->ContainsScreenPoint(Vec2(corner))) << price->gameObject->Path();
     EXPECT_TRUE(Card(room, 2)->unlockCostCurrencyDisableButton->gameObject->ActiveSelf());
     EXPECT_FALSE(Card(room, 2)->unlockCostCurrencyButton->gameObject->ActiveSelf());
     const int money = game.Money();

@@ -92,14 +92,14 @@ Ref<CurrencyButtonView> Price(Parent parent, std::string name, ECurrencyType cur
     return CurrencyButton(parent, currency).Named(std::move(name)).Size(BUTTON_WIDTH, BUTTON_HEIGHT);
 }
 
-// A glow behind a hire button that the player can press now.
+// A ring of light round a hire button that the player can press now. It lies on the button, out of the column's
+// layout, so that it neither takes a place of its own nor pushes the prices out of the card.
 Ref<GameObject> Highlight(const Ref<CurrencyButtonView>& button) {
-    const auto glow = Plate(button->gameObject->transform->Parent(), YELLOW.WithAlpha(0.45f), 30)
-                          .Named(button->gameObject->Name() + "Glow")
-                          .Size(BUTTON_WIDTH + 16, BUTTON_HEIGHT + 16)
-                          .Hidden();
-    glow.rect->SetAsFirstSibling();
-    return glow.rect->gameObject;
+    constexpr float RING_RADIUS = 30, RING_OUTSET = -7;
+    const auto ring =
+        Picture(button->gameObject->transform, "RoundFrame").Named("Glow").Tinted(YELLOW).Stretch({RING_OUTSET});
+    ring->borderScale = RING_RADIUS / ROUND_RADIUS;
+    return ring.Hidden();
 }
 
 void AddLock(Parent slot, StaffRoomForm& card) {

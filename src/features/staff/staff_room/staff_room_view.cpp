@@ -82,13 +82,14 @@ void StaffRoomView::SetUpFigures() {
     for (int i = 0; i < std::ssize(staffBodies); ++i) {
         const Ref<GameObject>& body = staffBodies[i];
         if (!body) continue;
+        // Dressed even while not hired, so that a hire during this opening sits down in its own clothes.
+        const auto staff = StaffRoomData::GetStageStaff(Game().StageId(), i);
+        if (staff && i < std::ssize(staffSkins) && staffSkins[i]) staffSkins[i]->ChangeStageSkin(*staff);
         if (i >= std::ssize(unlocks)) {
             unlocks.push_back(0);
             body->SetActive(false);
             continue;
         }
-        const auto staff = StaffRoomData::GetStageStaff(Game().StageId(), i);
-        if (staff && i < std::ssize(staffSkins) && staffSkins[i]) staffSkins[i]->ChangeStageSkin(*staff);
         body->SetActive(unlocks[i] == 1);
         if (unlocks[i] == 1) body->transform->SetLocalScale(1);
     }
