@@ -344,6 +344,13 @@ void RegisterStaffRoomViews() {
         ShowStaffRoom();
         run.RunFor(ENTRANCE_SECONDS);
     }).InGame();
+    // Down at the next member to hire, whose prices glow while the money covers them.
+    Gallery::AddView("staff/staff_room_next_hire", [](GalleryRun& run) {
+        ShowStaffRoom();
+        run.RunFor(ENTRANCE_SECONDS);
+        StaffRoomManager::StaffRoom()->SetScrollPosition(3);
+        run.RunFor(ENTRANCE_SECONDS);
+    }).InGame();
     // The first time: the hand on the HUD's button, then on the first member's free hire.
     Gallery::AddView("staff/staff_room_tutorial_button",
                      [isLeading](GalleryRun& run) {
