@@ -18,6 +18,10 @@
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
+#include "game/map/world_map_control.h"
+#include "game/map/world_map_entry.h"
+#include "game/map/world_map_manager.h"
+#include "game/map/world_map_stage.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
@@ -518,6 +522,26 @@ TEST_F(ManagerPacks, WhatTheStoreHoldsComesBackEvenWithoutTheStaffRoomsFile) {
     EXPECT_EQ(Managers(), Only(0, 0));
     Restart();
     EXPECT_EQ(Managers(), Only(3, 6));
+}
+
+TEST_F(ManagerPacks, TheWorldMapsManagerCardSellsThePackOfItsRestaurantOverTheMap) {
+    Begin(saves::OpenForBusiness().WithoutGuide());
+    game.RunUntil([] { return Helper::ShowEnable(true); });
+    Game().MapEntry().OpenWorldMapButton(true);
+    game.RunUntil([] { return Helper::ShowEnable(); });
+    game.Tap(WorldMap().worldMapButton->button);
+    game.RunUntil([] { return WorldMap().IsShown() && !Singletons::transitionManager()->IsTransitioning(); });
+    game.RunUntil([] { return !WorldMap().worldMap3DControl->IsWorldMapZoom(); });
+    WorldMap().worldMap3DControl->WorldMapPosInit(0);
+    game.TapWorld(WorldMap().StageAt(0)->transform->Position() + Vec::UP);
+    game.RunFor(0.5f);
+
+    game.Tap("StagePopup/Window/Body/Row/Manager");
+    game.RunUntil([] { return PackPopup(0)->gameObject->ActiveInHierarchy(); }, 2);
+    BuyThroughTheSheet(PackPopup(0)->cell->BTN_TryBuy);
+    game.RunUntil([] { return !PackPopup(0)->gameObject->ActiveInHierarchy(); }, 3);
+    EXPECT_EQ(Managers(), Only(0, 3));
+    EXPECT_TRUE(WorldMap().IsShown()) << "the map stays open";
 }
 
 // Under another staff variant the shop has no manager pack, and one bought all the same waits in the store.
