@@ -426,6 +426,16 @@ TEST_F(StaffRoomScreen, ItsFirstOpeningLeadsByTheHandToAFreeHireAndNeverComesBac
     EXPECT_FALSE(IsPlayingTheLead());
 }
 
+TEST_F(StaffRoomScreen, ALeadThatFindsTheFirstMemberHiredEndsAsTheRoomOpens) {
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
+    game.RunUntil(IsPlayingTheLead, 30);
+    Hire(0, 0);
+    Hud().Screens().StaffUIOpenNoTransition(false);
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::StaffRoom); }, 5);
+    EXPECT_FALSE(IsPlayingTheLead());
+    EXPECT_FALSE(IsOnOverlay(Hud().Screens().hrRoomButton->transform)) << "the button went back";
+}
+
 TEST_F(StaffRoom, TheStaffCollectionNeverPlaysTheStaffRoomsLead) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
     game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
