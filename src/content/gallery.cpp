@@ -49,6 +49,11 @@ GalleryEntry& GalleryEntry::UnderRemoteConfig(std::string json) {
     return *this;
 }
 
+GalleryEntry& GalleryEntry::AgainstDrawServer(int season) {
+    drawServerSeason = season;
+    return *this;
+}
+
 GalleryEntry& GalleryEntry::After(float seconds) {
     settleSeconds = seconds;
     return *this;

@@ -47,6 +47,8 @@ struct GalleryEntry {
     bool needsGame = false;
     // With the developer tools, as `--developer` starts the game.
     bool asDeveloper = false;
+    // Against a stand-in for the real-prize draw's server on the loopback address, in this season of its draw.
+    int drawServerSeason = 0;
     std::function<void()> beforeLaunch;
     // JSON whose values override the shipped remote configuration, as `--remote-config` gives them. Empty is none.
     std::string remoteConfig;
@@ -56,6 +58,7 @@ struct GalleryEntry {
     // In a developer run of the game.
     GalleryEntry& InDeveloperGame();
     GalleryEntry& UnderRemoteConfig(std::string json);
+    GalleryEntry& AgainstDrawServer(int season);
     GalleryEntry& After(float seconds);
     // The Euler angles of a model's camera.
     GalleryEntry& SeenFrom(Vec3 angles);

@@ -137,6 +137,23 @@ TEST_F(RealEventPlay, ADrawThatPassesThePlayerByShowsTheFailure) {
     game.RunUntil(Showing<RealEventResultFailView>, 5);
 }
 
+// Before the draw is announced as after, one who stayed out of the last season is neither shown its result nor held
+// back from entering the next.
+TEST_F(RealEventPlay, APlayerWhoSkippedTheLastDrawIsNotAskedAboutItsResult) {
+    Begin();
+    game.Tap(Shown<RealEventMainView>()->BTN_Close);
+    RollOver();
+    if (!Showing<RealEventMainView>()) game.Tap(Shown<RealEventButtonView>()->BTN_Open);
+    game.RunUntil(Showing<RealEventMainView>, 5);
+    game.RunFor(1);
+    EXPECT_FALSE(Shown<RealEventMainView>()->BTN_PrevResult->gameObject->ActiveSelf());
+
+    EarnTheTicket();
+    TypeTheAddress("player@example.com");
+    Enter();
+    EXPECT_EQ(server->Entries(2), std::set<std::string>{"player@example.com"});
+}
+
 TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
     Begin();
     EarnTheTicket();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/launch.h"
+#include "engine/io/json.h"
 #include "engine/render/camera.h"
 #include "engine/render/framing.h"
 #include "engine/render/quality.h"
@@ -19,6 +20,7 @@ constexpr float MODEL_MARGIN = 1.2f;
 constexpr int GAME_SCENE = 2;
 // From the game scene's first frame until the loader has gone and the player has control.
 constexpr float GAME_START_SECONDS = 3;
+constexpr std::chrono::minutes DRAW_SEASON{10};
 
 Ref<Camera> AddBackdrop(Color color, uint32_t cullingMask) {
     const Ref<Camera> camera = GameObject::Create("Backdrop")->AddComponent<Camera>();
@@ -33,7 +35,7 @@ Ref<Camera> AddBackdrop(Color color, uint32_t cullingMask) {
 Studio::Studio() { Clear(); }
 
 void Studio::Clear() {
-    if (!_isClear) Launch({Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT}, SystemLanguage::English, false, false, {});
+    if (!_isClear) Launch({Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT}, SystemLanguage::English, GalleryEntry{});
     _isClear = true;
 }
 
@@ -45,7 +47,7 @@ Bitmap Studio::Take(size_t index, const GalleryEntry::Shot& shot) {
     }
 
     const GalleryEntry wanted = Gallery::Entries().at(index);
-    Launch(shot.size, shot.language, wanted.needsGame, wanted.asDeveloper, wanted.beforeLaunch, wanted.remoteConfig);
+    Launch(shot.size, shot.language, wanted);
     if (wanted.needsGame) {
         _run.RunUntil([] { return Scenes::ActiveIndex() == GAME_SCENE; });
         _run.RunFor(GAME_START_SECONDS);
@@ -68,8 +70,7 @@ void Studio::Step() {
 }
 
 // The device speaks the shot's language too, for the notices that come before the game's own choice.
-void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, bool asDeveloper,
-                    const std::function<void()>& beforeLaunch, const std::string& remoteConfig) {
+void Studio::Launch(glm::ivec2 size, SystemLanguage language, const GalleryEntry& entry) {
     const auto report = [this](LogLevel level, std::string_view text) {
         if (level < LogLevel::Error) return;
         std::cerr << text << '\n';
@@ -80,14 +81,24 @@ void Studio::Launch(glm::ivec2 size, SystemLanguage language, bool withGame, boo
     _clock = std::make_shared<ManualClock>();
     _runtime.emplace(RuntimeOptions{.dataFolder = _dataFolder.emplace().Path(), .clock = _clock, .logOutput = report});
     Screen::SetSystemSize(size.x, size.y);
-    if (beforeLaunch) beforeLaunch();
+    if (entry.beforeLaunch) entry.beforeLaunch();
     DesktopSettings desktop = DesktopSettings::Sealed();
     desktop.deviceFacts->language = language;
-    if (!remoteConfig.empty()) {
-        desktop.remoteConfigFile = _dataFolder->Path() / "remote_config.json";
-        std::ofstream(desktop.remoteConfigFile) << remoteConfig;
+    std::string config = entry.remoteConfig;
+    _drawServer.reset();
+    if (entry.drawServerSeason > 0) {
+        _drawServer.emplace(StandInServer::Options{.seasonLength = DRAW_SEASON, .seasons = entry.drawServerSeason + 1});
+        _drawServer->Advance(DRAW_SEASON * (entry.drawServerSeason - 1));
+        Json values = ParseJson(config.empty() ? "{}" : config).value_or(Json::object());
+        values["RE_HOST"] = values["RE_GEO_HOST"] = _drawServer->Address();
+        config = JsonText(values);
     }
-    LaunchGame(*_runtime, {.desktop = std::move(desktop), .openFirstScene = withGame, .developer = asDeveloper});
+    if (!config.empty()) {
+        desktop.remoteConfigFile = _dataFolder->Path() / "remote_config.json";
+        std::ofstream(desktop.remoteConfigFile) << config;
+    }
+    LaunchGame(*_runtime,
+               {.desktop = std::move(desktop), .openFirstScene = entry.needsGame, .developer = entry.asDeveloper});
 }
 
 Bitmap Studio::TakeModel(const GalleryEntry& entry) {

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/gl_context.h"
+#include "real_event_server/stand_in_server.h"
 #include "support/engine/temp_folder.h"
 
 // Takes the pictures of gallery entries, each in a run of its own but for the models, which share one.
@@ -24,13 +25,13 @@ public:
     int ErrorCount() const { return _errors; }
 
 private:
-    void Launch(glm::ivec2 size, SystemLanguage language, bool withGame, bool asDeveloper,
-                const std::function<void()>& beforeLaunch, const std::string& remoteConfig = {});
+    void Launch(glm::ivec2 size, SystemLanguage language, const GalleryEntry& entry);
     Bitmap TakeModel(const GalleryEntry& entry);
 
     std::unique_ptr<GlContext> _context = GlContext::OpenOffscreen();
     std::atomic<int> _errors = 0;
     std::optional<TempFolder> _dataFolder;
+    std::optional<StandInServer> _drawServer;
     std::shared_ptr<ManualClock> _clock;
     std::optional<Runtime> _runtime;
     GalleryRun _run{[this] { Step(); }};

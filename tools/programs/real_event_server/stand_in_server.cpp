@@ -125,9 +125,10 @@ void StandInServer::Serve() {
         const std::lock_guard lock(_mutex);
         const std::string email = request.get_param_value("email");
         const int round = Number(request, "rounds");
+        // One who did not enter is told so at once; only an entrant waits for the draw.
+        if (!_entries[round].contains(email)) return Answer(response, DATA_NOT_EXIST, "ROUND_DATA_NOT_EXIST");
         if (Now() < EndOf(round) + _options.announceDelay)
             return Answer(response, ANNOUNCE_WAIT, "ROUND_ANNOUNCE_WAIT");
-        if (!_entries[round].contains(email)) return Answer(response, DATA_NOT_EXIST, "ROUND_DATA_NOT_EXIST");
         const bool won = _options.everyoneWins || _options.winners.contains(email);
         Answer(response, SUCCESS, "SUCCESS", std::string("{\"status\": ") + (won ? "\"PASS\"" : "\"FAIL\"") + "}");
     });

@@ -7,7 +7,9 @@
 #include "devtools/prepared_save.h"
 #include "engine/scene/resources.h"
 #include "features/events/real_event/real_event_manager.h"
+#include "features/events/real_event/real_event_quests.h"
 #include "features/events/real_event/real_event_screens.h"
+#include "statics/remote_config/remote_config_helper.h"
 
 using namespace ui;
 
@@ -182,8 +184,25 @@ Ref<GameObject> BuildFail(Ref<Transform> parent) {
     return view->gameObject;
 }
 
-// A screen as the player meets it in the first season, with the quest half done.
-void ShowScreen(const char* path) {
+constexpr int SHOWN_SEASON = 2;
+
+// The season's own screen, which opens by itself in the draw's second season, with the quest filled by `sales`.
+Ref<RealEventMainView> OpenSeason(GalleryRun& run, int sales) {
+    const auto shown = [] {
+        for (const Ref<RealEventMainView>& view : FindObjectsOfType<RealEventMainView>())
+            if (view->IsShown()) return view;
+        return Ref<RealEventMainView>();
+    };
+    run.RunUntil([&] { return RealEventManager::CurrentSeasonId() == SHOWN_SEASON - 1 && shown(); });
+    RealEventQuestTrigger::EventOccurred(ERealEventQuestConditionType::RE_QCN_SELL_1, sales);
+    run.RunFor(1);
+    return shown();
+}
+
+// A further screen of the event, over the game once the season's screen has been closed.
+void ShowScreen(GalleryRun& run, const char* path) {
+    OpenSeason(run, 0)->BTN_Close->onClick.Raise();
+    run.RunFor(0.5f);
     const Ref<GameObject> screen = Template(path).Build();
     DontDestroyOnLoad(screen);
     screen->SetActive(true);
@@ -191,9 +210,13 @@ void ShowScreen(const char* path) {
 }
 
 void AddGalleryEntries() {
+    const auto add = [](std::string name, std::function<void(GalleryRun&)> arrange) {
+        Gallery::AddView(std::move(name), std::move(arrange)).InGame(saves::AllBuilt()).AgainstDrawServer(SHOWN_SEASON);
+    };
+    add("events/real_event_main", [](GalleryRun& run) { OpenSeason(run, RemoteConfigHelper::GetToInt("RB_TC") / 2); });
+    add("events/real_event_entry",
+        [](GalleryRun& run) { OpenSeason(run, RemoteConfigHelper::GetToInt("RB_TC"))->BTN_Claim->onClick.Raise(); });
     const std::pair<const char*, const char*> screens[] = {
-        {"events/real_event_main", RealEventMain::PATH},
-        {"events/real_event_entry", RealEventPaths::ENTRY},
         {"events/real_event_entered", RealEventEntryComplete::PATH},
         {"events/real_event_waiting", RealEventPaths::RESULT_WAITING},
         {"events/real_event_notice", RealEventPaths::RESULT_NOTICE},
@@ -201,8 +224,7 @@ void AddGalleryEntries() {
         {"events/real_event_fail", RealEventPaths::RESULT_FAIL},
         {"events/real_event_info", RealEventPaths::MAIN_INFO},
     };
-    for (const auto& [name, path] : screens)
-        Gallery::AddView(name, [path = path](GalleryRun&) { ShowScreen(path); }).InGame(saves::AllBuilt());
+    for (const auto& [name, path] : screens) add(name, [path = path](GalleryRun& run) { ShowScreen(run, path); });
 }
 
 }  // namespace
