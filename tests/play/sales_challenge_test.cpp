@@ -1,5 +1,6 @@
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/events/sales_challenge/rank_info.h"
 #include "features/events/sales_challenge/sales_challenge_view.h"
@@ -108,6 +109,12 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
         const float height = RectOf(*row)->ScreenCenter().y;
         EXPECT_LT(height, above) << "place " << row->Index() + 1 << " stands below the one before it";
         above = height;
+        // The podium shows the same faces as the first three rows.
+        if (row->Index() < 3) {
+            const Ref<Image> face = FindObjectOfType<SalesChallengePodium>()->faces.at(row->Index());
+            EXPECT_TRUE(face->GetSprite());
+            EXPECT_EQ(face->GetSprite(), row->thumbnailImage->GetSprite()) << "place " << row->Index() + 1;
+        }
     }
     game.Tap("SalesChallengeView/Close");
     game.RunFor(1);

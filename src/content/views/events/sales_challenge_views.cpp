@@ -71,18 +71,22 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
     return row.Hidden();
 }
 
-// Ranks 1 to 3 on their steps, above the list.
+// Ranks 1 to 3 on their steps, above the list: each face with its medal on a step.
 void AddPodium(Parent parent) {
-    const auto podium = Row(parent, 10).Named("Podium").Height(84);
+    constexpr float FACE = 76;
+    const auto podium = Row(parent, 10).Named("Podium").Height(136);
     podium.Aligned(Align::Bottom);
-    const float heights[] = {44, 62, 32};
+    const Ref<SalesChallengePodium> faces = podium.Add<SalesChallengePodium>();
+    const float heights[] = {38, 54, 28};
     const Color colours[] = {palette::STEEL, palette::GOLD, palette::OAK};
     const int places[] = {2, 1, 3};
     for (int i = 0; i < 3; ++i) {
-        const auto step = Column(podium, 2).Named(Format("Place{0}", places[i]));
-        Icon(step, MEDALS[places[i] - 1], 44);
+        const auto step = Column(podium, 0).Named(Format("Place{0}", places[i]));
+        const auto face = Box(step, "Face").Size(FACE + 26, FACE);
+        faces->faces.at(static_cast<size_t>(places[i] - 1)) = Icon(face, "", FACE).At(0, 0);
+        Icon(face, MEDALS[places[i] - 1], 38).At(Align::BottomRight, -6, 4);
         const auto block = Plate(step, colours[i], 14).Size(120, heights[i]);
-        Label(block, std::to_string(places[i]), NUMBER.Sized(30)).Stretch();
+        Label(block, std::to_string(places[i]), NUMBER.Sized(28)).Stretch();
     }
 }
 

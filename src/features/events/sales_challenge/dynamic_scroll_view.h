@@ -19,8 +19,6 @@ protected:
     ~IDynamicScrollItem() = default;
 };
 
-enum class EScrollDirection { Vertical, Horizontal };
-
 // A vertical list of many rows shown by a few pooled views: as the content scrolls, the views that leave at one end
 // are bound to the rows that come in at the other. It binds nothing itself, but tells its owner which view has a new
 // row.

@@ -77,23 +77,43 @@ void SalesChallengeRank::Refresh(bool isPrev) {
 
     player->SetActive(mine);
     ghost->SetActive(!mine);
-    const Ref<SkinManager> skins = Singletons::skinManager();
-    int thumbnail = -1;
-    if (mine) {
+    if (mine)
         playerText->SetText("PLAYER");
-        if (skins) thumbnail = skins->selectedSkinIndex;
-    } else if (const auto* rival = dynamic_cast<const SalesChallengeRankInfoGhost*>(_info)) {
+    else if (const auto* rival = dynamic_cast<const SalesChallengeRankInfoGhost*>(_info))
         ghostNameText->SetText(
             Common::Helper::GetLanguageLocale(GhostNameKey(rival->ThumbnailIndex()), SystemLanguage::English));
-        thumbnail = rival->ThumbnailIndex();
-    }
-    const bool hasThumbnail = skins && thumbnail >= 0 && thumbnail < static_cast<int>(skins->spriteSkinThumbs.size());
-    thumbnailImage->SetSprite(hasThumbnail ? skins->spriteSkinThumbs[thumbnail] : SpritePtr{});
-    thumbnailImage->SetEnabled(hasThumbnail);
+    ShowFace(*thumbnailImage, _info, mine);
 
     RefreshReward();
     const int score = isPrev && mine ? ranking.PrevScore() : _info->Score();
     Common::Helper::SetCountText(score, scoreText);
+}
+
+void SalesChallengeRank::ShowFace(Image& image, const SalesChallengeRankInfo* info, bool isMy) {
+    const Ref<SkinManager> skins = Singletons::skinManager();
+    int thumbnail = -1;
+    if (isMy && skins)
+        thumbnail = skins->selectedSkinIndex;
+    else if (const auto* rival = dynamic_cast<const SalesChallengeRankInfoGhost*>(info))
+        thumbnail = rival->ThumbnailIndex();
+    const bool hasThumbnail = skins && thumbnail >= 0 && thumbnail < static_cast<int>(skins->spriteSkinThumbs.size());
+    image.SetSprite(hasThumbnail ? skins->spriteSkinThumbs[thumbnail] : SpritePtr{});
+    image.SetEnabled(hasThumbnail);
+}
+
+void SalesChallengePodium::LateUpdate() {
+    const Ref<SalesChallengeManager> manager = SalesChallengeManager::Instance();
+    if (!manager) return;
+    const SalesChallengeRankInfoController& ranking = manager->RankInfoCtrl();
+    const std::vector<SalesChallengeRankInfo*>& totals = ranking.Totals();
+    for (size_t place = 0; place < faces.size(); ++place) {
+        if (!faces[place]) continue;
+        const SalesChallengeRankInfo* info = place < totals.size() ? totals[place] : nullptr;
+        if (info)
+            SalesChallengeRank::ShowFace(*faces[place], info, info == ranking.My());
+        else
+            faces[place]->SetEnabled(false);
+    }
 }
 
 void SalesChallengeRank::ShowRank(int rank) {

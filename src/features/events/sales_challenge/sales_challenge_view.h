@@ -55,6 +55,8 @@ public:
 
     // The name that a rival of this face goes by, in English whatever the language.
     static std::string GhostNameKey(int thumbnailIndex);
+    // The player's outfit, or the rival's own face; nothing for one without.
+    static void ShowFace(Image& image, const SalesChallengeRankInfo* info, bool isMy);
 
 private:
     void ShowRank(int rank);
@@ -62,6 +64,16 @@ private:
 
     int _index = 0;
     const SalesChallengeRankInfo* _info = nullptr;
+};
+
+// The faces of the first three on the podium above the list, kept to the ranking while the screen shows.
+class SalesChallengePodium : public Component {
+public:
+    // By place: first, second, third.
+    std::array<Ref<Image>, 3> faces;
+    LINKS(faces)
+
+    void LateUpdate() override;
 };
 
 enum class ERankState { None, Top, Bottom };
