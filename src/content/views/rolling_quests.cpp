@@ -70,7 +70,8 @@ Ref<GameObject> BuildPanel(Ref<Transform> parent) {
     const auto current = Box(frame, "Current").Size(600, 200).Pin(Align::Top, 0, -112).On("Card");
     const auto picture = Box(current, "Picture").Size(150, 150).Pin(Align::Left, 20, 0);
     view->GO_Main = QuestPictures(picture, 140);
-    view->IMG_QuestIcon = Icon(current, "RollingQuest/DELIVERY", 56).Named("Icon").At(Align::TopLeft, 24, -16);
+    // The kind's badge, on the picture's corner.
+    view->IMG_QuestIcon = Icon(picture, "RollingQuest/DELIVERY", 56).Named("Icon").At(Align::BottomRight, -10, 14);
     const auto words = Column(current, 12).Named("Words").Width(400).Pin(Align::Right, -20, 0);
     view->TMP_QuestName = Paragraph(words, "", HEADING.Sized(32)).Named("Name").Size(400, 84);
     const auto gauge = Gauge(words, TEAL).Size(400, 44);
