@@ -26,12 +26,12 @@ Ref<GameObject> BuildButton(Ref<Transform> parent) {
     const auto background = Picture(card, "BattlePath/BG_Blue").Named("Bg").Stretch();
     cell->IMG_Bg = background;
     cell->BTN_Main = Tappable(background);
-    cell->IMG_Currency = Icon(card, "", 100).Named("Currency").At(0, 40);
-    cell->TMP_Value = Label(card, "0", NUMBER.Sized(34).In(DUSK)).Named("Value").Size(160, 46).At(0, -30);
+    cell->IMG_Currency = Icon(card, "", 100).Named("Currency").At(0, 46);
+    cell->TMP_Value = Label(card, "0", NUMBER.Sized(34).In(DUSK)).Named("Value").Size(160, 46).At(0, -20);
 
     const auto get = Box(card, "Get").Stretch();
     const auto collect =
-        TextButton(get, Key("Get"), "Btn_Green3").Named("Collect").Size(140, 60).At(Align::Bottom, 0, 28);
+        TextButton(get, Key("Get"), "Btn_Green3").Named("Collect").Size(140, 60).At(Align::Bottom, 0, 16);
     cell->BTN_Get = collect;
     cell->GO_Get = get;
 
