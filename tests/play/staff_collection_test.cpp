@@ -1,6 +1,9 @@
 #include "engine/io/preferences.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/controls/button.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/staff/collection/formation_manager.h"
 #include "features/staff/collection/inventory_manager.h"
@@ -312,6 +315,36 @@ TEST_F(StaffCollection, TheInformationPanelLevelsUpAndSeatsItsStaff) {
     EXPECT_TRUE(staff.IsEquipped());
 }
 
+// The card's buttons are large enough for a thumb; a staff not owned shows its place button under its lock, untappable.
+TEST_F(StaffCollection, ACardsButtonsAreLargeAndOnlyAnOwnedStaffsCanBeTapped) {
+    Begin();
+    StaffInst& owned = FirstOf(EStaffGradeType::Normal);
+    Inventory().UnlockStaff(owned);
+    OpenScreen();
+    game.RunFor(1);
+    const Ref<StaffView> screen = Screen();
+    Ref<StaffForm> ownedCard, lockedCard;
+    for (int index = 0; index < screen->staffPoolCount(); ++index) {
+        const Ref<StaffForm> card = screen->GetStaffForm(index);
+        if (card->Data()->ID() == owned.ID()) ownedCard = card;
+        if (!card->Data()->IsUnlock() && !lockedCard) lockedCard = card;
+    }
+    ASSERT_TRUE(ownedCard && lockedCard);
+    for (const Ref<Button>& button : {ownedCard->_btnInfo, ownedCard->_btnEquip, ownedCard->_btnUnequip}) {
+        const Vec2 size = RectOf(*button)->Size() * Vec2(ownedCard->transform->LocalScale());
+        EXPECT_GE(std::min(size.x, size.y), 80) << button->gameObject->Name();
+    }
+
+    screen->SetScrollPositionForm(*lockedCard->Data());
+    game.Step(2);
+    EXPECT_FALSE(game.CanTap(lockedCard->_btnEquip));
+    EXPECT_TRUE(game.CanTap(lockedCard->BtnInfo()));
+    screen->SetScrollPositionForm(owned);
+    game.Step(2);
+    game.Tap(ownedCard->_btnEquip);
+    EXPECT_TRUE(owned.IsEquipped());
+}
+
 // A tap on a locked desk in the room shows its price, and one on that price buys the desk.
 TEST_F(StaffCollection, ATappedDeskShowsItsPriceAndMoneyBuysIt) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithMoney(100'000));
@@ -401,5 +434,38 @@ TEST_F(Play, WithoutTheCollectionTheStaffAnswerNeutrally) {
     StaffManager::DrawJuniorPack(1);
     EXPECT_EQ(game.log.TakeErrors("draw is null"), 1);
 }
+
+// The first stage's fourth level brings a district, a structure and a rookie draw; only the collection draws it.
+class StarLevelDraws : public Play, public testing::WithParamInterface<int> {};
+
+TEST_P(StarLevelDraws, AreShownAndGivenOnlyWhereStaffAreDrawn) {
+    const bool drawsStaff = GetParam() == 1;
+    game.SetRemoteConfig(Format(R"({{"AB_DRAW": "{0}"}})", GetParam()));
+    game.Launch(saves::StepsDone(12).WithoutGuide().WithMoney(100'000));
+    game.RunFor(0.5f);
+    ASSERT_EQ(Game().CurInstanceData().stageStarLevel, 2);
+    const auto& rewards = Statics::StarLevelData::Data().Find(StarLevelHelper::GetStarLevelId(0, 3))->rewardTypes;
+    ASSERT_EQ(std::ranges::count(rewards, EStarLevelRewardType::StaffDraw1), 1);
+
+    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, 2) - Game().CurInstanceData().stageStarExp, {});
+    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    int shown = 0, draws = 0;
+    for (const Ref<StarLevelUpRewardView>& view : game.FindAll<StarLevelUpRewardView>()) {
+        if (!view->gameObject->ActiveInHierarchy()) continue;
+        ++shown;
+        draws += view->image->GetSprite() == Hud().storage->Get(LevelUpRewardId::StaffDraw);
+    }
+    EXPECT_EQ(draws, drawsStaff ? 1 : 0);
+    EXPECT_EQ(shown, drawsStaff ? 3 : 2);
+
+    game.Tap("StarLevelUpView/Close");
+    game.RunFor(0.5f);
+    EXPECT_EQ(StaffManager::IsDrawDirecting() ||
+                  (StaffManager::Inventory() && StaffManager::Inventory()->IsExistUnlockStaff()),
+              drawsStaff);
+    EXPECT_EQ(game.log.TakeErrors("draw is null"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, StarLevelDraws, testing::Values(0, 1, 2));
 
 }  // namespace

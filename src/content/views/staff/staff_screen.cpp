@@ -30,7 +30,9 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 CARD_SIZE{150, 196};
+// A card's tile over its name and its place button; every button a player needs is 80 units or more.
+constexpr float NAME_HEIGHT = 34, BUTTON_HEIGHT = 80, CARD_FOOT = NAME_HEIGHT + BUTTON_HEIGHT + 8;
+constexpr Vec2 CARD_SIZE{164, 160 + CARD_FOOT};
 constexpr float ROOM_HEIGHT = 470;
 constexpr int ROOM_PICTURE = 720;
 // The room's desks, four to a row, the back row first.
@@ -218,7 +220,7 @@ void AddInfoPanel(StaffView& view, Parent parent) {
     view._imgStaffInfoPageTitle = title.rect->GetComponent<Image>();
     view._txtStaffInfoPageTitleGrade = Label(title, "", TITLE.Sized(38));
     view._objManagerTitle = Tag(title, Key("MANAGER"), BLUE).rect->gameObject;
-    view._objStaffInfoNewStaffNotice = Tag(title, "NEW", RED).rect->gameObject;
+    view._objStaffInfoNewStaffNotice = Tag(title, Key("STAFF_NEW"), RED).rect->gameObject;
 
     const auto face = Row(window, 20);
     view._btnStaffInfoRight = IconButton(face, "Arrow_Left", "Btn_Cream", 84);
@@ -345,36 +347,59 @@ Ref<GameObject> BuildStaffScreen(const HudLayers& hud) {
     return screen;
 }
 
-// A card: the grade's tile with the staff's picture, name and level, and the buttons to place and to read more.
+// The card's wide button along its foot, with its icon and a word that shrinks to fit.
+Widget<Button> PlaceButton(Parent card, std::string_view icon, const Words& words, std::string_view sprite) {
+    const auto button = PushButton(card, sprite).Size(CARD_SIZE.x - 4, BUTTON_HEIGHT).Pin(Align::Bottom, 0, 0);
+    button.Gap(4).Pad({8, 4, 8, 4 + BUTTON_LIP});
+    Icon(button, icon, 40);
+    Label(button, words, NUMBER.Sized(28)).Size(CARD_SIZE.x - 68, 48);
+    return button;
+}
+
+// A card: the grade's tile with the staff's picture and level, the information button on its corner, the name, and
+// under it the wide button that places or removes the staff.
 Ref<GameObject> BuildCard(Ref<Transform> parent) {
     const auto card = Make<StaffForm>(parent, "StaffForm").Size(CARD_SIZE.x, CARD_SIZE.y);
-    const auto tile = Box(card, "Tile").Stretch({0, 0, 0, 40});
+    const auto tile = Box(card, "Tile").Stretch({0, 0, 0, CARD_FOOT});
     card->_imgGradeBackground = Icon(tile, "", CARD_SIZE.x).Stretch();
-    const auto thumb = Icon(tile, "", 120).At(0, 6);
+    const auto thumb = Icon(tile, "", 124).At(-6, -4);
     card->_imgThumb = thumb;
     card->_btnSelect = Tappable(thumb);
-    card->_imgGrade = Icon(tile, "", 40).At(Align::TopLeft, 22, -22);
+    card->_imgGrade = Icon(tile, "", 40).At(Align::TopLeft, 24, -24);
     card->_objLevel = Plate(tile, INK, 12).Size(74, 30).Pin(Align::BottomLeft, 4, 4).rect->gameObject;
     card->_txtLevel = Label(card->_objLevel->transform, "", CAPTION.Sized(20)).Stretch();
-    card->_txtName = Label(card, "", BODY.Sized(24)).Size(CARD_SIZE.x, 36).Pin(Align::Bottom, 0, 4);
-    card->_btnInfo = IconButton(tile, "Icon/Question", "Btn_Cream", 44).Pin(Align::TopRight, -2, -2);
-    card->_btnEquip = IconButton(tile, "Icon/Plus", "Btn_Green", 48).Pin(Align::BottomRight, -2, 2);
-    card->_btnUnequip = IconButton(tile, "Icon/Trash", "Btn_Orange", 48).Pin(Align::BottomRight, -2, 2).Hidden();
-    card->_objUnequip = Tag(tile, Key("STAFF_IDLE"), GRAY).At(0, -30).rect->gameObject;
+    card->_txtName =
+        Label(card, "", BODY.Sized(24)).Size(CARD_SIZE.x, NAME_HEIGHT).Pin(Align::Bottom, 0, BUTTON_HEIGHT + 4);
+    card->_btnInfo = IconButton(tile, "Icon/Question", "Btn_Cream", BUTTON_HEIGHT).Pin(Align::TopRight, 0, 0);
+    card->_btnEquip = PlaceButton(card, "Icon/Plus", Key("EQUIP"), "Btn_Green");
+    card->_btnUnequip = PlaceButton(card, "Icon/Trash", Key("UNEQUIP"), "Btn_Orange").Hidden();
+    card->_objUnequip = Tag(tile, Key("STAFF_IDLE"), GRAY).Pin(Align::Bottom, 0, 40).rect->gameObject;
     card->_objEquip = Box(tile, "Equipped").Stretch().rect->gameObject;
-    card->_imgEquipStageLogo = Icon(card->_objEquip->transform, "", 40).Pin(Align::TopRight, -48, -4);
-    card->_objManagerBadge = Icon(card->_objEquip->transform, "Icon/Crown", 36).Pin(Align::Top, 0, 6).rect->gameObject;
+    card->_imgEquipStageLogo = Icon(card->_objEquip->transform, "", 40).Pin(Align::BottomRight, -4, 4);
+    card->_objManagerBadge =
+        Icon(card->_objEquip->transform, "Icon/Crown", 36).At(Align::TopLeft, 62, -24).rect->gameObject;
     card->_objEquipFrame = Plate(tile, GREEN.WithAlpha(0.18f), 20).Stretch().rect->gameObject;
     card->_objEquipFrame->GetComponent<Image>()->raycastTarget = false;
     card->_objSelectFrame = Plate(tile, YELLOW.WithAlpha(0.45f), 20).Stretch().Hidden().rect->gameObject;
     card->_objSelectFrame->GetComponent<Image>()->raycastTarget = false;
-    card->_objLock = Plate(tile, INK.WithAlpha(0.55f), 20).Stretch().rect->gameObject;
-    card->_objLock->GetComponent<Image>()->raycastTarget = false;
-    Icon(card->_objLock->transform, "Lock", 48).At(0, 0);
-    card->_objClosed = Plate(tile, INK.WithAlpha(0.7f), 20).Stretch().rect->gameObject;
-    card->_imgOpenStageLogo = Icon(card->_objClosed->transform, "", 64).At(0, 0);
-    card->_objNewStaffNotice = Tag(tile, "NEW", RED).At(Align::TopLeft, 30, -10).Hidden().rect->gameObject;
-    const auto notice = Icon(tile, "Icon/Up", 44).Pin(Align::Top, 0, -4).Hidden();
+    // A staff not owned cannot be placed: its lock covers the place button too, and takes its taps.
+    const auto lock = Box(card, "Locked").Stretch();
+    card->_objLock = lock.rect->gameObject;
+    Plate(lock, INK.WithAlpha(0.55f), 20).Stretch({0, 0, 0, CARD_FOOT})->raycastTarget = false;
+    Icon(lock, "Lock", 48).At(0, CARD_FOOT / 2);
+    Plate(lock, INK.WithAlpha(0.55f), 20)
+        .Named("LockedFoot")
+        .Size(CARD_SIZE.x - 4, BUTTON_HEIGHT)
+        .Pin(Align::Bottom)
+        .Solid();
+    const auto closed = Plate(card, INK.WithAlpha(0.7f), 20).Named("Closed").Stretch({0, 0, 0, CARD_FOOT});
+    card->_objClosed = closed.rect->gameObject;
+    card->_imgOpenStageLogo = Icon(closed, "", 64).At(0, 0);
+    card->_objNewStaffNotice =
+        Tag(tile, Key("STAFF_NEW"), RED).Pin(Align::BottomRight, -4, 6).Hidden().rect->gameObject;
+    // The notice bobs about the middle of its holder, between the grade and the level.
+    const auto notice =
+        Icon(Box(tile, "UpgradeNotice").Size(44, 44).At(Align::Left, 26, 4), "Icon/Up", 44).At(0, 0).Hidden();
     card->_objUpgradeNotice = notice.rect->gameObject;
     card->_trUpgradeNotice = notice;
     for (const Ref<GameObject>& hidden : {card->_objEquip, card->_objEquipFrame, card->_objClosed, card->_objLock})
