@@ -200,6 +200,21 @@ Ref<DoorObject> AddDoor(const Ref<Transform>& set) {
     return object;
 }
 
+// The states of a piece that comes out for a high grade only: the entrance calls for it on the third step alone.
+struct Outing {
+    AnimId rest, out, back, shown;
+};
+
+// It rests from the start, comes out on the third step and goes back on the fourth. A skip leaves it out for a grade
+// that it dresses (its "Grade" is above 0), at rest for any other.
+void AddOutingSteps(AnimatorGraph& graph, const Outing& states) {
+    graph.FromAny(states.rest).On("Init").Fade(0);
+    graph.FromAny(states.out).On("Third");
+    graph.FromAny(states.back).On("Fourth");
+    graph.FromAny(states.shown).On("Skip").Above("Grade", 0.25f);
+    graph.FromAny(states.rest).On("Skip");
+}
+
 Ref<CarpetObject> AddCarpet(const Ref<Transform>& set) {
     const Ref<Transform> carpet = Place(set, "Carpet", {0, 0.02f, TURN_PLACE.z + 0.4f});
     const Ref<CarpetObject> object = carpet->gameObject->AddComponent<CarpetObject>();
@@ -217,11 +232,7 @@ Ref<CarpetObject> AddCarpet(const Ref<Transform>& set) {
     graph.State("Laid");
     graph.State("RollUp", Clip(0.35f).Scale("Runner", {{0, Vec3(1)}, {1, Vec3{1, 1, 0.01f}}}).Signal(1, "OnClose"))
         .Then("Rolled");
-    graph.FromAny("Rolled").On("Init").Fade(0);
-    graph.FromAny("Unroll").On("Third");
-    graph.FromAny("RollUp").On("Fourth");
-    graph.FromAny("Laid").On("Skip").Above("Grade", 0.25f);
-    graph.FromAny("Rolled").On("Skip");
+    AddOutingSteps(graph, {.rest = "Rolled", .out = "Unroll", .back = "RollUp", .shown = "Laid"});
     object->animator = Animate(carpet, std::move(graph));
     return object;
 }
@@ -239,11 +250,7 @@ Ref<MirrorBallObject> AddMirrorBall(const Ref<Transform>& set) {
     graph.State("Down", Clip(0.8f).Move("Ball", {{0, {}}, {1, Vec3{0, -3, 0}, Ease::OutBack}})).Then("Spinning");
     graph.State("Spinning", Clip(2).Looping().Move("Ball", {{0, Vec3{0, -3, 0}}}).With(spin));
     graph.State("Rise", Clip(0.5f).Move("Ball", {{0, Vec3{0, -3, 0}}, {1, {}}})).Then("Up");
-    graph.FromAny("Up").On("Init").Fade(0);
-    graph.FromAny("Down").On("Third").If("Grade", 1);
-    graph.FromAny("Rise").On("Fourth");
-    graph.FromAny("Spinning").On("Skip").If("Grade", 1);
-    graph.FromAny("Up").On("Skip");
+    AddOutingSteps(graph, {.rest = "Up", .out = "Down", .back = "Rise", .shown = "Spinning"});
     object->animator = Animate(hanger, std::move(graph));
     return object;
 }

@@ -29,6 +29,22 @@ bool Active(const Component& component) { return component.gameObject->ActiveInH
 
 bool IsHighGrade(EStaffGradeType grade) { return grade == EStaffGradeType::Epic || grade == EStaffGradeType::Legend; }
 
+void AnimatedDrawObject::ExecuteFirstAction(int) {
+    if (animator) animator->SetTrigger(FIRST);
+}
+
+void AnimatedDrawObject::ExecuteSecondAction(int) {
+    if (animator) animator->SetTrigger(SECOND);
+}
+
+void AnimatedDrawObject::ExecuteThirdAction(int, EStaffGradeType) {
+    if (animator) animator->SetTrigger(THIRD);
+}
+
+void AnimatedDrawObject::ExecuteFourthAction(int, EStaffGradeType) {
+    if (animator) animator->SetTrigger(FOURTH);
+}
+
 // The camera's rig.
 
 float CamObject::CurrentAspect() { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
@@ -73,14 +89,6 @@ void CamObject::Skip() {
     if (!animator) return;
     animator->SetFloat(GRADE, LegendOnly(_mainGrade));
     animator->SetTrigger(SKIP);
-}
-
-void CamObject::ExecuteFirstAction(int) {
-    if (animator) animator->SetTrigger(FIRST);
-}
-
-void CamObject::ExecuteSecondAction(int) {
-    if (animator) animator->SetTrigger(SECOND);
 }
 
 void CamObject::ExecuteThirdAction(int, EStaffGradeType grade) {
@@ -148,9 +156,6 @@ void FileObject::ExecuteSecondAction(int drawCount) {
     animator->SetFloat(DRAW_COUNT, static_cast<float>(drawCount - 1) * OFFSET);
     animator->SetTrigger(SECOND);
 }
-
-void FileObject::ExecuteThirdAction(int, EStaffGradeType) { animator->SetTrigger(THIRD); }
-void FileObject::ExecuteFourthAction(int, EStaffGradeType) { animator->SetTrigger(FOURTH); }
 
 // The door.
 

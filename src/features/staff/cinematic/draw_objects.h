@@ -23,8 +23,19 @@ public:
     virtual void ExecuteFourthAction(int, EStaffGradeType) {}
 };
 
+// A piece whose animator takes each step as the trigger of the same name, unless the piece says more.
+class AnimatedDrawObject : public Component, public IDrawObject {
+public:
+    Ref<Animator> animator;
+
+    void ExecuteFirstAction(int drawCount) override;
+    void ExecuteSecondAction(int drawCount) override;
+    void ExecuteThirdAction(int drawCount, EStaffGradeType grade) override;
+    void ExecuteFourthAction(int drawCount, EStaffGradeType grade) override;
+};
+
 // The camera's rig. It keeps the set framed however tall the screen is.
-class CamObject : public Component, public IDrawObject {
+class CamObject : public AnimatedDrawObject {
 public:
     static constexpr float ASPECT_STANDARD = 0.56f, ASPECT_STANDARD2 = 0.47f, ASPECT_STANDARD3 = 0.46f,
                            ASPECT_STANDARD4 = 0.44f, ASPECT_STANDARD5 = 0.40f, ASPECT_STANDARD6 = 0.37f;
@@ -33,8 +44,6 @@ public:
         BASIC_CAM_POSITION5{0, 0.335f, -0.29f}, BASIC_CAM_POSITION6{0, 0.142f, -0.13f},
         BASIC_CAM_POSITION7{0, 0.495f, -0.41f};
 
-    Ref<Animator> animator;
-
     void Init();
     void LateUpdate() override;
     // The rig's offset for a screen of this width over height.
@@ -42,8 +51,6 @@ public:
 
     void Set(const std::vector<int>& ids, EStaffGradeType grade) override;
     void Skip() override;
-    void ExecuteFirstAction(int drawCount) override;
-    void ExecuteSecondAction(int drawCount) override;
     void ExecuteThirdAction(int drawCount, EStaffGradeType grade) override;
     void ExecuteFourthAction(int drawCount, EStaffGradeType grade) override;
 
@@ -70,11 +77,10 @@ public:
 };
 
 // The file of résumés that opens on the desk; its first step ends in the ready signal.
-class FileObject : public Component, public IDrawObject {
+class FileObject : public AnimatedDrawObject {
 public:
     static constexpr float OFFSET = 0.25f;
 
-    Ref<Animator> animator;
     std::vector<Ref<ResumeInFile>> resumes;
     Event<> ReadyEvent;
     LINKS(animator)
@@ -86,8 +92,6 @@ public:
     void Skip() override;
     void ExecuteFirstAction(int drawCount) override;
     void ExecuteSecondAction(int drawCount) override;
-    void ExecuteThirdAction(int drawCount, EStaffGradeType grade) override;
-    void ExecuteFourthAction(int drawCount, EStaffGradeType grade) override;
 
 private:
     int _drawCount = 0;
