@@ -1,10 +1,14 @@
 #include "engine/io/preferences.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/staff/cinematic/draw_direction.h"
+#include "features/staff/cinematic/draw_direction_manager.h"
+#include "features/staff/cinematic/resume.h"
 #include "features/staff/collection/formation_manager.h"
 #include "features/staff/collection/inventory_manager.h"
 #include "features/staff/draw/conditional_ad.h"
@@ -313,6 +317,9 @@ TEST_F(StaffCollection, TheInformationPanelLevelsUpAndSeatsItsStaff) {
     EXPECT_EQ(staff.Level(), 1);
     game.Tap(screen->BtnStaffInfoEquip());
     EXPECT_TRUE(staff.IsEquipped());
+    // The open panel now offers to remove the staff.
+    EXPECT_TRUE(screen->_btnStaffInfoUnequip->gameObject->ActiveSelf());
+    EXPECT_FALSE(screen->BtnStaffInfoEquip()->gameObject->ActiveSelf());
 }
 
 // The card's buttons are large enough for a thumb; a staff not owned shows its place button under its lock, untappable.
@@ -343,6 +350,31 @@ TEST_F(StaffCollection, ACardsButtonsAreLargeAndOnlyAnOwnedStaffsCanBeTapped) {
     game.Step(2);
     game.Tap(ownedCard->_btnEquip);
     EXPECT_TRUE(owned.IsEquipped());
+}
+
+// The staff screen covers the game's view, so the draw store and a draw's show take its place and give it back.
+TEST_F(StaffCollection, TheDrawStoreAndADrawsShowTakeTheScreensPlaceAndGiveItBack) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(10));
+    OpenScreen();
+    const auto screenShows = [] { return Hud().Popups().IsActiveType(EPopupView::STAFF); };
+    game.Tap(Screen()->BtnDraw());
+    game.RunUntil(DrawStore::IsDrawStoreOpen);
+    EXPECT_FALSE(screenShows());
+
+    ASSERT_TRUE(Draws().OneDraw(false));
+    game.RunUntil(StaffManager::IsDrawDirecting);
+    game.RunFor(1);
+    EXPECT_FALSE(screenShows());
+    EXPECT_FALSE(DrawStore::IsDrawStoreOpen());
+    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    game.RunUntil([&] { return show.view->IsSkipShown(); });
+    game.Tap(show.view->BTN_Skip);
+    game.RunUntil([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; });
+    game.Tap(show.resume->buttonView->BTN_Confirm);
+    game.RunUntil([] { return !StaffManager::IsDrawDirecting(); });
+    game.RunUntil(DrawStore::IsDrawStoreOpen);
+    DrawStore::DrawStoreClose();
+    EXPECT_TRUE(game.Eventually(screenShows, 5));
 }
 
 // A tap on a locked desk in the room shows its price, and one on that price buys the desk.

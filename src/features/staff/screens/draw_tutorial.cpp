@@ -44,7 +44,8 @@ void DrawTutorialView::Init(Callback<> closeAction) {
     if (std::exchange(_isInit, true)) return;
     _closeAction = std::move(closeAction);
     if (const Ref<StaffView> screen = Screen())
-        _storeButton = LoanOf(screen->BtnDraw()->transform, screen->ObjStoreButton()->transform);
+        // The button stretches over its holder, which has the size: the holder is lifted with it.
+        _storeButton = LoanOf(screen->ObjStoreButton()->transform, {});
     if (const Ref<DrawView> popup = Singletons::Slot<DrawView>(); popup && popup->ConditionalAdView())
         _adButton = LoanOf(popup->ConditionalAdView()->transform, {});
     if (const Ref<Button> close = StoreView::BtnDrawStoreClose()) _closeButton = LoanOf(close->transform, {});
@@ -90,7 +91,7 @@ void DrawTutorialView::PointAtCard() {
         const Ref<StaffForm> card = screen->GetStaffForm(index);
         if (!card || !card->Data() || !card->Data()->IsUnlock() || card->Data()->IsEquipped()) continue;
         screen->SetScrollPositionForm(*card->Data());
-        _select = LoanOf(card->BtnSelect()->transform, card->transform);
+        _select = LoanOf(card->BtnSelect()->transform, {});
         _info = LoanOf(card->BtnInfo()->transform, {});
         _hasCard = true;
         Lift(_select);

@@ -384,7 +384,10 @@ void StaffView::ShrinkAway(const Ref<Transform>& target) {
     });
 }
 
-void StaffView::StageChange(bool allChange) { StartRoutine(StageChangeCo(allChange)); }
+// While the draw store or a draw's show covers the screen it is closed, and its opening sets the room anew.
+void StaffView::StageChange(bool allChange) {
+    if (gameObject->ActiveInHierarchy()) StartRoutine(StageChangeCo(allChange));
+}
 
 Routine StaffView::StageChangeCo(bool allChange) {
     if (allChange) {
@@ -453,7 +456,7 @@ Routine StaffView::CoNewStaffDance(Ref<Animator> animator) {
     co_await WaitForSeconds(WAVE_SECONDS);
     if (!animator) co_return;
     animator->SetBool(AnimHash::Waving, false);
-    StartRoutine(CoStaffDance(animator));
+    if (gameObject->ActiveInHierarchy()) StartRoutine(CoStaffDance(animator));
 }
 
 Routine StaffView::CoSelectedStaffDance() {
@@ -691,6 +694,8 @@ void StaffView::OnEquipStaff(Ref<StaffForm> card) {
         StopRoutine("EquipStaffWait");
         StartRoutine("EquipStaffWait", EquipStaffWaitCo(staff));
     }
+    // An open information panel offers the other of placing and removing next.
+    if (_staffInfo->ActiveSelf()) StaffInfoRefresh(*staff, false);
     if (TutorialManager::IsPlayingType(ETutorialType::Draw)) TutorialManager::Play(ETutorialType::Draw, 8);
 }
 
@@ -702,6 +707,7 @@ void StaffView::OnUnequipStaff(Ref<StaffForm> card) {
     StaffManager::Unequip(staff.EquipSlotIndex(), staff.EquipStageId());
     card->SetEquip(false);
     AfterPlacement();
+    if (_staffInfo->ActiveSelf()) StaffInfoRefresh(staff, false);
 }
 
 void StaffView::OnUnequipSlot(Ref<StaffForm> card) {

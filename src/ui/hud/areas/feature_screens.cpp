@@ -33,6 +33,16 @@ void FeatureScreens::Start() {
         return true;
     };
     ContentsStack::Register(EContents::SkinShop, this, {makeRoom, comeBack});
+    // So may the draw store or a draw's show cover the staff screen, which comes back when they close.
+    const auto makeRoomForStaff = [this](EContents, Callback<> done) {
+        StaffUICloseNoTransition(std::move(done));
+        return true;
+    };
+    const auto staffComeBack = [this](EContents, Callback<> done) {
+        StaffUIOpenNoTransition(true, std::move(done));
+        return true;
+    };
+    ContentsStack::Register(EContents::StaffInventory, this, {makeRoomForStaff, staffComeBack});
     Game().MoneyChange.Add(this, &FeatureScreens::OnUnlockSkinEvent);
     Skins().UnlockSkinEvent.Add(this, &FeatureScreens::OnUnlockSkinEvent);
     OnUnlockSkinEvent();
