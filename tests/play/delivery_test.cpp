@@ -24,6 +24,8 @@ constexpr double MINUTE = 60;
 
 class DeliveryPlay : public Play {
 protected:
+    DeliveryPlay() { game.PlayShippedStaff(); }
+
     void Begin(const PreparedSave& save = saves::AllBuilt()) {
         game.Launch(save);
         game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });

@@ -26,6 +26,8 @@ using enum EPopupView;
 
 class HudPlay : public Play {
 protected:
+    HudPlay() { game.PlayShippedStaff(); }
+
     void SetUp() override {
         game.Launch();
         game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });

@@ -26,6 +26,8 @@ using enum EProductName;
 
 class PurchasesPlay : public ShopPlay {
 protected:
+    PurchasesPlay() { game.PlayShippedStaff(); }
+
     void SwitchTo(int stageId) {
         ASSERT_TRUE(Game().Switcher().StageChange(stageId));
         game.RunUntil([] { return !Game().isLoading; });

@@ -23,6 +23,8 @@ constexpr ERollingQuestTier Tier1 = ERollingQuestTier::Tier1, Tier2 = ERollingQu
 
 class RollingQuests : public Play {
 protected:
+    RollingQuests() { game.PlayShippedStaff(); }
+
     void Launch() {
         game.Launch(saves::AllBuilt());
         game.RunFor(1);

@@ -21,6 +21,8 @@ Ref<RoulettePanel> Panel(ERouletteType type) { return Wheel().View()->Panel(type
 
 class RoulettePlay : public Play {
 protected:
+    RoulettePlay() { game.PlayShippedStaff(); }
+
     void SetUp() override {
         game.SetRemoteConfig(R"({"AB_RL_RV": 62, "AB_RL_MAX": 2})");
         game.Launch([] {

@@ -28,6 +28,8 @@ namespace {
 // The opener is a script that notes each link it is given, as the desktop's own would open it.
 class SocialPlay : public Play {
 protected:
+    SocialPlay() { game.PlayShippedStaff(); }
+
     void SetUp() override {
         const auto script = _folder.Path() / "open";
         std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << Opened().string() << "'\n";

@@ -25,6 +25,8 @@ constexpr Vec2 TARGETS[] = {{-3, 0.5f}, {0.5f, 2}, {1.6f, -0.8f}, {0.01f, 0.99f}
 
 class WorldBalloons : public Play, public testing::WithParamInterface<glm::ivec2> {
 protected:
+    WorldBalloons() { game.PlayShippedStaff(); }
+
     void SetUp() override {
         game.screenSize = GetParam();
         game.Launch(saves::OpenForBusiness());

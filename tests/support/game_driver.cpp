@@ -93,10 +93,15 @@ void GameDriver::Relaunch(double secondsAway) {
     Launch();
 }
 
+void GameDriver::PlayShippedStaff() {
+    _shippedStaff = true;
+    SetRemoteConfig("{}");
+}
+
 // Values that the JSON leaves out keep the driver's choice of staff variant.
 void GameDriver::SetRemoteConfig(std::string_view json) {
     std::optional<Json> values = ParseJson(json);
-    if (values && values->is_object() && !values->contains(STAFF_VARIANT_KEY))
+    if (values && values->is_object() && !values->contains(STAFF_VARIANT_KEY) && !_shippedStaff)
         (*values)[STAFF_VARIANT_KEY] = ParseJson(OFFICE_HIRES)->at(STAFF_VARIANT_KEY);
     desktop.remoteConfigFile = _settingsFolder.Path() / "remote.json";
     std::ofstream(desktop.remoteConfigFile) << (values ? JsonText(*values) : std::string(json));

@@ -33,12 +33,14 @@ public:
 
     static constexpr float FRAME = 1 / 60.f;
     static constexpr float USUAL_LIMIT = 60;
-    // Most tests play the restaurant's own mechanics, with the office hiring plain workers, rather than the staff
-    // variant that ships; those that play the staff, and the bot's playthroughs, choose their variant themselves.
-    // Remote values given later keep it unless they name the variant.
+    // The tests of the restaurant's own mechanics play with the office hiring plain workers, unless they call
+    // PlayShippedStaff; those that play the staff, and the bot's playthroughs, choose their variant themselves.
+    // Remote values given later keep the driver's choice unless they name the variant.
     static constexpr std::string_view OFFICE_HIRES = R"({"AB_DRAW": "0"})", STAFF_VARIANT_KEY = "AB_DRAW";
 
     GameDriver() { SetRemoteConfig(OFFICE_HIRES); }
+    // From the next launch, the staff variant that ships, for a test that does not depend on the office's hires.
+    void PlayShippedStaff();
 
     LogWatch log;
     // These count from the next launch.
@@ -154,6 +156,7 @@ private:
     void Begin(const Preparation& prepare, bool openFirstScene);
 
     TempFolder _dataFolder, _settingsFolder;
+    bool _shippedStaff = false;
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
     std::optional<Runtime> _runtime;
     Vec2 _finger{0};
