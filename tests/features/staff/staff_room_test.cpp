@@ -320,6 +320,25 @@ TEST_F(StaffRoomScreen, LevelsUpForMoneyOrAnAdUpToTheTop) {
     EXPECT_EQ(Member(0, 0)->Level(), Member(0, 0)->MaxLevel());
 }
 
+TEST_F(StaffRoomScreen, AMemberHiredForAnAdComesOnlyOnceTheAdHasBeenWatched) {
+    game.Launch(saves::AllBuilt().WithMoney(100'000).WithJewels(0));
+    const int count = StaffRoomData::GetStageStaffCount(0);
+    int position = 0;
+    while (position < count && Member(0, position)->UnlockCostType() != ECurrencyType::AD) Hire(0, position++);
+    ASSERT_LT(position, count) << "the first stage has a member hired for an ad";
+    const Ref<StaffRoomView> room = Open();
+    const Ref<StaffRoomForm> card = Card(room, position);
+    room->SetScrollPosition(position);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(card->unlockADCurrencyButton->gameObject->ActiveSelf()) << "no second ad button beside the first";
+
+    game.Tap(card->unlockCostCurrencyButton);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Member(0, position)->IsUnlock()) << "not before the ad";
+    game.WatchAd();
+    game.RunUntil([&] { return Member(0, position)->IsUnlock() && !room->unlockTransition; }, 5);
+}
+
 TEST_F(StaffRoomScreen, PipsFollowTheRotationOfTheLevels) {
     game.Launch(saves::AllBuilt());
     Hire(0, 0);

@@ -177,10 +177,18 @@ void StaffRoomForm::UpdateLocked() {
     const Callback<> hire{this, [this, currency, price] { StaffUnlockReward(currency, price); }};
     const Callback<> adHire{this, &StaffRoomForm::StaffUnlockAD};
     const bool affordable = currency != ECurrencyType::Money || Game().Wallets().Money() >= price;
+    // A price button of ads takes nothing before it acts, so a member hired for an ad is hired when the ad has been
+    // watched; beside it the jewels that stand for an ad, or no second button that would only repeat the first.
+    const bool isAd = currency == ECurrencyType::AD;
+    const bool hasJewels = Game().Wallets().Jewel() >= WalletSet::AD_JEWEL_USE_VALUE;
+    if (isAd && !hasJewels) {
+        Show(unlockADCurrencyButton, false);
+        Show(unlockADCurrencyDisableButton, false);
+    }
     const auto setPair = [&](CurrencyButtonView& main, CurrencyButtonView& second) {
-        main.Set(currency, price, hire);
+        main.Set(currency, price, isAd ? adHire : hire);
         if (isToken) return;
-        if (currency == ECurrencyType::Money && Game().Wallets().Jewel() >= WalletSet::AD_JEWEL_USE_VALUE)
+        if ((currency == ECurrencyType::Money || isAd) && hasJewels)
             second.Set(ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE,
                        {this, [this] { StaffUnlockReward(ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE); }});
         else
@@ -191,7 +199,7 @@ void StaffRoomForm::UpdateLocked() {
         setPair(*unlockCostCurrencyButton, *unlockADCurrencyButton);
         unlockCostCurrencyButton->Refresh();
         Show(unlockCostCurrencyButtonEffect, affordable);
-        Show(unlockADCurrencyButtonEffect, !isToken);
+        Show(unlockADCurrencyButtonEffect, !isToken && unlockADCurrencyButton->gameObject->ActiveSelf());
     } else {
         setPair(*unlockCostCurrencyDisableButton, *unlockADCurrencyDisableButton);
     }
