@@ -171,6 +171,16 @@ TEST_F(DrawDirectionPlay, TheCardsGaugeRunsFromBeforeTheDrawToAfterIt) {
     EXPECT_EQ(Card().TMP_Level->Text(), "Max");
     EXPECT_THAT(Card().TMP_Exp->Text(), testing::EndsWith("/ Max"));
     EXPECT_EQ(Card().TR_ExpSlider->LocalPosition().x, 0) << "full at the top";
+
+    // However little it holds, the fill starts at its trough's left end and ends where its share does.
+    const float length = -ResumeInGameView::GAUGE_MIN_X;
+    for (const float exp : {0.f, 0.2f, 1.f, 1.9f}) {
+        Card().SetGauge(exp, 2);
+        const float middle = Card().TR_ExpSlider->LocalPosition().x,
+                    half = length / 2 * Card().TR_ExpSlider->LocalScale().x;
+        EXPECT_NEAR(middle - half, -length / 2, 0.002f) << exp;
+        EXPECT_NEAR(middle + half, -length / 2 + length * exp / 2, 0.002f) << exp;
+    }
 }
 
 TEST(CamObject, TheRigStandsBackFurtherOnNarrowerScreens) {

@@ -326,7 +326,7 @@ Ref<ResumeInGameView> AddCard(const Ref<Transform>& eye) {
     view->TMP_Speed = painter.Text(card, "", HEADING.Sized(30).To(Align::Left), {1.7f, 0.3f}, {0.65f, 0.42f});
     view->TMP_Capacity = painter.Text(card, "", HEADING.Sized(30).To(Align::Left), {1.7f, 0.3f}, {0.65f, 0.1f});
     view->TMP_Income = painter.Text(card, "", HEADING.Sized(30).To(Align::Left), {1.7f, 0.3f}, {0.65f, -0.22f});
-    // The fill slides in from the left; what lies left of the trough is hidden under a patch of the card.
+    // The fill grows from the trough's left end.
     const Vec2 trough{0.32f, -0.72f};
     const float length = -ResumeInGameView::GAUGE_MIN_X;
     painter.Picture(card, "Well", {length + 0.08f, 0.3f}, trough);
@@ -334,8 +334,6 @@ Ref<ResumeInGameView> AddCard(const Ref<Transform>& eye) {
     const Ref<Transform> slider = BalloonPainter::Anchor(gauge, "Slider");
     view->gaugeRenderer = painter.Picture(slider, "Pill", {length, 0.24f});
     view->TR_ExpSlider = slider;
-    const float patchRight = trough.x - length / 2 - 0.04f, patchLeft = -1.55f;
-    painter.Picture(card, "Round", {patchRight - patchLeft, 0.34f}, {(patchLeft + patchRight) / 2, trough.y}, CREAM);
     view->TMP_Level = painter.Text(card, "", NUMBER.Sized(34).To(Align::Left), {0.8f, 0.34f}, {-1.1f, -0.72f});
     view->TR_Exp = BalloonPainter::Anchor(card, "Exp", trough);
     view->TMP_Exp = painter.Text(view->TR_Exp, "", CAPTION.Sized(26), {1.6f, 0.3f});

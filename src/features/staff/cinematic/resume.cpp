@@ -143,7 +143,11 @@ void ResumeInGameView::SetImage(bool isFull) {
 }
 
 void ResumeInGameView::SetGauge(float exp, float needExp) {
-    TR_ExpSlider->SetLocalPosition(exp >= needExp ? Vec3(0) : Vec3(GAUGE_MIN_X * (1 - exp / needExp), 0, 0));
+    // The fill's right end stands where a fill slid in from GAUGE_MIN_X would; it is shortened rather than slid, so
+    // that none of it shows left of its trough.
+    const float share = exp >= needExp ? 1 : std::clamp(exp / needExp, 0.f, 1.f);
+    TR_ExpSlider->SetLocalPosition({GAUGE_MIN_X * (1 - share) / 2, 0, 0});
+    TR_ExpSlider->SetLocalScale({std::max(share, MIN_GAUGE_SHARE), 1, 1});
     const std::string shown = std::to_string(static_cast<int>(std::max(exp, 0.f)));
     if (needExp > -1) return TMP_Exp->SetText(shown + "/" + std::to_string(static_cast<int>(needExp)));
     LocaleHelper::Localize(TMP_Exp, "STAFF_EXP_MAX", shown);

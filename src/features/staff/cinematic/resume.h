@@ -57,6 +57,8 @@ public:
     static constexpr char RESUME_INGAMEVIEW_CLOSE_ID[] = "ResumeInGameView_Close_Id";
     // The fill's x when empty.
     static constexpr float GAUGE_MIN_X = -1.485f;
+    // An empty gauge keeps a sliver too thin to see.
+    static constexpr float MIN_GAUGE_SHARE = 0.001f;
 
     Ref<SpriteRenderer> thumbBGRenderer, thumbRenderer, thumbGradeRenderer, titleRenderer;
     Ref<TextLabel> TMP_Name, TMP_Speed, TMP_Capacity, TMP_Income, TMP_Level, TMP_Exp;
