@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -21,13 +22,21 @@ constexpr int HEADROOM_CELLS = 20;
 // Each cell holds its floor's area plus one, or RC_NULL_AREA.
 using Cells = std::array<unsigned char, SIDE * SIDE>;
 
+// A way that is narrower than this many cells, once the clearance is cut away, is closed: someone squeezed through it
+// would be drawn inside what stands on either side. Such ways are found on a wider square than the tile's, so that
+// both tiles beside one agree on it.
+constexpr int NARROWEST_WAY = 3;
+constexpr int REACH = NARROWEST_WAY / 2;
+constexpr int WIDE = SIDE + 4 * REACH;
+using WideCells = std::array<unsigned char, WIDE * WIDE>;
+
 void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("A tile of the navigation mesh could not be built");
 }
 
-void Paint(Cells& cells, Vec2 corner, const Footprint& footprint, unsigned char value) {
+void Paint(WideCells& cells, Vec2 corner, const Footprint& footprint, unsigned char value) {
     const auto cellAt = [&](Vec2 point) {
-        return glm::ivec2(glm::clamp(glm::round((point - corner) / NavTile::CELL_SIZE), 0.f, float{SIDE}));
+        return glm::ivec2(glm::clamp(glm::round((point - corner) / NavTile::CELL_SIZE), 0.f, float{WIDE}));
     };
     const glm::ivec2 first = cellAt(footprint.center - footprint.Reach());
     const glm::ivec2 end = cellAt(footprint.center + footprint.Reach());
@@ -35,10 +44,41 @@ void Paint(Cells& cells, Vec2 corner, const Footprint& footprint, unsigned char 
     for (int z = first.y; z < end.y; ++z) {
         for (int x = first.x; x < end.x; ++x) {
             if (fillsItsBounds || footprint.Contains(corner + (Vec2(x, z) + 0.5f) * NavTile::CELL_SIZE)) {
-                cells[z * SIDE + x] = value;
+                cells[z * WIDE + x] = value;
             }
         }
     }
+}
+
+// Whether every cell within `REACH` of (x, z) passes the test.
+template <typename Test>
+bool AllAround(int x, int z, Test test) {
+    for (int dz = -REACH; dz <= REACH; ++dz) {
+        for (int dx = -REACH; dx <= REACH; ++dx) {
+            if (!test(x + dx, z + dz)) return false;
+        }
+    }
+    return true;
+}
+
+// Keeps the free cells that a square of `NARROWEST_WAY` cells fits over, and cuts the tile out of the wider square.
+Cells WithoutNarrowWays(const WideCells& wide) {
+    const auto isFree = [&](int x, int z) {
+        return x >= 0 && z >= 0 && x < WIDE && z < WIDE && wide[z * WIDE + x] != RC_NULL_AREA;
+    };
+    std::vector<bool> fits(WIDE * WIDE, false);
+    for (int z = REACH; z < WIDE - REACH; ++z) {
+        for (int x = REACH; x < WIDE - REACH; ++x) fits[z * WIDE + x] = AllAround(x, z, isFree);
+    }
+    Cells cells{};
+    for (int z = 0; z < SIDE; ++z) {
+        for (int x = 0; x < SIDE; ++x) {
+            const int wideX = x + 2 * REACH, wideZ = z + 2 * REACH;
+            const bool covered = !AllAround(wideX, wideZ, [&](int nx, int nz) { return !fits[nz * WIDE + nx]; });
+            if (covered) cells[z * SIDE + x] = wide[wideZ * WIDE + wideX];
+        }
+    }
+    return cells;
 }
 
 template <typename T>
@@ -119,9 +159,12 @@ void NavTile::Build(dtNavMesh& mesh, std::span<const NavFloor> floors, std::span
 
     const float* origin = mesh.getParams()->orig;
     const Vec2 corner = Vec2(origin[0], origin[2]) + Vec2(column, row) * SIZE - BORDER * CELL_SIZE;
-    Cells cells{};
-    for (const NavFloor& floor : floors) Paint(cells, corner, floor.footprint, static_cast<int>(floor.area) + 1);
-    for (const Footprint& blocker : blockers) Paint(cells, corner, blocker.Grown(clearance), RC_NULL_AREA);
+    const Vec2 wideCorner = corner - float(2 * REACH) * CELL_SIZE;
+    WideCells wide{};
+    for (const NavFloor& floor : floors) Paint(wide, wideCorner, floor.footprint, static_cast<int>(floor.area) + 1);
+    for (const Footprint& blocker : blockers) Paint(wide, wideCorner, blocker.Grown(clearance), RC_NULL_AREA);
+    if (std::ranges::all_of(wide, [](unsigned char cell) { return cell == RC_NULL_AREA; })) return;
+    const Cells cells = WithoutNarrowWays(wide);
     if (std::ranges::all_of(cells, [](unsigned char cell) { return cell == RC_NULL_AREA; })) return;
 
     const std::unique_ptr<rcPolyMesh, decltype(&rcFreePolyMesh)> polygons(rcAllocPolyMesh(), rcFreePolyMesh);

@@ -133,6 +133,15 @@ TEST_F(Navigation, SteeringSlidesAlongWallsAndNeverPassesThem) {
     EXPECT_LT(player->transform->Position().x, 2);
 }
 
+// Squeezed through a narrower one, a walker would be drawn inside what stands on either side.
+TEST_F(Navigation, AGapTooNarrowToPassIsClosedAndAWiderOneIsOpen) {
+    constexpr float LENGTH = 8;
+    for (const auto& [x, gap, isOpen] : {std::tuple{-10.f, 0.8f, false}, {0.f, 0.85f, false}, {10.f, 1.f, true}}) {
+        for (const float side : {-1.f, 1.f}) surface->AddBlocker({x, 0, side * (gap + LENGTH) / 2}, {0.4f, 1, LENGTH});
+        EXPECT_EQ(NavMesh::SamplePosition({x, 0, 0}, 0.01f).has_value(), isOpen) << gap;
+    }
+}
+
 TEST_F(Navigation, AnAgentTakesUpItsTransformAndKnowsWhenItIsOffTheMesh) {
     const auto agent = AgentAt(Vec::ZERO);
     agent->SetDestination({10, 0, 0});

@@ -1,0 +1,195 @@
+// The chef is never trapped. No walkable way is narrower than he is, and from every tight spot of every stage (door
+// posts, the gaps beside machines and counters, kerbs) he walks away whichever way the stick is held, sliding along
+// whatever he meets.
+#include <fmt/format.h>
+
+#include "content/stages/stage_file.h"
+#include "content/stages/stages.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/walk_mesh.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+#include "world/zones/build_area.h"
+
+namespace {
+
+// Across the chef's shoulders and arms: in a narrower way he would be drawn inside what stands on either side.
+constexpr float CHEF_WIDTH = 0.8f;
+// Walkers keep their clearance from blockers, so a walkable way is that much narrower than the gap it runs through.
+constexpr float NARROWEST_WALKABLE = CHEF_WIDTH - 2 * WalkMesh::CLEARANCE;
+// Where the way across is this narrow, the chef is in a tight spot: a doorway, a gap beside a facility.
+constexpr float TIGHT = 1.2f;
+constexpr float SAMPLE = 0.1f, SPOT_SPACING = 3;
+constexpr float HOLD_SECONDS = 2;
+// Held towards open floor for that long he gets at least this far; and from every spot, at least the second.
+constexpr float LEAST_STEP = 0.5f, WAY_OUT = 2;
+
+std::string Text(Vec2 point) { return fmt::format("({:.2f}, {:.2f})", point.x, point.y); }
+
+bool IsOpen(Vec2 point) { return NavMesh::SamplePosition(OnGround(point), 0.01f).has_value(); }
+
+// The walkable ground of a stage, sampled on a grid, and how wide it is across each sample along x and along z.
+class GroundMap {
+public:
+    explicit GroundMap(const StageFile& file) {
+        Vec2 low(1e9f), high(-1e9f);
+        for (const StageFile::Plot& plot : file.plots) {
+            for (const StageFile::Patch& patch : plot.patches) {
+                if (!IsWalkable(patch.surface)) continue;
+                low = glm::min(low, patch.min);
+                high = glm::max(high, patch.max);
+            }
+        }
+        // Between the navigation mesh's cells, which lie on whole multiples of the sample.
+        _origin = low + SAMPLE / 2;
+        _size = glm::ivec2(glm::ceil((high - low) / SAMPLE)) + 1;
+        _walkable.resize(static_cast<size_t>(_size.x * _size.y));
+        for (int z = 0; z < _size.y; ++z) {
+            for (int x = 0; x < _size.x; ++x) _walkable[Index(x, z)] = IsOpen(At(x, z));
+        }
+    }
+
+    Vec2 At(int x, int z) const { return _origin + Vec2(x, z) * SAMPLE; }
+    glm::ivec2 Size() const { return _size; }
+    bool Walkable(int x, int z) const {
+        return x >= 0 && z >= 0 && x < _size.x && z < _size.y && _walkable[Index(x, z)];
+    }
+
+    // The narrower of the two walkable runs through the sample, along x and along z; 0 off the ground.
+    float WidthAcross(int x, int z) const {
+        if (!Walkable(x, z)) return 0;
+        const auto run = [&](glm::ivec2 step) {
+            int count = 1;
+            for (glm::ivec2 at{x, z}; Walkable(at.x + step.x, at.y + step.y); at += step) ++count;
+            for (glm::ivec2 at{x, z}; Walkable(at.x - step.x, at.y - step.y); at -= step) ++count;
+            return static_cast<float>(count) * SAMPLE;
+        };
+        return std::min(run({1, 0}), run({0, 1}));
+    }
+
+private:
+    size_t Index(int x, int z) const { return static_cast<size_t>(z * _size.x + x); }
+
+    Vec2 _origin{0};
+    glm::ivec2 _size{0};
+    std::vector<bool> _walkable;
+};
+
+class Walking : public Play {
+protected:
+    Vec2 Chef() { return FromAbove(CurPlayer().transform->Position()); }
+
+    // The free way out of whatever opens over the world: a visitor who calls, a reward, a panel.
+    static constexpr const char* WAYS_OUT[] = {"/Answer", "/Claim", "/Collect", "/Ok",
+                                               "/Close",  "/Skip",  "/Touch",   "/Get"};
+
+    // Answers, claims and closes what opens as the chef walks or builds, as a person would, until the stick can be
+    // taken again.
+    void Attend() {
+        for (float waited = 0; !GameDriver::CanSteer() && waited < GameDriver::USUAL_LIMIT; waited += 0.1f) {
+            if (const std::optional<Vec2> lead = game.TutorialTap()) game.TapAt(*lead);
+            for (const Ref<Button>& button : game.FindAll<Button>()) {
+                const std::string path = button->gameObject->Path();
+                const bool isWayOut =
+                    std::ranges::any_of(WAYS_OUT, [&](const char* way) { return path.ends_with(way); });
+                if (isWayOut && game.CanTap(button)) {
+                    game.Tap(button);
+                    break;
+                }
+            }
+            game.RunFor(0.1f);
+        }
+    }
+
+    // How far the chef walks from the spot while the key is held. Whatever takes the stick meanwhile spoils the try.
+    float Walk(Vec2 spot, Key key) {
+        for (int tries = 0;; ++tries) {
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(spot));
+            game.Step();
+            const Vec2 start = Chef();
+            game.HoldKey(key, HOLD_SECONDS);
+            if (GameDriver::CanSteer() || tries == 2) return glm::distance(Chef(), start);
+        }
+    }
+
+    // Puts the chef at the spot and holds each steering key in turn, from there. Says what went wrong.
+    std::vector<std::string> WalkAwayFrom(Vec2 spot) {
+        std::vector<std::string> faults;
+        float farthest = 0;
+        for (const auto& [key, name] :
+             {std::pair{Key::W, "up"}, {Key::A, "left"}, {Key::S, "down"}, {Key::D, "right"}}) {
+            const float walked = Walk(spot, key);
+            farthest = std::max(farthest, walked);
+            if (walked < LEAST_STEP && IsOpenAhead(spot, key))
+                faults.push_back(fmt::format("held {} he walks {:.2f}", name, walked));
+        }
+        if (farthest < WAY_OUT) faults.push_back(fmt::format("he gets no farther than {:.2f}", farthest));
+        return faults;
+    }
+
+    // Whether the floor is open all the way along a stride or two in the key's direction.
+    static bool IsOpenAhead(Vec2 from, Key key) {
+        constexpr int SAMPLES = 10;
+        const std::map<Key, Vec3> sticks{
+            {Key::W, Vec::FORWARD}, {Key::S, -Vec::FORWARD}, {Key::D, Vec::RIGHT}, {Key::A, -Vec::RIGHT}};
+        const Vec2 way = FromAbove(Euler(0, GameCamera().GetRotation().y, 0) * sticks.at(key)) * LEAST_STEP * 2.f;
+        for (int i = 1; i <= SAMPLES; ++i) {
+            if (!IsOpen(from + way * (static_cast<float>(i) / SAMPLES))) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
+    game.LaunchWithoutScene();
+    std::vector<StageFile> files;
+    for (const auto& file : LoadStageFiles()) files.push_back(*file);
+    game.Quit();
+    int stages = 0;
+    for (const StageFile& file : files) {
+        game.Launch(saves::AllBuilt().OnStage(file.stageId));
+        AwaitCalm();
+        const GroundMap ground(file);
+        std::set<std::pair<int, int>> visited;
+        for (int z = 0; z < ground.Size().y; ++z) {
+            for (int x = 0; x < ground.Size().x; ++x) {
+                const float width = ground.WidthAcross(x, z);
+                if (width == 0 || width >= TIGHT) continue;
+                const Vec2 spot = ground.At(x, z);
+                const std::string where =
+                    fmt::format("{}: at {}, {:.2f} across", file.fileName, Text(spot), width + 2 * WalkMesh::CLEARANCE);
+                EXPECT_GT(width, NARROWEST_WALKABLE + SAMPLE / 2) << where << " is too narrow for the chef";
+                if (!visited.insert({FloorToInt(spot.x / SPOT_SPACING), FloorToInt(spot.y / SPOT_SPACING)}).second)
+                    continue;
+                game.frameSeconds = 0.1f;
+                for (const std::string& fault : WalkAwayFrom(spot)) ADD_FAILURE() << where << ": " << fault;
+                game.frameSeconds = GameDriver::FRAME;
+            }
+        }
+        game.Quit();
+        ++stages;
+    }
+    EXPECT_GE(stages, 11);
+}
+
+// Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad.
+TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
+    for (const int steps : {1, 2, 3, 5, 6, 7, 8, 10}) {
+        game.Launch(saves::StepsDone(steps).WithMoney(100'000).WithoutGuide());
+        AwaitCalm();
+        for (const Ref<BuildArea>& pad : game.FindAll<BuildArea>()) {
+            if (!pad->gameObject->ActiveInHierarchy() || pad->IsBuilt() || !pad->createCollider) continue;
+            const std::string what = fmt::format("after {} steps, {}", steps, pad->Name());
+            game.StandOn(pad);
+            ASSERT_TRUE(game.Eventually([&] { return pad->IsBuilt(); }, 10)) << what << " is not built";
+            Attend();
+            for (const std::string& fault : WalkAwayFrom(Chef())) ADD_FAILURE() << what << ": " << fault;
+        }
+        game.Quit();
+    }
+}
+
+}  // namespace
