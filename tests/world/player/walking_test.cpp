@@ -1,16 +1,19 @@
-// The chef is never trapped. No walkable way is narrower than he is, and from every tight spot of every stage (door
-// posts, the gaps beside machines and counters, kerbs) he walks away whichever way the stick is held, sliding along
-// whatever he meets.
+// The chef is never trapped, and steers alike in every shape of window. No walkable way is narrower than he is, and
+// from every tight spot of every stage (door posts, the gaps beside machines and counters, kerbs) he walks away
+// whichever way the stick is held, sliding along whatever he meets.
 #include <fmt/format.h>
 
 #include "content/stages/stage_file.h"
 #include "content/stages/stages.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/walk_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/zones/build_area.h"
 
 namespace {
@@ -189,6 +192,36 @@ TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
             for (const std::string& fault : WalkAwayFrom(Chef())) ADD_FAILURE() << what << ": " << fault;
         }
         game.Quit();
+    }
+}
+
+// A drag of the same length gives the same push in a wide window as in the same window stood upright, and the camera
+// keeps the chef where he was on the screen from the first step on.
+TEST_F(Walking, ADragSteersAsInTheUprightWindowAndTheCameraKeepsUpWithEveryStep) {
+    constexpr float DRAG = 30;
+    const std::pair<glm::ivec2, glm::ivec2> shapes[] = {
+        {{540, 960}, {960, 540}}, {{720, 1280}, {1280, 720}}, {{720, 960}, {960, 720}}};
+    for (const auto& [upright, wide] : shapes) {
+        std::vector<float> pushes;
+        for (const glm::ivec2& shape : {upright, wide}) {
+            game.screenSize = shape;
+            game.Launch(saves::OpenForBusiness());
+            AwaitCalm();
+            const Camera& camera = *GameCamera().camera;
+            const auto onScreen = [&] { return Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position())); };
+            const Vec2 rest = onScreen(), thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + Vec2(DRAG, 0));
+            pushes.push_back(Stick().Horizontal());
+            float drift = 0;
+            for (int frame = 0; frame < 30; ++frame, game.Step())
+                drift = std::max(drift, glm::distance(onScreen(), rest));
+            game.FingerUp();
+            EXPECT_LT(drift, 1) << shape.x << "x" << shape.y << ": the chef drifts from his place on the screen";
+            game.Quit();
+        }
+        EXPECT_GT(pushes[0], 0.1f);
+        EXPECT_NEAR(pushes[1], pushes[0], 0.01f) << wide.x << "x" << wide.y;
     }
 }
 

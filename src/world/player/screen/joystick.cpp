@@ -2,7 +2,20 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+
+namespace {
+
+// A drag of the same length moves the player as far in a wide window as in the same window stood upright: the stick is
+// scaled for the screen turned to the side of the reference layout.
+void ScaleAsIfUpright(CanvasScaler& scaler) {
+    const Vec2 screen = Screen::Size(), reference = scaler.referenceResolution;
+    const bool isTurned = (screen.x > screen.y) != (reference.x > reference.y);
+    if (isTurned) scaler.referenceResolution = {reference.y, reference.x};
+}
+
+}  // namespace
 
 void Joystick::Awake() {
     Singletons::joystick() = this;
@@ -10,6 +23,7 @@ void Joystick::Awake() {
 }
 
 void Joystick::Update() {
+    if (const Ref<CanvasScaler> scaler = GetComponentInParent<CanvasScaler>()) ScaleAsIfUpright(*scaler);
     const Vec2 keys = Input::MoveAxes();
     const bool isFreshPress = keys != Vec2(0) && keys != _lastKeys;
     _lastKeys = keys;
