@@ -240,9 +240,9 @@ public:
     }
 
     Faults Run() {
+        Faults faults = PurposeFaults();
         while (Buy() || CompleteAStep()) {
         }
-        Faults faults;
         for (size_t flow = 0; flow < _done.size(); ++flow) {
             const auto& steps = _file.flows[flow];
             if (_done[flow] < steps.size())
@@ -266,6 +266,28 @@ public:
 
 private:
     using Purchase = std::pair<std::string, int>;
+
+    // A plot that is paid for puts something of its own on sale at once, or the player stands in an empty room.
+    Faults PurposeFaults() const {
+        Faults faults;
+        for (int plot = 0; plot < std::ssize(_file.plots); ++plot) {
+            if (!_file.plots[plot].IsBought()) continue;
+            const std::string& name = _file.plots[plot].name;
+            std::set<std::string> opened;
+            for (const auto& flow : _file.flows) {
+                for (const StageFile::Step& step : flow) {
+                    if (std::ranges::any_of(step.needs, [&](const auto& need) { return need.name == name; }))
+                        opened.insert(step.shows.begin(), step.shows.end());
+                }
+            }
+            const bool hasPurpose = std::ranges::any_of(_file.facilities, [&](const StageFile::Facility& facility) {
+                return facility.plot == plot && facility.IsBought() &&
+                       (opened.contains(facility.name) || !_hidden.contains(facility.name));
+            });
+            if (!hasPurpose) faults.push_back(name + " puts nothing of its own on sale when it is paid for");
+        }
+        return faults;
+    }
 
     static EStarLevelFacilityType ExpType(FacilityKind kind) {
         using enum EStarLevelFacilityType;
@@ -411,6 +433,12 @@ TEST_F(StageCheck, FindsFaultyPlans) {
     };
     for (const auto& [lines, fault] : plans)
         EXPECT_THAT(FloorPlanCheck(SmallStageWith(lines)).Run(), Contains(HasSubstr(fault))) << lines;
+
+    const StageFile empty = SmallStageWith(
+        "Table_1 6,7 N\nDistrict_1 9,7\nTiles 12,0 18,10\nTable_2 15,5 N\n"
+        "flow\nDoor -> Table_2\nflow\nDistrict_1 -> Table_1\nTable_1 ->");
+    EXPECT_THAT(BuildOrderCheck(empty).Run(),
+                Contains("District_1 puts nothing of its own on sale when it is paid for"));
 
     const StageFile stuck = SmallStageWith("District_1 9,7\nTiles 12,0 18,10\nflow\nDoor ->\nflow\nDistrict_1 ->");
     EXPECT_THAT(BuildOrderCheck(stuck).Run(), Contains("the step of line 13 never completes; experience ends at 4"));

@@ -398,6 +398,9 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     game.RunFor(1);
     EXPECT_EQ(troubles.zoneWaitCounterTroubleTimer[0], 0);
     ReachNextLevel();
+    // A visitor may call first, and the level's view waits until he is answered.
+    game.RunFor(1);
+    if (game.CanTap("DirectionView/Answer")) game.Tap("DirectionView/Answer");
     game.RunUntil(StarLevelManager::IsOpenView, 5);
     game.Tap("StarLevelUpView/Close");
     EXPECT_GE(troubles.zoneWaitCounterTroubleTimer[0], troubles.waitCounterTroubleTime);
