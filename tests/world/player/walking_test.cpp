@@ -11,9 +11,11 @@
 #include "engine/render/screen.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/stations/service/counter.h"
 #include "world/zones/build_area.h"
 
 namespace {
@@ -193,6 +195,16 @@ TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
         }
         game.Quit();
     }
+}
+
+// Guests stand in line without holding the chef up: from among them he walks off every way.
+TEST_F(Walking, TheQueueAtTheCounterLetsTheChefThrough) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    AwaitCalm();
+    const Ref<Counter> counter = game.Find<Counter>();
+    ASSERT_TRUE(game.Eventually([&] { return counter->customerList.size() >= 3; }));
+    const Vec2 amongThem = FromAbove(counter->customerList.at(1)->transform->Position());
+    for (const std::string& fault : WalkAwayFrom(amongThem)) ADD_FAILURE() << "in the queue: " << fault;
 }
 
 // A drag of the same length gives the same push in a wide window as in the same window stood upright, and the camera
