@@ -71,7 +71,7 @@ def room_steps():
         for level in range(ROOM_LEVELS):
             stat = level % 3
             # Dear enough that a level comes after the restaurant's next table, and worth it when it comes.
-            yield {"grade_type": grade, "level": level, "speed": 0.25 if stat == 0 else 0,
+            yield {"grade_type": grade, "level": level, "speed": 0.35 if stat == 0 else 0,
                    "capacity": 2 if stat == 1 else 0, "income": int(grade) if stat == 2 else 0,
                    "cost_type_1": Currency.Money, "cost_value_1": 200 * grade * (level + 1),
                    "cost_type_2": Currency.Jewel, "cost_value_2": 5 + level // 3}
