@@ -19,6 +19,7 @@
 #include "features/staff/draw/draw_service.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/draw_tutorial.h"
 #include "features/staff/screens/staff_form.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff.h"
@@ -436,6 +437,27 @@ TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
     OpenScreen();
     game.RunFor(2);
     EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Draw));
+}
+
+// The lead steps aside for the free draw's show, with the draw button back in its store, and seats the staff after.
+TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    game.RunFor(1);
+    game.Tap(Screen()->BtnDraw());
+    game.RunUntil(DrawStore::IsDrawStoreOpen);
+    game.RunFor(1);
+    const Ref<ConditionalAdView> freeDraw = Singletons::Slot<DrawView>()->ConditionalAdView();
+    const Ref<Transform> home = freeDraw->transform->Parent();
+    const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
+    ASSERT_EQ(home, lead->transform) << "the lead lifts the free draw";
+    game.Tap(freeDraw->BTN_AD);
+    game.RunUntil(StaffManager::IsDrawDirecting);
+    game.RunFor(2);
+    EXPECT_NE(freeDraw->transform->Parent(), lead->transform);
+    EXPECT_FALSE(lead->handsRect->gameObject->ActiveInHierarchy());
 }
 
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int SEATING_STEP = 5, LAST_STEP = 8;
+constexpr int FREE_DRAW_STEP = 2, SEATING_STEP = 5, LAST_STEP = 8;
 constexpr Vec3 CLOSE_HAND_POSITION{80, 7, 0};
 
 Ref<StaffView> Screen() { return Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF); }
@@ -31,11 +31,14 @@ bool DrawTutorial::IsEnableTutorial() const {
 }
 
 bool DrawTutorial::Play(int stepNumber, Callback<> closeAction) {
+    // Only the steps that lead to the free draw are passed over once it is spent: the show that it starts and the
+    // store's close still have their own steps.
     if (!StaffManager::CanFreeDraw()) {
-        if (StaffManager::GetIsExistUnlockStaff())
-            stepNumber = std::max(stepNumber, SEATING_STEP);
-        else
+        if (StaffManager::GetIsExistUnlockStaff()) {
+            if (stepNumber <= FREE_DRAW_STEP) stepNumber = SEATING_STEP;
+        } else {
             stepNumber = std::max(stepNumber, LAST_STEP);
+        }
     }
     return ITutorial::Play(stepNumber, std::move(closeAction));
 }
