@@ -10,6 +10,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/following_balloons.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_target.h"
@@ -104,6 +105,41 @@ protected:
                   0.01f);
     }
 
+    // Finds one of the labels that the scene holds, active or not.
+    static Ref<HiddenUnderTheHud> FindLabel(const std::function<bool(const HiddenUnderTheHud&)>& is) {
+        const auto labels = FindObjectsOfType<HiddenUnderTheHud>(true);
+        const auto found =
+            std::ranges::find_if(labels, [&](const Ref<HiddenUnderTheHud>& label) { return is(*label); });
+        return found == labels.end() ? nullptr : *found;
+    }
+
+    // A pad, put up for sale here.
+    static Ref<HiddenUnderTheHud> PadOnSale() {
+        const Ref<HiddenUnderTheHud> pad =
+            FindLabel([](const HiddenUnderTheHud& label) { return static_cast<bool>(label.GetComponent<PadFace>()); });
+        if (pad)
+            for (Ref<Transform> place = pad->transform; place; place = place->Parent())
+                place->gameObject->SetActive(true);
+        return pad;
+    }
+
+    // Moves what holds a label so that the label's box, in its own place, reaches `reach` pixels past the button's
+    // inner rim, level with the button's middle.
+    void ReachInto(const Ref<Transform>& holder, const HiddenUnderTheHud& label, const Rect& button, float reach) {
+        for (int pass = 0; pass < 3; ++pass) {
+            auto [low, high] = Covered(*label.gameObject);
+            low -= label.Slide();
+            high -= label.Slide();
+            const bool left = button.Center().x < Screen::Size().x / 2;
+            const Vec2 move{left ? button.Max().x - reach - low.x : button.x + reach - high.x,
+                            button.Center().y - (low.y + high.y) / 2};
+            const Ref<Camera> camera = Camera::Main();
+            const Vec3 place = camera->WorldToScreenPoint(holder->Position());
+            holder->SetPosition(camera->ScreenToWorldPoint(place + Vec3(move, 0)));
+            game.Step();
+        }
+    }
+
     Ref<Transform> target;
 };
 
@@ -179,46 +215,65 @@ TEST_P(WorldBalloons, KeepClearOfTheSideButtonsAndGlidePastThem) {
     }
 }
 
-// A pad's price, an order and a sign over a station are labels on things in the world: beside a side button they hide
-// whole rather than show a sliver, show again once clear, and at the button's rim they do not flicker.
+// A pad's price lies flat under the player's feet: brought in beside a side button, it slides along the floor clear of
+// the button and keeps showing whole, and it hides only where it would have to slide further than its own width.
+TEST_P(WorldBalloons, PadFacesSlideClearOfTheSideButtons) {
+    const std::vector<Rect> buttons = ShowSideButtons();
+    const Ref<HiddenUnderTheHud> face = PadOnSale();
+    ASSERT_TRUE(face);
+    const Ref<Transform> pad = face->transform->Parent();
+    const Rect& button = buttons.back();
+    const float width = Covered(*face->gameObject).second.x - Covered(*face->gameObject).first.x;
+    for (float reach = -100; reach < width / 2; reach += 4) {
+        ReachInto(pad, *face, button, reach);
+        const auto covered = Covered(*face->gameObject);
+        ASSERT_FALSE(face->IsHidden()) << "reaching " << reach << " into the button";
+        EXPECT_TRUE(ClearOf(buttons, covered)) << "reaching " << reach << " into the button";
+    }
+    ReachInto(pad, *face, button, -100);
+    EXPECT_EQ(face->Slide(), Vec2(0)) << "it goes back to its place";
+
+    // A pad with its top third under the top bar: its face comes down to show whole below the bar.
+    const Ref<Camera> camera = Camera::Main();
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto [low, high] = Covered(*face->gameObject);
+        const float rise = HudClearance::TopBarLine(Screen::Size()) + (high.y - low.y) / 3 - (high.y - face->Slide().y);
+        const Vec3 place = camera->WorldToScreenPoint(pad->Position());
+        pad->SetPosition(
+            camera->ScreenToWorldPoint(place + Vec3(Screen::Size().x / 2 - (low.x + high.x) / 2, rise, 0)));
+        game.Step();
+    }
+    EXPECT_FALSE(face->IsHidden());
+    EXPECT_LT(face->Slide().y, 0);
+    EXPECT_FALSE(HudClearance::UnderTheHud(Covered(*face->gameObject).first, Covered(*face->gameObject).second));
+    // Far under it, it hides rather than stray from its pad.
+    const auto [low, high] = Covered(*face->gameObject);
+    pad->SetPosition(
+        camera->ScreenToWorldPoint(camera->WorldToScreenPoint(pad->Position()) + Vec3(0, 2 * (high.y - low.y), 0)));
+    game.Step();
+    EXPECT_TRUE(face->IsHidden());
+}
+
+// An order and a sign over a station are labels that stand up in the world: beside a side button they hide whole rather
+// than show a sliver, show again once clear, and at the button's rim they do not flicker.
 TEST_P(WorldBalloons, LabelsHideWholeBesideTheSideButtonsWithoutFlickering) {
     const std::vector<Rect> buttons = ShowSideButtons();
-    const auto labels = FindObjectsOfType<HiddenUnderTheHud>(true);
-    const auto find = [&](auto&& is) {
-        const auto found =
-            std::ranges::find_if(labels, [&](const Ref<HiddenUnderTheHud>& label) { return is(*label); });
-        return found == labels.end() ? nullptr : *found;
-    };
-    // A pad, put up for sale here, and the sign over a station that stands.
-    const Ref<HiddenUnderTheHud> pad =
-        find([](const HiddenUnderTheHud& label) { return static_cast<bool>(label.GetComponent<PadFace>()); });
-    const Ref<HiddenUnderTheHud> sign = find([](const HiddenUnderTheHud& label) {
+    // The sign over a station that stands.
+    const Ref<HiddenUnderTheHud> sign = FindLabel([](const HiddenUnderTheHud& label) {
         return label.Name() == "MaxSign" && label.transform->Parent()->gameObject->ActiveInHierarchy();
     });
-    ASSERT_TRUE(pad && sign);
-    for (Ref<Transform> place = pad->transform; place; place = place->Parent()) place->gameObject->SetActive(true);
+    ASSERT_TRUE(sign);
     sign->gameObject->SetActive(true);
     Balloons().ActiveOrderBalloon(target->Position(), "<sprite=1> 2", 1, ZONE_COUNT - 1);
     const std::pair<std::string_view, Ref<HiddenUnderTheHud>> kinds[] = {
-        {"pad", pad},
         {"order", Balloons().zoneCustomerOrderBalloon.back().orderTransform->GetComponent<HiddenUnderTheHud>()},
         {"sign", sign},
     };
     const Rect& button = buttons.back();
     for (const auto& [kind, label] : kinds) {
         ASSERT_TRUE(label) << kind;
-        // Moves the label so that its box reaches `reach` pixels past the button's inner rim, level with its middle.
         const auto reachInto = [&](float reach) {
-            for (int pass = 0; pass < 3; ++pass) {
-                const auto [low, high] = Covered(*label->gameObject);
-                const bool left = button.Center().x < Screen::Size().x / 2;
-                const Vec2 move{left ? button.Max().x - reach - low.x : button.x + reach - high.x,
-                                button.Center().y - (low.y + high.y) / 2};
-                const Ref<Camera> camera = Camera::Main();
-                const Vec3 place = camera->WorldToScreenPoint(label->transform->Position());
-                label->transform->SetPosition(camera->ScreenToWorldPoint(place + Vec3(move, 0)));
-                game.Step();
-            }
+            ReachInto(label->transform, *label, button, reach);
             return label->IsHidden();
         };
         EXPECT_FALSE(reachInto(-200)) << kind;

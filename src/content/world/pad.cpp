@@ -118,7 +118,7 @@ Ref<Transform> AddPadFace(const Ref<Transform>& parent) {
     const Ref<Transform> face = AddFlat(parent, "Face");
     face->SetLocalScale({1, FACE_STRETCH, 1});
     face->gameObject->AddComponent<PadFace>();
-    face->gameObject->AddComponent<HiddenUnderTheHud>();
+    face->gameObject->AddComponent<HiddenUnderTheHud>()->slides = true;
     return face;
 }
 

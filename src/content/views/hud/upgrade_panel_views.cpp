@@ -1,5 +1,6 @@
 #include "content/views/hud/hud_parts.h"
 #include "engine/render/particle_system.h"
+#include "ui/hud/world/room_above_panels.h"
 #include "ui/panels/upgrade_panel.h"
 #include "ui/panels/upgrade_panels.h"
 #include "ui/panels/upgrade_slot.h"
@@ -153,6 +154,9 @@ void AddUpgradePanels(const HudLayers& hud) {
     panels.playerTotalUpgradeSlots = AddTotalPanel(hud, true);
     panels.totalEventUpgradeSlotsAB = AddEventPanel(hud, false);
     panels.totalEventUpgradeSlots = AddEventPanel(hud, true);
+
+    // The sheets lie under the player's feet, so the world is lifted clear of them while one shows.
+    hud.manager->Area<RoomAbovePanels>();
 
     panels.playerTotalUpgradeButton = SideButton(hud.rightButtons, "TotalUpgrade", "Icon/PlayerUpgrade", "Btn_Purple");
     OnPress(panels.playerTotalUpgradeButton->button, panels, &UpgradePanels::PlayerTotalUpgradeUIOpen);

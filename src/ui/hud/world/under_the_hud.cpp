@@ -29,8 +29,11 @@ void HiddenUnderTheHud::LateUpdate() {
     const Vec2 centre = camera->WorldToScreenPoint(anchor);
     if (_reach > 0) {
         const Vec2 side = camera->WorldToScreenPoint(anchor + camera->transform->Right() * _reach * REACH_ROOM);
-        const float pixels = Distance(side, centre);
-        if (!HudClearance::UnderTheHud(centre - pixels, centre + pixels, grow)) return Show(true);
+        const float pixels = Distance(side, centre) + glm::length(_slide);
+        if (!HudClearance::UnderTheHud(centre - _slide - pixels, centre - _slide + pixels, grow)) {
+            SlideBy({0, 0});
+            return Show(true);
+        }
     }
     HudClearance::ScreenBox box;
     const auto add = [&](const Vec3& corner) {
@@ -49,10 +52,43 @@ void HiddenUnderTheHud::LateUpdate() {
         for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
             add(place.Position() + corner);
     }
-    if (!box.IsEmpty()) Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
+    if (box.IsEmpty()) return;
+    if (!slides) return Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
+    // Where it would lie in its own place, and how far it must go from there to be clear.
+    const Vec2 low = box.low - _slide, high = box.high - _slide;
+    const Vec2 size = camera->PixelSize();
+    // A pixel below the bar, so that rounding never counts it as under the bar.
+    const float line = HudClearance::TopBarLine(size) - grow - 1;
+    Vec2 slide{0, glm::min(0.0f, line - high.y)};
+    slide += HudClearance::ClearOfTheSideColumns(low + slide - grow, high + slide + grow);
+    const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y &&
+                      !HudClearance::UnderTheHud(low + slide, high + slide);
+    SlideBy(fits ? slide : Vec2(0));
+    Show(fits);
 }
 
-void HiddenUnderTheHud::OnDisable() { Show(true); }
+void HiddenUnderTheHud::SlideBy(Vec2 pixels) {
+    if (pixels == _slide) return;
+    if (!_home) _home = transform->LocalPosition();
+    _slide = pixels;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Transform> parent = transform->Parent();
+    if (!camera || !parent || pixels == Vec2(0)) return transform->SetLocalPosition(*_home);
+    // Along the floor: the camera's right, and the way that its up points across the floor, each measured on screen.
+    const Vec3 home = parent->TransformPoint(*_home);
+    const Vec3 right = Normalized(Vec3(camera->transform->Right().x, 0, camera->transform->Right().z));
+    const Vec3 away = Normalized(Vec3(camera->transform->Up().x, 0, camera->transform->Up().z));
+    const Vec2 origin = camera->WorldToScreenPoint(home);
+    const float across = Vec2(camera->WorldToScreenPoint(home + right)).x - origin.x;
+    const float up = Vec2(camera->WorldToScreenPoint(home + away)).y - origin.y;
+    const Vec3 place = home + right * (pixels.x / across) + away * (pixels.y / up);
+    transform->SetLocalPosition(parent->InverseTransformPoint(place));
+}
+
+void HiddenUnderTheHud::OnDisable() {
+    SlideBy({0, 0});
+    Show(true);
+}
 
 void HiddenUnderTheHud::Show(bool show) {
     if (_hidden != show) return;

@@ -13,17 +13,28 @@ class SpriteRenderer;
 // does not flicker at the rim. Disabling this shows it for good.
 class HiddenUnderTheHud : public Component {
 public:
+    // A label that lies flat on the floor, as a pad's face does, slides along the floor clear of the HUD instead, so
+    // that a pad near the top bar or beside a button keeps its price in sight; it hides only where it would have to
+    // slide further than its own size.
+    bool slides = false;
+
     void LateUpdate() override;
     void OnDisable() override;
 
     bool IsHidden() const { return _hidden; }
+    // In pixels on screen: how far it has slid from its place.
+    Vec2 Slide() const { return _slide; }
 
 private:
     void Show(bool show);
+    // Slides it by that many pixels from its place, along the floor.
+    void SlideBy(Vec2 pixels);
 
     bool _hidden = false, _found = false;
     // In metres: the furthest that a corner of the label has been from this object.
     float _reach = 0;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<SpriteRenderer>> _pictures;
+    Vec2 _slide{0};
+    std::optional<Vec3> _home;
 };

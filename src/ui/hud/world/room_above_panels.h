@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// While a sheet lies over the foot of the screen, as the upgrade panels and the upgrade popup do, lifts the world so
+// that what the player stands on, and what the guide's arrow points at nearby, show above the sheet: a panel opened by
+// standing somewhere must not hide that place, nor the next one to go to. The lift is undone when the sheets close.
+class RoomAbovePanels : public Component {
+public:
+    void LateUpdate() override;
+
+    // In pixels: how far the world is lifted now.
+    float Lift() const { return _lift; }
+    // The height on screen, in pixels from the bottom, up to which open sheets cover it; zero when none is open.
+    static float SheetsTop();
+
+private:
+    // In pixels, from where the world would be drawn without the lift.
+    float NeededLift(float sheetsTop) const;
+    void Apply(float lift);
+
+    float _lift = 0;
+    // What this has added to the camera's offset, and the offset as it left it, to notice another's change.
+    Vec3 _added{0}, _left{0};
+};

@@ -1,0 +1,173 @@
+// What a player stands on, or is pointed to, must be readable while it matters: every pad of every stage, walked in
+// turn as the bot buys its way through the stage, and the pad that the guide points at beside an open panel, in each
+// portrait shape.
+#include <set>
+
+#include "content/views/hud/hud.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/flow_progress.h"
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/room_above_panels.h"
+#include "ui/hud/world/under_the_hud.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/player.h"
+#include "world/zones/hr_upgrade_area.h"
+#include "world/zones/pad_face.h"
+#include "world/zones/pay_area.h"
+
+namespace {
+
+constexpr float PLENTY = 100'000'000, STAGE_LIMIT_SECONDS = 3600;
+
+struct Case {
+    int stageId;
+    glm::ivec2 shape;
+};
+
+void PrintTo(const Case& what, std::ostream* out) {
+    *out << "stage " << what.stageId << " at " << what.shape.x << "x" << what.shape.y;
+}
+
+std::vector<Case> Cases() {
+    // 9:16, 3:4 and 9:21.
+    constexpr glm::ivec2 SHAPES[] = {{720, 1280}, {960, 1280}, {720, 1680}};
+    constexpr int MAIN_STAGES = 10;
+    std::vector<Case> cases;
+    for (int stageId = 0; stageId < MAIN_STAGES; ++stageId)
+        for (const glm::ivec2& shape : SHAPES) cases.push_back({stageId, shape});
+    return cases;
+}
+
+Rect BoxOf(const Ref<RectTransform>& rect) {
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+// The part of the screen that a pad's face draws on: its pictures and its texts.
+Rect Covered(const PadFace& face) {
+    const Ref<Camera> camera = Camera::Main();
+    HudClearance::ScreenBox box;
+    const auto add = [&](const Vec3& corner) { box.Add(camera->WorldToScreenPoint(corner)); };
+    for (const Ref<SpriteRenderer>& picture : face.GetComponentsInChildren<SpriteRenderer>()) {
+        const Transform& place = *picture->transform;
+        const Vec3 across = place.Right() * picture->size.x * place.LossyScale().x / 2.0f;
+        const Vec3 up = place.Up() * picture->size.y * place.LossyScale().y / 2.0f;
+        for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
+            add(place.Position() + corner);
+    }
+    for (const Ref<Canvas>& canvas : face.GetComponentsInChildren<Canvas>())
+        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+// What of the screen the HUD draws over the world now: the top bar, the banner, each button that shows, and the sheets
+// that lie over the foot of the screen.
+std::vector<std::pair<std::string, Rect>> HudRects() {
+    const Vec2 screen = Screen::Size();
+    const float line = HudClearance::TopBarLine(screen);
+    const float banner = HudLayers::BANNER_HEIGHT * HudClearance::Scale(screen);
+    std::vector<std::pair<std::string, Rect>> rects{{"the top bar", Rect::FromMinMax({0, line}, screen)},
+                                                    {"the banner", Rect::FromMinMax({0, 0}, {screen.x, banner})}};
+    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
+        if (button->gameObject->ActiveInHierarchy()) rects.emplace_back(button->Name(), BoxOf(RectOf(button)));
+    if (const float top = RoomAbovePanels::SheetsTop(); top > 0)
+        rects.emplace_back("an open sheet", Rect::FromMinMax({0, 0}, {screen.x, top}));
+    return rects;
+}
+
+class PadLabels : public Play, public testing::WithParamInterface<Case> {};
+
+TEST_P(PadLabels, ShowWholeAndClearOfTheHudWhileThePlayerStandsOnThem) {
+    const Case& what = GetParam();
+    game.screenSize = what.shape;
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(0).OnStage(what.stageId).WithMoney(PLENTY));
+    Bot bot(game);
+
+    std::set<const PayArea*> judged;
+    std::vector<std::string> faults;
+    game.afterFrame = [&] {
+        if (!Singletons::followCamera() || GameCamera().IsFocusing() || GameCamera().IsLerp()) return;
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+            if (!pad->enterPlayer || judged.contains(pad.Get())) continue;
+            const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+            if (!face || !face->gameObject->ActiveInHierarchy()) continue;
+            judged.insert(pad.Get());
+            const Rect covered = Covered(*face);
+            const auto hidden = face->GetComponent<HiddenUnderTheHud>();
+            const std::string where =
+                Format(" ({0:.0f},{1:.0f} to {2:.0f},{3:.0f})", covered.x, covered.y, covered.Max().x, covered.Max().y);
+            if (hidden && hidden->IsHidden()) faults.push_back(pad->Name() + " hides its face" + where);
+            for (const auto& [name, rect] : HudRects())
+                if (rect.Overlaps(covered)) faults.push_back(pad->Name() + " lies under " + name + where);
+        }
+    };
+    bot.PlayUntil([] { return Game().Flow().stageProgress >= 100; }, STAGE_LIMIT_SECONDS);
+    game.afterFrame = {};
+
+    EXPECT_GT(judged.size(), 3u);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Once the first stage's staff office is built, the guide points at the next office beside it. Standing on the staff
+// office's spot opens its panel over the foot of the screen, and the pad that the arrow points at stays in sight above
+// it, with the player below the top bar.
+class PadsBesideAPanel : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(PadsBesideAPanel, ThePadThatTheArrowPointsAtShowsAboveThePanel) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Open_UpgradeOffice));
+    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
+    const Vec3 pointed = Guides().Arrow()->transform->Position();
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& area : game.FindAll<PayArea>()) {
+        if (!area->GetComponentInChildren<PadFace>()) continue;
+        if (!pad || Distance(area->transform->Position(), pointed) < Distance(pad->transform->Position(), pointed))
+            pad = area;
+    }
+    ASSERT_TRUE(pad);
+
+    game.StandOn(game.Find<HRUpgradeArea>());
+    game.RunUntil([] { return RoomAbovePanels::SheetsTop() > 0; }, 5);
+    game.RunFor(1);
+    const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+    ASSERT_TRUE(face);
+    EXPECT_FALSE(face->GetComponent<HiddenUnderTheHud>()->IsHidden());
+    EXPECT_GT(Covered(*face).y, RoomAbovePanels::SheetsTop()) << pad->Name() << " lies under the panel";
+    EXPECT_LT(Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position()).y,
+              HudClearance::TopBarLine(Screen::Size()));
+
+    // Once the panel is gone, the world goes back to where it was.
+    game.WalkTo(CurPlayer().transform->Position() + Vec3(4, 0, -4));
+    game.RunUntil([] { return RoomAbovePanels::SheetsTop() == 0; }, 5);
+    game.RunFor(1);
+    EXPECT_EQ(Hud().Area<RoomAbovePanels>().Lift(), 0);
+    EXPECT_LT(Distance(GameCamera().GetOffsetPosition(), FollowCamera::GetOriginOffsetPosition()), 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PadsBesideAPanel,
+                         testing::Values(glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, PadLabels, testing::ValuesIn(Cases()), [](const auto& info) {
+    return "Stage" + std::to_string(info.param.stageId) + "_" + std::to_string(info.param.shape.x) + "x" +
+           std::to_string(info.param.shape.y);
+});
+
+}  // namespace
