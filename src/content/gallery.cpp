@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
+#include "engine/io/json.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ GalleryEntry& GalleryEntry::UnderRemoteConfig(std::string json) {
 GalleryEntry& GalleryEntry::AgainstDrawServer(int season) {
     drawServerSeason = season;
     return *this;
+}
+
+std::string GalleryEntry::RemoteValues(const std::string& drawServerAddress) const {
+    if (drawServerSeason <= 0) return remoteConfig;
+    Json values = ParseJson(remoteConfig.empty() ? "{}" : remoteConfig).value_or(Json::object());
+    values["RE_HOST"] = values["RE_GEO_HOST"] = drawServerAddress;
+    return JsonText(values);
 }
 
 GalleryEntry& GalleryEntry::After(float seconds) {

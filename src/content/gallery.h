@@ -59,6 +59,8 @@ struct GalleryEntry {
     GalleryEntry& InDeveloperGame();
     GalleryEntry& UnderRemoteConfig(std::string json);
     GalleryEntry& AgainstDrawServer(int season);
+    // The remote configuration that it is shown under, with the address of the draw's server when it plays against one.
+    std::string RemoteValues(const std::string& drawServerAddress) const;
     GalleryEntry& After(float seconds);
     // The Euler angles of a model's camera.
     GalleryEntry& SeenFrom(Vec3 angles);

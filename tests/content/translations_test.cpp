@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
+#include "real_event_server/stand_in_server.h"
 #include "statics/locale.h"
 #include "statics/store/data_base.h"
 #include "support/game_driver.h"
@@ -54,8 +55,11 @@ protected:
         const auto entryNamed = [&] { return *std::ranges::find(Gallery::Entries(), name, &GalleryEntry::name); };
         game->LaunchWithoutScene();
         const GalleryEntry listed = entryNamed();
+        drawServer.reset();
+        if (listed.drawServerSeason > 0) drawServer.emplace(StandInServer::AtSeason(listed.drawServerSeason));
         if (listed.needsGame) {
-            if (!listed.remoteConfig.empty()) game->SetRemoteConfig(listed.remoteConfig);
+            const std::string config = listed.RemoteValues(drawServer ? drawServer->Address() : "");
+            if (!config.empty()) game->SetRemoteConfig(config);
             game->Launch(listed.beforeLaunch);
             game->RunFor(3);
         }
@@ -80,6 +84,8 @@ protected:
         return keys;
     }
 
+    // Outlives the game that plays against it.
+    std::optional<StandInServer> drawServer;
     std::optional<GameDriver> game;
 };
 

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "content/launch.h"
-#include "engine/io/json.h"
 #include "engine/render/camera.h"
 #include "engine/render/framing.h"
 #include "engine/render/quality.h"
@@ -20,7 +19,6 @@ constexpr float MODEL_MARGIN = 1.2f;
 constexpr int GAME_SCENE = 2;
 // From the game scene's first frame until the loader has gone and the player has control.
 constexpr float GAME_START_SECONDS = 3;
-constexpr std::chrono::minutes DRAW_SEASON{10};
 
 Ref<Camera> AddBackdrop(Color color, uint32_t cullingMask) {
     const Ref<Camera> camera = GameObject::Create("Backdrop")->AddComponent<Camera>();
@@ -84,15 +82,9 @@ void Studio::Launch(glm::ivec2 size, SystemLanguage language, const GalleryEntry
     if (entry.beforeLaunch) entry.beforeLaunch();
     DesktopSettings desktop = DesktopSettings::Sealed();
     desktop.deviceFacts->language = language;
-    std::string config = entry.remoteConfig;
     _drawServer.reset();
-    if (entry.drawServerSeason > 0) {
-        _drawServer.emplace(StandInServer::Options{.seasonLength = DRAW_SEASON, .seasons = entry.drawServerSeason + 1});
-        _drawServer->Advance(DRAW_SEASON * (entry.drawServerSeason - 1));
-        Json values = ParseJson(config.empty() ? "{}" : config).value_or(Json::object());
-        values["RE_HOST"] = values["RE_GEO_HOST"] = _drawServer->Address();
-        config = JsonText(values);
-    }
+    if (entry.drawServerSeason > 0) _drawServer.emplace(StandInServer::AtSeason(entry.drawServerSeason));
+    const std::string config = entry.RemoteValues(_drawServer ? _drawServer->Address() : "");
     if (!config.empty()) {
         desktop.remoteConfigFile = _dataFolder->Path() / "remote_config.json";
         std::ofstream(desktop.remoteConfigFile) << config;

@@ -44,7 +44,9 @@ int Number(const httplib::Request& request, const char* field) {
 }  // namespace
 
 StandInServer::StandInServer(Options options)
-    : _options(std::move(options)), _start(std::chrono::floor<std::chrono::seconds>(Clock::now())) {
+    : _options(std::move(options)),
+      _start(std::chrono::floor<std::chrono::seconds>(Clock::now())),
+      _offset(_options.seasonLength * (_options.firstSeason - 1)) {
     Resume();
 }
 

@@ -23,6 +23,8 @@ public:
         int port = 0;  // 0 takes any free one
         std::chrono::seconds seasonLength{std::chrono::minutes(10)};
         int seasons = 3;
+        // The season, from 1, at whose start its clock begins.
+        int firstSeason = 1;
         // After a season's end, until its draw is announced.
         std::chrono::seconds announceDelay{std::chrono::minutes(1)};
         std::set<std::string> winners;
@@ -31,6 +33,10 @@ public:
     };
 
     explicit StandInServer(Options options);
+    // Seasons of ten minutes, its clock at the start of `season` (from 1), with one more season to follow.
+    static Options AtSeason(int season) {
+        return {.seasonLength = std::chrono::minutes(10), .seasons = season + 1, .firstSeason = season};
+    }
     ~StandInServer();
 
     int Port() const { return _port; }
