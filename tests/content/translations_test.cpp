@@ -30,10 +30,6 @@ bool IsPlayersView(const GalleryEntry& entry) {
     return !entry.model && entry.shots.front().size == PHONE && !entry.name.starts_with("devtools/");
 }
 
-// The streamer queues at the counter with the shortest line, behind diners whom nobody serves here: under the test's
-// seed that line is never empty, so it never orders. Its popup's texts are those of the courier's, which is checked.
-constexpr std::string_view UNPLAYABLE_HERE[] = {"phone_order/streamer_served"};
-
 // Every view that the gallery shows, set up as the gallery does on a device that speaks the language.
 class Translations : public testing::TestWithParam<SystemLanguage> {
 protected:
@@ -42,8 +38,7 @@ protected:
         game->LaunchWithoutScene();
         std::vector<std::string> names;
         for (const GalleryEntry& entry : Gallery::Entries())
-            if (IsPlayersView(entry) && std::ranges::find(UNPLAYABLE_HERE, entry.name) == std::end(UNPLAYABLE_HERE))
-                names.push_back(entry.name);
+            if (IsPlayersView(entry)) names.push_back(entry.name);
         return names;
     }
 

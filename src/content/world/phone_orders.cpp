@@ -156,6 +156,11 @@ void RegisterGallery() {
     add("streamer_served", [](GalleryRun& run) {
         AwaitOrder(run);
         PhoneOrders().TryGetReward(false);
+        // The streamer comes next. Whoever stands ahead of them in line would keep them waiting for as long as the
+        // kitchen takes, so they order as soon as they arrive.
+        PhoneOrders().Open(false);
+        run.RunUntil([] { return static_cast<bool>(PhoneOrders().customer); }, 60);
+        if (PhoneOrders().customer && !PhoneOrders().IsExistPhoneOrderAllStage()) PhoneOrders().customer->PlaceOrder();
         AwaitOrder(run);
         ShowPopup(run);
         for (const auto& [food, count] : PhoneOrders().customer->GetOrderItems()) PhoneOrders().RefreshUI(food, count);

@@ -22,7 +22,7 @@ namespace {
 constexpr int POPUP_ORDER = HudOrder::POPUPS + 2;
 // In front of all that the game shows.
 constexpr int SHEET_ORDER = 30'000;
-constexpr float ROW_HEIGHT = 124, BUTTON_WIDTH = 180, TOP_BUTTON_SIZE = 96;
+constexpr float ROW_HEIGHT = 124, BUTTON_WIDTH = 220, TOP_BUTTON_SIZE = 96;
 
 struct Network {
     ESNSType type;
