@@ -36,7 +36,6 @@ namespace {
 // How far a sheet stands above the screen's bottom: on its own, and more to clear the banner.
 constexpr float SHEET_MARGIN = 20, BANNER_CLEARANCE = 140;
 // By money index.
-constexpr std::array STAFF_PACKS{EPopupView::STAFF_PACK_1, EPopupView::STAFF_PACK_2, EPopupView::STAFF_PACK_3};
 
 std::string NameKey(int stageId) { return StringManager::ChangeKey(Format("Cafe_Name{0}", stageId)); }
 
@@ -208,10 +207,13 @@ void WorldMapPopups::OpenManagerPackPopup() { StartRoutine(OfferManagerPack()); 
 Routine WorldMapPopups::OfferManagerPack() {
     const auto manager = StageManagerCard::Of(_selectStageId).ofRoom;
     if (!manager || manager->IsUnlock() || manager->UnlockCostType() != ECurrencyType::InApp) co_return;
-    if (const int moneyIndex = WorldMap().counters->SelectedMoneyIndex(); moneyIndex < std::ssize(STAFF_PACKS))
-        Hud().Popups().Open(STAFF_PACKS.at(moneyIndex), 0, true);
+    // The pack that sells this stage's manager, whichever wallet the stage keeps.
+    const int pack = StaffRoomManager::ManagerPackOfStage(_selectStageId);
+    if (pack < 0) co_return;
+    Hud().Popups().Open(StaffRoomManager::MANAGER_PACK_POPUPS.at(pack), 0, true);
     co_await WaitWhile([] {
-        return std::ranges::any_of(STAFF_PACKS, [](EPopupView pack) { return Hud().Popups().IsActiveType(pack); });
+        return std::ranges::any_of(StaffRoomManager::MANAGER_PACK_POPUPS,
+                                   [](EPopupView kind) { return Hud().Popups().IsActiveType(kind); });
     });
     StagePopupIncomInit();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/preferences.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -553,17 +554,20 @@ TEST_F(ManagerPacks, WhatTheStoreHoldsComesBackEvenWithoutTheStaffRoomsFile) {
     EXPECT_EQ(Managers(), Only(3, 6));
 }
 
+// The second restaurant keeps a wallet of its own, and its manager is sold in the first pack all the same.
 TEST_F(ManagerPacks, TheWorldMapsManagerCardSellsThePackOfItsRestaurantOverTheMap) {
     Begin(saves::OpenForBusiness().WithoutGuide());
+    Preferences::SetInt("Stage_1", 1);
     game.RunUntil([] { return Helper::ShowEnable(true); });
     Game().MapEntry().OpenWorldMapButton(true);
     game.RunUntil([] { return Helper::ShowEnable(); });
     game.Tap(WorldMap().worldMapButton->button);
     game.RunUntil([] { return WorldMap().IsShown() && !Singletons::transitionManager()->IsTransitioning(); });
     game.RunUntil([] { return !WorldMap().worldMap3DControl->IsWorldMapZoom(); });
-    WorldMap().worldMap3DControl->WorldMapPosInit(0);
-    game.TapWorld(WorldMap().StageAt(0)->transform->Position() + Vec::UP);
+    WorldMap().worldMap3DControl->WorldMapPosInit(1);
+    game.TapWorld(WorldMap().StageAt(1)->transform->Position() + Vec::UP);
     game.RunFor(0.5f);
+    ASSERT_NE(WorldMapManager::MoneyIndexOf(1), std::optional(0));
 
     game.Tap("StagePopup/Window/Body/Row/Manager");
     game.RunUntil([] { return PackPopup(0)->gameObject->ActiveInHierarchy(); }, 2);

@@ -384,6 +384,12 @@ void StaffRoomManager::RedDotCheck() {
     Hud().Screens().ShowHrRoomRedDot(shown);
 }
 
+int StaffRoomManager::ManagerPackOfStage(int stageId) {
+    const auto serves = [stageId](PackStages stages) { return stages.first <= stageId && stageId < stages.end; };
+    const auto pack = std::ranges::find_if(MANAGER_PACK_STAGES, serves);
+    return pack == MANAGER_PACK_STAGES.end() ? -1 : static_cast<int>(pack - MANAGER_PACK_STAGES.begin());
+}
+
 void StaffRoomManager::PurchaseManagerPack(int pack) {
     const PackStages stages = MANAGER_PACK_STAGES.at(pack);
     App::Coroutine(ManagerPack(stages.first, stages.end, MANAGER_PACK_POPUPS.at(pack)));

@@ -73,6 +73,9 @@ inline constexpr std::array<PackStages, 3> MANAGER_PACK_STAGES{{{0, 3}, {3, 6}, 
 inline constexpr std::array MANAGER_PACK_POPUPS{EPopupView::STAFF_PACK_1, EPopupView::STAFF_PACK_2,
                                                 EPopupView::STAFF_PACK_3};
 
+// The pack that hires the stage's bought manager; -1 for a stage that none serves.
+int ManagerPackOfStage(int stageId);
+
 // What a bought manager pack gives: the stages' bought staff, hired, with the hire played on the staff room's card
 // when the screen is open.
 void PurchaseManagerPack(int pack);
