@@ -19,6 +19,9 @@
 #include "world/player/guide/stage_guide.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/drive_thru/drive_car_counter_node.h"
+#include "world/upgrades/district_area.h"
+#include "world/zones/create_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -92,6 +95,27 @@ TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {
     Game().Restorer().LevelObjectSetting(true);
     game.Step(2);
     EXPECT_EQ(NavMesh::CalculatePath(KITCHEN, OFFICES).status, NavMeshPathStatus::Complete);
+}
+
+// The room that the drive-through stands in is never an empty room: its window goes on sale as soon as it is paid for.
+TEST_F(FirstStage, ThePaidDriveThroughRoomOffersItsWindowAtOnce) {
+    constexpr int STEPS_TO_THE_DRIVE_THROUGH_ROOM = 10;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_DRIVE_THROUGH_ROOM).WithMoney(100'000).WithoutGuide());
+    AwaitCalm();
+    Ref<CreateArea> window;
+    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
+        if (pad->node.As<DriveCarCounterNode>()) window = pad;
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->gameObject->ActiveInHierarchy());
+    const auto onSale = [](const Ref<DistrictArea>& room) {
+        return room->gameObject->ActiveInHierarchy() && room->createCollider->IsEnabled();
+    };
+    const auto room = std::ranges::find_if(Game().Objects().districtArea, onSale);
+    ASSERT_NE(room, Game().Objects().districtArea.end());
+
+    game.StandOn(*room);
+
+    EXPECT_TRUE(game.Eventually([&] { return window->gameObject->ActiveInHierarchy(); }, 10));
 }
 
 // The hint moves low while the arrow or what it points at would lie under it, and back up once they are clear.
