@@ -246,6 +246,23 @@ TEST_P(WorldBalloons, PadFacesSlideClearOfTheSideButtons) {
     EXPECT_FALSE(face->IsHidden());
     EXPECT_LT(face->Slide().y, 0);
     EXPECT_FALSE(HudClearance::UnderTheHud(Covered(*face->gameObject).first, Covered(*face->gameObject).second));
+    // With its top third under the buttons in the middle below the bar, it comes down below them.
+    const Ref<GameObject> topButtons = GameObject::Find("TopButtons");
+    ASSERT_TRUE(topButtons);
+    topButtons->transform->Children().front()->gameObject->SetActive(true);
+    game.Step();
+    const Rect top = HudClearance::TopButtons();
+    ASSERT_GT(top.width, 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto [low, high] = Covered(*face->gameObject);
+        const Vec2 homeLow = low - face->Slide(), homeHigh = high - face->Slide();
+        const Vec2 move{top.Center().x - (homeLow.x + homeHigh.x) / 2, top.y + (high.y - low.y) / 3 - homeHigh.y};
+        const Vec3 place = camera->WorldToScreenPoint(pad->Position());
+        pad->SetPosition(camera->ScreenToWorldPoint(place + Vec3(move, 0)));
+        game.Step();
+    }
+    EXPECT_FALSE(face->IsHidden());
+    EXPECT_FALSE(top.Overlaps(Rect::FromMinMax(Covered(*face->gameObject).first, Covered(*face->gameObject).second)));
     // Far under it, it hides rather than stray from its pad.
     const auto [low, high] = Covered(*face->gameObject);
     pad->SetPosition(

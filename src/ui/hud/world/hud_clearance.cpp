@@ -12,6 +12,8 @@ namespace {
 
 // In units of the layout: what is kept clear round the side buttons.
 constexpr float COLUMN_GAP = 8;
+// The slot of the buttons under the middle of the star bar.
+constexpr std::string_view TOP_BUTTONS = "TopButtons";
 
 // The box of a column's buttons on screen, with a gap round it, stretched up to the top; or an empty box.
 Rect ColumnBox(const Ref<RectTransform>& column) {
@@ -27,7 +29,35 @@ Rect ColumnBox(const Ref<RectTransform>& column) {
 struct Columns {
     int64_t frame = -1;
     std::array<Rect, 2> boxes;
+    Rect top;
+    // Found once for each HUD.
+    Ref<GameObject> topSlot;
 };
+
+// The shown buttons under a slot, with a gap round them; an empty box while none shows.
+Rect ButtonsBox(const Ref<GameObject>& slot) {
+    if (!slot || !slot->ActiveInHierarchy()) return {};
+    ScreenBox box;
+    for (Transform* button : slot->transform->Children())
+        if (button->gameObject->ActiveSelf())
+            for (const Vec3& corner : RectOf(*button->gameObject)->WorldCorners()) box.Add(corner);
+    if (box.IsEmpty()) return {};
+    const float gap = COLUMN_GAP * Scale(Screen::Size());
+    return Rect::FromMinMax(box.low - gap, box.high + gap);
+}
+
+Columns& Measured() {
+    Columns& columns = PerRun<Columns>();
+    if (columns.frame == Time::FrameCount()) return columns;
+    columns = {.frame = Time::FrameCount(), .topSlot = columns.topSlot};
+    const Ref<UIManager>& hud = Singletons::uiManager();
+    if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns;
+    if (const Ref<GridLayout>& grid = hud->Icons().grid) columns.boxes[0] = ColumnBox(RectOf(grid->gameObject));
+    if (hud->rightButtons) columns.boxes[1] = ColumnBox(RectOf(hud->rightButtons));
+    if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);
+    columns.top = ButtonsBox(columns.topSlot);
+    return columns;
+}
 
 // Where a box's corner that meets a column must go: along the column's inner side while the box is beside it, and
 // along its foot while the box is below it, meeting at the column's inner lower corner. `across` is how far the box
@@ -40,16 +70,9 @@ Vec2 OutOfAColumn(float across, float down, float height) {
 
 }  // namespace
 
-std::array<Rect, 2> SideColumns() {
-    Columns& columns = PerRun<Columns>();
-    if (columns.frame == Time::FrameCount()) return columns.boxes;
-    columns = {.frame = Time::FrameCount()};
-    const Ref<UIManager>& hud = Singletons::uiManager();
-    if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns.boxes;
-    if (const Ref<GridLayout>& grid = hud->Icons().grid) columns.boxes[0] = ColumnBox(RectOf(grid->gameObject));
-    if (hud->rightButtons) columns.boxes[1] = ColumnBox(RectOf(hud->rightButtons));
-    return columns.boxes;
-}
+std::array<Rect, 2> SideColumns() { return Measured().boxes; }
+
+Rect TopButtons() { return Measured().top; }
 
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high) {
     const auto [left, right] = SideColumns();
@@ -71,6 +94,7 @@ bool UnderTheHud(Vec2 low, Vec2 high, float grow) {
     high += grow;
     if (high.y > TopBarLine(Screen::Size())) return true;
     const Rect box = Rect::FromMinMax(low, high);
+    if (TopButtons().width > 0 && TopButtons().Overlaps(box)) return true;
     return std::ranges::any_of(SideColumns(), [&](const Rect& column) { return column.Overlaps(box); });
 }
 

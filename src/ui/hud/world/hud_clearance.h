@@ -35,11 +35,15 @@ struct ScreenBox {
 // top of the screen. A column that shows no button, or a hidden HUD, covers nothing: its box is empty.
 std::array<Rect, 2> SideColumns();
 
+// The buttons under the middle of the star bar, with a gap round them, as the HUD lays them out now; empty while none
+// shows.
+Rect TopButtons();
+
 // How far a box must move to lie clear of the side columns. Beside a column it moves inwards only; as it passes the
 // column's foot it slides down and in, so that it never jumps however its place changes.
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high);
 
-// Whether any of a box, grown by `grow` on every side, lies under the top bar or a side column.
+// Whether any of a box, grown by `grow` on every side, lies under the top bar, the buttons under it or a side column.
 bool UnderTheHud(Vec2 low, Vec2 high, float grow = 0);
 
 }  // namespace HudClearance

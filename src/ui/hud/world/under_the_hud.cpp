@@ -60,6 +60,10 @@ void HiddenUnderTheHud::LateUpdate() {
     // A pixel below the bar, so that rounding never counts it as under the bar.
     const float line = HudClearance::TopBarLine(size) - grow - 1;
     Vec2 slide{0, glm::min(0.0f, line - high.y)};
+    // Below the buttons under the middle of the bar, where it would lie under them.
+    if (const Rect top = HudClearance::TopButtons();
+        top.width > 0 && top.Overlaps(Rect::FromMinMax(low + slide - grow, high + slide + grow)))
+        slide.y = glm::min(slide.y, top.y - grow - 1 - high.y);
     slide += HudClearance::ClearOfTheSideColumns(low + slide - grow, high + slide + grow);
     const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y &&
                       !HudClearance::UnderTheHud(low + slide, high + slide);
