@@ -446,9 +446,11 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     Hud().Screens().StaffUIOpenNoTransition(true);
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
     game.RunFor(1);
+    EXPECT_EQ(RectOf(*Screen()->ObjStoreButton())->Size(), Vec2(250, 100)) << "lifted as it stood";
     game.Tap(Screen()->BtnDraw());
     game.RunUntil(DrawStore::IsDrawStoreOpen);
     game.RunFor(1);
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::STAFF));
     const Ref<ConditionalAdView> freeDraw = Singletons::Slot<DrawView>()->ConditionalAdView();
     const Ref<Transform> home = freeDraw->transform->Parent();
     const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
@@ -458,6 +460,7 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     game.RunFor(2);
     EXPECT_NE(freeDraw->transform->Parent(), lead->transform);
     EXPECT_FALSE(lead->handsRect->gameObject->ActiveInHierarchy());
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::STAFF)) << "the show is not hidden behind the staff screen";
 }
 
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first
