@@ -23,26 +23,27 @@ EPopupView SkinKind() { return Game().Switches().abSkinRoom != 0 ? EPopupView::S
 FeatureScreens& UIManager::Screens() { return Area<FeatureScreens>(); }
 
 void FeatureScreens::Start() {
-    // Another content, such as the shop, may cover a skin screen and give it back.
-    const auto makeRoom = [this](EContents, Callback<> done) {
-        SkinShopCloseNoTransition(std::move(done));
-        return true;
-    };
-    const auto comeBack = [this](EContents, Callback<> done) {
-        SkinShopOpenNoTransition(true, std::move(done));
-        return true;
-    };
-    ContentsStack::Register(EContents::SkinShop, this, {makeRoom, comeBack});
-    // So may the draw store or a draw's show cover the staff screen, which comes back when they close.
-    const auto makeRoomForStaff = [this](EContents, Callback<> done) {
-        StaffUICloseNoTransition(std::move(done));
-        return true;
-    };
-    const auto staffComeBack = [this](EContents, Callback<> done) {
-        StaffUIOpenNoTransition(true, std::move(done));
-        return true;
-    };
-    ContentsStack::Register(EContents::StaffInventory, this, {makeRoomForStaff, staffComeBack});
+    // Another content, such as the shop, the draw store or a draw's show, may cover a skin or staff screen: the screen
+    // closes without its doors and comes back the same way when that content closes.
+    const struct {
+        EContents contents;
+        void (FeatureScreens::*close)(Callback<>);
+        void (FeatureScreens::*open)(bool, Callback<>);
+    } coverable[] = {
+        {EContents::SkinShop, &FeatureScreens::SkinShopCloseNoTransition, &FeatureScreens::SkinShopOpenNoTransition},
+        {EContents::StaffInventory, &FeatureScreens::StaffUICloseNoTransition,
+         &FeatureScreens::StaffUIOpenNoTransition}};
+    for (const auto& [contents, close, open] : coverable) {
+        const auto makeRoom = [this, close](EContents, Callback<> done) {
+            (this->*close)(std::move(done));
+            return true;
+        };
+        const auto comeBack = [this, open](EContents, Callback<> done) {
+            (this->*open)(true, std::move(done));
+            return true;
+        };
+        ContentsStack::Register(contents, this, {makeRoom, comeBack});
+    }
     Game().MoneyChange.Add(this, &FeatureScreens::OnUnlockSkinEvent);
     Skins().UnlockSkinEvent.Add(this, &FeatureScreens::OnUnlockSkinEvent);
     OnUnlockSkinEvent();
