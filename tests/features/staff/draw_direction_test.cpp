@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
@@ -15,6 +16,7 @@
 #include "features/staff/draw/draw_manager.h"
 #include "features/staff/staff_inst.h"
 #include "features/staff/staff_manager.h"
+#include "framework/gameplay/object_pool_manager.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "statics/staff/staff_collection_tables.h"
@@ -57,6 +59,8 @@ TEST_F(DrawDirectionPlay, ADrawPlaysItsStepsAndGoesBackToTheGame) {
     const int id = Draws().SortedNewDrawStaffId().back();
     UntilTouch();
     EXPECT_FALSE(Singletons::followCamera()->camera->IsEnabled()) << "the set's camera takes over";
+    const Ref<Canvas> edgeArrows = Pools().FamilyOf(PoolFamily::GuideArrowUI).parent->GetComponentInParent<Canvas>();
+    EXPECT_FALSE(edgeArrows->IsEnabled()) << "the guide's arrows at the screen's edge hide";
     EXPECT_TRUE(View().IsSkipShown());
 
     game.Tap(View().BTN_Confirm);
@@ -74,6 +78,7 @@ TEST_F(DrawDirectionPlay, ADrawPlaysItsStepsAndGoesBackToTheGame) {
     EXPECT_FALSE(Direction().gameObject->ActiveSelf());
     EXPECT_TRUE(Singletons::followCamera()->camera->IsEnabled());
     EXPECT_TRUE(Hud().uiCanvasGroup->blocksRaycasts);
+    EXPECT_TRUE(edgeArrows->IsEnabled());
 }
 
 TEST_F(DrawDirectionPlay, SkipGoesStraightToTheCardWhichTakesTouchesOnlyAMomentLater) {

@@ -2,8 +2,10 @@
 
 #include "app/app.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/staff/cinematic/draw_direction.h"
+#include "framework/gameplay/object_pool_manager.h"
 #include "game/game_manager.h"
 #include "ui/hud/contents_stack.h"
 #include "ui/hud/transition_manager.h"
@@ -57,6 +59,10 @@ void DrawDirectionManager::ShowScene(bool shown) {
         follow->camera->SetEnabled(shown);
     shown ? Game().ChangeMainLightToMain() : Game().ChangeMainLightToDrawAngle();
     Hud().ActiveUICanvasGroup(shown, true);
+    // The guide's arrow at the screen's edge is on a canvas of its own, and would point out of the show.
+    const Ref<Transform> arrows = Pools().FamilyOf(PoolFamily::GuideArrowUI).parent;
+    if (const Ref<Canvas> canvas = arrows ? arrows->GetComponentInParent<Canvas>() : Ref<Canvas>())
+        canvas->SetEnabled(shown);
 }
 
 Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType,
