@@ -32,6 +32,8 @@ constexpr double DAY = 24 * 3600;
 
 class AdObjects : public Play {
 protected:
+    AdObjects() { game.PlayShippedStaff(); }
+
     void Launch(const PreparedSave& save = saves::OpenForBusiness().OnStage(1)) {
         game.frameSeconds = 1 / 20.f;
         game.Launch(save.WithoutGuide().WithJewels(0));
@@ -66,6 +68,8 @@ protected:
 };
 
 TEST_F(AdObjects, MoneyIsWorthTheDearestPadAndIsPaidOnceForTheAd) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Launch();
     const Ref<BoostArea> area = Await(MoneyBoost);
     const int offered = Scheduler().moneyBoostReward;
@@ -87,6 +91,8 @@ TEST_F(AdObjects, MoneyIsWorthTheDearestPadAndIsPaidOnceForTheAd) {
 }
 
 TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Launch();
     const float speed = CurPlayer().MoveSpeed();
     OpenPopupOf(Await(PlayerMoveSpeed), EPopupView::MOVESPEED);
@@ -114,6 +120,8 @@ TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
 }
 
 TEST_F(AdObjects, AnObjectWaitsUnderItsPopupAndJewelsPayForIt) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Launch();
     // The camera first shows what to build.
     game.RunFor(5);

@@ -27,6 +27,8 @@ using namespace AnalyticsHelper;
 
 class Analytics : public Play {
 protected:
+    Analytics() { game.PlayShippedStaff(); }
+
     // The parameters of each report of that name.
     std::vector<Json> Reports(std::string_view name, const std::string& service = "cloud") {
         std::vector<Json> reports;
@@ -119,6 +121,8 @@ TEST_F(Analytics, EventsCarryTheirOwnFigures) {
 }
 
 TEST_F(Analytics, WhatThePlayerDoesIsReportedWithItsFigures) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     game.Launch(saves::AllBuilt().WithMoney(100'000));
     game.RunUntil([] { return !Game().isLoading; });
 

@@ -29,6 +29,8 @@ constexpr int VIP_SKIN = 15;
 
 class Offers : public ShopPlay {
 protected:
+    Offers() { game.PlayShippedStaff(); }
+
     // The camera may first visit the next goal, which a popup waits for.
     void AwaitPopup(EPopupView kind) {
         game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, 20);
@@ -50,6 +52,8 @@ protected:
 };
 
 TEST_F(Offers, TheFirstDayLeadsFromTheAdsFreePackToItsDiscountAndThenToTheStarterPack) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Begin();
     Hud().Offers().OfferAfterIntertial();
     AwaitPopup(K::ADSFREEPACK);

@@ -37,6 +37,8 @@ constexpr int MONEY_OUTFIT = 11, AD_OUTFIT = 12, JEWEL_OUTFIT = 13, TWO_PERKS_OU
 
 class SkinRoomPlay : public Play {
 protected:
+    SkinRoomPlay() { game.PlayShippedStaff(); }
+
     void Begin(PreparedSave save = saves::AllBuilt()) { game.Launch(save); }
 
     static Ref<SkinRoomView> Room() { return Hud().Popups().ViewOf<SkinRoomView>(EPopupView::SKINROOM); }
@@ -294,6 +296,8 @@ TEST_F(SkinRoomPlay, EachStagesUniformIsItsOwnAndNotThePrizeOfItsRewardTrack) {
 }
 
 TEST_F(SkinRoomPlay, TheRoomListsEveryOutfitInLinesOfFourAndScrollsToAnyOfThem) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Begin();
     OpenFromHud(EPopupView::SKINROOM);
     const int count = static_cast<int>(Room()->SkinList().size());
