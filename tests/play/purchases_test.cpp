@@ -93,6 +93,19 @@ TEST_F(PurchasesPlay, OwnedPacksApplyAtLaunchAndFollowThePlayerToTheNextStage) {
     EXPECT_TRUE(CurPlayer().moveSpeedPurchaseObject->ActiveSelf());
 }
 
+// The settings' restore asks the store again and applies what it owns, and nothing more.
+TEST_F(PurchasesPlay, TheSettingsRestoreAppliesWhatIsOwnedAndNothingElse) {
+    Begin();
+    ASSERT_TRUE(Buy(noads));
+    EXPECT_FALSE(User::NoAds()) << "a purchase straight through the store grants nothing";
+    game.Tap("OpenSettings");
+    game.Tap("Settings/Window/Body/Foot/Restore");
+    game.RunUntil([&] { return game.Shows("have been restored"); }, 2);
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_EQ(Game().Boosts().priceDouble, 1);
+    EXPECT_FALSE(Game().Purchases().hasSegwayAnyOne);
+}
+
 TEST_F(PurchasesPlay, ASubscriptionDoublesOnTopOfAPackUntilItRunsOut) {
     Begin();
     ASSERT_TRUE(Buy(s7allinoneweek) && Buy(x2reward));

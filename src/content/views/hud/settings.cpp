@@ -72,6 +72,9 @@ void AddSettings(const HudLayers& hud) {
     view->escapeButton =
         view->Bind(Ref<Button>(TextButton(popup.body, Key("SETTING_ESCAPE"), "Btn_Orange").Named("Escape").Width(440)));
     view->closeButton = view->Bind(Ref<Button>(popup.close));
-    view->versionText = Label(popup.body, "", NOTE);
+    const auto foot = Row(popup.body, 24).Named("Foot");
+    view->versionText = Label(foot, "", NOTE);
+    view->restoreButton =
+        view->Bind(Ref<Button>(TextButton(foot, Key("SETTING_RESTORE"), "Btn_Purple").Named("Restore").Size(360, 64)));
     hud.manager->settingView = view;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/text_label.h"
+#include "features/shop/entitlements.h"
 #include "framework/gameplay/currency_effect_helper.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_loader.h"
@@ -65,6 +66,8 @@ void SettingView::OnButtonEvent(Ref<Button> button) {
         AnalyticsHelper::ChangedSetting(UserOptions::EnableSound(), UserOptions::EnableHaptic());
     else if (button == escapeButton)
         Game().Loader().PlayerEscape();
+    else if (button == restoreButton)
+        Game().Purchases().Restore();
     else if (button == settings[INDEX_SOUND].button)
         UserOptions::SetEnableSound(!UserOptions::EnableSound());
     else if (button == settings[INDEX_HAPTIC].button)

@@ -25,12 +25,13 @@ public:
 
     // The web-indexing row stays hidden.
     std::array<Setting, 3> settings;
-    Ref<Button> closeButton, escapeButton;
+    // The restore asks the store again for what the player owns, and applies it.
+    Ref<Button> closeButton, escapeButton, restoreButton;
     Ref<Dropdown> language;
     Ref<TextLabel> versionText;
     // The social pages, each of which pays once for its first opening.
     std::vector<Ref<SNSFollowPopupItemView>> _followItemViews;
-    LINKS(settings, closeButton, escapeButton, language, versionText, _followItemViews)
+    LINKS(settings, closeButton, escapeButton, restoreButton, language, versionText, _followItemViews)
 
     void Awake() override;
     void OnEnable() override;
