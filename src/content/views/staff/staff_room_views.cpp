@@ -285,8 +285,8 @@ void AddStaffRoom(const HudLayers& hud) {
     const auto top = Box(screen, "Room").Stretch();
     top.rect->SetAnchorMin({0, 1 - ROOM_HEIGHT_SHARE});
     Make<RawImage>(top, "Picture").Stretch()->texture = AddRoom(screen.rect, *view);
-    const auto title = Tag(SafePanel(top), Key("STAFF_ROOM_TITLE"), ORANGE).At(Align::Top, 0, 24);
-    (void)title;
+    // On the band of floor between the room and the cards, where it covers no desk at any shape.
+    Tag(top, Key("STAFF_ROOM_TITLE"), ORANGE).Named("Title").At(Align::Bottom, 0, 34);
 
     const auto safe = SafePanel(screen);
     const auto list = ScrollColumn(safe, 14).Named("Cards").Stretch({20, 0, 20, 120}).Pad({0, 16, 0, 320});
