@@ -7,6 +7,8 @@
 #include "engine/io/preferences.h"
 #include "features/staff/collection/formation_manager.h"
 #include "features/staff/collection/inventory_manager.h"
+#include "features/staff/collection/office_manager.h"
+#include "features/staff/collection/upgrade_manager.h"
 #include "features/staff/draw/draw_manager.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff_inst.h"
@@ -24,7 +26,9 @@ struct State {
     // In the order in which they are made; the draws need the inventory, the formation both.
     std::unique_ptr<InventoryManager> inventory;
     std::unique_ptr<DrawManager> draw;
+    std::unique_ptr<OfficeManager> office;
     std::unique_ptr<FormationManager> formation;
+    std::unique_ptr<UpgradeManager> upgrade;
     OrderedMap<int, float> totalSpeed;
     OrderedMap<int, int> totalCapacity, totalIncome;
     std::vector<int> levelUpStaffList;
@@ -58,7 +62,9 @@ void Init() {
     State& state = Staffs();
     state.inventory = std::make_unique<InventoryManager>();
     state.draw = std::make_unique<DrawManager>(*state.inventory);
+    state.office = std::make_unique<OfficeManager>();
     state.formation = std::make_unique<FormationManager>();
+    state.upgrade = std::make_unique<UpgradeManager>();
     Load();
 }
 
@@ -70,6 +76,8 @@ void Load() {
 DrawManager* Draw() { return Staffs().draw.get(); }
 InventoryManager* Inventory() { return Staffs().inventory.get(); }
 FormationManager* Formation() { return Staffs().formation.get(); }
+OfficeManager* Office() { return Staffs().office.get(); }
+UpgradeManager* Upgrade() { return Staffs().upgrade.get(); }
 OrderedMap<int, float>& TotalSpeed() { return Staffs().totalSpeed; }
 OrderedMap<int, int>& TotalCapacity() { return Staffs().totalCapacity; }
 OrderedMap<int, int>& TotalIncome() { return Staffs().totalIncome; }
@@ -215,7 +223,7 @@ int GetIndexSortStaffInst(const StaffInst& staff) {
 
 void StaffLevelUp(StaffInst& staff) {
     if (!staff.CanLevelUp()) return;
-    staff.LevelUp(1);
+    if (const UpgradeManager* upgrade = Staffs().upgrade.get()) upgrade->UpgradeStaff(staff);
     if (FormationManager* formation = Formation()) formation->StaffLevelUpUpdate();
     if (!Contains(LevelUpStaffList(), staff.ID())) LevelUpStaffList().push_back(staff.ID());
     if (staff.CanLevelUp()) return;

@@ -11,6 +11,8 @@
 class DrawManager;
 class FormationManager;
 class InventoryManager;
+class OfficeManager;
+class UpgradeManager;
 class StaffInst;
 
 NAMED_ENUM(EDrawPlaceType, Store, LevelUp, IAP);
@@ -36,6 +38,8 @@ void Load();
 DrawManager* Draw();
 InventoryManager* Inventory();
 FormationManager* Formation();
+OfficeManager* Office();
+UpgradeManager* Upgrade();
 // The sums of what the staff placed on each stage bring, by stage id.
 OrderedMap<int, float>& TotalSpeed();
 OrderedMap<int, int>& TotalCapacity();
