@@ -1,7 +1,11 @@
 #include "engine/io/preferences.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/star_level_up_view.h"
@@ -284,6 +288,7 @@ TEST_F(StaffCollection, RefreshesOfTheBodiesTakeTurns) {
 
 TEST_F(StaffCollection, CopiesLevelAStaffUpOneLevelAtATime) {
     Begin();
+    EXPECT_NE(StaffManager::Office(), nullptr);
     StaffInst& staff = FirstOf(EStaffGradeType::Normal);
     while (staff.Exp() < staff.NeedExp() + 1) Inventory().UnlockStaff(staff);
     ASSERT_TRUE(staff.CanLevelUp());
@@ -395,6 +400,33 @@ TEST_F(StaffCollection, ATappedDeskShowsItsPriceAndMoneyBuysIt) {
     EXPECT_LT(game.Money(), before);
 }
 
+// The room's picture fills its place at every shape of screen and shows the room at one size, neither cut nor
+// stretched: each desk stands at the same place from the picture's middle.
+TEST_F(StaffCollection, TheRoomsPictureShowsTheRoomAlikeAtEveryShape) {
+    Begin();
+    OpenScreen();
+    const Ref<StaffView> screen = Screen();
+    std::vector<Vec2> firstPlaces;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{720, 960}, glm::ivec2{411, 960}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        ::Screen::SetSystemSize(shape.x, shape.y);
+        game.RunFor(0.5f);
+        const Rect& area = screen->_imgStaffRoom->GetRect()->LocalRect();
+        const Vec2 picture = screen->_staffCamera->targetTexture->Size();
+        EXPECT_NEAR(picture.x / picture.y, area.width / area.height, 0.01f);
+        std::vector<Vec2> places;
+        for (const StaffView::Slot& slot : screen->slots) {
+            const Vec3 viewport = screen->_staffCamera->WorldToViewportPoint(slot.staffSkin->Position());
+            places.push_back((Vec2(viewport) - 0.5f) * Vec2(area.width, area.height));
+        }
+        if (firstPlaces.empty()) firstPlaces = places;
+        for (size_t k = 0; k < places.size(); ++k) {
+            EXPECT_NEAR(places[k].x, firstPlaces[k].x, 2) << "desk " << k + 1;
+            EXPECT_NEAR(places[k].y, firstPlaces[k].y, 2) << "desk " << k + 1;
+        }
+    }
+}
+
 TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
     Begin();
     Inventory().UnlockStaff(FirstOf(EStaffGradeType::Epic));
@@ -485,6 +517,8 @@ TEST_F(StaffCollection, TheOfficeOpensTheScreenOnTheFirstVisitAfterItsOwnOpening
 TEST_F(Play, WithoutTheCollectionTheStaffAnswerNeutrally) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     EXPECT_EQ(StaffManager::Inventory(), nullptr);
+    EXPECT_EQ(StaffManager::Office(), nullptr);
+    EXPECT_EQ(StaffManager::Upgrade(), nullptr);
     EXPECT_FALSE(StaffManager::IsDrawDirecting());
     EXPECT_EQ(StaffManager::GetTotalIncome(0), 0);
     EXPECT_EQ(StaffManager::GetUnlockStaffForAnalytics(), "");

@@ -54,10 +54,11 @@ Model ChairModel(Color seat) {
 
 Model PlateModel(Color color) { return {Puck(0.55f, 0.06f, color), Puck(0.42f, 0.08f, palette::Lighter(color, 0.2f))}; }
 
+// Wider and deeper than the camera sees at any shape of screen, so that the picture is room from edge to edge.
 Model RoomModel() {
-    return {Tile(12, 7, palette::SAND).At(0, 0, 1),
-            RoundedBox({12, 3.2f, 0.2f}, palette::CREAM, 0.05f).At(0, 1.6f, 4.4f),
-            RoundedBox({12, 0.3f, 0.24f}, palette::OAK, 0.05f).At(0, 0.15f, 4.3f),
+    return {Tile(20, 12, palette::SAND).At(0, 0, -1.5f),
+            RoundedBox({20, 3.2f, 0.2f}, palette::CREAM, 0.05f).At(0, 1.6f, 4.4f),
+            RoundedBox({20, 0.3f, 0.24f}, palette::OAK, 0.05f).At(0, 0.15f, 4.3f),
             RoundedBox({2.4f, 1.2f, 0.06f}, palette::GLASS, 0.1f).At(-3, 2.1f, 4.28f),
             RoundedBox({2.4f, 1.2f, 0.06f}, palette::GLASS, 0.1f).At(3, 2.1f, 4.28f)};
 }

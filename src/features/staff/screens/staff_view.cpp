@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/button.h"
@@ -284,6 +285,7 @@ void StaffView::StaffStageSortChange() {
 void StaffView::AbilityDetailOnOff() { Show(_objAbilityDetail, !_objAbilityDetail->ActiveSelf()); }
 
 void StaffView::LateUpdate() {
+    FitRoom();
     PlaceTags();
     const float speed = std::abs(_scrStaff->velocity.y);
     if (speed > 0 && speed < RollingMin && !_scrStaff->IsDragging()) _scrStaff->StopMovement();
@@ -301,6 +303,18 @@ void StaffView::DressSlots() {
         slot.staffSkin->gameObject->SetActive(id != nullptr);
         if (id) slot.staffSkin->SetLocalScale(Vec::ONE);
     }
+}
+
+void StaffView::FitRoom() {
+    if (!_imgStaffRoom || !_staffCamera || !_trStaffRoom || !_staffCamera->targetTexture) return;
+    _staffCamera->orthographicSize = roomViewHalfHeight * _trStaffRoom->LossyScale().y;
+    const Rect& area = _imgStaffRoom->GetRect()->LocalRect();
+    if (area.width <= 0 || area.height <= 0) return;
+    const int height = _staffCamera->targetTexture->Height();
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * area.width / area.height)));
+    if (width == _staffCamera->targetTexture->Width()) return;
+    _staffCamera->targetTexture = RenderTexture::Create(width, height);
+    _imgStaffRoom->texture = _staffCamera->targetTexture;
 }
 
 // The price tags stand over their desks in the room's picture.

@@ -65,6 +65,8 @@ public:
     std::array<Slot, SLOT_COUNT> slots;
     Ref<Camera> _staffCamera;
     Ref<RawImage> _imgStaffRoom;
+    // How much of the room the picture shows above and below its middle, in the room's own units.
+    float roomViewHalfHeight = 4;
     Ref<GameObject> _objStaffSelectDim;
 
     // The information panel.
@@ -154,6 +156,9 @@ private:
     void OnScreenUpdate();
     void StageSet();
     void PlaceTags();
+    // The room hangs under the screen, whose scale follows the screen's shape: its camera keeps showing as much of
+    // the room, and its picture takes the shape of the place that it fills, so that it is neither cut nor stretched.
+    void FitRoom();
     void StaffListSet(bool first);
     void TotalAbilitySet(bool first);
     void StageChange(bool allChange);
