@@ -1,6 +1,6 @@
-// What a player stands on, or is pointed to, must be readable while it matters: every pad of every stage, walked in
-// turn as the bot buys its way through the stage, and the pad that the guide points at beside an open panel, in each
-// portrait shape.
+// What a player stands on, or is pointed to, must be readable while it matters, clear of the HUD and over the walls in
+// front of it: every pad of every stage, walked in turn as the bot buys its way through the stage, and the pad that the
+// guide points at beside an open panel, in each portrait shape.
 #include <set>
 
 #include "content/views/hud/hud.h"
@@ -72,6 +72,15 @@ Rect Covered(const PadFace& face) {
     return Rect::FromMinMax(box.low, box.high);
 }
 
+// Walls have no colliders to keep a face's writing clear of, so the writing is drawn over them.
+bool HiddenByWalls(const PadFace& face) {
+    for (const Ref<SpriteRenderer>& picture : face.GetComponentsInChildren<SpriteRenderer>())
+        if (!picture->drawOnTop) return true;
+    for (const Ref<Canvas>& canvas : face.GetComponentsInChildren<Canvas>())
+        if (!canvas->drawOnTop) return true;
+    return false;
+}
+
 // What of the screen the HUD draws over the world now: the top bar, the banner, each button that shows, and the sheets
 // that lie over the foot of the screen.
 std::vector<std::pair<std::string, Rect>> HudRects() {
@@ -110,6 +119,7 @@ TEST_P(PadLabels, ShowWholeAndClearOfTheHudWhileThePlayerStandsOnThem) {
             const std::string where =
                 Format(" ({0:.0f},{1:.0f} to {2:.0f},{3:.0f})", covered.x, covered.y, covered.Max().x, covered.Max().y);
             if (hidden && hidden->IsHidden()) faults.push_back(pad->Name() + " hides its face" + where);
+            if (HiddenByWalls(*face)) faults.push_back(pad->Name() + " is hidden by the walls in front of it" + where);
             for (const auto& [name, rect] : HudRects())
                 if (rect.Overlaps(covered)) faults.push_back(pad->Name() + " lies under " + name + where);
         }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
 #include "statics/stage/stage_data.h"
 #include "ui/hud/world/under_the_hud.h"
@@ -40,6 +41,8 @@ Ref<SpriteRenderer> AddSheet(const Ref<Transform>& parent, std::string name, Spr
     sheet->size = size;
     sheet->color = color;
     sheet->sortingOrder = coat;
+    // What a pad says is read through the walls in front of it; the floor under it is not.
+    sheet->drawOnTop = coat == FACE;
     return sheet;
 }
 
@@ -137,6 +140,7 @@ Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 
     label->SetWrap(false);
     label->SetOutline(palette::INK);
     label->color = palette::WHITE;
+    label->gameObject->GetComponent<Canvas>()->drawOnTop = true;
     return label;
 }
 
