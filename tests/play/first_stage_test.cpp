@@ -7,6 +7,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_restorer.h"
+#include "statics/locale.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
@@ -83,6 +84,31 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     ASSERT_TRUE(owed > 0 && owed < price) << owed;
     game.Relaunch();
     EXPECT_EQ(SecondTable()->RemainingMoneyCost(), owed);
+}
+
+// The table's cups go only into empty hands: with food in them, the hint says what to do first, and says to clear the
+// table again once the food is on the counter.
+TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
+    game.Launch();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Clean_Table));
+    const auto hint = [] { return std::string(Hud().guideText->label->Text()); };
+    const std::string clear = Statics::ExtensionMethod::Locale("Clean_Table");
+    EXPECT_EQ(hint(), clear);
+
+    const auto& guide = Game().curStage->stageGuide->guide;
+    game.WalkTo(guide.at(ToInt(GuideStep::PickUp_Coffee1)).transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() > 0; }, 10));
+    game.Step(2);
+    EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Clean_Table_Hands_Full"));
+    game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
+    game.RunFor(2);
+    EXPECT_TRUE(Guides().IsAt(GuideStep::Clean_Table));
+
+    game.WalkTo(guide.at(ToInt(GuideStep::Put_It_Counter1)).transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 10));
+    game.Step(2);
+    EXPECT_EQ(hint(), clear);
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Throw_EmptyCup));
 }
 
 TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {

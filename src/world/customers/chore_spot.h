@@ -14,6 +14,9 @@ public:
     // Ends a worker's chore, finished or not.
     virtual void StopWorkerChore() { workerCleanEnter = false; }
 
+    // Rubbish goes only into empty hands or onto other rubbish.
+    static bool PlayerCanTakeCups();
+
 protected:
     virtual bool HasChore() const = 0;
     virtual void BeginChore() = 0;
@@ -22,8 +25,6 @@ protected:
     // Runs the chore of picking rubbish up, which goes on when the player leaves, and so must not start twice.
     void StartCleaning(Routine cleaning);
 
-    // Rubbish goes only into empty hands or onto other rubbish.
-    static bool PlayerCanTakeCups();
     // Flies empty cups to the player one by one, telling `onTaken` how many are left after each.
     static Routine HandCupsToPlayer(Ref<Transform> from, int count, std::function<void(int)> onTaken);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text_label.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
+#include "world/customers/chore_spot.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
@@ -24,12 +25,28 @@ constexpr float MARGIN = 12;
 void GuideText::OnEnable() { _pulse = Tweens::Scale(transform, 1.1f, 0.5f).From(1).Eased(Ease::InOutSine).Yoyo(); }
 
 void GuideText::Active(std::string_view id) {
-    id.empty() ? label->SetText("") : LocaleHelper::Localize(label, StringManager::ChangeKey(id));
+    _stepId = id;
+    Show(Wanted());
     gameObject->SetActive(true);
+}
+
+// Walking to the table with food in hand does nothing: the table's cups go only into empty hands.
+std::string_view GuideText::Wanted() const {
+    const Ref<GuideManager> guides = GuideManager::Instance();
+    if (guides && guides->IsAt(GuideStep::Clean_Table) && Singletons::gameManager() && Game().curPlayer &&
+        !ChoreSpot::PlayerCanTakeCups())
+        return "Clean_Table_Hands_Full";
+    return _stepId;
+}
+
+void GuideText::Show(std::string_view id) {
+    _shownId = id;
+    id.empty() ? label->SetText("") : LocaleHelper::Localize(label, StringManager::ChangeKey(id));
 }
 
 // Judged from where it would stand at the top, so that it goes back up as soon as the way is clear.
 void GuideText::LateUpdate() {
+    if (const std::string_view wanted = Wanted(); wanted != _shownId) Show(wanted);
     if (_isLow) Place(false);
     Place(CoversTheStep());
 }

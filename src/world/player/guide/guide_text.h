@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/transform.h"
@@ -8,7 +9,8 @@
 class TextLabel;
 
 // The pulsing line that says what to do next. It stands high on the screen, and moves low while the arrow, what the
-// arrow points at or the player lies under it there, so that it covers nothing that the step needs.
+// arrow points at or the player lies under it there, so that it covers nothing that the step needs. While what the
+// player carries keeps him from doing the step, it says so instead.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
@@ -26,10 +28,14 @@ public:
     bool IsLow() const { return _isLow; }
 
 private:
+    // The step's own text, or what must be done first.
+    std::string_view Wanted() const;
+    void Show(std::string_view id);
     // Whether any of what the step needs lies within the box that the text would fill at the top.
     bool CoversTheStep() const;
     void Place(bool low);
 
     Tween _pulse;
     bool _isLow = false;
+    std::string _stepId, _shownId;
 };
