@@ -1,4 +1,5 @@
 // Upgrades, type changes, star levels and the counter's tutorial, on the first stage.
+#include "engine/animation/timeline.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
@@ -23,6 +24,7 @@
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/customers/trouble_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/direction_manager.h"
 #include "world/stations/kitchen/coffee_machine_node.h"
 #include "world/stations/service/counter_node.h"
 #include "world/upgrades/change_type.h"
@@ -389,19 +391,22 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
 
     Settle();
     EXPECT_TRUE(Hud().Cleaning().button->IsShown());
+    // This level opens the phone orders, and the first courier calls. A press is taken once his scene's bars have
+    // grown; a sooner one is ignored, and he would wait on and hold the next level's view back until answered.
     game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); }, 10);
+    game.RunUntil([] { return !Singletons::directionManager()->director->IsPlaying(); }, 1);
     EXPECT_TRUE(PhoneOrders().customer);
     game.Tap("DirectionView/Answer");
+    game.RunUntil([] { return !Singletons::directionManager()->IsDirecting(); }, 5);
 
     // The next level makes the troubles due at once.
     const TroubleManager& troubles = *Singletons::troubleManager();
     game.RunFor(1);
     EXPECT_EQ(troubles.zoneWaitCounterTroubleTimer[0], 0);
     ReachNextLevel();
-    // A visitor may call first, and the level's view waits until he is answered.
-    game.RunFor(1);
-    if (game.CanTap("DirectionView/Answer")) game.Tap("DirectionView/Answer");
+    // Nobody else calls in between.
     game.RunUntil(StarLevelManager::IsOpenView, 5);
+    EXPECT_FALSE(game.CanTap("DirectionView/Answer"));
     game.Tap("StarLevelUpView/Close");
     EXPECT_GE(troubles.zoneWaitCounterTroubleTimer[0], troubles.waitCounterTroubleTime);
 }
