@@ -1,6 +1,7 @@
 // The rolling offer: its open and closed periods, and its trail of gifts claimed one after another.
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
@@ -129,6 +130,35 @@ TEST_F(RollingOffer, ItsFirstShowingLeadsFromTheButtonToTheFirstGiftUntilThatIsC
     AwaitButton();
     EXPECT_FALSE(TutorialManager::IsPlaying());
 }
+
+// The side column is full, and the wheel's button lies right below the gift's: the finger rests on the gift's button
+// and on no other, in each portrait shape.
+class RollingOfferLead : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(RollingOfferLead, TheFingerRestsOnTheGiftButtonAndOnNoOther) {
+    game.screenSize = GetParam();
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::RollingOffer));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::RollingOffer); }, 20);
+    game.RunFor(0.5f);
+    const std::optional<Vec2> aim = game.TutorialTap();
+    ASSERT_TRUE(aim);
+    const Vec2 tip = *aim;
+    const auto box = [](const HudButton& button) {
+        const auto corners = RectOf(button)->WorldCorners();
+        return Rect::FromMinMax(corners[0], corners[2]);
+    };
+    const Ref<HudButton> gift = Hud().RollingOffer().button;
+    EXPECT_TRUE(box(*gift).Contains(tip)) << tip.x << "," << tip.y;
+    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
+        if (button != gift && button->gameObject->ActiveInHierarchy())
+            EXPECT_FALSE(box(*button).Contains(tip)) << "on " << button->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RollingOfferLead,
+                         testing::Values(glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(RollingOffer, ClaimingMovesTheTrailUpAndTheLastGroupsLastGiftStartsTheCoolDown) {
     Begin();

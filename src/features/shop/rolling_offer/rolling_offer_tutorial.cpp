@@ -17,7 +17,8 @@ void RollingOfferTutorialView::Init(Callback<> closeAction) {
 
 void RollingOfferTutorialView::PointAtButton() {
     Lift(_button);
-    PointAt(_button.element, BUTTON_SHIFT);
+    // A side button is short, and the one below it is another feature's.
+    PointInto(_button.element);
 }
 
 void RollingOfferTutorialView::PointAtGift() {

@@ -16,7 +16,7 @@ public:
 
 private:
     // The first gift's button lies near the foot of the screen, so the hand comes up onto it rather than hang below.
-    static constexpr Vec2 BUTTON_SHIFT{40, 0}, CLAIM_SHIFT{0, 80};
+    static constexpr Vec2 CLAIM_SHIFT{0, 80};
     // The longest that the gift waits for the opening screen to come to rest.
     static constexpr float SETTLE_SECONDS = 1;
 

@@ -10,6 +10,8 @@ namespace {
 // Where the caption stands, as a share of the overlay's height from its bottom: low unless the hand points low, where
 // the HUD's buttons along the bottom are.
 constexpr float CAPTION_LOW = 0.3f, CAPTION_HIGH = 0.7f, HAND_LOW = 0.4f;
+// Where the fingertip lies on the hand's picture, in shares of its width and height from its lower left corner.
+constexpr Vec2 FINGERTIP{0.41f, 0.9f};
 
 }  // namespace
 
@@ -83,6 +85,14 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
     handsRect->SetLocalPosition(localPosition);
     handsRect->SetLocalScale(FINGER_SCALE);
     handsRect->gameObject->SetActive(true);
+}
+
+void TutorialView::PointInto(const Ref<Transform>& target) {
+    if (!target || !handsRect) return;
+    const Ref<RectTransform> rect = RectOf(*target);
+    const Vec2 middle = rect ? rect->LocalRect().Center() : Vec2(0);
+    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
+    HoldHandAt(target, Vec3(middle - tipFromMiddle, 0));
 }
 
 float TutorialView::PointedHeight() const {

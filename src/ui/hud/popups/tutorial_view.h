@@ -56,6 +56,9 @@ protected:
     void PointAt(const Ref<Transform>& target, Vec2 shift);
     // Hangs the hand from `target` at exactly that place.
     void HoldHandAt(const Ref<Transform>& target, Vec3 localPosition);
+    // Hangs the hand from `target` with the fingertip on its middle: for a control so small that a hand pointing from
+    // below would rest its finger on the next one.
+    void PointInto(const Ref<Transform>& target);
     void HandHome();
     // The tutorial goes on playing while hidden.
     void Hide() { Close(); }
