@@ -8,6 +8,7 @@
 #include "features/shop/entitlements.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
+#include "platform/desktop/ads/ad_strip.h"
 #include "save/instance_save_data.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -124,6 +125,19 @@ TEST_F(RewardTrack, ABoughtLaneOpensForItsStageAlone) {
     EXPECT_EQ(Rung(game, Manager, 0)->State(), Lock);
     EXPECT_TRUE(BattlePathHelper::IsPurchased(0, Ceo));
     EXPECT_FALSE(BattlePathHelper::IsPurchased(1, Ceo));
+}
+
+// The list stops short of the foot of the screen, where the banner shows over the track as over the HUD.
+TEST_F(RewardTrack, TheBannerShowsInTheStripThatTheListLeavesFree) {
+    LaunchReached();
+    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 5);
+    reward_track::Open(game);
+    const Ref<AdStrip> banner = game.Find<AdStrip>();
+    EXPECT_TRUE(game.CanTap(banner->frame->GetChild(0)->gameObject)) << "the track covers the banner";
+    const Ref<RectTransform> viewport = game.Find<BattlePathMainView>()->RTF_Viewport;
+    EXPECT_GE(viewport->LocalToScreen(viewport->LocalRect().Min()).y,
+              banner->frame->LocalToScreen(banner->frame->LocalRect().Max()).y - 1)
+        << "the list runs on under the banner";
 }
 
 }  // namespace

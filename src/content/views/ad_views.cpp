@@ -16,8 +16,11 @@ using namespace ui;
 
 namespace {
 
-// The banner lies under the panels and popups, so that it can cover none of their controls.
-constexpr int STRIP_ORDER = HudOrder::HUD + 5, ANNOUNCEMENT_ORDER = HudOrder::TRANSITION + 5;
+// The banner shows over the HUD, its panels and the reward track, which keep the foot of the screen free for it, and
+// under the screens whose controls reach down there. The medium rectangle, which would stand in the middle of a panel,
+// lies under the panels.
+constexpr int BANNER_ORDER = HudOrder::BANNER, RECTANGLE_ORDER = HudOrder::HUD + 5,
+              ANNOUNCEMENT_ORDER = HudOrder::TRANSITION + 5;
 // Over everything, the loading screen too.
 constexpr int CARD_ORDER = 30'000;
 constexpr float STRIP_HEIGHT = 112;
@@ -86,7 +89,7 @@ Widget<Image> AddStrip(const Widget<Canvas>& canvas, Vec2 size, Color color) {
 
 Ref<GameObject> BuildBanner(Ref<Transform> parent) {
     const Poster& poster = POSTERS[1];
-    const auto canvas = ScreenCanvas(parent, "AdBanner", STRIP_ORDER);
+    const auto canvas = ScreenCanvas(parent, "AdBanner", BANNER_ORDER);
     const auto row = Row(AddStrip(canvas, {720, STRIP_HEIGHT}, poster.color), 20).At(0, 0);
     Icon(row, poster.picture, 92);
     const auto words = Column(row, 0).Width(440);
@@ -97,7 +100,7 @@ Ref<GameObject> BuildBanner(Ref<Transform> parent) {
 
 Ref<GameObject> BuildRectangle(Ref<Transform> parent) {
     const Poster& poster = POSTERS[2];
-    const auto canvas = ScreenCanvas(parent, "AdRectangle", STRIP_ORDER);
+    const auto canvas = ScreenCanvas(parent, "AdRectangle", RECTANGLE_ORDER);
     const auto column = Column(AddStrip(canvas, {600, 500}, poster.color)).Width(540).At(0, 0);
     Icon(column, poster.picture, 260);
     Label(column, poster.Title(), TITLE);

@@ -82,7 +82,7 @@ Ref<RectTransform> LockBanner(Parent content, int group) {
 }
 
 Ref<GameObject> BuildMain(Ref<Transform> parent) {
-    const auto canvas = ScreenCanvas(parent, "BattlePathMainView", HudOrder::SCREENS);
+    const auto canvas = ScreenCanvas(parent, "BattlePathMainView", HudOrder::BELOW_BANNER);
     const Ref<BattlePathMainView> view = canvas.Add<BattlePathMainView>();
     view->canvas = canvas;
     view->canvasGroup = canvas.Group();

@@ -13,9 +13,11 @@
 
 // The sorting orders of the screen's canvases.
 namespace HudOrder {
-inline constexpr int JOYSTICK = 5, HUD = 10, PANELS = 20, SCREENS = 30, POPUPS = 40, REWARDS = 45, EFFECTS = 50,
-                     TUTORIAL = 55, TRANSITION = 60, AD_GUARD = 70;
-}
+// The banner ad shows over what lies below it; a screen that leaves the foot of the screen free for it, such as the
+// reward track, goes between the panels and the banner.
+inline constexpr int JOYSTICK = 5, HUD = 10, PANELS = 20, BELOW_BANNER = 22, BANNER = 25, SCREENS = 30, POPUPS = 40,
+                     REWARDS = 45, EFFECTS = 50, TUTORIAL = 55, TRANSITION = 60, AD_GUARD = 70;
+}  // namespace HudOrder
 
 // Where views go, from the back to the front.
 struct HudLayers {
