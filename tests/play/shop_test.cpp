@@ -5,7 +5,10 @@
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/purchase_layer.h"
 #include "features/shop/time_reward/time_reward_helper.h"
+#include "features/staff/draw/draw_store_view.h"
+#include "features/staff/draw/draw_view.h"
 #include "game/session/wallet_set.h"
+#include "platform/desktop/ads/ad_strip.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/platform.h"
 #include "support/saves.h"
@@ -219,6 +222,45 @@ TEST_F(Shop, TheDrawStoreCountsAsTheShopBeingOpen) {
     StoreView::DrawStoreClose();
     game.RunUntil([] { return !StoreView::IsDrawStoreOpen(); }, 2);
     EXPECT_FALSE(Hud().IsStoreOpen());
+}
+
+// Its close button stays on the screen, above the banner, off every other control and text of the store, and never
+// grazes the card.
+TEST_F(Shop, TheDrawStoresCloseButtonSitsClearOrOnTheCardsCornerAtEveryShape) {
+    for (const glm::ivec2& size : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.screenSize = size;
+        game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+        Begin();
+        StoreView::DrawStoreOpen();
+        const Ref<Button> close = StoreView::BtnDrawStoreClose();
+        game.RunUntil([&] { return close->gameObject->ActiveInHierarchy(); }, 3);
+        const Rect button = OnScreen(close->gameObject);
+        EXPECT_GE(button.Min().x, 0);
+        EXPECT_LE(button.Max().x, size.x);
+        EXPECT_LE(button.Max().y, size.y);
+        EXPECT_GE(button.Min().y, OnScreen(FindObjectOfType<AdStrip>()->frame->gameObject).Max().y);
+
+        // Well apart from the card, or plainly on its corner: never grazing its edge.
+        const Rect card = OnScreen(StoreView::GetDrawStoreView()->_drawView->gameObject);
+        const auto shared = [](float low, float high, float otherLow, float otherHigh) {
+            return std::min(high, otherHigh) - std::max(low, otherLow);
+        };
+        const float acrossX = shared(button.Min().x, button.Max().x, card.Min().x, card.Max().x);
+        const float acrossY = shared(button.Min().y, button.Max().y, card.Min().y, card.Max().y);
+        const bool apart = acrossX < -8 || acrossY < -8;
+        const bool onCorner = acrossX > button.width / 4 && acrossY > button.height / 4;
+        EXPECT_TRUE(apart || onCorner) << acrossX << ", " << acrossY;
+
+        const Ref<GameObject> page = StoreView::GetDrawStoreView()->page;
+        const auto clear = [&](const Component& other) {
+            if (!other.transform->IsChildOf(*close->transform))
+                EXPECT_FALSE(button.Overlaps(OnScreen(other.gameObject))) << other.gameObject->Path();
+        };
+        for (const Ref<Button>& other : page->GetComponentsInChildren<Button>()) clear(*other);
+        for (const Ref<TextLabel>& text : page->GetComponentsInChildren<TextLabel>()) clear(*text);
+        game.Quit();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/play.h"
 
+#include "engine/ui/rect_transform.h"
 #include "ui/hud/player_attention.h"
 
 void Play::AwaitCalm() {
@@ -10,4 +11,9 @@ void Play::AwaitCalm() {
         calm = PlayerAttention::IsFree() ? calm + STEP : 0;
     }
     ASSERT_GE(calm, CALM_SECONDS) << "the camera never settled";
+}
+
+Rect OnScreen(const Ref<GameObject>& object) {
+    const RectTransform& rect = *RectOf(*object);
+    return Rect::FromMinMax(rect.LocalToScreen(rect.LocalRect().Min()), rect.LocalToScreen(rect.LocalRect().Max()));
 }

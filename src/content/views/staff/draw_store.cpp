@@ -108,7 +108,8 @@ void AddDrawStore(const HudLayers& hud) {
     store->_drawView = AddDrawPopup(content);
     store->_drawView->transform->SetParent(content, false);
     RectOf(*store->_drawView)->Pin(Align::Center);
-    store->_btnDrawStoreClose = CloseButton(page).Pin(Align::BottomLeft, 60, HudLayers::BANNER_HEIGHT + 20);
+    // On the card's corner, which keeps it off the card's buttons and the banner at every screen shape.
+    store->_btnDrawStoreClose = CloseButton(RectOf(*store->_drawView)).Pin(Align::TopRight, 18, 18);
     store->_btnDrawNewProbability = store->_drawView->Btn_ProbabilityInfo;
     store->_scrDrawStore = {};
     AddProbabilityPopup(*store, page);
