@@ -317,6 +317,25 @@ TEST_F(SkinRoomPlay, TheRoomListsEveryOutfitInLinesOfFourAndScrollsToAnyOfThem) 
     EXPECT_FLOAT_EQ(height() - withBanner, SkinRoomView::BOTTOM_HEIGHT - SkinRoomView::BOTTOM_HEIGHT_WITHOUT_BANNER);
 }
 
+// Scrolled to its end, the list shows its last line whole, with no more room under it than over its first.
+TEST_F(SkinRoomPlay, TheListEndsWithTheRoomItStartsWithAtEveryShape) {
+    for (const glm::ivec2& size : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.screenSize = size;
+        game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+        Begin();
+        OpenFromHud(EPopupView::SKINROOM);
+        const Rect viewport = OnScreen(Room()->scrSkin->viewport->gameObject);
+        const float above = viewport.Max().y - OnScreen(Room()->SkinList().front()->gameObject).Max().y;
+        Room()->scrSkin->SetVerticalNormalizedPosition(0);
+        game.Step(2);
+        const float below = OnScreen(Room()->SkinList().back()->gameObject).Min().y - viewport.Min().y;
+        EXPECT_GT(above, 0);
+        EXPECT_NEAR(below, above, 1);
+        game.Quit();
+    }
+}
+
 TEST_F(SkinRoomPlay, TheShopTabSnapsToACellAndSellsEachOutfitFromItsOwnCell) {
     game.SetRemoteConfig(R"({"AB_SKIN_UI": "0"})");
     Begin(saves::AllBuilt().WithJewels(9));

@@ -208,8 +208,8 @@ void AddSkinRoom(const HudLayers& hud) {
     const auto content = Grid(viewport, SkinRoomView::columnCount, ROOM_CELL, ROOM_CELL_GAP).Named("Content");
     content.rect->SetAnchors({0, 1}, {1, 1});
     content.Pivot(Align::Top);
-    // One line more than the outfits need, so that the last is never under the buttons' shadow.
-    content.Pad({10, 14, 10, ROOM_CELL.y + 14});
+    // Nothing lies over the list, so its end leaves the same room as its start.
+    content.Pad({10, 14, 10, 14});
     content.Aligned(Align::Top);
     content.Add<ContentSizeFitter>()->fitHeight = true;
     list->vertical = true;
@@ -321,6 +321,12 @@ void RegisterGallery() {
     Gallery::AddView("skin/room_worn", [](GalleryRun& run) {
         ShowRoom(SkinManager::COLLECTION_BONUSES, true);
         run.RunFor(1);
+    }).InGame(seen());
+    // Scrolled to the end, where the last line must stand clear of the list's edge.
+    Gallery::AddView("skin/room_end", [](GalleryRun& run) {
+        ShowRoom(SkinManager::COLLECTION_BONUSES, true);
+        run.RunFor(0.5f);
+        Room()->scrSkin->SetVerticalNormalizedPosition(0);
     }).InGame(seen());
     // One that only a later restaurant brings, and one for sale.
     Gallery::AddView("skin/room_locked", [](GalleryRun& run) {
