@@ -5,7 +5,9 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/star_level_up_view.h"
@@ -425,6 +427,40 @@ TEST_F(StaffCollection, TheRoomsPictureShowsTheRoomAlikeAtEveryShape) {
             EXPECT_NEAR(places[k].y, firstPlaces[k].y, 2) << "desk " << k + 1;
         }
     }
+}
+
+// A draw popup made of its parts alone, as a second one beside the draw store's would be.
+Ref<DrawView> LoneDrawView() {
+    const Ref<GameObject> root = GameObject::Create<RectTransform>("LoneDrawView");
+    const Ref<DrawView> view = root->AddComponent<DrawView>();
+    const auto part = [&root](const char* name) { return GameObject::Create<RectTransform>(name, root->transform); };
+    view->Btn_Draw = part("One")->AddComponent<Button>();
+    view->Btn_MultiDraw = part("Multi")->AddComponent<Button>();
+    view->Btn_ProbabilityInfo = part("Chances")->AddComponent<Button>();
+    view->_drawCountGauge = part("Gauge")->AddComponent<Slider>();
+    for (Ref<TextLabel>* label : {&view->TMP_DrawCount, &view->TMP_OneDrawCount, &view->TMP_OneDrawCost,
+                                  &view->TMP_MultiDrawCount, &view->TMP_MultiDrawCost})
+        *label = part("Label")->AddComponent<TextLabel>();
+    view->IMG_RewardGrade = part("Grade")->AddComponent<Image>();
+    view->_rewardGradeSprites = Singletons::Slot<DrawView>()->_rewardGradeSprites;
+    return view;
+}
+
+// The controller serves a second popup as it serves the first: its prices, its guarantee gauge and its buttons.
+TEST_F(StaffCollection, ASecondDrawPopupIsServedAsTheFirst) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(10));
+    DrawModel model;
+    const Ref<DrawView> first = LoneDrawView(), second = LoneDrawView();
+    DrawController controller(model, Inventory(), first, second);
+    controller.OnLoad();
+    for (const Ref<DrawView>& view : {first, second}) {
+        EXPECT_EQ(view->TMP_OneDrawCost->Text(), std::to_string(DrawModel::GetDrawCost(EDrawType::One)));
+        EXPECT_EQ(view->TMP_DrawCount->Text(), Format("0 / {0}", model.RewardDrawCount()));
+    }
+    second->OnButtonEvent(second->Btn_Draw);
+    EXPECT_EQ(Game().Wallets().Jewel(), 10 - DrawModel::GetDrawCost(EDrawType::One));
+    game.RunFor(1);
+    EXPECT_EQ(second->TMP_DrawCount->Text(), Format("1 / {0}", model.RewardDrawCount()));
 }
 
 TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
