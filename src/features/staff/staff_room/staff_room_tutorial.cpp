@@ -71,21 +71,20 @@ Routine StaffRoomTutorialView::LiftCardAtRest(Ref<StaffRoomForm> card) {
 }
 
 void StaffRoomTutorialView::Done() {
-    StopRoutine("KeepHandInside");
-    StopRoutine("LiftCardAtRest");
-    Return(_button);
-    Return(_slot);
-    Unsay();
-    HandHome();
+    PutBack();
     Finish();
 }
 
 void StaffRoomTutorialView::Clear() {
+    PutBack();
+    Close();
+}
+
+void StaffRoomTutorialView::PutBack() {
     StopRoutine("KeepHandInside");
     StopRoutine("LiftCardAtRest");
     Return(_button);
     Return(_slot);
     Unsay();
     HandHome();
-    Close();
 }

@@ -37,6 +37,8 @@ private:
     // The button stands at the screen's right edge, where the hand's palm could stand out beyond it.
     Routine KeepHandInside(Ref<RectTransform> button);
     void Done();
+    // The button and the card back where they stand, the hand and the words away.
+    void PutBack();
 
     static constexpr std::array STEPS{&StaffRoomTutorialView::PointAtButton, &StaffRoomTutorialView::PointAtFirstStaff,
                                       &StaffRoomTutorialView::Done};
