@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
+#include "engine/ui/text_label.h"
 #include "features/events/real_event/real_event_manager.h"
 #include "features/events/real_event/real_event_quests.h"
 #include "features/events/real_event/real_event_screens.h"
@@ -9,6 +10,7 @@
 #include "save/files/file_io_util.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 
 namespace {
 
@@ -164,6 +166,12 @@ TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
     game.RunFor(2);
     EXPECT_TRUE(Shown<RealEventEntryView>());
     EXPECT_TRUE(game.Shows("cannot be reached"));
+    const auto onScreen = [](const RectTransform& rect) {
+        return Rect::FromMinMax(rect.LocalToScreen(rect.LocalRect().Min()), rect.LocalToScreen(rect.LocalRect().Max()));
+    };
+    const Rect toast = onScreen(*RectOf(game.Find<SimpleToastMessageItemView>()));
+    for (const Ref<TextLabel>& label : Shown<RealEventEntryView>()->GetComponentsInChildren<TextLabel>())
+        EXPECT_FALSE(toast.Overlaps(onScreen(*RectOf(label)))) << "the message covers " << label->Text();
     EXPECT_FALSE(RealEventManager::IsApply());
     EXPECT_EQ(RealEventManager::RewardTicket(), 1);
     EXPECT_EQ(RealEventManager::Email(), "player@example.com");

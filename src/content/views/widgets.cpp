@@ -20,6 +20,9 @@ namespace {
 // Over every popup, and under the start-up screen.
 constexpr int TOAST_ORDER = 15000, LOADING_ORDER = 14000;
 constexpr float FLYING_ICON_SIZE = 84;
+// Where a notice rises from: it comes to rest just below the top bar, above the titles of the popups and screens that
+// it speaks about.
+constexpr float TOAST_FROM_TOP = 225;
 // A play seldom shows more; the pool grows when one does.
 constexpr int READY_ICONS = 16;
 
@@ -37,7 +40,7 @@ Ref<GameObject> BuildToast(Ref<Transform> parent) {
     const Widget<Canvas> canvas = ScreenCanvas(parent, "Toast");
     const auto view = canvas.Add<SimpleToastMessageView>();
     view->canvas = canvas;
-    view->rtfAlign = Box(canvas, "Align").At(0, 200);
+    view->rtfAlign = Box(canvas, "Align").At(Align::Top, 0, -TOAST_FROM_TOP);
 
     const auto strip = Column(view->rtfAlign).Named("Strip").Width(620).Pad({32, 22}).On("Round").At(0, 0);
     const auto item = view->itemView = strip.Add<SimpleToastMessageItemView>();
