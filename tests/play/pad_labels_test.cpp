@@ -72,13 +72,10 @@ Rect Covered(const PadFace& face) {
     return Rect::FromMinMax(box.low, box.high);
 }
 
-// Walls have no colliders to keep a face's writing clear of, so the writing is drawn over them.
+// Walls have no colliders for a face's writing to keep clear of, so the writing is drawn over them.
 bool HiddenByWalls(const PadFace& face) {
-    for (const Ref<SpriteRenderer>& picture : face.GetComponentsInChildren<SpriteRenderer>())
-        if (!picture->drawOnTop) return true;
-    for (const Ref<Canvas>& canvas : face.GetComponentsInChildren<Canvas>())
-        if (!canvas->drawOnTop) return true;
-    return false;
+    return std::ranges::any_of(face.GetComponentsInChildren<Canvas>(),
+                               [](const auto& text) { return !text->drawOnTop; });
 }
 
 // What of the screen the HUD draws over the world now: the top bar, the banner, each button that shows, and the sheets
@@ -119,7 +116,8 @@ TEST_P(PadLabels, ShowWholeAndClearOfTheHudWhileThePlayerStandsOnThem) {
             const std::string where =
                 Format(" ({0:.0f},{1:.0f} to {2:.0f},{3:.0f})", covered.x, covered.y, covered.Max().x, covered.Max().y);
             if (hidden && hidden->IsHidden()) faults.push_back(pad->Name() + " hides its face" + where);
-            if (HiddenByWalls(*face)) faults.push_back(pad->Name() + " is hidden by the walls in front of it" + where);
+            if (HiddenByWalls(*face))
+                faults.push_back(pad->Name() + "'s writing is hidden by the walls in front of it");
             for (const auto& [name, rect] : HudRects())
                 if (rect.Overlaps(covered)) faults.push_back(pad->Name() + " lies under " + name + where);
         }

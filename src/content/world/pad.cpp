@@ -41,8 +41,6 @@ Ref<SpriteRenderer> AddSheet(const Ref<Transform>& parent, std::string name, Spr
     sheet->size = size;
     sheet->color = color;
     sheet->sortingOrder = coat;
-    // What a pad says is read through the walls in front of it; the floor under it is not.
-    sheet->drawOnTop = coat == FACE;
     return sheet;
 }
 
@@ -67,7 +65,9 @@ void AddGauges(PayArea& area, const Ref<Transform>& ground, const PadSpec& spec)
 // An icon with a text to its right.
 std::pair<Ref<GameObject>, Ref<TextLabel>> AddSign(const Ref<Transform>& face, std::string name, SpritePtr icon) {
     const Ref<Transform> sign = AddAnchor(face, std::move(name), {0, SIGN_Y, 0});
-    AddPadIcon(sign, "Icon", std::move(icon), {-0.52f, 0}, 0.58f);
+    // Read through the walls in front of the pad, as its texts are. It lies on the near half of the face, which the
+    // player standing on the pad never covers; the face's big picture stays behind him.
+    AddPadIcon(sign, "Icon", std::move(icon), {-0.52f, 0}, 0.58f)->drawOnTop = true;
     const Ref<TextLabel> label = AddPadLabel(sign, "Text", {0.3f, 0}, {1.08f, 0.8f});
     return {sign->gameObject, label};
 }
@@ -140,6 +140,7 @@ Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 
     label->SetWrap(false);
     label->SetOutline(palette::INK);
     label->color = palette::WHITE;
+    // What a pad says is read through the walls in front of it, which have no colliders for it to keep clear of.
     label->gameObject->GetComponent<Canvas>()->drawOnTop = true;
     return label;
 }
