@@ -365,4 +365,17 @@ TEST_F(Session, TheGoalButtonShowsWhatCanBeBuiltNext) {
     for (const Ref<Transform>& goal : goals) game.RunUntil([&] { return GameCamera().TargetTransform() == goal; });
 }
 
+// A facility on sale is one stop of the tour, however it was put on sale: not its pad and then the empty place again.
+TEST_F(Session, TheGoalTourStopsOnceAtEachPlace) {
+    for (const int steps : {12, 13}) {
+        game.Launch(saves::StepsDone(steps).WithoutGuide());
+        game.RunFor(0.5f);
+        const std::vector<Ref<Transform>> goals = Game().Goals().GetFocusGoal();
+        for (size_t one = 0; one < goals.size(); ++one)
+            for (size_t other = one + 1; other < goals.size(); ++other)
+                EXPECT_GT(Distance(goals[one]->Position(), goals[other]->Position()), 0.5f)
+                    << steps << ": " << goals[one]->gameObject->Name() << " and " << goals[other]->gameObject->Name();
+    }
+}
+
 }  // namespace

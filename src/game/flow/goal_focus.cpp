@@ -25,6 +25,12 @@ bool IsWaiting(const GameObject& object) {
     return object.ActiveInHierarchy() && !(pad && pad->IsBuilt());
 }
 
+// A station is put on sale through its pad, which is the one place to show for it.
+Ref<GameObject> OfferOf(const Ref<GameObject>& object) {
+    const Ref<Node> node = object->GetComponent<Node>();
+    return node && node->createArea ? node->createArea->gameObject : object;
+}
+
 }  // namespace
 
 GoalFocus& GameManager::Goals() { return Own(_goals); }
@@ -49,7 +55,7 @@ std::vector<Ref<Transform>> GoalFocus::GetFocusGoal() const {
         if (!step.upgradeAreaObjects.empty() && FlowProgress::IsOnOffer(*step.upgradeAreaObjects[0]))
             add(step.upgradeAreaObjects[0]);
         if (!step.districtAreaObjects.empty()) add(step.districtAreaObjects[0]);
-        if (!step.createObjects.empty() && !step.noFocus) add(step.createObjects[0]);
+        if (!step.createObjects.empty() && !step.noFocus) add(OfferOf(step.createObjects[0]));
     }
     for (const Ref<DistrictArea>& district : _game.Objects().districtArea) add(district->gameObject);
     return goals;
