@@ -2,12 +2,14 @@
 #include <algorithm>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/progression/tutorials/world_map_tutorial.h"
 #include "game/map/world_map_entry.h"
 #include "game/map/world_map_manager.h"
+#include "game/map/world_map_stage.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/widgets/focus_overlay.h"
@@ -47,6 +49,18 @@ TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
         const Color32 pixel = Screen::Capture().At(static_cast<int>(margin.x), static_cast<int>(margin.y));
         EXPECT_GT(std::min({pixel.r, pixel.g, pixel.b}), 180) << "the caption lies under the dim";
         EXPECT_TRUE(game.Shows(view->captionText->Text()));
+    }
+
+    {
+        // The hand points at the restaurant without covering its name plate.
+        const Ref<RectTransform> hand = RectOf(game.FindByPath("TutorialHand"));
+        const Rect area = Rect::FromMinMax(hand->LocalToScreen(hand->LocalRect().Min()),
+                                           hand->LocalToScreen(hand->LocalRect().Max()));
+        const Ref<Transform> plate = WorldMap().StageAt(WorldMapTutorialView::TargetStageId())->stageTitle->transform;
+        for (const float x : {-1.5f, 0.f, 1.5f}) {
+            const Vec3 point = WorldMap().worldMap3DCam->WorldToScreenPoint(plate->TransformPoint({x, 0, 0}));
+            EXPECT_FALSE(area.Contains(Vec2(point))) << "the hand covers the name plate at " << x;
+        }
     }
 
     TapTheHand();

@@ -21,6 +21,7 @@ int WorldMapTutorialView::TargetStageId() {
 void WorldMapTutorialView::PointAtButton() {
     // The map may have opened by itself, to show the new restaurant, before this step came.
     if (WorldMap().IsShown()) return PointAtStage();
+    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
     Lift(_button);
     PointAt(_button.element, {0, 30});
     Say("TUTORIAL_MAP_BUTTON");
@@ -41,7 +42,10 @@ void WorldMapTutorialView::PointAtStage() {
         viewRect->ScreenToLocal(Vec2(camera->WorldToScreenPoint(stage->transform->Position())));
     if (!local) return;
     HandHome();
-    HoldHandAt(transform, Vec3(*local, 0) + FINGER_END_POSITION);
+    // From the right, pointing left at the restaurant, so that the hand leaves its name plate below it in sight.
+    const Vec2 tip = *local + Vec2(SIDE_POINT, 0), tipToCentre(-FINGER_END_POSITION.y, FINGER_END_POSITION.x);
+    HoldHandAt(transform, Vec3(tip + tipToCentre, 0));
+    if (handsRect) handsRect->SetLocalEulerAngles({0, 0, 90});
     if (dimed) dimed->SetActive(false);
     Say("TUTORIAL_MAP_NEXT_STAGE");
     // The hole lets the tap through to the restaurant.

@@ -11,6 +11,8 @@ public:
     static constexpr const char* PREFAB_PATH = "UI/Tutorial/WorldMapTutorialView";
     // Of the hole around the restaurant on the map.
     static constexpr Vec2 FOCUS_SIZE{260, 260};
+    // How far right of the restaurant's middle the hand points at it.
+    static constexpr float SIDE_POINT = 60;
 
     // Its own dim, which gives way over the map to a dim with a hole around the restaurant, under the hand and the
     // caption.
