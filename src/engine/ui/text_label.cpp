@@ -121,6 +121,5 @@ void TextLabel::Paint(DrawList& list, const Rect& rect, Color tint) {
     if (_text.empty() || _fontSize <= 0) return;
     const TextLayout& layout = LaidOut();
     if (!_typeset->mesh) _typeset->mesh.emplace(_typeset->shaped, layout, _inlineSprites);
-    _typeset->mesh->Draw(list, rect.Min(), tint,
-                         {_outline.value_or(_fontMaterial.outline), _shadow.value_or(_fontMaterial.shadow)});
+    _typeset->mesh->Draw(list, rect.Min(), tint, {Outline(), _shadow.value_or(_fontMaterial.shadow)});
 }

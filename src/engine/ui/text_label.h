@@ -56,6 +56,10 @@ public:
     // These hold whatever the font's material says. Lengths are fractions of the font size.
     void SetOutline(Color outlineColor, float width = DEFAULT_OUTLINE_WIDTH) { _outline = {outlineColor, width}; }
     void SetShadow(Color shadowColor, Vec2 offset) { _shadow = {shadowColor, offset}; }
+    // Drawn in place of the outline above until cleared with nullopt, which leaves the written one as it was.
+    void OverrideOutline(std::optional<TextOutline> outline) { _outlineOverride = outline; }
+    // The outline that is drawn.
+    TextOutline Outline() const { return _outlineOverride.value_or(_outline.value_or(_fontMaterial.outline)); }
 
     // At the full font size: the width without wrapping, and the height at the present width.
     float PreferredWidth() override;
@@ -103,7 +107,7 @@ private:
     bool _richText = true, _wrap = true, _ellipsis = false;
     std::vector<SpritePtr> _inlineSprites;
     TextMaterial _fontMaterial;
-    std::optional<TextOutline> _outline;
+    std::optional<TextOutline> _outline, _outlineOverride;
     std::optional<TextShadow> _shadow;
     std::unique_ptr<Typeset> _typeset;
 };

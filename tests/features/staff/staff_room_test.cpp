@@ -237,6 +237,17 @@ TEST_F(StaffRoom, LevelLabelsReadAndColourByTheirBand) {
     }
 }
 
+TEST_F(StaffRoom, ALabelThatShoneGoldGetsItsOwnOutlineBackAtALowerLevel) {
+    game.Launch(saves::OpenForBusiness());
+    const Ref<TextLabel> label = TextLabel::CreateInWorld("Level", Game().transform, {200, 60});
+    label->SetOutline(Color::BLACK, 0.2f);
+    const TextOutline own = label->Outline();
+    StaffRoomManager::SetLevelText(28, label);
+    EXPECT_NE(label->Outline(), own);
+    StaffRoomManager::SetLevelText(3, label);
+    EXPECT_EQ(label->Outline(), own);
+}
+
 namespace {
 
 class StaffRoomScreen : public StaffRoom {

@@ -409,10 +409,13 @@ void StaffRoomManager::SetLevelText(int level, const Ref<TextLabel>& label, bool
     const int band = std::max(0, (level + 2) / 3 - 1);
     if (band < GRADIENT_BAND) {
         label->color = Common::Helper::HexColor(LEVEL_COLORS[band]);
+        // A pooled card or the map's label may have shone for a higher level before.
+        label->OverrideOutline(std::nullopt);
     } else if (band < KEEP_COLOR_BAND) {
         // The top levels shine: orange over gold.
         label->color = Common::Helper::HexColor(GRADIENT_TOP);
-        label->SetOutline(Common::Helper::HexColor(GRADIENT_BOTTOM));
+        label->OverrideOutline(
+            TextOutline{Common::Helper::HexColor(GRADIENT_BOTTOM), TextLabel::DEFAULT_OUTLINE_WIDTH});
     }
     if (activate) label->gameObject->SetActive(true);
 }
