@@ -27,6 +27,12 @@ bool IsOnOverlay(const Ref<Transform>& element) {
     return element && element->Parent() && element->Parent()->GetComponent<TutorialView>();
 }
 
+// On screen, whichever way the element is turned.
+float RightEdge(const Ref<RectTransform>& element) {
+    const Rect& area = element->LocalRect();
+    return std::max(element->LocalToScreen(area.Min()).x, element->LocalToScreen(area.Max()).x);
+}
+
 // Where a control stands among its siblings, to see that a tutorial puts it back in its place.
 struct Place {
     Ref<Transform> parent;
@@ -78,6 +84,9 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
     game.RunFor(0.2f);
     EXPECT_EQ(sidePlaces(), before) << "the buttons beside it keep their places while it is lifted";
+    game.RunFor(1);
+    const Ref<TutorialView> lead = button->Parent()->GetComponent<TutorialView>();
+    EXPECT_LE(RightEdge(lead->handsRect), RightEdge(lead->viewRect)) << "the whole hand shows beside the button";
 
     TapTheHand();
     game.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); }, 5);

@@ -16,7 +16,8 @@ public:
     void Refresh(int stepNumber) override;
 
 private:
-    static constexpr Vec3 BUTTON_HAND_POSITION{0, -80, 0};
+    // Just left of the button's middle, so that the hand turned towards the screen's middle stays inside it.
+    static constexpr Vec3 BUTTON_HAND_POSITION{-8, -80, 0};
     static constexpr Vec2 SPIN_POINTER_SHIFT{0, 40};
 
     void PointAtButton();

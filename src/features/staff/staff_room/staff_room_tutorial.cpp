@@ -26,26 +26,9 @@ void StaffRoomTutorialView::PointAtButton() {
     Lift(_button);
     PointAt(_button.element, BUTTON_SHIFT);
     Say("TUTORIAL_STAFF_ROOM_BUTTON");
-    StopRoutine("KeepHandInside");
-    if (const Ref<RectTransform> button = _button.element ? RectOf(*_button.element) : Ref<RectTransform>())
-        StartRoutine("KeepHandInside", KeepHandInside(button));
-}
-
-Routine StaffRoomTutorialView::KeepHandInside(Ref<RectTransform> button) {
-    // The button pops in at the screen's edge; the hand is measured once it stands still.
-    co_await AtRest(button, SETTLE_SECONDS);
-    if (!button || !handsRect || handsRect->Parent() != button) co_return;
-    const float edge = viewRect->LocalToScreen(viewRect->LocalRect().Max()).x;
-    if (handsRect->LocalToScreen(handsRect->LocalRect().Max()).x <= edge) co_return;
-    // The other hand, its palm towards the screen's middle, with its finger on the same spot.
-    const Vec3 scale = handsRect->LocalScale();
-    const float width = handsRect->LocalRect().Size().x * std::abs(scale.x);
-    handsRect->SetLocalScale(Vec3(-std::abs(scale.x), scale.y, scale.z));
-    handsRect->SetLocalPosition(handsRect->LocalPosition() - Vec3(2 * (0.5f - FINGER_TIP_ACROSS) * width, 0, 0));
 }
 
 void StaffRoomTutorialView::PointAtFirstStaff() {
-    StopRoutine("KeepHandInside");
     Return(_button);
     const Ref<StaffRoomView> room = StaffRoomManager::StaffRoom();
     const Ref<StaffRoomForm> card = room ? room->FirstStaffForm() : Ref<StaffRoomForm>();
@@ -81,7 +64,6 @@ void StaffRoomTutorialView::Clear() {
 }
 
 void StaffRoomTutorialView::PutBack() {
-    StopRoutine("KeepHandInside");
     StopRoutine("LiftCardAtRest");
     Return(_button);
     Return(_slot);

@@ -28,14 +28,10 @@ private:
     static constexpr Vec2 BUTTON_SHIFT{0, 60}, SLOT_SHIFT{85, 0}, HIRE_SHIFT{0, 50};
     // The longest that the card waits for the opening screen to come to rest.
     static constexpr float SETTLE_SECONDS = 1;
-    // Where the finger's tip lies across the hand's picture, from its left.
-    static constexpr float FINGER_TIP_ACROSS = 26.f / 64;
 
     void PointAtButton();
     void PointAtFirstStaff();
     Routine LiftCardAtRest(Ref<StaffRoomForm> card);
-    // The button stands at the screen's right edge, where the hand's palm could stand out beyond it.
-    Routine KeepHandInside(Ref<RectTransform> button);
     void Done();
     // The button and the card back where they stand, the hand and the words away.
     void PutBack();

@@ -12,6 +12,8 @@ namespace {
 constexpr float CAPTION_LOW = 0.3f, CAPTION_HIGH = 0.7f, HAND_LOW = 0.4f;
 // Where the fingertip lies on the hand's picture, in shares of its width and height from its lower left corner.
 constexpr Vec2 FINGERTIP{0.41f, 0.9f};
+// The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
+constexpr float HAND_SETTLE_SECONDS = 1;
 
 }  // namespace
 
@@ -85,6 +87,21 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
     handsRect->SetLocalPosition(localPosition);
     handsRect->SetLocalScale(FINGER_SCALE);
     handsRect->gameObject->SetActive(true);
+    StopRoutine("KeepHandInside");
+    const Ref<RectTransform> rect = RectOf(*target);
+    if (rect && gameObject->ActiveInHierarchy()) StartRoutine("KeepHandInside", KeepHandInside(rect));
+}
+
+Routine TutorialView::KeepHandInside(Ref<RectTransform> target) {
+    co_await AtRest(target, HAND_SETTLE_SECONDS);
+    if (!target || !handsRect || handsRect->Parent() != target) co_return;
+    const float edge = viewRect->LocalToScreen(viewRect->LocalRect().Max()).x;
+    if (handsRect->LocalToScreen(handsRect->LocalRect().Max()).x <= edge) co_return;
+    // The other hand, its palm towards the screen's middle, with its finger on the same spot.
+    const Vec3 scale = handsRect->LocalScale();
+    const float width = handsRect->LocalRect().Size().x * std::abs(scale.x);
+    handsRect->SetLocalScale(Vec3(-std::abs(scale.x), scale.y, scale.z));
+    handsRect->SetLocalPosition(handsRect->LocalPosition() - Vec3(2 * (0.5f - FINGERTIP.x) * width, 0, 0));
 }
 
 void TutorialView::PointInto(const Ref<Transform>& target) {
@@ -140,6 +157,7 @@ void TutorialView::Unsay() {
 }
 
 void TutorialView::HandHome() {
+    StopRoutine("KeepHandInside");
     if (handsRect) handsRect->SetParent(transform, false);
 }
 

@@ -54,7 +54,8 @@ protected:
     void Lift(Loan& loan);
     void Return(const Loan& loan);
     void PointAt(const Ref<Transform>& target, Vec2 shift);
-    // Hangs the hand from `target` at exactly that place.
+    // Hangs the hand from `target` at exactly that place. Where its palm would stand out beyond the screen's right edge
+    // once the target has come to rest, the other hand points at the same spot instead.
     void HoldHandAt(const Ref<Transform>& target, Vec3 localPosition);
     // Hangs the hand from `target` with the fingertip on its middle: for a control so small that a hand pointing from
     // below would rest its finger on the next one.
@@ -86,5 +87,6 @@ private:
     static Ref<GameObject> StandIn(Transform& element);
     // Where the hand points, as a share of the overlay's height from its bottom.
     float PointedHeight() const;
+    Routine KeepHandInside(Ref<RectTransform> target);
     Routine ShowCaption();
 };
