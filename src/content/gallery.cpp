@@ -50,6 +50,8 @@ GalleryEntry& GalleryEntry::UnderRemoteConfig(std::string json) {
     return *this;
 }
 
+GalleryEntry& GalleryEntry::WithoutStaffPackOffers() { return UnderRemoteConfig(R"({"AB_DRAW": "0"})"); }
+
 GalleryEntry& GalleryEntry::AgainstDrawServer(int season) {
     drawServerSeason = season;
     return *this;

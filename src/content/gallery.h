@@ -58,6 +58,8 @@ struct GalleryEntry {
     // In a developer run of the game.
     GalleryEntry& InDeveloperGame();
     GalleryEntry& UnderRemoteConfig(std::string json);
+    // With the staff hired in the office, so that no staff pack is put on offer over what the entry shows.
+    GalleryEntry& WithoutStaffPackOffers();
     GalleryEntry& AgainstDrawServer(int season);
     // The remote configuration that it is shown under, with the address of the draw's server when it plays against one.
     std::string RemoteValues(const std::string& drawServerAddress) const;

@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/staff/staff_manager.h"
 #include "game/game_manager.h"
 #include "game/session/one_time_flags.h"
@@ -95,6 +96,19 @@ TEST_F(DeveloperPlay, ThePanelGivesCurrenciesAndMovesTheClock) {
     for (int i = 0; i < 3; ++i) game.Tap("DeveloperPanel/Day");
     EXPECT_EQ(Hud().Labels().cheatKeyDayText->Text(), "Day 3");
     EXPECT_EQ(OneTimeFlags::ElapsedDay(), days + 3);
+}
+
+TEST_F(Play, ThePanelOpenOverATutorialsDimCanStillBeClosed) {
+    game.developer = true;
+    game.SetRemoteConfig(R"({"AB_DRAW": "2"})");
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
+    game.Tap("ToggleCheat");
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }, 30);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(game.CanTap("DeveloperPanel/Money"));
+    game.Tap("ToggleCheat");
+    EXPECT_FALSE(FindObjectOfType<ToggleCheat>()->_cheatGo->ActiveSelf());
+    EXPECT_FALSE(game.CanTap("ToggleCheat")) << "closed, it goes back under the dim";
 }
 
 TEST_F(DeveloperPlay, SkippingRewardedAdsRewardsWithoutOneAndOutlastsARelaunch) {

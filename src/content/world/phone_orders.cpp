@@ -147,7 +147,7 @@ void ShowPopup(GalleryRun& run) {
 
 void RegisterGallery() {
     const auto add = [](std::string name, std::function<void(GalleryRun&)> arrange) {
-        Gallery::AddView("phone_order/" + name, std::move(arrange)).InGame(saves::AllBuilt());
+        Gallery::AddView("phone_order/" + name, std::move(arrange)).InGame(saves::AllBuilt()).WithoutStaffPackOffers();
     };
     add("courier", [](GalleryRun& run) {
         AwaitOrder(run);

@@ -7,6 +7,7 @@
 #include "devtools/samples/scroll_view_sample.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/data_sharing_offer.h"
@@ -368,6 +369,14 @@ void ToggleCheat::Start() {
     _btnSelf->onClick.Clear();
     if (!BuildSetting::IS_DEV) return;
     _btnSelf->onClick.Add(this, [this] {
-        if (_cheatGo) _cheatGo->SetActive(!_cheatGo->ActiveSelf());
+        if (_cheatGo) SetOpen(!_cheatGo->ActiveSelf());
     });
+}
+
+void ToggleCheat::SetOpen(bool isOpen) {
+    _cheatGo->SetActive(isOpen);
+    const Ref<Canvas> layer = _btnSelf->GetComponent<Canvas>();
+    if (!layer) return;
+    layer->sortingOrder = openOrder;
+    layer->overrideSorting = isOpen;
 }

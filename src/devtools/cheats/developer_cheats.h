@@ -64,8 +64,11 @@ class ToggleCheat : public Component {
 public:
     Ref<Button> _btnSelf;
     Ref<GameObject> _cheatGo;
+    // The panel's layer, above a tutorial's dim. While the panel is open the button rises to it, to close it again.
+    int openOrder = 0;
     LINKS(_btnSelf)
 
     void Awake() override;
     void Start() override;
+    void SetOpen(bool isOpen);
 };

@@ -7,6 +7,7 @@
 #include "devtools/cheats/developer_cheats.h"
 #include "devtools/log_console/runtime_debug_logger.h"
 #include "devtools/overlays/screen_log_printer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -106,7 +107,7 @@ Ref<GameObject> BuildCheatView(Ref<Transform> parent) {
 
 void AddGalleryViews() {
     Gallery::AddView("devtools/developer_panel", [](GalleryRun& run) {
-        if (const Ref<ToggleCheat> toggle = FindObjectOfType<ToggleCheat>()) toggle->_cheatGo->SetActive(true);
+        if (const Ref<ToggleCheat> toggle = FindObjectOfType<ToggleCheat>()) toggle->SetOpen(true);
         run.RunFor(0.3f);
     }).InDeveloperGame();
     // The menu opens on its groups; the second picture shows one group that has every kind of item.
@@ -143,9 +144,15 @@ void AddDeveloperPanel(const HudLayers& hud) {
     toggle.Pin(Align::BottomLeft, 16, HudLayers::BANNER_HEIGHT + 16);
     const Ref<ToggleCheat> switcher = toggle.Add<ToggleCheat>();
     switcher->_btnSelf = toggle;
+    // Over a tutorial's dim, so that a tutorial cannot keep the panel open or out of reach.
+    switcher->openOrder = HudOrder::TUTORIAL + 1;
+    toggle.Add<Canvas>();
 
     const auto panel = Column(hud.hud, 8).Named("DeveloperPanel").On("Balloon").Hidden();
     panel.Pad({12, 12, 12, 12}).Pin(Align::BottomLeft, 16, HudLayers::BANNER_HEIGHT + 110);
+    const Ref<Canvas> panelLayer = panel.Add<Canvas>();
+    panelLayer->overrideSorting = true;
+    panelLayer->sortingOrder = switcher->openOrder;
     switcher->_cheatGo = panel;
     DeveloperLabels& labels = hud.manager->Area<DeveloperLabels>();
     const auto button = [&](std::string name, std::string_view caption, void (*action)()) {

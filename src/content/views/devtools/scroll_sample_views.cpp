@@ -58,7 +58,11 @@ void BuildScrollViewSampleScene(Ref<Transform> root) {
     Plate(canvas, BLUE, 0).Stretch();
     const auto column = Column(SafePanel(canvas), 14).Stretch().Pad(20);
     const Ref<TestScrollManager> manager = canvas.Add<TestScrollManager>();
-    manager->_scrollView = RecyclingList(column, "List", {660, 760});
+    // At the top, as a way back is, and clear of the console's button in the bottom right corner.
+    TextButton(column, "Game", "Btn_Green2").Named("Game").Size(210, 72)->onClick.Add(manager.Get(), [] {
+        Scenes::Load("Loader");
+    });
+    manager->_scrollView = RecyclingList(column, "List", {660, 680});
     manager->_scrollView->defaultItemHeight = 90;
     const auto buttons = Grid(column, 3, {210, 72}, 10);
     const auto button = [&](const char* name, void (TestScrollManager::*operation)()) {
@@ -78,7 +82,8 @@ void BuildScrollViewSampleScene(Ref<Transform> root) {
     button("Start", &TestScrollManager::SetAlignmentStart);
     button("Center", &TestScrollManager::SetAlignmentCenter);
     button("End", &TestScrollManager::SetAlignmentEnd);
-    TextButton(buttons, "Game", "Btn_Green2").Named("Game")->onClick.Add(manager.Get(), [] { Scenes::Load("Loader"); });
+    // The last cell stays empty under the console's button.
+    Box(buttons, "Spare");
 }
 
 void RegisterScrollSampleViews() {

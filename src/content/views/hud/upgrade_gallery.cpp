@@ -14,11 +14,15 @@ namespace {
 
 UpgradePanels& Panels() { return Hud().Area<UpgradePanels>(); }
 
-void AddView(std::string name, std::function<void()> show, int jewels = 0) {
-    Gallery::AddView(std::move(name), [show](GalleryRun& run) {
-        run.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
-        show();
-    }).InGame(saves::OpenForBusiness().WithoutGuide().WithMoney(300).WithJewels(jewels));
+GalleryEntry& AddView(std::string name, std::function<void()> show, int jewels = 0) {
+    return Gallery::AddView(std::move(name),
+                            [show](GalleryRun& run) {
+                                run.RunUntil([] {
+                                    return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning();
+                                });
+                                show();
+                            })
+        .InGame(saves::OpenForBusiness().WithoutGuide().WithMoney(300).WithJewels(jewels));
 }
 
 // One ability has just begun, one stands on an ad level, and one is at its top.
@@ -64,5 +68,5 @@ void RegisterUpgradeGallery() {
     AddPanel("event", OpenEventWorkers);
     AddPanel("event_player", [] { Panels().PlyerEventUpgradeUIOpen(Zone::Zone_1); });
     AddView("boosts/gauges", ShowAllBoosts);
-    AddView("boosts/ride_trial", [] { Game().Buffs().AddSegwayBuff(180); });
+    AddView("boosts/ride_trial", [] { Game().Buffs().AddSegwayBuff(180); }).WithoutStaffPackOffers();
 }
