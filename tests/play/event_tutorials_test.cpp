@@ -55,12 +55,6 @@ protected:
         });
     }
 
-    void TapTheHand() {
-        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
-        game.TapAt(*game.TutorialTap());
-        game.RunFor(0.3f);
-    }
-
     void AwaitStep(ETutorialType type) {
         game.RunUntil([type] { return TutorialManager::IsPlayingType(type); }, 30);
     }
@@ -88,7 +82,7 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     const Ref<TutorialView> lead = button->Parent()->GetComponent<TutorialView>();
     EXPECT_LE(RightEdge(lead->handsRect), RightEdge(lead->viewRect)) << "the whole hand shows beside the button";
 
-    TapTheHand();
+    game.TapTheTutorialHand();
     game.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); }, 5);
     EXPECT_TRUE(home.IsHeldBy(button)) << "the button goes back to its place in the column";
     // The whole wheel shows while the hand points at the spin, and the screen stays until it is made.
@@ -96,7 +90,7 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     game.Tap("RouletteView/Wheels/Normal/Band/Close");
     EXPECT_TRUE(RouletteManager::Instance().View()->IsShown());
 
-    TapTheHand();
+    game.TapTheTutorialHand();
     EXPECT_TRUE(RouletteManager::Instance().View()->IsBusy()) << "the hand points at the spin";
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(Roulette); }, 5);
     EXPECT_FALSE(TutorialManager::IsPlaying());
@@ -113,7 +107,7 @@ TEST_F(EventTutorials, TheFirstChallengeIsLedToItsStartWithHowToScoreLiftedBesid
     AwaitStep(SalesChallenge);
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
 
-    TapTheHand();
+    game.TapTheTutorialHand();
     EXPECT_EQ(TutorialManager::GetIndex(SalesChallenge), 1) << "it has begun, and is not started again";
     game.RunUntil([&] { return IsOnOverlay(view->RtStartButton()); }, 5);
     EXPECT_TRUE(buttonHome.IsHeldBy(button));
@@ -163,7 +157,7 @@ TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt
     const Ref<Transform> button = Buttons().salesChallengeButton->transform;
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
 
-    TapTheHand();
+    game.TapTheTutorialHand();
     const Ref<RectTransform> reward = Sales().Popup()->RtGaugeRewardButton();
     game.RunUntil([&] { return IsOnOverlay(reward); }, 10);
     game.Tap(reward);

@@ -24,12 +24,6 @@ protected:
         });
     }
 
-    void TapTheHand() {
-        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
-        game.TapAt(*game.TutorialTap());
-        game.RunFor(0.3f);
-    }
-
     static bool IsVipOfferShown() {
         const Ref<GameObject> view = GameObject::Find("VIPPackSubscriptionView");
         return view && view->ActiveInHierarchy();
@@ -49,7 +43,7 @@ TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInT
     for (int step = 0; step < 2; ++step) {
         const float waited = game.RunUntil([this] { return game.TutorialTap().has_value() || IsAnyOfferShown(); }, 10);
         EXPECT_FALSE(IsAnyOfferShown()) << "an offer showed over the lead after " << waited << " s";
-        TapTheHand();
+        game.TapTheTutorialHand();
     }
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
     EXPECT_FALSE(IsAnyOfferShown());

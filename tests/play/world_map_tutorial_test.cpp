@@ -19,11 +19,6 @@ namespace {
 class WorldMapTutorial : public Play {
 protected:
     // Taps where the hand points, as a person would.
-    void TapTheHand() {
-        game.RunUntil([this] { return game.TutorialTap().has_value(); }, 10);
-        game.TapAt(*game.TutorialTap());
-        game.RunFor(0.2f);
-    }
 };
 
 TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
@@ -36,7 +31,7 @@ TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
     game.Step(2);
     EXPECT_TRUE(game.Shows("Open the map!"));
 
-    TapTheHand();
+    game.TapTheTutorialHand(0.2f);
     game.RunUntil([] { return WorldMap().IsShown(); }, 5);
     const Ref<WorldMapTutorialView> view = game.Find<WorldMapTutorialView>();
     game.RunUntil([&] { return view->focus->image->IsEnabled(); }, 10);
@@ -63,7 +58,7 @@ TEST_F(WorldMapTutorial, TheHandLeadsFromTheMapButtonToTheNextRestaurant) {
         }
     }
 
-    TapTheHand();
+    game.TapTheTutorialHand(0.2f);
     game.RunUntil([] { return WorldMap().IsPopupOpen(); }, 5);
     EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::WorldMap));
     EXPECT_FALSE(view->focus->image->IsEnabled());

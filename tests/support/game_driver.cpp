@@ -225,6 +225,12 @@ Ref<GameObject> GameDriver::FindByPath(std::string_view path) {
     return {};
 }
 
+void GameDriver::TapTheTutorialHand(float settle) {
+    RunUntil([this] { return TutorialTap().has_value(); }, 10);
+    TapAt(*TutorialTap());
+    RunFor(settle);
+}
+
 std::optional<Vec2> GameDriver::TutorialTap() {
     const Ref<GameObject> hand = TutorialManager::IsPlaying() ? FindByPath("TutorialHand") : nullptr;
     if (!hand) return {};

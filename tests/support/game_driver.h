@@ -139,6 +139,8 @@ public:
     Ref<GameObject> FindByPath(std::string_view path);
     // Where a tutorial's hand points, as a person taps it; none while no tutorial shows its hand.
     std::optional<Vec2> TutorialTap();
+    // Waits up to 10 s for a tutorial's hand, taps where it points and lets the tap take effect for `settle` seconds.
+    void TapTheTutorialHand(float settle = 0.3f);
 
     // Whether a visible label's text contains this.
     bool Shows(std::string_view text);
