@@ -9,6 +9,9 @@
 
 namespace {
 
+// Older files lack it.
+constexpr std::string_view GRANTED_PURCHASES = "granted";
+
 // Empty when there is no usable copy.
 std::string LoadObjectText(std::string_view fileName, JsonShape hasShape) {
     std::string failureReason;
@@ -64,8 +67,8 @@ void SaveKeeper::LoadMoneyFile() {
 void SaveKeeper::SaveJewelTokenFile() {
     if (SaveLoadFailureState::IsLoadFailed()) return;
     const WalletSet& wallets = _game.Wallets();
-    FileIOUtil::Save(SAVE_JEWEL_TOKEN_FILE_NAME,
-                     Format(R"({{"jewel":"{0}", "token":"{1}"}})", wallets.jewel, wallets.token));
+    FileIOUtil::Save(SAVE_JEWEL_TOKEN_FILE_NAME, Format(R"({{"jewel":"{0}", "token":"{1}", "{2}":{3}}})", wallets.jewel,
+                                                        wallets.token, GRANTED_PURCHASES, JsonText(grantedPurchases)));
 }
 
 void SaveKeeper::LoadJewelTokenFile() {
@@ -73,4 +76,9 @@ void SaveKeeper::LoadJewelTokenFile() {
     if (!document) return SaveJewelTokenFile();
     _game.Wallets().jewel = AmountOf(JsonMember(*document, "jewel"));
     _game.Wallets().token = AmountOf(JsonMember(*document, "token"));
+    grantedPurchases.clear();
+    const Json& granted = JsonMember(*document, GRANTED_PURCHASES);
+    if (granted.is_array())
+        for (const Json& id : granted)
+            if (id.is_string()) grantedPurchases.push_back(id.get<std::string>());
 }

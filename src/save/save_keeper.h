@@ -21,6 +21,10 @@ public:
     // The player's skins: those owned, and the rewarded ads watched towards the others. Every save stores them.
     std::vector<int> skinUnlockId;
     OrderedMap<int, int> skinRvCount;
+    // The store's purchases that the game has granted and the store may still bring again. They are kept in the file
+    // of the jewels and tokens, which is written whenever those change, so that a grant of them and its note land in
+    // one write.
+    std::vector<std::string> grantedPurchases;
 
     // Null when the catalogue has grown since the records were made.
     InstanceSaveData* GetInstanceData(int stageId);

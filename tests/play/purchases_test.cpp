@@ -1,20 +1,31 @@
 #include "app/user/user.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "features/boosts/boost_state.h"
+#include "features/events/delivery/delivery_manager.h"
+#include "features/events/delivery/delivery_rewards.h"
+#include "features/events/delivery/delivery_view.h"
 #include "features/shop/decoration_manager.h"
 #include "features/shop/entitlements.h"
+#include "features/shop/in_app_product_registration.h"
 #include "features/shop/purchase_layer.h"
 #include "features/shop/renovation_upgrade_manager.h"
 #include "game/session/feature_hooks.h"
 #include "game/session/remote_switches.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_switcher.h"
 #include "platform/desktop/desktop_store.h"
+#include "platform/desktop/store_sheet.h"
 #include "platform/platform.h"
 #include "save/files/file_io_util.h"
 #include "statics/shop/skin.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
@@ -31,6 +42,43 @@ protected:
     void SwitchTo(int stageId) {
         ASSERT_TRUE(Game().Switcher().StageChange(stageId));
         game.RunUntil([] { return !Game().isLoading; });
+    }
+
+    // Where a purchase is when the game is killed: on the store's sheet; paid for, with the answer not yet heard; and
+    // granted, with the store not yet told.
+    enum class Stop { OnTheSheet, Paid, Granted };
+
+    // Kills the game at that point of a purchase that has been begun, and launches it again on what it left.
+    void KillAt(Stop stop, const std::function<bool()>& isGranted) {
+        game.RunUntil([] { return static_cast<bool>(FindObjectOfType<StoreSheet>()); }, 2);
+        if (stop != Stop::OnTheSheet) FindObjectOfType<StoreSheet>()->Confirm();
+        if (stop == Stop::Granted) {
+            game.RunUntil(isGranted, 2);
+            EXPECT_EQ(Platform::Current().store->Unfinished().size(), 1u) << "finished only once the grant is saved";
+        }
+        game.Kill();
+        game.Launch();
+        AwaitRestore();
+    }
+
+    // How many purchases the store has ever charged for.
+    int64_t Charges() {
+        const std::optional<std::string> text = Files::Read(game.DataFolder() / DesktopStore::FILE_NAME);
+        return text ? JsonGet<int64_t>(ParseJson(*text).value_or(Json::object()), "transactions") : 0;
+    }
+
+    void ExpectFinished() {
+        // The store hears of it once the writer has saved the grant, whose pace is the disk's.
+        FileWriter::Current().Finish();
+        game.Step(2);
+        EXPECT_TRUE(Platform::Current().store->Unfinished().empty());
+    }
+
+    // A new player for the next case.
+    void Forget() {
+        game.Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder()))
+            std::filesystem::remove_all(entry.path());
     }
 };
 
@@ -66,6 +114,94 @@ TEST_F(PurchasesPlay, TheStoreKeepsWhatWasConfirmedAndSellsItOnlyOnce) {
     Restart();
     EXPECT_FALSE(User::NoAds());
     EXPECT_TRUE(Files::Exists(Files::WithSuffix(receipts, ".corrupt")));
+}
+
+// A pack that is kept and gives its jewels once, and a pack of jewels, bought as a shop cell buys them.
+TEST_F(PurchasesPlay, AKillInTheMiddleOfAPurchaseLeavesItGrantedOnceAndChargedAtMostOnce) {
+    struct Pack {
+        EProductName product;
+        int jewels;
+    };
+    for (const auto [product, jewels] : {Pack{s7premiumpro, 55}, Pack{s7gem90, 90}}) {
+        for (const Stop stop : {Stop::OnTheSheet, Stop::Paid, Stop::Granted}) {
+            SCOPED_TRACE(Format("{0}, killed at step {1}", product, static_cast<int>(stop)));
+            Begin();
+            const int before = Game().Wallets().Jewel();
+            InAppPurchases().Purchase(product, {Game(), [product](bool isBought) {
+                                                    if (isBought) InAppProductRegistration::ApplyProduct(product);
+                                                }});
+            KillAt(stop, [&] { return Game().Wallets().Jewel() > before; });
+
+            const bool isCharged = stop != Stop::OnTheSheet;
+            ExpectFinished();
+            EXPECT_EQ(Game().Wallets().Jewel(), before + (isCharged ? jewels : 0));
+            EXPECT_EQ(Charges(), isCharged ? 1 : 0);
+            EXPECT_EQ(InAppPurchases().Owns(product), isCharged && product == s7premiumpro);
+            EXPECT_EQ(Game().Boosts().priceDouble, isCharged && product == s7premiumpro ? 2 : 1);
+
+            game.Relaunch();
+            AwaitRestore();
+            EXPECT_EQ(Game().Wallets().Jewel(), before + (isCharged ? jewels : 0)) << "and at the launch after";
+            Forget();
+        }
+    }
+}
+
+// The delivery track's buy-all claims the rest of the season on its screen, one reward after the other.
+TEST_F(PurchasesPlay, AKillInTheMiddleOfBuyingAllOfTheDeliveryTrackLeavesItBoughtOnceAndChargedAtMostOnce) {
+    const auto track = [] { return DeliveryManager::Data(); };
+    const auto idle = [] {
+        return !DeliveryManager::View()->IsBusy() && !DeliveryManager::View()->_deliveryBoy->IsBusy();
+    };
+    const auto open = [&](float seconds) {
+        game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
+        game.Tap(Hud().Events().deliveryButton->button);
+        game.RunUntil(idle, seconds);
+    };
+    for (const Stop stop : {Stop::OnTheSheet, Stop::Paid, Stop::Granted}) {
+        SCOPED_TRACE(Format("killed at step {0}", static_cast<int>(stop)));
+        Begin();
+        open(10);
+        int paid = 0;
+        for (const IRewardItem* reward : track()->GetRewards())
+            if (reward->RewardType() == ERewardType::Jewel) paid += reward->RewardAmount();
+        ASSERT_GT(paid, 0);
+        const int before = Game().Wallets().Jewel();
+        game.Tap(DeliveryManager::View()->BTN_Purchase);
+        KillAt(stop, [&] { return track()->IsPurchased; });
+
+        const bool isCharged = stop != Stop::OnTheSheet;
+        ExpectFinished();
+        EXPECT_EQ(Charges(), isCharged ? 1 : 0);
+        EXPECT_EQ(track()->IsPurchased, isCharged);
+        // The killed game did not say when it stopped, so the time since its last save is paid as offline income, and
+        // the offers of a new session come.
+        if (game.Eventually([&] { return game.CanTap("OfflineReward/Get"); }, 3)) game.Tap("OfflineReward/Get");
+        game.RunUntil([&] {
+            if (game.CanTap(Hud().Events().deliveryButton->button)) return true;
+            game.PressKey(Key::Escape);
+            return false;
+        });
+        // The claim of the rest goes on where it was cut short, and leads to the second season.
+        open(60);
+        EXPECT_EQ(Game().Wallets().Jewel(), before + (isCharged ? paid : 0));
+        EXPECT_EQ(track()->Season(), isCharged ? 2 : 1);
+        Forget();
+    }
+}
+
+// Files of a store whose purchases were finished at once have receipts only.
+TEST_F(PurchasesPlay, AStoreFileOfReceiptsAloneStillSaysWhatIsOwned) {
+    game.Launch();
+    game.Kill();
+    Files::Replace(game.DataFolder() / DesktopStore::FILE_NAME,
+                   R"({"receipts": [{"id": "noads", "bought": "2026-01-02T03:04:05.0000000Z"}]})");
+    game.Launch();
+    AwaitRestore();
+    EXPECT_TRUE(User::NoAds());
+    EXPECT_TRUE(Platform::Current().store->Unfinished().empty());
+    EXPECT_TRUE(Buy(s7gem25));
+    EXPECT_TRUE(InAppPurchases().Owns(noads));
 }
 
 TEST_F(PurchasesPlay, OwnedPacksApplyAtLaunchAndFollowThePlayerToTheNextStage) {

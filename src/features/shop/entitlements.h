@@ -25,6 +25,9 @@ public:
     void CheckPurchaseProduct(bool isInit);
     // At the player's request, with a word on how it went.
     void Restore() { CheckPurchaseProduct(false); }
+    // Grants a purchase that the store still held at the launch, by what it was bought for. False when it cannot be
+    // granted yet, and is left for a later launch.
+    bool GrantUnfinishedPurchase(EProductName product, std::string_view payload);
 
     // Once one product has switched an advantage on, no other switches it off during the run.
     void SetEnableIapProduct_NoAds(bool enable);

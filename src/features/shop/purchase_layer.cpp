@@ -1,7 +1,14 @@
 #include "features/shop/purchase_layer.h"
 
+#include <atomic>
+
+#include "app/app.h"
 #include "engine/core/runtime.h"
+#include "engine/io/file_writer.h"
+#include "features/shop/entitlements.h"
 #include "platform/platform.h"
+#include "save/save_keeper.h"
+#include "save/save_load_failure_state.h"
 #include "services/ads/ads_helper.h"
 #include "services/analytics/analytics_sender.h"
 
@@ -29,6 +36,20 @@ void Report(EProductName product) {
                                                             .itemType = EnumName(category),
                                                             .itemId = EnumName(product),
                                                             .cartType = "shop"});
+}
+
+bool IsGranted(const std::string& transactionId) {
+    return std::ranges::count(Game().Saves().grantedPurchases, transactionId) > 0;
+}
+
+// The writer writes in the order that it was handed things, so once this has run, so has the save before it.
+Routine FinishWhenWritten(std::string transactionId, std::shared_ptr<std::atomic<bool>> written) {
+    co_await WaitUntil([written] { return written->load(); });
+    if (!TheStore().Finish(transactionId))
+        Log::Warning(
+            Format("The store was not told that purchase {0} has been granted; it comes again at the next "
+                   "launch, and is finished then.",
+                   transactionId));
 }
 
 }  // namespace
@@ -68,17 +89,58 @@ void PurchaseLayer::AnnounceOwned() {
     }
 }
 
-void PurchaseLayer::Purchase(EProductName product, Callback<bool> done) {
-    const auto answered = [this, product, done](bool isBought) {
+void PurchaseLayer::Purchase(EProductName product, Callback<bool> done, std::string payload) {
+    const auto answered = [this, product, done](std::optional<StoreTransaction> transaction) {
         CountPurchase(-1);
-        if (isBought) {
-            Report(product);
-            OnPurchased.Raise(product);
-        }
-        done(isBought);
+        if (!transaction) return done(false);
+        Report(product);
+        OnPurchased.Raise(product);
+        if (!done) return;
+        NoteGranted(transaction->transactionId);
+        done(true);
+        FinishOnceSaved(transaction->transactionId);
     };
     CountPurchase(1);
-    TheStore().Buy(EnumName(product), {this, answered});
+    TheStore().Buy(EnumName(product), payload, {this, answered});
+}
+
+void PurchaseLayer::GrantUnfinished() {
+    if (std::exchange(_isUnfinishedGranted, true)) return;
+    const std::vector<StoreTransaction> unfinished = TheStore().Unfinished();
+    // Only what the store may still bring again needs to be remembered.
+    std::erase_if(Game().Saves().grantedPurchases, [&](const std::string& id) {
+        return std::ranges::find(unfinished, id, &StoreTransaction::transactionId) == unfinished.end();
+    });
+    for (const StoreTransaction& transaction : unfinished) {
+        const std::string& id = transaction.transactionId;
+        if (IsGranted(id)) {
+            TheStore().Finish(id);
+            continue;
+        }
+        const std::optional<EProductName> product = ParseEnum<EProductName>(transaction.id);
+        if (!product) continue;
+        NoteGranted(id);
+        if (!Game().Purchases().GrantUnfinishedPurchase(*product, transaction.payload)) {
+            std::erase(Game().Saves().grantedPurchases, id);
+            continue;
+        }
+        Log::Info(Format("Purchase {0} of {1}, which was not granted when the game stopped, is granted now.", id,
+                         transaction.id));
+        FinishOnceSaved(id);
+    }
+}
+
+void PurchaseLayer::NoteGranted(const std::string& transactionId) {
+    if (!IsGranted(transactionId)) Game().Saves().grantedPurchases.push_back(transactionId);
+}
+
+// A game that cannot save keeps nothing of what it granted, so the store keeps the purchase for a launch that can.
+void PurchaseLayer::FinishOnceSaved(const std::string& transactionId) {
+    if (SaveLoadFailureState::IsLoadFailed()) return;
+    Game().Saves().SaveInstanceData();
+    const auto written = std::make_shared<std::atomic<bool>>(false);
+    FileWriter::Current().Hand("granted purchase " + transactionId, [written] { *written = true; });
+    App::Coroutine(FinishWhenWritten(transactionId, written));
 }
 
 // Coming back from the store's sheet is no reason for an ad.

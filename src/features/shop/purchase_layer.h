@@ -22,8 +22,13 @@ public:
     bool OwnsAny(std::span<const EProductName> group) const;
     void Restore(Callback<> done);
 
-    // Granting what was bought is up to the caller.
-    void Purchase(EProductName product, Callback<bool> done);
+    // Granting what was bought is up to the caller, in `done`; the store is told that it has been granted once the
+    // game has saved it. `payload` says what the product was bought for, where more than the product's own grant could
+    // be meant. A purchase that a game did not grant, as when it stopped or `done` had lapsed, stays with the store.
+    void Purchase(EProductName product, Callback<bool> done, std::string payload = {});
+    // At the launch, once the game has loaded and ownership is known: each purchase that the store still holds is
+    // granted, unless the saved game says that it was, and then finished. Once a run.
+    void GrantUnfinished();
     bool IsPurchasing() const { return _purchasesRunning > 0; }
     std::string PriceText(EProductName product) const;
     // The store writes its prices in the player's money once it has answered; `done` comes then, or at once.
@@ -32,8 +37,11 @@ public:
 private:
     void AnnounceOwned();
     void CountPurchase(int change);
+    // What the caller grants is saved with the note, and the note with it.
+    static void NoteGranted(const std::string& transactionId);
+    static void FinishOnceSaved(const std::string& transactionId);
 
-    bool _isOwnershipKnown = false;
+    bool _isOwnershipKnown = false, _isUnfinishedGranted = false;
     std::vector<Callback<>> _waitingForPrices;
     int _purchasesRunning = 0;
 };

@@ -1,11 +1,15 @@
 // How the entitlements are applied again from what the store says that the player owns.
 #include "features/boosts/offline_income.h"
 #include "features/boosts/timed_buffs.h"
+#include "features/events/delivery/delivery_manager.h"
+#include "features/events/delivery/delivery_rewards.h"
 #include "features/progression/star_level_manager.h"
 #include "features/shop/decoration_manager.h"
 #include "features/shop/entitlements.h"
+#include "features/shop/in_app_product_registration.h"
 #include "features/shop/offer_manager.h"
 #include "features/shop/purchase_layer.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "framework/gameplay/helper.h"
 #include "game/flow/goal_focus.h"
@@ -71,7 +75,10 @@ void Entitlements::SetEndRestore(bool value) {
 
 void Entitlements::OnPurchaseRestoreReady() {
     if (const std::optional<bool> isInit = std::exchange(_pendingRestoreIsInit, {})) PurchaseRestoreCallback(*isInit);
-    if (std::exchange(_isVipInitPending, false)) RenewVip(true);
+    if (std::exchange(_isVipInitPending, false)) {
+        RenewVip(true);
+        InAppPurchases().GrantUnfinished();
+    }
     if (std::exchange(_isOfferExposePending, false)) OfferManager::OfferAtGameStart();
 }
 
@@ -132,10 +139,27 @@ void Entitlements::RenewAfterRestore(bool isInit) {
 
     _game.RestartRoutine("CheckOfflineReward", _game.Offline().CheckOfflineReward());
     _game.Offline().OfflineRewardCheck();
-    if (isOwnershipKnown) RenewVip(false);
+    if (isOwnershipKnown) {
+        RenewVip(false);
+        InAppPurchases().GrantUnfinished();
+    }
     if (isInit) _game.Goals().FocusGoal(GOAL_FOCUS_DELAY);
     OfferManager::Init(OneTimeFlags::ElapsedDay());
     if (isOwnershipKnown) OfferManager::OfferAtGameStart();
     StarLevelManager::SetAfterRestore();
     _game.Buffs().StartChecks();
+}
+
+bool Entitlements::GrantUnfinishedPurchase(EProductName product, std::string_view payload) {
+    if (payload == DeliveryRewards::GROUP_KEY) {
+        // The delivery track is made only while its event is on.
+        DeliveryRewards* track = DeliveryManager::Data();
+        if (!track) return false;
+        if (!track->IsPurchased) track->CheckedPurchased();
+        return true;
+    }
+    if (const std::optional<int> cell = RollingOfferManager::BoughtCellOf(payload))
+        return RollingOfferManager::GrantBoughtCell(*cell);
+    InAppProductRegistration::ApplyProduct(product);
+    return true;
 }

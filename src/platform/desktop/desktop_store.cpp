@@ -8,24 +8,31 @@
 
 namespace {
 
-constexpr std::string_view RECEIPTS = "receipts";
+// Files written before purchases waited to be finished have receipts only.
+constexpr std::string_view RECEIPTS = "receipts", UNFINISHED = "unfinished", TRANSACTION_COUNT = "transactions";
 
 std::optional<DateTime> DateOf(const Json& entry, std::string_view key) {
     return DateTime::Parse(JsonGet<std::string>(entry, key));
 }
 
-std::string TextOf(const std::vector<StoreReceipt>& receipts) {
+Json ListOf(const std::vector<StoreReceipt>& receipts) {
     Json list = Json::array();
     for (const StoreReceipt& receipt : receipts) {
         Json entry{{"id", receipt.id}, {"bought", receipt.purchaseDate.ToString("o")}};
         if (receipt.expireDate != DateTime::MaxValue()) entry["expires"] = receipt.expireDate.ToString("o");
         list.push_back(entry);
     }
-    return JsonText({{std::string(RECEIPTS), list}}, 2);
+    return list;
 }
 
-void Answer(const Callback<bool>& done, bool isBought) {
-    AnswerLater({done.GetOwner(), [=] { done(isBought); }});
+Json ListOf(const std::vector<StoreTransaction>& transactions) {
+    Json list = Json::array();
+    for (const StoreTransaction& transaction : transactions)
+        list.push_back({{"transaction", transaction.transactionId},
+                        {"id", transaction.id},
+                        {"payload", transaction.payload},
+                        {"bought", transaction.purchaseDate.ToString("o")}});
+    return list;
 }
 
 }  // namespace
@@ -51,35 +58,68 @@ void DesktopStore::ReadReceipts() {
     for (const Json& entry : JsonArray(*document, RECEIPTS))
         _receipts.push_back({JsonGet<std::string>(entry, "id"), DateOf(entry, "bought").value_or(DateTime()),
                              DateOf(entry, "expires").value_or(DateTime::MaxValue())});
+    _unfinished.clear();
+    if (JsonMember(*document, UNFINISHED).is_array())
+        for (const Json& entry : JsonArray(*document, UNFINISHED)) {
+            StoreTransaction transaction{JsonGet<std::string>(entry, "transaction"), JsonGet<std::string>(entry, "id"),
+                                         JsonGet<std::string>(entry, "payload"),
+                                         DateOf(entry, "bought").value_or(DateTime())};
+            if (!transaction.transactionId.empty() && Listing(transaction.id))
+                _unfinished.push_back(std::move(transaction));
+        }
+    _transactionCount = std::max(JsonGet<int64_t>(*document, TRANSACTION_COUNT), int64_t{0});
 }
 
-void DesktopStore::Buy(std::string_view id, Callback<bool> done) {
+void DesktopStore::Buy(std::string_view id, std::string_view payload, Callback<std::optional<StoreTransaction>> done) {
     const StoreListing* listing = Listing(id);
-    if (!listing || Receipt(id) || _isSheetOpen) return Answer(done, false);
+    if (!listing || Receipt(id) || _isSheetOpen) return AnswerLater(done, std::optional<StoreTransaction>());
 
     const Ref<StoreSheet> sheet = Template(StoreSheet::PATH).Instantiate<StoreSheet>();
     DontDestroyOnLoad(sheet->gameObject);
     _isSheetOpen = true;
     sheet->priceText->SetText(PriceText(id));
-    sheet->answer = {this, [this, bought = *listing, done](bool isConfirmed) {
+    sheet->answer = {this, [this, bought = *listing, payload = std::string(payload), done](bool isConfirmed) {
                          _isSheetOpen = false;
-                         Answer(done, isConfirmed && (!bought.isKept || Keep(bought)));
+                         AnswerLater(done, isConfirmed ? Charge(bought, payload) : std::nullopt);
                      }};
 }
 
-// A purchase whose receipt cannot be written has failed.
-bool DesktopStore::Keep(const StoreListing& listing) {
+// A purchase whose record cannot be written has failed, and nothing is charged.
+std::optional<StoreTransaction> DesktopStore::Charge(const StoreListing& listing, std::string_view payload) {
     const DateTime now = DateTime::UtcNow();
-    std::vector<StoreReceipt> receipts = _receipts;
-    std::erase_if(receipts, [&](const StoreReceipt& old) { return old.id == listing.id; });
-    receipts.push_back({listing.id, now, listing.days > 0 ? now.AddDays(listing.days) : DateTime::MaxValue()});
+    Kept kept{_receipts, _unfinished, _transactionCount + 1};
+    const StoreTransaction transaction{Format("{0}-{1}", now.Ticks(), kept.transactionCount), listing.id,
+                                       std::string(payload), now};
+    kept.unfinished.push_back(transaction);
+    if (listing.isKept) {
+        std::erase_if(kept.receipts, [&](const StoreReceipt& old) { return old.id == listing.id; });
+        kept.receipts.push_back({listing.id, now, listing.days > 0 ? now.AddDays(listing.days) : DateTime::MaxValue()});
+    }
+    if (!Write(std::move(kept))) return std::nullopt;
+    return transaction;
+}
+
+bool DesktopStore::Finish(std::string_view transactionId) {
+    Kept kept{_receipts, _unfinished, _transactionCount};
+    if (std::erase_if(kept.unfinished,
+                      [&](const StoreTransaction& one) { return one.transactionId == transactionId; }) == 0)
+        return true;
+    return Write(std::move(kept));
+}
+
+bool DesktopStore::Write(Kept kept) {
+    const Json document{{std::string(RECEIPTS), ListOf(kept.receipts)},
+                        {std::string(UNFINISHED), ListOf(kept.unfinished)},
+                        {std::string(TRANSACTION_COUNT), kept.transactionCount}};
     try {
-        Files::Replace(Files::DataPath(FILE_NAME), TextOf(receipts));
+        Files::Replace(Files::DataPath(FILE_NAME), JsonText(document, 2));
     } catch (const std::filesystem::filesystem_error& error) {
-        Log::Error(Format("The purchase could not be kept: {0}", error.what()));
+        Log::Error(Format("The purchases could not be kept: {0}", error.what()));
         return false;
     }
-    _receipts = std::move(receipts);
+    _receipts = std::move(kept.receipts);
+    _unfinished = std::move(kept.unfinished);
+    _transactionCount = kept.transactionCount;
     return true;
 }
 

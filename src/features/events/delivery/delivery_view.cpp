@@ -254,17 +254,20 @@ void DeliveryView::PurchaseAllRewards(EProductName product) {
     RTF_Waiting->gameObject->SetActive(true);
     SimpleLoading::ShowPartsOfScreen();
     InAppPurchases().Purchase(
-        product, {this, [this, product](bool bought) {
-                      SimpleLoading::HidePartsOfScreen();
-                      RTF_Waiting->gameObject->SetActive(false);
-                      SetBusy(false);
-                      if (!bought) return SimpleToastMessage::Show(Statics::ExtensionMethod::Locale("Purchase_Fail"));
-                      _data->CheckedPurchased();
-                      SimpleToastMessage::Show(Statics::ExtensionMethod::Locale("Purchase_Success"));
-                      AnalyticsHelper::Purchase(EProductCategory::Consumable, product);
-                      Taptic::Light();
-                      StartRoutine(Co_ProcessAllRewards());
-                  }});
+        product,
+        {this,
+         [this, product](bool bought) {
+             SimpleLoading::HidePartsOfScreen();
+             RTF_Waiting->gameObject->SetActive(false);
+             SetBusy(false);
+             if (!bought) return SimpleToastMessage::Show(Statics::ExtensionMethod::Locale("Purchase_Fail"));
+             _data->CheckedPurchased();
+             SimpleToastMessage::Show(Statics::ExtensionMethod::Locale("Purchase_Success"));
+             AnalyticsHelper::Purchase(EProductCategory::Consumable, product);
+             Taptic::Light();
+             StartRoutine(Co_ProcessAllRewards());
+         }},
+        std::string(DeliveryRewards::GROUP_KEY));
 }
 
 Routine DeliveryView::Co_ProcessAllRewards() {

@@ -190,13 +190,6 @@ void RollingOfferForm::Lock() {
     _objFreePurchaseEffect->SetActive(false);
 }
 
-void RollingOfferForm::GrantRewards() {
-    if (!OfferData) return;
-    AnalyticsHelper::RollingOffer(OfferData->id);
-    for (const Reward& reward : Rewards())
-        RewardHelper::RewardReceived(reward.type, static_cast<float>(reward.value), false);
-}
-
 void RollingOfferForm::FlyIn(const Reward& reward) const {
     const Ref<CustomeCurrencyEffector>& effector = reward.type == Jewel   ? Hud().jewelEffector
                                                    : reward.type == Token ? Hud().tokenEffector

@@ -64,8 +64,6 @@ public:
     void Lock();
     bool IsPaid() const;
 
-    // What the gift holds goes to the player at once, so that it is paid exactly once whenever the game stops.
-    void GrantRewards();
     // The box opens and shows what it gave.
     Routine GetReward();
 

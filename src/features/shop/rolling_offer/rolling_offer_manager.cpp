@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "engine/io/preferences.h"
+#include "features/events/reward_helper.h"
 #include "features/events/timer_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
+#include "framework/text/string_extensions.h"
 #include "game/flow/feature_buttons.h"
+#include "services/analytics/analytics_helper.h"
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/hud_button.h"
@@ -15,6 +18,7 @@ namespace RollingOfferManager {
 namespace {
 
 constexpr float MINUTE_SECONDS = 60;
+constexpr std::string_view BOUGHT_CELL = "RollingOffer";
 
 struct State {
     int curGroup = 1, curOrder = 1;
@@ -123,6 +127,52 @@ void SetCurGroup(int group) {
 void SetCurOrder(int order) {
     The().curOrder = order;
     Preferences::SetInt(ORDER_KEY, order);
+}
+
+void GrantCell(const Statics::RollingOfferData& cell) {
+    AnalyticsHelper::RollingOffer(cell.id);
+    const auto types = cell.RewardType();
+    const auto values = cell.RewardValue();
+    for (int slot = 0; slot < std::ssize(types); ++slot)
+        if (types[slot] != ERewardType::Unknown)
+            RewardHelper::RewardReceived(types[slot], static_cast<float>(values[slot]), false);
+}
+
+void ClaimCell(const Statics::RollingOfferData& cell) {
+    GrantCell(cell);
+    const RollingOfferDataHelper::Cells* cells = RollingOfferDataHelper::TryGetGroupData(cell.group);
+    int next = 0;
+    if (cells)
+        for (const auto& [order, offer] : *cells)
+            if (order > cell.order && (next == 0 || order < next)) next = order;
+    // A chain that is used up is stored as one group past the last, which the HUD turns into the cool-down.
+    if (next > 0) {
+        SetCurOrder(next);
+    } else {
+        SetCurGroup(cell.group + 1);
+        SetCurOrder(1);
+    }
+    Preferences::Save();
+}
+
+std::string BoughtCellPayload(int offerId) { return Format("{0}:{1}", BOUGHT_CELL, offerId); }
+
+std::optional<int> BoughtCellOf(std::string_view payload) {
+    const auto parts = Util::StringExtensions::Split(payload, ':');
+    return parts.size() == 2 && parts[0] == BOUGHT_CELL ? ParseInt(parts[1]) : std::nullopt;
+}
+
+bool GrantBoughtCell(int offerId) {
+    const Statics::RollingOfferData* cell = RollingOfferDataHelper::TryGetData(offerId);
+    if (!cell) {
+        Log::Error(Format("A bought rolling offer cell, {0}, is not in the table.", offerId));
+        return false;
+    }
+    if (RollingOfferActive() && CurGroup() == cell->group && CurOrder() == cell->order)
+        ClaimCell(*cell);
+    else
+        GrantCell(*cell);
+    return true;
 }
 
 DateTime OpenedDate() { return The().openedDate; }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/date_time.h"
+
+namespace Statics {
+struct RollingOfferData;
+}
 
 // A chain of offers that is open for a period and then closed for a cool-down, for as long as the feature is on. Its
 // instants are UTC, from the event clock.
@@ -31,6 +38,17 @@ DateTime ClosedDate();
 // These are in minutes.
 int OpenTime();
 int CloseTime();
+// A cell's rewards, given at once.
+void GrantCell(const Statics::RollingOfferData& cell);
+// Its rewards, and the chain moved on past it, to its group's next cell or the next group's first, and stored.
+void ClaimCell(const Statics::RollingOfferData& cell);
+// What the purchase of a paid cell carries, so that a purchase that the game did not grant before it stopped is known
+// for what it was.
+std::string BoughtCellPayload(int offerId);
+std::optional<int> BoughtCellOf(std::string_view payload);
+// Such a purchase at the next launch: claimed where the chain still stands on the cell, else only its rewards given.
+// False for a cell that the table no longer has.
+bool GrantBoughtCell(int offerId);
 // A new open period from now, with the chain back at its start. 0 or less ends the period now.
 void OpenTimerReset(int minutes);
 void CloseTimerReset(int minutes);

@@ -138,27 +138,24 @@ void RollingOfferView::OnInAppPurchase(Ref<RollingOfferForm> form) {
     block_rv = true;
     SimpleLoading::ShowPartsOfScreen();
     const EProductName product = form->productName;
-    InAppPurchases().Purchase(product, {this, [this, product](bool isBought) {
-                                            block_rv = false;
-                                            SimpleLoading::HidePartsOfScreen();
-                                            if (isBought) {
-                                                Toast("Purchase_Success");
-                                                AnalyticsHelper::Purchase(Products::CategoryOf(product), product);
-                                                Taptic::Light();
-                                                StartRoutine(Claim());
-                                            } else {
-                                                Toast("Purchase_Fail");
-                                            }
-                                            if (IsTutorialDue())
-                                                TutorialManager::Play(ETutorialType::RollingOffer, CLAIM_TUTORIAL_STEP);
-                                        }});
-}
-
-// A chain that is used up is stored as one group past the last, which the HUD turns into the cool-down.
-void RollingOfferView::StoreNextPosition() {
-    if (offerList.size() > 1) return Manager::SetCurOrder(offerList[1]->OfferData->order);
-    Manager::SetCurGroup(Manager::CurGroup() + 1);
-    Manager::SetCurOrder(1);
+    const std::string payload = Manager::BoughtCellPayload(form->OfferData->id);
+    InAppPurchases().Purchase(product,
+                              {this,
+                               [this, product](bool isBought) {
+                                   block_rv = false;
+                                   SimpleLoading::HidePartsOfScreen();
+                                   if (isBought) {
+                                       Toast("Purchase_Success");
+                                       AnalyticsHelper::Purchase(Products::CategoryOf(product), product);
+                                       Taptic::Light();
+                                       StartRoutine(Claim());
+                                   } else {
+                                       Toast("Purchase_Fail");
+                                   }
+                                   if (IsTutorialDue())
+                                       TutorialManager::Play(ETutorialType::RollingOffer, CLAIM_TUTORIAL_STEP);
+                               }},
+                              payload);
 }
 
 Routine RollingOfferView::Claim() {
@@ -166,9 +163,7 @@ Routine RollingOfferView::Claim() {
     _closeEnable = false;
     const Ref<RollingOfferForm> form = CurOffer;
     // Paid for, and moved on from, before anything is shown: a game that stops in the middle has paid out once.
-    form->GrantRewards();
-    StoreNextPosition();
-    Preferences::Save();
+    if (form->OfferData) Manager::ClaimCell(*form->OfferData);
     co_await form->GetReward();
 
     std::erase(offerList, form);

@@ -43,7 +43,6 @@ private:
     void OnInAppPurchase(Ref<RollingOfferForm> form);
     Routine Claim();
     // Where the chain goes once the current gift is claimed.
-    void StoreNextPosition();
     void AfterShrink(Ref<RollingOfferForm> form);
     Routine OffersRefresh();
     void FinishChain();
