@@ -204,6 +204,29 @@ TEST_F(PurchasesPlay, AStoreFileOfReceiptsAloneStillSaysWhatIsOwned) {
     EXPECT_TRUE(InAppPurchases().Owns(noads));
 }
 
+TEST_F(PurchasesPlay, APurchaseOfTheControllerHoldsTheGameAsLoadingUntilItsAnswerIsHeard) {
+    Begin();
+    Entitlements& entitlements = Game().Purchases();
+    for (const auto& [button, isBought] : {std::pair{"StoreSheet/Cancel", false}, {"StoreSheet/Buy", true}}) {
+        std::optional<bool> answer;
+        bool wasLoading = false;
+        entitlements.TryPurchaseConsumableItem(s7gem25, {Game(), [&](bool bought) {
+                                                             answer = bought;
+                                                             wasLoading = Game().isLoading;
+                                                         }});
+        EXPECT_TRUE(Game().isLoading);
+        game.Tap(button);
+        game.RunUntil([&] { return answer.has_value(); }, 1);
+        EXPECT_EQ(*answer, isBought);
+        EXPECT_TRUE(wasLoading) << "still loading while the answer is heard";
+        EXPECT_FALSE(Game().isLoading);
+    }
+
+    entitlements.PurchasePriceDouble();
+    EXPECT_EQ(Game().Boosts().priceDouble, 2);
+    EXPECT_TRUE(Hud().priceDoubleEffect->ActiveSelf());
+}
+
 TEST_F(PurchasesPlay, OwnedPacksApplyAtLaunchAndFollowThePlayerToTheNextStage) {
     Begin();
     for (const EProductName product : {premumbundle, s7growthoffer, battlepass2t2}) ASSERT_TRUE(Buy(product));

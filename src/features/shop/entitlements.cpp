@@ -55,6 +55,19 @@ void Entitlements::PurchaseNoAds(bool enable) {
     Hud().BoostIconSizeChange();
 }
 
+void Entitlements::PurchasePriceDouble() {
+    _game.Boosts().priceDouble = 2;
+    RefreshPriceMarks(_game.Boosts());
+}
+
+void Entitlements::TryPurchaseNonConsumableItem(EProductName product, Callback<bool> done) {
+    _game.isLoading = true;
+    InAppPurchases().Purchase(product, {this, [this, done](bool isBought) {
+                                            done(isBought);
+                                            _game.isLoading = false;
+                                        }});
+}
+
 void Entitlements::SetPriceDouble(int& factor, bool& latch, bool enable) {
     if (latch) return;
     latch = enable;

@@ -47,6 +47,14 @@ public:
     void SetEnableIapProduct_UkManagerPack(bool enable) { SetEnableIapProduct_ManagerPack(2, enable); }
     void SetEnableIapProduct_ManagerPack(int pack, bool enable);
     void PurchaseNoAds(bool enable);
+    // The doubled sale price without its latch, with the marks to match. Nothing calls it.
+    void PurchasePriceDouble();
+    // A purchase during which the game counts as loading, until `done` has heard the answer. Nothing calls them;
+    // granting is up to `done`.
+    void TryPurchaseNonConsumableItem(EProductName product, Callback<bool> done);
+    void TryPurchaseConsumableItem(EProductName product, Callback<bool> done) {
+        TryPurchaseNonConsumableItem(product, std::move(done));
+    }
 
     // Shows the ride on a new stage's player.
     void SetPurchaseObject();
