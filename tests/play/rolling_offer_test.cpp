@@ -1,14 +1,19 @@
 // The rolling offer: its open and closed periods, and its trail of gifts claimed one after another.
+#include "engine/io/file_writer.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/entitlements.h"
 #include "features/shop/rolling_offer/rolling_offer_data_helper.h"
 #include "features/shop/rolling_offer/rolling_offer_form.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_view.h"
 #include "game/session/wallet_set.h"
+#include "platform/app_store.h"
+#include "platform/desktop/store_sheet.h"
+#include "platform/platform.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
@@ -159,6 +164,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RollingOfferLead,
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+TEST_F(RollingOffer, AGiftPaidForWhenTheGameIsKilledBeforeItHearsIsGivenAtTheNextLaunch) {
+    Begin();
+    game.Relaunch();
+    AwaitButton();
+    const auto paid = std::ranges::find_if(Statics::RollingOfferData::Data(), [](const auto& entry) {
+        return entry.second->OfferType() == ECostType::InApp;
+    });
+    ASSERT_NE(paid, Statics::RollingOfferData::Data().end());
+    // The tables are made again at the launch.
+    const std::pair cell{paid->second->group, paid->second->order};
+    ASSERT_EQ(paid->second->RewardType()[0], ERewardType::Jewel);
+    const int gift = paid->second->RewardValue()[0];
+    Manager::SetCurGroup(cell.first);
+    Manager::SetCurOrder(cell.second);
+    RollingOfferView& view = Open();
+    const int jewels = Game().Wallets().Jewel();
+
+    game.Tap(Claim(view, 0));
+    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<StoreSheet>()); }, 2);
+    FindObjectOfType<StoreSheet>()->Confirm();
+    game.Kill();
+    game.Launch();
+    AwaitButton();
+    game.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+    // The store hears that it is granted once the grant is on the disk.
+    FileWriter::Current().Finish();
+    game.Step(2);
+    // Its own jewels, not those of the shop's pack of the same name.
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels + gift);
+    EXPECT_NE(Position(), cell);
+    EXPECT_TRUE(Platform::Current().store->Unfinished().empty());
+}
 
 TEST_F(RollingOffer, ClaimingMovesTheTrailUpAndTheLastGroupsLastGiftStartsTheCoolDown) {
     Begin();
