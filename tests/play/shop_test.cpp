@@ -4,6 +4,8 @@
 #include "features/shop/entitlements.h"
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/purchase_layer.h"
+#include "features/shop/rolling_offer/rolling_offer_view.h"
+#include "features/shop/skin/skin_room_view.h"
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
@@ -13,9 +15,13 @@
 #include "platform/platform.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
+#include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/transition_manager.h"
 
 namespace {
 
@@ -259,6 +265,95 @@ TEST_F(Shop, TheDrawStoresCloseButtonSitsClearOrOnTheCardsCornerAtEveryShape) {
         };
         for (const Ref<Button>& other : page->GetComponentsInChildren<Button>()) clear(*other);
         for (const Ref<TextLabel>& text : page->GetComponentsInChildren<TextLabel>()) clear(*text);
+        game.Quit();
+    }
+}
+
+// The shop's full screens leave the foot of the screen to the banner, which shows and can be tapped over them, and
+// once ads are bought away the shop's and the fitting room's lists run down into that strip.
+TEST_F(Shop, ItsScreensLeaveTheBannerItsStripAndTakeItBackOnceAdsAreBoughtAway) {
+    struct Screen {
+        const char* name;
+        std::function<void(GameDriver&)> open;
+        // What comes nearest the foot of the screen.
+        std::function<Ref<GameObject>()> lowest;
+        std::function<void(GameDriver&)> close;
+    };
+    const auto awaitScreen = [](GameDriver& game, EPopupView kind) {
+        game.RunUntil(
+            [kind] { return Hud().Popups().IsActiveType(kind) && !Singletons::transitionManager()->IsTransitioning(); },
+            5);
+        game.RunFor(0.5f);
+    };
+    const auto room = [] { return Hud().Popups().ViewOf<SkinRoomView>(EPopupView::SKINROOM); };
+    const auto trail = [] { return Hud().Popups().ViewOf<RollingOfferView>(EPopupView::ROLLING_OFFER); };
+    const Screen shop{"the shop", [&](GameDriver&) { OpenShop(); },
+                      [] { return Hud().Store().screen->transform->Find("Window")->gameObject; },
+                      [](GameDriver& game) { game.Tap(Hud().Store().closeButton); }};
+    const Screen fittingRoom{"the fitting room",
+                             [&](GameDriver& game) {
+                                 AwaitCalm();
+                                 game.Tap(Hud().Screens().skinButton->button);
+                                 awaitScreen(game, EPopupView::SKINROOM);
+                             },
+                             [&] { return room()->scrSkin->gameObject; },
+                             [&](GameDriver& game) {
+                                 game.Tap(room()->btnClose);
+                                 game.RunUntil([] { return !Hud().Popups().IsActiveType(EPopupView::SKINROOM); }, 3);
+                             }};
+    const Screen giftTrail{"the gift trail",
+                           [&](GameDriver& game) {
+                               game.RunUntil([] { return Hud().RollingOffer().button->IsShown(); }, 20);
+                               AwaitCalm();
+                               game.Tap("RollingOffer");
+                               awaitScreen(game, EPopupView::ROLLING_OFFER);
+                           },
+                           [&] { return trail()->gameObject->transform->Find("Window")->gameObject; },
+                           [&](GameDriver& game) { game.Tap(trail()->_btnClose); }};
+
+    const auto bottomOf = [](const Screen& screen) { return OnScreen(screen.lowest()).Min().y; };
+    std::map<std::pair<int, const char*>, float> withBanner;
+    for (const glm::ivec2& size : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.screenSize = size;
+        Begin();
+        game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 5);
+        const Ref<AdStrip> banner = game.Find<AdStrip>();
+        const float bannerTop = OnScreen(banner->frame->gameObject).Max().y;
+        for (const Screen* screen : {&shop, &fittingRoom, &giftTrail}) {
+            SCOPED_TRACE(screen->name);
+            screen->open(game);
+            EXPECT_TRUE(game.CanTap(banner->frame->GetChild(0)->gameObject)) << "the screen covers the banner";
+            EXPECT_GE(bottomOf(*screen), bannerTop - 1) << "it runs on under the banner";
+            EXPECT_LE(OnScreen(screen->lowest()).Max().y, size.y + 1) << "it runs off the top";
+            withBanner[{size.x, screen->name}] = bottomOf(*screen);
+            screen->close(game);
+        }
+        game.Quit();
+    }
+
+    // Bought in the shop while it shows: its list grows at once, and the strip stays the screens' from then on.
+    game.screenSize = PHONE_SHAPES[0];
+    Begin();
+    OpenShop();
+    BuyThroughTheSheet("Extras/NoAds/Buy");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(FindObjectOfType<AdStrip>() && FindObjectOfType<AdStrip>()->gameObject->ActiveInHierarchy());
+    const float shopWithBanner = withBanner.at({PHONE_SHAPES[0].x, shop.name});
+    EXPECT_LT(bottomOf(shop), shopWithBanner - 20) << "the strip stays empty";
+    game.Quit();
+    for (const glm::ivec2& size : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.screenSize = size;
+        Begin();
+        for (const Screen* screen : {&shop, &fittingRoom}) {
+            SCOPED_TRACE(screen->name);
+            screen->open(game);
+            const float before = withBanner.at({size.x, screen->name});
+            EXPECT_LT(bottomOf(*screen), before - 20) << "the strip stays empty";
+            EXPECT_GE(bottomOf(*screen), 0) << "it runs off the foot";
+            screen->close(game);
+        }
         game.Quit();
     }
 }

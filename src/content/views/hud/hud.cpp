@@ -75,6 +75,7 @@ HudLayers AddLayers(const Ref<UIManager>& manager) {
     hud.topBar->SetOffsets({120, -HudLayers::TOP_BAR_HEIGHT}, {-210, 0});
 
     hud.panels = layer("Panels", HudOrder::PANELS);
+    hud.screensBelowBanner = layer("ScreensBelowBanner", HudOrder::BELOW_BANNER);
     hud.screens = layer("Screens", HudOrder::SCREENS);
     const auto popups = layer("Popups", HudOrder::POPUPS);
     hud.popups = manager->Popups().rtCanvas = popups;

@@ -35,8 +35,9 @@ struct HudLayers {
     Ref<RectTransform> topBar;
     // These lay out their children: boost icons and timers on the left, feature buttons on the right.
     Ref<RectTransform> leftIcons, rightButtons;
-    // Each of these fills the screen.
-    Ref<RectTransform> panels, screens, popups, effects;
+    // Each of these fills the screen. The banner shows over the panels and over the screens below it, which keep the
+    // foot of the screen free for it while ads are on; it lies under the other screens, the popups and the effects.
+    Ref<RectTransform> panels, screensBelowBanner, screens, popups, effects;
 };
 
 // The hub with all its views, and the door transition.

@@ -12,9 +12,11 @@ using namespace ui;
 
 namespace {
 
-constexpr Vec2 TRAIL_SIZE{620, 820}, CELL_SIZE{250, 300};
+// The cells alternate from side to side, so each may rise past the one below it and the window stays short enough to
+// leave the banner its strip.
+constexpr Vec2 TRAIL_SIZE{620, 700}, CELL_SIZE{250, 300};
 // From the bottom of the trail up; the gift to claim next sits on the first.
-constexpr Vec2 SLOTS[] = {{-150, -250}, {150, 0}, {-150, 250}};
+constexpr Vec2 SLOTS[] = {{-150, -200}, {150, 0}, {-150, 200}};
 constexpr float PATH_THICKNESS = 30;
 
 Ref<GameObject> BuildForm(Ref<Transform> parent) {
@@ -98,8 +100,10 @@ void AddTrail(Parent body, RollingOfferView& view) {
 }  // namespace
 
 void AddRollingOfferView(const HudLayers& hud) {
-    // A full-screen content: the host hides its own popups under it, so it lies on the screens' layer.
-    const Popup popup = PopupFrame(hud.screens, "ROLLING_OFFER", Key("ROLLING_OFFER_TITLE"), PINK, {.width = 680});
+    // A full-screen content: the host hides its own popups under it, so it lies on a screens' layer, the one under the
+    // banner, whose strip its window stays clear of at every shape.
+    const Popup popup =
+        PopupFrame(hud.screensBelowBanner, "ROLLING_OFFER", Key("ROLLING_OFFER_TITLE"), PINK, {.width = 680});
     hud.manager->Popups().Register(EPopupView::ROLLING_OFFER, popup.root, popup.close);
     const Ref<RollingOfferView> view = popup.root.Add<RollingOfferView>();
     view->_btnClose = popup.close;

@@ -243,7 +243,8 @@ void AddStoreView(const HudLayers& hud) {
     store.iapStoreButtonReddot = button->reddot;
     button->button->onClick.Add(store, [&store] { store.IAPStoreOpen(false); });
 
-    const Popup popup = PopupFrame(hud.screens, "Store", Key("Shop"), ORANGE, {.width = 680, .popsIn = false});
+    const Popup popup =
+        PopupFrame(hud.screensBelowBanner, "Store", Key("Shop"), ORANGE, {.width = 680, .popsIn = false});
     store.screen = popup.root.Hidden();
     store.closeButton = popup.close;
     const auto scroll = ScrollColumn(popup.body, 26).Named("List").Fill().Height(SCROLL_HEIGHT);

@@ -178,7 +178,7 @@ void AddRoomControls(Parent top, SkinRoomView& view) {
 }
 
 void AddSkinRoom(const HudLayers& hud) {
-    const auto screen = Box(hud.screens, "SkinRoom").Stretch().Solid();
+    const auto screen = Box(hud.screensBelowBanner, "SkinRoom").Stretch().Solid();
     const Ref<SkinRoomView> view = screen.Add<SkinRoomView>();
     view->cellTemplate = ROOM_CELL_PATH;
     view->abilitySlotTemplate = ABILITY_SLOT_PATH;

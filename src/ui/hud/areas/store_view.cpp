@@ -57,6 +57,9 @@ void StoreView::Awake() {
         return true;
     };
     ContentsStack::Register(EContents::Store, this, {close, reopen});
+    User::RefreshNoAds().Add(this, [this] {
+        if (IsScreenOpen()) FitList();
+    });
 }
 
 void StoreView::Start() {
@@ -101,13 +104,17 @@ void StoreView::IAPStoreOpen() {
     subscriptionSlot1->SetActive(firstTier);
     subscriptionSlot2->SetActive(!firstTier);
     screen->SetActive(true);
+    FitList();
     scroll->SetVerticalNormalizedPosition(1);
-    // A screen taller than the one that the shop is laid out for lets the list show more.
-    const float spare = std::max(RectOf(*screen)->ParentRect()->Size().y - LAID_OUT_HEIGHT, 0.f);
-    viewport->SetSize(AXIS_Y, _fullHeight + spare - (User::NoAds() ? 0 : BANNER_ROOM));
     Hud().Counters().ActiveCurrencyAtPopup(true);
     OpenIAPStoreEvent.Raise(true);
     GameCamera().camera->SetEnabled(false);
+}
+
+void StoreView::FitList() {
+    // A screen taller than the one that the shop is laid out for lets the list show more.
+    const float spare = std::max(RectOf(*screen)->ParentRect()->Size().y - LAID_OUT_HEIGHT, 0.f);
+    viewport->SetSize(AXIS_Y, _fullHeight + spare - (User::NoAds() ? 0 : BANNER_ROOM));
 }
 
 void StoreView::IAPStoreClose() {

@@ -15,7 +15,7 @@ class StoreView : public Component {
 public:
     // The sections that show one slot at a time, and the products of their slots.
     NAMED_ENUM(ESlotGroup, AdsFree, PremiumPro, Jewel150);
-    // What the list gives up at its foot to the banner while ads are on.
+    // What the list gives up at its foot to the banner while ads are on: the screen lies under the banner.
     static constexpr float BANNER_ROOM = 175;
     // The height of the screen for which the list's own height is chosen.
     static constexpr float LAID_OUT_HEIGHT = 1280;
@@ -72,6 +72,8 @@ public:
 
 private:
     void ShowSlots(ESlotGroup group, int shown);
+    // Its list, and so the window, ends above the banner while ads are on, and runs down to the foot otherwise.
+    void FitList();
 
     float _fullHeight = 0;
 };
