@@ -3,6 +3,7 @@
 
 #include "app/user/user.h"
 #include "engine/io/json.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/in_app_product_registration.h"
@@ -83,6 +84,27 @@ TEST_F(Offers, TheFirstDayLeadsFromTheAdsFreePackToItsDiscountAndThenToTheStarte
     game.Tap("StarterOffer");
     AwaitPopup(K::STARTERPACK_TIMEDEAL);
     EXPECT_TRUE(game.Shows("10000"));
+}
+
+// An upgrade's popup hides the side column with the offers' buttons; once it is back, the countdown goes on.
+TEST_F(Offers, AnOffersCountdownGoesOnAfterItsButtonWasHidden) {
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+    Begin();
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK);
+    game.Tap("ADSFREEPACK/Close");
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK_15PERCENT);
+    game.PressKey(Key::Escape);
+    game.RunFor(0.5f);
+    const Ref<TextLabel> time = game.FindByPath("AdsFreeOffer/Time")->GetComponentInChildren<TextLabel>();
+    const std::string before = time->Text();
+
+    Hud().rightButtons->SetActive(false);
+    game.Step();
+    Hud().rightButtons->SetActive(true);
+    game.RunFor(3);
+    EXPECT_NE(time->Text(), before);
 }
 
 TEST_F(Offers, BuyingFromAnOfferGrantsItOnceCountsAsAClickOnItAndEndsItsButton) {

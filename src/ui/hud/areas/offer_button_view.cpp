@@ -53,8 +53,10 @@ std::optional<EFamily> FamilyToClose(EProductName product) {
 
 void OfferButtonView::Start() {
     for (const FamilyButton& family : buttons) family.button->gameObject->SetActive(false);
-    StartRoutine("CountDown", CountDown());
 }
+
+// Whatever hides the side column, as an upgrade's popup does, ends the countdown with it.
+void OfferButtonView::OnEnable() { StartRoutine("CountDown", CountDown()); }
 
 void OfferButtonView::Open(EProductName product) {
     const Member* member = MemberOf(product);

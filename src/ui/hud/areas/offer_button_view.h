@@ -23,6 +23,7 @@ public:
     std::array<FamilyButton, 7> buttons;
     LINKS(buttons)
 
+    void OnEnable() override;
     void Start() override;
 
     // Products without a family are ignored.
