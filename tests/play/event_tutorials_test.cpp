@@ -1,5 +1,7 @@
 // The live events' first-time leads, followed as a person would: where the hand points is what gets tapped.
 #include "engine/io/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/sales_challenge/rank_info.h"
@@ -31,6 +33,45 @@ bool IsOnOverlay(const Ref<Transform>& element) {
 float RightEdge(const Ref<RectTransform>& element) {
     const Rect& area = element->LocalRect();
     return std::max(element->LocalToScreen(area.Min()).x, element->LocalToScreen(area.Max()).x);
+}
+
+// The texts under `root` that show and that `cover` lies over, leaving out those under `except`.
+std::vector<std::string> CoveredTexts(const GameObject& root, const Rect& cover, const Ref<Transform>& except = {}) {
+    std::vector<std::string> covered;
+    for (const Ref<TextLabel>& label : root.GetComponentsInChildren<TextLabel>()) {
+        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+        if (except && label->transform->IsChildOf(*except)) continue;
+        if (cover.Overlaps(OnScreen(label->gameObject))) covered.push_back(label->Text());
+    }
+    return covered;
+}
+
+// Points that the hand's picture covers, from its fingertip down the finger and across the palm to the cuff, on screen:
+// its rectangle is mostly empty round the drawing.
+std::vector<Vec2> HandOnScreen(const RectTransform& hand) {
+    // In the picture's own units, 64 a side, from its top left.
+    constexpr std::array<Vec2, 8> DRAWN{
+        {{26, 6}, {26, 15}, {26, 24}, {35, 35}, {45, 40}, {30, 45}, {38, 56}, {50, 50}}};
+    const Rect& area = hand.LocalRect();
+    std::vector<Vec2> points;
+    for (const Vec2& drawn : DRAWN)
+        points.push_back(hand.LocalToScreen(area.Min() + Vec2(drawn.x / 64, 1 - drawn.y / 64) * area.Size()));
+    return points;
+}
+
+// The lead's hand once it has come to rest at a HUD button, which it must not hide the title or rank of.
+void ExpectTheHandLeavesTheButtonsTextsInSight(GameDriver& game, const Ref<HudButton>& button) {
+    game.RunFor(1.2f);
+    const Ref<TutorialView> lead = button->transform->Parent()->GetComponent<TutorialView>();
+    ASSERT_TRUE(lead);
+    const std::vector<Vec2> hand = HandOnScreen(*lead->handsRect);
+    for (const Ref<TextLabel>& label : button->GetComponentsInChildren<TextLabel>()) {
+        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+        const Rect text = OnScreen(label->gameObject);
+        EXPECT_TRUE(std::ranges::none_of(hand, [&](Vec2 point) { return text.Contains(point); }))
+            << "the hand covers " << label->Text();
+    }
+    EXPECT_TRUE(OnScreen(button->button->gameObject).Contains(hand.front())) << "the finger touches the icon";
 }
 
 // Where a control stands among its siblings, to see that a tutorial puts it back in its place.
@@ -106,12 +147,21 @@ TEST_F(EventTutorials, TheFirstChallengeIsLedToItsStartWithHowToScoreLiftedBesid
     for (const Ref<RectTransform>& description : view->trChallengeDesc) descriptionHomes.emplace_back(description);
     AwaitStep(SalesChallenge);
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    ExpectTheHandLeavesTheButtonsTextsInSight(game, Buttons().salesChallengeButton);
 
     game.TapTheTutorialHand();
     EXPECT_EQ(TutorialManager::GetIndex(SalesChallenge), 1) << "it has begun, and is not started again";
     game.RunUntil([&] { return IsOnOverlay(view->RtStartButton()); }, 5);
     EXPECT_TRUE(buttonHome.IsHeldBy(button));
     for (const Ref<RectTransform>& description : view->trChallengeDesc) EXPECT_TRUE(IsOnOverlay(description));
+    // The words cover neither the hand nor anything that the screen says, lifted or not.
+    game.RunFor(0.5f);
+    const Ref<TutorialView> lead = view->RtStartButton()->Parent()->GetComponent<TutorialView>();
+    ASSERT_TRUE(lead->caption->gameObject->ActiveInHierarchy());
+    const Rect caption = OnScreen(lead->caption->gameObject);
+    EXPECT_FALSE(caption.Overlaps(OnScreen(lead->handsRect->gameObject)));
+    EXPECT_EQ(CoveredTexts(*view->gameObject, caption), std::vector<std::string>{});
+    EXPECT_EQ(CoveredTexts(*lead->gameObject, caption, lead->caption), std::vector<std::string>{});
     view->OnCloseButton();
     EXPECT_TRUE(Sales().ActivePopup()) << "the screen stays until the start is pressed";
 
@@ -156,6 +206,8 @@ TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt
     AwaitStep(SalesChallengeGaugeReward);
     const Ref<Transform> button = Buttons().salesChallengeButton->transform;
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    ASSERT_TRUE(Buttons().salesChallengeRankText->gameObject->ActiveInHierarchy());
+    ExpectTheHandLeavesTheButtonsTextsInSight(game, Buttons().salesChallengeButton);
 
     game.TapTheTutorialHand();
     const Ref<RectTransform> reward = Sales().Popup()->RtGaugeRewardButton();

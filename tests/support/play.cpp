@@ -1,5 +1,7 @@
 #include "support/play.h"
 
+#include <limits>
+
 #include "engine/ui/rect_transform.h"
 #include "ui/hud/player_attention.h"
 
@@ -15,5 +17,14 @@ void Play::AwaitCalm() {
 
 Rect OnScreen(const Ref<GameObject>& object) {
     const RectTransform& rect = *RectOf(*object);
-    return Rect::FromMinMax(rect.LocalToScreen(rect.LocalRect().Min()), rect.LocalToScreen(rect.LocalRect().Max()));
+    const Rect& area = rect.LocalRect();
+    // All four corners, for an element that is turned or mirrored.
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner :
+         {area.Min(), area.Max(), Vec2(area.Min().x, area.Max().y), Vec2(area.Max().x, area.Min().y)}) {
+        const Vec2 point = rect.LocalToScreen(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromMinMax(low, high);
 }

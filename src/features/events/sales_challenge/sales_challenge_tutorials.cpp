@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/ui/controls/button.h"
 #include "features/events/sales_challenge/sales_challenge_view.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/hud_button.h"
@@ -22,9 +23,19 @@ void SalesChallengeLeadView::Init(Callback<> closeAction) {
     if (const Ref<SalesChallengeView> screen = Hud().Events().salesChallengeView) Borrow(*screen);
 }
 
+void SalesChallengeLeadView::Refresh(int stepNumber) {
+    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
+    PlayStep(*this, STEPS, stepNumber);
+}
+
 void SalesChallengeLeadView::PointAtButton() {
     Lift(_button);
-    PointAt(_button.element, POINTER_SHIFT);
+    // From the side, so that the button's title or rank under its icon stays in sight.
+    const Ref<HudButton> button = Hud().Events().salesChallengeButton;
+    if (button && button->button)
+        PointFromLeft(button->button->transform);
+    else
+        PointAt(_button.element, POINTER_SHIFT);
     Say(_buttonKey);
 }
 
@@ -39,7 +50,10 @@ void SalesChallengeLeadView::PointAtTarget() {
     Lift(_target);
     PointAt(_target.element, POINTER_SHIFT);
     for (Loan& loan : _beside) Lift(loan);
-    Say(_targetKey);
+    if (_saysBelowHand)
+        SayBelowHand(_targetKey);
+    else
+        Say(_targetKey);
 }
 
 void SalesChallengeLeadView::Done() {
@@ -66,6 +80,8 @@ void SalesChallengeTutorialView::Borrow(const SalesChallengeView& screen) {
     _buttonKey = "TUTORIAL_CHALLENGE_BUTTON";
     _targetKey = "TUTORIAL_CHALLENGE_START";
     _target = LoanOf(screen.RtStartButton());
+    // The state and how to score stand above the start, and the screen is bare below it.
+    _saysBelowHand = true;
     // The descriptions all go back to where the first of them lives.
     if (screen.trChallengeDesc.empty() || !screen.trChallengeDesc.front()) return;
     const Ref<Transform> home = screen.trChallengeDesc.front()->Parent();

@@ -12,7 +12,7 @@ class SalesChallengeLeadView : public TutorialView {
 public:
     void Init(Callback<> closeAction) override;
     void Clear() override;
-    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+    void Refresh(int stepNumber) override;
 
 protected:
     // What the third step points at, and what it lifts beside it.
@@ -22,6 +22,8 @@ protected:
     std::vector<Loan> _beside;
     // What the caption says at the HUD button and at the target.
     std::string_view _buttonKey, _targetKey;
+    // The caption at the target hangs under the hand, clear of what the screen says above it.
+    bool _saysBelowHand = false;
 
 private:
     static constexpr Vec2 POINTER_SHIFT{0, 40};

@@ -12,6 +12,10 @@ namespace {
 constexpr float CAPTION_LOW = 0.3f, CAPTION_HIGH = 0.7f, HAND_LOW = 0.4f;
 // Where the fingertip lies on the hand's picture, in shares of its width and height from its lower left corner.
 constexpr Vec2 FINGERTIP{0.41f, 0.9f};
+// The space between the hand and a caption under it, and the least that the caption keeps from the overlay's bottom.
+constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
+// How far into a control, as a share of its width from its left edge, a hand from the left touches it.
+constexpr float SIDE_TOUCH = 0.2f;
 // The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
 constexpr float HAND_SETTLE_SECONDS = 1;
 
@@ -112,6 +116,18 @@ void TutorialView::PointInto(const Ref<Transform>& target) {
     HoldHandAt(target, Vec3(middle - tipFromMiddle, 0));
 }
 
+void TutorialView::PointFromLeft(const Ref<Transform>& target) {
+    if (!target || !handsRect) return;
+    const Ref<RectTransform> rect = RectOf(*target);
+    const Rect area = rect ? rect->LocalRect() : Rect{};
+    const Vec2 tip{area.Min().x + SIDE_TOUCH * area.Size().x, area.Center().y};
+    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
+    // A quarter turn clockwise points the finger right.
+    const Vec2 turned{tipFromMiddle.y, -tipFromMiddle.x};
+    HoldHandAt(target, Vec3(tip - turned, 0));
+    handsRect->SetLocalEulerAngles({0, 0, -90});
+}
+
 float TutorialView::PointedHeight() const {
     if (!handsRect || !handsRect->gameObject->ActiveInHierarchy()) return 1;
     // What the hand hangs from is laid out already; the hand itself may not be until the next layout.
@@ -122,12 +138,32 @@ float TutorialView::PointedHeight() const {
     return (point.y - area.Min().y) / area.Size().y;
 }
 
-void TutorialView::Say(std::string_view key) {
+void TutorialView::Say(std::string_view key) { SayAt(key, false); }
+
+void TutorialView::SayBelowHand(std::string_view key) { SayAt(key, true); }
+
+void TutorialView::SayAt(std::string_view key, bool belowHand) {
     if (!caption || !captionText) return;
     captionText->SetText(Common::Helper::GetLanguageLocale(key));
     caption->gameObject->SetActive(false);
     StopRoutine("ShowCaption");
-    StartRoutine("ShowCaption", ShowCaption());
+    StartRoutine("ShowCaption", ShowCaption(belowHand));
+}
+
+std::optional<float> TutorialView::CaptionBelowHand() const {
+    if (!handsRect || !handsRect->gameObject->ActiveInHierarchy()) return {};
+    const Rect area = viewRect->LocalRect(), hand = handsRect->LocalRect();
+    float bottom = area.Max().y;
+    for (const Vec2& corner :
+         {hand.Min(), hand.Max(), Vec2(hand.Min().x, hand.Max().y), Vec2(hand.Max().x, hand.Min().y)}) {
+        const std::optional<Vec2> local = viewRect->ScreenToLocal(handsRect->LocalToScreen(corner));
+        if (!local) return {};
+        bottom = std::min(bottom, local->y);
+    }
+    const float height = caption->Size().y, pivot = caption->Pivot().y;
+    const float middle = bottom - CAPTION_GAP - height * (1 - pivot);
+    if (middle - height * pivot < area.Min().y + CAPTION_MARGIN) return {};
+    return middle - area.Center().y;
 }
 
 Routine TutorialView::AtRest(Ref<RectTransform> element, float seconds) {
@@ -142,12 +178,17 @@ Routine TutorialView::AtRest(Ref<RectTransform> element, float seconds) {
     }
 }
 
-Routine TutorialView::ShowCaption() {
+Routine TutorialView::ShowCaption(bool belowHand) {
     // Once what the hand points at has been laid out where the step put it.
     co_await NextFrame();
-    const float height = PointedHeight() > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH;
-    caption->SetAnchors({0.5f, height}, {0.5f, height});
-    caption->SetAnchoredPosition({0, 0});
+    if (const std::optional<float> below = belowHand ? CaptionBelowHand() : std::nullopt) {
+        caption->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        caption->SetAnchoredPosition({0, *below});
+    } else {
+        const float height = PointedHeight() > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH;
+        caption->SetAnchors({0.5f, height}, {0.5f, height});
+        caption->SetAnchoredPosition({0, 0});
+    }
     caption->gameObject->SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/render/assets.h"
 #include "engine/ui/rect_transform.h"
@@ -60,6 +61,9 @@ protected:
     // Hangs the hand from `target` with the fingertip on its middle: for a control so small that a hand pointing from
     // below would rest its finger on the next one.
     void PointInto(const Ref<Transform>& target);
+    // Hangs the hand from `target` turned to point right, its fingertip on the target's left part: for a control with a
+    // label under it that a hand from below would cover.
+    void PointFromLeft(const Ref<Transform>& target);
     void HandHome();
     // The tutorial goes on playing while hidden.
     void Hide() { Close(); }
@@ -70,6 +74,9 @@ protected:
     static Routine AtRest(Ref<RectTransform> element, float seconds);
     // Shows the text of `key` on the half of the screen away from the hand, once the hand is placed.
     void Say(std::string_view key);
+    // As `Say`, with the text just under the hand wherever the overlay has room for it there: for a hand that points up
+    // at a control with what the player should read above it.
+    void SayBelowHand(std::string_view key);
     void Unsay();
 
     // A view's steps in order; a step number past the last plays the last.
@@ -87,6 +94,9 @@ private:
     static Ref<GameObject> StandIn(Transform& element);
     // Where the hand points, as a share of the overlay's height from its bottom.
     float PointedHeight() const;
+    // Where the caption's middle stands, from the overlay's, when it hangs just under the hand; none without room.
+    std::optional<float> CaptionBelowHand() const;
+    void SayAt(std::string_view key, bool belowHand);
     Routine KeepHandInside(Ref<RectTransform> target);
-    Routine ShowCaption();
+    Routine ShowCaption(bool belowHand);
 };
