@@ -1,5 +1,6 @@
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/events/sales_challenge/rank_info.h"
@@ -135,6 +136,37 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
         if (row->Types()[i] == ERewardType::Jewel || row->Types()[i] == ERewardType::Money)
             owed += static_cast<int>(std::ceil(row->Values()[i] * SalesChallengeManager::RewardBonus()));
     EXPECT_EQ(paid, owed);
+}
+
+TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarAndItsTextReadTheSameShareOfTheNextOne) {
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(Manager().Type(), 1);
+    ASSERT_TRUE(first);
+    Ranking().ChangeScore(first->score + 50);
+    game.Tap(Manager().Popup()->RtGaugeRewardButton());
+    game.RunFor(1);
+    ASSERT_EQ(Manager().GaugeRewardIndex(), 2);
+
+    const auto* next = Statics::SalesChallengeGaugeRewardData::GetNextData(Manager().Type(), 2);
+    ASSERT_TRUE(next);
+    const Ref<SalesChallengeView> view = Manager().Popup();
+    const int score = Ranking().Score();
+    EXPECT_EQ(view->gaugeText->Text(), Format("{0}/{1}", score, next->score));
+    EXPECT_NEAR(view->gaugeSlider->NormalizedValue(), static_cast<float>(score) / static_cast<float>(next->score),
+                0.01f);
+}
+
+TEST_F(SalesChallengePlay, TheButtonsScoreSitsOnItsOwnIconClearOfTheButtonsAround) {
+    StartAndScore();
+    const Ref<HudButton> button = Buttons().salesChallengeButton;
+    ASSERT_TRUE(Buttons().salesChallengeScoreText->gameObject->ActiveInHierarchy());
+    const Rect score = OnScreen(Buttons().salesChallengeScoreText->gameObject);
+    EXPECT_TRUE(score.Overlaps(OnScreen(button->button->gameObject)));
+    for (const Ref<HudButton>& other : FindObjectsOfType<HudButton>())
+        if (other != button && other->gameObject->ActiveInHierarchy())
+            EXPECT_FALSE(score.Overlaps(OnScreen(other->gameObject))) << "it covers " << other->gameObject->Name();
 }
 
 TEST_F(SalesChallengePlay, AClimbEarnedWhileTheScreenWasClosedPlaysAsItOpens) {

@@ -25,6 +25,8 @@ constexpr const char* RANK_ROW_PATH = "UI/SalesChallenge/Rank";
 constexpr Vec2 ROW_SIZE{600, 74};
 constexpr float ROW_GAP = 6, LIST_HEIGHT = SalesChallengeDynamicScrollView::VIEW_COUNT * (ROW_SIZE.y + ROW_GAP);
 constexpr float VIEW_WIDTH = 820, VIEW_HEIGHT = 1100;
+// The HUD button's rank plate, which stands that far above the bottom of the 120 high button.
+constexpr float RANK_HEIGHT = 30, RANK_LIFT = 4, RANK_BELOW_BUTTON_TOP = 120 - RANK_LIFT - RANK_HEIGHT;
 constexpr Color PLAYER_ROW = Color::Hex(0xFFE27A), RIVAL_ROW = Color::Hex(0xFFFDF8);
 
 const char* MEDALS[] = {"SalesChallenge/Medal1", "SalesChallenge/Medal2", "SalesChallenge/Medal3"};
@@ -285,10 +287,11 @@ void AddButton(const HudLayers& hud, EventButtons& buttons) {
     button->timeText->SetText("");
     Label(button->timeText->transform, Key("CHALLENGE"), CAPTION.Sized(20)).Stretch();
     // The rank takes the title's place under the icon, and the score sits on the icon's top edge.
-    const auto rank = Plate(button, PURPLE, 15).Size(108, 30).Pin(Align::Bottom, 0, 4).Hidden();
+    const auto rank = Plate(button, PURPLE, 15).Size(108, RANK_HEIGHT).Pin(Align::Bottom, 0, RANK_LIFT).Hidden();
     buttons.salesChallengeRank = rank->gameObject;
     buttons.salesChallengeRankText = Label(rank, "RANK 0", CAPTION.Sized(20)).Stretch({5, 0});
-    const auto score = Plate(rank, INK, 12).Size(92, 26).Pin(Align::Top, 0, -92);
+    // Held by the rank, it straddles the icon's top edge, left of the red dot in its corner.
+    const auto score = Plate(rank, INK, 12).Size(64, 26).Pin(Align::Top, -8, RANK_BELOW_BUTTON_TOP + 11);
     buttons.salesChallengeScoreText = Label(score, "0", CAPTION.Sized(18).In(YELLOW)).Stretch({4, 0});
     button->button->onClick.Add(buttons, [&buttons] { buttons.OnClickSalesChallenge(); });
     hud.manager->salesChallengeEffector->AbsorbCenterPoint = button;
