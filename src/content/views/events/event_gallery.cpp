@@ -8,18 +8,25 @@
 #include "features/events/sales_challenge/sales_challenge_view.h"
 #include "features/events/sales_challenge_manager.h"
 #include "features/events/timer_manager.h"
+#include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "statics/events/sales_challenge_tables.h"
+#include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/ui_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
 namespace {
 
-void Prepare() {
-    saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(50)();
+void PrepareLeading(std::optional<ETutorialType> unseen) {
+    PreparedSave save = saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(50);
+    if (unseen) save = save.WithTutorial(*unseen);
+    save();
     Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
     Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
 }
+
+void Prepare() { PrepareLeading({}); }
 
 SalesChallengeManager& Sales() { return *SalesChallengeManager::Instance(); }
 
@@ -42,6 +49,31 @@ void EndSales(GalleryRun& run) {
     StartSales(run);
     TimerManager::ForceClose(ETimerType::SalesChallenge);
     run.RunFor(2);
+}
+
+// A lead at the HUD button, once its hand has come to rest there.
+void LeadAtButton(GalleryRun& run, ETutorialType type) {
+    run.RunUntil(
+        [type] { return TutorialManager::IsPlayingType(type) && Hud().Events().IsSalesChallengeButtonShown(); });
+    run.RunFor(1.5f);
+}
+
+void LeadToStart(GalleryRun& run) {
+    LeadAtButton(run, ETutorialType::SalesChallenge);
+    Hud().Screens().OpenSalesChallengeNoTransition(true);
+    run.RunUntil([] { return Sales().ActivePopup() && !Sales().Popup()->IsAnimation(); });
+    run.RunFor(1.5f);
+}
+
+void LeadToGaugeReward(GalleryRun& run) {
+    OpenSales(run);
+    Sales().Popup()->OnStart();
+    run.RunFor(2);
+    Sales().Popup()->OnClose(false);
+    run.RunUntil([] { return !Sales().ActivePopup(); });
+    if (const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(Sales().Type(), 1))
+        Sales().RankInfoCtrl().ChangeScore(first->score);
+    LeadAtButton(run, ETutorialType::SalesChallengeGaugeReward);
 }
 
 void OpenWheel(GalleryRun& run) {
@@ -71,6 +103,15 @@ void RegisterEventGallery() {
     Gallery::AddView("events/sales_ready", OpenSales).InGame(Prepare);
     Gallery::AddView("events/sales_started", StartSales).InGame(Prepare);
     Gallery::AddView("events/sales_finished", EndSales).InGame(Prepare);
+    Gallery::AddView("events/sales_lead_button", [](GalleryRun& run) {
+        LeadAtButton(run, ETutorialType::SalesChallenge);
+    }).InGame([] { PrepareLeading(ETutorialType::SalesChallenge); });
+    Gallery::AddView("events/sales_lead_start", LeadToStart).InGame([] {
+        PrepareLeading(ETutorialType::SalesChallenge);
+    });
+    Gallery::AddView("events/sales_lead_gauge", LeadToGaugeReward).InGame([] {
+        PrepareLeading(ETutorialType::SalesChallengeGaugeReward);
+    });
     Gallery::AddView("events/wheel_rest", OpenWheel).InGame(Prepare);
     Gallery::AddView("events/wheel_spinning", SpinningWheel).InGame(Prepare);
     Gallery::AddView("events/wheel_special", SpecialWheel).InGame(Prepare);
