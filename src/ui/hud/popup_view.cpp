@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include "engine/render/camera.h"
-#include "engine/tween/ui_tweens.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
@@ -74,17 +74,34 @@ void PopupView::Register(EPopupView kind, const Ref<GameObject>& object, const R
 EPopupView PopupView::EventKind(int eventStageIndex) { return EPopupView(ToInt(EVENTSTAGE) + eventStageIndex); }
 
 void PopupView::Open(EPopupView kind, int value, bool isStack, Callback<> complete) {
-    _enablePopup[kind].Stop();
-    const RoutineHandle waiting = StartRoutine(WaitFocus(kind, value, isStack, std::move(complete)));
-    if (waiting) _enablePopup[kind] = waiting;
+    Wait(kind, WaitFocus(kind, value, isStack, std::move(complete)));
 }
 
 void PopupView::OpenAfter(float delay, EPopupView kind, int value, bool isStack, Callback<> complete) {
-    Tweens::After(this, delay, [=, this] { Open(kind, value, isStack, complete); });
+    Wait(kind, WaitDelay(delay, kind, value, isStack, std::move(complete)));
 }
 
 void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open) {
-    StartRoutine(WaitOutside(delay, kind, std::move(open)));
+    Wait(kind, WaitOutside(delay, kind, std::move(open)));
+}
+
+void PopupView::Wait(EPopupView kind, Routine request) {
+    StopWaiting(kind);
+    // A request that shows at once is over before it could be stored.
+    if (const RoutineHandle waiting = StartRoutine(std::move(request))) _enablePopup[kind] = waiting;
+}
+
+void PopupView::StopWaiting(EPopupView kind) {
+    const auto found = _enablePopup.find(kind);
+    if (found == _enablePopup.end()) return;
+    const RoutineHandle waiting = found->second;
+    _enablePopup.erase(found);
+    waiting.Stop();
+}
+
+bool PopupView::IsWaiting(EPopupView kind) const {
+    const auto found = _enablePopup.find(kind);
+    return found != _enablePopup.end() && found->second.IsRunning();
 }
 
 Routine PopupView::AwaitTurn(EPopupView kind) {
@@ -103,6 +120,11 @@ Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<
     if (!isStack) co_await AwaitTurn(kind);
     if (kind != EVENTSTAGE || !PlayerAttention::IsWatchingOpening()) Show(Resolve(kind, value), value);
     complete();
+}
+
+Routine PopupView::WaitDelay(float delay, EPopupView kind, int value, bool isStack, Callback<> complete) {
+    co_await WaitForSeconds(delay);
+    co_await WaitFocus(kind, value, isStack, std::move(complete));
 }
 
 Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open) {
@@ -127,7 +149,7 @@ void PopupView::Show(EPopupView kind, int value) {
 }
 
 void PopupView::Close(EPopupView kind, int value) {
-    _enablePopup.erase(kind);
+    StopWaiting(kind);
     kind = Resolve(kind, value);
     if (!IsActiveType(kind)) return;
     Hide(kind);
@@ -136,7 +158,7 @@ void PopupView::Close(EPopupView kind, int value) {
 }
 
 void PopupView::AllClose() {
-    _enablePopup.clear();
+    for (const auto& [kind, waiting] : std::exchange(_enablePopup, {})) waiting.Stop();
     ContentsStack::Clear();
     for (const auto& [kind, entry] : _popupObjects)
         if (IsActiveType(kind)) Hide(kind);
