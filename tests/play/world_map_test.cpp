@@ -283,6 +283,36 @@ TEST_F(MapPlay, AnotherStageEarnsEveryTenSecondsUpToItsCapAndATapClaimsItOnce) {
     EXPECT_EQ(Income().Stored(0), 5);
 }
 
+// The map button's count of what the other restaurants have earned lies on its own button, never over a button beside
+// it, as in the later restaurants, where the right-hand buttons stand in two columns.
+TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
+    int beside = 0;
+    for (const glm::ivec2& size : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.screenSize = size;
+        game.PlayShippedStaff();
+        Begin(saves::AllBuilt().OnStage(5));
+        for (int stageId = 0; stageId < 5; ++stageId) Income().SetConnectTime(stageId, DateTime::Now());
+        game.AdvanceCalendar(HOUR);
+        Income().StageOfflineRewardInit();
+        WorldMap().income->WorldMapRewardInit();
+        const Ref<GameObject> balloon = WorldMap().income->worldMapButtonRewardBalloon;
+        game.RunUntil([&] { return balloon->ActiveInHierarchy(); }, 3);
+        game.RunFor(1);
+
+        const Rect counted = OnScreen(balloon);
+        for (const Ref<HudButton>& other : Hud().rightButtons->GetComponentsInChildren<HudButton>()) {
+            if (other == WorldMap().worldMapButton || !other->IsShown()) continue;
+            const Rect button = OnScreen(other->button->gameObject);
+            beside +=
+                std::abs(button.Center().y - OnScreen(WorldMap().worldMapButton->button->gameObject).Center().y) < 1;
+            EXPECT_FALSE(counted.Overlaps(button)) << "it covers " << other->gameObject->Name();
+        }
+        game.Quit();
+    }
+    EXPECT_GT(beside, 0) << "at no shape does another button stand beside the map button";
+}
+
 TEST_F(MapPlay, IncomeCarriesItsRemainderIgnoresAClockSetBackAndSaturates) {
     BeginWithSecondStage();
     const int rate = Income().GetOfflineRewardPlus(1);

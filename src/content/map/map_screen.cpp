@@ -145,16 +145,19 @@ void AddMapScreen(WorldMapManager& map) {
 }
 
 void AddMapButtons(WorldMapManager& map, const HudLayers& hud) {
-    const auto open = SideButton(hud.rightButtons, "WorldMapButton", "Icon/Map", "Btn_Blue");
+    // As tall as a button that counts down, for the count of the other restaurants' takings lies at its foot as a
+    // countdown does: beside it, where the column wraps into two, stands another button.
+    constexpr float BUTTON_HEIGHT = 120, BALLOON_WIDTH = 96;
+    const auto open = SideButton(hud.rightButtons, "WorldMapButton", "Icon/Map", "Btn_Blue").Height(BUTTON_HEIGHT);
     open->button->onClick.Add(map, [] { WorldMap().WorldMapOpen(false); });
     map.worldMapButton = open;
     map.worldMapButtonNewPin = open->reddot;
 
-    const auto balloon = Row(open, 4).Named("Income").On("Balloon").Pad({12, 6, 14, 9}).Hidden();
-    balloon.Pin(Align::Left, 2, 4).Pivot(Align::Right);
+    const auto balloon = Row(open, 2).Named("Income").On("Balloon").Pad({6, 2, 8, 4}).Width(BALLOON_WIDTH).Hidden();
+    balloon.Pin(Align::Bottom, 0, 2);
     map.income->worldMapButtonRewardBalloon = balloon;
-    map.income->worldMapButtonRewardBalloonIcon = Icon(balloon, "OfflineRewardMoneyStack_0", 34);
-    map.income->worldMapButtonRewardBalloonText = Label(balloon, "0", BODY.Sized(23));
+    map.income->worldMapButtonRewardBalloonIcon = Icon(balloon, "OfflineRewardMoneyStack_0", 26);
+    map.income->worldMapButtonRewardBalloonText = Label(balloon, "0", BODY.Sized(21)).Grow();
 
     map.eventStageExitButton = SideButton(hud.rightButtons, "EventStageExit", "MaCafe", "Btn_Orange");
     OnPress(map.eventStageExitButton->button, map, &WorldMapManager::EventStageExit);
