@@ -8,6 +8,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "features/shop/entitlements.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_card.h"
@@ -261,6 +262,8 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     game.RunUntil([&] { return IsAnnounced(); }, 3);
     game.RunFor(1);
     EXPECT_TRUE(game.Shows("Get $50"));
+    EXPECT_EQ(FindObjectOfType<DISWPView>()->IMG_Icon->GetSprite(), Common::Helper::GetMoneySprite(EMoneyType::Rect))
+        << "it pays in this restaurant's money, which its icon shows";
     EXPECT_EQ(game.TextFaults(), std::vector<std::string>());
     const int money = game.Money();
     game.Tap("DISWPView/GetReward");

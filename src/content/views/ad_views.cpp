@@ -123,6 +123,7 @@ Ref<GameObject> BuildAnnouncement(Ref<Transform> parent) {
     const auto reward = PriceButton(popup.body, "MoneyUI", "", "Btn_Green");
     view->BTN_GetReward = view->Bind(Ref<Button>(reward.root.Named("GetReward").Width(400)));
     view->TMP_GetRewardCaption = reward.text;
+    view->IMG_Icon = reward.icon;
     view->BTN_OK = view->Bind(Ref<Button>(TextButton(popup.body, Key("CURRENCY_REFORM_BTN")).Named("OK").Width(320)));
 
     view->director = canvas.Add<ShowHideDirector>();

@@ -4,8 +4,10 @@
 
 #include "engine/core/format.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "framework/extensions/collection_extensions.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "statics/locale.h"
 #include "ui/kit/views/show_hide_director.h"
 
@@ -51,4 +53,5 @@ void DISWPView::PostShow() {
     for (size_t i = 0; i < icons.size(); ++i) icons[i]->SetActive(i == shown);
     TMP_PopupTitle->SetText(Locale(Format("IS_POPUP_TITLE{0}", shown + 1)));
     TMP_GetRewardCaption->SetText(Format("{0} ${1}", Locale("Get"), _rewardAmount));
+    if (const SpritePtr money = Common::Helper::GetMoneySprite(EMoneyType::Rect)) IMG_Icon->SetSprite(money);
 }

@@ -3,6 +3,7 @@
 #include "services/ads/dis_manager.h"
 #include "ui/kit/views/ui_base.h"
 
+class Image;
 class ShowHideDirector;
 class TextLabel;
 
@@ -35,7 +36,9 @@ public:
     static constexpr char PATH[] = "Varnholt/DISWPView";
 
     std::vector<Ref<GameObject>> icons;
-    LINKS(BTN_GetReward, BTN_OK, TMP_PopupTitle, TMP_GetRewardCaption, director, icons)
+    // The reward's money, which is the current stage's.
+    Ref<Image> IMG_Icon;
+    LINKS(BTN_GetReward, BTN_OK, TMP_PopupTitle, TMP_GetRewardCaption, director, icons, IMG_Icon)
 
 private:
     void PostInit() override;
