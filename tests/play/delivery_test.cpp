@@ -93,7 +93,7 @@ TEST_F(DeliveryPlay, TheButtonsFirstPopInPointsAtItUntilItIsPressed) {
     EXPECT_TRUE(DeliveryManager::IsViewShown());
 }
 
-TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriod) {
+TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriodUntilTheBreakIsOver) {
     Begin();
     Open();
     std::vector<bool> mirrored;
@@ -124,6 +124,15 @@ TEST_F(DeliveryPlay, TheFirstSeasonLeadsToTheSecondAndBuyingAllEndsThePeriod) {
     EXPECT_EQ(Track().Current(), 0);
     game.RunUntil([] { return DeliveryManager::IsBreaking(); }, 3);
     EXPECT_FALSE(Button()->IsShown());
+
+    // After the break the button comes back, with a new track and its opening drive to come.
+    game.AdvanceCalendar(OFF_MINUTES * MINUTE + 5);
+    game.RunUntil([] { return DeliveryManager::IsOperating(); }, 5);
+    game.RunFor(1);
+    EXPECT_TRUE(Button()->IsShown());
+    EXPECT_EQ(Track().Season(), 1);
+    EXPECT_FALSE(Track().SeenCutscene);
+    EXPECT_NEAR((Track().EndTime() - User::LocalNow()).TotalMinutes(), ON_MINUTES, 1);
 }
 
 TEST_F(DeliveryPlay, FinishingTheSecondSeasonOnTheEventStagePutsItsOwnCountersBack) {
