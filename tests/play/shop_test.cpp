@@ -68,7 +68,9 @@ TEST_F(Shop, TheFreeGiftsComeOneAfterAnotherAndAWaitCanBeSkippedForJewels) {
     EXPECT_TRUE(Shows("FreeGifts/Gift0/Got"));
     EXPECT_TRUE(game.Shows("19:5"));
 
-    // Skipping the wait costs the price of an ad in jewels.
+    // Skipping the wait costs the price of an ad in jewels, which its button shows.
+    const Ref<TextLabel> price = game.FindByPath("FreeGifts/LeftTime/GetNow")->GetComponentInChildren<TextLabel>();
+    EXPECT_EQ(price->Text(), std::to_string(WalletSet::AD_JEWEL_USE_VALUE));
     game.Tap("FreeGifts/LeftTime/GetNow");
     game.RunFor(0.5f);
     EXPECT_EQ(game.Money(), money + first + second);

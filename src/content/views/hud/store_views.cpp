@@ -62,9 +62,9 @@ void AddFreeGifts(Parent list, StoreView& store) {
     const auto left = Row(section, 12).Named("LeftTime");
     Label(left, Key("SHOP_TR_TIMELEFT"), HEADING.Sized(28));
     const auto time = Label(left, "00:00", NUMBER.Sized(34).In(Shade(ORANGE, 0.2f))).Width(110);
-    const auto now = PriceButton(left, "Ad", Key("SHOP_TR_GET"), "Btn_Green2");
-    now.root.Named("GetNow").Size(190, 76);
-    block->CLS_LeftTime = {left, block->Bind(Ref<Button>(now.root)), time};
+    // Jewels stand in for the ad while the player has them, and the button says so.
+    const auto now = AdButton(left, "SHOP_TR_GET", true).Named("GetNow").Size(190, 76);
+    block->CLS_LeftTime = {left, block->Bind(Ref<Button>(now)), time};
     block->GO_AllDone = Paragraph(section, Key("SHOP_TR_ALLDONE"), HEADING.Sized(28)).Named("AllDone");
 }
 
