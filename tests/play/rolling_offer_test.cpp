@@ -74,7 +74,6 @@ TEST_F(RollingOffer, TheButtonCountsDownTheOpenPeriodAndTheTrailStartsAtItsFirst
     EXPECT_TRUE(game.Shows("Collect the gift before this one first."));
     EXPECT_EQ(Position(), std::pair(1, 1));
 
-    game.PressKey(Key::Escape);
     game.Tap("ROLLING_OFFER/Close");
     EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER));
 }
@@ -128,8 +127,8 @@ TEST_F(RollingOffer, ItsFirstShowingLeadsFromTheButtonToTheFirstGiftUntilThatIsC
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::RollingOffer); }, 3);
     EXPECT_EQ(gift->Parent(), trail) << "back in the trail";
     game.RunUntil([&] { return view.IsCloseEnable(); }, 5);
-    game.Tap("ROLLING_OFFER/Close");
-    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER));
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER)) << "the back key closes it as its button does";
 
     game.Relaunch();
     AwaitButton();
