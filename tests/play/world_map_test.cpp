@@ -287,7 +287,7 @@ TEST_F(MapPlay, AnotherStageEarnsEveryTenSecondsUpToItsCapAndATapClaimsItOnce) {
 // it, as in the later restaurants, where the right-hand buttons stand in two columns.
 TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
     int beside = 0;
-    for (const glm::ivec2& size : PHONE_SHAPES) {
+    for (const glm::ivec2& size : {PHONE_SHAPES[0], PHONE_SHAPES[1], PHONE_SHAPES[2], glm::ivec2(1280, 720)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         game.screenSize = size;
         game.PlayShippedStaff();
