@@ -7,6 +7,7 @@
 #include "features/shop/rolling_offer/rolling_offer_view.h"
 #include "features/shop/skin/skin_room_view.h"
 #include "features/shop/time_reward/time_reward_helper.h"
+#include "features/shop/vip_pack_subscription_helper.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
 #include "game/session/wallet_set.h"
@@ -107,6 +108,22 @@ TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     // Without the banner the list runs down to the foot of the screen.
     OpenShop();
     EXPECT_EQ(Hud().Store().viewport->SizeDelta().y, listHeight + StoreView::BANNER_ROOM);
+}
+
+// The back key closes the VIP plans that a VIP page opens over the screen, and only them; a second press closes the
+// shop.
+TEST_F(Shop, TheBackKeyClosesTheVipPlansOverTheShopBeforeTheShop) {
+    Begin();
+    OpenShop();
+    game.Tap("Vip/Slot2/Buy");
+    game.RunUntil(VIPPackSubscriptionHelper::IsPopupShown, 2);
+    game.PressKey(Key::Escape);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(VIPPackSubscriptionHelper::IsPopupShown());
+    EXPECT_TRUE(Hud().Store().IsScreenOpen());
+    game.PressKey(Key::Escape);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(Hud().Store().IsScreenOpen());
 }
 
 TEST_F(Shop, TheSlotOfARunningDiscountTakesThePlaceOfTheFullPrice) {

@@ -133,6 +133,8 @@ void ShowPopupView(Callback<bool> onHide) {
     state.popupView->Refresh();
 }
 
+bool IsPopupShown() { return The().popupView && The().popupView->gameObject->ActiveSelf(); }
+
 void HidePopupView() {
     State& state = The();
     if (state.popupView) state.popupView->gameObject->SetActive(false);

@@ -31,6 +31,7 @@ bool TryGetJewels(int jewelCount, bool isFirst);
 // `onHide` hears whether a subscription was bought while the popup was open.
 void ShowPopupView(Callback<bool> onHide);
 void HidePopupView();
+bool IsPopupShown();
 void TryBuy(EProductName product, Callback<bool> done);
 void TryRestore(Callback<> done);
 void OnClosePopup();

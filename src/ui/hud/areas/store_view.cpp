@@ -67,8 +67,9 @@ void StoreView::Start() {
     noAdsSlot->SetActive(Game().Switches().abNoAds == 0);
 }
 
+// The VIP plans' popup, which a VIP page opens over the screen, takes the back key first.
 void StoreView::Update() {
-    if (IsScreenOpen() && Input::KeyPressed(Key::Escape)) IAPStoreClose();
+    if (IsScreenOpen() && !VIPPackSubscriptionHelper::IsPopupShown() && Input::KeyPressed(Key::Escape)) IAPStoreClose();
 }
 
 void StoreView::IAPStoreOpen(bool isForceOpen) {
