@@ -15,6 +15,7 @@
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/currency/currency_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
 
 namespace {
@@ -87,6 +88,11 @@ TEST_F(DeliveryPlay, TheButtonsFirstPopInPointsAtItUntilItIsPressed) {
     Hud().Events().OpenDeliveryButtonUI(true);
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 10);
     EXPECT_FALSE(game.CanSteer());
+    game.RunFor(1.5f);
+    const Ref<TutorialView> lead = Button()->transform->Parent()->GetComponent<TutorialView>();
+    ASSERT_TRUE(lead);
+    EXPECT_EQ(TextsUnderTheHand(*lead, *Button()->gameObject), std::vector<std::string>{}) << "the countdown shows";
+    EXPECT_TRUE(game.Shows("A special delivery has come"));
 
     game.Tap(Button()->button);
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Delivery); }, 2);

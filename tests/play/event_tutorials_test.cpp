@@ -46,32 +46,13 @@ std::vector<std::string> CoveredTexts(const GameObject& root, const Rect& cover,
     return covered;
 }
 
-// Points that the hand's picture covers, from its fingertip down the finger and across the palm to the cuff, on screen:
-// its rectangle is mostly empty round the drawing.
-std::vector<Vec2> HandOnScreen(const RectTransform& hand) {
-    // In the picture's own units, 64 a side, from its top left.
-    constexpr std::array<Vec2, 8> DRAWN{
-        {{26, 6}, {26, 15}, {26, 24}, {35, 35}, {45, 40}, {30, 45}, {38, 56}, {50, 50}}};
-    const Rect& area = hand.LocalRect();
-    std::vector<Vec2> points;
-    for (const Vec2& drawn : DRAWN)
-        points.push_back(hand.LocalToScreen(area.Min() + Vec2(drawn.x / 64, 1 - drawn.y / 64) * area.Size()));
-    return points;
-}
-
 // The lead's hand once it has come to rest at a HUD button, which it must not hide the title or rank of.
 void ExpectTheHandLeavesTheButtonsTextsInSight(GameDriver& game, const Ref<HudButton>& button) {
     game.RunFor(1.2f);
     const Ref<TutorialView> lead = button->transform->Parent()->GetComponent<TutorialView>();
     ASSERT_TRUE(lead);
-    const std::vector<Vec2> hand = HandOnScreen(*lead->handsRect);
-    for (const Ref<TextLabel>& label : button->GetComponentsInChildren<TextLabel>()) {
-        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
-        const Rect text = OnScreen(label->gameObject);
-        EXPECT_TRUE(std::ranges::none_of(hand, [&](Vec2 point) { return text.Contains(point); }))
-            << "the hand covers " << label->Text();
-    }
-    EXPECT_TRUE(OnScreen(button->button->gameObject).Contains(hand.front())) << "the finger touches the icon";
+    EXPECT_EQ(TextsUnderTheHand(*lead, *button->gameObject), std::vector<std::string>{});
+    EXPECT_TRUE(OnScreen(button->button->gameObject).Contains(*game.TutorialTap())) << "the finger touches the icon";
 }
 
 // Where a control stands among its siblings, to see that a tutorial puts it back in its place.

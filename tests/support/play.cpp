@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/popups/tutorial_view.h"
 
 void Play::AwaitCalm() {
     constexpr float CALM_SECONDS = 2, STEP = 0.1f, LIMIT_SECONDS = 60;
@@ -27,4 +29,24 @@ Rect OnScreen(const Ref<GameObject>& object) {
         high = glm::max(high, point);
     }
     return Rect::FromMinMax(low, high);
+}
+
+std::vector<std::string> TextsUnderTheHand(const TutorialView& tutorial, const GameObject& root) {
+    // From the fingertip down the finger and across the palm to the cuff, in the picture's units, 64 a side, from its
+    // top left.
+    constexpr std::array<Vec2, 8> DRAWN{
+        {{26, 6}, {26, 15}, {26, 24}, {35, 35}, {45, 40}, {30, 45}, {38, 56}, {50, 50}}};
+    const RectTransform& hand = *tutorial.handsRect;
+    const Rect& area = hand.LocalRect();
+    std::vector<Vec2> points;
+    for (const Vec2& drawn : DRAWN)
+        points.push_back(hand.LocalToScreen(area.Min() + Vec2(drawn.x / 64, 1 - drawn.y / 64) * area.Size()));
+    std::vector<std::string> covered;
+    for (const Ref<TextLabel>& label : root.GetComponentsInChildren<TextLabel>()) {
+        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+        const Rect text = OnScreen(label->gameObject);
+        if (std::ranges::any_of(points, [&](Vec2 point) { return text.Contains(point); }))
+            covered.push_back(label->Text());
+    }
+    return covered;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "support/game_driver.h"
 
@@ -21,3 +23,9 @@ inline constexpr std::array PHONE_SHAPES{glm::ivec2(540, 960), glm::ivec2(720, 9
 
 // Where an object of the interface lies on the screen, in pixels.
 Rect OnScreen(const Ref<GameObject>& object);
+
+class TutorialView;
+
+// The texts under `root` that show and that the tutorial's hand covers, judged at points of the hand's drawing: its
+// rectangle is mostly empty round it.
+std::vector<std::string> TextsUnderTheHand(const TutorialView& tutorial, const GameObject& root);

@@ -17,6 +17,7 @@
 #include "features/events/delivery/delivery_rewards.h"
 #include "features/events/delivery/delivery_tutorial.h"
 #include "features/events/delivery/delivery_view.h"
+#include "features/progression/tutorial_manager.h"
 #include "statics/events/delivery_reward_data.h"
 #include "statics/store/data_base.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -249,6 +250,13 @@ void AddGalleryEntries() {
         Hud().Events().DeliveryOpen();
         run.RunFor(1.5f);
     }).InGame(saves::AllBuilt());
+    // The first time, as the table that brings the count to its threshold pops the button in.
+    Gallery::AddView("events/delivery_lead", [](GalleryRun& run) {
+        Hud().Events().CloseDeliveryButtonUI();
+        Hud().Events().OpenDeliveryButtonUI(true);
+        run.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 10);
+        run.RunFor(1.5f);
+    }).InGame(saves::AllBuilt().WithTutorial(ETutorialType::Delivery));
 }
 
 }  // namespace
