@@ -94,7 +94,8 @@ TEST_F(DeliveryPlay, TheButtonsFirstPopInPointsAtItUntilItIsPressed) {
     EXPECT_EQ(TextsUnderTheHand(*lead, *Button()->gameObject), std::vector<std::string>{}) << "the countdown shows";
     EXPECT_TRUE(game.Shows("A special delivery has come"));
 
-    game.Tap(Button()->button);
+    // Where the finger touches is what opens the track.
+    game.TapTheTutorialHand();
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Delivery); }, 2);
     EXPECT_TRUE(DeliveryManager::IsViewShown());
 }
