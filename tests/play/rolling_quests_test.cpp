@@ -11,9 +11,11 @@
 #include "features/progression/quests/rolling_quest_views.h"
 #include "features/progression/rolling_quest_manager.h"
 #include "game/session/wallet_set.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
+#include "world/customers/phone_orders/phone_order_manager.h"
 
 namespace {
 
@@ -125,6 +127,21 @@ TEST_F(RollingQuests, EachKindHasARowInEachTierAndTheEndDateEndsNothing) {
     EXPECT_TRUE(RollingQuestManager::IsEndCurrentInst());
     RollingQuestEventTrigger::EventOccurred(DELIVERY, 1);
     EXPECT_TRUE(Button()->GO_Reddot->ActiveSelf());
+}
+
+// Quests never expire, so the first one, a courier's order, has to be one that a player can fill in its time.
+TEST_F(RollingQuests, TheFirstQuestIsFilledByPlayingThroughTheCouriersOrder) {
+    game.frameSeconds = 1 / 20.f;
+    Launch();
+    Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
+    game.RunFor(3);
+    Bot bot(game);
+    PhoneOrders().timer = 0;
+    game.RunUntil([] { return PhoneOrders().IsExistPhoneOrderAllStage(); }, 30);
+    ASSERT_FALSE(PhoneOrders().customer->IsTableCustomer()) << "a courier calls first";
+    bot.PlayUntil([&] { return Button()->GO_Reddot->ActiveSelf(); }, PhoneOrderManager::DURATION + 10);
+    game.RunFor(1);
+    EXPECT_EQ(Button()->TMP_Progress->Text(), "1 / 1") << "the order was filled and paid within its time";
 }
 
 TEST_F(RollingQuests, TheRealPrizeButtonsRedDotIsNotTheQuestButtons) {

@@ -12,8 +12,9 @@ public:
     static constexpr int NO_STAGE = -1;
     // In seconds: until the next customer is called, and to fill its order.
     static constexpr int COUNT_DOWN_TIME = 300, DURATION = 300;
-    // The size of a phone order before the tables add to it.
-    static constexpr int MENU_COUNT = 100;
+    // The size of a phone order before the tables add to it: as much as a player can bring, with the workers' help,
+    // in its time, since the quests that count these orders wait for one to be filled.
+    static constexpr int MENU_COUNT = 10;
     static constexpr float REWARD_MULTIPLE = 1.5f;
     static constexpr int REWARD_AD_MULTIPLE = 5;
     static constexpr float DELIVERY_CAMERA_FOCUS_GO_TIME = 0.3f, DELIVERY_CAMERA_STAY_TIME = 0.7f;
