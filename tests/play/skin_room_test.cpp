@@ -172,6 +172,15 @@ TEST_F(SkinRoomPlay, TheLastAdUnlocksTheOutfitAndTheRoomPutsItOn) {
     EXPECT_EQ(Worn(), Row(SHORT_AD_OUTFIT).Index());
 }
 
+// Under the stage a long name, as some languages give, still stops short of the note with the outfit's bonuses.
+TEST_F(SkinRoomPlay, TheNameOfTheOutfitLookedAtStopsShortOfItsBonuses) {
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+    Begin();
+    OpenFromHud(EPopupView::SKINROOM);
+    LookAt(JEWEL_OUTFIT);
+    EXPECT_FALSE(OnScreen(Room()->txtSkinName->gameObject).Overlaps(OnScreen(Room()->objNote)));
+}
+
 TEST_F(SkinRoomPlay, AnOutfitsConditionShowsWhileItIsLockedAndGoesOnceItIsOwned) {
     constexpr int THIRD_UNIFORM = 3, SECOND_STAR_FUND_OUTFIT = 20;
     Begin();

@@ -35,7 +35,7 @@ constexpr char ROOM_CELL_PATH[] = "UI/Skin/SkinRoomForm", ABILITY_SLOT_PATH[] = 
                TAB_CELL_PATH[] = "UI/Skin/SkinForm";
 constexpr Vec2 ROOM_CELL{160, 176}, TAB_CELL{236, 500};
 constexpr float TAB_BUTTON_HEIGHT = 84, TAB_LIST_BOTTOM = 40, ROOM_CELL_GAP = 10, ROOM_STAGE_HEIGHT = 350,
-                STRIP_HEIGHT = 96, BUTTON_HEIGHT = 96;
+                STRIP_HEIGHT = 96, BUTTON_HEIGHT = 96, ABOUT_WIDTH = 320;
 // As wide as the widest screen, so that none stretches them: narrower ones see less of the stage's sides.
 constexpr glm::ivec2 ROOM_PICTURE{960, 350}, TAB_PICTURE{960, 620};
 constexpr Color SCREEN_BACK = Color::Hex(0x5A3A78), GRID_BACK = Color::Hex(0xF3E6FF);
@@ -135,11 +135,12 @@ void AddAbilityPopup(Parent parent, SkinRoomView& view) {
 // Under the stage: the name, origin and bonuses of the outfit looked at, and what can be done with it.
 void AddRoomControls(Parent top, SkinRoomView& view) {
     const auto strip = Box(top, "Strip").Size(720, STRIP_HEIGHT).Pin(Align::Top, 0, -ROOM_STAGE_HEIGHT);
-    const auto about = Column(strip, 2).Named("About").Size(340, STRIP_HEIGHT).Pin(Align::Left, 14, 0);
-    view.txtSkinName = Label(about, "", TITLE.Sized(40)).Named("Name").Size(340, 54);
+    // The name stops short of the note, which takes the strip's right half and a little more.
+    const auto about = Column(strip, 2).Named("About").Size(ABOUT_WIDTH, STRIP_HEIGHT).Pin(Align::Left, 14, 0);
+    view.txtSkinName = Label(about, "", TITLE.Sized(40)).Named("Name").Size(ABOUT_WIDTH, 54);
     const auto condition = Row(about, 6).Named("Condition").On("Pill", INK.WithAlpha(0.7f)).Pad({14, 2});
     view.objCondition = condition;
-    view.txtCondition = Label(condition, "", CAPTION.Sized(22)).Size(300, 30);
+    view.txtCondition = Label(condition, "", CAPTION.Sized(22)).Size(ABOUT_WIDTH - 28, 30);
     // Side by side, sharing the width that the view gives them.
     const auto note =
         Row(strip, 0).Named("Note").On("Pill", INK.WithAlpha(0.55f)).Pad({6, 4}).Pin(Align::Right, -14, 0);
