@@ -7,7 +7,6 @@
 #include "support/saves.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/popup_view.h"
-#include "ui/hud/popups/reward_popup_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
 namespace {
@@ -54,64 +53,6 @@ TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInT
     EXPECT_FALSE(IsVipOfferShown()) << "one at a time";
     Hud().Offers().ClosePopup(PREMIUM);
     game.RunUntil(IsVipOfferShown, 10);
-}
-
-// A request that waits behind another popup, or for its delay, and is then closed or cleared, as a stage change clears
-// them, must not show once the screen is free.
-class TakenBack : public Play {
-protected:
-    void SetUp() override {
-        game.Launch(saves::OpenForBusiness().WithoutGuide());
-        AwaitCalm();
-    }
-
-    static PopupView& Host() { return Hud().Popups(); }
-
-    // The first popup keeps the screen while the second is asked for.
-    static void HoldTheScreen() {
-        Host().Open(NOADS, 0, true);
-        ASSERT_TRUE(Host().IsActiveType(NOADS));
-    }
-};
-
-TEST_F(TakenBack, AClosedOrClearedRequestNeverShowsLater) {
-    struct Case {
-        const char* name;
-        bool behindAnother, delayed, clearAll;
-    };
-    for (const Case& taking :
-         {Case{"waiting, closed", true, false, false}, Case{"waiting, cleared", true, false, true},
-          Case{"delayed, closed", false, true, false}, Case{"delayed, cleared", false, true, true}}) {
-        SCOPED_TRACE(taking.name);
-        if (taking.behindAnother) HoldTheScreen();
-        if (taking.delayed)
-            Hud().Offers().OpenPopup(PREMIUM, 1);
-        else
-            Hud().Offers().OpenPopupOffer(PREMIUM);
-        game.RunFor(0.5f);
-        ASSERT_FALSE(Host().IsActiveType(PREMIUM));
-        ASSERT_TRUE(Host().IsWaiting(PREMIUM));
-
-        if (taking.clearAll)
-            Host().AllClose();
-        else
-            Hud().Offers().ClosePopup(PREMIUM);
-        EXPECT_FALSE(Host().IsWaiting(PREMIUM));
-        if (taking.behindAnother) Host().Close(NOADS);
-        EXPECT_FALSE(game.Eventually([] { return Host().IsActiveType(PREMIUM); }, 5)) << "it showed after all";
-        if (Host().IsActiveType(PREMIUM)) Hud().Offers().ClosePopup(PREMIUM);
-    }
-}
-
-// The reward queue asks again for a reward whose request a change of stage cleared, since the reward is still owed.
-TEST_F(TakenBack, ARewardWhoseRequestWasClearedIsStillShown) {
-    HoldTheScreen();
-    RewardPopupManager::GetRewardOpen({ERewardType::Jewel}, {5});
-    game.RunFor(0.5f);
-    ASSERT_TRUE(Host().IsWaiting(GET_REWARD));
-
-    Host().AllClose();
-    game.RunUntil([] { return Host().IsActiveType(GET_REWARD); }, 5);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include "engine/render/camera.h"
+#include "engine/tween/ui_tweens.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
@@ -74,34 +74,17 @@ void PopupView::Register(EPopupView kind, const Ref<GameObject>& object, const R
 EPopupView PopupView::EventKind(int eventStageIndex) { return EPopupView(ToInt(EVENTSTAGE) + eventStageIndex); }
 
 void PopupView::Open(EPopupView kind, int value, bool isStack, Callback<> complete) {
-    Wait(kind, WaitFocus(kind, value, isStack, std::move(complete)));
+    _enablePopup[kind].Stop();
+    const RoutineHandle waiting = StartRoutine(WaitFocus(kind, value, isStack, std::move(complete)));
+    if (waiting) _enablePopup[kind] = waiting;
 }
 
 void PopupView::OpenAfter(float delay, EPopupView kind, int value, bool isStack, Callback<> complete) {
-    Wait(kind, WaitDelay(delay, kind, value, isStack, std::move(complete)));
+    Tweens::After(this, delay, [=, this] { Open(kind, value, isStack, complete); });
 }
 
 void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open) {
-    Wait(kind, WaitOutside(delay, kind, std::move(open)));
-}
-
-void PopupView::Wait(EPopupView kind, Routine request) {
-    StopWaiting(kind);
-    // A request that shows at once is over before it could be stored.
-    if (const RoutineHandle waiting = StartRoutine(std::move(request))) _enablePopup[kind] = waiting;
-}
-
-void PopupView::StopWaiting(EPopupView kind) {
-    const auto found = _enablePopup.find(kind);
-    if (found == _enablePopup.end()) return;
-    const RoutineHandle waiting = found->second;
-    _enablePopup.erase(found);
-    waiting.Stop();
-}
-
-bool PopupView::IsWaiting(EPopupView kind) const {
-    const auto found = _enablePopup.find(kind);
-    return found != _enablePopup.end() && found->second.IsRunning();
+    StartRoutine(WaitOutside(delay, kind, std::move(open)));
 }
 
 Routine PopupView::AwaitTurn(EPopupView kind) {
@@ -120,11 +103,6 @@ Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<
     if (!isStack) co_await AwaitTurn(kind);
     if (kind != EVENTSTAGE || !PlayerAttention::IsWatchingOpening()) Show(Resolve(kind, value), value);
     complete();
-}
-
-Routine PopupView::WaitDelay(float delay, EPopupView kind, int value, bool isStack, Callback<> complete) {
-    co_await WaitForSeconds(delay);
-    co_await WaitFocus(kind, value, isStack, std::move(complete));
 }
 
 Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open) {
@@ -149,7 +127,7 @@ void PopupView::Show(EPopupView kind, int value) {
 }
 
 void PopupView::Close(EPopupView kind, int value) {
-    StopWaiting(kind);
+    _enablePopup.erase(kind);
     kind = Resolve(kind, value);
     if (!IsActiveType(kind)) return;
     Hide(kind);
@@ -158,7 +136,7 @@ void PopupView::Close(EPopupView kind, int value) {
 }
 
 void PopupView::AllClose() {
-    for (const auto& [kind, waiting] : std::exchange(_enablePopup, {})) waiting.Stop();
+    _enablePopup.clear();
     ContentsStack::Clear();
     for (const auto& [kind, entry] : _popupObjects)
         if (IsActiveType(kind)) Hide(kind);

@@ -26,12 +26,9 @@ public:
     void OpenAfter(float delay, EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     // For a view of that kind that shows itself: `open` runs after the delay, once a request of the kind would show.
     void OpenOutside(float delay, EPopupView kind, Callback<> open);
-    // Both also take back the requests that still wait, delayed ones included, so that what was closed never shows
-    // later.
+    // A request that still waits is left waiting.
     void Close(EPopupView kind, int value = 0);
     void AllClose();
-    // A request of the kind, made and neither shown nor taken back yet.
-    bool IsWaiting(EPopupView kind) const;
 
     bool IsRegistered(EPopupView kind) const { return static_cast<bool>(ObjectOf(kind)); }
     bool IsActiveType(EPopupView kind) const;
@@ -54,13 +51,9 @@ private:
         Ref<GameObject> object, closeObject;
     };
 
-    // Takes the place of the kind's waiting request.
-    void Wait(EPopupView kind, Routine request);
-    void StopWaiting(EPopupView kind);
     // Until nothing else needs the player.
     Routine AwaitTurn(EPopupView kind);
     Routine WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete);
-    Routine WaitDelay(float delay, EPopupView kind, int value, bool isStack, Callback<> complete);
     Routine WaitOutside(float delay, EPopupView kind, Callback<> open);
     void Show(EPopupView kind, int value);
     void Hide(EPopupView kind);

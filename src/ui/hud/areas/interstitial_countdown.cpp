@@ -58,9 +58,7 @@ Routine InterstitialCountdown::ShowInterstitialGauge() {
     }
     const auto isShown = [] { return Hud().Popups().IsActiveInterstitialPopup(); };
     Hud().Popups().Open(EPopupView::INTERSTITIAL);
-    // A change of stage may take the notice back before it shows; the ad then follows without it.
-    if (!isShown())
-        co_await WaitUntil([isShown] { return isShown() || !Hud().Popups().IsWaiting(EPopupView::INTERSTITIAL); });
+    if (!isShown()) co_await WaitUntil(isShown);
     co_await WaitWhile(isShown);
 }
 

@@ -49,11 +49,8 @@ private:
             const auto forced = std::ranges::find_if(_popupWait, &PopupData::isForceOpen);
             const PopupData& next = forced != _popupWait.end() ? *forced : _popupWait.front();
             const int serial = next.serial;
-            const EPopupView kind = next.kind;
-            Hud().Popups().Open(kind, 0, next.isForceOpen, {this, [this, serial] { Present(serial); }});
-            // A change of stage takes back the request; the reward is still owed, so it is asked for again.
-            co_await WaitUntil(
-                [this, serial, kind] { return Find(serial) == _popupWait.end() || !Hud().Popups().IsWaiting(kind); });
+            Hud().Popups().Open(next.kind, 0, next.isForceOpen, {this, [this, serial] { Present(serial); }});
+            co_await WaitUntil([this, serial] { return Find(serial) == _popupWait.end(); });
         }
     }
 
