@@ -138,7 +138,7 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
     EXPECT_EQ(paid, owed);
 }
 
-TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarAndItsTextReadTheSameShareOfTheNextOne) {
+TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarFillsFromThatRewardAndItsTextReadsTheWholeScore) {
     OpenScreen();
     game.Tap("SalesChallengeView/Start");
     game.RunFor(2);
@@ -154,8 +154,9 @@ TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarAndItsTextReadTheSameShareOfTh
     const Ref<SalesChallengeView> view = Manager().Popup();
     const int score = Ranking().Score();
     EXPECT_EQ(view->gaugeText->Text(), Format("{0}/{1}", score, next->score));
-    EXPECT_NEAR(view->gaugeSlider->NormalizedValue(), static_cast<float>(score) / static_cast<float>(next->score),
-                0.01f);
+    // The bar shows the way from the reward just claimed to the next one; the text, the whole score.
+    EXPECT_NEAR(view->gaugeSlider->NormalizedValue(),
+                static_cast<float>(score - first->score) / static_cast<float>(next->score - first->score), 0.01f);
 }
 
 TEST_F(SalesChallengePlay, TheButtonsScoreSitsOnItsOwnIconClearOfTheButtonsAround) {

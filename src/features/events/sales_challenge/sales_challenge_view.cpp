@@ -442,9 +442,7 @@ void SalesChallengeView::RefreshGauge(int score, bool isAction) {
         gaugeSlider->SetNormalizedValue(1);
         gaugeText->SetText(Format("{0}/{1}", high, high));
     } else {
-        // The bar is the share of the next reward's score that the player holds, as its text says: counted from the
-        // last reward instead, "250/600" would stand over a bar an eighth full.
-        const float fill = std::clamp(static_cast<float>(score) / static_cast<float>(high), 0.f, 1.f);
+        const float fill = std::clamp(static_cast<float>(score - low) / static_cast<float>(high - low), 0.f, 1.f);
         if (isAction) {
             const float from = fill < gaugeSlider->NormalizedValue() ? 0 : gaugeSlider->NormalizedValue();
             Tweens::Value<float>(
