@@ -105,9 +105,9 @@ TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     game.PressKey(Key::Escape);
     game.RunFor(0.2f);
     EXPECT_FALSE(Hud().Store().IsOpen());
-    // Without the banner the list runs down to the foot of the screen.
+    // Without the banner the list runs down towards the foot of the screen.
     OpenShop();
-    EXPECT_EQ(Hud().Store().viewport->SizeDelta().y, listHeight + StoreView::BANNER_ROOM);
+    EXPECT_EQ(Hud().Store().viewport->SizeDelta().y, listHeight + StoreView::STRIP_GAIN);
 }
 
 // The back key closes the VIP plans that a VIP page opens over the screen, and only them; a second press closes the
@@ -371,6 +371,9 @@ TEST_F(Shop, ItsScreensLeaveTheBannerItsStripAndTakeItBackOnceAdsAreBoughtAway) 
             const float before = withBanner.at({size.x, screen->name});
             EXPECT_LT(bottomOf(*screen), before - 20) << "the strip stays empty";
             EXPECT_GE(bottomOf(*screen), 0) << "it runs off the foot";
+            if (screen == &shop)
+                EXPECT_LE(OnScreen(shop.lowest()).Max().y, OnScreen(Hud().jewelBox).Min().y + 1)
+                    << "it hides the jewels";
             screen->close(game);
         }
         game.Quit();

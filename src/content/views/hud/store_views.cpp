@@ -247,6 +247,7 @@ void AddStoreView(const HudLayers& hud) {
         PopupFrame(hud.screensBelowBanner, "Store", Key("Shop"), ORANGE, {.width = 680, .popsIn = false});
     store.screen = popup.root.Hidden();
     store.closeButton = popup.close;
+    store.window = popup.window;
     const auto scroll = ScrollColumn(popup.body, 26).Named("List").Fill().Height(SCROLL_HEIGHT);
     store.scroll = scroll;
     store.viewport = scroll.rect;

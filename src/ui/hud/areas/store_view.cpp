@@ -115,7 +115,9 @@ void StoreView::IAPStoreOpen() {
 void StoreView::FitList() {
     // A screen taller than the one that the shop is laid out for lets the list show more.
     const float spare = std::max(RectOf(*screen)->ParentRect()->Size().y - LAID_OUT_HEIGHT, 0.f);
-    viewport->SetSize(AXIS_Y, _fullHeight + spare - (User::NoAds() ? 0 : BANNER_ROOM));
+    const bool isBannerShown = !User::NoAds();
+    viewport->SetSize(AXIS_Y, _fullHeight + spare - BANNER_ROOM + (isBannerShown ? 0 : STRIP_GAIN));
+    window->SetAnchoredPosition({window->AnchoredPosition().x, isBannerShown ? 0 : -STRIP_GAIN / 2});
 }
 
 void StoreView::IAPStoreClose() {

@@ -17,6 +17,9 @@ public:
     NAMED_ENUM(ESlotGroup, AdsFree, PremiumPro, Jewel150);
     // What the list gives up at its foot to the banner while ads are on: the screen lies under the banner.
     static constexpr float BANNER_ROOM = 175;
+    // Of that, what it takes back once ads are gone. The window moves down by half of it, so that its top stays under
+    // the counters and its foot comes near the screen's.
+    static constexpr float STRIP_GAIN = 146;
     // The height of the screen for which the list's own height is chosen.
     static constexpr float LAID_OUT_HEIGHT = 1280;
 
@@ -24,14 +27,14 @@ public:
     Ref<GameObject> iapStoreButtonReddot, screen;
     Ref<ScrollRect> scroll;
     // Its bottom leaves room for the banner, unless ads are off.
-    Ref<RectTransform> viewport;
+    Ref<RectTransform> viewport, window;
     Ref<Button> closeButton;
     // The first holds the earlier VIP packages, the second the later ones.
     Ref<GameObject> subscriptionSlot1, subscriptionSlot2, noAdsSlot;
     Ref<GameObject> adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot, adsFreePack30PerPurchaseSlot;
     Ref<GameObject> premiumProPurchaseSlot, premiumPro10PerPurchaseSlot, premiumPro20PerPurchaseSlot;
     Ref<GameObject> jewel150Slot, jewel150Off40Slot;
-    LINKS(storeButton, iapStoreButtonReddot, screen, scroll, viewport, closeButton, subscriptionSlot1,
+    LINKS(storeButton, iapStoreButtonReddot, screen, scroll, viewport, window, closeButton, subscriptionSlot1,
           subscriptionSlot2, noAdsSlot, adsFreePackPurchaseSlot, adsFreePack15PerPurchaseSlot,
           adsFreePack30PerPurchaseSlot, premiumProPurchaseSlot, premiumPro10PerPurchaseSlot,
           premiumPro20PerPurchaseSlot, jewel150Slot, jewel150Off40Slot)
