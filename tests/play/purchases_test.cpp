@@ -20,6 +20,7 @@
 #include "platform/desktop/store_sheet.h"
 #include "platform/platform.h"
 #include "save/files/file_io_util.h"
+#include "save/save_keeper.h"
 #include "statics/shop/skin.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
@@ -145,6 +146,40 @@ TEST_F(PurchasesPlay, AKillInTheMiddleOfAPurchaseLeavesItGrantedOnceAndChargedAt
             Forget();
         }
     }
+}
+
+// The older premium pack gives money and jewels, which are kept in two files. A disk that refuses the jewels' file once
+// the money's is written leaves the data folder as a kill between the two writes would.
+TEST_F(PurchasesPlay, APackOfMoneyAndJewelsKilledBetweenTheirFilesIsGrantedOnceAtTheNextLaunch) {
+    Begin();
+    const int money = Game().Wallets().MainMoney(), jewels = Game().Wallets().Jewel();
+    const std::filesystem::path jewelsCopy =
+        Files::WithSuffix(Files::DataPath(FileIOUtil::EncodeToBase64(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME)), ".tmp");
+    std::filesystem::create_directories(jewelsCopy / "in the way");
+    InAppPurchases().Purchase(premiumpro, {Game(), [](bool isBought) {
+                                               if (isBought) InAppProductRegistration::ApplyProduct(premiumpro);
+                                           }});
+    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<StoreSheet>()); }, 2);
+    FindObjectOfType<StoreSheet>()->Confirm();
+    game.RunUntil([&] { return Game().Wallets().Jewel() > jewels; }, 2);
+    FileWriter::Current().Finish();
+    EXPECT_GT(game.log.TakeErrors("[FileIOUtil.Save] 파일 저장 실패 - 파일명: JewelTokenSave"), 0);
+    game.Kill();
+    game.log.TakeErrors();
+    std::filesystem::remove_all(jewelsCopy);
+
+    game.Launch();
+    AwaitRestore();
+    ExpectFinished();
+    const auto expectGrantedOnce = [&] {
+        EXPECT_EQ(Game().Wallets().MainMoney(), money + InAppProductRegistration::LEGACY_PREMIUM_PRO_MONEY_COUNT);
+        EXPECT_EQ(Game().Wallets().Jewel(), jewels + InAppProductRegistration::LEGACY_PREMIUM_PRO_JEWEL_COUNT);
+    };
+    expectGrantedOnce();
+    EXPECT_EQ(Charges(), 1);
+    game.Relaunch();
+    AwaitRestore();
+    expectGrantedOnce();
 }
 
 // The delivery track's buy-all claims the rest of the season on its screen, one reward after the other.

@@ -69,13 +69,15 @@ public:
 
     void Save() {
         if (!std::exchange(_changed, false) && !_failed.exchange(false)) return;
-        _writer.Hand(_path.string(), [this, text = Text()] {
-            _failed = !Guarded("[Preferences] Cannot save", [&] {
-                if (_fileIsSound) KeepBackup();
-                Files::Replace(_path, text);
-                _fileIsSound = true;
-            });
-        });
+        _writer.Hand({_path, [text = Text()] { return text; },
+                      [this](const std::string& text) {
+                          _failed = !Guarded("[Preferences] Cannot save", [&] {
+                              if (_fileIsSound) KeepBackup();
+                              Files::Replace(_path, text);
+                              _fileIsSound = true;
+                          });
+                          return !_failed;
+                      }});
     }
 
 private:

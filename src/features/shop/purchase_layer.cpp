@@ -42,7 +42,7 @@ bool IsGranted(const std::string& transactionId) {
     return std::ranges::count(Game().Saves().grantedPurchases, transactionId) > 0;
 }
 
-// The writer writes in the order that it was handed things, so once this has run, so has the save before it.
+// Handed over in the grant's group, which the writer makes only once all of the group's files have landed.
 Routine FinishWhenWritten(std::string transactionId, std::shared_ptr<std::atomic<bool>> written) {
     co_await WaitUntil([written] { return written->load(); });
     if (!TheStore().Finish(transactionId))
@@ -96,6 +96,8 @@ void PurchaseLayer::Purchase(EProductName product, Callback<bool> done, std::str
         Report(product);
         OnPurchased.Raise(product);
         if (!done) return;
+        // The grant, whichever files it changes, lands with its note or not at all.
+        const FileWriter::Group grant;
         NoteGranted(transaction->transactionId);
         done(true);
         FinishOnceSaved(transaction->transactionId);
@@ -119,6 +121,7 @@ void PurchaseLayer::GrantUnfinished() {
         }
         const std::optional<EProductName> product = ParseEnum<EProductName>(transaction.id);
         if (!product) continue;
+        const FileWriter::Group grant;
         NoteGranted(id);
         if (!Game().Purchases().GrantUnfinishedPurchase(*product, transaction.payload)) {
             std::erase(Game().Saves().grantedPurchases, id);

@@ -47,13 +47,19 @@ public:
         return access;
     }
 
-    const std::string& DiskName() const { return _diskName; }
+    const std::filesystem::path& Path() const { return _file.Path(); }
 
-    void Save(std::string_view data, bool useEncodeData) const {
-        Attempt("파일 저장 실패", [&] {
-            _file.ReplaceFileWithBackup(useEncodeData ? FileIOUtil::EncodeToBase64(data) : std::string(data));
-        });
+    // The bytes of the text as they are stored.
+    static std::string Bytes(std::string_view data, bool useEncodeData) {
+        return StoredFile::Bytes(useEncodeData ? FileIOUtil::EncodeToBase64(data) : std::string(data));
     }
+
+    // Whether the bytes are in place.
+    bool Place(std::string_view bytes) const {
+        return !Attempt("파일 저장 실패", [&] { _file.ReplaceFileWithBackup(bytes); });
+    }
+
+    void Save(std::string_view data, bool useEncodeData) const { Place(Bytes(data, useEncodeData)); }
 
     std::string Load(bool useEncodeData, bool allowEmptyData, bool requireJsonObject, std::string& reason,
                      JsonShape hasShape = nullptr) const {
@@ -129,9 +135,10 @@ void Save(std::string_view fileName, std::string data, bool useEncodeFileName, b
     WarnIfNotLoadableJson(fileName, data, requireJsonObject);
     auto access = Access::Begin("Save", fileName, useEncodeFileName);
     if (!access) return;
-    std::string diskName = access->DiskName();
-    FileWriter::Current().Hand(std::move(diskName), [access = std::move(*access), data = std::move(data),
-                                                     useEncodeData] { access.Save(data, useEncodeData); });
+    std::filesystem::path path = access->Path();
+    FileWriter::Current().Hand(
+        {std::move(path), [data = std::move(data), useEncodeData] { return Access::Bytes(data, useEncodeData); },
+         [access = std::move(*access)](const std::string& bytes) { return access.Place(bytes); }});
 }
 
 namespace {

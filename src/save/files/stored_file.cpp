@@ -133,11 +133,13 @@ std::string StoredFile::LoadFileWithBackup(const LoadRules& rules, std::string& 
     return {};
 }
 
-void StoredFile::ReplaceFileWithBackup(std::string_view text) const {
+std::string StoredFile::Bytes(std::string_view text) { return std::string(Encoding::BYTE_ORDER_MARK).append(text); }
+
+void StoredFile::ReplaceFileWithBackup(std::string_view bytes) const {
     // After a save that failed at its last step, the temporary copy is the newest text and maybe the only one.
     if (!Files::Exists(_main) && HasWholeTemp()) fs::rename(_temp, _main);
 
-    Files::WriteSynced(_temp, std::string(Encoding::BYTE_ORDER_MARK).append(text));
+    Files::WriteSynced(_temp, bytes);
     if (Files::Exists(_main)) fs::rename(_main, _backup);
     fs::rename(_temp, _main);
 }

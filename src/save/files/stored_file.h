@@ -35,8 +35,11 @@ public:
 
     std::string LoadFileWithBackup(const LoadRules& rules, std::string& failureReason) const;
 
-    // These throw when the disk refuses.
-    void ReplaceFileWithBackup(std::string_view text) const;
+    // What a copy of the text holds on the disk.
+    static std::string Bytes(std::string_view text);
+
+    // These throw when the disk refuses. `bytes` are as Bytes gives them.
+    void ReplaceFileWithBackup(std::string_view bytes) const;
     void TakeOver(const StoredFile& older) const;
     bool QuarantineAndRemove() const;
     void Delete() const;
