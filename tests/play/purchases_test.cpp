@@ -11,6 +11,9 @@
 #include "features/shop/in_app_product_registration.h"
 #include "features/shop/purchase_layer.h"
 #include "features/shop/renovation_upgrade_manager.h"
+#include "features/staff/collection/inventory_manager.h"
+#include "features/staff/staff_inst.h"
+#include "features/staff/staff_manager.h"
 #include "game/session/feature_hooks.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
@@ -148,38 +151,63 @@ TEST_F(PurchasesPlay, AKillInTheMiddleOfAPurchaseLeavesItGrantedOnceAndChargedAt
     }
 }
 
-// The older premium pack gives money and jewels, which are kept in two files. A disk that refuses the jewels' file once
-// the money's is written leaves the data folder as a kill between the two writes would.
-TEST_F(PurchasesPlay, APackOfMoneyAndJewelsKilledBetweenTheirFilesIsGrantedOnceAtTheNextLaunch) {
-    Begin();
-    const int money = Game().Wallets().MainMoney(), jewels = Game().Wallets().Jewel();
-    const std::filesystem::path jewelsCopy =
-        Files::WithSuffix(Files::DataPath(FileIOUtil::EncodeToBase64(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME)), ".tmp");
-    std::filesystem::create_directories(jewelsCopy / "in the way");
-    InAppPurchases().Purchase(premiumpro, {Game(), [](bool isBought) {
-                                               if (isBought) InAppProductRegistration::ApplyProduct(premiumpro);
-                                           }});
-    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<StoreSheet>()); }, 2);
-    FindObjectOfType<StoreSheet>()->Confirm();
-    game.RunUntil([&] { return Game().Wallets().Jewel() > jewels; }, 2);
-    FileWriter::Current().Finish();
-    EXPECT_GT(game.log.TakeErrors("[FileIOUtil.Save] 파일 저장 실패 - 파일명: JewelTokenSave"), 0);
-    game.Kill();
-    game.log.TakeErrors();
-    std::filesystem::remove_all(jewelsCopy);
-
-    game.Launch();
-    AwaitRestore();
-    ExpectFinished();
-    const auto expectGrantedOnce = [&] {
-        EXPECT_EQ(Game().Wallets().MainMoney(), money + InAppProductRegistration::LEGACY_PREMIUM_PRO_MONEY_COUNT);
-        EXPECT_EQ(Game().Wallets().Jewel(), jewels + InAppProductRegistration::LEGACY_PREMIUM_PRO_JEWEL_COUNT);
+// The older premium pack gives money and jewels, and a junior pack jewels and staff draws, which are kept in several
+// files. A disk that refuses the jewels' file once the others are written leaves the data folder as a kill between
+// those writes would.
+TEST_F(PurchasesPlay, APackKilledBetweenTheFilesOfItsGrantIsGrantedOnceAtTheNextLaunch) {
+    using namespace InAppProductRegistration;
+    struct Pack {
+        EProductName product;
+        int money, jewels;
+        bool draws;
     };
-    expectGrantedOnce();
-    EXPECT_EQ(Charges(), 1);
-    game.Relaunch();
-    AwaitRestore();
-    expectGrantedOnce();
+    // Each staff's level, copies and whether it is owned.
+    const auto staffHeld = [] {
+        std::string held;
+        for (const auto& staff : StaffManager::Inventory()->Staffs())
+            held += Format("{0}:{1}/{2}/{3} ", staff->ID(), staff->Level(), staff->Exp(), staff->IsUnlock());
+        return held;
+    };
+    for (const auto [product, money, jewels, draws] :
+         {Pack{premiumpro, LEGACY_PREMIUM_PRO_MONEY_COUNT, LEGACY_PREMIUM_PRO_JEWEL_COUNT, false},
+          Pack{s9charpackj, 0, JUNIOR_JEWEL_COUNT, true}}) {
+        SCOPED_TRACE(EnumName(product));
+        Begin();
+        const int moneyBefore = Game().Wallets().MainMoney(), jewelsBefore = Game().Wallets().Jewel();
+        const std::string staffBefore = staffHeld();
+        const std::filesystem::path jewelsCopy = Files::WithSuffix(
+            Files::DataPath(FileIOUtil::EncodeToBase64(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME)), ".tmp");
+        std::filesystem::create_directories(jewelsCopy / "in the way");
+        InAppPurchases().Purchase(product, {Game(), [product](bool isBought) {
+                                                if (isBought) InAppProductRegistration::ApplyProduct(product);
+                                            }});
+        game.RunUntil([] { return static_cast<bool>(FindObjectOfType<StoreSheet>()); }, 2);
+        FindObjectOfType<StoreSheet>()->Confirm();
+        game.RunUntil([&] { return Game().Wallets().Jewel() > jewelsBefore; }, 2);
+        const std::string staffGranted = staffHeld();
+        EXPECT_EQ(staffGranted != staffBefore, draws);
+        game.Step(60);
+        FileWriter::Current().Finish();
+        EXPECT_GT(game.log.TakeErrors("[FileIOUtil.Save] 파일 저장 실패 - 파일명: JewelTokenSave"), 0);
+        game.Kill();
+        game.log.TakeErrors();
+        std::filesystem::remove_all(jewelsCopy);
+
+        game.Launch();
+        AwaitRestore();
+        ExpectFinished();
+        const auto expectGrantedOnce = [&] {
+            EXPECT_EQ(Game().Wallets().MainMoney(), moneyBefore + money);
+            EXPECT_EQ(Game().Wallets().Jewel(), jewelsBefore + jewels);
+            EXPECT_EQ(staffHeld(), staffGranted);
+        };
+        expectGrantedOnce();
+        EXPECT_EQ(Charges(), 1);
+        game.Relaunch();
+        AwaitRestore();
+        expectGrantedOnce();
+        Forget();
+    }
 }
 
 // The delivery track's buy-all claims the rest of the season on its screen, one reward after the other.

@@ -168,10 +168,11 @@ bool DrawController::TutorialOneDraw(bool isReDraw, Callback<> complete) {
     return drawn;
 }
 
-// A pack is paid for already, so its draws are kept until one may start rather than dropped.
+// A pack is paid for already, so its draws are kept until one may start rather than dropped. They are made at once
+// where they can be, so that they are saved with the rest of the purchase's grant.
 Routine DrawController::WhenDrawable(EDrawPackType pack, EDrawMethodType method, int count) {
     const Owner life(this);
-    co_await WaitUntil([this, life] { return !life || CanDraw(); });
+    if (!CanDraw()) co_await WaitUntil([this, life] { return !life || CanDraw(); });
     if (!life) co_return;
     Begin(pack, method);
     const std::string_view kind = pack == EDrawPackType::Junior ? "JuniorIAP" : "SeniorIAP";
