@@ -16,6 +16,10 @@ enum class DrawSpace {
 // Lower sorting orders are painted first; within one order, the world is painted from far to near.
 class Drawable : public Component {
 public:
+    // World pictures sorted below this lie under the meshes that show through what stands in front of them
+    // (`MeshRenderer::showsThrough`), which are painted over them again; even those drawn on top never hide them.
+    static constexpr int UNDER_FIGURES = -8;
+
     int sortingOrder = 0;
     bool drawOnTop = false;  // In the world: meshes in front do not hide it.
     // An overlay that is opaque over the whole screen: while it is drawn, the cameras' pictures are not made.

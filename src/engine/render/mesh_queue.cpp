@@ -47,6 +47,7 @@ void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
     _outlined.clear();
     _blended.clear();
     _behind.clear();
+    _again.clear();
 }
 
 void MeshQueue::Add(const MeshRenderer& renderer) {
@@ -63,6 +64,11 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
             StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0};
         if (item.indices.empty() || item.tint.a == 0) continue;
         item.style.mirrored = volume < 0;
+        if (renderer.showsThrough && !item.style.blended) {
+            Item again = item;
+            again.style.again = true;
+            _again.push_back(again);
+        }
         if (item.style.blended) {
             item.depth = (_viewProjection * (pose * Vec4(mesh->LocalBounds().Center(), 1))).z;
             _blended.push_back(item);
@@ -101,6 +107,8 @@ void MeshQueue::Finish() {
 
     std::ranges::sort(_blended, std::greater(), &Item::depth);
     for (const Item& item : _blended) AddMerged(item);
+    _figuresBegin = _draws.size();
+    for (const Item& item : _again) AddMerged(item);
     for (const Item& item : _behind) AddMerged(item);
 }
 

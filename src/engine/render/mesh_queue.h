@@ -19,6 +19,7 @@ struct MeshStyle {
     bool mirrored = false;
     bool rim = false;     // An outlined mesh once more, pushed outwards.
     bool behind = false;  // Only where something nearer covers it, as a flat see-through silhouette.
+    bool again = false;   // Once more where it is seen, a little nearer, over the flat pictures beneath it.
     Texture* texture = nullptr;
     const Material* effect = nullptr;  // Set when its named properties matter.
 
@@ -48,8 +49,12 @@ public:
     void Add(const MeshRenderer& renderer);
     void Finish();
 
-    // Opaque ones first, then the see-through ones from far to near, then the silhouettes of what shows through.
+    // Opaque ones first, then the see-through ones from far to near; then what shows through once more where it is
+    // seen, and as a silhouette where it is hidden.
     std::span<const Draw> Draws() const { return _draws; }
+    // Those that go under the flat pictures beneath what shows through, and those that go over them.
+    std::span<const Draw> UnderFigures() const { return Draws().first(_figuresBegin); }
+    std::span<const Draw> Figures() const { return Draws().subspan(_figuresBegin); }
     std::span<const Instance> Instances() const { return _instances; }
     std::span<const MeshVertex> MergedVertices() const { return _mergedVertices; }
     std::span<const uint32_t> MergedIndices() const { return _mergedIndices; }
@@ -80,10 +85,12 @@ private:
     std::vector<Item> _outlined;
     std::vector<Item> _blended;
     std::vector<Item> _behind;
+    std::vector<Item> _again;
     std::vector<Kind> _kinds;
     std::vector<size_t> _weights;
 
     std::vector<Draw> _draws;
+    size_t _figuresBegin = 0;
     std::vector<Instance> _instances;
     std::vector<MeshVertex> _mergedVertices;
     std::vector<uint32_t> _mergedIndices;

@@ -137,14 +137,15 @@ void SceneRenderer::DrawCamera(const Camera& camera, RenderTarget& target) {
     for (const auto& entry : PerRun<Roster<MeshRenderer>>().Entries())
         if (camera.Sees(entry.member->gameObject->Layer())) _meshes.Add(*entry.member);
     _meshes.Finish();
-    _device->meshPass.Draw(_meshes, view, target, _stats);
-
+    _device->meshPass.Draw(_meshes, view, target, _stats, MeshPass::Part::UnderFigures);
+    DrawFlat(DrawSpace::World, &camera, target, true);
+    _device->meshPass.Draw(_meshes, view, target, _stats, MeshPass::Part::Figures);
     DrawFlat(DrawSpace::World, &camera, target);
     DrawFlat(DrawSpace::Camera, &camera, target);
 }
 
-void SceneRenderer::DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target) {
-    QueueDrawables(space, camera);
+void SceneRenderer::DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target, bool under) {
+    QueueDrawables(space, camera, under);
     const bool inWorld = space == DrawSpace::World;
     if (inWorld)
         _list.Begin(camera->CullingMatrix(), camera->PixelSize());
@@ -166,12 +167,13 @@ bool SceneRenderer::IsScreenHidden() {
     });
 }
 
-void SceneRenderer::QueueDrawables(DrawSpace space, const Camera* camera) {
+void SceneRenderer::QueueDrawables(DrawSpace space, const Camera* camera, bool under) {
     const Vec3 forward = space == DrawSpace::World ? camera->transform->Forward() : Vec::ZERO;
     _drawables.clear();
     for (const auto& [drawable, slot, arrival] : PerRun<Roster<Drawable>>().Entries()) {
         if (SpaceOf(*drawable) != space) continue;
         if (space == DrawSpace::World && !camera->Sees(drawable->gameObject->Layer())) continue;
+        if (space == DrawSpace::World && (drawable->sortingOrder < Drawable::UNDER_FIGURES) != under) continue;
         if (space == DrawSpace::Camera && drawable->TargetCamera() != camera) continue;
         // In whole steps, so that the layers of one sign keep their order in spite of rounding.
         constexpr float STEPS_PER_UNIT = 256;

@@ -48,9 +48,10 @@ private:
     };
 
     void DrawCamera(const Camera& camera, RenderTarget& target);
-    void DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target);
+    // In the world, `under` picks the pictures under the figures that show through, or those over them.
+    void DrawFlat(DrawSpace space, const Camera* camera, RenderTarget& target, bool under = false);
     static bool IsScreenHidden();
-    void QueueDrawables(DrawSpace space, const Camera* camera);
+    void QueueDrawables(DrawSpace space, const Camera* camera, bool under);
 
     std::unique_ptr<Device> _device;
     SpriteAtlas _atlas;

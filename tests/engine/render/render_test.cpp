@@ -149,6 +149,29 @@ TEST_F(Drawing, AMeshThatShowsThroughIsASilhouetteOnlyWhereSomethingWellInFrontH
     EXPECT_TRUE(Shows(58, 50, GREEN));
 }
 
+// A picture drawn on top, as what a pad says is, lies over walls but under a figure that shows through them: seen
+// where it is seen, a silhouette where a wall hides it. Pictures sorted higher still cover the figure.
+TEST_F(Drawing, APictureOnTopLeavesAFigureThatShowsThroughInSightUnlessSortedOverIt) {
+    const Ref<MeshRenderer> figure = Show(BLUE, {0, 0, 1});
+    figure->showsThrough = true;
+    Show(RED, {-1, 0, 0});
+    const Ref<SpriteRenderer> writing = Spawn<SpriteRenderer>();
+    writing->sprite = Sprite::FromBitmap(Bitmap(2, 2, GREEN), {.size = {400, 400}});
+    writing->transform->SetPosition({0, 0, 2});
+    writing->drawOnTop = true;
+    writing->sortingOrder = Drawable::UNDER_FIGURES - 1;
+    Capture();
+
+    EXPECT_TRUE(Shows(52, 50, BLUE));
+    EXPECT_TRUE(Shows(45, 50, Color{0.62f, 0.957f, 0.484f})) << "no silhouette over the writing";
+    EXPECT_TRUE(Shows(35, 50, GREEN));
+    EXPECT_TRUE(Shows(65, 50, GREEN));
+
+    writing->sortingOrder = Drawable::UNDER_FIGURES;
+    Capture();
+    EXPECT_TRUE(Shows(52, 50, GREEN));
+}
+
 TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
     MeshData data = Square(Color::WHITE, 2);
     data.submeshStarts = {6};

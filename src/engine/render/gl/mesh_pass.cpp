@@ -18,6 +18,9 @@ constexpr float REFERENCE_HEIGHT = 1280;
 constexpr Color SILHOUETTE{1, 0.93f, 0.78f, 0.62f};
 // A silhouette shows only behind what is at least this much nearer, so that a body's own limbs never show through it.
 constexpr float SILHOUETTE_MARGIN = 0.5f;
+// A mesh painted once more over the flat pictures beneath it comes this much nearer, so that it passes the depth test
+// wherever it was seen, however its triangles were merged the first time.
+constexpr float AGAIN_NEARER = 0.02f;
 
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
@@ -108,19 +111,25 @@ MeshPass::MeshPass(GpuCache& cache) : _cache(cache) {
     for (const Attribute attribute : {ROW_X, ROW_Y, ROW_Z, TINT}) glVertexAttribDivisor(attribute, 1);
 }
 
-void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTarget& target, FrameStats& stats) {
-    if (queue.Draws().empty()) return;
+void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTarget& target, FrameStats& stats,
+                    Part part) {
+    const std::span<const MeshQueue::Draw> draws = part == Part::All            ? queue.Draws()
+                                                   : part == Part::UnderFigures ? queue.UnderFigures()
+                                                                                : queue.Figures();
+    if (draws.empty()) return;
     target.Bind();
     glBindVertexArray(_layout);
-    _instances.Upload(GL_ARRAY_BUFFER, queue.Instances(), GL_STREAM_DRAW);
-    _mergedVertices.Upload(GL_ARRAY_BUFFER, queue.MergedVertices(), GL_STREAM_DRAW);
-    _mergedIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, queue.MergedIndices(), GL_STREAM_DRAW);
+    if (part != Part::Figures) {
+        _instances.Upload(GL_ARRAY_BUFFER, queue.Instances(), GL_STREAM_DRAW);
+        _mergedVertices.Upload(GL_ARRAY_BUFFER, queue.MergedVertices(), GL_STREAM_DRAW);
+        _mergedIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, queue.MergedIndices(), GL_STREAM_DRAW);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     std::optional<MeshStyle> style;
-    for (const MeshQueue::Draw& draw : queue.Draws()) {
+    for (const MeshQueue::Draw& draw : draws) {
         if (style != draw.style) ApplyStyle(style.emplace(draw.style), view);
         BindGeometry(draw);
         glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
@@ -140,7 +149,8 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     // In an orthographic view, depth grows evenly with the distance along the view.
     const Mat4& toClip = view.viewProjection;
     const float depthPerUnit = glm::length(Vec3(toClip[0][2], toClip[1][2], toClip[2][2]));
-    program.Set("uSilhouetteLift", style.behind ? SILHOUETTE_MARGIN * depthPerUnit : 0.f);
+    const float lift = style.behind ? SILHOUETTE_MARGIN : style.again ? AGAIN_NEARER : 0.f;
+    program.Set("uSilhouetteLift", lift * depthPerUnit);
     SetLighting(program, view, style.lit);
     if (!isPlain) {
         _cache.Bind(style.texture);

@@ -21,9 +21,13 @@ struct MeshView {
 // Makes the draw calls of a MeshQueue. Light is worked out for each vertex, which keeps a CPU renderer quick.
 class MeshPass {
 public:
+    // Which of a queue's draws to make. Those over the figures' flat pictures follow those under them.
+    enum class Part { All, UnderFigures, Figures };
+
     explicit MeshPass(GpuCache& cache);
 
-    void Draw(const MeshQueue& queue, const MeshView& view, const RenderTarget& target, FrameStats& stats);
+    void Draw(const MeshQueue& queue, const MeshView& view, const RenderTarget& target, FrameStats& stats,
+              Part part = Part::All);
 
 private:
     void ApplyStyle(const MeshStyle& style, const MeshView& view);
