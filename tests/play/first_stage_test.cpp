@@ -2,6 +2,8 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/stage/stage.h"
@@ -11,6 +13,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
@@ -203,6 +206,49 @@ TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     CurPlayer().transform->SetPosition(target + away * 0.5f);
     game.Step(3);
     EXPECT_GT(arrow->Lift(), 0);
+}
+
+// Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and
+// goes back up once the pad is lower on the screen.
+TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0));
+    const float line = HudClearance::TopBarLine(camera.PixelSize());
+    const auto screenY = [&](Vec3 point) { return camera.WorldToScreenPoint(point).y; };
+    // The highest corner of the model's own box, as it bobs.
+    const auto arrowTop = [&] {
+        const Bounds bounds = arrow->renderer->mesh->LocalBounds();
+        const Mat4& pose = arrow->renderer->transform->LocalToWorld();
+        float top = 0;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z})
+                    top = std::max(top, screenY(Vec3(pose * Vec4(x, y, z, 1))));
+        return top;
+    };
+    const Vec3 target = arrow->transform->Position();
+    CurPlayer().thisAgent->SetEnabled(false);
+    // The chef so far towards the camera that the pad lies a little under the bar, with room for the arrow between.
+    for (float away = 3; away < 30 && screenY(target) < line - 120; away += 0.2f) {
+        CurPlayer().transform->SetPosition(target + towards * away);
+        game.RunFor(0.2f);
+    }
+    ASSERT_GT(screenY(target), line - 140);
+    ASSERT_LT(screenY(target), line - 100);
+    float highest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Step();
+        highest = std::max(highest, arrowTop());
+    }
+    EXPECT_LT(arrow->Lift(), 0);
+    EXPECT_LE(highest, line + 5);
+
+    CurPlayer().transform->SetPosition(target + towards * 5.f);
+    game.RunFor(1);
+    EXPECT_NEAR(arrow->Lift(), 0, 0.05f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "statics/remote_config/remote_config_helper.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/guide/guide_arrow_ui.h"
@@ -82,7 +83,8 @@ bool GuideArrow::NeedsPointer() const {
 }
 
 void GuideArrow::ClearThePlayer() {
-    const float lift = LiftToClearThePlayer();
+    const float drop = DropUnderTheTopBar(), clear = LiftToClearThePlayer();
+    const float lift = drop < 0 ? std::min(clear, drop) : clear;
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     _lift = isFurther ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
     modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift);
@@ -102,7 +104,28 @@ float GuideArrow::LiftToClearThePlayer() const {
     const float perHeight = glm::dot(Vec::UP, view.Up());
     // Down to just above the target, the arrow still points at it from below the feet.
     const float drop = (up(feet) - CLEARANCE - tip - ARROW_LENGTH) / perHeight;
-    const float lowest = LOWEST_TIP - (origin.y - ARROW_TIP_DROP - transform->Position().y);
-    if (drop >= lowest) return drop;
+    if (drop >= LowestLift()) return drop;
     return (hat + CLEARANCE - tip) / perHeight;
+}
+
+float GuideArrow::LowestLift() const {
+    const Vec3 origin = modelTransform->Position() - Vec::UP * _lift;
+    return LOWEST_TIP - (origin.y - ARROW_TIP_DROP - transform->Position().y);
+}
+
+float GuideArrow::DropUnderTheTopBar() const {
+    if (!Singletons::followCamera()) return 0;
+    const Camera& camera = *GameCamera().camera;
+    const Transform& view = *camera.transform;
+    // The top of the model at the top of its bob, from where it would stand without any lift.
+    const Vec3 bobbed = bobTransform->LocalPosition();
+    const Vec3 top = modelTransform->Position() - Vec::UP * (_lift + bobbed.y - BOB_HEIGHT) -
+                     view.Up() * (ARROW_TIP_DROP - ARROW_LENGTH);
+    const Vec3 onScreen = camera.WorldToScreenPoint(top);
+    const Vec2 screen = camera.PixelSize();
+    const float line = HudClearance::TopBarLine(screen) - HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+    if (onScreen.y <= line) return 0;
+    const Vec3 below = camera.ScreenToWorldPoint({onScreen.x, line, onScreen.z});
+    const float drop = glm::dot(below - top, view.Up()) / glm::dot(Vec::UP, view.Up());
+    return std::max(drop, LowestLift());
 }

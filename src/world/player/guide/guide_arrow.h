@@ -42,6 +42,11 @@ private:
     // their hat. Negative is down.
     void ClearThePlayer();
     float LiftToClearThePlayer() const;
+    // Down towards the target while the top bar would cover the top of the arrow at the height of its bob, as it
+    // would over a target near the top of the screen. Never lower than the player's clearance allows.
+    float DropUnderTheTopBar() const;
+    // The least lift that keeps the arrow's tip above its target.
+    float LowestLift() const;
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
