@@ -285,8 +285,9 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     const StationBody body(parent, "TrashBox", TRASH_BOX_SIZE);
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
     AddFloorMark(body.look, FloorMark::PutDown, {0, 1}, FRONT_YAW);
-    // Whoever passes behind it keeps what they carry.
-    AddFloorTrigger(body.object, {0, 0.55f}, {1.1f, 1});
+    // Whoever passes behind it keeps what they carry; one who comes up to its mark throws away as soon as the ring at
+    // their feet covers the mark, as at any other station.
+    AddFloorTrigger(body.object, {0, 0.75f}, {1.1f, 1.4f});
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
     return box;

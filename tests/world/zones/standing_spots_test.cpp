@@ -18,6 +18,9 @@ namespace {
 
 // The player's body, as the triggers see it, and how far inside the drawn edge the middle of their feet may be.
 constexpr float BODY_RADIUS = 0.35f, BODY_HEIGHT = 2, FEET_INSIDE = 0.2f;
+// How far beyond a station's mark the middle of the feet may be while the ring drawn round them covers a good part of
+// it: the ring is half a metre across.
+constexpr float RING_OVER = 0.3f;
 
 Solid PlayerAt(Vec3 feet) {
     return {.center = WithY(feet, BODY_HEIGHT / 2), .extents = {BODY_RADIUS, BODY_HEIGHT / 2, BODY_RADIUS}};
@@ -88,6 +91,9 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
                     for (const float z : {-1.f, 1.f})
                         points.push_back(middle + Vec3(x * (half.x - FEET_INSIDE), 0, z * (half.z - FEET_INSIDE)));
                 }
+                // Coming from the open side, the ring at the feet already lies well over the mark.
+                const Vec3 out = WithY(middle - piece.place->Position(), 0);
+                if (glm::length(out) > 0.01f) points.push_back(middle + glm::normalize(out) * (half.x + RING_OVER));
                 ExpectTaken(file->fileName + ": a spot of " + name, points, triggers);
                 ++marks;
             }
