@@ -1,6 +1,7 @@
 // Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,9 +24,13 @@
 #include "world/player/guide/stage_guide.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
 #include "world/upgrades/district_area.h"
 #include "world/zones/create_area.h"
+#include "world/zones/hr_upgrade_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -145,6 +150,35 @@ TEST_F(FirstStage, ThePaidDriveThroughRoomOffersItsWindowAtOnce) {
     game.StandOn(*room);
 
     EXPECT_TRUE(game.Eventually([&] { return window->gameObject->ActiveInHierarchy(); }, 10));
+}
+
+// The upgrade office is where the player goes most: the shortest way there from the kitchen crosses the staff office's
+// spot nowhere, so that the staff screen does not open on the way.
+TEST_F(FirstStage, TheWayToTheUpgradeOfficeCrossesNoOtherOffice) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
+    constexpr float BODY_RADIUS = 0.35f, STRIDE = 0.1f;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithoutGuide());
+    AwaitCalm();
+    const Ref<PlayerUpgradeArea> upgrades = FindObjectOfType<PlayerUpgradeArea>();
+    const Ref<HRUpgradeArea> staff = FindObjectOfType<HRUpgradeArea>();
+    ASSERT_TRUE(upgrades && staff);
+    const Solid staffSpot = staff->GetComponent<Collider>()->WorldSolid();
+    const Vec3 till = Game().Objects().zoneCounters[0].at(0)->transform->TransformPoint({0, 0, -1.5f});
+    const Vec3 grill = Game().Objects().zoneCoffeeMachines[0].at(0)->transform->TransformPoint({0, 0, 1.5f});
+    for (const Vec3& from : {till, grill}) {
+        const NavMeshPath path = NavMesh::CalculatePath(from, upgrades->transform->Position());
+        ASSERT_EQ(path.status, NavMeshPathStatus::Complete);
+        std::optional<Vec3> crossed;
+        for (size_t leg = 1; leg < path.corners.size() && !crossed; ++leg) {
+            const Vec3 a = path.corners[leg - 1], b = path.corners[leg];
+            for (float along = 0; along <= Distance(a, b) && !crossed; along += STRIDE) {
+                const Vec3 feet = a + (b - a) * (along / Distance(a, b));
+                const Solid body{.center = feet + Vec3(0, 1, 0), .extents = {BODY_RADIUS, 1, BODY_RADIUS}};
+                if (staffSpot.Touches(body)) crossed = feet;
+            }
+        }
+        EXPECT_FALSE(crossed) << "it crosses the staff office's spot at " << crossed->x << "," << crossed->z;
+    }
 }
 
 // The hint moves low while the arrow or what it points at would lie under it, and back up once they are clear.
