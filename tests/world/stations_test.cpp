@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/gameplay/helper.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -139,13 +140,18 @@ TEST_F(Stations, AFullStackTakesNoMoreEvenWithItemsInTheAir) {
     EXPECT_EQ(counter->StackCount(BURGER), FoodStore::STACK_LIMIT);
     EXPECT_EQ(CurPlayer().ItemCount(), 3);
 
-    // However full, the stack is drawn no higher than a player can see past.
+    // However full, the stack is drawn no taller than the chef, so that a player can see past it.
     const ItemList& stack = *counter->foodList.Find(BURGER);
-    const auto shown =
-        std::ranges::count_if(stack, [](const Ref<Item>& item) { return item->transform->LocalScale().x > 0; });
-    EXPECT_EQ(shown, Transfer::SHOWN_IN_STACK);
-    for (const Ref<Item>& item : stack)
-        EXPECT_LE(item->transform->LocalPosition().y, item->ItemSizeY() * (Transfer::SHOWN_IN_STACK - 1) + 1e-4f);
+    float bottom = 1e9f, top = -1e9f;
+    for (const Ref<Item>& item : stack) {
+        if (item->transform->LocalScale().x == 0) continue;
+        bottom = std::min(bottom, item->transform->Position().y);
+        top = std::max(top, item->transform->Position().y + item->ItemSizeY());
+    }
+    float hat = 0;
+    for (const Ref<MeshRenderer>& part : CurPlayer().gameObject->GetComponentsInChildren<MeshRenderer>())
+        hat = std::max(hat, part->WorldBounds().max.y - CurPlayer().transform->Position().y);
+    EXPECT_LE(top - bottom, hat);
 }
 
 TEST_F(Stations, FourIngredientsMakeAPackageAlsoWhenPackingIsInterrupted) {

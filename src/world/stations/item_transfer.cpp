@@ -82,8 +82,13 @@ void LandOnStack(const Ref<Item>& item, const Ref<Transform>& anchor, ItemList& 
     stack.push_back(item);
 }
 
+int ShownInStack(const Item& item) {
+    constexpr float ROUNDING = 1e-3f;
+    return std::max(1, static_cast<int>(SHOWN_STACK_HEIGHT / std::max(item.ItemSizeY(), ROUNDING) + ROUNDING));
+}
+
 float StackHeight(const Item& item, int index) {
-    return item.ItemSizeY() * static_cast<float>(std::min(index, SHOWN_IN_STACK - 1));
+    return item.ItemSizeY() * static_cast<float>(std::min(index, ShownInStack(item) - 1));
 }
 
 void Lay(const ItemList& stack, int index, float yaw) {
@@ -92,7 +97,7 @@ void Lay(const ItemList& stack, int index, float yaw) {
     const Vec3 footing = Tweens::IsTweening(item) ? item->LocalPosition() : Vec::ZERO;
     item->SetLocalPosition(WithY(footing, StackHeight(*stack[index], index)));
     item->SetLocalRotation(Euler(0, yaw, 0));
-    item->SetLocalScale(index < SHOWN_IN_STACK ? 1 : 0);
+    item->SetLocalScale(index < ShownInStack(*stack[index]) ? 1 : 0);
 }
 
 }  // namespace Transfer

@@ -51,9 +51,11 @@ Vec3 AimAtStack(const Item& item, const Transform& anchor, float height);
 void SlideToMiddle(Item& item);
 // Puts a landed item on top of a station's stack.
 void LandOnStack(const Ref<Item>& item, const Ref<Transform>& anchor, ItemList& stack);
-// A station's stack shows this many items at most, so that a full one stays low enough to see past: the rest wait,
-// unseen, at the top of the column until those below them are taken.
-inline constexpr int SHOWN_IN_STACK = 12;
+// A station's stack is drawn no taller than this, about a person's height, so that a full one stays low enough to see
+// past: the rest wait, unseen, at the top of the column until those below them are taken.
+inline constexpr float SHOWN_STACK_HEIGHT = 1.8f;
+// How many items of this kind a station's stack shows.
+int ShownInStack(const Item& item);
 // Where the item at the index rests, and where one that lands on a stack of that many goes.
 float StackHeight(const Item& item, int index);
 // Gives the item at the index its height in the stack, and leaves a slide to end. Ignores an index without an item.
