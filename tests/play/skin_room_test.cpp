@@ -4,6 +4,7 @@
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/skin/mirror_camera.h"
+#include "features/shop/skin/model_turner.h"
 #include "features/shop/skin/player_skin.h"
 #include "features/shop/skin/skin_form.h"
 #include "features/shop/skin/skin_purchase.h"
@@ -15,6 +16,7 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
+#include "platform/desktop/ads/ad_strip.h"
 #include "save/save_keeper.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
@@ -341,6 +343,37 @@ TEST_F(SkinRoomPlay, TheListEndsWithTheRoomItStartsWithAtEveryShape) {
         const float below = OnScreen(Room()->SkinList().back()->gameObject).Min().y - viewport.Min().y;
         EXPECT_GT(above, 0);
         EXPECT_NEAR(below, above, 1);
+        game.Quit();
+    }
+}
+
+// The banner shows over the tab's foot: its row stands above the strip and the stage, shrunk, above the row, until ads
+// are bought away and the row goes down to the foot.
+TEST_F(SkinRoomPlay, TheShopTabLeavesTheBannerItsStripWhileAdsAreOn) {
+    for (const glm::ivec2& size : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        game.screenSize = size;
+        // Under the collection the junior pack's offer comes up over the button while the banner loads.
+        game.SetRemoteConfig(R"({"AB_SKIN_UI": "0", "AB_DRAW": "0"})");
+        Begin();
+        game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 5);
+        const Ref<AdStrip> banner = game.Find<AdStrip>();
+        AwaitCalm();
+        OpenFromHud(EPopupView::SKIN);
+        const auto row = [] { return OnScreen(Tab()->scrSkin->gameObject); };
+        const auto stage = [] { return OnScreen(Tab()->trgRotate->gameObject); };
+        EXPECT_TRUE(game.CanTap(banner->frame->GetChild(0)->gameObject)) << "the tab covers the banner";
+        EXPECT_GE(row().Min().y, OnScreen(banner->frame->gameObject).Max().y - 1);
+        EXPECT_GE(stage().Min().y, row().Max().y - 1) << "the stage runs into the row";
+        const float withBanner = row().Min().y;
+
+        game.Tap(Tab()->btnClose);
+        game.RunUntil([] { return !Hud().Popups().IsActiveType(EPopupView::SKIN); }, 3);
+        User::SetNoAds(true);
+        AwaitCalm();
+        OpenFromHud(EPopupView::SKIN);
+        EXPECT_LT(row().Min().y, withBanner - 20) << "the strip stays empty";
+        EXPECT_GE(stage().Min().y, row().Max().y - 1);
         game.Quit();
     }
 }

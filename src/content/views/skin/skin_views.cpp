@@ -34,8 +34,8 @@ namespace {
 constexpr char ROOM_CELL_PATH[] = "UI/Skin/SkinRoomForm", ABILITY_SLOT_PATH[] = "UI/Skin/TotalAbilitySlot",
                TAB_CELL_PATH[] = "UI/Skin/SkinForm";
 constexpr Vec2 ROOM_CELL{160, 176}, TAB_CELL{236, 500};
-constexpr float TAB_BUTTON_HEIGHT = 84, TAB_LIST_BOTTOM = 40, ROOM_CELL_GAP = 10, ROOM_STAGE_HEIGHT = 350,
-                STRIP_HEIGHT = 96, BUTTON_HEIGHT = 96, ABOUT_WIDTH = 320;
+constexpr float TAB_BUTTON_HEIGHT = 84, TAB_LIST_BOTTOM = SkinView::LIST_BOTTOM_WITHOUT_BANNER, ROOM_CELL_GAP = 10,
+                ROOM_STAGE_HEIGHT = 350, STRIP_HEIGHT = 96, BUTTON_HEIGHT = 96, ABOUT_WIDTH = 320;
 // As wide as the widest screen, so that none stretches them: narrower ones see less of the stage's sides.
 constexpr glm::ivec2 ROOM_PICTURE{960, 350}, TAB_PICTURE{960, 620};
 constexpr Color SCREEN_BACK = Color::Hex(0x5A3A78), GRID_BACK = Color::Hex(0xF3E6FF);
@@ -254,7 +254,7 @@ Ref<GameObject> BuildTabCell(Ref<Transform> parent) {
 }
 
 void AddSkinTab(const HudLayers& hud) {
-    const auto screen = Box(hud.screens, "SkinShop").Stretch().Solid();
+    const auto screen = Box(hud.screensBelowBanner, "SkinShop").Stretch().Solid();
     const Ref<SkinView> view = screen.Add<SkinView>();
     view->cellTemplate = TAB_CELL_PATH;
     view->assetLabelPink = BandSprite(PINK);

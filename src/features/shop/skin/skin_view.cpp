@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/user/user.h"
 #include "engine/core/time.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -60,10 +61,22 @@ void SkinView::OnEnable() {
     SendFirstEnter(FIRST_ENTER_KEY, "skin");
     StopRoutine("Rolling");
     trgRotate->ResetTurn();
+    Layout();
     SetList();
     StartDance();
     StopUnlockParticles();
     ShowPurse();
+}
+
+// The stage, which turns the figure, stands in the room that the row leaves above it, and shrinks to fit it.
+void SkinView::Layout() {
+    const Ref<RectTransform> list = scrSkin->transform.As<RectTransform>();
+    const float bottom = User::NoAds() ? LIST_BOTTOM_WITHOUT_BANNER : LIST_BOTTOM;
+    const float rowHeight = list->OffsetMax().y - list->OffsetMin().y;
+    list->SetOffsets({list->OffsetMin().x, bottom}, {list->OffsetMax().x, bottom + rowHeight});
+    const Ref<RectTransform> stage = trgRotate->transform.As<RectTransform>(), above = stage->ParentRect();
+    above->SetOffsets({above->OffsetMin().x, bottom + rowHeight}, above->OffsetMax());
+    stage->SetLocalScale(std::min(1.f, above->Size().y / stage->Size().y));
 }
 
 void SkinView::SortRows() {

@@ -20,6 +20,8 @@ class SkinView : public SkinScreen {
 public:
     // Below this speed a fling gives way to the snap.
     static constexpr float RollingMin = 200, SecRolling = 0.3f;
+    // The row's foot: above the banner's strip while ads are on, else near the screen's.
+    static constexpr float LIST_BOTTOM = 150, LIST_BOTTOM_WITHOUT_BANNER = 40;
 
     Template cellTemplate;
     Ref<ScrollRect> scrSkin;
@@ -61,6 +63,7 @@ public:
 private:
     void SortRows();
     void OnScroll();
+    void Layout();
     SpritePtr LabelOf(ESkinAbilityType type) const;
     void Unlocked(const Ref<SkinForm>& cell);
     Routine Rolling();
