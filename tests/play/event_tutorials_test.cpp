@@ -14,7 +14,9 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
@@ -79,6 +81,43 @@ protected:
 
     void AwaitStep(ETutorialType type) {
         game.RunUntil([type] { return TutorialManager::IsPlayingType(type); }, 30);
+    }
+
+    // A challenge under way, its screen closed, that has yet to reach its first gauge reward.
+    void StartTheChallenge() {
+        game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown() && Common::Helper::ShowEnable(); });
+        game.Tap(Buttons().salesChallengeButton->button);
+        game.RunUntil([] { return Sales().ActivePopup() && !Sales().Popup()->IsAnimation(); });
+        game.Tap("SalesChallengeView/Start");
+        game.RunFor(1.5f);
+        game.Tap("SalesChallengeView/Close");
+        game.RunUntil([] { return !Sales().ActivePopup(); });
+    }
+
+    static void ReachTheFirstGaugeReward() {
+        const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(Sales().Type(), 1);
+        ASSERT_TRUE(first);
+        Sales().RankInfoCtrl().ChangeScore(first->score);
+    }
+
+    // The lead that points at the challenge's button, with nothing else on the screen but it, stays hidden while an
+    // offer or a popup stands over it, and then comes back with a hand that works.
+    void ExpectTheLeadToWaitFor(EPopupView offer, const char* closePath) {
+        PopupView& host = Hud().Popups();
+        const Ref<Transform> button = Buttons().salesChallengeButton->transform;
+        ASSERT_TRUE(host.IsActiveType(offer));
+        EXPECT_FALSE(game.Eventually([&] { return game.TutorialTap().has_value() || IsOnOverlay(button); }, 3))
+            << "the lead showed over the offer";
+        game.Tap(closePath);
+        game.RunUntil([&] { return game.TutorialTap().has_value() && IsOnOverlay(button); }, 5);
+
+        host.Open(EPopupView::NOADS, 0, true);
+        game.Step(2);
+        EXPECT_FALSE(game.TutorialTap().has_value()) << "the lead stayed over a popup opened after it";
+        game.Tap("NOADS/Close");
+        game.RunUntil([&] { return game.TutorialTap().has_value(); }, 5);
+        game.TapTheTutorialHand();
+        game.RunUntil([] { return Sales().ActivePopup(); }, 5);
     }
 };
 
@@ -173,17 +212,8 @@ TEST_F(EventTutorials, AChallengeThatClosesBeforeItsLeadIsFollowedGivesTheLeadBa
 
 TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt) {
     Begin(SalesChallengeGaugeReward);
-    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown() && Common::Helper::ShowEnable(); });
-    game.Tap(Buttons().salesChallengeButton->button);
-    game.RunUntil([] { return Sales().ActivePopup() && !Sales().Popup()->IsAnimation(); });
-    game.Tap("SalesChallengeView/Start");
-    game.RunFor(1.5f);
-    game.Tap("SalesChallengeView/Close");
-    game.RunUntil([] { return !Sales().ActivePopup(); });
-
-    const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(Sales().Type(), 1);
-    ASSERT_TRUE(first);
-    Sales().RankInfoCtrl().ChangeScore(first->score);
+    StartTheChallenge();
+    ASSERT_NO_FATAL_FAILURE(ReachTheFirstGaugeReward());
     AwaitStep(SalesChallengeGaugeReward);
     const Ref<Transform> button = Buttons().salesChallengeButton->transform;
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
@@ -197,6 +227,30 @@ TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(SalesChallengeGaugeReward); }, 5);
     EXPECT_EQ(Sales().GaugeRewardIndex(), 2) << "the reward that the hand showed is paid";
     EXPECT_FALSE(IsOnOverlay(reward));
+}
+
+// Offers wait for a lead that shows or is queued; a lead asked for while one stands waits in its turn: for an offer
+// that shows in the very frame in which the challenge's lead is asked for, and for one under which the score reaches a
+// gauge reward.
+TEST_F(EventTutorials, TheChallengesLeadNeverStandsOverAnOfferOrAPopupAndComesBackWhenTheyClose) {
+    Begin(SalesChallenge);
+    game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown() && Common::Helper::ShowEnable(); });
+    Hud().Popups().Open(EPopupView::DRAW_JUNIOR, 0, true);
+    ASSERT_TRUE(TutorialManager::Start(SalesChallenge));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLeadToWaitFor(EPopupView::DRAW_JUNIOR, "DRAW_JUNIOR/Close"));
+    game.RunUntil([] { return IsOnOverlay(Buttons().salesChallengeView->RtStartButton()); }, 5);
+}
+
+TEST_F(EventTutorials, TheGaugeRewardsLeadNeverStandsOverAnOfferOrAPopupAndComesBackWhenTheyClose) {
+    Begin(SalesChallengeGaugeReward);
+    StartTheChallenge();
+    Hud().Popups().Open(EPopupView::PREMIUM, 0, true);
+    ASSERT_NO_FATAL_FAILURE(ReachTheFirstGaugeReward());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheLeadToWaitFor(EPopupView::PREMIUM, "PREMIUM/Close"));
+    const Ref<RectTransform> reward = Sales().Popup()->RtGaugeRewardButton();
+    game.RunUntil([&] { return IsOnOverlay(reward); }, 10);
+    game.Tap(reward);
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(SalesChallengeGaugeReward); }, 5);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 
 bool CounterTutorial::IsEnableTutorial() const { return !IsCompleteTutorial() && Game().StageId() == 0; }
 
-void CounterTutorial::StandAside(bool isAside) {
-    ITutorial::StandAside(isAside);
+void CounterTutorial::OnStandAside(bool isAside) {
     for (auto& slot : Hud().upgradeObjectView->slots)
         slot.canvas->sortingOrder = isAside ? 0 : TutorialManager::SORTING_ORDER + 1;
 }

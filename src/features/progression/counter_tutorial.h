@@ -12,8 +12,10 @@ public:
     CounterTutorial() : ITutorial({"CounterTutorial", KEY, PREFAB_PATH}) {}
 
     bool IsEnableTutorial() const override;
+
+protected:
     // The slot that it points at is drawn above the overlay, and so must step aside with it.
-    void StandAside(bool isAside) override;
+    void OnStandAside(bool isAside) override;
 };
 
 // Dims only the upgrade popup, so that the counter stays in sight, and points at one slot after another.

@@ -41,10 +41,12 @@ void ITutorial::Clear() {
     if (_view) _view->Clear();
 }
 
+// A step shown while aside opens the view again, and so is put aside as well.
 void ITutorial::StandAside(bool isAside) {
-    if (!_view || isAside == _isAside || (isAside && !_view->gameObject->ActiveSelf())) return;
+    if (!_view || (isAside ? !_view->gameObject->ActiveSelf() : !_isAside)) return;
     _isAside = isAside;
     _view->gameObject->SetActive(!isAside);
+    OnStandAside(isAside);
 }
 
 void ITutorial::CreateView(Callback<> closeAction) {

@@ -34,11 +34,14 @@ public:
     void End();
     // Puts back whatever the overlay has borrowed, and hides it.
     void Clear();
-    // While another screen stands over its feature, the shown overlay steps out of the way and then comes back.
-    virtual void StandAside(bool isAside);
+    // While another screen stands over its feature, the shown overlay steps out of the way and then comes back, with
+    // the step that was asked for meanwhile.
+    void StandAside(bool isAside);
 
 protected:
     bool HasView() const;
+    // For what the overlay raises besides itself, which has to step aside with it.
+    virtual void OnStandAside(bool /*isAside*/) {}
 
 private:
     void CreateView(Callback<> closeAction);

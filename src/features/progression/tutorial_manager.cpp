@@ -1,6 +1,9 @@
 #include "features/progression/tutorial_manager.h"
 
 #include "app/app.h"
+#include "features/events/real_event/real_event_manager.h"
+#include "features/events/real_event/real_event_screens.h"
+#include "features/progression/battle_path_helper.h"
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorials/battle_path_tutorial.h"
@@ -8,9 +11,13 @@
 #include "features/staff/screens/draw_tutorial.h"
 #include "features/staff/staff_room/staff_room_tutorial.h"
 #include "framework/log/debug_logger.h"
+#include "game/map/world_map_manager.h"
+#include "ui/hud/contents_stack.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/focus_overlay.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/upgrades/upgrade_object_view.h"
 
 namespace TutorialManager {
 namespace {
@@ -49,8 +56,6 @@ struct State : Object {
     std::map<ETutorialType, std::unique_ptr<ITutorial>> tutorials;
     std::vector<Waiting> queue;
     bool isPlaying = false;
-    // The popups that were open when its step showed; one opened since, or the settings, stands over it.
-    int popupsUnder = 0;
     bool isWatching = false;
     Ref<UpdateTransparentPartShader> focusDimed;
 };
@@ -75,17 +80,68 @@ void Dequeue(ETutorialType type) {
 bool IsScreenFree() {
     // A step waits out a scene without the game, such as a developer's.
     if (!Singletons::gameManager() || !Singletons::directionManager() || !Singletons::uiManager()) return false;
-    return StarLevelManager::GetReservedViewCount() <= 1 && !StarLevelManager::IsOpenView() &&
-           !Singletons::directionManager()->IsDirecting() && !Hud().offlineRewardUI->ActiveSelf() &&
-           !Hud().IsSettingOpen();
+    return StarLevelManager::GetReservedViewCount() <= 1 && !Singletons::directionManager()->IsDirecting();
 }
 
-bool IsCovered() {
-    if (!Singletons::uiManager()) return false;
-    return Hud().IsSettingOpen() || Hud().OpenPopupCount() > Tutorials().popupsUnder;
+// The screens of a tutorial's own feature, which its steps lie over and lead through.
+bool IsOwnScreen(ETutorialType type, EPopupView kind) {
+    using enum ETutorialType;
+    switch (kind) {
+        case EPopupView::STAFF: return type == Draw;
+        case EPopupView::STAFF_ROOM: return type == StaffRoom;
+        case EPopupView::SKINROOM: return type == SkinRoom;
+        case EPopupView::ROLLING_OFFER: return type == RollingOffer;
+        case EPopupView::ROULETTE: return type == Roulette;
+        case EPopupView::DELIVERY: return type == Delivery;
+        case EPopupView::SALES_CHALLENGE: return type == SalesChallenge || type == SalesChallengeGaugeReward;
+        default: return false;
+    }
 }
 
-// A tutorial never stands over a screen that opens after it: it waits, hidden, until that closes.
+bool IsOwnScreen(ETutorialType type, EContents contents) {
+    using enum ETutorialType;
+    switch (contents) {
+        case EContents::StaffInventory: return type == Draw || type == StaffRoom;
+        case EContents::DrawStore:
+        case EContents::StaffDraw: return type == Draw;
+        case EContents::SkinShop: return type == SkinRoom;
+        case EContents::WorldMap: return type == WorldMap;
+        case EContents::RollingOffer: return type == RollingOffer;
+        default: return false;
+    }
+}
+
+// Its screens are made only once the event has begun.
+bool IsRealEventScreenShown() {
+    return RealEventManager::IsInit() &&
+           std::ranges::any_of(FindObjectsOfType<RealEventView>(), [](const Ref<RealEventView>& view) {
+               return view->IsShown() && !view.As<RealEventButtonView>();
+           });
+}
+
+// A tutorial never stands over the screen of another feature, a popup, an offer or the settings, whichever came first:
+// it begins only once they have closed, and steps aside while one stands over it.
+bool IsAnotherScreenUp(ETutorialType type) {
+    UIManager& hud = Hud();
+    if (hud.IsSettingOpen() || hud.offlineRewardUI->ActiveSelf() || StarLevelManager::IsOpenView()) return true;
+    if (std::ranges::any_of(hud.Popups().ActiveKinds(), [type](EPopupView kind) { return !IsOwnScreen(type, kind); }))
+        return true;
+    // The one that shows; those under it come back only after it.
+    if (const auto& contents = ContentsStack::Entries(); !contents.empty() && !IsOwnScreen(type, contents.back()))
+        return true;
+    if (type != ETutorialType::Counter && hud.upgradeObjectView && hud.upgradeObjectView->panel->ActiveSelf())
+        return true;
+    if (type != ETutorialType::BattlePath &&
+        (BattlePathHelper::IsOpenMainView() || BattlePathHelper::IsOpenPopupView()))
+        return true;
+    const Ref<WorldMapManager>& map = Singletons::worldMapManager();
+    if (type != ETutorialType::WorldMap && map && map->worldMap->ActiveSelf()) return true;
+    return IsRealEventScreenShown();
+}
+
+bool IsCovered(ETutorialType type) { return Singletons::uiManager() && IsAnotherScreenUp(type); }
+
+// Hidden while another screen stands over it, and back as it was once that closes.
 Routine StandAsideWhileCovered() {
     Tutorials().isWatching = true;
     ETutorialType shown = ETutorialType::Total;
@@ -93,7 +149,7 @@ Routine StandAsideWhileCovered() {
         const ETutorialType playing = GetPlayingType();
         if (playing != shown && shown != ETutorialType::Total) Find(shown)->StandAside(false);
         shown = playing;
-        if (ITutorial* tutorial = Find(playing)) tutorial->StandAside(IsCovered());
+        if (ITutorial* tutorial = Find(playing)) tutorial->StandAside(IsCovered(playing));
         co_await NextFrame();
     }
     if (ITutorial* tutorial = Find(shown)) tutorial->StandAside(false);
@@ -102,17 +158,19 @@ Routine StandAsideWhileCovered() {
 
 Routine ShowStep(ETutorialType type, int stepNumber) {
     co_await NextFrame();
-    while (!IsScreenFree()) co_await NextFrame();
+    // A tutorial begins only on a screen of its own; the steps of one under way go on behind whatever came since.
+    while (!IsScreenFree() || (!IsPlayingType(type) && IsAnotherScreenUp(type))) co_await NextFrame();
     if (IsCompleteTutorial(type)) co_return;
 
     Tutorials().isPlaying = Enqueue(type).isPlaying = true;
-    Tutorials().popupsUnder = Hud().OpenPopupCount();
+    ITutorial& tutorial = *Find(type);
     // With nothing on the screen to end it, it would hold popups and the camera back for good.
-    if (!Find(type)->Play(stepNumber, {Tutorials(), [type] { Close(type); }})) {
+    if (!tutorial.Play(stepNumber, {Tutorials(), [type] { Close(type); }})) {
         Clear(type);
-    } else if (!Tutorials().isWatching) {
-        App::Coroutine(StandAsideWhileCovered());
+        co_return;
     }
+    if (IsCovered(type)) tutorial.StandAside(true);
+    if (!Tutorials().isWatching) App::Coroutine(StandAsideWhileCovered());
 }
 
 }  // namespace

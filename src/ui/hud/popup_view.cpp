@@ -173,6 +173,13 @@ bool PopupView::IsActiveAnyone() const {
         _popupObjects, [](const auto& popup) { return popup.second.object && popup.second.object->ActiveSelf(); });
 }
 
+std::vector<EPopupView> PopupView::ActiveKinds() const {
+    std::vector<EPopupView> kinds;
+    for (const auto& [kind, entry] : _popupObjects)
+        if (entry.object && entry.object->ActiveSelf()) kinds.push_back(kind);
+    return kinds;
+}
+
 Ref<GameObject> PopupView::ObjectOf(EPopupView kind) const {
     const auto found = _popupObjects.find(kind);
     return found == _popupObjects.end() ? Ref<GameObject>() : found->second.object;

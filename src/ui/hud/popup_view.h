@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "ui/hud/hosted_popup.h"
 #include "ui/hud/popup_kind.h"
@@ -33,6 +34,8 @@ public:
     bool IsRegistered(EPopupView kind) const { return static_cast<bool>(ObjectOf(kind)); }
     bool IsActiveType(EPopupView kind) const;
     bool IsActiveAnyone() const;
+    // Those that show, an event stage's under its own kind.
+    std::vector<EPopupView> ActiveKinds() const;
     bool IsActiveInterstitialPopup() const { return IsActiveType(EPopupView::INTERSTITIAL); }
 
     // Empty for a kind that is not registered.

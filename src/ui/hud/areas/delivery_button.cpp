@@ -1,9 +1,6 @@
 // The delivery event's half of the event buttons.
-#include <algorithm>
-
 #include "features/events/delivery/delivery_manager.h"
 #include "features/events/delivery/delivery_view.h"
-#include "features/events/real_event/real_event_screens.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
@@ -11,19 +8,12 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/hud_button.h"
-#include "ui/hud/popup_view.h"
 #include "ui/hud/timer_text.h"
 
 namespace {
 
 constexpr float TUTORIAL_RETRY_SECONDS = 1;
 constexpr std::string_view TUTORIAL_ROUTINE = "PlayDeliveryTutorial";
-
-// The pointing hand waits for a free screen, or it would dim whatever else is being shown.
-bool AnotherScreenIsUp() {
-    if (Hud().Popups().IsActiveAnyone()) return true;
-    return std::ranges::any_of(FindObjectsOfType<RealEventView>(), [](const auto& view) { return view->IsShown(); });
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ void EventButtons::CloseDeliveryButtonUI() {
 Routine EventButtons::PlayDeliveryTutorial() {
     co_await Common::Helper::ShowEnableWait();
     if (!TutorialManager::IsEnableTutorial(ETutorialType::Delivery)) co_return;
-    if (deliveryButton->IsShown() && !AnotherScreenIsUp() && TutorialManager::Start(ETutorialType::Delivery)) co_return;
+    if (deliveryButton->IsShown() && TutorialManager::Start(ETutorialType::Delivery)) co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     StartRoutine(TUTORIAL_ROUTINE, PlayDeliveryTutorial());
 }
