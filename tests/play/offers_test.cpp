@@ -37,6 +37,15 @@ protected:
         game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, 20);
     }
 
+    // The first offer of the day, closed, and the discount that follows it, showing.
+    void ToTheDiscountedAdsFreeOffer() {
+        Hud().Offers().OfferAfterIntertial();
+        AwaitPopup(K::ADSFREEPACK);
+        game.Tap("ADSFREEPACK/Close");
+        Hud().Offers().OfferAfterIntertial();
+        AwaitPopup(K::ADSFREEPACK_15PERCENT);
+    }
+
     bool ButtonShows(std::string_view name) {
         const Ref<GameObject> button = game.FindByPath(name);
         return button && button->ActiveInHierarchy();
@@ -90,11 +99,7 @@ TEST_F(Offers, TheFirstDayLeadsFromTheAdsFreePackToItsDiscountAndThenToTheStarte
 TEST_F(Offers, AnOffersCountdownGoesOnAfterItsButtonWasHidden) {
     game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Begin();
-    Hud().Offers().OfferAfterIntertial();
-    AwaitPopup(K::ADSFREEPACK);
-    game.Tap("ADSFREEPACK/Close");
-    Hud().Offers().OfferAfterIntertial();
-    AwaitPopup(K::ADSFREEPACK_15PERCENT);
+    ToTheDiscountedAdsFreeOffer();
     game.PressKey(Key::Escape);
     game.RunFor(0.5f);
     const Ref<TextLabel> time = game.FindByPath("AdsFreeOffer/Time")->GetComponentInChildren<TextLabel>();
@@ -109,11 +114,7 @@ TEST_F(Offers, AnOffersCountdownGoesOnAfterItsButtonWasHidden) {
 
 TEST_F(Offers, BuyingFromAnOfferGrantsItOnceCountsAsAClickOnItAndEndsItsButton) {
     Begin();
-    Hud().Offers().OfferAfterIntertial();
-    AwaitPopup(K::ADSFREEPACK);
-    game.Tap("ADSFREEPACK/Close");
-    Hud().Offers().OfferAfterIntertial();
-    AwaitPopup(K::ADSFREEPACK_15PERCENT);
+    ToTheDiscountedAdsFreeOffer();
     const int jewels = Game().Wallets().Jewel();
 
     BuyThroughTheSheet("ADSFREEPACK_15PERCENT/Buy");
