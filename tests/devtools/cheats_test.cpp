@@ -12,6 +12,7 @@
 #include "game/game_manager.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "save/instance_save_data.h"
 #include "services/ads/ads_helper.h"
@@ -19,6 +20,9 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/developer_labels.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/zones/table_area.h"
 
 namespace {
 
@@ -109,6 +113,33 @@ TEST_F(Play, ThePanelOpenOverATutorialsDimCanStillBeClosed) {
     game.Tap("ToggleCheat");
     EXPECT_FALSE(FindObjectOfType<ToggleCheat>()->_cheatGo->ActiveSelf());
     EXPECT_FALSE(game.CanTap("ToggleCheat")) << "closed, it goes back under the dim";
+}
+
+// The second room puts the drive-through and the third table on sale in one step, and the packing table follows once
+// both stand. The next unlock builds each of them in turn, and the guide, which the drive-through moves on to the
+// packing table, never stands where its pad is not.
+TEST_F(Play, TheNextUnlockBuildsEveryPadThatAStepPutsOnSale) {
+    constexpr int STEPS_TO_THE_SECOND_ROOM = 11, PRESSES = 3;
+    game.developer = true;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM));
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    const Ref<TableArea> thirdTable = Game().curStage->stageObjects[0].tableAreas.at(2);
+    const Guide& packing = Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Create_PackageTable));
+    int framesOnEmptyFloor = 0;
+    game.afterFrame = [&] {
+        if (Guides().IsAt(GuideStep::Create_PackageTable) && Guides().Arrow()->gameObject->ActiveSelf() &&
+            !packing.offer->ActiveInHierarchy())
+            ++framesOnEmptyFloor;
+    };
+
+    game.Tap("ToggleCheat");
+    for (int press = 0; press < PRESSES; ++press) {
+        game.Tap("DeveloperPanel/NextUnlock");
+        game.RunFor(3);
+    }
+    EXPECT_TRUE(thirdTable->IsBuilt());
+    EXPECT_TRUE(Guides().IsAt(GuideStep::PickUp_Coffee2)) << "the packing table stands";
+    EXPECT_EQ(framesOnEmptyFloor, 0);
 }
 
 TEST_F(DeveloperPlay, SkippingRewardedAdsRewardsWithoutOneAndOutlastsARelaunch) {

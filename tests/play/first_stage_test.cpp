@@ -152,6 +152,43 @@ TEST_F(FirstStage, ThePaidDriveThroughRoomOffersItsWindowAtOnce) {
     EXPECT_TRUE(game.Eventually([&] { return window->gameObject->ActiveInHierarchy(); }, 10));
 }
 
+// The second room puts the drive-through and the third table on sale together, and the packing table goes on sale only
+// once both stand. Bought first, the drive-through moves the guide on to the packing table: until its pad is there,
+// before and after a relaunch, the guide shows neither text nor arrow, and then leads to the pad.
+TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
+    constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
+    AwaitCalm();
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    Ref<CreateArea> window;
+    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
+        if (pad->node.As<DriveCarCounterNode>()) window = pad;
+    const Ref<TableArea> thirdTable = Game().curStage->stageObjects[0].tableAreas.at(2);
+    ASSERT_TRUE(window && window->gameObject->ActiveInHierarchy());
+    ASSERT_TRUE(thirdTable->gameObject->ActiveInHierarchy() && !thirdTable->IsBuilt());
+    const auto packing = [] { return Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Create_PackageTable)); };
+    ASSERT_TRUE(packing().offer);
+    const auto isGuideShown = [] {
+        return Guides().Arrow()->gameObject->ActiveSelf() || Hud().guideText->gameObject->ActiveSelf();
+    };
+
+    game.StandOn(window);
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+    game.RunFor(3);
+    ASSERT_FALSE(packing().offer->ActiveInHierarchy());
+    EXPECT_FALSE(isGuideShown()) << "no arrow on empty floor";
+    game.Relaunch();
+    AwaitCalm();
+    EXPECT_FALSE(isGuideShown()) << "nor after a relaunch";
+
+    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+    ASSERT_TRUE(game.Eventually([&] { return packing().offer->ActiveInHierarchy(); }, 20));
+    EXPECT_TRUE(game.Eventually(isGuideShown, 5));
+    EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
+    EXPECT_EQ(Guides().Arrow()->transform->Position(), packing().transform->Position());
+    EXPECT_TRUE(Hud().guideText->gameObject->ActiveSelf());
+}
+
 // The upgrade office is where the player goes most: the shortest way there from the kitchen crosses the staff office's
 // spot nowhere, so that the staff screen does not open on the way.
 TEST_F(FirstStage, TheWayToTheUpgradeOfficeCrossesNoOtherOffice) {

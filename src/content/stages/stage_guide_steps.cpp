@@ -58,15 +58,24 @@ const Pointer POINTERS[] = {
 };
 static_assert(std::size(POINTERS) == ToInt(GuideStep::Clean_Toilet) + 1);
 
-Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
-    if (!pointer.piece) return OnGround(file.pile);
+const Ref<Transform>& Place(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
     const auto found = built.pieces.find(pointer.piece);
     if (found == built.pieces.end())
         throw StageFileError(fmt::format("{}: the guide needs \"{}\"", file.fileName, pointer.piece));
-    const Ref<Transform>& place = found->second.place;
-    if (pointer.spot) return place->TransformPoint(OnGround(*pointer.spot));
-    const Ref<PayArea> pad = place->gameObject->GetComponentInChildren<PayArea>(true);
-    return OnGround(FromAbove(pad->createCollider->WorldBounds().Center()));
+    return found->second.place;
+}
+
+// Null where the arrow stands by a facility, or by the starting pile.
+Ref<PayArea> PadOf(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
+    if (!pointer.piece || pointer.spot) return {};
+    return Place(pointer, built, file)->gameObject->GetComponentInChildren<PayArea>(true);
+}
+
+Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
+    if (!pointer.piece) return OnGround(file.pile);
+    if (const Ref<PayArea> pad = PadOf(pointer, built, file))
+        return OnGround(FromAbove(pad->createCollider->WorldBounds().Center()));
+    return Place(pointer, built, file)->TransformPoint(OnGround(*pointer.spot));
 }
 
 }  // namespace
@@ -74,7 +83,9 @@ Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& fi
 std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file) {
     const Ref<Transform> targets = AddAnchor(built.stage->transform, "Guide");
     std::vector<Guide> steps;
-    for (const Pointer& pointer : POINTERS)
+    for (const Pointer& pointer : POINTERS) {
         steps.push_back({AddAnchor(targets, pointer.textID, Target(pointer, built, file)), pointer.textID});
+        if (const Ref<PayArea> pad = PadOf(pointer, built, file)) steps.back().offer = pad->gameObject;
+    }
     return steps;
 }

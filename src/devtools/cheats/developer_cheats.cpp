@@ -51,6 +51,7 @@
 #include "world/upgrades/table_upgrade_area.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
+#include "world/zones/build_area.h"
 #include "world/zones/create_area.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/pay_area.h"
@@ -188,8 +189,11 @@ Ref<GameObject> First(const std::vector<Ref<GameObject>>& objects) {
     return objects.empty() ? Ref<GameObject>() : objects.front();
 }
 
+// Only a zone that is on offer, and whose facility is not standing yet, has anything left to build. A table's zone
+// stays switched on under its table.
 bool Complete(const Ref<PayArea>& zone) {
     if (!zone || !zone->gameObject->ActiveInHierarchy()) return false;
+    if (const Ref<BuildArea> pad = zone.As<BuildArea>(); pad && pad->IsBuilt()) return false;
     zone->CreateForCheat();
     return true;
 }
@@ -242,8 +246,12 @@ void CreateFlowObjectForCheat() {
             if (CompleteFirstStep(First(steps.front().checkObjects))) return;
             continue;
         }
+        // A step may put several things on sale, and the next step may wait on any of them: each is built in turn,
+        // as a player would buy them all.
         const Progress& last = steps.at(index - 1);
-        if (CompleteNextOf(First(last.createObjects)) || CompleteUpgradeOf(First(last.upgradeAreaObjects))) return;
+        if (std::ranges::any_of(last.createObjects, CompleteNextOf) ||
+            std::ranges::any_of(last.upgradeAreaObjects, CompleteUpgradeOf))
+            return;
     }
 }
 

@@ -40,12 +40,28 @@ const Guide* GuideManager::GuideAt(int index) {
     return index >= 0 && index < std::ssize(steps) ? &steps[index] : nullptr;
 }
 
+void GuideManager::Update() {
+    if (!_isWaitingForOffer) return;
+    const Guide* step = CurrentGuide();
+    if (!step) {
+        _isWaitingForOffer = false;
+    } else if (IsOnOffer(*step)) {
+        Active();
+    }
+}
+
 void GuideManager::Active() {
     showGuideArrowUI = true;
+    _isWaitingForOffer = false;
     const Guide* step = CurrentGuide();
     if (!step || (step->checkArea && Game().Wallets().Money() < step->checkArea->RemainingMoneyCost())) return;
 
-    if (step->transform) {
+    if (!IsOnOffer(*step)) {
+        // A facility may be bought ahead of another that the flow waits on before it puts this step's pad on sale:
+        // the guide then waits for the pad, rather than point at empty floor.
+        InActive();
+        _isWaitingForOffer = true;
+    } else if (step->transform) {
         Hud().ActiveGuide(step->textID);
         _guideArrow->transform->SetPosition(step->transform->Position());
         _guideArrow->Active(step->modelOffsetPosition);
@@ -66,6 +82,7 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 }
 
 void GuideManager::InActive() {
+    _isWaitingForOffer = false;
     Hud().InActiveGuide();
     InActiveArrow();
 }
@@ -75,6 +92,7 @@ void GuideManager::InActiveArrow() {
 }
 
 void GuideManager::NextGuide() {
+    _isWaitingForOffer = false;
     ++guideIndex;
     Game().Saves().SaveInstanceData();
 }

@@ -14,6 +14,8 @@ public:
     bool showGuideArrowUI = true;
 
     void Awake() override { Singletons::guideManager() = this; }
+    // Shows a step that waits for its pad once the pad is on the floor.
+    void Update() override;
     void Init();
 
     // Whether the player is on the first stage and at this step.
@@ -37,7 +39,11 @@ private:
     static const Guide* GuideAt(int index);
     Routine WaitFocus(Ref<Transform> target);
 
+    static bool IsOnOffer(const Guide& step) { return !step.offer || step.offer->ActiveInHierarchy(); }
+
     Ref<GuideArrow> _guideArrow;
+    // The current step was asked to show while its pad was off the floor.
+    bool _isWaitingForOffer = false;
 };
 
 // Throws outside the game scene.

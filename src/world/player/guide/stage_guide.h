@@ -26,6 +26,9 @@ struct Guide {
     Vec3 modelOffsetPosition{0};
     // The step shows only once the player can pay this zone.
     Ref<Area> checkArea{};
+    // The pad that the arrow stands on, where the step asks for something to be bought. The arrow and the text wait
+    // while it is off the floor, as a pad is until the step of the stage's flow before it is done.
+    Ref<GameObject> offer{};
     // Shown, with a visit of the camera, and hidden when the step starts.
     std::vector<Ref<GameObject>> createObject{}, disableObject{};
 };
