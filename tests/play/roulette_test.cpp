@@ -78,4 +78,20 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     EXPECT_FALSE(Wheel().IsFirstSpin());
 }
 
+// The back key does what the close button does: refused while a spin runs, it closes the screen once the wheel stands.
+TEST_F(RoulettePlay, TheBackKeyClosesTheWheelWhenItsCloseButtonWould) {
+    Open();
+    game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
+    game.RunFor(1);
+    game.PressKey(Key::Escape);
+    game.RunFor(1);
+    EXPECT_TRUE(Wheel().View()->IsShown()) << "a spin under way keeps the screen";
+    game.RunUntil([] { return !Wheel().View()->IsBusy() && !Wheel().PanelChangeTransition(); }, 20);
+    ASSERT_TRUE(Wheel().View()->IsShown());
+
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(Wheel().View()->IsShown());
+    EXPECT_TRUE(game.Eventually([] { return !Wheel().View()->gameObject->ActiveSelf(); }, 3));
+}
+
 }  // namespace
