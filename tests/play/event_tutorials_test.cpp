@@ -121,6 +121,22 @@ protected:
     }
 };
 
+// A lead hides while a popup stands over it; one hidden before its hand came to rest turns the hand once it shows
+// again.
+TEST_F(EventTutorials, AHandHiddenBeforeItCameToRestStillTurnsInsideTheScreen) {
+    Begin(Roulette);
+    const Ref<Transform> button = Buttons().rouletteButton->transform;
+    game.RunUntil([&] { return Buttons().rouletteButton->IsShown(); }, 5);
+    AwaitStep(Roulette);
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    const Ref<TutorialView> lead = button->Parent()->GetComponent<TutorialView>();
+    lead->gameObject->SetActive(false);
+    game.RunFor(1.2f);
+    lead->gameObject->SetActive(true);
+    game.RunFor(1.2f);
+    EXPECT_LE(RightEdge(lead->handsRect), RightEdge(lead->viewRect)) << "the whole hand shows beside the button";
+}
+
 TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBack) {
     Begin(Roulette);
     const Ref<Transform> button = Buttons().rouletteButton->transform;

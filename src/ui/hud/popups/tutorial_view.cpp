@@ -96,6 +96,13 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
     if (rect && gameObject->ActiveInHierarchy()) StartRoutine("KeepHandInside", KeepHandInside(rect));
 }
 
+void TutorialView::OnEnable() {
+    if (!handsRect || !handsRect->gameObject->ActiveSelf() || handsRect->LocalScale().x < 0) return;
+    const Ref<Transform> holder = handsRect->Parent();
+    if (!holder || holder == transform) return;
+    if (const Ref<RectTransform> rect = RectOf(*holder)) StartRoutine("KeepHandInside", KeepHandInside(rect));
+}
+
 Routine TutorialView::KeepHandInside(Ref<RectTransform> target) {
     co_await AtRest(target, HAND_SETTLE_SECONDS);
     if (!target || !handsRect || handsRect->Parent() != target) co_return;

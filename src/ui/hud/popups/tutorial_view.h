@@ -46,6 +46,8 @@ public:
     void TouchIn();
 
 protected:
+    // A view hidden under a popup while its hand waited to come to rest checks the hand again when it shows.
+    void OnEnable() override;
     // True at the first call only, which keeps the close action: a view's `Init` records its loans then.
     bool InitOnce(Callback<> closeAction);
     // A control to borrow from where it stands now; empty for a missing one.
