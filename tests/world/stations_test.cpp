@@ -1,14 +1,18 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text_label.h"
 #include "framework/gameplay/helper.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
+#include "statics/locale.h"
 #include "support/engine/engine_test.h"
 #include "support/play.h"
+#include "ui/hud/ui_manager.h"
 #include "world/customers/cars/car.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
@@ -88,24 +92,39 @@ protected:
     static int Takings(const Ref<MoneyArea>& pile) { return pile->MoneyCountForData() * pile->MoneyValueOffset(); }
 };
 
-TEST_F(Stations, MachineFillsUpAndGivesThePlayerNoMoreThanFits) {
+// Hands that hold a table's trash get no food, and with no guide to follow the hint says why for as long as he stands
+// there with it.
+TEST_F(Stations, MachineFillsUpGivesNoMoreThanFitsAndSaysWhyTrashInHandGetsNothing) {
     const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
     game.RunUntil([&] { return machine->maxObject->ActiveSelf(); });
     EXPECT_EQ(machine->ingredients.size(), machine->GetMaxValueLevel());
+    Hud().InActiveGuide();
+    const std::string trashInHand = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
+    const auto hint = [] {
+        const Ref<GuideText>& text = Hud().guideText;
+        return text->gameObject->ActiveInHierarchy() ? std::string(text->label->Text()) : std::string();
+    };
 
     Carry(ItemType::EmptyCup, 1);
     StandIn(machine);
     game.RunFor(1);
     EXPECT_EQ(CurPlayer().ItemCount(), 1);
+    EXPECT_EQ(hint(), trashInHand);
+    StepAway();
+    EXPECT_EQ(hint(), "");
+    StandIn(machine);
+    EXPECT_EQ(hint(), trashInHand) << "at every visit";
 
     const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
     Reveal(trash->transform);
     StandIn(trash);
     game.RunUntil([] { return CurPlayer().getItems.empty(); }, 1);
+    EXPECT_EQ(hint(), "");
     StandIn(machine);
     game.RunFor(20);
     EXPECT_EQ(CurPlayer().ItemCount(), CurPlayer().MaxCount());
     EXPECT_FALSE(machine->isPlayerEnter);
+    EXPECT_EQ(hint(), "") << "food in hand is what he came for";
 }
 
 TEST_F(Stations, PlayerStoresAndSellsUntilTheCashierTakesOver) {

@@ -10,6 +10,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 
 namespace {
 
@@ -30,8 +31,28 @@ void GuideText::Active(std::string_view id) {
     gameObject->SetActive(true);
 }
 
-// Walking to the table with food in hand does nothing: the table's cups go only into empty hands.
+void GuideText::InActive() {
+    _stepId.clear();
+    if (!IsTrashInTheWay()) gameObject->SetActive(false);
+}
+
+void GuideText::ExplainTrashAt(const Ref<CoffeeMachine>& machine) {
+    _refusingMachine = machine;
+    Show(Wanted());
+    gameObject->SetActive(true);
+}
+
+bool GuideText::IsTrashInTheWay() const {
+    if (!_refusingMachine || !_refusingMachine->isPlayerEnter || !Singletons::gameManager() || !Game().curPlayer)
+        return false;
+    const std::vector<Ref<Item>>& carried = CurPlayer().getItems;
+    return !carried.empty() && carried.front()->itemType == ItemType::EmptyCup;
+}
+
+// Walking to the table with food in hand does nothing: the table's cups go only into empty hands. Nor does a machine
+// give food to hands that hold a table's trash, which it is easy to take in passing.
 std::string_view GuideText::Wanted() const {
+    if (IsTrashInTheWay()) return "Machine_Hands_Full_Trash";
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (guides && guides->IsAt(GuideStep::Clean_Table) && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())
@@ -46,7 +67,9 @@ void GuideText::Show(std::string_view id) {
 
 // Judged from where it would stand at the top, so that it goes back up as soon as the way is clear.
 void GuideText::LateUpdate() {
-    if (const std::string_view wanted = Wanted(); wanted != _shownId) Show(wanted);
+    const std::string_view wanted = Wanted();
+    if (wanted.empty()) return gameObject->SetActive(false);
+    if (wanted != _shownId) Show(wanted);
     if (_isLow) Place(false);
     Place(CoversTheStep());
 }

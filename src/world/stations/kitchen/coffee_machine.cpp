@@ -12,8 +12,10 @@
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/log/debug_logger.h"
 #include "framework/motion/anim_hash.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/kit/audio/user_options.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
 #include "world/stations/kitchen/coffee_machine_node.h"
@@ -171,7 +173,10 @@ Routine CoffeeMachine::PickupIngredients() {
     while (true) {
         co_await WaitWhile([this] { return workerPickupEnter || _pickup.IsItemInTheAir(); });
         isPlayerEnter = true;
-        if (!CanCarryFood(*player)) co_return;
+        if (!CanCarryFood(*player)) {
+            Hud().guideText->ExplainTrashAt(this);
+            co_return;
+        }
         CompletePickUpGuide();
 
         co_await _pickup.Run(&ingredients, std::bind_front(&CoffeeMachine::HandToPlayer, this));
