@@ -4,16 +4,19 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_target.h"
+#include "world/player/player.h"
 #include "world/zones/pad_face.h"
 
 namespace {
@@ -305,6 +308,44 @@ TEST_P(WorldBalloons, LabelsHideWholeBesideTheSideButtonsWithoutFlickering) {
         EXPECT_GT(reach, -100) << kind << " stays hidden far from the button";
         EXPECT_FALSE(reachInto(reach + 1)) << kind << " flickers at the rim";
     }
+}
+
+// Labels are drawn over everything, so one that lies over the chef on screen fades for him to show through: a guest's
+// order before the counter that he stands behind, or the balloon over a guest who sits in front of him. Clear of him,
+// or once he is clear of it, it shows whole.
+TEST_P(WorldBalloons, ALabelOverTheChefFadesForHimToShowThrough) {
+    const Vec3 chef = CurPlayer().transform->Position();
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 aside = Normalized(WithY(Camera::Main()->transform->Right(), 0));
+    const int zone = ZONE_COUNT - 1;
+    const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(zone);
+    const std::pair<std::string_view, std::function<Ref<Transform>(Vec3)>> kinds[] = {
+        {"order",
+         [&](Vec3 guest) {
+             Balloons().ActiveOrderBalloon(guest, "<sprite=1> 2", 1, zone);
+             return order.orderTransform;
+         }},
+        {"no seat",
+         [&](Vec3 guest) {
+             Balloons().ActiveNoSeatBalloon(guest, zone);
+             return Balloons().zoneNoSeatBalloon.at(zone);
+         }},
+    };
+    for (const auto& [kind, show] : kinds) {
+        const Ref<ClearOfThePlayer> label = show(chef + nearer * 1.5f)->GetComponent<ClearOfThePlayer>();
+        ASSERT_TRUE(label) << kind;
+        game.RunFor(0.5f);
+        EXPECT_EQ(label->Alpha(), ClearOfThePlayer::FADED_ALPHA) << kind;
+        const Ref<SpriteRenderer> bubble = label->GetComponentInChildren<SpriteRenderer>();
+        EXPECT_LT(bubble->color.a, 0.5f) << kind;
+        show(chef + aside * 5.0f);
+        game.RunFor(0.5f);
+        EXPECT_EQ(label->Alpha(), 1) << kind;
+        EXPECT_EQ(bubble->color.a, 1) << kind;
+    }
+    Balloons().ActiveOrderBalloon(chef + nearer * 1.5f, "<sprite=1> 2", 1, zone);
+    game.RunFor(0.5f);
+    EXPECT_LT(order.orderText->EffectiveAlpha(), 0.5f) << "the order's words fade with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

@@ -7,6 +7,7 @@
 #include "content/world/balloon_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "statics/storages/sprite_storage.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/object_gauge.h"
 #include "ui/hud/world/order_balloon_manager.h"
@@ -36,6 +37,7 @@ Ref<Transform> HiddenBillboard(const Ref<Transform>& parent, std::string name) {
     const Ref<Transform> root = HiddenRoot(parent, std::move(name));
     root->gameObject->AddComponent<LookAtTheCamera>();
     root->gameObject->AddComponent<HiddenUnderTheHud>();
+    root->gameObject->AddComponent<ClearOfThePlayer>();
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 
@@ -40,6 +41,7 @@ Ref<GameObject> AddIconBubble(const Ref<Transform>& parent, std::string name, st
     bubble->gameObject->SetActive(false);
     bubble->gameObject->AddComponent<LookAtTheCamera>();
     bubble->gameObject->AddComponent<HiddenUnderTheHud>();
+    bubble->gameObject->AddComponent<ClearOfThePlayer>();
     AddBubblePicture(bubble, "Balloon", Vec2(size), TAIL + size / 2);
     AddBubblePicture(bubble, "BalloonTail", {0.3f, 0.18f}, TAIL - 0.02f);
     AddBubblePicture(bubble, icon, Vec2(size * ICON_SHARE), TAIL + size / 2);

@@ -15,6 +15,7 @@
 #include "framework/gameplay/stage_item_helper.h"
 #include "framework/motion/anim_hash.h"
 #include "statics/stage/stage_data.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/stations/staffed_station.h"
@@ -81,6 +82,7 @@ Sign AddSign(const Ref<Transform>& parent, std::string name, Vec3 position, Vec2
     const ui::Widget<Canvas> canvas = ui::WorldCanvas(AddAnchor(object->transform, "Face"), "Canvas", size, SIGN_ORDER);
     canvas->drawOnTop = true;
     object->AddComponent<HiddenUnderTheHud>();
+    object->AddComponent<ClearOfThePlayer>();
     return {object, canvas};
 }
 

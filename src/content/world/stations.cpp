@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/motion/anim_hash.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
@@ -204,6 +205,7 @@ Ref<GameObject> BuildKioskBalloon(Ref<Transform> parent) {
     const Ref<GameObject> object = GameObject::Create("KioskBalloon", parent);
     object->AddComponent<LookAtTheCamera>();
     object->AddComponent<HiddenUnderTheHud>();
+    object->AddComponent<ClearOfThePlayer>();
     const ui::Widget<Canvas> canvas = ui::WorldCanvas(object, "Canvas", {110, 70}, 200);
     canvas->drawOnTop = true;
     object->AddComponent<KioskBalloon>()->TMP_talk =

@@ -1,0 +1,69 @@
+#include "ui/hud/world/clear_of_the_player.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "world/player/player.h"
+
+namespace {
+
+// In metres: how much of the chef, from his feet to the top of his hat and across his shoulders, must stay in sight.
+constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.45f;
+
+}  // namespace
+
+void ClearOfThePlayer::LateUpdate() {
+    if (!std::exchange(_found, true)) {
+        _canvases = GetComponentsInChildren<Canvas>(true);
+        _pictures = GetComponentsInChildren<SpriteRenderer>(true);
+        for (const Ref<SpriteRenderer>& picture : _pictures) _pictureAlphas.push_back(picture->color.a);
+    }
+    const float wanted = LiesOverThePlayer() ? FADED_ALPHA : 1;
+    if (wanted == _alpha) return;
+    const float step = Time::Delta() / FADE_SECONDS * (1 - FADED_ALPHA);
+    SetAlpha(_alpha < wanted ? glm::min(wanted, _alpha + step) : glm::max(wanted, _alpha - step));
+}
+
+void ClearOfThePlayer::OnDisable() {
+    if (_alpha != 1) SetAlpha(1);
+}
+
+bool ClearOfThePlayer::LiesOverThePlayer() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Vec3 across = camera->transform->Right() * PLAYER_HALF_WIDTH;
+    HudClearance::ScreenBox player;
+    for (const Vec3& corner : {feet - across, feet + across, feet + Vec::UP * PLAYER_HEIGHT - across,
+                               feet + Vec::UP * PLAYER_HEIGHT + across})
+        player.Add(camera->WorldToScreenPoint(corner));
+
+    HudClearance::ScreenBox label;
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (!canvas->gameObject->ActiveInHierarchy()) continue;
+        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) label.Add(camera->WorldToScreenPoint(corner));
+    }
+    for (const Ref<SpriteRenderer>& picture : _pictures) {
+        if (!picture->gameObject->ActiveInHierarchy()) continue;
+        const Transform& place = *picture->transform;
+        const Vec3 right = place.Right() * picture->size.x * place.LossyScale().x / 2.0f;
+        const Vec3 up = place.Up() * picture->size.y * place.LossyScale().y / 2.0f;
+        for (const Vec3& corner : {-right - up, -right + up, right - up, right + up})
+            label.Add(camera->WorldToScreenPoint(place.Position() + corner));
+    }
+    return !label.IsEmpty() &&
+           Rect::FromMinMax(label.low, label.high).Overlaps(Rect::FromMinMax(player.low, player.high));
+}
+
+void ClearOfThePlayer::SetAlpha(float alpha) {
+    _alpha = alpha;
+    for (size_t i = 0; i < _pictures.size(); ++i)
+        if (_pictures[i]) _pictures[i]->color.a = _pictureAlphas[i] * alpha;
+    if (_groups.empty())
+        for (const Ref<Canvas>& canvas : _canvases) _groups.push_back(canvas->gameObject->AddComponent<CanvasGroup>());
+    for (const Ref<CanvasGroup>& group : _groups)
+        if (group) group->alpha = alpha;
+}
