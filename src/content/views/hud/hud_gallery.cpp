@@ -1,17 +1,25 @@
 #include "content/gallery.h"
 #include "content/views/hud/hud_parts.h"
+#include "devtools/prepared_save.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "features/boosts/boost_area.h"
 #include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
 #include "features/boosts/floor_offers.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_object_lists.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/areas/offline_reward_panel.h"
 #include "ui/hud/areas/phone_order_hud.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/order_balloon_manager.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 
 namespace {
 
@@ -63,9 +71,44 @@ void ShowAdObjects() {
     popups.foodEatSpeedBoostADButton->Show(false);
 }
 
+// The stage, once the offers that come by themselves at its opening have been put away.
+void AwaitTheStage(GalleryRun& run) {
+    run.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    run.RunFor(1);
+    Hud().Popups().AllClose();
+}
+
+// Puts the chef where he stands, without walking there.
+void PutThePlayer(Vec3 place) {
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(WithY(place, 0));
+}
+
+// On a later stage, with no guide: a table's trash in hand at a grill, which gives him nothing for it.
+void ShowTrashAtTheGrill(GalleryRun& run) {
+    AwaitTheStage(run);
+    const Ref<CoffeeMachine> grill = Game().Objects().zoneCoffeeMachines[0].at(0);
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    PutThePlayer(grill->GetComponent<BoxCollider>()->WorldBounds().Center());
+    run.RunFor(1);
+}
+
+// A guest's order before the counter, which the chef behind it shows through.
+void ShowOrderOverTheChef(GalleryRun& run) {
+    AwaitTheStage(run);
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    Balloons().ActiveOrderBalloon(CurPlayer().transform->Position() + nearer * 1.5f, "<sprite=1> 3", 1, 0);
+    run.RunFor(0.5f);
+}
+
 }  // namespace
 
 void RegisterHudGallery() {
+    Gallery::AddView("hud/trash_at_the_grill", ShowTrashAtTheGrill)
+        .InGame(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    Gallery::AddView("hud/order_over_the_chef", ShowOrderOverTheChef)
+        .InGame(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     using enum ERewardType;
     AddView("busy", ShowBusyHud);
     AddView("settings", [] { Hud().OnClickSettingButton(); });

@@ -13,7 +13,7 @@ class SpriteRenderer;
 // face; faded, he shows through it, and it is still read.
 class ClearOfThePlayer : public Component {
 public:
-    static constexpr float FADED_ALPHA = 0.3f;
+    static constexpr float FADED_ALPHA = 0.4f;
 
     void LateUpdate() override;
     void OnDisable() override;
