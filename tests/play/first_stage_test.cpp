@@ -15,7 +15,9 @@
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -28,9 +30,11 @@
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
+#include "world/stations/trash_box.h"
 #include "world/upgrades/district_area.h"
 #include "world/zones/create_area.h"
 #include "world/zones/hr_upgrade_area.h"
+#include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -230,7 +234,7 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
         return box;
     };
     game.RunFor(0.5f);
-    ASSERT_FALSE(Hud().guideText->IsLow());
+    ASSERT_FALSE(Hud().guideText->HasMoved());
     const Rect high = hintBox();
     const Vec3 start = CurPlayer().transform->Position();
 
@@ -246,12 +250,90 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     }
     ASSERT_TRUE(high.Contains(targetOnScreen())) << targetOnScreen().x << "," << targetOnScreen().y;
     game.Step(2);
-    EXPECT_TRUE(Hud().guideText->IsLow());
+    EXPECT_TRUE(Hud().guideText->HasMoved());
     EXPECT_FALSE(hintBox().Overlaps(Rect::FromMinMax(targetOnScreen() - 10.0f, targetOnScreen() + 10.0f)));
 
     CurPlayer().transform->SetPosition(start);
     game.Step(3);
-    EXPECT_FALSE(Hud().guideText->IsLow());
+    EXPECT_FALSE(Hud().guideText->HasMoved());
+}
+
+// A guest's balloon, a station's sign, a station's mark on the floor or a pad that comes under the hint moves it where
+// it covers none of them; one under its edge only narrows it.
+TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
+    game.Launch(saves::OpenForBusiness());
+    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    game.RunFor(0.5f);
+    const Camera& camera = *GameCamera().camera;
+    const auto hintBox = [] {
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : RectOf(Hud().guideText)->WorldCorners()) box.Add(corner);
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    ASSERT_FALSE(Hud().guideText->HasMoved());
+    const Rect high = hintBox();
+    const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
+
+    // What to bring under the hint, and where it lies on the screen.
+    struct Case {
+        std::string what;
+        Ref<Transform> moved;
+        std::function<Rect()> onScreen;
+    };
+    std::vector<Case> cases;
+    const auto label = [&](std::string what, const Ref<HiddenUnderTheHud>& shown) {
+        cases.push_back({std::move(what), shown->transform, [&camera, shown] { return shown->OnScreen(camera); }});
+    };
+    const auto mark = [&](std::string what, const Ref<MarkOnTheFloor>& found) {
+        cases.push_back({std::move(what), found->transform, [&camera, found] { return found->OnScreen(camera); }});
+    };
+    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
+    balloons.ActiveOrderBalloon(target->Position(), "<sprite=1> 1", 1, 0);
+    label("a guest's order", balloons.zoneCustomerOrderBalloon[0].orderTransform->GetComponent<HiddenUnderTheHud>());
+    for (const Ref<HiddenUnderTheHud>& sign : FindObjectsOfType<HiddenUnderTheHud>(true))
+        if (sign->Name() == "MaxSign" && sign->transform->Parent()->gameObject->ActiveInHierarchy()) {
+            sign->gameObject->SetActive(true);
+            label("a station's full sign", sign);
+            break;
+        }
+    mark("the bin's mark", FindObjectOfType<TrashBox>()->GetComponentInChildren<MarkOnTheFloor>());
+    // A pad that is still to be offered, shown.
+    for (const Ref<MarkOnTheFloor>& tile : FindObjectsOfType<MarkOnTheFloor>(true))
+        if (tile->Name() == "Tile" && !tile->gameObject->ActiveInHierarchy()) {
+            tile->GetComponentInParent<PayArea>(true)->gameObject->SetActive(true);
+            mark("a pad", tile);
+            break;
+        }
+    ASSERT_EQ(cases.size(), 4);
+
+    // Moves it along the floor, at its own height, till its middle lies at that point on the screen.
+    const auto bringTo = [&](const Ref<Transform>& moved, Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        const float along = (moved->Position().y - ray.origin.y) / ray.direction.y;
+        moved->SetPosition(ray.At(along));
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const Vec3 home = one.moved->Position();
+        bringTo(one.moved, high.Center());
+        game.Step(3);
+        ASSERT_TRUE(high.Overlaps(one.onScreen()));
+        EXPECT_TRUE(Hud().guideText->HasMoved());
+        EXPECT_FALSE(hintBox().Overlaps(one.onScreen()));
+
+        // Beside the middle, under the far end of the hint, it leaves the hint where it was, only narrower.
+        const Rect box = one.onScreen();
+        bringTo(one.moved, {high.Max().x + box.width * 0.2f, high.Center().y});
+        game.Step(3);
+        ASSERT_TRUE(high.Overlaps(one.onScreen()));
+        EXPECT_FALSE(hintBox().Overlaps(one.onScreen()));
+        EXPECT_NEAR(hintBox().Center().y, high.Center().y, 1);
+        EXPECT_LT(hintBox().width, high.width);
+
+        one.moved->SetPosition(home);
+        game.Step(3);
+        EXPECT_FALSE(Hud().guideText->HasMoved());
+    }
 }
 
 // Standing behind the pad, the chef would be hidden by the arrow at its rest: it drops below his feet and still points

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
 #include "statics/stage/stage_data.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/zones/pad_face.h"
@@ -98,6 +99,7 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     const Ref<Transform> ground = AddFlat(pad.body, "Ground");
     const Color tint{spec.color.r, spec.color.g, spec.color.b, TILE_ALPHA};
     pad.tile = AddSheet(ground, "Tile", NamedSprite("Pad/Tile"), spec.size, tint, TILE);
+    pad.tile->gameObject->AddComponent<MarkOnTheFloor>()->extent = Vec3(spec.size / 2.0f, 0);
     AddGauges(*area, ground, spec);
     area->outlineTransform =
         AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), spec.size, palette::WHITE, OUTLINE)->transform;

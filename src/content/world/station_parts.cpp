@@ -16,6 +16,7 @@
 #include "framework/motion/anim_hash.h"
 #include "statics/stage/stage_data.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/stations/staffed_station.h"
@@ -167,7 +168,9 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
 }
 
 Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw) {
-    return AddModel(parent, "Mark", MeshOf(MarkModel, mark), {at.x, MARK_HEIGHT, at.y}, yaw)->transform;
+    const Ref<MeshRenderer> model = AddModel(parent, "Mark", MeshOf(MarkModel, mark), {at.x, MARK_HEIGHT, at.y}, yaw);
+    model->gameObject->AddComponent<MarkOnTheFloor>()->extent = {MARK_RADIUS, 0, MARK_RADIUS};
+    return model->transform;
 }
 
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent, Vec3 position) {

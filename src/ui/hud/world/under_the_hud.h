@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/roster.h"
 
+class Camera;
 class Canvas;
 class SpriteRenderer;
 
 // Hides a label over the world, with all that is drawn beneath this object, while any of it would lie under the top bar
 // or a side button, so that it shows whole or not at all: a sliver of a price or an order beside a button would be
 // misread, or taken for a part of the HUD. Once hidden, it shows again only when clear by a little more, so that it
-// does not flicker at the rim. Disabling this shows it for good.
+// does not flicker at the rim. Disabling this shows it for good. What the HUD lays over the world, such as the guide's
+// hint, keeps clear of the enabled ones that show.
 class HiddenUnderTheHud : public Component {
 public:
     // A label that lies flat on the floor, as a pad's face does, slides along the floor clear of the HUD instead, so
@@ -18,10 +21,14 @@ public:
     // slide further than its own size.
     bool slides = false;
 
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
     bool IsHidden() const { return _hidden; }
+    // Where what shows of the label lies on the screen, in pixels from the bottom left; empty while it is hidden or
+    // nothing of it is active.
+    Rect OnScreen(const Camera& camera) const;
     // In pixels on screen: how far it has slid from its place.
     Vec2 Slide() const { return _slide; }
 
@@ -37,4 +44,5 @@ private:
     std::vector<Ref<SpriteRenderer>> _pictures;
     Vec2 _slide{0};
     std::optional<Vec3> _home;
+    RosterSlot _slot;
 };

@@ -1,8 +1,12 @@
 #include "world/player/guide/guide_text.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/roster.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
 #include "world/customers/chore_spot.h"
@@ -18,8 +22,34 @@ namespace {
 // player fills.
 constexpr float ARROW_DEPTHS[] = {0.6f, 1.35f, 2.1f};
 constexpr float PLAYER_HEIGHTS[] = {0, 1.2f, 2.3f};
-// In pixels round the box, which pulses.
-constexpr float MARGIN = 12;
+// The largest that the pulse makes it.
+constexpr float PULSE_SCALE = 1.1f;
+// In pixels round the box; and, in units of the layout, how much clearer than where it stands another place must be
+// before it moves there, so that it does not flit between two as what lies near its edge bobs.
+constexpr float MARGIN = 12, STEADY_MARGIN = 8;
+// The widths that it narrows to, as shares of its own, widest first.
+constexpr float WIDTHS[] = {1, 0.8f, 0.64f};
+
+// How much of a box lies within another, in square pixels.
+float Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+}
+
+// On the screen, what a player reads or looks for: the labels over the world, the marks on the floor and the HUD's
+// buttons that show.
+std::vector<Rect> WhatMustShow(const Camera& camera) {
+    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+    std::vector<Rect> boxes;
+    const auto add = [&](const Rect& box) {
+        if (box.width > 0 && box.height > 0 && box.Overlaps(screen)) boxes.push_back(box);
+    };
+    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries()) add(entry.member->OnScreen(camera));
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera));
+    for (const Rect& column : HudClearance::SideColumns()) add(column);
+    add(HudClearance::TopButtons());
+    return boxes;
+}
 
 }  // namespace
 
@@ -65,43 +95,71 @@ void GuideText::Show(std::string_view id) {
     id.empty() ? label->SetText("") : LocaleHelper::Localize(label, StringManager::ChangeKey(id));
 }
 
-// Judged from where it would stand at the top, so that it goes back up as soon as the way is clear.
+// Each place and width is judged anew in every frame, so that it goes back up as soon as the way is clear.
 void GuideText::LateUpdate() {
     const std::string_view wanted = Wanted();
     if (wanted.empty()) return gameObject->SetActive(false);
     if (wanted != _shownId) Show(wanted);
-    if (_isLow) Place(false);
-    Place(CoversTheStep());
-}
-
-bool GuideText::CoversTheStep() const {
     const Ref<Camera> camera = Camera::Main();
+    const Ref<RectTransform> rect = RectOf(*this);
+    if (!camera || !rect->ParentRect()) return;
+    if (_fullWidth <= 0) _fullWidth = rect->Size().x;
+
+    // Its box on the screen now, and the pixels that a unit of the layout takes.
+    HudClearance::ScreenBox now;
+    for (const Vec3& corner : rect->WorldCorners()) now.Add(corner);
+    const float scale = glm::max(std::abs(transform->LocalScale().x), 1e-3f);
+    const float pixels = (now.high.x - now.low.x) / (rect->Size().x * scale);
+    const Vec2 centre = (now.low + now.high) / 2.0f;
+    const float steady = STEADY_MARGIN * pixels;
+    const std::vector<float> places = Places();
+    const auto boxAt = [&](int place, int width, float grow) {
+        const Vec2 middle = centre + Vec2(0, (places.at(place) - rect->AnchoredPosition().y) * pixels);
+        const Vec2 half = Vec2(_fullWidth * WIDTHS[width], rect->Size().y) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
+        return Rect::FromMinMax(middle - half, middle + half);
+    };
+
+    // What the step needs: the arrow's target, the arrow and the player.
+    std::vector<Vec2> step;
     const Ref<GuideManager> guides = GuideManager::Instance();
-    const Guide* guide = guides ? guides->CurrentGuide() : nullptr;
-    if (!camera || !guide || !guide->transform) return false;
-    Rect box;
-    {
-        const auto corners = RectOf(*this)->WorldCorners();
-        Vec2 low = corners[0], high = corners[0];
-        for (const Vec3& corner : corners) low = glm::min(low, Vec2(corner)), high = glm::max(high, Vec2(corner));
-        box = Rect::FromMinMax(low - MARGIN, high + MARGIN);
+    if (const Guide* guide = guides ? guides->CurrentGuide() : nullptr; guide && guide->transform) {
+        step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
+        if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
+            for (const float depth : ARROW_DEPTHS)
+                step.emplace_back(camera->WorldToScreenPoint(arrow->modelTransform->Position() - Vec::UP * depth));
+        if (Singletons::gameManager() && Game().curPlayer) {
+            const Vec3 feet = CurPlayer().transform->Position();
+            for (const float height : PLAYER_HEIGHTS)
+                step.emplace_back(camera->WorldToScreenPoint(feet + Vec::UP * height));
+        }
     }
-    const auto covers = [&](Vec3 point) { return box.Contains(camera->WorldToScreenPoint(point)); };
-    if (covers(guide->transform->Position())) return true;
-    if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
-        for (const float depth : ARROW_DEPTHS)
-            if (covers(arrow->modelTransform->Position() - Vec::UP * depth)) return true;
-    if (!Singletons::gameManager() || !Game().curPlayer) return false;
-    const Vec3 feet = CurPlayer().transform->Position();
-    for (const float height : PLAYER_HEIGHTS)
-        if (covers(feet + Vec::UP * height)) return true;
-    return false;
+    const std::vector<Rect> mustShow = WhatMustShow(*camera);
+
+    // The place that covers least, the best of those that cover as little; low and wide where each covers the step.
+    int bestPlace = 2, bestWidth = 0;
+    float least = std::numeric_limits<float>::infinity();
+    for (int place = 0; place < std::ssize(places); ++place)
+        for (int width = 0; width < std::ssize(WIDTHS); ++width) {
+            const Rect box = boxAt(place, width, place == _place && width == _width ? 0 : steady);
+            if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
+            float covered = 0;
+            for (const Rect& shown : mustShow) covered += Overlap(box, shown);
+            if (covered < least) least = covered, bestPlace = place, bestWidth = width;
+        }
+    Place(bestPlace, bestWidth);
 }
 
-void GuideText::Place(bool low) {
-    _isLow = low;
+std::vector<float> GuideText::Places() const {
     const Ref<RectTransform> rect = RectOf(*this);
-    const Ref<RectTransform> parent = rect->ParentRect();
-    const float height = parent ? parent->Size().y : 0;
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, low ? -height * lowShare : highY});
+    const float height = rect->ParentRect()->Size().y, line = rect->Size().y;
+    const float low = -height * lowShare;
+    return {highY, highY - line, low, low + line};
+}
+
+void GuideText::Place(int place, int width) {
+    _place = place;
+    _width = width;
+    const Ref<RectTransform> rect = RectOf(*this);
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, Places().at(place)});
+    rect->SetSize(AXIS_X, _fullWidth * WIDTHS[width]);
 }

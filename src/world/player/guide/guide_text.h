@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
@@ -9,15 +10,16 @@
 class CoffeeMachine;
 class TextLabel;
 
-// The pulsing line that says what to do next. It stands high on the screen, and moves low while the arrow, what the
-// arrow points at or the player lies under it there, so that it covers nothing that the step needs. While what the
-// player carries keeps him from doing the step, or from taking food at the machine that he stands at, it says so
-// instead, on any stage.
+// The pulsing line that says what to do next. It stands high on the screen, and goes where it covers the least of what
+// a player reads or looks for: never over the arrow, what the arrow points at or the player, and as little as it can of
+// the balloons, signs, pads and marks on the floor that show and of the HUD's buttons. It narrows before it covers any
+// of them, and moves lower on the screen only where narrowing does not clear them. While what the player carries keeps
+// him from doing the step, or from taking food at the machine that he stands at, it says so instead, on any stage.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
     // Where it stands from the top of the screen, in units of the layout, and as a share of the screen's height where
-    // it moves to.
+    // it moves low.
     float highY = 0, lowShare = 0.72f;
     LINKS(label)
 
@@ -27,7 +29,8 @@ public:
 
     void Active(std::string_view id);
     void InActive();
-    bool IsLow() const { return _isLow; }
+    // It stands anywhere but high and at its full width.
+    bool HasMoved() const { return _place != 0 || _width != 0; }
     // The machine gives nothing to hands that hold trash: says so, guide or none, until he leaves it or is rid of it.
     void ExplainTrashAt(const Ref<CoffeeMachine>& machine);
 
@@ -36,12 +39,15 @@ private:
     std::string_view Wanted() const;
     bool IsTrashInTheWay() const;
     void Show(std::string_view id);
-    // Whether any of what the step needs lies within the box that the text would fill at the top.
-    bool CoversTheStep() const;
-    void Place(bool low);
+    // Where it may stand, from the top of the screen in units of the layout, best first.
+    std::vector<float> Places() const;
+    // Puts it at one of its places and widths.
+    void Place(int place, int width);
 
     Tween _pulse;
-    bool _isLow = false;
+    int _place = 0, _width = 0;
+    // In units of the layout, as it was built.
+    float _fullWidth = 0;
     std::string _stepId, _shownId;
     Ref<CoffeeMachine> _refusingMachine;
 };

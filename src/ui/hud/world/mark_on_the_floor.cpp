@@ -1,0 +1,17 @@
+#include "ui/hud/world/mark_on_the_floor.h"
+
+#include "engine/render/camera.h"
+#include "ui/hud/world/hud_clearance.h"
+
+void MarkOnTheFloor::OnEnable() { PerRun<Roster<MarkOnTheFloor>>().Join(*this, _slot); }
+
+void MarkOnTheFloor::OnDisable() { PerRun<Roster<MarkOnTheFloor>>().Leave(_slot); }
+
+Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
+    HudClearance::ScreenBox box;
+    for (const float x : {-extent.x, extent.x})
+        for (const float y : {-extent.y, extent.y})
+            for (const float z : {-extent.z, extent.z})
+                box.Add(camera.WorldToScreenPoint(transform->TransformPoint({x, y, z})));
+    return Rect::FromMinMax(box.low, box.high);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/render/roster.h"
+
+class Camera;
+
+// A mark on the floor that a player looks for: a pad's tile, the spot to stand on at a station. What the HUD lays over
+// the world, such as the guide's hint, keeps clear of the ones that show.
+class MarkOnTheFloor : public Component {
+public:
+    // Half its size along its object's own axes, in metres.
+    Vec3 extent{0};
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Where it lies on the screen, in pixels from the bottom left.
+    Rect OnScreen(const Camera& camera) const;
+
+private:
+    RosterSlot _slot;
+};
