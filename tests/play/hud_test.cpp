@@ -1,24 +1,35 @@
 #include "content/views/hud/hud.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_object_lists.h"
+#include "statics/locale.h"
 #include "support/play.h"
+#include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/hud_motions.h"
 #include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/areas/offline_reward_panel.h"
 #include "ui/hud/areas/small_popups.h"
+#include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/kit/audio/user_options.h"
 #include "ui/kit/locale/font_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/zones/area.h"
 
 namespace {
 
@@ -253,6 +264,35 @@ TEST_F(HudPlay, InterruptedMotionsLeaveNothingBlocked) {
     EXPECT_EQ(Hud().OpenPopupCount(), 1);
     Tweens::Kill(window.rect);
     EXPECT_EQ(Hud().OpenPopupCount(), 0);
+}
+
+// On a later stage, whose side columns wrap in under where the hint stands high, the hint that a grill gives nothing to
+// hands full of trash goes low rather than cover a button.
+class LaterStage : public Play {
+protected:
+    LaterStage() { game.PlayShippedStaff(); }
+};
+
+TEST_F(LaterStage, TheHintOfTrashInHandCoversNoSideButton) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    game.RunFor(1);
+    Hud().Popups().AllClose();
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Ref<CoffeeMachine> grill = Game().Objects().zoneCoffeeMachines[0].at(0);
+    ASSERT_TRUE(grill->gameObject->ActiveInHierarchy());
+    game.RunUntil([] { return Area::CanReact(); });
+    CurPlayer().transform->SetPosition(WithY(grill->GetComponent<BoxCollider>()->WorldBounds().Center(), 0));
+    game.RunFor(1);
+    ASSERT_TRUE(grill->isPlayerEnter);
+
+    const Ref<GuideText>& hint = Hud().guideText;
+    ASSERT_TRUE(hint->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(hint->label->Text(), Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash"));
+    const Rect text = OnScreen(hint->gameObject);
+    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
+        EXPECT_FALSE(text.Overlaps(OnScreen(button->button->gameObject))) << button->Name();
 }
 
 }  // namespace
