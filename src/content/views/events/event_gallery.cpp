@@ -13,6 +13,8 @@
 #include "statics/events/sales_challenge_tables.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
@@ -51,10 +53,18 @@ void EndSales(GalleryRun& run) {
     run.RunFor(2);
 }
 
+// Closes the offers that come by themselves as the stage opens, as a player would: a lead waits for them.
+void CloseOffers() {
+    for (const EPopupView kind : Hud().Popups().ActiveKinds())
+        if (OfferPopups::ProductOf(kind) != EProductName::Unknown) Hud().Offers().ClosePopup(kind);
+}
+
 // A lead at the HUD button, once its hand has come to rest there.
 void LeadAtButton(GalleryRun& run, ETutorialType type) {
-    run.RunUntil(
-        [type] { return TutorialManager::IsPlayingType(type) && Hud().Events().IsSalesChallengeButtonShown(); });
+    run.RunUntil([type] {
+        CloseOffers();
+        return TutorialManager::IsPlayingType(type) && Hud().Events().IsSalesChallengeButtonShown();
+    });
     run.RunFor(1.5f);
 }
 
