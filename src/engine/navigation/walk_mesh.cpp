@@ -19,6 +19,10 @@ constexpr float ANY_DISTANCE = 10000;
 // A patch of floor smaller than this, in square units, is a gap behind the furniture and no place to be left in.
 constexpr float SMALLEST_ROOM = 8;
 constexpr float FOOTING_SEARCH_DISTANCE = 8;
+// Less than half the thinnest wall with its clearance, so that the far side is never the nearer.
+constexpr float LONGEST_STRIDE = WalkMesh::CLEARANCE * 2 / 3;
+// A move shorter than this makes no headway.
+constexpr float STALL = 0.01f;
 
 Vec3 Raised(Vec2 point) { return {point.x, 0, point.y}; }
 Vec2 Flat(const float* point) { return {point[0], point[2]}; }
@@ -239,10 +243,18 @@ std::optional<Vec2> WalkMesh::NearestEdge(Vec2 point, NavAreaMask areas) {
     return Flat(&edge.x);
 }
 
-// Each stride lands on the walkable point nearest to where it aims, so no corner can catch it.
+// Each stride lands on the walkable point nearest to where it aims, so no corner can catch it. Where sliding on would
+// soon end in a corner while the floor goes on beyond what makes it (a plant beside a wall, the end of a counter), the
+// walker heads round that instead of being pressed into the corner.
 WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
-    // Less than half the thinnest wall with its clearance, so that the far side is never the nearer.
-    constexpr float LONGEST_STRIDE = CLEARANCE * 2 / 3;
+    const Spot slid = SlideStraight(from, step, areas);
+    const float length = glm::length(step);
+    if (length == 0 || glm::distance(slid.position, from.position + step) < STALL) return slid;
+    const std::optional<Vec2> round = WayRound(from, step / length, areas);
+    return round ? SlideStraight(from, *round * length, areas) : slid;
+}
+
+WalkMesh::Spot WalkMesh::SlideStraight(Spot from, Vec2 step, NavAreaMask areas) {
     const Islands& islands = IslandsFor(areas);
     const auto reachable = [&](const Spot& spot) { return IslandOf(spot, islands) == IslandOf(from, islands); };
     const int strides = CeilToInt(glm::length(step) / LONGEST_STRIDE);
@@ -251,6 +263,34 @@ WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
         from = NearestWhere(aim, LONGEST_STRIDE, areas, reachable).value_or(from);
     }
     return from;
+}
+
+// The way to head from `from` when sliding along `way` would end in a corner within a stride or two, and the floor
+// beyond that corner can be reached by a short walk round what makes it.
+std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
+    // How far ahead a corner is looked for: farther than the way round leads back from it, so that a walker who has
+    // begun to go round keeps going. Then how far beyond the corner the floor is looked for and must go on, and the
+    // longest way round.
+    constexpr float CORNER_REACH = 2.5f, LOOK_AHEAD = 1.2f, BEYOND = 0.3f, LONGEST_DETOUR = 4.5f;
+    Spot corner = from;
+    for (int stride = 0;; ++stride) {
+        if (stride * LONGEST_STRIDE >= CORNER_REACH) return std::nullopt;
+        const Spot next = SlideStraight(corner, way * LONGEST_STRIDE, areas);
+        if (glm::distance(next.position, corner.position) < STALL) break;
+        corner = next;
+    }
+    const Islands& islands = IslandsFor(areas);
+    const auto reachable = [&](const Spot& spot) { return IslandOf(spot, islands) == IslandOf(from, islands); };
+    const std::optional<Spot> beyond = NearestWhere(corner.position + way * LOOK_AHEAD, LOOK_AHEAD, areas, reachable);
+    if (!beyond || glm::dot(beyond->position - corner.position, way) < BEYOND) return std::nullopt;
+
+    std::vector<Vec2> corners;
+    FindPath(from, beyond->position, areas, corners);
+    if (corners.size() < 2 || glm::distance(corners.back(), beyond->position) > NavTile::CELL_SIZE) return std::nullopt;
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    if (length > LONGEST_DETOUR) return std::nullopt;
+    return glm::normalize(corners[1] - corners[0]);
 }
 
 void WalkMesh::FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners) {

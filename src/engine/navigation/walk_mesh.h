@@ -36,7 +36,8 @@ public:
     // Where someone at `point` belongs: like `Nearest`, but never through a wall or in a sealed-off corner.
     std::optional<Spot> Footing(Vec2 point, NavAreaMask areas);
     std::optional<Vec2> NearestEdge(Vec2 point, NavAreaMask areas);
-    // Goes as far along `step` as the walls allow, sliding along them.
+    // Goes as far along `step` as the walls allow, sliding along them, and round what would press the walker into a
+    // corner with open floor just beyond it.
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
     // The corners of a walk that ends as near to `goal` as can be reached; the first is `from`.
     void FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners);
@@ -63,6 +64,8 @@ private:
     template <typename Accept>
     std::optional<Spot> NearestWhere(Vec2 point, float maxDistance, NavAreaMask areas, Accept accept);
     bool IsWallBetween(Vec2 from, Vec2 to) const;
+    Spot SlideStraight(Spot from, Vec2 step, NavAreaMask areas);
+    std::optional<Vec2> WayRound(Spot from, Vec2 way, NavAreaMask areas);
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;

@@ -133,6 +133,16 @@ TEST_F(Navigation, SteeringSlidesAlongWallsAndNeverPassesThem) {
     EXPECT_LT(player->transform->Position().x, 2);
 }
 
+// A block a little off a wall, with the gap behind it closed, makes a corner with the wall: pushed along the wall, the
+// walker heads round the block and on, where sliding alone would press them into that corner for good.
+TEST_F(Navigation, SteeringGoesRoundWhatWouldHoldItInACornerWithOpenFloorBeyond) {
+    surface->AddBlocker({0, 0, 5}, {40, 1, 0.2f});
+    surface->AddBlocker({0, 0, 4.3f}, {0.6f, 1, 0.6f});
+    const auto player = AgentAt({-3, 0, 3});
+    for (int i = 0; i < 100; ++i) player->Move({0.1f, 0, 0.1f});
+    EXPECT_GT(player->transform->Position().x, 1);
+}
+
 // Squeezed through a narrower one, a walker would be drawn inside what stands on either side.
 TEST_F(Navigation, AGapTooNarrowToPassIsClosedAndAWiderOneIsOpen) {
     constexpr float LENGTH = 8;

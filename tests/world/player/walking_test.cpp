@@ -1,6 +1,7 @@
 // The chef is never trapped, and steers alike in every shape of window. No walkable way is narrower than he is, and
-// from every tight spot of every stage (door posts, the gaps beside machines and counters, kerbs) he walks away
-// whichever way the stick is held, sliding along whatever he meets.
+// from every tight spot and every corner of every stage (door posts, the gaps beside machines and counters, kerbs, a
+// plant beside a wall), halfway through building it and once all is built, he walks away whichever way the stick is
+// held, sliding along whatever he meets.
 #include <fmt/format.h>
 
 #include "content/stages/stage_file.h"
@@ -72,6 +73,14 @@ public:
             return static_cast<float>(count) * SAMPLE;
         };
         return std::min(run({1, 0}), run({0, 1}));
+    }
+
+    // Whether the sample lies in a corner of the ground: closed on two sides that meet.
+    bool IsCorner(int x, int z) const {
+        if (!Walkable(x, z)) return false;
+        const bool closedAlongX = !Walkable(x - 1, z) || !Walkable(x + 1, z);
+        const bool closedAlongZ = !Walkable(x, z - 1) || !Walkable(x, z + 1);
+        return closedAlongX && closedAlongZ;
     }
 
 private:
@@ -153,31 +162,56 @@ TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
     std::vector<StageFile> files;
     for (const auto& file : LoadStageFiles()) files.push_back(*file);
     game.Quit();
+    // Halfway, a room stands open before what goes in it, and its props stand alone by the walls.
+    constexpr int HALFWAY_STEPS = 8;
     int stages = 0;
     for (const StageFile& file : files) {
-        game.Launch(saves::AllBuilt().OnStage(file.stageId));
-        AwaitCalm();
-        const GroundMap ground(file);
-        std::set<std::pair<int, int>> visited;
-        for (int z = 0; z < ground.Size().y; ++z) {
-            for (int x = 0; x < ground.Size().x; ++x) {
-                const float width = ground.WidthAcross(x, z);
-                if (width == 0 || width >= TIGHT) continue;
-                const Vec2 spot = ground.At(x, z);
-                const std::string where =
-                    fmt::format("{}: at {}, {:.2f} across", file.fileName, Text(spot), width + 2 * WalkMesh::CLEARANCE);
-                EXPECT_GT(width, NARROWEST_WALKABLE + SAMPLE / 2) << where << " is too narrow for the chef";
-                if (!visited.insert({FloorToInt(spot.x / SPOT_SPACING), FloorToInt(spot.y / SPOT_SPACING)}).second)
-                    continue;
-                game.frameSeconds = 0.1f;
-                for (const std::string& fault : WalkAwayFrom(spot)) ADD_FAILURE() << where << ": " << fault;
-                game.frameSeconds = GameDriver::FRAME;
+        for (const bool halfway : {true, false}) {
+            const PreparedSave save = halfway ? saves::StepsDone(HALFWAY_STEPS).WithoutGuide() : saves::AllBuilt();
+            game.Launch(save.OnStage(file.stageId));
+            AwaitCalm();
+            const GroundMap ground(file);
+            std::set<std::tuple<int, int, bool>> visited;
+            for (int z = 0; z < ground.Size().y; ++z) {
+                for (int x = 0; x < ground.Size().x; ++x) {
+                    const float width = ground.WidthAcross(x, z);
+                    const bool corner = ground.IsCorner(x, z);
+                    if (width == 0 || (width >= TIGHT && !corner)) continue;
+                    const Vec2 spot = ground.At(x, z);
+                    const std::string where =
+                        fmt::format("{}{}: at {}, {:.2f} across", file.fileName, halfway ? " halfway" : "", Text(spot),
+                                    width + 2 * WalkMesh::CLEARANCE);
+                    EXPECT_GT(width, NARROWEST_WALKABLE + SAMPLE / 2) << where << " is too narrow for the chef";
+                    const std::tuple cell{FloorToInt(spot.x / SPOT_SPACING), FloorToInt(spot.y / SPOT_SPACING),
+                                          width >= TIGHT};
+                    if (!visited.insert(cell).second) continue;
+                    game.frameSeconds = 0.1f;
+                    for (const std::string& fault : WalkAwayFrom(spot)) ADD_FAILURE() << where << ": " << fault;
+                    game.frameSeconds = GameDriver::FRAME;
+                }
             }
+            game.Quit();
         }
-        game.Quit();
         ++stages;
     }
     EXPECT_GE(stages, 11);
+}
+
+// Before the first stage's offices are built, a plant stands a little off their north wall by the way out to the
+// kitchen, and the gap behind it is closed. Held up, the chef slides along that wall; he goes round the plant and on,
+// from along the wall and from the very corner that it makes with the wall.
+TEST_F(Walking, HeldUpAlongTheOfficesWallTheChefGoesRoundThePlantByTheWayOut) {
+    constexpr int STEPS_TO_THE_EMPTY_OFFICES = 8;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_EMPTY_OFFICES).WithoutGuide());
+    AwaitCalm();
+    game.frameSeconds = 0.1f;
+    for (const Vec2& from : {Vec2(-4, 4.2f), Vec2(-1.7f, 4.4f), Vec2(-1.4f, 4.6f)}) {
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(from));
+        game.Step();
+        game.HoldKey(Key::W, 3);
+        EXPECT_GT(Chef().x, 0) << "from " << Text(from) << " he stops at " << Text(Chef());
+    }
 }
 
 // Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad.
