@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/label_corners.h"
 #include "world/player/player.h"
 
 namespace {
@@ -42,18 +43,8 @@ bool ClearOfThePlayer::LiesOverThePlayer() const {
         player.Add(camera->WorldToScreenPoint(corner));
 
     HudClearance::ScreenBox label;
-    for (const Ref<Canvas>& canvas : _canvases) {
-        if (!canvas->gameObject->ActiveInHierarchy()) continue;
-        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) label.Add(camera->WorldToScreenPoint(corner));
-    }
-    for (const Ref<SpriteRenderer>& picture : _pictures) {
-        if (!picture->gameObject->ActiveInHierarchy()) continue;
-        const Transform& place = *picture->transform;
-        const Vec3 right = place.Right() * picture->size.x * place.LossyScale().x / 2.0f;
-        const Vec3 up = place.Up() * picture->size.y * place.LossyScale().y / 2.0f;
-        for (const Vec3& corner : {-right - up, -right + up, right - up, right + up})
-            label.Add(camera->WorldToScreenPoint(place.Position() + corner));
-    }
+    ForEachLabelCorner(_canvases, _pictures,
+                       [&](const Vec3& corner) { label.Add(camera->WorldToScreenPoint(corner)); });
     return !label.IsEmpty() &&
            Rect::FromMinMax(label.low, label.high).Overlaps(Rect::FromMinMax(player.low, player.high));
 }

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/label_corners.h"
 
 namespace {
 
@@ -13,24 +14,6 @@ constexpr float STEADY_MARGIN = 6;
 // order.
 constexpr float REACH_ROOM = 1.5f;
 
-// Calls `add` with each corner, in the world, of the active canvases and pictures.
-template <class Add>
-void ForEachCorner(const std::vector<Ref<Canvas>>& canvases, const std::vector<Ref<SpriteRenderer>>& pictures,
-                   const Add& add) {
-    for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas->gameObject->ActiveInHierarchy()) continue;
-        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
-    }
-    for (const Ref<SpriteRenderer>& picture : pictures) {
-        if (!picture->gameObject->ActiveInHierarchy()) continue;
-        const Transform& place = *picture->transform;
-        const Vec3 across = place.Right() * picture->size.x * place.LossyScale().x / 2.0f;
-        const Vec3 up = place.Up() * picture->size.y * place.LossyScale().y / 2.0f;
-        for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
-            add(place.Position() + corner);
-    }
-}
-
 }  // namespace
 
 void HiddenUnderTheHud::OnEnable() { PerRun<Roster<HiddenUnderTheHud>>().Join(*this, _slot); }
@@ -38,7 +21,7 @@ void HiddenUnderTheHud::OnEnable() { PerRun<Roster<HiddenUnderTheHud>>().Join(*t
 Rect HiddenUnderTheHud::OnScreen(const Camera& camera) const {
     if (_hidden) return {};
     HudClearance::ScreenBox box;
-    ForEachCorner(_canvases, _pictures, [&](const Vec3& corner) { box.Add(camera.WorldToScreenPoint(corner)); });
+    ForEachLabelCorner(_canvases, _pictures, [&](const Vec3& corner) { box.Add(camera.WorldToScreenPoint(corner)); });
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 
@@ -67,7 +50,7 @@ void HiddenUnderTheHud::LateUpdate() {
         box.Add(camera->WorldToScreenPoint(corner));
         _reach = glm::max(_reach, Distance(corner, anchor));
     };
-    ForEachCorner(_canvases, _pictures, add);
+    ForEachLabelCorner(_canvases, _pictures, add);
     if (box.IsEmpty()) return;
     if (!slides) return Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
     // Where it would lie in its own place, and how far it must go from there to be clear.
