@@ -11,6 +11,7 @@
 #include "features/shop/purchase_layer.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_popup_view.h"
+#include "game/session/feature_hooks.h"
 #include "game/session/wallet_set.h"
 #include "services/analytics/analytics_helper.h"
 #include "support/saves.h"
@@ -32,9 +33,10 @@ class Offers : public ShopPlay {
 protected:
     Offers() { game.PlayShippedStaff(); }
 
-    // The camera may first visit the next goal, which a popup waits for.
+    // The camera may first visit the next goal, which a popup waits for, and an offer that follows another waits for
+    // the quiet spell after it.
     void AwaitPopup(EPopupView kind) {
-        game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, 20);
+        game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, OfferPopups::QUIET_SECONDS + 20);
     }
 
     // The first offer of the day, closed, and the discount that follows it, showing.
@@ -110,6 +112,58 @@ TEST_F(Offers, AnOffersCountdownGoesOnAfterItsButtonWasHidden) {
     Hud().rightButtons->SetActive(true);
     game.RunFor(3);
     EXPECT_NE(time->Text(), before);
+}
+
+// Offers due together, here the gems after the first rewarded ad and the ads-free pack after the first interstitial,
+// come one at a time, a moment after the screen that held them back has closed, and the second only once the quiet
+// spell after the first is over. The player may still open an offer of his own meanwhile.
+TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+    Begin();
+    const auto shown = [] {
+        int count = 0;
+        for (const EPopupView kind : {K::JEWEL25, K::ADSFREEPACK}) count += Hud().Popups().IsActiveType(kind);
+        return count;
+    };
+    AwaitCalm();
+    game.Tap("OpenSettings");
+    Game().Hooks().CompleteRewardAd(0);
+    Hud().Offers().OfferAfterIntertial();
+    game.RunFor(2);
+    EXPECT_EQ(shown(), 0) << "over the settings";
+    game.Tap("Settings/Close");
+    game.RunFor(OfferPopups::SETTLE_SECONDS - 1);
+    EXPECT_EQ(shown(), 0) << "the moment the settings closed";
+    game.RunUntil([&] { return shown() > 0; }, 5);
+    game.RunFor(1);
+    EXPECT_EQ(shown(), 1);
+    const EPopupView second = Hud().Popups().IsActiveType(K::JEWEL25) ? K::ADSFREEPACK : K::JEWEL25;
+    game.PressKey(Key::Escape);
+
+    game.RunFor(OfferPopups::QUIET_SECONDS - 5);
+    EXPECT_EQ(shown(), 0) << "within the quiet spell";
+    game.RunUntil([&] { return Hud().Popups().IsActiveType(second); }, 10);
+    game.PressKey(Key::Escape);
+    game.RunFor(1);
+    game.Tap("AdsFreeOffer");
+    game.RunFor(0.5f);
+    EXPECT_TRUE(Hud().Popups().IsActiveType(K::ADSFREEPACK)) << "the player's own tap opens it at once";
+}
+
+// What is left of the spell outlasts a relaunch: an offer due at the next launch waits for it.
+TEST_F(Offers, TheQuietSpellOutlastsARelaunch) {
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+    Begin();
+    Hud().Offers().OfferAfterIntertial();
+    AwaitPopup(K::ADSFREEPACK);
+    game.PressKey(Key::Escape);
+    game.RunFor(OfferPopups::QUIET_SECONDS / 2);
+
+    Restart(0);
+    OfferManager::OfferEndSegway();
+    EXPECT_FALSE(
+        game.Eventually([] { return Hud().Popups().IsActiveType(K::PREMIUM); }, OfferPopups::QUIET_SECONDS / 2 - 10));
+    game.RunUntil([] { return Hud().Popups().IsActiveType(K::PREMIUM); }, 20);
 }
 
 TEST_F(Offers, BuyingFromAnOfferGrantsItOnceCountsAsAClickOnItAndEndsItsButton) {

@@ -34,6 +34,7 @@
 #include "statics/store/data_base.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/small_popups.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/rewarded_ad.h"
@@ -105,7 +106,8 @@ protected:
     // They are closed first.
     bool PlayerCanWalk() {
         for (const EPopupView offer : {EPopupView::JEWEL25, EPopupView::ADSFREEPACK})
-            if (game.Eventually([offer] { return Hud().Popups().IsActiveType(offer); }, 3))
+            if (game.Eventually([offer] { return Hud().Popups().IsActiveType(offer); },
+                                OfferPopups::SETTLE_SECONDS + 3))
                 game.Tap(std::string(EnumName(offer)) + "/Close");
         const Vec3 from = CurPlayer().transform->Position();
         return game.Eventually(

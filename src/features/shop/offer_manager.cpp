@@ -299,11 +299,15 @@ Routine OpenPopupWait(OfferInfoType type) {
         co_await WaitWhile([] { return InAppPurchases().IsPurchasing(); });
         co_await WaitForSeconds(AFTER_PURCHASE_SECONDS);
     }
-    co_await WaitUntil([] { return GameCamera().EnableFocus(); });
-    co_await WaitForSeconds(AFTER_FOCUS_SECONDS);
-    if (AnyDrawRunning()) {
-        state.waitRollingDraw = false;
-        co_return;
+    // It comes by itself, so it takes its turn among the offers: one at a time, with a quiet spell between them.
+    while (true) {
+        co_await WaitUntil([] { return GameCamera().EnableFocus() && Hud().Offers().IsQuiet(); });
+        co_await WaitForSeconds(AFTER_FOCUS_SECONDS);
+        if (AnyDrawRunning()) {
+            state.waitRollingDraw = false;
+            co_return;
+        }
+        if (GameCamera().EnableFocus() && Hud().Offers().TakeTurn()) break;
     }
     Save(type);
     if (IsRunning(type)) {

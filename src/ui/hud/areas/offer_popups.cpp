@@ -1,14 +1,18 @@
 #include "ui/hud/areas/offer_popups.h"
 
+#include "engine/io/preferences.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/offer_manager.h"
 #include "features/shop/purchase_layer.h"
+#include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_popup_view.h"
 #include "game/session/one_time_flags.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/offer_button_view.h"
 #include "ui/hud/areas/store_view.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "world/player/camera/follow_camera.h"
 
@@ -20,6 +24,8 @@ using K = EPopupView;
 using O = EOfferId;
 
 constexpr float VIP_POPUP_DELAY = 2.5f;
+// When the quiet spell ends, in UTC, for the next launch.
+constexpr const char* QUIET_UNTIL_KEY = "Offer_QuietUntil";
 
 // One popup of a pack, and what opening and closing it does besides.
 struct OfferPopup {
@@ -68,9 +74,54 @@ const OfferPopup* RowOf(EPopupView kind) {
 
 bool* FlagOf(const OfferPopup& row) { return row.flag ? &(AnalyticsHelper::Offering().*row.flag) : nullptr; }
 
+bool IsAnyOfferShown() {
+    return VIPPackSubscriptionHelper::IsPopupShown() ||
+           std::ranges::any_of(POPUPS, [](const OfferPopup& row) { return Hud().Popups().IsActiveType(row.kind); });
+}
+
+bool IsPlayerBusy() {
+    return !PlayerAttention::IsFree() || TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0 ||
+           IsAnyOfferShown();
+}
+
 }  // namespace
 
 OfferPopups& UIManager::Offers() { return Area<OfferPopups>(); }
+
+void OfferPopups::Awake() {
+    _busyAt = Time::Now();
+    // What the last run left of the spell; a clock put back leaves no more than a whole one.
+    const auto until = DateTime::ParseExact(Preferences::GetString(QUIET_UNTIL_KEY), DateTime::STORED_STYLE);
+    const double left = until ? (*until - DateTime::UtcNow()).TotalSeconds() : 0;
+    _quietUntil = _busyAt + std::clamp(left, 0.0, QUIET_SECONDS);
+}
+
+void OfferPopups::Update() {
+    if (IsPlayerBusy()) _busyAt = Time::Now();
+    const bool isOfferShown = IsAnyOfferShown();
+    if (isOfferShown) _quietUntil = Time::Now() + QUIET_SECONDS;
+    // The spell runs from when the offer leaves the screen.
+    if (_wasOfferShown && !isOfferShown) BeginQuietSpell();
+    _wasOfferShown = isOfferShown;
+}
+
+bool OfferPopups::IsQuiet() const {
+    const double now = Time::Now();
+    return now >= _quietUntil && now - _busyAt >= SETTLE_SECONDS && !IsPlayerBusy();
+}
+
+bool OfferPopups::TakeTurn() {
+    if (!IsQuiet()) return false;
+    BeginQuietSpell();
+    return true;
+}
+
+void OfferPopups::BeginQuietSpell() {
+    _quietUntil = Time::Now() + QUIET_SECONDS;
+    Preferences::SetString(QUIET_UNTIL_KEY,
+                           DateTime::UtcNow().AddSeconds(QUIET_SECONDS).ToString(DateTime::STORED_STYLE));
+    Preferences::Save();
+}
 
 bool OfferPopups::IsStoreOpen() const { return Hud().Store().IsOpen(); }
 
@@ -131,7 +182,16 @@ void OfferPopups::ClosePopup(EPopupView kind) {
 }
 
 void OfferPopups::OpenJewelUI(float popupDelay, bool popupStack) {
-    if (MayOpen(EPopupView::JEWEL25)) Show(EPopupView::JEWEL25, popupDelay, popupStack);
+    if (!MayOpen(EPopupView::JEWEL25)) return;
+    // Stacked, it answers the player's own tap; otherwise it comes by itself.
+    if (popupStack) return Show(EPopupView::JEWEL25, popupDelay, popupStack);
+    StartRoutine(ComeByItself(EPopupView::JEWEL25, popupDelay));
+}
+
+Routine OfferPopups::ComeByItself(EPopupView kind, float delay) {
+    co_await WaitForSeconds(delay);
+    while (!TakeTurn()) co_await WaitUntil([this] { return IsQuiet(); });
+    Show(kind, 0, false);
 }
 
 void OfferPopups::OpenOfferButton(std::string_view product) {

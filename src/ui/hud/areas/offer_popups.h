@@ -10,8 +10,23 @@ class OfferButtonView;
 // counted as a click on it.
 class OfferPopups : public Component {
 public:
+    // After an offer has been on screen, how long no other comes by itself. A relaunch keeps what is left of it.
+    static constexpr double QUIET_SECONDS = 120;
+    // How long the player has been left alone by tutorials, popups, screens and camera visits before one comes.
+    static constexpr double SETTLE_SECONDS = 3;
+
     // May be absent.
     Ref<OfferButtonView> offerButtonView;
+
+    void Awake() override;
+    void Update() override;
+
+    // Whether an offer may come by itself now: none is on screen or has been within the quiet spell, no tutorial leads
+    // or waits, and nothing else has held the player for a moment.
+    bool IsQuiet() const;
+    // For an offer that comes by itself: when it is quiet, the offer may show, and the quiet spell begins at once, so
+    // that of two offers that wait, only one shows.
+    bool TakeTurn();
 
     // The shop screen or the draw store.
     bool IsStoreOpen() const;
@@ -48,4 +63,10 @@ public:
 private:
     bool MayOpen(EPopupView kind) const;
     void Show(EPopupView kind, float delay, bool isStack);
+    Routine ComeByItself(EPopupView kind, float delay);
+    void BeginQuietSpell();
+
+    // Of the game's clock.
+    double _busyAt = 0, _quietUntil = 0;
+    bool _wasOfferShown = false;
 };
