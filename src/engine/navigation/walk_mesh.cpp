@@ -14,6 +14,7 @@ constexpr int MAX_POLYGONS_PER_TILE = 1024;
 constexpr int MAX_SEARCH_NODES = 8192;
 constexpr int MAX_PATH_POLYGONS = 1024;
 constexpr int MAX_PATH_CORNERS = 256;
+constexpr int MAX_NEARBY_POLYGONS = 512;
 constexpr int NO_ISLAND = -1;
 constexpr float ANY_DISTANCE = 10000;
 // A patch of floor smaller than this, in square units, is a gap behind the furniture and no place to be left in.
@@ -250,8 +251,24 @@ WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
     const Spot slid = SlideStraight(from, step, areas);
     const float length = glm::length(step);
     if (length == 0 || glm::distance(slid.position, from.position + step) < STALL) return slid;
-    const std::optional<Vec2> round = WayRound(from, step / length, areas);
-    return round ? SlideStraight(from, *round * length, areas) : slid;
+    const Vec2 way = step / length;
+    if (const std::optional<Vec2> round = WayRound(from, way, areas)) {
+        const Spot going = SlideStraight(from, *round * length, areas);
+        // A way round that sets off back where the walker came from, with nothing in the way of the next step, would
+        // only rock them to and fro on the spot: they stay pressed into that corner instead.
+        const Spot next = SlideStraight(going, step, areas);
+        const bool rocks = glm::distance(next.position, going.position + step) < STALL &&
+                           glm::distance(next.position, from.position) < length / 2;
+        if (!rocks) return going;
+    }
+    // The rim of round things is drawn in small steps, and a short step can be caught in the notch between two of
+    // them where a stride passes: then the walker heads where a stride would take them.
+    if (glm::dot(slid.position - from.position, way) < STALL) {
+        const Spot stride = SlideStraight(from, way * LONGEST_STRIDE, areas);
+        if (glm::dot(stride.position - from.position, way) >= STALL)
+            return SlideStraight(from, glm::normalize(stride.position - from.position) * length, areas);
+    }
+    return slid;
 }
 
 WalkMesh::Spot WalkMesh::SlideStraight(Spot from, Vec2 step, NavAreaMask areas) {
@@ -272,6 +289,8 @@ std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
     // begun to go round keeps going. Then how far beyond the corner the floor is looked for and must go on, and the
     // longest way round.
     constexpr float CORNER_REACH = 2.5f, LOOK_AHEAD = 1.2f, BEYOND = 0.3f, LONGEST_DETOUR = 4.5f;
+    // Within what a slide at a slant covers in that reach.
+    constexpr float NEAR_CORNER = 1.8f;
     Spot corner = from;
     for (int stride = 0;; ++stride) {
         if (stride * LONGEST_STRIDE >= CORNER_REACH) return std::nullopt;
@@ -279,18 +298,43 @@ std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
         if (glm::distance(next.position, corner.position) < STALL) break;
         corner = next;
     }
-    const Islands& islands = IslandsFor(areas);
-    const auto reachable = [&](const Spot& spot) { return IslandOf(spot, islands) == IslandOf(from, islands); };
-    const std::optional<Spot> beyond = NearestWhere(corner.position + way * LOOK_AHEAD, LOOK_AHEAD, areas, reachable);
-    if (!beyond || glm::dot(beyond->position - corner.position, way) < BEYOND) return std::nullopt;
+    // Only floor that hangs together with the corner's near it can be beyond it: not the far side of a wall.
+    const dtQueryFilter filter = FilterFor(areas);
+    const Vec3 centre = Raised(corner.position);
+    std::array<dtPolyRef, MAX_NEARBY_POLYGONS> nearby;
+    int nearbyCount = 0;
+    _query->findPolysAroundCircle(corner.polygon, &centre.x, LONGEST_DETOUR, &filter, nearby.data(), nullptr, nullptr,
+                                  &nearbyCount, MAX_NEARBY_POLYGONS);
+    const auto isNear = [&](const Spot& spot) {
+        return std::find(nearby.begin(), nearby.begin() + nearbyCount, spot.polygon) != nearby.begin() + nearbyCount;
+    };
 
+    // The floor goes on the way the walker is pushed, or along the wall that they slide on, which a push at a slant
+    // meets at about half a right angle. The shortest way round to any of those wins.
+    const Vec2 across(-way.y, way.x);
+    std::optional<Vec2> heading;
+    float shortest = LONGEST_DETOUR;
     std::vector<Vec2> corners;
-    FindPath(from, beyond->position, areas, corners);
-    if (corners.size() < 2 || glm::distance(corners.back(), beyond->position) > NavTile::CELL_SIZE) return std::nullopt;
-    float length = 0;
-    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
-    if (length > LONGEST_DETOUR) return std::nullopt;
-    return glm::normalize(corners[1] - corners[0]);
+    for (const Vec2& ahead : {way, glm::normalize(way + across), glm::normalize(way - across)}) {
+        const std::optional<Spot> beyond =
+            NearestWhere(corner.position + ahead * LOOK_AHEAD, LOOK_AHEAD, areas, isNear);
+        if (!beyond || glm::dot(beyond->position - corner.position, way) < BEYOND) continue;
+        FindPath(from, beyond->position, areas, corners);
+        if (corners.size() < 2 || glm::distance(corners.back(), beyond->position) > NavTile::CELL_SIZE) continue;
+        float length = 0;
+        for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+        // Floor that a straight walk reaches lies beside the corner, not beyond what makes it; and a way round that
+        // leads far back from the corner leaves it out of sight, so the walker would turn back into it.
+        const bool staysNear = std::all_of(corners.begin() + 1, corners.end() - 1, [&](Vec2 bend) {
+            return glm::distance(bend, corner.position) <= NEAR_CORNER;
+        });
+        if (length > shortest || length < glm::distance(from.position, beyond->position) + NavTile::CELL_SIZE ||
+            !staysNear)
+            continue;
+        shortest = length;
+        heading = glm::normalize(corners[1] - corners[0]);
+    }
+    return heading;
 }
 
 void WalkMesh::FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners) {

@@ -18,8 +18,8 @@ protected:
         agent->speed = 5;
         return agent;
     }
-    Ref<NavMeshObstacle> ObstacleAt(Vec3 point, Vec3 size) {
-        const auto obstacle = Spawn<NavMeshObstacle>("Obstacle", surface->transform);
+    Ref<NavMeshObstacle> ObstacleAt(Vec3 point, Vec3 size, const Ref<NavMeshSurface>& on = {}) {
+        const auto obstacle = Spawn<NavMeshObstacle>("Obstacle", (on ? on : surface)->transform);
         obstacle->transform->SetPosition(point);
         obstacle->SetSize(size);
         return obstacle;
@@ -133,14 +133,44 @@ TEST_F(Navigation, SteeringSlidesAlongWallsAndNeverPassesThem) {
     EXPECT_LT(player->transform->Position().x, 2);
 }
 
-// A block a little off a wall, with the gap behind it closed, makes a corner with the wall: pushed along the wall, the
-// walker heads round the block and on, where sliding alone would press them into that corner for good.
+// A plant or a parasol a little off a wall, with the gap behind it closed, makes a corner with the wall: pushed along
+// the wall at a slant, the walker heads round it and on, where sliding alone would press them into that corner for
+// good. Round things are drawn in small steps, whose notches must not catch them; the floor on the far side of the
+// wall, nearer as the crow flies, is no way on.
 TEST_F(Navigation, SteeringGoesRoundWhatWouldHoldItInACornerWithOpenFloorBeyond) {
-    surface->AddBlocker({0, 0, 5}, {40, 1, 0.2f});
-    surface->AddBlocker({0, 0, 4.3f}, {0.6f, 1, 0.6f});
-    const auto player = AgentAt({-3, 0, 3});
-    for (int i = 0; i < 100; ++i) player->Move({0.1f, 0, 0.1f});
-    EXPECT_GT(player->transform->Position().x, 1);
+    for (const bool round : {false, true}) {
+        for (const float size : {0.4f, 0.6f}) {
+            for (const float gap : {0.2f, 0.3f, 0.4f, 0.5f}) {
+                Restart();
+                const auto stage = Spawn<NavMeshSurface>("Stage");
+                stage->AddFloor({-20, -20, 40, 40});
+                stage->AddBlocker({0, 0, 5}, {40, 1, 0.2f});
+                const auto prop = ObstacleAt({0, 0, 4.9f - gap - size / 2}, {size, 1, size}, stage);
+                if (round) prop->shape = NavMeshObstacle::Shape::Cylinder;
+                const auto player = AgentAt({-3, 0, 3});
+                for (int i = 0; i < 100; ++i) player->Move({0.1f, 0, 0.1f});
+                EXPECT_GT(player->transform->Position().x, 1)
+                    << (round ? "round, " : "square, ") << size << " across, " << gap << " off the wall";
+            }
+        }
+    }
+}
+
+// Pushed at a slant up a blind alley, the walker slides to its end and stays there, though the floor beyond the
+// alley's side lies within a walk back down it and round: he does not rock to and fro on the way.
+TEST_F(Navigation, SteeringUpABlindAlleyEndsAtItsEndWithoutRocking) {
+    for (const float x : {0.f, 1.3f}) surface->AddBlocker({x, 0, 1}, {0.2f, 1, 2});
+    surface->AddBlocker({0.65f, 0, 2}, {1.5f, 1, 0.2f});
+    const auto player = AgentAt({0.65f, 0, -0.5f});
+    float least = 100, most = -100;
+    for (int i = 0; i < 100; ++i) {
+        player->Move({-0.1f, 0, 0.1f});
+        if (i < 80) continue;
+        least = std::min(least, player->transform->Position().z);
+        most = std::max(most, player->transform->Position().z);
+    }
+    EXPECT_GT(least, 1.4f);
+    EXPECT_LT(most - least, 0.01f);
 }
 
 // Squeezed through a narrower one, a walker would be drawn inside what stands on either side.
