@@ -1,11 +1,13 @@
 // The chef is never trapped, and steers alike in every shape of window. No walkable way is narrower than he is, and
 // from every tight spot and every corner of every stage (door posts, the gaps beside machines and counters, kerbs, a
 // plant beside a wall), halfway through building it and once all is built, he walks away whichever way the stick is
-// held, sliding along whatever he meets.
+// held, sliding along whatever he meets, and stays in no corner while the floor goes on a short walk round what
+// makes it.
 #include <fmt/format.h>
 
 #include "content/stages/stage_file.h"
 #include "content/stages/stages.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/walk_mesh.h"
 #include "engine/render/camera.h"
@@ -117,15 +119,41 @@ protected:
         }
     }
 
-    // How far the chef walks from the spot while the key is held. Whatever takes the stick meanwhile spoils the try.
-    float Walk(Vec2 spot, Key key) {
+    // Where the chef gets to from the spot while the key is held: how far, which way he last went, and whether he
+    // stands still there at the last.
+    struct Walked {
+        float distance = 0;
+        Vec2 end{0}, heading{0};
+        bool stopped = false;
+    };
+
+    // Walks the chef from the spot while the key is held. Whatever takes the stick meanwhile spoils the try.
+    Walked Walk(Vec2 spot, Key key) {
+        // Held for this long at the last without getting this far, he has stopped; the way he went is measured over
+        // the last stretch of this length.
+        constexpr float LAST_SECONDS = 0.5f, STILL = 0.05f, STRETCH = 0.3f;
         for (int tries = 0;; ++tries) {
             Attend();
             CurPlayer().transform->SetPosition(OnGround(spot));
             game.Step();
-            const Vec2 start = Chef();
-            game.HoldKey(key, HOLD_SECONDS);
-            if (GameDriver::CanSteer() || tries == 2) return glm::distance(Chef(), start);
+            std::vector<Vec2> track{Chef()};
+            bool steered = true;
+            InputFeed::KeyDown(key);
+            for (float held = 0; held < HOLD_SECONDS; held += game.frameSeconds) {
+                game.Step();
+                track.push_back(Chef());
+                steered = steered && GameDriver::CanSteer();
+            }
+            InputFeed::KeyUp(key);
+            game.Step();
+            if (!steered && tries < 2) continue;
+            const Vec2 end = track.back();
+            const Vec2 late = track.at(track.size() - 1 -
+                                       std::min<size_t>(track.size() - 1, CeilToInt(LAST_SECONDS / game.frameSeconds)));
+            const auto before =
+                std::find_if(track.rbegin(), track.rend(), [&](Vec2 at) { return glm::distance(at, end) >= STRETCH; });
+            const Vec2 heading = before == track.rend() ? WayOf(key) : glm::normalize(end - *before);
+            return {glm::distance(end, track.front()), end, heading, glm::distance(end, late) < STILL};
         }
     }
 
@@ -135,25 +163,62 @@ protected:
         float farthest = 0;
         for (const auto& [key, name] :
              {std::pair{Key::W, "up"}, {Key::A, "left"}, {Key::S, "down"}, {Key::D, "right"}}) {
-            const float walked = Walk(spot, key);
-            farthest = std::max(farthest, walked);
-            if (walked < LEAST_STEP && IsOpenAhead(spot, key))
-                faults.push_back(fmt::format("held {} he walks {:.2f}", name, walked));
+            const Walked walked = Walk(spot, key);
+            farthest = std::max(farthest, walked.distance);
+            if (walked.distance < LEAST_STEP && IsOpenAhead(spot, key)) {
+                faults.push_back(fmt::format("held {} he walks {:.2f}", name, walked.distance));
+            } else if (walked.stopped) {
+                if (const std::optional<Vec2> beyond = FloorRoundWhatStops(walked.end, walked.heading, WayOf(key)))
+                    faults.push_back(
+                        fmt::format("held {} he stays in a corner at {}, though the floor goes on at {}, "
+                                    "a short walk round what stops him",
+                                    name, Text(walked.end), Text(*beyond)));
+            }
         }
         if (farthest < WAY_OUT) faults.push_back(fmt::format("he gets no farther than {:.2f}", farthest));
         return faults;
     }
 
+    // The way on the ground that the key pushes the chef, one unit long.
+    static Vec2 WayOf(Key key) {
+        const std::map<Key, Vec3> sticks{
+            {Key::W, Vec::FORWARD}, {Key::S, -Vec::FORWARD}, {Key::D, Vec::RIGHT}, {Key::A, -Vec::RIGHT}};
+        return glm::normalize(FromAbove(Euler(0, GameCamera().GetRotation().y, 0) * sticks.at(key)));
+    }
+
     // Whether the floor is open all the way along a stride or two in the key's direction.
     static bool IsOpenAhead(Vec2 from, Key key) {
         constexpr int SAMPLES = 10;
-        const std::map<Key, Vec3> sticks{
-            {Key::W, Vec::FORWARD}, {Key::S, -Vec::FORWARD}, {Key::D, Vec::RIGHT}, {Key::A, -Vec::RIGHT}};
-        const Vec2 way = FromAbove(Euler(0, GameCamera().GetRotation().y, 0) * sticks.at(key)) * LEAST_STEP * 2.f;
+        const Vec2 way = WayOf(key) * LEAST_STEP * 2.f;
         for (int i = 1; i <= SAMPLES; ++i) {
             if (!IsOpen(from + way * (static_cast<float>(i) / SAMPLES))) return false;
         }
         return true;
+    }
+
+    // Open floor a little way on, the way the chef went or was pushed, beyond whatever stops him there, that a short
+    // walk round it reaches. Floor that he walked away from, that a walk all but straight reaches (what held him up
+    // has gone on its way), or that only a long way round reaches (the next room, beyond a counter) is not what a
+    // player expects him to go on to; nor is a sliver of floor that no walk reaches.
+    static std::optional<Vec2> FloorRoundWhatStops(Vec2 from, Vec2 heading, Vec2 pushed) {
+        // Going round a plant or a parasol makes a walk at least this much longer than the straight way.
+        constexpr float NEAREST = 0.5f, FARTHEST = 1.5f, STEP = 0.25f, ROUND = 0.5f, SHORT_WALK = 3;
+        if (glm::dot(heading, pushed) <= 0) return std::nullopt;
+        for (const Vec2& way : {heading, pushed}) {
+            for (float ahead = NEAREST; ahead <= FARTHEST; ahead += STEP) {
+                const Vec2 there = from + way * ahead;
+                if (!IsOpen(there)) continue;
+                const NavMeshPath path = NavMesh::CalculatePath(OnGround(from), OnGround(there));
+                if (path.status != NavMeshPathStatus::Complete ||
+                    glm::distance(FromAbove(path.corners.back()), there) > SAMPLE)
+                    continue;
+                float length = 0;
+                for (size_t i = 1; i < path.corners.size(); ++i)
+                    length += glm::distance(FromAbove(path.corners[i - 1]), FromAbove(path.corners[i]));
+                if (length >= ahead + ROUND && length <= SHORT_WALK) return there;
+            }
+        }
+        return std::nullopt;
     }
 };
 
