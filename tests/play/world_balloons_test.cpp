@@ -1,4 +1,5 @@
 // The balloons that hang over the world, however far their target lies from the middle of the screen.
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,10 +10,12 @@
 #include "support/saves.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_target.h"
@@ -27,6 +30,26 @@ constexpr glm::ivec2 SHAPES[] = {{720, 1280}, {960, 1280}, {720, 1680}};
 // Where targets lie, from the bottom left of the screen: off every edge, in a corner, and just inside one.
 constexpr Vec2 TARGETS[] = {{-3, 0.5f}, {0.5f, 2}, {1.6f, -0.8f}, {0.01f, 0.99f}, {0.98f, 0.5f}};
 
+// The part of the screen, in pixels, that an object's pictures and texts cover, shown or hidden.
+std::pair<Vec2, Vec2> ScreenCover(const GameObject& object) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    const auto add = [&](const Vec3& corner) {
+        const Vec2 point = camera->WorldToScreenPoint(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    for (const Ref<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
+        const Vec3 across = picture->transform->Right() * picture->size.x * picture->transform->LossyScale().x / 2.0f;
+        const Vec3 up = picture->transform->Up() * picture->size.y * picture->transform->LossyScale().y / 2.0f;
+        for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
+            add(picture->transform->Position() + corner);
+    }
+    for (const Ref<Canvas>& canvas : object.GetComponentsInChildren<Canvas>()) {
+        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
+    }
+    return {low, high};
+}
 class WorldBalloons : public Play, public testing::WithParamInterface<glm::ivec2> {
 protected:
     WorldBalloons() { game.PlayShippedStaff(); }
@@ -38,27 +61,7 @@ protected:
         target = GameObject::Create("Target")->transform;
     }
 
-    // The part of the screen, in pixels, that an object's pictures and texts cover, shown or hidden.
-    static std::pair<Vec2, Vec2> Covered(const GameObject& object) {
-        const Ref<Camera> camera = Camera::Main();
-        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-        const auto add = [&](const Vec3& corner) {
-            const Vec2 point = camera->WorldToScreenPoint(corner);
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        };
-        for (const Ref<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
-            const Vec3 across =
-                picture->transform->Right() * picture->size.x * picture->transform->LossyScale().x / 2.0f;
-            const Vec3 up = picture->transform->Up() * picture->size.y * picture->transform->LossyScale().y / 2.0f;
-            for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
-                add(picture->transform->Position() + corner);
-        }
-        for (const Ref<Canvas>& canvas : object.GetComponentsInChildren<Canvas>()) {
-            for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
-        }
-        return {low, high};
-    }
+    static std::pair<Vec2, Vec2> Covered(const GameObject& object) { return ScreenCover(object); }
     static std::pair<Vec2, Vec2> Covered(const FollowingBalloon& balloon) { return Covered(*balloon.gameObject); }
 
     // Shows the first two buttons of each side column, and gives back where the shown buttons are on screen.
@@ -351,5 +354,54 @@ TEST_P(WorldBalloons, ALabelOverTheChefFadesForHimToShowThrough) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {
     return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
 });
+
+// On a stage seen from the north-west, where the counter faces the camera across its queue.
+class LaterStageBalloons : public Play {
+protected:
+    LaterStageBalloons() { game.PlayShippedStaff(); }
+};
+
+// The order of a guest at the till hangs over the counter and, as the camera looks, over the spot behind it where the
+// chef puts the food down. Once he comes up to that spot, the order fades for him to see where to stand, though it lies
+// nowhere over him; from afar it shows whole.
+TEST_F(LaterStageBalloons, AnOrderOverASpotThatTheChefComesUpToFadesForHimToSeeIt) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(7));
+    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    Hud().Popups().AllClose();
+    game.RunUntil([] { return Balloons().IsActiveCustomerOrderBalloon(0); }, 60);
+    const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(0);
+    const Ref<ClearOfThePlayer> label = order.orderTransform->GetComponent<ClearOfThePlayer>();
+    ASSERT_TRUE(label);
+    const Ref<Camera> camera = Camera::Main();
+    const auto onScreen = [&](const GameObject& object) {
+        const auto [low, high] = ScreenCover(object);
+        return Rect::FromMinMax(low, high);
+    };
+    const auto& marks = PerRun<Roster<MarkOnTheFloor>>().Entries();
+    const auto hidden = std::ranges::find_if(marks, [&](const auto& entry) {
+        return entry.member->OnScreen(*camera).Overlaps(onScreen(*label->gameObject));
+    });
+    ASSERT_NE(hidden, marks.end()) << "the order covers no mark on the floor";
+    const Vec3 spot = WithY(hidden->member->transform->Position(), 0);
+
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Vec3 aside = Normalized(WithY(camera->transform->Right(), 0));
+    const auto chefAt = [&](Vec3 feet) {
+        CurPlayer().transform->SetPosition(feet);
+        game.RunFor(1);
+        return label->Alpha();
+    };
+    EXPECT_EQ(chefAt(spot + aside * 12.0f), 1);
+    const float faded = chefAt(spot + aside * (ClearOfThePlayer::MARK_REACH - 0.5f));
+    // From his feet to over his hat, as far across as his shoulders.
+    HudClearance::ScreenBox chef;
+    for (const float up : {0.f, 2.5f})
+        for (const float side : {-0.5f, 0.5f})
+            chef.Add(camera->WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * up + aside * side));
+    ASSERT_FALSE(onScreen(*label->gameObject).Overlaps(Rect::FromMinMax(chef.low, chef.high)))
+        << "the chef stands under the order";
+    EXPECT_EQ(faded, ClearOfThePlayer::FADED_ALPHA);
+    EXPECT_EQ(chefAt(spot + aside * 12.0f), 1);
+}
 
 }  // namespace

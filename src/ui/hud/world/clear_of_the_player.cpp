@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/player.h"
 
 namespace {
@@ -22,7 +23,7 @@ void ClearOfThePlayer::LateUpdate() {
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
         for (const Ref<SpriteRenderer>& picture : _pictures) _pictureAlphas.push_back(picture->color.a);
     }
-    const float wanted = LiesOverThePlayer() ? FADED_ALPHA : 1;
+    const float wanted = HidesWhatThePlayerNeeds() ? FADED_ALPHA : 1;
     if (wanted == _alpha) return;
     const float step = Time::Delta() / FADE_SECONDS * (1 - FADED_ALPHA);
     SetAlpha(_alpha < wanted ? glm::min(wanted, _alpha + step) : glm::max(wanted, _alpha - step));
@@ -32,21 +33,27 @@ void ClearOfThePlayer::OnDisable() {
     if (_alpha != 1) SetAlpha(1);
 }
 
-bool ClearOfThePlayer::LiesOverThePlayer() const {
+bool ClearOfThePlayer::HidesWhatThePlayerNeeds() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
+    HudClearance::ScreenBox box;
+    ForEachLabelCorner(_canvases, _pictures, [&](const Vec3& corner) { box.Add(camera->WorldToScreenPoint(corner)); });
+    if (box.IsEmpty()) return false;
+    const Rect label = Rect::FromMinMax(box.low, box.high);
+
     const Vec3 feet = CurPlayer().transform->Position();
     const Vec3 across = camera->transform->Right() * PLAYER_HALF_WIDTH;
     HudClearance::ScreenBox player;
     for (const Vec3& corner : {feet - across, feet + across, feet + Vec::UP * PLAYER_HEIGHT - across,
                                feet + Vec::UP * PLAYER_HEIGHT + across})
         player.Add(camera->WorldToScreenPoint(corner));
+    if (label.Overlaps(Rect::FromMinMax(player.low, player.high))) return true;
 
-    HudClearance::ScreenBox label;
-    ForEachLabelCorner(_canvases, _pictures,
-                       [&](const Vec3& corner) { label.Add(camera->WorldToScreenPoint(corner)); });
-    return !label.IsEmpty() &&
-           Rect::FromMinMax(label.low, label.high).Overlaps(Rect::FromMinMax(player.low, player.high));
+    return std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
+        const MarkOnTheFloor& mark = *entry.member;
+        return Distance(WithY(mark.transform->Position(), 0), WithY(feet, 0)) <= MARK_REACH &&
+               label.Overlaps(mark.OnScreen(*camera));
+    });
 }
 
 void ClearOfThePlayer::SetAlpha(float alpha) {
