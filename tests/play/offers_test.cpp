@@ -166,7 +166,25 @@ TEST_F(Offers, TheQuietSpellOutlastsARelaunch) {
     game.RunUntil([] { return Hud().Popups().IsActiveType(K::PREMIUM); }, 20);
 }
 
+// The junior pack's offer runs out while the ads-free pack's waits for its turn: the next draw offer, which its end
+// asks for, still follows once that one has shown.
+TEST_F(Offers, TheChainOfDrawOffersGoesOnWhenItsNextIsDueWhileAnotherOfferWaits) {
+    Begin();
+    AwaitPopup(K::DRAW_JUNIOR);
+    game.PressKey(Key::Escape);
+    Hud().Offers().OfferAfterIntertial();
+    game.RunFor(1);
+    game.AdvanceCalendar(7 * HOUR);
+    OfferManager::DrawOfferCheck();
+    AwaitPopup(K::ADSFREEPACK);
+    EXPECT_FALSE(OfferManager::IsRunning(OfferManager::OfferInfoType::DRAW_JUNIOR));
+    game.PressKey(Key::Escape);
+    AwaitPopup(K::DRAW_SENIOR);
+}
+
 TEST_F(Offers, BuyingFromAnOfferGrantsItOnceCountsAsAClickOnItAndEndsItsButton) {
+    // Under the collection the junior pack's offer, asked for at the launch, goes ahead of the discount.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Begin();
     ToTheDiscountedAdsFreeOffer();
     const int jewels = Game().Wallets().Jewel();

@@ -70,6 +70,8 @@ struct State {
     std::map<OfferInfoType, OfferInfo> offerInfos, currentOffers;
     int currentRollingOrder = 0, currentRollingDrawOrder = 0;
     bool waitRollingDraw = false, isShowAtAppOpen = false, isWaitingRestoreReadyForRefresh = false;
+    // A draw offer was asked for while another offer waited for its turn.
+    bool isDrawAskedMeanwhile = false;
     int elapsedDay = 0;
 };
 
@@ -291,6 +293,10 @@ void OpenPopupUI(OfferInfoType type) {
         Hud().Offers().OpenPopupOffer(*popup);
 }
 
+void OfferHrRoomIfAskedMeanwhile() {
+    if (std::exchange(The().isDrawAskedMeanwhile, false)) OfferHrRoom();
+}
+
 Routine OpenPopupWait(OfferInfoType type) {
     State& state = The();
     state.waitRollingDraw = true;
@@ -305,6 +311,7 @@ Routine OpenPopupWait(OfferInfoType type) {
         co_await WaitForSeconds(AFTER_FOCUS_SECONDS);
         if (AnyDrawRunning()) {
             state.waitRollingDraw = false;
+            OfferHrRoomIfAskedMeanwhile();
             co_return;
         }
         if (GameCamera().EnableFocus() && Hud().Offers().TakeTurn()) break;
@@ -315,6 +322,7 @@ Routine OpenPopupWait(OfferInfoType type) {
         FlowTime(type, state.offerInfos.at(type).durationTime);
     }
     state.waitRollingDraw = false;
+    OfferHrRoomIfAskedMeanwhile();
 }
 
 void OpenPopup(OfferInfoType type) { App::Coroutine(OpenPopupWait(type)); }
@@ -373,7 +381,10 @@ void OpenVIP() {
 
 void RollingDrawPopup() {
     State& state = The();
-    if (!IsStaffRoomVariant() || state.waitRollingDraw || AnyDrawRunning()) return;
+    if (!IsStaffRoomVariant() || AnyDrawRunning()) return;
+    // The wait for a turn can be long, and the chain of draw offers goes on only from the end of the last one: the
+    // draw offer is asked for again once the waiting offer has opened.
+    if (state.waitRollingDraw) return void(state.isDrawAskedMeanwhile = true);
     const int count = std::ssize(ROLLING_DRAW_ORDER);
     const int index = state.currentRollingDrawOrder % count;
     const OfferInfoType type = ROLLING_DRAW_ORDER[index];
