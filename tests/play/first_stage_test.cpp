@@ -336,8 +336,9 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     }
 }
 
-// Standing behind the pad, the chef would be hidden by the arrow at its rest: it drops below his feet and still points
-// at the pad. Standing so close behind it that it would not fit there, it lifts over his hat.
+// Standing behind the pad, with the ring at his feet clear of it, the chef would be hidden by the arrow at its rest: it
+// drops below his feet and still points at the pad. Standing so close behind it that it would not fit there, it lifts
+// over his hat.
 TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     game.Launch(saves::FirstTableOnOffer());
     game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
@@ -348,7 +349,7 @@ TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     const Vec3 target = arrow->transform->Position();
 
     CurPlayer().thisAgent->SetEnabled(false);
-    CurPlayer().transform->SetPosition(target + away * 1.8f);
+    CurPlayer().transform->SetPosition(target + away * 2.1f);
     game.Step(3);
     EXPECT_LT(arrow->Lift(), 0);
     // The arrow's model hangs below its origin, its middle about this far.

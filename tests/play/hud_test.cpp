@@ -283,7 +283,7 @@ TEST_F(LaterStage, TheHintOfTrashInHandCoversNoSideButton) {
     const Ref<CoffeeMachine> grill = Game().Objects().zoneCoffeeMachines[0].at(0);
     ASSERT_TRUE(grill->gameObject->ActiveInHierarchy());
     game.RunUntil([] { return Area::CanReact(); });
-    CurPlayer().transform->SetPosition(WithY(grill->GetComponent<BoxCollider>()->WorldBounds().Center(), 0));
+    CurPlayer().transform->SetPosition(WithY(grill->GetComponent<Collider>()->WorldBounds().Center(), 0));
     game.RunFor(1);
     ASSERT_TRUE(grill->isPlayerEnter);
 

@@ -3,6 +3,7 @@
 #include "content/kit/meshes.h"
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
+#include "content/world/player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,10 +23,11 @@ enum Coat { TILE = -14, GAUGE, OUTLINE, FACE };
 
 constexpr float LIFT = 0.035f, TILE_ALPHA = 0.84f, OUTLINE_PULSE = 1.06f;
 constexpr float SPRITE_CORNER = 36, GAUGE_INSET = 0.16f;
+// The radius of the tile's drawn corners, in metres: its picture's, at 100 pixels a metre.
+constexpr float TILE_CORNER = 0.28f;
 // Makes up for some of what the camera's pitch takes from the height of the face.
 constexpr float FACE_STRETCH = 1.15f;
-// The player is taken once well inside the outline.
-constexpr float TRIGGER_INSET = 0.5f, TRIGGER_HEIGHT = 2;
+constexpr float TRIGGER_HEIGHT = 2;
 constexpr float SIGN_Y = -0.42f;
 
 Ref<Transform> AddFlat(const Ref<Transform>& parent, std::string name) {
@@ -114,7 +116,11 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     trigger->isTrigger = true;
     trigger->catchesRays = false;
     trigger->center = spec.position + Vec3(0, TRIGGER_HEIGHT / 2, 0);
-    trigger->size = {spec.size.x - TRIGGER_INSET, TRIGGER_HEIGHT, spec.size.y - TRIGGER_INSET};
+    // The player is taken as soon as the ring at his feet touches the tile, whose corners are as round as its
+    // picture's.
+    const float scale = area->transform->LossyScale().x;
+    trigger->size = {spec.size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, spec.size.y - 2 * TILE_CORNER};
+    trigger->rounding = TILE_CORNER + RING_REACH / scale;
     area->createCollider = trigger;
     return pad;
 }

@@ -28,6 +28,12 @@ struct PlayerManagers {
 // HUD is added, which lies over the joystick.
 PlayerManagers AddPlayerManagers(Ref<Transform> root);
 
+// How far from the middle of the player's feet the body that triggers meet reaches, and the outer edge of the ring
+// drawn round them. Pads and stations' spots take the player as soon as that ring touches what they draw on the
+// floor: their triggers reach out by the difference.
+inline constexpr float PLAYER_BODY_RADIUS = 0.35f, FEET_RING_RADIUS = 0.49f;
+inline constexpr float RING_REACH = FEET_RING_RADIUS - PLAYER_BODY_RADIUS;
+
 // A stage's player, 0.7 wide.
 Ref<Player> BuildPlayer(Ref<Transform> parent);
 

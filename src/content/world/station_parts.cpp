@@ -6,6 +6,7 @@
 #include "content/kit/ui.h"
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
+#include "content/world/player.h"
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -119,6 +120,27 @@ Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec
     trigger->catchesRays = false;
     trigger->center = {center.x, TRIGGER_HEIGHT / 2, center.y};
     trigger->size = {size.x, TRIGGER_HEIGHT, size.y};
+    return trigger;
+}
+
+Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at) {
+    const Ref<CapsuleCollider> trigger = object->AddComponent<CapsuleCollider>();
+    trigger->isTrigger = true;
+    trigger->catchesRays = false;
+    trigger->radius = MARK_RADIUS + RING_REACH;
+    trigger->height = TRIGGER_HEIGHT;
+    trigger->center = {at.x, TRIGGER_HEIGHT / 2, at.y};
+    return trigger;
+}
+
+Ref<CapsuleCollider> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to) {
+    const Vec2 middle = (from + to) / 2.f;
+    object->transform->SetLocalPosition({middle.x, TRIGGER_HEIGHT / 2, middle.y});
+    // Lying along x, at the height of the body's middle.
+    object->transform->SetLocalEulerAngles({0, 0, 90});
+    const Ref<CapsuleCollider> trigger = AddSpotTrigger(object, {0, 0});
+    trigger->center = Vec::ZERO;
+    trigger->height = std::abs(to.x - from.x) + 2 * trigger->radius;
     return trigger;
 }
 

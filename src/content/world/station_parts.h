@@ -9,6 +9,7 @@
 
 class Animator;
 class BoxCollider;
+class CapsuleCollider;
 class GradedStation;
 class NavMeshObstacle;
 class ParticleSystem;
@@ -31,6 +32,13 @@ std::vector<ItemType> FoodsOf(const StationSpec& spec);
 
 // Over a rectangle (x, z) of floor.
 Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec2 size);
+// Takes the player while the ring at their feet touches the mark (`AddFloorMark`) at `at` (x, z).
+Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at);
+// Over a rectangle (x, z) of floor.
+Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec2 size);
+// Takes the player while the ring touches either of two marks along x, or the floor between them. It turns `object`,
+// which must be a zone of its own.
+Ref<CapsuleCollider> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to);
 QueuePath AddPath(const Ref<Transform>& parent, std::string name, std::initializer_list<Vec2> points);
 
 // Fills the station's models and thumbnails for every grade and type. `mesh` shares what `model` makes.

@@ -1,5 +1,7 @@
 #include "content/world/stations.h"
 
+#include <optional>
+
 #include "content/kit/meshes.h"
 #include "content/kit/shapes.h"
 #include "content/kit/sprites.h"
@@ -39,7 +41,6 @@ namespace {
 // Where the one who works a station stands, before it or behind it, and the way that they then face.
 constexpr float FRONT_Z = 1.15f, FRONT_YAW = 180;
 constexpr float BACK_Z = -1.05f, BACK_YAW = 0;
-constexpr float TRIGGER_DEPTH = 1.1f;
 constexpr float LINE_START_Z = 10;
 constexpr float LANE_Z = 2.1f, LANE_REACH = 24;
 // Workers walk to the nearest floor by a stack, which this puts on the staff's side.
@@ -73,10 +74,11 @@ void SetUpgradePictures(StaffedStationData& data, std::string_view gain) {
     data.upgradeSprites = {NamedSprite(gain), NamedSprite("Icon/Up")};
 }
 
+// A zone of its own at one mark, or at two along x and the floor between them.
 template <class Trigger>
-Ref<Trigger> AddZone(const StationBody& body, std::string name, Vec2 center, Vec2 size) {
+Ref<Trigger> AddZone(const StationBody& body, std::string name, Vec2 at, std::optional<Vec2> to = {}) {
     const Ref<GameObject> object = GameObject::Create(std::move(name), body.object->transform);
-    AddFloorTrigger(object, center, size);
+    to ? AddSpotsTrigger(object, at, *to) : AddSpotTrigger(object, at);
     return object->AddComponent<Trigger>();
 }
 
@@ -126,7 +128,8 @@ Model SideTableModel(int stageId) {
             StackMat(finish, {0, WORKTOP_HEIGHT, PACKAGING_INPUT.z}, 0.5f)};
 }
 
-// Each further food stands on a side table, which on event stages comes with that food's machine.
+// Each further food stands on a side table, which on event stages comes with that food's machine. All of them are
+// brought to the table's own mark.
 void AddIngredientPlaces(AppearanceChanger& places, const StationBody& body, const StationSpec& spec) {
     places.foodParents = {AddAnchor(body.look, "Ingredients", PACKAGING_INPUT)};
     places.GO_FoodParentsStep = {places.foodParents[0]->gameObject};
@@ -136,8 +139,6 @@ void AddIngredientPlaces(AppearanceChanger& places, const StationBody& body, con
         const Vec3 growth(SIDE_TABLE_WIDTH * extra, 0, 0);
         places.navCenter.push_back(body.obstacle->Center() - growth / 2.f);
         places.navSize.push_back(body.obstacle->Size() + growth);
-        places.storageColliderCenter.push_back(places.storageCollider->center - growth / 2.f);
-        places.storageColliderSize.push_back(places.storageCollider->size + growth);
         if (extra == 0) continue;
 
         const float x = -PACKAGING_TABLE_SIZE.x / 2 - growth.x + SIDE_TABLE_WIDTH / 2;
@@ -151,8 +152,6 @@ void AddIngredientPlaces(AppearanceChanger& places, const StationBody& body, con
     if (IsEvent(spec)) return;
     body.obstacle->SetCenter(places.navCenter.back());
     body.obstacle->SetSize(places.navSize.back());
-    places.storageCollider->center = places.storageColliderCenter.back();
-    places.storageCollider->size = places.storageColliderSize.back();
 }
 
 // A picture of each food on offer, on the customers' side of the counter.
@@ -195,7 +194,7 @@ void FurnishSelfService(SelfServiceStation& station, const StationBody& body, co
 
     const Vec2 spot((stacks[0].x + stacks[1].x) / 2, backZ);
     AddFloorMark(body.look, FloorMark::PutDown, spot, BACK_YAW);
-    AddFloorTrigger(body.object, spot, {1.8f, TRIGGER_DEPTH});
+    AddSpotTrigger(body.object, spot);
     body.object->AddComponent<FoodDropZone>()->store = &station;
     station.moneyArea = BuildMoneyPile(root, {pileX, 0, 0});
     station.customerOutPoint = AddOutPoint(root, pileX);
@@ -250,7 +249,7 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     machine->audioSource = AddMachineSound(body.object);
 
     AddFloorMark(body.look, FloorMark::PickUp, {MACHINE_OUTPUT.x, FRONT_Z}, FRONT_YAW);
-    machine->machineBoxCollider = AddFloorTrigger(body.object, {0.2f, 0.65f}, {MACHINE_SIZE.x, 1.9f});
+    machine->machineBoxCollider = AddSpotTrigger(body.object, {MACHINE_OUTPUT.x, FRONT_Z});
     machine->boxColliderPosition = machine->machineBoxCollider->center;
     machine->ShowGrade(0);
     return node;
@@ -271,14 +270,13 @@ Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const Stat
     AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, FRONT_Z}, FRONT_YAW);
     AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, FRONT_Z}, FRONT_YAW);
 
-    // The drop zone takes in the packing spot, since nobody packs with full hands. The pick-up zone stays clear of it.
-    AddFloorTrigger(body.object, {-0.1f, FRONT_Z}, {0.7f, TRIGGER_DEPTH});
-    const auto storage = AddZone<PackageTableStorage>(body, "Storage", {-0.75f, FRONT_Z}, {2, TRIGGER_DEPTH});
-    storage->store = table;
-    AddZone<PackageTablePickup>(body, "Pickup", {1.35f, FRONT_Z}, {1, TRIGGER_DEPTH})->packageTable = table;
+    // The drop zone takes in the packing spot, since nobody packs with full hands.
+    const Vec2 packing(PACKAGING_TRAY.x, FRONT_Z);
+    AddSpotTrigger(body.object, packing);
+    AddZone<PackageTableStorage>(body, "Storage", {PACKAGING_INPUT.x, FRONT_Z}, packing)->store = table;
+    AddZone<PackageTablePickup>(body, "Pickup", {PACKAGING_OUTPUT.x, FRONT_Z})->packageTable = table;
 
     table->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
-    table->appearanceChanger->storageCollider = storage->GetComponent<BoxCollider>();
     AddIngredientPlaces(*table->appearanceChanger, body, spec);
     return node;
 }
@@ -288,8 +286,8 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
     AddFloorMark(body.look, FloorMark::PutDown, {0, 1}, FRONT_YAW);
     // Whoever passes behind it keeps what they carry; one who comes up to its mark throws away as soon as the ring at
-    // their feet covers the mark, as at any other station.
-    AddFloorTrigger(body.object, {0, 0.75f}, {1.1f, 1.4f});
+    // their feet touches the mark, as at any other station.
+    AddSpotTrigger(body.object, {0, 1});
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
     return box;
@@ -304,10 +302,11 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     const Vec2 till(COUNTER_TILL.x, BACK_Z);
     AddGradeModels(*counter, body.look, spec.stageId, CounterModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
-    AddFloorMark(body.look, FloorMark::PutDown, {COUNTER_STACKS[1].x, BACK_Z}, BACK_YAW);
-    AddFloorTrigger(body.object, till, {1, TRIGGER_DEPTH});
+    const Vec2 stack(COUNTER_STACKS[1].x, BACK_Z);
+    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
+    AddSpotTrigger(body.object, till);
     // It takes in the till, so that a player who walks straight there stores and then sells.
-    counter->counterStorage = AddZone<CounterStorage>(body, "Storage", {0, BACK_Z}, {COUNTER_SIZE.x, TRIGGER_DEPTH});
+    counter->counterStorage = AddZone<CounterStorage>(body, "Storage", till, stack);
     counter->counterStorage->store = counter;
 
     counter->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
@@ -332,8 +331,8 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
     AddGradeModels(*counter, body.look, spec.stageId, DriveThruModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 2);
     AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
-    AddFloorTrigger(body.object, till, {1, TRIGGER_DEPTH});
-    counter->storage = AddZone<DriveCarCounterStorage>(body, "Storage", stack, {1.4f, TRIGGER_DEPTH});
+    AddSpotTrigger(body.object, till);
+    counter->storage = AddZone<DriveCarCounterStorage>(body, "Storage", stack);
     counter->storage->driveCarCounter = counter;
     counter->itemParent = AddAnchor(body.look, "Stack", DRIVE_THRU_STACK);
 
@@ -372,7 +371,7 @@ Ref<ShowCase> BuildShowCase(const Ref<Transform>& parent, const StationSpec& spe
     AddModel(body.look, "Body", MeshOf(ShowCaseModel, {.stageId = spec.stageId, .grade = 1}));
     const Vec2 spot(SHOW_CASE_STACK.x, BACK_Z);
     AddFloorMark(body.look, FloorMark::Work, spot, BACK_YAW);
-    AddFloorTrigger(body.object, spot, {1, TRIGGER_DEPTH});
+    AddSpotTrigger(body.object, spot);
     const Ref<ShowCase> showCase = body.object->AddComponent<ShowCase>();
     showCase->itemType = FoodsOf(spec).front();
     showCase->itemParent = AddAnchor(body.look, "Stack", SHOW_CASE_STACK);

@@ -22,6 +22,7 @@ std::pair<Solid, Vec3> Collider::Placement() const {
 Solid BoxCollider::WorldSolid() const {
     auto [solid, scale] = Placement();
     solid.extents = glm::abs(size) * scale / 2.f;
+    solid.radius = rounding * std::max({scale.x, scale.y, scale.z});
     return solid;
 }
 

@@ -31,6 +31,8 @@ protected:
 class BoxCollider : public Collider {
 public:
     Vec3 size{1};
+    // A skin round the box, which reaches this much further on every side and rounds its edges.
+    float rounding = 0;
 
     Solid WorldSolid() const override;
 };

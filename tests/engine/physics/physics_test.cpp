@@ -100,6 +100,26 @@ TEST_F(Colliders, OverlapFollowsSizeTurnAndScale) {
     }
 }
 
+// The skin reaches as far on every side and round every corner: a box grown by as much would reach further across its
+// corners.
+TEST_F(Colliders, ARoundedBoxReachesItsRoundingFurtherAllRound) {
+    const auto zone = Zone("A", Vec::ZERO);
+    zone->rounding = 0.3f;
+    const float reach = 1 + player->radius + zone->rounding,
+                corner = (player->radius + zone->rounding) / glm::sqrt(2.f);
+    const std::pair<Vec3, bool> cases[] = {
+        {{reach - 0.05f, 0, 0}, true},
+        {{0, 0, -reach + 0.05f}, true},
+        {{reach + 0.05f, 0, 0}, false},
+        {{1 + corner - 0.03f, 0, 1 + corner - 0.03f}, true},
+        {{1 + corner + 0.03f, 0, 1 + corner + 0.03f}, false},
+    };
+    for (const auto& [point, inside] : cases) {
+        player->transform->SetPosition(point);
+        EXPECT_EQ(player->WorldSolid().Touches(zone->WorldSolid()), inside) << point.x << " " << point.z;
+    }
+}
+
 TEST_F(Colliders, ARayFindsTheFirstColliderThatItMaySee) {
     const auto box = Zone("Box", {0, 0, 10});
     const auto ball = Spawn<SphereCollider>("Ball");

@@ -90,7 +90,7 @@ void ShowTrashAtTheGrill(GalleryRun& run) {
     const Ref<CoffeeMachine> grill = Game().Objects().zoneCoffeeMachines[0].at(0);
     CurPlayer().CreateItem(ItemType::EmptyCup);
     CurPlayer().CreateItem(ItemType::EmptyCup);
-    PutThePlayer(grill->GetComponent<BoxCollider>()->WorldBounds().Center());
+    PutThePlayer(grill->GetComponent<Collider>()->WorldBounds().Center());
     run.RunFor(1);
 }
 

@@ -56,14 +56,15 @@ void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
 // Where the feet are, drawn over floors and pads: with the camera's pitch, a body standing just beyond a pad covers
 // its middle, and only this tells whether the player stands on it.
 void AddFeetRing(const Ref<Transform>& parent) {
-    constexpr float LIFT = 0.06f, SIZE = 1.05f;
+    // The outer edge of the picture's band, as a share of its half width.
+    constexpr float LIFT = 0.06f, PICTURE_EDGE = 60.f / 64;
     // Over the pads' faces, under the signs and balloons.
     constexpr int SORTING_ORDER = -6;
     const Ref<Transform> flat = AddAnchor(parent, "FeetRing", {0, LIFT, 0});
     flat->SetLocalEulerAngles({90, 0, 0});
     const auto ring = flat->gameObject->AddComponent<SpriteRenderer>();
     ring->sprite = NamedSprite("Player/FeetRing");
-    ring->size = Vec2(SIZE);
+    ring->size = Vec2(2 * FEET_RING_RADIUS / PICTURE_EDGE);
     ring->color = {1, 1, 1, 0.9f};
     ring->sortingOrder = SORTING_ORDER;
 }
@@ -88,7 +89,7 @@ Ref<Player> BuildPlayer(Ref<Transform> parent) {
     player->playerMove->player = player;
 
     const Ref<CapsuleCollider> body = object->AddComponent<CapsuleCollider>();
-    body->radius = 0.35f;
+    body->radius = PLAYER_BODY_RADIUS;
     body->height = PERSON_HEIGHT;
     body->center = {0, PERSON_HEIGHT / 2, 0};
     body->isVisitor = true;

@@ -9,7 +9,7 @@
 
 class Animator;
 class AudioSource;
-class BoxCollider;
+class Collider;
 class CoffeeMachineNode;
 class ParticleSystem;
 class Worker;
@@ -22,7 +22,7 @@ public:
     // The origin of the stack, and its grid.
     Ref<Transform> coffeeTransform;
     int raw = 2, col = 1;
-    Ref<BoxCollider> machineBoxCollider;
+    Ref<Collider> machineBoxCollider;
     // Where the two rest, and how far each grade moves them.
     Vec3 coffeeTransformPosition{0}, boxColliderPosition{0};
     std::vector<Vec3> gradeObjectCoffeeOffset;
