@@ -79,7 +79,7 @@ protected:
         CurPlayer().transform->SetPosition(WithY(position, 0));
         game.Step(3);
     }
-    void StandIn(const Ref<Component>& zone) { StandAt(zone->GetComponent<BoxCollider>()->WorldBounds().Center()); }
+    void StandIn(const Ref<Component>& zone) { StandAt(zone->GetComponent<Collider>()->WorldBounds().Center()); }
     void StepAway() { StandAt({-100, 0, -100}); }
 
     static void Carry(ItemType type, int count) {
@@ -125,6 +125,56 @@ TEST_F(Stations, MachineFillsUpGivesNoMoreThanFitsAndSaysWhyTrashInHandGetsNothi
     EXPECT_EQ(CurPlayer().ItemCount(), CurPlayer().MaxCount());
     EXPECT_FALSE(machine->isPlayerEnter);
     EXPECT_EQ(hint(), "") << "food in hand is what he came for";
+}
+
+// A station that takes nothing of what the player carries says why while he stands there with it, on every station
+// that takes things in: trash, or a food or a package that does not go there. At the till, where he sells, it does not.
+TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
+    const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
+    const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
+    const Ref<DriveCarCounter> drive = Build(Objects().zoneDriveCarCounters[0].at(0));
+    Hud().InActiveGuide();
+    const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
+    const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");
+    const auto hint = [] {
+        const Ref<GuideText>& text = Hud().guideText;
+        return text->gameObject->ActiveInHierarchy() ? std::string(text->label->Text()) : std::string();
+    };
+    // The counter's put-down mark, away from its till.
+    Vec3 counterMark;
+    for (const auto& mark : counter->GetComponentsInChildren<MeshRenderer>(true))
+        if (mark->Name() == "Mark" && mark->transform->Parent()->Name() != "SellBoard")
+            counterMark = mark->transform->Position();
+    const Vec3 packing =
+        table->GetComponentInChildren<PackageTableStorage>()->GetComponent<Collider>()->WorldBounds().Center();
+    const Vec3 driveStack = drive->storage->GetComponent<Collider>()->WorldBounds().Center();
+
+    const ItemType otherFood = Helper::GetStageItemType(EFoodType::Type4);
+    const struct {
+        std::string what;
+        Vec3 at;
+        ItemType carried;
+        std::string said;
+    } cases[] = {
+        {"trash at the packing table", packing, ItemType::EmptyCup, trash},
+        {"another food at the packing table", packing, otherFood, wrong},
+        {"a package at the packing table", packing, table->itemType, wrong},
+        {"trash on the counter's mark", counterMark, ItemType::EmptyCup, trash},
+        {"a package on the counter's mark", counterMark, table->itemType, wrong},
+        {"trash at the drive-through's stack", driveStack, ItemType::EmptyCup, trash},
+        {"a burger at the drive-through's stack", driveStack, Burger(), wrong},
+        {"trash at the till", counter->GetComponent<Collider>()->WorldBounds().Center(), ItemType::EmptyCup, ""},
+    };
+    for (const auto& c : cases) {
+        while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        Carry(c.carried, 2);
+        StandAt(c.at);
+        game.RunFor(1);
+        EXPECT_EQ(CurPlayer().ItemCount(), 2) << c.what;
+        EXPECT_EQ(hint(), c.said) << c.what;
+        StepAway();
+        EXPECT_EQ(hint(), "") << c.what << ", once he has gone";
+    }
 }
 
 TEST_F(Stations, PlayerStoresAndSellsUntilTheCashierTakesOver) {

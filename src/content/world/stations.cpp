@@ -308,6 +308,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     // It takes in the till, so that a player who walks straight there stores and then sells.
     counter->counterStorage = AddZone<CounterStorage>(body, "Storage", till, stack);
     counter->counterStorage->store = counter;
+    counter->counterStorage->till = counter;
 
     counter->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
     for (const Vec3& stack : COUNTER_STACKS)

@@ -118,6 +118,13 @@ Routine FoodStore::StoreCarriedFood() {
     }
 }
 
+bool FoodStore::TakesAnyCarried() const {
+    const ItemList& carried = CurPlayer().getItems;
+    return carried.empty() || std::ranges::any_of(carried, [this](const Ref<Item>& item) {
+               return item && foodList.ContainsKey(Helper::GetEFoodType(item->itemType));
+           });
+}
+
 void FoodStore::StopPlayerStoring() {
     _isPlayerStorageFoodEnter = {};
     _station.StopRoutine(STORAGE_ROUTINE);

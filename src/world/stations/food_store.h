@@ -52,6 +52,8 @@ public:
 
     // For the drop zone: stores whatever the player carries, and stops doing so.
     Routine StoreCarriedFood();
+    // Something that the player carries has a stack here, or he carries nothing.
+    bool TakesAnyCarried() const;
     void StopPlayerStoring();
 
 protected:

@@ -1,5 +1,6 @@
 #include "world/player/guide/guide_text.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/roster.h"
 #include "engine/tween/tweens.h"
@@ -14,7 +15,6 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/player.h"
-#include "world/stations/kitchen/coffee_machine.h"
 
 namespace {
 
@@ -63,26 +63,38 @@ void GuideText::Active(std::string_view id) {
 
 void GuideText::InActive() {
     _stepId.clear();
-    if (!IsTrashInTheWay()) gameObject->SetActive(false);
+    if (!IsRefusing()) gameObject->SetActive(false);
 }
 
-void GuideText::ExplainTrashAt(const Ref<CoffeeMachine>& machine) {
-    _refusingMachine = machine;
+void GuideText::ExplainRefusalAt(const Ref<Collider>& trigger) {
+    if (CurPlayer().getItems.empty()) return;
+    _refusingTrigger = trigger;
+    _refusal = RefusalOf(CurPlayer());
+    _refusedCount = CurPlayer().ItemCount();
     Show(Wanted());
     gameObject->SetActive(true);
 }
 
-bool GuideText::IsTrashInTheWay() const {
-    if (!_refusingMachine || !_refusingMachine->isPlayerEnter || !Singletons::gameManager() || !Game().curPlayer)
+std::string_view GuideText::RefusalOf(const Player& player) {
+    const bool trash = std::ranges::any_of(
+        player.getItems, [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; });
+    return trash ? "Machine_Hands_Full_Trash" : "Hands_Wrong_Item";
+}
+
+// As long as he stands in the trigger with the same load.
+bool GuideText::IsRefusing() const {
+    if (!_refusingTrigger || !_refusingTrigger->IsActiveAndEnabled() || !Singletons::gameManager() || !Game().curPlayer)
         return false;
-    const std::vector<Ref<Item>>& carried = CurPlayer().getItems;
-    return !carried.empty() && carried.front()->itemType == ItemType::EmptyCup;
+    const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
+    return CurPlayer().ItemCount() == _refusedCount && body &&
+           body->WorldSolid().Touches(_refusingTrigger->WorldSolid());
 }
 
 // Walking to the table with food in hand does nothing: the table's cups go only into empty hands. Nor does a machine
-// give food to hands that hold a table's trash, which it is easy to take in passing.
+// give food to hands that hold a table's trash, which it is easy to take in passing, nor a station take what does not
+// go there.
 std::string_view GuideText::Wanted() const {
-    if (IsTrashInTheWay()) return "Machine_Hands_Full_Trash";
+    if (IsRefusing()) return _refusal;
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (guides && guides->IsAt(GuideStep::Clean_Table) && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())

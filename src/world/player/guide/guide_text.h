@@ -7,14 +7,16 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
-class CoffeeMachine;
+class Collider;
+class Player;
 class TextLabel;
 
 // The pulsing line that says what to do next. It stands high on the screen, and goes where it covers the least of what
 // a player reads or looks for: never over the arrow, what the arrow points at or the player, and as little as it can of
 // the balloons, signs, pads and marks on the floor that show and of the HUD's buttons. It narrows before it covers any
 // of them, and moves lower on the screen only where narrowing does not clear them. While what the player carries keeps
-// him from doing the step, or from taking food at the machine that he stands at, it says so instead, on any stage.
+// him from doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so
+// instead, on any stage.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
@@ -31,13 +33,16 @@ public:
     void InActive();
     // It stands anywhere but high and at its full width.
     bool HasMoved() const { return _place != 0 || _width != 0; }
-    // The machine gives nothing to hands that hold trash: says so, guide or none, until he leaves it or is rid of it.
-    void ExplainTrashAt(const Ref<CoffeeMachine>& machine);
+    // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
+    // or what he carries changes. Nothing for empty hands.
+    void ExplainRefusalAt(const Ref<Collider>& trigger);
+    // Why a station refuses what he carries: trash in hand, or anything else that does not go there.
+    static std::string_view RefusalOf(const Player& player);
 
 private:
     // The step's own text, or what must be done first. Empty for nothing to say.
     std::string_view Wanted() const;
-    bool IsTrashInTheWay() const;
+    bool IsRefusing() const;
     void Show(std::string_view id);
     // Where it may stand, from the top of the screen in units of the layout, best first.
     std::vector<float> Places() const;
@@ -49,5 +54,7 @@ private:
     // In units of the layout, as it was built.
     float _fullWidth = 0;
     std::string _stepId, _shownId;
-    Ref<CoffeeMachine> _refusingMachine;
+    Ref<Collider> _refusingTrigger;
+    std::string_view _refusal;
+    int _refusedCount = 0;
 };

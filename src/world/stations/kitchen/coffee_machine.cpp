@@ -174,7 +174,7 @@ Routine CoffeeMachine::PickupIngredients() {
         co_await WaitWhile([this] { return workerPickupEnter || _pickup.IsItemInTheAir(); });
         isPlayerEnter = true;
         if (!CanCarryFood(*player)) {
-            Hud().guideText->ExplainTrashAt(this);
+            Hud().guideText->ExplainRefusalAt(machineBoxCollider);
             co_return;
         }
         CompletePickUpGuide();
