@@ -10,6 +10,7 @@
 #include "content/stages/stage_builder.h"
 #include "content/stages/stage_walls.h"
 #include "content/stages/stages.h"
+#include "content/world/player.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/collider.h"
@@ -41,8 +42,11 @@ Footprint Square(Vec2 at, float size) { return {at, Vec2{size / 2}}; }
 
 Footprint Turned(Vec2 at, Vec2 size, Quat rotation) { return {at, size / 2.0f, FromAbove(rotation * Vec3{1, 0, 0})}; }
 
+// Without the skin by which a pad's trigger reaches out to the ring at the player's feet.
 Footprint Under(const Collider& collider) {
-    const Bounds bounds = collider.WorldBounds();
+    Solid solid = collider.WorldSolid();
+    if (collider.GetComponent<BuildArea>()) solid.radius -= RING_REACH;
+    const Bounds bounds = solid.WorldBounds();
     return {FromAbove(bounds.Center()), FromAbove(bounds.Size()) / 2.0f};
 }
 

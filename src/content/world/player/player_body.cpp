@@ -64,6 +64,7 @@ void AddFeetRing(const Ref<Transform>& parent) {
     flat->SetLocalEulerAngles({90, 0, 0});
     const auto ring = flat->gameObject->AddComponent<SpriteRenderer>();
     ring->sprite = NamedSprite("Player/FeetRing");
+    ring->drawMode = SpriteDrawMode::Sliced;
     ring->size = Vec2(2 * FEET_RING_RADIUS / PICTURE_EDGE);
     ring->color = {1, 1, 1, 0.9f};
     ring->sortingOrder = SORTING_ORDER;
