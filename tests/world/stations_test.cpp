@@ -1,6 +1,9 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/helper.h"
 #include "game/stage/stage.h"
@@ -175,6 +178,46 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         StepAway();
         EXPECT_EQ(hint(), "") << c.what << ", once he has gone";
     }
+}
+
+// With the camera behind him, a chef who stops just short of a machine's mark hides its far half: its white edge shows
+// over him all along, as it does where nothing stands in front of it.
+TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
+    constexpr float EDGE = 0.435f, SHORT_OF_IT = 0.8f, BEYOND_IT = 1.4f;
+    constexpr int POINTS = 13;
+    const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
+    Vec3 mark;
+    for (const auto& renderer : machine->GetComponentsInChildren<MeshRenderer>(true))
+        if (renderer->Name() == "Mark") mark = renderer->transform->Position();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 across = glm::normalize(glm::cross(Vec::UP, away));
+    // How many points of the far half of the edge show white: of the brightest pixel round each, none of the three
+    // colours far from the others, as the chef's skin, hair and apron are.
+    const auto whiteOnTheEdge = [&] {
+        game.Step(3);
+        const Bitmap picture = Screen::Capture();
+        int white = 0;
+        for (int i = 0; i < POINTS; ++i) {
+            const float turn = glm::radians(-60 + 120.f * i / (POINTS - 1));
+            const Vec3 pixel =
+                camera.WorldToScreenPoint(mark + (away * std::cos(turn) + across * std::sin(turn)) * EDGE);
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Color32 seen = picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy);
+                    const int low = std::min({seen.r, seen.g, seen.b}), high = std::max({seen.r, seen.g, seen.b});
+                    found = found || (low > 215 && high - low < 16);
+                }
+            white += found;
+        }
+        return white;
+    };
+
+    StandAt(mark + away * BEYOND_IT);
+    EXPECT_EQ(whiteOnTheEdge(), POINTS) << "where nothing hides it";
+    StandAt(mark - away * SHORT_OF_IT);
+    EXPECT_EQ(whiteOnTheEdge(), POINTS) << "past the chef";
 }
 
 TEST_F(Stations, PlayerStoresAndSellsUntilTheCashierTakesOver) {

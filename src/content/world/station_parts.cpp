@@ -3,6 +3,7 @@
 #include "content/kit/meshes.h"
 #include "content/kit/pictures.h"
 #include "content/kit/shapes.h"
+#include "content/kit/sprites.h"
 #include "content/kit/ui.h"
 #include "content/models/people/person.h"
 #include "content/models/people/wardrobe.h"
@@ -13,11 +14,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/gameplay/stage_item_helper.h"
 #include "framework/motion/anim_hash.h"
 #include "statics/stage/stage_data.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/seen_past_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/stations/staffed_station.h"
@@ -28,7 +31,7 @@ namespace {
 using namespace palette;
 
 constexpr int SLOTS_PER_ZONE = 3;
-constexpr float MARK_HEIGHT = 0.012f, MARK_RADIUS = 0.46f;
+constexpr float MARK_HEIGHT = 0.012f, MARK_RADIUS = 0.46f, EDGE_LIFT = 0.01f;
 constexpr int MARK_SIDES = 28;
 constexpr float TRIGGER_HEIGHT = 2;
 constexpr int SIGN_ORDER = 50;
@@ -192,6 +195,19 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
 Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw) {
     const Ref<MeshRenderer> model = AddModel(parent, "Mark", MeshOf(MarkModel, mark), {at.x, MARK_HEIGHT, at.y}, yaw);
     model->gameObject->AddComponent<MarkOnTheFloor>()->extent = {MARK_RADIUS, 0, MARK_RADIUS};
+
+    // Its white edge again, drawn over the player who stands near, so that it shows past him when he stops just short.
+    const Ref<Transform> flat = AddAnchor(model->transform, "Edge", {0, EDGE_LIFT, 0});
+    flat->SetLocalEulerAngles({90, 0, 0});
+    const Ref<SpriteRenderer> edge = flat->gameObject->AddComponent<SpriteRenderer>();
+    edge->sprite = NamedSprite("Mark/Edge");
+    edge->drawMode = SpriteDrawMode::Sliced;
+    edge->size = Vec2(2 * MARK_RADIUS);
+    edge->drawOnTop = true;
+    // Over the player's figure, under the ring at his feet.
+    edge->sortingOrder = Drawable::UNDER_FIGURES + 1;
+    edge->SetEnabled(false);
+    model->gameObject->AddComponent<SeenPastThePlayer>()->picture = edge;
     return model->transform;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/kit/meshes.h"
+#include "content/kit/pictures.h"
 #include "content/kit/shapes.h"
 #include "content/kit/sprites.h"
 #include "content/kit/ui.h"
@@ -389,6 +390,7 @@ void AddStationManagers(const Ref<Transform>& root) {
 }
 
 void RegisterStationContent() {
+    AddSprite("Mark/Edge", [] { return Drawing("mark_edge", palette::WHITE); });
     Resources::AddTemplate(PoolPath(PoolFamily::KioskBalloon), BuildKioskBalloon);
     RegisterStationGallery();
 }
