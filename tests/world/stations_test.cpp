@@ -1,9 +1,11 @@
+#include "content/world/player.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/helper.h"
 #include "game/stage/stage.h"
@@ -218,6 +220,30 @@ TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
     EXPECT_EQ(whiteOnTheEdge(), POINTS) << "where nothing hides it";
     StandAt(mark - away * SHORT_OF_IT);
     EXPECT_EQ(whiteOnTheEdge(), POINTS) << "past the chef";
+}
+
+// The ring at the chef's feet is drawn as far out as pads and spots reach for him: its picture on the floor ends where
+// the ring that they take him by does.
+TEST_F(Stations, TheRingAtTheFeetIsDrawnAsLargeAsTheSpotsTakeItToBe) {
+    const Ref<SpriteRenderer> ring = CurPlayer().transform->Find("FeetRing")->GetComponent<SpriteRenderer>();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 feet = CurPlayer().transform->Position();
+    game.Step(3);
+    const Bitmap with = Screen::Capture();
+    ring->SetEnabled(false);
+    const Bitmap without = Screen::Capture();
+    ring->SetEnabled(true);
+
+    for (const Vec3& way : {camera.transform->Right(), -camera.transform->Right()}) {
+        float outer = 0;
+        for (float reach = 0.2f; reach < 1; reach += 0.01f) {
+            const Vec3 pixel = camera.WorldToScreenPoint(feet + glm::normalize(WithY(way, 0)) * reach);
+            const Color32 a = with.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            const Color32 b = without.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) outer = reach;
+        }
+        EXPECT_NEAR(outer, FEET_RING_RADIUS, 0.03f);
+    }
 }
 
 TEST_F(Stations, PlayerStoresAndSellsUntilTheCashierTakesOver) {
