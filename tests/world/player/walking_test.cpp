@@ -12,6 +12,7 @@
 #include "engine/navigation/walk_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "services/ads/dis_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "world/customers/customer.h"
@@ -95,6 +96,14 @@ private:
 
 class Walking : public Play {
 protected:
+    // Interval interstitials stay away: the driver sits through one within a single step, and the ad, which lets go
+    // of the stick as it should, would make the chef seem to jump and then stop dead with the key still held.
+    void LaunchWithoutAdBreaks(const GameDriver::Preparation& prepare) {
+        game.Launch(prepare);
+        DISManager::Stop();
+        AwaitCalm();
+    }
+
     Vec2 Chef() { return FromAbove(CurPlayer().transform->Position()); }
 
     // The free way out of whatever opens over the world: a visitor who calls, a reward, a panel.
@@ -119,12 +128,12 @@ protected:
         }
     }
 
-    // Where the chef gets to from the spot while the key is held: how far, which way he last went, and whether he
-    // stands still there at the last.
+    // Where the chef gets to from the spot while the key is held: how far, which way he last went, whether he
+    // stands still there at the last, and whether the stick let go of the key while nothing took it.
     struct Walked {
         float distance = 0;
         Vec2 end{0}, heading{0};
-        bool stopped = false;
+        bool stopped = false, letGo = false;
     };
 
     // Walks the chef from the spot while the key is held. Whatever takes the stick meanwhile spoils the try.
@@ -137,12 +146,13 @@ protected:
             CurPlayer().transform->SetPosition(OnGround(spot));
             game.Step();
             std::vector<Vec2> track{Chef()};
-            bool steered = true;
+            bool steered = true, letGo = false;
             InputFeed::KeyDown(key);
             for (float held = 0; held < HOLD_SECONDS; held += game.frameSeconds) {
                 game.Step();
                 track.push_back(Chef());
                 steered = steered && GameDriver::CanSteer();
+                letGo = letGo || Stick().IsClear();
             }
             InputFeed::KeyUp(key);
             game.Step();
@@ -153,7 +163,8 @@ protected:
             const auto before =
                 std::find_if(track.rbegin(), track.rend(), [&](Vec2 at) { return glm::distance(at, end) >= STRETCH; });
             const Vec2 heading = before == track.rend() ? WayOf(key) : glm::normalize(end - *before);
-            return {glm::distance(end, track.front()), end, heading, glm::distance(end, late) < STILL};
+            return {glm::distance(end, track.front()), end, heading, glm::distance(end, late) < STILL,
+                    steered && letGo};
         }
     }
 
@@ -165,6 +176,7 @@ protected:
              {std::pair{Key::W, "up"}, {Key::A, "left"}, {Key::S, "down"}, {Key::D, "right"}}) {
             const Walked walked = Walk(spot, key);
             farthest = std::max(farthest, walked.distance);
+            if (walked.letGo) faults.push_back(fmt::format("held {}, the stick lets go of the key", name));
             if (walked.distance < LEAST_STEP && IsOpenAhead(spot, key)) {
                 faults.push_back(fmt::format("held {} he walks {:.2f}", name, walked.distance));
             } else if (walked.stopped) {
@@ -233,8 +245,7 @@ TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
     for (const StageFile& file : files) {
         for (const bool halfway : {true, false}) {
             const PreparedSave save = halfway ? saves::StepsDone(HALFWAY_STEPS).WithoutGuide() : saves::AllBuilt();
-            game.Launch(save.OnStage(file.stageId));
-            AwaitCalm();
+            LaunchWithoutAdBreaks(save.OnStage(file.stageId));
             const GroundMap ground(file);
             std::set<std::tuple<int, int, bool>> visited;
             for (int z = 0; z < ground.Size().y; ++z) {
@@ -267,8 +278,7 @@ TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
 // from along the wall and from the very corner that it makes with the wall.
 TEST_F(Walking, HeldUpAlongTheOfficesWallTheChefGoesRoundThePlantByTheWayOut) {
     constexpr int STEPS_TO_THE_EMPTY_OFFICES = 8;
-    game.Launch(saves::StepsDone(STEPS_TO_THE_EMPTY_OFFICES).WithoutGuide());
-    AwaitCalm();
+    LaunchWithoutAdBreaks(saves::StepsDone(STEPS_TO_THE_EMPTY_OFFICES).WithoutGuide());
     game.frameSeconds = 0.1f;
     for (const Vec2& from : {Vec2(-4, 4.2f), Vec2(-1.7f, 4.4f), Vec2(-1.4f, 4.6f)}) {
         Attend();
@@ -282,8 +292,7 @@ TEST_F(Walking, HeldUpAlongTheOfficesWallTheChefGoesRoundThePlantByTheWayOut) {
 // Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad.
 TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
     for (const int steps : {1, 2, 3, 5, 6, 7, 8, 10}) {
-        game.Launch(saves::StepsDone(steps).WithMoney(100'000).WithoutGuide());
-        AwaitCalm();
+        LaunchWithoutAdBreaks(saves::StepsDone(steps).WithMoney(100'000).WithoutGuide());
         for (const Ref<BuildArea>& pad : game.FindAll<BuildArea>()) {
             if (!pad->gameObject->ActiveInHierarchy() || pad->IsBuilt() || !pad->createCollider) continue;
             const std::string what = fmt::format("after {} steps, {}", steps, pad->Name());
@@ -298,8 +307,7 @@ TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
 
 // Guests stand in line without holding the chef up: from among them he walks off every way.
 TEST_F(Walking, TheQueueAtTheCounterLetsTheChefThrough) {
-    game.Launch(saves::OpenForBusiness().WithoutGuide());
-    AwaitCalm();
+    LaunchWithoutAdBreaks(saves::OpenForBusiness().WithoutGuide());
     const Ref<Counter> counter = game.Find<Counter>();
     ASSERT_TRUE(game.Eventually([&] { return counter->customerList.size() >= 3; }));
     const Vec2 amongThem = FromAbove(counter->customerList.at(1)->transform->Position());
@@ -316,8 +324,7 @@ TEST_F(Walking, ADragSteersAsInTheUprightWindowAndTheCameraKeepsUpWithEveryStep)
         std::vector<float> pushes;
         for (const glm::ivec2& shape : {upright, wide}) {
             game.screenSize = shape;
-            game.Launch(saves::OpenForBusiness());
-            AwaitCalm();
+            LaunchWithoutAdBreaks(saves::OpenForBusiness());
             const Camera& camera = *GameCamera().camera;
             const auto onScreen = [&] { return Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position())); };
             const Vec2 rest = onScreen(), thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
