@@ -131,40 +131,56 @@ TEST_P(PadLabels, ShowWholeAndClearOfTheHudWhileThePlayerStandsOnThem) {
 
 // Once the first stage's staff office is built, the guide points at the next office beside it. Standing on the staff
 // office's spot opens its panel over the foot of the screen, and the pad that the arrow points at stays in sight above
-// it, with the player below the top bar.
+// it, with the player below the top bar: where the pad lies beyond the office, as it does, and where it lies nearer the
+// camera, lower on the screen than the office, as the offices lay before they changed places.
 class PadsBesideAPanel : public Play, public testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(PadsBesideAPanel, ThePadThatTheArrowPointsAtShowsAboveThePanel) {
     constexpr int STAFF_OFFICE_BUILT = 8;
+    // Metres towards the camera from the staff office's spot.
+    constexpr float NEARER = 4.5f;
     game.screenSize = GetParam();
-    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
-    ASSERT_TRUE(Guides().IsAt(GuideStep::Open_UpgradeOffice));
-    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
-    const Vec3 pointed = Guides().Arrow()->transform->Position();
-    Ref<PayArea> pad;
-    for (const Ref<PayArea>& area : game.FindAll<PayArea>()) {
-        if (!area->GetComponentInChildren<PadFace>()) continue;
-        if (!pad || Distance(area->transform->Position(), pointed) < Distance(pad->transform->Position(), pointed))
-            pad = area;
+    for (const bool nearer : {false, true}) {
+        SCOPED_TRACE(nearer ? "nearer the camera" : "beyond the office");
+        game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+        ASSERT_TRUE(Guides().IsAt(GuideStep::Open_UpgradeOffice));
+        game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
+        const Ref<Transform> arrow = Guides().Arrow()->transform;
+        Ref<PayArea> pad;
+        for (const Ref<PayArea>& area : game.FindAll<PayArea>()) {
+            if (!area->GetComponentInChildren<PadFace>()) continue;
+            if (!pad || Distance(area->transform->Position(), arrow->Position()) <
+                            Distance(pad->transform->Position(), arrow->Position()))
+                pad = area;
+        }
+        ASSERT_TRUE(pad);
+        const Ref<HRUpgradeArea> office = game.Find<HRUpgradeArea>();
+        if (nearer) {
+            const Vec3 towardTheCamera = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+            const Vec3 place =
+                WithY(office->transform->Position() + towardTheCamera * NEARER, pad->transform->Position().y);
+            arrow->SetPosition(arrow->Position() + (place - pad->transform->Position()));
+            pad->transform->SetPosition(place);
+        }
+
+        game.StandOn(office);
+        game.RunUntil([] { return RoomAbovePanels::SheetsTop() > 0; }, 5);
+        game.RunFor(1);
+        const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+        ASSERT_TRUE(face);
+        EXPECT_FALSE(face->GetComponent<HiddenUnderTheHud>()->IsHidden());
+        EXPECT_GT(Covered(*face).y, RoomAbovePanels::SheetsTop()) << pad->Name() << " lies under the panel";
+        EXPECT_LT(Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position()).y,
+                  HudClearance::TopBarLine(Screen::Size()));
+
+        // Once the panel is gone, the world goes back to where it was.
+        game.WalkTo(CurPlayer().transform->Position() + Vec3(4, 0, -4));
+        game.RunUntil([] { return RoomAbovePanels::SheetsTop() == 0; }, 5);
+        game.RunFor(1);
+        EXPECT_EQ(Hud().Area<RoomAbovePanels>().Lift(), 0);
+        EXPECT_LT(Distance(GameCamera().GetOffsetPosition(), FollowCamera::GetOriginOffsetPosition()), 0.001f);
+        game.Quit();
     }
-    ASSERT_TRUE(pad);
-
-    game.StandOn(game.Find<HRUpgradeArea>());
-    game.RunUntil([] { return RoomAbovePanels::SheetsTop() > 0; }, 5);
-    game.RunFor(1);
-    const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
-    ASSERT_TRUE(face);
-    EXPECT_FALSE(face->GetComponent<HiddenUnderTheHud>()->IsHidden());
-    EXPECT_GT(Covered(*face).y, RoomAbovePanels::SheetsTop()) << pad->Name() << " lies under the panel";
-    EXPECT_LT(Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position()).y,
-              HudClearance::TopBarLine(Screen::Size()));
-
-    // Once the panel is gone, the world goes back to where it was.
-    game.WalkTo(CurPlayer().transform->Position() + Vec3(4, 0, -4));
-    game.RunUntil([] { return RoomAbovePanels::SheetsTop() == 0; }, 5);
-    game.RunFor(1);
-    EXPECT_EQ(Hud().Area<RoomAbovePanels>().Lift(), 0);
-    EXPECT_LT(Distance(GameCamera().GetOffsetPosition(), FollowCamera::GetOriginOffsetPosition()), 0.001f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PadsBesideAPanel,
