@@ -1,0 +1,126 @@
+// The chef shows wherever he stands, as the pictures on the screen show him: through whatever stands between him and
+// the camera, and by the ring at his feet over the pad that he stands on.
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+// How far two pictures of the same view may differ in a channel at a pixel that they both show alike.
+constexpr int SAME = 24;
+
+// A box on the screen, in pixels from its bottom left, as its pictures count them.
+struct Box {
+    glm::ivec2 low, high;
+};
+
+class SeeingTheChef : public Play {
+protected:
+    SeeingTheChef() {
+        game.screenSize = {540, 960};
+        game.Launch(saves::OpenForBusiness().WithoutGuide());
+        game.RunFor(1);
+        CurPlayer().thisAgent->SetEnabled(false);
+        // The first picture of a run also makes the drawing's programs, and is no measure of anything.
+        (void)Screen::Capture();
+    }
+
+    static std::vector<Vec3> Corners(const MeshRenderer& part) {
+        const Bounds bounds = part.WorldBounds();
+        std::vector<Vec3> corners;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z}) corners.emplace_back(x, y, z);
+        return corners;
+    }
+
+    static std::vector<Vec3> Corners(const SpriteRenderer& picture) {
+        const Transform& place = *picture.transform;
+        const Vec3 across = place.Right() * picture.size.x * place.LossyScale().x / 2.0f;
+        const Vec3 up = place.Up() * picture.size.y * place.LossyScale().y / 2.0f;
+        return {place.Position() - across - up, place.Position() - across + up, place.Position() + across - up,
+                place.Position() + across + up};
+    }
+
+    template <typename Renderer>
+    static Box BoxOf(const std::vector<Ref<Renderer>>& parts) {
+        const Camera& camera = *Camera::Main();
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const Ref<Renderer>& part : parts)
+            for (const Vec3& corner : Corners(*part)) {
+                const Vec2 point = camera.WorldToScreenPoint(corner);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        return {{FloorToInt(low.x), FloorToInt(low.y)}, {CeilToInt(high.x), CeilToInt(high.y)}};
+    }
+
+    static int Differing(const Bitmap& a, const Bitmap& b, const Box& box) {
+        int count = 0;
+        for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, a.Height()); ++y)
+            for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, a.Width()); ++x) {
+                const Color32 p = a.At(x, y), q = b.At(x, y);
+                count += std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
+            }
+        return count;
+    }
+
+    // How many pixels of their box the renderers change on the screen.
+    template <typename Renderer>
+    int Shown(const std::vector<Ref<Renderer>>& parts) {
+        game.Step();
+        const Bitmap drawn = Screen::Capture();
+        for (const Ref<Renderer>& part : parts) part->SetEnabled(false);
+        game.Step();
+        const Bitmap left = Screen::Capture();
+        for (const Ref<Renderer>& part : parts) part->SetEnabled(true);
+        return Differing(drawn, left, BoxOf(parts));
+    }
+
+    void PutTheChef(Vec3 where) {
+        CurPlayer().transform->SetPosition(WithY(where, 0));
+        game.RunFor(1);
+    }
+
+    static std::vector<Ref<MeshRenderer>> Body() {
+        return CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>();
+    }
+};
+
+// From the nearest spots behind a machine that he can reach, it would hide a third of him or more; he shows whole.
+TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
+    const auto machine = game.Find<CoffeeMachine>()->gameObject->GetComponentsInChildren<MeshRenderer>();
+    const Vec3 middle = game.Find<CoffeeMachine>()->transform->Position();
+    const Vec3 away = Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    for (const float behind : {1.3f, 1.6f}) {
+        PutTheChef(middle + away * behind);
+        const int seen = Shown(Body());
+        for (const auto& part : machine) part->SetEnabled(false);
+        const int whole = Shown(Body());
+        for (const auto& part : machine) part->SetEnabled(true);
+        ASSERT_GT(whole, 500) << "the chef is not in the picture";
+        EXPECT_GT(static_cast<float>(seen) / static_cast<float>(whole), 0.9f) << behind << " m behind the machine";
+    }
+}
+
+// The ring shows as much over a pad as over the floor beside it.
+TEST_F(SeeingTheChef, ByTheRingAtHisFeetOverThePadThatHeStandsOn) {
+    const Ref<TableArea> pad = Game().curStage->stageObjects[0].tableAreas.at(1);
+    ASSERT_TRUE(pad->gameObject->ActiveInHierarchy());
+    const std::vector ring{CurPlayer().transform->Find("FeetRing")->GetComponentInChildren<SpriteRenderer>()};
+    PutTheChef(pad->transform->Position() + Vec3(4, 0, 0));
+    const int onTheFloor = Shown(ring);
+    PutTheChef(pad->transform->Position());
+    const int onThePad = Shown(ring);
+    ASSERT_GT(onTheFloor, 300) << "the ring is not in the picture";
+    EXPECT_GT(static_cast<float>(onThePad) / static_cast<float>(onTheFloor), 0.8f);
+}
+
+}  // namespace
