@@ -7,13 +7,19 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
+#include "game/session/one_time_flags.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_restorer.h"
+#include "save/instance_save_data.h"
 #include "statics/locale.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
@@ -48,6 +54,7 @@ protected:
             const GuideStep step = Step();
             game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
             ASSERT_TRUE(game.Eventually([&] { return Step() != step; }, 30)) << "stuck at " << EnumName(step);
+            game.TakeTheGuidesJewels();
         }
     }
 
@@ -403,6 +410,30 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
     CurPlayer().transform->SetPosition(target + towards * 5.f);
     game.RunFor(1);
     EXPECT_NEAR(arrow->Lift(), 0, 0.05f);
+}
+
+// "Your first gems!" comes with the first jewels that a new player sees: the guide hands them over as the counter is
+// built, before a level or the reward track pays any.
+TEST_F(FirstStage, TheFirstGemsComeWithTheirGuideBeforeAnyOthers) {
+    game.Launch();
+    Bot bot(game);
+    std::optional<int> guideAtLevel;
+    std::vector<std::string> faults;
+    game.afterFrame = [&] {
+        if (Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE) && !guideAtLevel)
+            guideAtLevel = Game().CurInstanceData().stageStarLevel;
+        if (Game().Wallets().Jewel() > 0 && !OneTimeFlags::GetTutorialJewel.IsSet() && faults.empty())
+            faults.push_back(Format("{0} jewels before their guide, at star level {1}", Game().Wallets().Jewel(),
+                                    Game().CurInstanceData().stageStarLevel));
+    };
+    // By the second level, the first level and the track's first rungs have paid.
+    bot.PlayUntil([] { return Game().CurInstanceData().stageStarLevel >= 2; }, 1200);
+    game.afterFrame = {};
+
+    EXPECT_THAT(faults, testing::IsEmpty());
+    ASSERT_TRUE(guideAtLevel) << "the guide never showed";
+    EXPECT_EQ(*guideAtLevel, 0);
+    EXPECT_GT(Game().Wallets().Jewel(), WalletSet::JEWEL_GUIDE_COUNT) << "the level and the track paid jewels too";
 }
 
 }  // namespace

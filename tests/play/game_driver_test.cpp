@@ -63,6 +63,7 @@ std::vector<std::string> PlayAWhile(GameDriver& game) {
         const int step = GuideManager::Instance()->guideIndex;
         game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
         game.Eventually([&] { return GuideManager::Instance()->guideIndex != step; }, 30);
+        game.TakeTheGuidesJewels();
     }
     game.RunFor(30);
     std::vector<std::string> print = Fingerprint(game);

@@ -353,24 +353,15 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
 
     game.Tap("StarLevelUpView/Get");
     EXPECT_EQ(game.Money(), PLENTY - price + 2 * money.value);
-    // The guide a few steps on hands over the player's first jewels; until then a level gives none.
     ASSERT_GT(jewels.value, 0);
-    EXPECT_EQ(Game().Wallets().Jewel(), 0);
+    EXPECT_EQ(Game().Wallets().UsableJewel(), 2 * jewels.value);
     EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
     Settle();
     EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::BattlePath));
 
     game.Relaunch();
     EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);
-    EXPECT_EQ(Game().Wallets().Jewel(), 0);
-
-    // Once the guide has given them, every level pays its jewels.
-    Game().Wallets().StartJewelGuide();
-    ReachNextLevel();
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
-    game.Tap("StarLevelUpView/Close");
-    EXPECT_EQ(Game().Wallets().Jewel(),
-              WalletSet::JEWEL_GUIDE_COUNT + StarLevelHelper::GetCurrencyReward(0, 2)[1].value);
+    EXPECT_EQ(Game().Wallets().Jewel(), 2 * jewels.value);
 }
 
 TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {

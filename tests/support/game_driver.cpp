@@ -11,7 +11,10 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
+#include "game/session/wallet_set.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/ui_manager.h"
 
 namespace {
 
@@ -229,6 +232,13 @@ void GameDriver::TapTheTutorialHand(float settle) {
     RunUntil([this] { return TutorialTap().has_value(); }, 10);
     TapAt(*TutorialTap());
     RunFor(settle);
+}
+
+void GameDriver::TakeTheGuidesJewels() {
+    // They are held back until the player takes them.
+    if (Game().Wallets().UsableJewel() == Game().Wallets().Jewel()) return;
+    RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); }, 2);
+    Tap("Collect");
 }
 
 std::optional<Vec2> GameDriver::TutorialTap() {

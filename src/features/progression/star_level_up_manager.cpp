@@ -13,7 +13,6 @@
 #include "game/flow/feature_buttons.h"
 #include "game/flow/flow_progress.h"
 #include "game/map/world_map_entry.h"
-#include "game/session/one_time_flags.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
@@ -62,18 +61,11 @@ std::vector<EStarLevelRewardType> RewardsOf(const StarLevelInfo& row) {
     return rewards;
 }
 
-// The first stage's guide hands over the player's first jewels, so its levels give none before that.
-bool WithholdsJewels() {
-    return Game().StageId() == 0 && !OneTimeFlags::GetTutorialJewel.WasStored() &&
-           !Game().Flow().HasPassed(FlowGates::FIRST_JEWELS);
-}
-
 // As the table lists them.
 Currencies CurrenciesOf(const StarLevelInfo& row) {
     Currencies currencies;
     for (const auto& currency : row.currencyRewards)
-        if (currency.type != ECurrencyType::Unknown && !(currency.type == ECurrencyType::Jewel && WithholdsJewels()))
-            currencies.push_back(currency);
+        if (currency.type != ECurrencyType::Unknown) currencies.push_back(currency);
     return currencies;
 }
 

@@ -9,8 +9,6 @@ namespace FlowGates {
 
 inline constexpr FlowGate INTERSTITIAL_OPEN{1, 1};
 inline constexpr FlowGate HR_BUTTON_OPEN{1, 2};
-// The guide that hands over the first jewels.
-inline constexpr FlowGate FIRST_JEWELS{1, 3};
 inline constexpr FlowGate VIP_OPEN{3, 1};
 inline constexpr FlowGate INVITE_BUTTON_OPEN{3, 3};
 inline constexpr FlowGate SKIN_BUTTON_OPEN{5, 4};

@@ -11,8 +11,6 @@ struct OneTimeFlag {
 
     bool IsSet() const { return Preferences::GetInt(key) == 1; }
     void Set(bool value = true) const { Preferences::SetBool(key, value); }
-    // Whether it was ever set, to either value.
-    bool WasStored() const { return Preferences::HasKey(key); }
 };
 
 namespace OneTimeFlags {
