@@ -170,14 +170,22 @@ TEST_F(HudPlay, NoRewardIsLostWhileItWaitsAndAForcedOneGoesFirst) {
     EXPECT_FALSE(Hud().IsAnyPopupOpen());
 }
 
+// By a tap anywhere, or by the back key.
 TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
-    Wallets().StartJewelGuide();
-    game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, 2);
-    EXPECT_EQ(Wallets().UsableJewel(), 0);
-    game.Tap("Collect");
-    game.RunFor(0.3f);
-    EXPECT_EQ(Wallets().UsableJewel(), 3);
-    EXPECT_EQ(Hud().Counters().jewelCountText->Text(), "3");
+    const std::pair<std::string_view, std::function<void()>> ways[] = {
+        {"tap", [&] { game.Tap("Collect"); }}, {"back key", [&] { game.PressKey(Key::Escape); }}};
+    for (const auto& [name, take] : ways) {
+        SCOPED_TRACE(name);
+        const int held = Wallets().Jewel();
+        Wallets().StartJewelGuide();
+        game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, 2);
+        EXPECT_EQ(Wallets().UsableJewel(), held);
+        take();
+        game.RunFor(0.3f);
+        EXPECT_EQ(Wallets().UsableJewel(), held + 3);
+        EXPECT_EQ(Hud().Counters().jewelCountText->Text(), std::to_string(held + 3));
+        game.RunUntil([] { return !IsOpen(JEWEL_GUIDE); }, 3);
+    }
 }
 
 TEST_F(HudPlay, SettingsApplyAtOnceAndSurviveARestart) {

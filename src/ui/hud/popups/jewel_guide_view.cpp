@@ -1,8 +1,10 @@
 #include "ui/hud/popups/jewel_guide_view.h"
 
+#include "engine/input/input.h"
 #include "engine/tween/ui_tweens.h"
 #include "framework/gameplay/currency_effect_helper.h"
 #include "game/session/wallet_set.h"
+#include "ui/hud/areas/small_popups.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/kit/integer_text.h"
 
@@ -22,6 +24,10 @@ void JewelGuideView::Open(int value) {
 
 void JewelGuideView::Close() {
     if (!std::exchange(_isTweening, true)) StartRoutine(Leave());
+}
+
+void JewelGuideView::Update() {
+    if (Input::KeyPressed(Key::Escape)) Hud().Notices().CloseJewelGuideUI();
 }
 
 Routine JewelGuideView::Leave() {

@@ -17,6 +17,8 @@ public:
 
     void Open(int value) override;
     void Close() override;
+    // The back key takes the jewels, as a tap anywhere does.
+    void Update() override;
 
 private:
     Routine Leave();
