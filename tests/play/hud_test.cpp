@@ -10,6 +10,7 @@
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage_object_lists.h"
+#include "platform/desktop/ads/ad_strip.h"
 #include "statics/locale.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -185,6 +186,24 @@ TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
         EXPECT_EQ(Wallets().UsableJewel(), held + 3);
         EXPECT_EQ(Hud().Counters().jewelCountText->Text(), std::to_string(held + 3));
         game.RunUntil([] { return !IsOpen(JEWEL_GUIDE); }, 3);
+    }
+}
+
+// Once the banner shows, the settings still show whole over it, and each of their buttons takes a tap.
+TEST_F(Play, TheSettingsShowWholeOverTheBanner) {
+    constexpr int PAST_THE_BANNERS_GATE = 9;
+    for (const glm::ivec2& shape : PHONE_SHAPES) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        game.screenSize = shape;
+        game.Launch(saves::StepsDone(PAST_THE_BANNERS_GATE).WithoutGuide());
+        game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
+        game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 5);
+        game.RunUntil([] { return !Hud().IsAnyPopupOpen(); }, 10);
+        game.Tap("OpenSettings");
+        game.RunFor(1);
+        for (const Ref<Button>& button : game.FindByPath("Settings")->GetComponentsInChildren<Button>())
+            EXPECT_TRUE(game.CanTap(button)) << button->gameObject->Path();
+        game.Quit();
     }
 }
 

@@ -53,7 +53,8 @@ void AddSettings(const HudLayers& hud) {
     const auto open = IconButton(hud.hud, "Icon/Settings", "Btn_Cream", 88).Named("OpenSettings");
     OnPress(open.Pin(Align::TopLeft, 16, -14), *hud.manager, &UIManager::OnClickSettingButton);
 
-    const Popup popup = PopupFrame(hud.panels, "Settings", Key("SETTING_TITLE"), BLUE);
+    // Over the banner, as every popup is, which would hide the foot of so tall a window.
+    const Popup popup = PopupFrame(hud.screens, "Settings", Key("SETTING_TITLE"), BLUE);
     const Ref<SettingView> view = popup.root.Hidden().Add<SettingView>();
     popup.body.Gap(14);
     view->settings = {SoundRow(*view, popup.body),
