@@ -369,6 +369,7 @@ TEST_F(Robot, LeavesItsTableToTheWorkersWhenItRunsDown) {
 TEST_F(Robot, ItsButtonCountsDownOnlyWhileItIsCharged) {
     const Ref<TextLabel> countdown = Hud().Cleaning().button->timeText;
     EXPECT_FALSE(countdown->gameObject->ActiveInHierarchy());
+    EXPECT_FALSE(countdown->transform->Parent()->gameObject->ActiveInHierarchy()) << "its plate shows empty";
 
     Hud().Cleaning().CleanerChargeReward(90);
     game.RunFor(1.5f);

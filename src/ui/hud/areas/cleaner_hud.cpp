@@ -63,11 +63,12 @@ void CleanerHud::CleanerButtonTimerRefresh() {
     if (!button->IsShown()) return;
 
     // The countdown stays with the stage that it began on.
-    // An uncharged robot shows only its icon: a countdown that stands at nothing tells the player nothing.
+    // An uncharged robot shows only its icon: a countdown that stands at nothing, or its empty plate, tells the player
+    // nothing.
     const auto setTimer = [this, &timer = Timers().cleanerChargeTimer](float seconds) {
         timer = std::max(seconds, 0.f);
         button->timeText->SetText(RefreshTimerSecondsUIText(timer));
-        button->timeText->gameObject->SetActive(timer > 0);
+        button->timeText->transform->Parent()->gameObject->SetActive(timer > 0);
     };
     const float& timer = Timers().cleanerChargeTimer;
     setTimer(timer);
