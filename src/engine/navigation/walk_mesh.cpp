@@ -24,6 +24,9 @@ constexpr float FOOTING_SEARCH_DISTANCE = 8;
 constexpr float LONGEST_STRIDE = WalkMesh::CLEARANCE * 2 / 3;
 // A move shorter than this makes no headway.
 constexpr float STALL = 0.01f;
+// How far a push is tried, the share of it that a push held square slides along at most, and the least share that
+// counts as a drift to one side. A lean counts from a tenth of the way across.
+constexpr float PUSH = 0.05f, SQUARE = 0.125f, DRIFT = 0.02f, LEANING = 0.1f;
 
 Vec3 Raised(Vec2 point) { return {point.x, 0, point.y}; }
 Vec2 Flat(const float* point) { return {point[0], point[2]}; }
@@ -335,6 +338,50 @@ std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
         heading = glm::normalize(corners[1] - corners[0]);
     }
     return heading;
+}
+
+std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas) {
+    // How far a lean's side must run on, or open, to be taken; and how far both sides are looked along.
+    constexpr float LEAN_RUN = 0.6f, REACH = 3;
+    if (!Refresh()) return std::nullopt;
+    const Vec2 across(-way.y, way.x);
+    const Vec2 moved = Slide(from, way * PUSH, areas).position - from.position;
+    const float drift = glm::dot(moved, across) / PUSH;
+    if (glm::dot(moved, way) > PUSH / 2 || std::abs(drift) > SQUARE) return std::nullopt;
+    if (std::abs(drift) > DRIFT) return drift > 0 ? across : -across;
+
+    if (const float leaning = glm::dot(lean, across); std::abs(leaning) > LEANING) {
+        const Vec2 side = leaning > 0 ? across : -across;
+        const Opening ahead = OpeningAlong(from, way, side, LEAN_RUN, areas);
+        if (ahead.opens || ahead.run >= LEAN_RUN) return side;
+    }
+    const Opening left = OpeningAlong(from, way, across, REACH, areas);
+    const Opening right = OpeningAlong(from, way, -across, REACH, areas);
+    if (left.opens != right.opens) return left.opens ? across : -across;
+    const bool isLeftSooner = left.opens ? left.run <= right.run : left.run >= right.run;
+    return isLeftSooner ? across : -across;
+}
+
+// Whether a push along `way` from `from` makes headway.
+bool WalkMesh::GetsThrough(Spot from, Vec2 way, NavAreaMask areas) {
+    return glm::dot(SlideStraight(from, way * PUSH, areas).position - from.position, way) > PUSH / 2;
+}
+
+// Slides from `from` along `along`, up to `reach`, until a push along `way` gets through or the slide stops.
+WalkMesh::Opening WalkMesh::OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas) {
+    Opening opening;
+    while (opening.run < reach) {
+        const Spot next = SlideStraight(from, along * LONGEST_STRIDE, areas);
+        const float stride = glm::distance(next.position, from.position);
+        if (stride < STALL) return opening;
+        from = next;
+        opening.run += stride;
+        if (GetsThrough(from, way, areas)) {
+            opening.opens = true;
+            return opening;
+        }
+    }
+    return opening;
 }
 
 void WalkMesh::FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners) {

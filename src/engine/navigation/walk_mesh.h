@@ -39,10 +39,21 @@ public:
     // Goes as far along `step` as the walls allow, sliding along them, and round what would press the walker into a
     // corner with open floor just beyond it.
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
+    // Where a push along `way` (of unit length) meets something square on, and so would slide neither way along it,
+    // the way along it to slide instead: the one that it drifts to, else the one that `lean` leans to unless that ends
+    // at once, else the one where the push gets through soonest, else the one that runs on farther. Nothing where the
+    // push makes headway or slides.
+    std::optional<Vec2> SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
     // The corners of a walk that ends as near to `goal` as can be reached; the first is `from`.
     void FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners);
 
 private:
+    // How far a walker slid along something before a push across it got through, if it did.
+    struct Opening {
+        float run = 0;
+        bool opens = false;
+    };
+
     struct Candidate {
         Spot spot;
         float distance = 0;
@@ -66,6 +77,8 @@ private:
     bool IsWallBetween(Vec2 from, Vec2 to) const;
     Spot SlideStraight(Spot from, Vec2 step, NavAreaMask areas);
     std::optional<Vec2> WayRound(Spot from, Vec2 way, NavAreaMask areas);
+    bool GetsThrough(Spot from, Vec2 way, NavAreaMask areas);
+    Opening OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas);
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;

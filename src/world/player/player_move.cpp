@@ -63,8 +63,10 @@ void PlayerMove::Move(bool wasMoving) {
     if (!agent.IsEnabled()) return;
     if (!agent.IsOnNavMesh()) return ReturnToWalkableGround();
 
+    // Pushed square into a counter or a wall, the player turns aslant along it, as they would at a single key.
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
-    transform->SetRotation(Slerp(transform->Rotation(), LookRotation(moveVector), Clamp01(seconds * rotateSpeed)));
+    const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward());
+    transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
     nextVector = transform->Forward() * (player->MoveSpeed() * magnitude * seconds);
     agent.Move(nextVector);
 

@@ -173,6 +173,25 @@ TEST_F(Navigation, SteeringUpABlindAlleyEndsAtItsEndWithoutRocking) {
     EXPECT_LT(most - least, 0.01f);
 }
 
+// Pushed square into a counter, a walker steers aslant along it: the way that it drifts, else the way that it leans,
+// else towards the nearer end. A push a little off square already slides, and is left as it is, as is a free one.
+TEST_F(Navigation, SteeringSquareIntoACounterTurnsAslantAlongIt) {
+    surface->AddBlocker(Vec::ZERO, {6, 1, 1});
+    const auto player = AgentAt({1.5f, 0, -0.8f});
+    Step();
+    const Vec3 square = Vec::FORWARD, nearlySquare = Normalized(Vec3(-0.05f, 0, 1));
+    const Vec3 offSquare = Euler(0, -15, 0) * Vec::FORWARD;
+    for (const auto& [way, lean, expected] : {
+             std::tuple{square, square, Normalized(Vec3(1, 0, 1))},
+             {square, Normalized(Vec3(-0.5f, 0, 1)), Normalized(Vec3(-1, 0, 1))},
+             {nearlySquare, Normalized(Vec3(0.5f, 0, 1)), Normalized(nearlySquare + Normalized(Vec3(-1, 0, -0.05f)))},
+             {offSquare, square, offSquare},
+             {-square, square, -square},
+         }) {
+        EXPECT_THAT(player->SteeringWay(way * 2.f, lean), IsNear(expected * 2.f, 0.01f)) << way.x << " " << lean.x;
+    }
+}
+
 // Squeezed through a narrower one, a walker would be drawn inside what stands on either side.
 TEST_F(Navigation, AGapTooNarrowToPassIsClosedAndAWiderOneIsOpen) {
     constexpr float LENGTH = 8;

@@ -9,6 +9,7 @@
 #include "content/stages/stages.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/walk_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -287,6 +288,67 @@ TEST_F(Walking, HeldUpAlongTheOfficesWallTheChefGoesRoundThePlantByTheWayOut) {
         game.HoldKey(Key::W, 3);
         EXPECT_GT(Chef().x, 0) << "from " << Text(from) << " he stops at " << Text(Chef());
     }
+}
+
+// Two keys together push him square into the counter, on every stage: he slides along it the way that he leans, or,
+// facing it square, the way that it ends soonest, and goes on past it.
+TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
+    constexpr int COUNTER_BUILT = 8;
+    constexpr float SLIDE_SECONDS = 0.4f, PAST_SECONDS = 4, LEAST_SLIDE = 0.3f;
+    const std::pair<Key, Key> diagonals[] = {{Key::W, Key::D}, {Key::W, Key::A}, {Key::S, Key::D}, {Key::S, Key::A}};
+    const auto stickOf = [](Key key) {
+        return key == Key::W ? Vec::FORWARD : key == Key::S ? -Vec::FORWARD : key == Key::D ? Vec::RIGHT : -Vec::RIGHT;
+    };
+    int sides = 0;
+    for (int stageId = 0; stageId < 10; ++stageId) {
+        game.Launch(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
+        AwaitCalm();
+        std::vector<Ref<NavMeshObstacle>> parts =
+            game.Find<Counter>()->gameObject->GetComponentsInChildren<NavMeshObstacle>();
+        ASSERT_FALSE(parts.empty()) << "stage " << stageId << ": the counter is not built";
+        const NavMeshObstacle& body = *std::ranges::max(
+            parts, {}, [](const Ref<NavMeshObstacle>& part) { return part->Size().x * part->Size().z; });
+        const Transform& at = *body.transform;
+        const Vec3 size = body.Size() * at.LossyScale(), middle = at.TransformPoint(body.Center());
+        const bool isLongAlongX = size.x >= size.z;
+        const Vec3 along = Normalized(WithY(isLongAlongX ? at.Right() : at.Forward(), 0));
+        const float depth = isLongAlongX ? size.z : size.x;
+        for (const float face : {-1.f, 1.f}) {
+            const Vec3 out = glm::cross(Vec::UP, along) * face;
+            const Vec2 start = FromAbove(middle + out * (depth / 2 + WalkMesh::CLEARANCE + 0.05f));
+            if (!IsOpen(start)) continue;
+            const auto toward = std::ranges::find_if(diagonals, [&](const auto& keys) {
+                const Vec3 stick = Normalized(stickOf(keys.first) + stickOf(keys.second));
+                return glm::dot(Euler(0, GameCamera().GetRotation().y, 0) * stick, -out) > 0.99f;
+            });
+            ASSERT_NE(toward, std::end(diagonals))
+                << "stage " << stageId << ": no two keys point square at the counter";
+            ++sides;
+            const auto holdFacing = [&](Vec3 facing, float seconds) {
+                Attend();
+                CurPlayer().transform->SetPosition(OnGround(start));
+                CurPlayer().transform->SetRotation(LookRotation(facing));
+                game.Step();
+                InputFeed::KeyDown(toward->first);
+                InputFeed::KeyDown(toward->second);
+                game.RunFor(seconds);
+                InputFeed::KeyUp(toward->first);
+                InputFeed::KeyUp(toward->second);
+                game.Step();
+                return CurPlayer().transform->Position();
+            };
+            const std::string where = fmt::format("stage {}, from {}", stageId, Text(start));
+            for (const float lean : {-1.f, 1.f}) {
+                const float slid =
+                    glm::dot(holdFacing(-out + along * lean * 0.5f, SLIDE_SECONDS) - OnGround(start), along * lean);
+                EXPECT_GT(slid, LEAST_SLIDE) << where << ", leaning " << lean << ": he slides only " << slid;
+            }
+            const Vec3 end = holdFacing(-out, PAST_SECONDS);
+            EXPECT_GT(glm::dot(end - middle, -out), depth / 2) << where << ": he stops at " << Text(FromAbove(end));
+        }
+        game.Quit();
+    }
+    EXPECT_GE(sides, 10);
 }
 
 // Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad.
