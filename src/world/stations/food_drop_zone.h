@@ -10,8 +10,9 @@ class SalesCounter;
 class FoodDropZone : public Component {
 public:
     Ref<FoodStore> store;
+    // Absent where the station sells at no till of its own.
     Ref<SalesCounter> till;
-    LINKS(store, till)
+    LINKS(store)
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
