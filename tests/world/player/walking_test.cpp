@@ -301,8 +301,7 @@ TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
     };
     int sides = 0;
     for (int stageId = 0; stageId < 10; ++stageId) {
-        game.Launch(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
-        AwaitCalm();
+        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
         std::vector<Ref<NavMeshObstacle>> parts =
             game.Find<Counter>()->gameObject->GetComponentsInChildren<NavMeshObstacle>();
         ASSERT_FALSE(parts.empty()) << "stage " << stageId << ": the counter is not built";
