@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/back_key.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ private:
             const PointerHit hit = EventSystem::TopHit(Input::PointerPosition());
             Send(FindHandler<WheelHandler>(hit.gameObject), &WheelHandler::OnWheel, notches);
         }
+        if (Input::KeyPressed(Key::Escape)) BackKey::Press();
     }
 
     void Follow(const Touch& touch) {
@@ -171,6 +173,15 @@ PointerHit EventSystem::TopHit(Vec2 screenPoint) {
 
 Ref<GameObject> EventSystem::PressTargetAt(Vec2 screenPoint) {
     return FindHandler<PressHandler>(TopHit(screenPoint).gameObject);
+}
+
+Ref<GameObject> EventSystem::PressTargetOf(const Ref<GameObject>& object) { return FindHandler<PressHandler>(object); }
+
+void EventSystem::TapAt(const Ref<GameObject>& target, Vec2 screenPoint) {
+    PointerEvent event{.position = screenPoint, .pressPosition = screenPoint, .pressHit = TopHit(screenPoint)};
+    Send(target, &PressHandler::OnPointerDown, event);
+    Send(target, &PressHandler::OnPointerUp, event);
+    Send(target, &PressHandler::OnPointerClick, event);
 }
 
 Event<>& EventSystem::ControlUsed() { return PerRun<Dispatcher>().controlUsed; }

@@ -81,6 +81,10 @@ bool IsOverInterface(Vec2 screenPoint);
 PointerHit TopHit(Vec2 screenPoint);
 // The object whose press handlers a press at the point would reach.
 Ref<GameObject> PressTargetAt(Vec2 screenPoint);
+// The object whose press handlers a press on this one reaches: it or its nearest ancestor with one.
+Ref<GameObject> PressTargetOf(const Ref<GameObject>& object);
+// Presses and lifts a finger on the target's press handlers, at once, as a tap at the point would.
+void TapAt(const Ref<GameObject>& target, Vec2 screenPoint);
 
 // Raised when the player works a button, toggle or dropdown: the place for a click sound.
 Event<>& ControlUsed();

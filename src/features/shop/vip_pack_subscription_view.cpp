@@ -1,7 +1,6 @@
 #include "features/shop/vip_pack_subscription_view.h"
 
 #include "app/haptics/taptic.h"
-#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/purchase_layer.h"
@@ -39,10 +38,6 @@ void ShowPrice(const Ref<TextLabel>& text, const Ref<GameObject>& loading, std::
 
 void VIPPackSubscriptionView::OnDisable() {
     if (std::exchange(_isWaitingRestoreReadyForRefresh, false)) InAppPurchases().OnRestoreReady.Remove(this);
-}
-
-void VIPPackSubscriptionView::Update() {
-    if (!_lockedButtons && Input::KeyPressed(Key::Escape)) VIPPackSubscriptionHelper::OnClosePopup();
 }
 
 void VIPPackSubscriptionView::Refresh() {

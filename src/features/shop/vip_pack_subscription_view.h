@@ -19,8 +19,6 @@ public:
           TMP_Desc, TMP_TicketCount)
 
     void OnDisable() override;
-    // The back key closes it, unless a purchase or a restore is under way.
-    void Update() override;
     void Refresh();
     void OnButtonEvent(Ref<Button> button) override;
     void TryBuy(EProductName product);

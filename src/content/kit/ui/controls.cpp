@@ -1,5 +1,7 @@
 #include "content/kit/ui/controls.h"
 
+#include "engine/ui/controls/back_key.h"
+
 namespace ui {
 namespace {
 
@@ -86,6 +88,7 @@ Captioned<Button> PriceButton(Parent parent, std::string_view icon, const Words&
 
 Widget<Button> CloseButton(Parent parent) {
     const Widget<Button> button = PushButton(parent, "Btn_Red").Named("Close").Size(80, 84);
+    button.Add<BackKeyTarget>();
     Icon(button, "Cross", 48);
     return button;
 }

@@ -21,7 +21,7 @@ Widget<Button> TextButton(Parent parent, const Words& words, std::string_view sp
 Widget<Button> IconButton(Parent parent, std::string_view icon, std::string_view sprite = "Btn_Cream", float size = 96);
 Captioned<Button> PriceButton(Parent parent, std::string_view icon, const Words& price,
                               std::string_view sprite = "Btn_Green2");
-// Named "Close".
+// Named "Close". The back key taps it whenever a tap would reach it.
 Widget<Button> CloseButton(Parent parent);
 // Makes a button of any widget. Its picture, if it has one, darkens while pressed.
 Ref<Button> Tappable(const Node& node);

@@ -6,7 +6,6 @@
 #include "app/haptics/taptic.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -300,12 +299,6 @@ void RoulettePanel::Skip() {
 
 void RouletteView::Awake() {
     anim->OnSignal("HideDone", this, [this] { HideDoneCallback(); });
-}
-
-void RouletteView::Update() {
-    if (!IsShown() || !Input::KeyPressed(Key::Escape)) return;
-    for (const Ref<RoulettePanel>& panel : panelList)
-        if (panel->gameObject->ActiveSelf()) return panel->OnClickButton(panel->btnClose);
 }
 
 Ref<RoulettePanel> RouletteView::Panel(ERouletteType type) const {

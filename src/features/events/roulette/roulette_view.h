@@ -156,8 +156,6 @@ public:
     bool IsBusy() const;
 
     void Awake() override;
-    // The back key presses the close button of the wheel in front, which refuses it as it refuses a tap.
-    void Update() override;
 
 private:
     static constexpr float TRANSITION_STEP = 0.1f;

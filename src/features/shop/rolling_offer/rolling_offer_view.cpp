@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/haptics/taptic.h"
-#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
@@ -72,10 +71,6 @@ void RollingOfferView::OnEnable() {
     const double minutes = std::ceil((Manager::OpenedDate() - TimerManager::GetCurrentTime()).TotalMinutes());
     RefreshTimer(RefreshTimerDayUIText(minutes));
     if (IsTutorialDue()) TutorialManager::Play(ETutorialType::RollingOffer, POINT_TUTORIAL_STEP);
-}
-
-void RollingOfferView::Update() {
-    if (Input::KeyPressed(Key::Escape)) OnClose();
 }
 
 void RollingOfferView::RefreshTimer(std::string_view time) { _txtTimer->SetText(time); }

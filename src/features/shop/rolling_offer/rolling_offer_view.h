@@ -30,8 +30,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    // The back key closes it whenever its button would.
-    void Update() override;
     void OnDestroy() override;
     void RefreshTimer(std::string_view time) override;
 

@@ -1,6 +1,5 @@
 #include "features/staff/staff_room/staff_pack_popup_view.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/iap_product_item_view.h"
@@ -30,10 +29,6 @@ void StaffPackPopupView::OnEnable() {
         face.restaurant->SetText(Common::Helper::GetLanguageLocale(Format("Cafe_Name{0}", stageId)));
         face.hired->SetActive(manager->IsUnlock());
     }
-}
-
-void StaffPackPopupView::Update() {
-    if (Input::KeyPressed(Key::Escape)) Close();
 }
 
 Ref<Transform> StaffPackPopupView::PurchasedMark() const {

@@ -30,7 +30,6 @@ public:
     LINKS(cell)
 
     void OnEnable() override;
-    void Update() override;
 
     // What shows once the pack is bought.
     Ref<Transform> PurchasedMark() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/user/user.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
@@ -65,11 +64,6 @@ void StoreView::Awake() {
 void StoreView::Start() {
     TimeRewardHelper::Init();
     noAdsSlot->SetActive(Game().Switches().abNoAds == 0);
-}
-
-// The VIP plans' popup, which a VIP page opens over the screen, takes the back key first.
-void StoreView::Update() {
-    if (IsScreenOpen() && !VIPPackSubscriptionHelper::IsPopupShown() && Input::KeyPressed(Key::Escape)) IAPStoreClose();
 }
 
 void StoreView::IAPStoreOpen(bool isForceOpen) {

@@ -44,8 +44,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    // The back key closes the screen.
-    void Update() override;
 
     // Unforced, only while no door closes and the camera may focus, or the draw tutorial plays.
     void IAPStoreOpen(bool isForceOpen);

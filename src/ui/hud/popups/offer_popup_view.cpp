@@ -1,6 +1,5 @@
 #include "ui/hud/popups/offer_popup_view.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/iap_product_item_view.h"
@@ -23,10 +22,6 @@ void OfferPopupView::Awake() {
 void OfferPopupView::OnEnable() {
     timePlate->SetActive(false);
     StartRoutine("CountDown", CountDown());
-}
-
-void OfferPopupView::Update() {
-    if (Input::KeyPressed(Key::Escape)) Close();
 }
 
 void OfferPopupView::Close() { Hud().Offers().ClosePopup(kind); }

@@ -19,8 +19,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    // The back key closes it.
-    void Update() override;
 
     void Close();
 
