@@ -4,13 +4,10 @@
 #include "engine/ui/controls/button.h"
 #include "features/progression/battle_path_helper.h"
 #include "features/progression/quests/rolling_quest_views.h"
-#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
-#include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
 #include "game/map/world_map_popups.h"
-#include "game/stage/stage.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -19,7 +16,6 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/setting_view.h"
 #include "ui/panels/upgrade_panels.h"
-#include "world/zones/table_area.h"
 
 namespace {
 
@@ -143,13 +139,7 @@ TEST_F(BackKey, ClosesOnlyThePopupInFront) {
 
 // While the reward track's tutorial leads the hand to its first reward, its dim covers the close button and the key.
 TEST_F(BackKey, LeavesAScreenWhoseTutorialForbidsClosingIt) {
-    game.Launch(saves::StepsDone(5).WithoutGuide().WithMoney(100'000));
-    game.RunFor(0.5f);
-    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(1));
-    game.RunUntil(StarLevelManager::IsOpenView, 10);
-    game.RunFor(1.5f);
-    game.Tap("StarLevelUpView/Get");
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); }, 10);
+    reward_track::LevelUpIntoTheTutorial(game);
     reward_track::Open(game);
     game.RunFor(1);
     ASSERT_TRUE(BattlePathHelper::IsOpenMainView());

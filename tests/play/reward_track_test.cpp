@@ -23,7 +23,7 @@ using enum EBattlePathGetState;
 using reward_track::Rung;
 
 // By then the first stage has a few levels, and more to come.
-constexpr int SECOND_TABLE = 5, DRIVE_THRU = 12;
+constexpr int DRIVE_THRU = 12;
 
 class RewardTrack : public Play {
 protected:
@@ -40,13 +40,7 @@ protected:
 };
 
 TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce) {
-    game.Launch(saves::StepsDone(SECOND_TABLE).WithoutGuide().WithMoney(100'000));
-    game.RunFor(0.5f);
-    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(1));
-    game.RunUntil(StarLevelManager::IsOpenView, 10);
-    game.RunFor(1.5f);
-    game.Tap("StarLevelUpView/Get");
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); }, 10);
+    reward_track::LevelUpIntoTheTutorial(game);
     EXPECT_TRUE(game.FindByPath("StarBar/TutorialHand"));
     game.Step(2);
     EXPECT_TRUE(game.Shows("Tap the star bar to see its rewards"));

@@ -2,10 +2,27 @@
 #pragma once
 
 #include "features/progression/battle_path/battle_path_views.h"
+#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
 #include "support/game_driver.h"
+#include "support/saves.h"
+#include "world/zones/table_area.h"
 
 namespace reward_track {
+
+// Launches the first stage with its second table on offer and plenty of money, buys the table and takes the first
+// level's reward, after which the track's tutorial leads the hand to the star bar.
+inline void LevelUpIntoTheTutorial(GameDriver& game) {
+    game.Launch(saves::StepsDone(5).WithoutGuide().WithMoney(100'000));
+    game.RunFor(0.5f);
+    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(1));
+    game.RunUntil(StarLevelManager::IsOpenView, 10);
+    game.RunFor(1.5f);
+    game.Tap("StarLevelUpView/Get");
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); }, 10);
+}
 
 inline Ref<BattlePathButtonView> Rung(GameDriver& game, EBattlePathType lane, int level) {
     const Ref<GameObject> column = game.FindByPath("Ladder/" + EnumName(lane));
