@@ -2,6 +2,7 @@
 // while the button is still hidden or covered, and not while a tutorial's dim stands over it.
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "features/progression/battle_path_helper.h"
 #include "features/progression/quests/rolling_quest_views.h"
 #include "features/progression/tutorial_manager.h"
@@ -73,6 +74,14 @@ const std::vector<Screen>& Screens() {
          [] { return CloseIn(FindObjectOfType<BattlePathMainView>()->gameObject); }},
         {"settings", DRAWN_STAFF, [](GameDriver&) { Hud().OnClickSettingButton(); },
          [] { return Hud().IsSettingOpen(); }, [] { return CloseIn(Hud().settingView->gameObject); }},
+        // Over the settings, which stay.
+        {"language list", DRAWN_STAFF,
+         [](GameDriver& game) {
+             Hud().OnClickSettingButton();
+             game.Tap("Settings/Language");
+         },
+         [] { return FindObjectOfType<Dropdown>()->IsOpen() || !Hud().IsSettingOpen(); },
+         [] { return FindObjectOfType<Dropdown>()->popup->transform->GetChild(0)->gameObject; }},
         {"shop", DRAWN_STAFF, [](GameDriver&) { Hud().Store().IAPStoreOpen(true); },
          [] { return Hud().Store().IsScreenOpen(); }, [] { return CloseIn(Hud().Store().screen); }},
         {"outfits", DRAWN_STAFF, [](GameDriver&) { Hud().Screens().SkinShopOpenNoTransition(true); },

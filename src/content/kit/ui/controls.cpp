@@ -143,7 +143,8 @@ Widget<Dropdown> DropdownBox(Parent parent) {
     const auto popup = Make<Canvas>(box, "Popup").Stretch({0, -4}).Hidden();
     popup->overrideSorting = true;
     popup->sortingOrder = DROPDOWN_ORDER;
-    Box(popup, "Cover").Size(DROPDOWN_COVER, DROPDOWN_COVER).Solid();
+    // A tap beside the list closes it, and so does the back key.
+    Box(popup, "Cover").Size(DROPDOWN_COVER, DROPDOWN_COVER).Solid().Add<BackKeyTarget>();
     const auto list = ScrollColumn(popup, 0).On("Balloon").Pad({6, 4});
     list->viewport->Stretch(6);
     list->movementType = ScrollMovement::Clamped;
