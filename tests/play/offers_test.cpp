@@ -80,7 +80,7 @@ TEST_F(Offers, TheFirstDayLeadsFromTheAdsFreePackToItsDiscountAndThenToTheStarte
     EXPECT_TRUE(game.Shows("-15%"));
     EXPECT_TRUE(game.Shows("$5.99"));
     EXPECT_TRUE(game.Shows("4h 59m"));
-    game.PressKey(Key::Escape);
+    game.PressBack();
     game.RunFor(0.5f);
     EXPECT_FALSE(Hud().Popups().IsActiveType(K::ADSFREEPACK_15PERCENT));
     EXPECT_TRUE(ButtonShows("AdsFreeOffer/Time"));
@@ -102,7 +102,7 @@ TEST_F(Offers, AnOffersCountdownGoesOnAfterItsButtonWasHidden) {
     game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
     Begin();
     ToTheDiscountedAdsFreeOffer();
-    game.PressKey(Key::Escape);
+    game.PressBack();
     game.RunFor(0.5f);
     const Ref<TextLabel> time = game.FindByPath("AdsFreeOffer/Time")->GetComponentInChildren<TextLabel>();
     const std::string before = time->Text();
@@ -138,12 +138,12 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
     game.RunFor(1);
     EXPECT_EQ(shown(), 1);
     const EPopupView second = Hud().Popups().IsActiveType(K::JEWEL25) ? K::ADSFREEPACK : K::JEWEL25;
-    game.PressKey(Key::Escape);
+    game.PressBack();
 
     game.RunFor(OfferPopups::QUIET_SECONDS - 5);
     EXPECT_EQ(shown(), 0) << "within the quiet spell";
     game.RunUntil([&] { return Hud().Popups().IsActiveType(second); }, 10);
-    game.PressKey(Key::Escape);
+    game.PressBack();
     game.RunFor(1);
     game.Tap("AdsFreeOffer");
     game.RunFor(0.5f);
@@ -156,7 +156,7 @@ TEST_F(Offers, TheQuietSpellOutlastsARelaunch) {
     Begin();
     Hud().Offers().OfferAfterIntertial();
     AwaitPopup(K::ADSFREEPACK);
-    game.PressKey(Key::Escape);
+    game.PressBack();
     game.RunFor(OfferPopups::QUIET_SECONDS / 2);
 
     Restart(0);
@@ -171,14 +171,14 @@ TEST_F(Offers, TheQuietSpellOutlastsARelaunch) {
 TEST_F(Offers, TheChainOfDrawOffersGoesOnWhenItsNextIsDueWhileAnotherOfferWaits) {
     Begin();
     AwaitPopup(K::DRAW_JUNIOR);
-    game.PressKey(Key::Escape);
+    game.PressBack();
     Hud().Offers().OfferAfterIntertial();
     game.RunFor(1);
     game.AdvanceCalendar(7 * HOUR);
     OfferManager::DrawOfferCheck();
     AwaitPopup(K::ADSFREEPACK);
     EXPECT_FALSE(OfferManager::IsRunning(OfferManager::OfferInfoType::DRAW_JUNIOR));
-    game.PressKey(Key::Escape);
+    game.PressBack();
     AwaitPopup(K::DRAW_SENIOR);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/io/json.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
@@ -209,6 +210,11 @@ void GameDriver::TurnWheel(Vec2 point, float notches) {
 }
 
 void GameDriver::PressKey(Key key) { HoldKey(key, frameSeconds); }
+
+void GameDriver::PressBack(Where where) {
+    RunUntil(BackKey::CanPress, TAP_PATIENCE_SECONDS, where);
+    PressKey(Key::Escape);
+}
 
 void GameDriver::HoldKey(Key key, float seconds) {
     InputFeed::KeyDown(key);

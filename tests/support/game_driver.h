@@ -104,6 +104,9 @@ public:
     void TurnWheel(Vec2 point, float notches);
 
     void PressKey(Key key);
+    // As a person who waits for the close button to show: waits a moment for a way out that the back key takes, then
+    // presses it.
+    void PressBack(Where where = Where::current());
     void HoldKey(Key key, float seconds);
     void Type(std::string_view text);
 

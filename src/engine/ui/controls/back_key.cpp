@@ -42,18 +42,26 @@ std::optional<Candidate> Reachable(const BackKeyTarget& way) {
     return Candidate{target, canvas->SortingCanvas(), point, HierarchyPlace(*way.transform)};
 }
 
+// The one that lies in front.
+std::optional<Candidate> Front() {
+    std::optional<Candidate> front;
+    for (const auto& entry : PerRun<Roster<BackKeyTarget>>().Entries())
+        if (std::optional<Candidate> candidate = Reachable(*entry.member);
+            candidate && (!front || candidate->IsAbove(*front)))
+            front = std::move(candidate);
+    return front;
+}
+
 }  // namespace
 
 void BackKeyTarget::OnEnable() { PerRun<Roster<BackKeyTarget>>().Join(*this, _slot); }
 
 void BackKeyTarget::OnDisable() { PerRun<Roster<BackKeyTarget>>().Leave(_slot); }
 
+bool BackKey::CanPress() { return Front().has_value(); }
+
 bool BackKey::Press() {
-    std::optional<Candidate> front;
-    for (const auto& entry : PerRun<Roster<BackKeyTarget>>().Entries())
-        if (std::optional<Candidate> candidate = Reachable(*entry.member);
-            candidate && (!front || candidate->IsAbove(*front)))
-            front = std::move(candidate);
+    const std::optional<Candidate> front = Front();
     if (!front) return false;
     EventSystem::TapAt(front->target, front->point);
     return true;

@@ -20,5 +20,7 @@ namespace BackKey {
 // Taps the way out that lies in front, if a tap would reach one. Gives whether it tapped one. The event system calls it
 // when the back key goes down.
 bool Press();
+// Whether a press would tap one now.
+bool CanPress();
 
 }  // namespace BackKey
