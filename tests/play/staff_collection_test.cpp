@@ -42,6 +42,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "world/player/player.h"
@@ -529,6 +530,21 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     EXPECT_NE(freeDraw->transform->Parent(), lead->transform);
     EXPECT_FALSE(lead->handsRect->gameObject->ActiveInHierarchy());
     EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::STAFF)) << "the show is not hidden behind the staff screen";
+
+    // After the show the hand points at the store's close button, which stands at the screen's right edge.
+    Bot bot(game);
+    const Ref<Button> close = StoreView::BtnDrawStoreClose();
+    game.RunUntil(
+        [&] {
+            bot.Dismiss();
+            game.RunFor(0.3f);
+            return lead->handsRect->Parent() == close->transform;
+        },
+        60);
+    game.RunFor(1.5f);
+    const Rect hand = OnScreen(lead->handsRect->gameObject), screen = OnScreen(lead->viewRect->gameObject);
+    EXPECT_LE(hand.Max().x, screen.Max().x) << "the whole hand shows beside the close button";
+    EXPECT_TRUE(OnScreen(close->gameObject).Contains(*game.TutorialTap())) << "the finger touches the button";
 }
 
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first

@@ -255,9 +255,12 @@ std::optional<Vec2> GameDriver::TutorialTap() {
     constexpr float TIP_DEPTH = 0.04f;
     const Rect& area = rect->LocalRect();
     const Vec2 tip = rect->LocalToScreen({area.Center().x, area.Max().y - TIP_DEPTH * area.Size().y});
-    // Where the tip falls on the dim, the hand itself is what the tutorial lets through.
+    // Where the tip falls on the dim, the hand itself is what the tutorial lets through. A control lifted above the dim
+    // hangs from the overlay as the dim does, and takes the tap.
     const Ref<GameObject> hit = EventSystem::TopHit(tip).gameObject;
-    const bool isDim = hit && hit->transform->Parent() && hit->transform->Parent()->GetComponent<TutorialView>();
+    const Ref<TutorialView> view =
+        hit && hit->transform->Parent() ? hit->transform->Parent()->GetComponent<TutorialView>() : nullptr;
+    const bool isDim = view && view->backgroundRect && hit == view->backgroundRect->gameObject;
     return isDim ? rect->ScreenCenter() : tip;
 }
 

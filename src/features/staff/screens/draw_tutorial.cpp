@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int FREE_DRAW_STEP = 2, SEATING_STEP = 5, LAST_STEP = 8;
-constexpr Vec3 CLOSE_HAND_POSITION{80, 7, 0};
 
 Ref<StaffView> Screen() { return Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF); }
 
@@ -78,10 +77,16 @@ void DrawTutorialView::WaitForCinematic() {
     Hide();
 }
 
+void DrawTutorialView::Refresh(int stepNumber) {
+    // Only the close step turns the hand.
+    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
+    PlayStep(*this, STEPS, stepNumber);
+}
+
+// The close button stands at the screen's right edge: the hand comes from the left, where the whole of it shows.
 void DrawTutorialView::PointAtClose() {
     Lift(_closeButton);
-    HoldHandAt(_closeButton.element, CLOSE_HAND_POSITION);
-    handsRect->SetLocalScale(FINGER_SCALE);
+    PointFromLeft(_closeButton.element);
 }
 
 // The newest owned staff that sits nowhere yet.

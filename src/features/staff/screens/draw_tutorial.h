@@ -23,7 +23,7 @@ class DrawTutorialView : public TutorialView {
 public:
     void Init(Callback<> closeAction) override;
     void Clear() override;
-    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+    void Refresh(int stepNumber) override;
 
 private:
     void PointAtStore();
