@@ -33,6 +33,7 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
+#include "world/player/screen/joystick.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
@@ -263,6 +264,52 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     CurPlayer().transform->SetPosition(start);
     game.Step(3);
     EXPECT_FALSE(Hud().guideText->HasMoved());
+}
+
+// A thumb that lands on the hint to steer moves it off the joystick and the thumb on its handle, whether it stands high
+// or low, where the arrow's target lies under the top; once the thumb lifts it goes back.
+TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
+    constexpr float DRAG = 25;
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    game.RunFor(0.5f);
+    ASSERT_FALSE(Hud().guideText->HasMoved());
+    const auto boxOf = [](const Ref<RectTransform>& rect) {
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    const auto hintBox = [&] { return boxOf(RectOf(Hud().guideText)); };
+    const auto dragOnTheHint = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const Rect before = hintBox();
+        game.FingerDown(before.Center());
+        game.FingerMove(before.Center() + Vec2(DRAG, 0));
+        const Rect stick = boxOf(Stick().background), handle = boxOf(Stick().handle);
+        ASSERT_TRUE(Stick().background->gameObject->ActiveInHierarchy() && stick.Contains(before.Center()));
+        game.Step(3);
+        EXPECT_FALSE(hintBox().Overlaps(stick) || hintBox().Overlaps(handle))
+            << "it stands at " << hintBox().Center().y;
+        game.FingerUp();
+        game.Step(3);
+        EXPECT_NEAR(hintBox().Center().y, before.Center().y, 1);
+    };
+    dragOnTheHint("high");
+
+    const Rect high = hintBox();
+    const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
+    const Transform& view = *GameCamera().camera->transform;
+    const Vec3 up = glm::normalize(WithY(view.Forward(), 0)), right = glm::normalize(WithY(view.Right(), 0));
+    const auto targetOnScreen = [&] { return Vec2(GameCamera().camera->WorldToScreenPoint(target->Position())); };
+    for (int step = 0; step < 400 && !high.Contains(targetOnScreen()); ++step) {
+        const Vec2 off = high.Center() - targetOnScreen();
+        const Vec3 move = (std::abs(off.y) > std::abs(off.x) ? -up * glm::sign(off.y) : -right * glm::sign(off.x));
+        CurPlayer().transform->SetPosition(CurPlayer().transform->Position() + move * 0.1f);
+        game.Step();
+    }
+    game.Step(2);
+    ASSERT_TRUE(Hud().guideText->HasMoved());
+    dragOnTheHint("low");
 }
 
 // A guest's balloon, a station's sign, a station's mark on the floor or a pad that comes under the hint moves it where

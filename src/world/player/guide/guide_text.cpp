@@ -15,6 +15,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr float PULSE_SCALE = 1.1f;
 constexpr float MARGIN = 12, STEADY_MARGIN = 8;
 // The widths that it narrows to, as shares of its own, widest first.
 constexpr float WIDTHS[] = {1, 0.8f, 0.64f};
+// What it adds to a place's count for lying over the joystick: more than all else that a place can cover.
+constexpr float OVER_THE_STICK = 1e12f;
 
 // How much of a box lies within another, in square pixels.
 float Overlap(const Rect& a, const Rect& b) {
@@ -49,6 +52,17 @@ std::vector<Rect> WhatMustShow(const Camera& camera) {
     for (const Rect& column : HudClearance::SideColumns()) add(column);
     add(HudClearance::TopButtons());
     return boxes;
+}
+
+// The joystick while it shows, where a drag began or where the keys put it, with its handle, under which lies the
+// thumb that drags it.
+std::optional<Rect> StickOnScreen() {
+    const Ref<Joystick>& stick = Singletons::joystick();
+    if (!stick || !stick->background || !stick->background->gameObject->ActiveInHierarchy()) return std::nullopt;
+    HudClearance::ScreenBox box;
+    for (const Ref<RectTransform>& part : {stick->background, stick->handle})
+        for (const Vec3& corner : part->WorldCorners()) box.Add(corner);
+    return Rect::FromMinMax(box.low, box.high);
 }
 
 }  // namespace
@@ -124,7 +138,15 @@ void GuideText::LateUpdate() {
     const float pixels = (now.high.x - now.low.x) / (rect->Size().x * scale);
     const Vec2 centre = (now.low + now.high) / 2.0f;
     const float steady = STEADY_MARGIN * pixels;
-    const std::vector<float> places = Places();
+    const std::optional<Rect> stick = StickOnScreen();
+    std::vector<float> places = Places();
+    // While the joystick shows, also just above it and just below it, between the top bar and the foot of the screen.
+    if (stick) {
+        const float half = rect->Size().y * PULSE_SCALE * pixels / 2 + MARGIN + steady;
+        for (const float middle : {stick->Max().y + half, stick->Min().y - half})
+            if (middle - half >= 0 && middle + half <= HudClearance::TopBarLine(camera->PixelSize()))
+                places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
+    }
     const auto boxAt = [&](int place, int width, float grow) {
         const Vec2 middle = centre + Vec2(0, (places.at(place) - rect->AnchoredPosition().y) * pixels);
         const Vec2 half = Vec2(_fullWidth * WIDTHS[width], rect->Size().y) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
@@ -147,18 +169,19 @@ void GuideText::LateUpdate() {
     }
     const std::vector<Rect> mustShow = WhatMustShow(*camera);
 
-    // The place that covers least, the best of those that cover as little; low and wide where each covers the step.
+    // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
+    // lies over the joystick only where every other place covers the step.
     int bestPlace = 2, bestWidth = 0;
     float least = std::numeric_limits<float>::infinity();
     for (int place = 0; place < std::ssize(places); ++place)
         for (int width = 0; width < std::ssize(WIDTHS); ++width) {
             const Rect box = boxAt(place, width, place == _place && width == _width ? 0 : steady);
             if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
-            float covered = 0;
+            float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
             for (const Rect& shown : mustShow) covered += Overlap(box, shown);
             if (covered < least) least = covered, bestPlace = place, bestWidth = width;
         }
-    Place(bestPlace, bestWidth);
+    Place(bestPlace, places.at(bestPlace), bestWidth);
 }
 
 std::vector<float> GuideText::Places() const {
@@ -168,10 +191,10 @@ std::vector<float> GuideText::Places() const {
     return {highY, highY - line, low, low + line};
 }
 
-void GuideText::Place(int place, int width) {
+void GuideText::Place(int place, float y, int width) {
     _place = place;
     _width = width;
     const Ref<RectTransform> rect = RectOf(*this);
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, Places().at(place)});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     rect->SetSize(AXIS_X, _fullWidth * WIDTHS[width]);
 }

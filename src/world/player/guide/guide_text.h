@@ -13,7 +13,8 @@ class TextLabel;
 
 // The pulsing line that says what to do next. It stands high on the screen, and goes where it covers the least of what
 // a player reads or looks for: never over the arrow, what the arrow points at or the player, and as little as it can of
-// the balloons, signs, pads and marks on the floor that show and of the HUD's buttons. It narrows before it covers any
+// the balloons, signs, pads and marks on the floor that show and of the HUD's buttons; nor, while it shows, over the
+// joystick and the thumb on it, just above or below which it may also stand. It narrows before it covers any
 // of them, and moves lower on the screen only where narrowing does not clear them. While what the player carries keeps
 // him from doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so
 // instead, on any stage.
@@ -46,8 +47,8 @@ private:
     void Show(std::string_view id);
     // Where it may stand, from the top of the screen in units of the layout, best first.
     std::vector<float> Places() const;
-    // Puts it at one of its places and widths.
-    void Place(int place, int width);
+    // Puts it at one of its places, which stands that far from the top, and at one of its widths.
+    void Place(int place, float y, int width);
 
     Tween _pulse;
     int _place = 0, _width = 0;
