@@ -8,14 +8,19 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/flow_progress.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/room_above_panels.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
@@ -78,7 +83,8 @@ bool HiddenByWalls(const PadFace& face) {
                                [](const auto& text) { return !text->drawOnTop; });
 }
 
-// What of the screen the HUD draws over the world now: the top bar, the banner, each button that shows, and the sheets
+// What of the screen the HUD draws over the world now: the top bar, the banner, each button that shows with its badges,
+// and the sheets
 // that lie over the foot of the screen.
 std::vector<std::pair<std::string, Rect>> HudRects() {
     const Vec2 screen = Screen::Size();
@@ -86,8 +92,17 @@ std::vector<std::pair<std::string, Rect>> HudRects() {
     const float banner = HudLayers::BANNER_HEIGHT * HudClearance::Scale(screen);
     std::vector<std::pair<std::string, Rect>> rects{{"the top bar", Rect::FromMinMax({0, line}, screen)},
                                                     {"the banner", Rect::FromMinMax({0, 0}, {screen.x, banner})}};
-    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
-        if (button->gameObject->ActiveInHierarchy()) rects.emplace_back(button->Name(), BoxOf(RectOf(button)));
+    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>()) {
+        if (!button->gameObject->ActiveInHierarchy()) continue;
+        Rect box = BoxOf(RectOf(button));
+        // With the badges that stand out of it.
+        for (const Ref<Image>& picture : button->GetComponentsInChildren<Image>()) {
+            if (!picture->IsEnabled()) continue;
+            const Rect badge = BoxOf(RectOf(*picture->gameObject));
+            box = Rect::FromMinMax(glm::min(box.Min(), badge.Min()), glm::max(box.Max(), badge.Max()));
+        }
+        rects.emplace_back(button->Name(), box);
+    }
     if (const float top = RoomAbovePanels::SheetsTop(); top > 0)
         rects.emplace_back("an open sheet", Rect::FromMinMax({0, 0}, {screen.x, top}));
     return rects;
@@ -182,6 +197,106 @@ TEST_P(PadsBesideAPanel, ThePadThatTheArrowPointsAtShowsAboveThePanel) {
         game.Quit();
     }
 }
+
+// Where the camera shows that point of the screen on the floor at that height.
+Vec3 FloorUnder(Vec2 point, float height) {
+    const Ray ray = Camera::Main()->ScreenPointToRay(point);
+    return ray.At((height - ray.origin.y) / ray.direction.y);
+}
+
+bool Inside(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.Max().x <= outer.Max().x + 0.5f &&
+           inner.Max().y <= outer.Max().y + 0.5f;
+}
+
+// On a late stage the right side holds more buttons than one column does, and wraps into a second column that is one
+// button shorter than the first; the wheel's button wears its "x2" badge. A pad is carried over the screen along the
+// side buttons, row by row, and wherever it goes its face either shows on its own tile, clear of every button, or
+// hides because its tile is under them: it never hides on open floor, nor slides off its tile.
+class PadsBesideTheSideButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
+    constexpr int LATE_STAGE = 6, STEPS = 8;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(STEPS).OnStage(LATE_STAGE).WithMoney(PLENTY).WithoutGuide());
+    AwaitCalm();
+
+    GridLayout& grid = *Hud().Icons().rightGrid;
+    const auto shown = [&] {
+        return std::ranges::count_if(grid.transform->Children(),
+                                     [](Transform* child) { return child->gameObject->ActiveSelf(); });
+    };
+    for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>(true)) {
+        if (grid.Columns() >= 2 && shown() % 2 == 1) break;
+        if (button->transform->Parent() == grid.transform && !button->IsShown()) button->Show(false);
+        game.Step(2);
+    }
+    ASSERT_GE(grid.Columns(), 2);
+    ASSERT_EQ(shown() % 2, 1);
+    Hud().Events().rouletteButton->Show(false);
+    Hud().Events().rouletteX2->SetActive(true);
+    game.Step(2);
+
+    // The badge stands out of its button, and counts as the HUD's as much as the button does.
+    const std::vector<Rect> columns = HudClearance::SideColumns();
+    for (const Ref<Image>& picture : grid.GetComponentsInChildren<Image>()) {
+        if (!picture->IsEnabled()) continue;
+        const Rect box = BoxOf(RectOf(*picture->gameObject));
+        EXPECT_TRUE(std::ranges::any_of(columns, [&](const Rect& column) { return Inside(column, box); }))
+            << picture->Name() << " stands out of the side columns";
+    }
+
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& area : game.FindAll<PayArea>())
+        if (!pad && area->GetComponentInChildren<PadFace>() && area->GetComponentInChildren<MarkOnTheFloor>())
+            pad = area;
+    ASSERT_TRUE(pad);
+    const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+    const auto hidden = face->GetComponent<HiddenUnderTheHud>();
+    const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+    const Ref<Transform> body = face->transform->Parent();
+    const float height = body->Position().y;
+
+    const Vec2 screen = Screen::Size();
+    const float gap = 10 * HudClearance::Scale(screen);
+    std::vector<std::string> faults;
+    int seen = 0, hid = 0;
+    for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>()) {
+        const Rect row = BoxOf(RectOf(button));
+        for (const float y : {row.Center().y, row.y}) {
+            for (float x = screen.x * 0.6f; x < screen.x; x += 8 * HudClearance::Scale(screen)) {
+                body->SetPosition(FloorUnder({x, y}, height));
+                game.Step(2);
+                const Rect on = tile->OnScreen(*Camera::Main());
+                const Rect covered = Covered(*face);
+                const std::string where = Format(" with its tile at {0:.0f},{1:.0f}", on.Center().x, on.Center().y);
+                // Where it would lie without sliding, grown by the gap kept round the buttons.
+                const Rect home =
+                    Rect::FromMinMax(covered.Min() - hidden->Slide() - gap, covered.Max() - hidden->Slide() + gap);
+                const auto hud = HudRects();
+                const bool open =
+                    std::ranges::none_of(hud, [&](const auto& rect) { return rect.second.Overlaps(home); });
+                if (hidden->IsHidden()) {
+                    ++hid;
+                    if (open) faults.push_back("hides on open floor" + where);
+                    continue;
+                }
+                ++seen;
+                if (!on.Contains(covered.Center())) faults.push_back("slides off its tile" + where);
+                for (const auto& [name, rect] : hud)
+                    if (rect.Overlaps(covered)) faults.push_back("lies under " + name + where);
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(hid, 0);
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PadsBesideTheSideButtons,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}), [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PadsBesideAPanel,
                          testing::Values(glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}),

@@ -101,7 +101,8 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     const Ref<Transform> ground = AddFlat(pad.body, "Ground");
     const Color tint{spec.color.r, spec.color.g, spec.color.b, TILE_ALPHA};
     pad.tile = AddSheet(ground, "Tile", NamedSprite("Pad/Tile"), spec.size, tint, TILE);
-    pad.tile->gameObject->AddComponent<MarkOnTheFloor>()->extent = Vec3(spec.size / 2.0f, 0);
+    const Ref<MarkOnTheFloor> mark = pad.tile->gameObject->AddComponent<MarkOnTheFloor>();
+    mark->extent = Vec3(spec.size / 2.0f, 0);
     AddGauges(*area, ground, spec);
     area->outlineTransform =
         AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), spec.size, palette::WHITE, OUTLINE)->transform;
@@ -109,6 +110,7 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     area->tweenScale = OUTLINE_PULSE;
 
     pad.face = AddPadFace(pad.body);
+    pad.face->GetComponent<HiddenUnderTheHud>()->keptOn = mark;
     pad.icon = AddPadIcon(pad.face, "Icon", spec.icon, {0, 0.38f}, 1.15f);
     AddSigns(*area, pad.face, spec.stageId);
 

@@ -1,9 +1,12 @@
 #include "ui/hud/world/hud_clearance.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "ui/hud/areas/side_icons.h"
 
@@ -15,20 +18,46 @@ constexpr float COLUMN_GAP = 8;
 // The slot of the buttons under the middle of the star bar.
 constexpr std::string_view TOP_BUTTONS = "TopButtons";
 
-// The box of a column's buttons on screen, with a gap round it, stretched up to the top; or an empty box.
-Rect ColumnBox(const Ref<RectTransform>& column) {
-    if (!column || !column->gameObject->ActiveInHierarchy() || column->Size().x <= 0 || column->Size().y <= 0)
-        return {};
+// A button's box on screen with the pictures of it that show, such as a badge that stands out of its corner.
+ScreenBox ButtonBox(const GameObject& button) {
     ScreenBox box;
-    for (const Vec3& corner : column->WorldCorners()) box.Add(corner);
+    for (const Vec3& corner : RectOf(button)->WorldCorners()) box.Add(corner);
+    for (const Ref<Image>& picture : button.GetComponentsInChildren<Image>())
+        if (picture->IsEnabled())
+            for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
+    return box;
+}
+
+// The boxes of a side's shown buttons, one for each column that they stand in, with a gap round them, stretched up to
+// the top. Buttons whose middles lie within a button's width of each other stand in one column.
+void AddColumns(const Ref<RectTransform>& side, std::vector<Rect>& columns) {
+    if (!side || !side->gameObject->ActiveInHierarchy()) return;
+    std::vector<ScreenBox> found;
+    for (Transform* child : side->transform->Children()) {
+        if (!child->gameObject->ActiveSelf()) continue;
+        const ScreenBox button = ButtonBox(*child->gameObject);
+        if (button.IsEmpty() || button.high.x - button.low.x <= 0) continue;
+        const float middle = (button.low.x + button.high.x) / 2, half = (button.high.x - button.low.x) / 2;
+        const auto same = std::ranges::find_if(found, [&](const ScreenBox& column) {
+            return std::abs((column.low.x + column.high.x) / 2 - middle) < half;
+        });
+        if (same == found.end()) {
+            found.push_back(button);
+        } else {
+            same->Add(button.low);
+            same->Add(button.high);
+        }
+    }
     const float gap = COLUMN_GAP * Scale(Screen::Size());
-    return Rect::FromMinMax(box.low - gap, {box.high.x + gap, glm::max(box.high.y, Screen::Size().y)});
+    for (const ScreenBox& column : found)
+        columns.push_back(
+            Rect::FromMinMax(column.low - gap, {column.high.x + gap, glm::max(column.high.y, Screen::Size().y)}));
 }
 
 // Measured once a frame, however many things in the world ask.
 struct Columns {
     int64_t frame = -1;
-    std::array<Rect, 2> boxes;
+    std::vector<Rect> boxes;
     Rect top;
     // Found once for each HUD.
     Ref<GameObject> topSlot;
@@ -52,8 +81,8 @@ Columns& Measured() {
     columns = {.frame = Time::FrameCount(), .topSlot = columns.topSlot};
     const Ref<UIManager>& hud = Singletons::uiManager();
     if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns;
-    if (const Ref<GridLayout>& grid = hud->Icons().grid) columns.boxes[0] = ColumnBox(RectOf(grid->gameObject));
-    if (hud->rightButtons) columns.boxes[1] = ColumnBox(RectOf(hud->rightButtons));
+    if (const Ref<GridLayout>& grid = hud->Icons().grid) AddColumns(RectOf(grid->gameObject), columns.boxes);
+    if (hud->rightButtons) AddColumns(RectOf(hud->rightButtons), columns.boxes);
     if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);
     columns.top = ButtonsBox(columns.topSlot);
     return columns;
@@ -70,21 +99,32 @@ Vec2 OutOfAColumn(float across, float down, float height) {
 
 }  // namespace
 
-std::array<Rect, 2> SideColumns() { return Measured().boxes; }
+std::vector<Rect> SideColumns() { return Measured().boxes; }
 
 Rect TopButtons() { return Measured().top; }
 
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high) {
-    const auto [left, right] = SideColumns();
+    const std::vector<Rect>& columns = Measured().boxes;
+    const float middle = Screen::Size().x / 2;
     Vec2 shift{0};
     const auto overlaps = [&](const Rect& column) {
-        return column.width > 0 && low.x + shift.x < column.Max().x && high.x + shift.x > column.x &&
-               high.y + shift.y > column.y;
+        return low.x + shift.x < column.Max().x && high.x + shift.x > column.x && high.y + shift.y > column.y;
     };
-    if (overlaps(left)) shift += OutOfAColumn(left.Max().x - low.x, high.y - left.y, high.y - low.y);
-    if (overlaps(right)) {
-        const Vec2 out = OutOfAColumn(high.x + shift.x - right.x, high.y + shift.y - right.y, high.y - low.y);
-        shift += Vec2(-out.x, out.y);
+    // Out of the outer columns first: a box moved in past one may then meet the next one in, and moved down below
+    // an inner column's foot it may meet the longer outer one again.
+    std::vector<Rect> order = columns;
+    std::ranges::sort(order, std::greater{}, [&](const Rect& column) { return std::abs(column.Center().x - middle); });
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Rect& column : order) {
+            if (!overlaps(column)) continue;
+            const float height = high.y - low.y, down = high.y + shift.y - column.y;
+            if (column.Center().x < middle) {
+                shift += OutOfAColumn(column.Max().x - low.x - shift.x, down, height);
+            } else {
+                const Vec2 out = OutOfAColumn(high.x + shift.x - column.x, down, height);
+                shift += Vec2(-out.x, out.y);
+            }
+        }
     }
     return shift;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <limits>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -31,9 +31,10 @@ struct ScreenBox {
     bool IsEmpty() const { return low.x > high.x; }
 };
 
-// The columns of side buttons, the left one first, as the HUD lays them out now, each from its lowest button up to the
-// top of the screen. A column that shows no button, or a hidden HUD, covers nothing: its box is empty.
-std::array<Rect, 2> SideColumns();
+// The columns of side buttons that show, as the HUD lays them out now, each from its lowest button up to the top of the
+// screen and as wide as its buttons with the badges that stand out of them. A side that wraps into a further column
+// counts each on its own, so that the open floor below a shorter inner column stays open. None while the HUD is hidden.
+std::vector<Rect> SideColumns();
 
 // The buttons under the middle of the star bar, with a gap round them, as the HUD lays them out now; empty while none
 // shows.

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ void HiddenUnderTheHud::LateUpdate() {
         top.width > 0 && top.Overlaps(Rect::FromMinMax(low + slide - grow, high + slide + grow)))
         slide.y = glm::min(slide.y, top.y - grow - 1 - high.y);
     slide += HudClearance::ClearOfTheSideColumns(low + slide - grow, high + slide + grow);
-    const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y &&
+    const bool onTheMark = !keptOn || keptOn->OnScreen(*camera).Contains((low + high) / 2.0f + slide);
+    const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y && onTheMark &&
                       !HudClearance::UnderTheHud(low + slide, high + slide);
     SlideBy(fits ? slide : Vec2(0));
     Show(fits);

@@ -7,6 +7,7 @@
 
 class Camera;
 class Canvas;
+class MarkOnTheFloor;
 class SpriteRenderer;
 
 // Hides a label over the world, with all that is drawn beneath this object, while any of it would lie under the top bar
@@ -20,6 +21,9 @@ public:
     // that a pad near the top bar or beside a button keeps its price in sight; it hides only where it would have to
     // slide further than its own size.
     bool slides = false;
+    // The mark on the floor that a sliding label names, a pad's tile: it slides only so far that its middle stays over
+    // the mark, and hides where that leaves it under the HUD, so that a price never sits beside something else.
+    Ref<MarkOnTheFloor> keptOn;
 
     void OnEnable() override;
     void LateUpdate() override;
