@@ -21,6 +21,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/stations/service/counter.h"
+#include "world/stations/trash_box.h"
 #include "world/zones/build_area.h"
 
 namespace {
@@ -373,6 +374,44 @@ TEST_F(Walking, TheQueueAtTheCounterLetsTheChefThrough) {
     ASSERT_TRUE(game.Eventually([&] { return counter->customerList.size() >= 3; }));
     const Vec2 amongThem = FromAbove(counter->customerList.at(1)->transform->Position());
     for (const std::string& fault : WalkAwayFrom(amongThem)) ADD_FAILURE() << "in the queue: " << fault;
+}
+
+// On the pie shop's stage the bin stands just off the counter's end, and the guests' line comes up to the till's end in
+// front of the counter. With the line full, a drag from the bin's mark towards the kitchen takes the chef in beside the
+// bin, never along the counter into the line; and from the head of the line, at the till's end, he walks off every way.
+TEST_F(Walking, FromTheBinOrTheHeadOfTheLineThePieShopLetsTheChefThrough) {
+    constexpr int PIE_SHOP = 7;
+    // Drags this far off the way straight into the kitchen, held for this long, take him at least this far past the
+    // bin.
+    constexpr int SLANT_DEGREES = 40;
+    constexpr float HOLD = 1.5f, INTO_THE_KITCHEN = 1;
+    game.Launch(saves::AllBuilt().OnStage(PIE_SHOP));
+    AwaitCalm();
+    const Ref<Counter> counter = game.Find<Counter>();
+    ASSERT_TRUE(game.Eventually([&] {
+        return counter->customerList.size() >= 3 &&
+               glm::distance(counter->customerList.at(0)->transform->Position(), counter->transform->Position()) < 2;
+    }));
+    const Ref<Transform> bin = game.Find<TrashBox>()->transform;
+    const Vec2 binAt = FromAbove(bin->Position()), front = glm::normalize(FromAbove(bin->Forward()));
+    for (int slant = -SLANT_DEGREES; slant <= SLANT_DEGREES; slant += 10) {
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(binAt + front));
+        game.Step();
+        // The way on the screen that the camera turns into that way on the ground.
+        const Vec3 ground = Euler(0, static_cast<float>(slant), 0) * OnGround(-front);
+        const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * ground);
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + stick * 80.f);
+        game.RunFor(HOLD);
+        game.FingerUp();
+        EXPECT_GT(glm::dot(binAt - Chef(), front), INTO_THE_KITCHEN)
+            << "dragged " << slant << " degrees off the way into the kitchen he stops at " << Text(Chef());
+    }
+    const Vec2 tillEnd =
+        FromAbove(counter->customerList.at(0)->transform->Position() - counter->transform->Right() * 0.6f);
+    for (const std::string& fault : WalkAwayFrom(tillEnd)) ADD_FAILURE() << "at the head of the line: " << fault;
 }
 
 // A drag of the same length gives the same push in a wide window as in the same window stood upright, and the camera
