@@ -50,6 +50,20 @@ class FirstStage : public Play {
 protected:
     static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
 
+    // Moves the chef a tenth of a metre a frame, the camera with him, until the target lies inside the box on the
+    // screen.
+    void BringOnScreenInto(const Rect& box, const Transform& target) {
+        const Transform& view = *GameCamera().camera->transform;
+        const Vec3 up = glm::normalize(WithY(view.Forward(), 0)), right = glm::normalize(WithY(view.Right(), 0));
+        const auto onScreen = [&] { return Vec2(GameCamera().camera->WorldToScreenPoint(target.Position())); };
+        for (int step = 0; step < 400 && !box.Contains(onScreen()); ++step) {
+            const Vec2 off = box.Center() - onScreen();
+            const Vec3 move = (std::abs(off.y) > std::abs(off.x) ? -up * glm::sign(off.y) : -right * glm::sign(off.x));
+            CurPlayer().transform->SetPosition(CurPlayer().transform->Position() + move * 0.1f);
+            game.Step();
+        }
+    }
+
     void FollowTheArrowTo(GuideStep goal) {
         while (Step() < goal) {
             const GuideStep step = Step();
@@ -247,15 +261,8 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     const Vec3 start = CurPlayer().transform->Position();
 
     // Walking the chef away brings the target, on the screen, under where the hint stands.
-    const Transform& view = *GameCamera().camera->transform;
-    const Vec3 up = glm::normalize(WithY(view.Forward(), 0)), right = glm::normalize(WithY(view.Right(), 0));
     const auto targetOnScreen = [&] { return Vec2(GameCamera().camera->WorldToScreenPoint(target->Position())); };
-    for (int step = 0; step < 400 && !high.Contains(targetOnScreen()); ++step) {
-        const Vec2 off = high.Center() - targetOnScreen();
-        const Vec3 move = (std::abs(off.y) > std::abs(off.x) ? -up * glm::sign(off.y) : -right * glm::sign(off.x));
-        CurPlayer().transform->SetPosition(CurPlayer().transform->Position() + move * 0.1f);
-        game.Step();
-    }
+    BringOnScreenInto(high, *target);
     ASSERT_TRUE(high.Contains(targetOnScreen())) << targetOnScreen().x << "," << targetOnScreen().y;
     game.Step(2);
     EXPECT_TRUE(Hud().guideText->HasMoved());
@@ -297,16 +304,7 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
     dragOnTheHint("high");
 
     const Rect high = hintBox();
-    const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
-    const Transform& view = *GameCamera().camera->transform;
-    const Vec3 up = glm::normalize(WithY(view.Forward(), 0)), right = glm::normalize(WithY(view.Right(), 0));
-    const auto targetOnScreen = [&] { return Vec2(GameCamera().camera->WorldToScreenPoint(target->Position())); };
-    for (int step = 0; step < 400 && !high.Contains(targetOnScreen()); ++step) {
-        const Vec2 off = high.Center() - targetOnScreen();
-        const Vec3 move = (std::abs(off.y) > std::abs(off.x) ? -up * glm::sign(off.y) : -right * glm::sign(off.x));
-        CurPlayer().transform->SetPosition(CurPlayer().transform->Position() + move * 0.1f);
-        game.Step();
-    }
+    BringOnScreenInto(high, *GuideManager::Instance()->CurrentGuide()->transform);
     game.Step(2);
     ASSERT_TRUE(Hud().guideText->HasMoved());
     dragOnTheHint("low");
