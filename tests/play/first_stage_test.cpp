@@ -24,6 +24,8 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "ui/panels/upgrade_panel.h"
+#include "ui/panels/upgrade_panels.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -42,6 +44,7 @@
 #include "world/zones/create_area.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
+#include "world/zones/player_upgrade_area_open_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -242,6 +245,28 @@ TEST_F(FirstStage, TheWayToTheUpgradeOfficeCrossesNoOtherOffice) {
         }
         EXPECT_FALSE(crossed) << "it crosses the staff office's spot at " << crossed->x << "," << crossed->z;
     }
+}
+
+// The upgrade office opens its panel as it is built, though the chef paid from its pad beside the office's spot: his
+// first steps away close the panel, as stepping off the spot does, instead of leaving it over the foot of the screen.
+TEST_F(FirstStage, ThePanelThatTheUpgradeOfficeOpensAsItIsBuiltClosesAsTheChefWalksAway) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+    AwaitCalm();
+    const UpgradePanels& panels = Hud().Area<UpgradePanels>();
+    const auto isOpen = [&] { return panels.playerUpgradeSlots->IsOpen() || panels.playerUpgrade2Slots->IsOpen(); };
+    const Ref<PlayerUpgradeAreaOpenArea> pad = game.Find<PlayerUpgradeAreaOpenArea>();
+    const Solid tile = pad->GetComponent<Collider>()->WorldSolid();
+    game.StandOn(pad);
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 20)) << "the office is not built";
+    // He paid from the pad's edge, where the office's spot does not reach him.
+    CurPlayer().transform->SetPosition(tile.center + Vec3(tile.extents.x + tile.radius + 0.2f, 0, 0));
+    ASSERT_TRUE(game.Eventually(isOpen, 20));
+    const Ref<Collider> spot = game.Find<PlayerUpgradeArea>()->GetComponent<Collider>();
+    ASSERT_FALSE(spot->WorldSolid().Touches(CurPlayer().GetComponent<Collider>()->WorldSolid())) << "he stands on it";
+
+    game.WalkTo(Game().Objects().zoneCounters[0].at(0)->transform->TransformPoint({0, 0, -1.5f}));
+    EXPECT_TRUE(game.Eventually([&] { return !isOpen(); }, 1)) << "the panel stays open far from the office";
 }
 
 // The hint moves low while the arrow or what it points at would lie under it, and back up once they are clear.

@@ -19,4 +19,6 @@ protected:
     void Build() override;
     void OnPresented() override;
     void OpenPanel() override;
+    // The staff screen has its own close button.
+    void ClosePanel() override;
 };

@@ -25,3 +25,5 @@ void PlayerUpgradeAreaOpenArea::Build() {
 }
 
 void PlayerUpgradeAreaOpenArea::OpenPanel() { playerUpgradeArea->OpenUI(); }
+
+void PlayerUpgradeAreaOpenArea::ClosePanel() { playerUpgradeArea->CloseUI(); }

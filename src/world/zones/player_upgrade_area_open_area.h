@@ -17,4 +17,5 @@ protected:
     void OnBought() override;
     void Build() override;
     void OpenPanel() override;
+    void ClosePanel() override;
 };
