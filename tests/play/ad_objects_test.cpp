@@ -43,9 +43,7 @@ protected:
         WaitForDoors();
     }
 
-    void WaitForDoors() {
-        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
-    }
+    void WaitForDoors() { AwaitLoaded(); }
 
     Ref<BoostArea> Shown(BoostAreaType type) {
         for (const Ref<BoostArea>& area : game.FindAll<BoostArea>())

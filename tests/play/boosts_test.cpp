@@ -33,9 +33,7 @@ protected:
         WaitForDoors();
     }
 
-    void WaitForDoors() {
-        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
-    }
+    void WaitForDoors() { AwaitLoaded(); }
 
     void GoTo(int stageId) {
         ASSERT_TRUE(Game().Switcher().StageChange(stageId));
@@ -201,7 +199,7 @@ TEST_F(Play, TheIconsOfTheBoostsStayOnTheScreenAndApart) {
     constexpr float BANNER_HEIGHT = 150;
     game.screenSize = {720, 960};
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1).WithWorkers(1));
-    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    AwaitLoaded();
     BoostPopups& popups = Hud().Area<BoostPopups>();
     popups.PlayerCapacityBoostReward(100);
     popups.PlayerMoveSpeedBoostReward(100);

@@ -295,14 +295,10 @@ TEST_F(HudPlay, InterruptedMotionsLeaveNothingBlocked) {
 
 // On a later stage, whose side columns wrap in under where the hint stands high, the hint that a grill gives nothing to
 // hands full of trash goes low rather than cover a button.
-class LaterStage : public Play {
-protected:
-    LaterStage() { game.PlayShippedStaff(); }
-};
+class LaterStage : public LaterStagePlay {};
 
 TEST_F(LaterStage, TheHintOfTrashInHandCoversNoSideButton) {
-    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
-    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    LaunchOpenForBusinessOn(1);
     game.RunFor(1);
     Hud().Popups().AllClose();
     CurPlayer().CreateItem(ItemType::EmptyCup);

@@ -54,9 +54,7 @@ protected:
         WaitForDoors();
     }
 
-    void WaitForDoors() {
-        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
-    }
+    void WaitForDoors() { AwaitLoaded(); }
 
     static UpgradePanels& Panels() { return Hud().Area<UpgradePanels>(); }
     static WalletSet& Wallets() { return Game().Wallets(); }

@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         game.screenSize = GetParam();
         game.Launch(saves::OpenForBusiness());
-        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+        AwaitLoaded();
         target = GameObject::Create("Target")->transform;
     }
 
@@ -356,17 +356,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](co
 });
 
 // On a stage seen from the north-west, where the counter faces the camera across its queue.
-class LaterStageBalloons : public Play {
-protected:
-    LaterStageBalloons() { game.PlayShippedStaff(); }
-};
+class LaterStageBalloons : public LaterStagePlay {};
 
 // The order of a guest at the till hangs over the counter and, as the camera looks, over the spot behind it where the
 // chef puts the food down. Once he comes up to that spot, the order fades for him to see where to stand, though it lies
 // nowhere over him; from afar it shows whole.
 TEST_F(LaterStageBalloons, AnOrderOverASpotThatTheChefComesUpToFadesForHimToSeeIt) {
-    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(7));
-    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+    LaunchOpenForBusinessOn(7);
     Hud().Popups().AllClose();
     game.RunUntil([] { return Balloons().IsActiveCustomerOrderBalloon(0); }, 60);
     const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(0);

@@ -52,7 +52,7 @@ protected:
 
     void AwaitDoors() {
         game.Step();
-        game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+        AwaitLoaded();
     }
 
     void OpenMap() {

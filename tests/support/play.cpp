@@ -4,8 +4,21 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "game/game_manager.h"
+#include "game/singletons.h"
+#include "support/saves.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/transition_manager.h"
+
+void Play::AwaitLoaded() {
+    game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
+}
+
+void LaterStagePlay::LaunchOpenForBusinessOn(int stage) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stage));
+    AwaitLoaded();
+}
 
 void Play::AwaitCalm() {
     constexpr float CALM_SECONDS = 2, STEP = 0.1f, LIMIT_SECONDS = 60;

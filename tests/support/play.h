@@ -16,6 +16,16 @@ protected:
     // Until the camera has stayed with the player for a while. Buttons that want its focus open nothing while it flies
     // to the next goal, as it does after a popup closes.
     void AwaitCalm();
+    // Until the stage has loaded and the doors of its opening have come apart.
+    void AwaitLoaded();
+};
+
+// A stage after the first under the shipped staff collection, open for business with the guide done.
+class LaterStagePlay : public Play {
+protected:
+    LaterStagePlay() { game.PlayShippedStaff(); }
+
+    void LaunchOpenForBusinessOn(int stage);
 };
 
 // Three phone shapes: 9:16, 3:4 and a tall narrow one.
