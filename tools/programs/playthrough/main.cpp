@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "devtools/prepared_save.h"
 #include "game/flow/flow_progress.h"
@@ -31,6 +32,10 @@ struct Options {
     float pictureSeconds = 60;
     // JSON that overrides the shipped remote values, as the game's own option does.
     fs::path remoteConfig;
+    // A slower player: the seconds that pass before each errand, while the restaurant runs on.
+    float pauseSeconds = 0;
+    // Ends each stage after this many minutes of play, or at 100 % when 0.
+    float minutes = 0;
 };
 
 Options Parse(std::span<char*> arguments) {
@@ -50,12 +55,16 @@ Options Parse(std::span<char*> arguments) {
             options.pictureSeconds = std::stof(arguments[++i]);
         } else if (argument == "--remote-config" && hasValue) {
             options.remoteConfig = arguments[++i];
+        } else if (argument == "--pause" && hasValue) {
+            options.pauseSeconds = std::stof(arguments[++i]);
+        } else if (argument == "--minutes" && hasValue) {
+            options.minutes = std::stof(arguments[++i]);
         } else if (!argument.empty() && std::ranges::all_of(argument, ::isdigit)) {
             options.stage = std::stoi(argument);
         } else {
             throw std::runtime_error(
                 "usage: playthrough [STAGE] [-v [-v]] [--steps N] [--seed N] [--pictures DIR [--every SECONDS]] "
-                "[--remote-config FILE]");
+                "[--remote-config FILE] [--pause SECONDS] [--minutes N]");
         }
     }
     return options;
@@ -99,18 +108,20 @@ void Enter(GameDriver& game, int stageId) {
 
 void PlayStage(GameDriver& game, const Options& options) {
     Bot bot(game);
-    if (options.verbosity > 1)
-        bot.onErrand = [&](std::string_view name) {
-            fmt::print("  {} {} ({} money)\n", Minutes(bot.Seconds()), name, game.Money());
-        };
+    bot.onErrand = [&](std::string_view name) {
+        if (options.verbosity > 1) fmt::print("  {} {} ({} money)\n", Minutes(bot.Seconds()), name, game.Money());
+        if (options.pauseSeconds > 0) game.RunFor(options.pauseSeconds);
+    };
 
+    const float endSeconds = options.minutes > 0 ? options.minutes * 60 : std::numeric_limits<float>::max();
+    const auto isOver = [&] { return IsComplete() || bot.Seconds() >= endSeconds; };
     float launchedAt = 0;
     int mostMoney = 0;
-    for (size_t told = 0; !IsComplete();) {
+    for (size_t told = 0; !isOver();) {
         bot.PlayUntil(
             [&] {
                 mostMoney = std::max(mostMoney, game.Money());
-                return IsComplete() || bot.Purchases().size() > told;
+                return isOver() || bot.Purchases().size() > told;
             },
             STAGE_LIMIT_SECONDS);
         bot.CollectRewards();
