@@ -3,6 +3,8 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/entitlements.h"
+#include "features/shop/in_app_product_registration.h"
 #include "features/shop/skin/mirror_camera.h"
 #include "features/shop/skin/model_turner.h"
 #include "features/shop/skin/player_skin.h"
@@ -20,6 +22,7 @@
 #include "save/save_keeper.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/feature_screens.h"
@@ -28,8 +31,10 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
+#include "world/zones/door_create_area.h"
 
 namespace {
 
@@ -303,6 +308,41 @@ TEST_F(SkinRoomPlay, EachStagesUniformIsItsOwnAndNotThePrizeOfItsRewardTrack) {
         ASSERT_TRUE(uniform) << stage;
         EXPECT_EQ(uniform->cost_stage, stage);
         EXPECT_FALSE(uniform->battle_path) << stage;
+    }
+}
+
+// A restaurant's uniform takes the place of another one's as it opens, and of nothing that the player chose: neither an
+// outfit bought in the room nor the one that the reward track's top lane brings.
+TEST_F(SkinRoomPlay, ARestaurantPutsItsUniformOnOnlyInPlaceOfAnotherUniformAsItOpens) {
+    constexpr int FIRST_UNIFORM = 1, SECOND_UNIFORM = 2, FIRST_TRACK_OUTFIT = 19;
+    for (const auto& [worn, after] : std::vector<std::pair<int, int>>{
+             {FIRST_UNIFORM, SECOND_UNIFORM}, {MONEY_OUTFIT, MONEY_OUTFIT}, {FIRST_TRACK_OUTFIT, FIRST_TRACK_OUTFIT}}) {
+        SCOPED_TRACE(worn);
+        // Each on a new game of its own.
+        GameDriver fresh;
+        fresh.PlayShippedStaff();
+        fresh.Launch([] {
+            saves::NewGame().OnStage(1).WithMoney(1000)();
+            for (const ETutorialType seen : {ETutorialType::Roulette, ETutorialType::SalesChallenge})
+                TutorialManager::SetCompleteTutorial(seen, true);
+        });
+        ASSERT_TRUE(Row(FIRST_TRACK_OUTFIT).battle_path);
+        if (worn == FIRST_TRACK_OUTFIT) {
+            // The lane is bought, which puts its outfit on.
+            fresh.RunUntil([] { return Game().Purchases().isEndRestore; }, 5);
+            InAppProductRegistration::ApplyProduct(EProductName::s7battlepasst2);
+            Bot(fresh).LeaveScreens();
+        } else {
+            Skins().Unlock(worn, true);
+            Skins().ChangeSkin(Row(worn).Index());
+        }
+        ASSERT_EQ(Worn(), Row(worn).Index());
+        const Ref<DoorCreateArea> door = fresh.Find<DoorCreateArea>();
+        ASSERT_FALSE(door->IsBuilt());
+        fresh.StandOn(door);
+        fresh.RunUntil([&] { return door->IsBuilt() && !CafeOpening::IsPlaying(); });
+        EXPECT_EQ(Worn(), Row(after).Index());
+        EXPECT_EQ(Skins().selectedSkinIndex, Row(after).Index());
     }
 }
 

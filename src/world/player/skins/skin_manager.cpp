@@ -61,9 +61,11 @@ void SkinManager::ChangeSkinOnStageChange(int stageIndex, bool isPlayDoorOpenFx)
     if (IsCurrentEquipStageSkin()) ChangeSkin(ApplyIndex(stageIndex), isPlayDoorOpenFx);
 }
 
+// The reward track's top lane also names a stage, but what it brings is the player's choice and stays on.
 bool SkinManager::IsCurrentEquipStageSkin() const {
     const Statics::Skin* worn = RowAt(selectedSkinIndex);
-    return worn && worn->cost_stage != Statics::Skin::NO_STAGE && worn->cost_stage < StageManager::EVENT_STAGE_START_ID;
+    return worn && !worn->battle_path && worn->cost_stage != Statics::Skin::NO_STAGE &&
+           worn->cost_stage < StageManager::EVENT_STAGE_START_ID;
 }
 
 int SkinManager::ApplyIndex(int stageIndex) const {
