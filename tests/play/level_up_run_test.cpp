@@ -1,0 +1,101 @@
+// A run of level-ups, taken every way that a level's view offers, with an interval's ad break among them.
+#include "devtools/cheats/developer_cheats.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "features/progression/star_level_manager.h"
+#include "game/game_manager.h"
+#include "save/instance_save_data.h"
+#include "services/ads/dis_manager.h"
+#include "statics/ads/interstitial_tables.h"
+#include "statics/store/data_base.h"
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/rewarded_ad.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+
+namespace {
+
+class LevelUpRun : public Play {
+protected:
+    static constexpr int INTERVAL = 20;
+
+    LevelUpRun() {
+        game.developer = true;
+        game.sitsThroughAdBreaks = false;
+        game.PlayShippedStaff();
+    }
+
+    // Past the first interstitial's gate, at the first star level, with intervals short enough to end among the views.
+    void Launch() {
+        game.BeginLaunch(saves::StepsDone(12).WithoutGuide().WithJewels(100).With(
+            [](InstanceSaveData& record) { record.stageStarLevel = record.stageStarExp = 0; }));
+        game.RunUntil(Statics::DataBase::Initialized);
+        for (auto* row : Statics::DataBase::GetValues<Statics::DISWPData>()) row->interval = INTERVAL;
+        game.RunUntil([&] { return Singletons::gameManager() && !game.FindByPath("Loader"); });
+        AwaitLoaded();
+    }
+
+    // As a person would: sits through each ad, takes the announced reward, takes the levels in turn by declining, for
+    // jewels and for an ad, and follows whatever else comes along.
+    void TakeWhatComes(float seconds) {
+        constexpr const char* WAYS[] = {"StarLevelUpView/Close", "StarLevelUpView/Jewel", "StarLevelUpView/Ad"};
+        const double until = Time::UnscaledNow() + seconds;
+        while (Time::UnscaledNow() < until) {
+            if (DISManager::IsInAdBreak() && !_wasInBreak) ++_breaks;
+            _wasInBreak = DISManager::IsInAdBreak();
+            const int64_t frame = Time::FrameCount();
+            if (game.IsAdShowing()) {
+                game.Step();
+            } else if (game.CanTap("DISWPView/GetReward")) {
+                game.Tap("DISWPView/GetReward");
+            } else if (StarLevelManager::IsOpenView() && game.CanTap("StarLevelUpView/Get")) {
+                game.Tap("StarLevelUpView/Get");
+            } else if (StarLevelManager::IsOpenView() && game.CanTap("StarLevelUpView/Ad")) {
+                game.Tap(WAYS[_levels++ % 3]);
+            } else {
+                _bot.Dismiss();
+            }
+            if (Time::FrameCount() == frame) game.Step();
+        }
+    }
+
+    bool IsCalm() {
+        return !DISManager::IsInAdBreak() && !game.IsAdShowing() && !StarLevelManager::IsOpenView() &&
+               !RewardedAd::IsRunning() && GameCamera().EnableFocus() && !GameCamera().IsAway();
+    }
+
+    bool PlayerWalks() {
+        const Vec3 from = CurPlayer().transform->Position();
+        return game.Eventually(
+            [&] {
+                game.Drag(Screen::Size() / 2.f, Screen::Size() * Vec2(0.5f, 0.35f), 0.4f);
+                return Length(CurPlayer().transform->Position() - from) > 0.2f;
+            },
+            3);
+    }
+
+    Bot _bot{game};
+    int _levels = 0, _breaks = 0;
+    bool _wasInBreak = false;
+};
+
+TEST_F(LevelUpRun, NineLevelsAndAnAdBreakAmongThemLeaveTheWorldMoving) {
+    Launch();
+    game.RunFor(10.5f);
+    DeveloperCheats::MaxLevelUpCheat();
+    TakeWhatComes(60);
+    for (int second = 0; second < 60 && !IsCalm(); ++second) TakeWhatComes(1);
+    ASSERT_TRUE(IsCalm());
+    EXPECT_GE(Game().CurInstanceData().stageStarLevel, 9);
+    EXPECT_GE(_breaks, 1);
+
+    EXPECT_EQ(Time::Scale(), 1);
+    const double then = Time::Now();
+    game.RunFor(1);
+    EXPECT_NEAR(Time::Now() - then, 1, 0.1);
+    EXPECT_TRUE(PlayerWalks());
+}
+
+}  // namespace
