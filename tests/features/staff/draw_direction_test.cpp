@@ -14,6 +14,7 @@
 #include "features/staff/cinematic/staff_for_draw_direction.h"
 #include "features/staff/draw/draw_controller.h"
 #include "features/staff/draw/draw_manager.h"
+#include "features/staff/draw/draw_model.h"
 #include "features/staff/staff_inst.h"
 #include "features/staff/staff_manager.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -149,6 +150,28 @@ TEST_F(DrawDirectionPlay, DrawingAgainReplaysTheSetWithoutLeavingIt) {
     game.RunUntil([] { return View().IsSkipShown() && !Card().gameObject->ActiveSelf(); });
     EXPECT_TRUE(Manager().IsDirecting()) << "no fade out between the two";
     EXPECT_TRUE(Direction().gameObject->ActiveSelf());
+}
+
+// The jewel on a draw-again button is no price by itself: the button says how many jewels it takes, as the store does.
+TEST_F(DrawDirectionPlay, TheDrawAgainButtonsSayWhatTheyCost) {
+    game.Launch(saves::AllBuilt().WithJewels(200));
+    Draws().OneDraw(false);
+    UntilTouch();
+    game.Tap(View().BTN_Skip);
+    UntilCard();
+    ASSERT_TRUE(Buttons().BTN_OneDraw->gameObject->ActiveSelf());
+
+    const struct {
+        Ref<Button> button;
+        Ref<TextLabel> cost;
+        EDrawType type;
+    } prices[] = {{Buttons().BTN_OneDraw, Buttons().TMP_OneDrawCost, EDrawType::One},
+                  {Buttons().BTN_MultiDraw, Buttons().TMP_MultiDrawCost, EDrawType::Multi}};
+    for (const auto& price : prices) {
+        EXPECT_TRUE(price.cost->transform->IsChildOf(*price.button->transform));
+        EXPECT_EQ(price.cost->Text(), std::to_string(DrawModel::GetDrawCost(price.type)));
+    }
+    EXPECT_TRUE(Buttons().TMP_OneDrawCost->gameObject->ActiveInHierarchy());
 }
 
 TEST_F(DrawDirectionPlay, TheCardsGaugeRunsFromBeforeTheDrawToAfterIt) {

@@ -363,14 +363,17 @@ void AddOverlay(const Ref<Transform>& set, DrawDirection& direction, Resume& res
     const auto panel = Row(safe, 20).Named("ResumeButtons").At(Align::Bottom, 0, 180);
     const Ref<ResumeButtonView> buttons = panel.rect->gameObject->AddComponent<ResumeButtonView>();
     buttons->canvasGroup = panel.Group();
-    const auto again = [&](std::string name, Ref<TextLabel>& text) {
+    const auto again = [&](std::string name, Ref<TextLabel>& text, Ref<TextLabel>& cost) {
         const auto button = PushButton(panel, "Btn_Yellow").Named(std::move(name)).Size(300, 110);
-        Icon(button, "JewelUI", 52);
-        text = Label(button, "", CAPTION.Sized(30)).Size(190, 80);
+        const auto words = Column(button, 0);
+        text = Label(words, "", CAPTION.Sized(30)).Size(260, 44);
+        const auto price = Row(words, 6);
+        Icon(price, "JewelUI", 40);
+        cost = Label(price, "0", NUMBER.Sized(30));
         return button;
     };
-    buttons->BTN_OneDraw = again("OneDraw", buttons->TMP_Employment);
-    buttons->BTN_MultiDraw = again("MultiDraw", buttons->TMP_MultiEmployment);
+    buttons->BTN_OneDraw = again("OneDraw", buttons->TMP_Employment, buttons->TMP_OneDrawCost);
+    buttons->BTN_MultiDraw = again("MultiDraw", buttons->TMP_MultiEmployment, buttons->TMP_MultiDrawCost);
     buttons->BTN_Confirm = TextButton(panel, Key("CURRENCY_REFORM_BTN")).Named("Confirm").Size(260, 110);
     panel.rect->gameObject->SetActive(false);
     resume.buttonView = buttons;

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/offline_income.h"
+#include "features/staff/draw/draw_model.h"
 #include "features/staff/staff_inst.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
@@ -53,6 +54,8 @@ void ResumeButtonView::Set(int drawCount, EDrawPlaceType placeType) {
     _drawPlaceType = placeType;
     LocaleHelper::Localize(TMP_Employment, "NEW_EMPLOYMENT", DrawValue(EDrawType::One, ONE_DRAW_COUNT));
     LocaleHelper::Localize(TMP_MultiEmployment, "NEW_EMPLOYMENT", DrawValue(EDrawType::Multi, MULTI_DRAW_COUNT));
+    TMP_OneDrawCost->SetText(std::to_string(DrawModel::GetDrawCost(EDrawType::One)));
+    TMP_MultiDrawCost->SetText(std::to_string(DrawModel::GetDrawCost(EDrawType::Multi)));
     Close();
     SetButton();
 }

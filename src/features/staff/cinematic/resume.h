@@ -32,8 +32,10 @@ public:
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Button> BTN_Confirm, BTN_OneDraw, BTN_MultiDraw;
-    Ref<TextLabel> TMP_Employment, TMP_MultiEmployment;
-    LINKS(canvasGroup, BTN_Confirm, BTN_OneDraw, BTN_MultiDraw, TMP_Employment, TMP_MultiEmployment)
+    // Each draw-again button says what it hires and what it costs in jewels.
+    Ref<TextLabel> TMP_Employment, TMP_MultiEmployment, TMP_OneDrawCost, TMP_MultiDrawCost;
+    LINKS(canvasGroup, BTN_Confirm, BTN_OneDraw, BTN_MultiDraw, TMP_Employment, TMP_MultiEmployment, TMP_OneDrawCost,
+          TMP_MultiDrawCost)
 
     void Init(Callback<> oneDrawReAction, Callback<> multiDrawReAction, Callback<> confirmAction);
     void Set(int drawCount, EDrawPlaceType placeType);
