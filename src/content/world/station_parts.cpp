@@ -194,7 +194,9 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
 
 Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw) {
     const Ref<MeshRenderer> model = AddModel(parent, "Mark", MeshOf(MarkModel, mark), {at.x, MARK_HEIGHT, at.y}, yaw);
-    model->gameObject->AddComponent<MarkOnTheFloor>()->extent = {MARK_RADIUS, 0, MARK_RADIUS};
+    const Ref<MarkOnTheFloor> spot = model->gameObject->AddComponent<MarkOnTheFloor>();
+    spot->extent = {MARK_RADIUS, 0, MARK_RADIUS};
+    spot->isStationSpot = true;
 
     // Its white edge again, drawn over the player who stands near, so that it shows past him when he stops just short.
     const Ref<Transform> flat = AddAnchor(model->transform, "Edge", {0, EDGE_LIFT, 0});

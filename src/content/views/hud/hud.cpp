@@ -19,6 +19,7 @@
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/hud/widgets/ui_occlusion.h"
+#include "ui/hud/world/room_beside_the_columns.h"
 #include "world/player/guide/guide_text.h"
 
 using namespace ui;
@@ -108,6 +109,8 @@ void AddSideColumns(HudLayers& hud) {
     manager.Icons().rightGrid = right;
     hud.rightButtons = right;
     manager.offerButtonOffset = right;
+    // A wide column beside the chef would hide what he works at, so the view frames him beside the columns.
+    manager.Area<RoomBesideTheColumns>();
 }
 
 void AddButtons(const HudLayers& hud) {

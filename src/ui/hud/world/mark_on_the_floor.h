@@ -11,6 +11,8 @@ class MarkOnTheFloor : public Component {
 public:
     // Half its size along its object's own axes, in metres.
     Vec3 extent{0};
+    // A station's spot, where the player works, rather than a pad's tile.
+    bool isStationSpot = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -39,7 +39,7 @@ void MyCamera::MoveCamera(Vec3 targetPosition) {
 
 Vec3 MyCamera::PoseFor(Vec3 targetPosition) const {
     const Vec3 back = Euler(cameraAngle) * Vec::FORWARD * (cameraDistance + addCameraDistance);
-    return targetPosition + cameraOffsetPosition + Vec::UP * addCameraHeight - back;
+    return targetPosition + cameraOffsetPosition + framingShift + Vec::UP * addCameraHeight - back;
 }
 
 void MyCamera::SetCameraOffsetPositionForce(Vec3 offset, float time) {

@@ -20,6 +20,9 @@ public:
     Vec3 cameraOffsetPosition = ORIGIN_OFFSET_POSITION;
     Vec3 cameraAngle{PITCH, 45, 0};
     float cameraDistance = 40, addCameraDistance = 0, addCameraHeight = 0;
+    // Where the HUD's side columns leave the open part of the screen off its middle, the view slides along by this,
+    // apart from the offset that visits and cut-scenes set and put back.
+    Vec3 framingShift{0};
     // The orthographic size that a flight ends at.
     float cameraSize = ORIGIN_OFFSET_SIZE;
     Curve cameraMoveCurve = Curve::EaseInOut();
