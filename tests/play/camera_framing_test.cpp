@@ -39,11 +39,12 @@ std::vector<std::pair<std::string, Ref<MarkOnTheFloor>>> CounterTillAndBin(GameD
 
 class StationsBesideTheColumns : public LaterStagePlay, public testing::WithParamInterface<glm::ivec2> {};
 
-// The chef walks up to the counter from its left; once he stands, the view slides so that the counter, the till and
-// the bin show beside the column of buttons, with him still near the middle of what the columns leave open. While he
-// walks on, the camera keeps him on the same spot of the screen from the first step.
-TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOfThem) {
-    constexpr float LEFT_OF_THE_COUNTER = 1.0f, DRAG = 40;
+// The chef walks up to the counter from its left, where in a narrow window the right side's two-wide column of buttons
+// hangs over the counter, the till and the bin, and from its right, where they lie towards the screen's left edge; once
+// he stands, the view slides so that all three show clear of the columns, with him still near the middle of what the
+// columns leave open. While he walks on, the camera keeps him on the same spot of the screen from the first step.
+TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfThem) {
+    constexpr float BESIDE_THE_COUNTER = 1.0f, DRAG = 40;
     game.screenSize = GetParam();
     LaunchOpenForBusinessOn(FOGGY_CORNER);
     Hud().Popups().AllClose();
@@ -51,28 +52,30 @@ TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOfThem) {
     const auto spots = CounterTillAndBin(game);
     ASSERT_EQ(spots.size(), 3u);
 
-    const Vec3 left = -Normalized(WithY(Camera::Main()->transform->Right(), 0));
-    Vec3 leftmost = spots.front().second->transform->Position();
-    for (const auto& [name, mark] : spots)
-        if (glm::dot(mark->transform->Position() - leftmost, left) > 0) leftmost = mark->transform->Position();
-    game.WalkTo(leftmost + left * LEFT_OF_THE_COUNTER);
-    // The offers that come up meanwhile cover the world, and the view frames nothing under them.
-    Hud().Popups().AllClose();
-    AwaitCalm();
-    game.RunFor(1);
+    const Vec3 right = Normalized(WithY(Camera::Main()->transform->Right(), 0));
+    for (const float side : {-1.f, 1.f}) {
+        SCOPED_TRACE(side < 0 ? "left of the counter" : "right of the counter");
+        const Vec3 away = right * side;
+        Vec3 outermost = spots.front().second->transform->Position();
+        for (const auto& [name, mark] : spots)
+            if (glm::dot(mark->transform->Position() - outermost, away) > 0) outermost = mark->transform->Position();
+        game.WalkTo(outermost + away * BESIDE_THE_COUNTER);
+        // The offers that come up meanwhile cover the world, and the view frames nothing under them.
+        Hud().Popups().AllClose();
+        AwaitCalm();
+        game.RunFor(1);
 
-    for (const auto& [name, mark] : spots) {
-        const Rect box = mark->OnScreen(*Camera::Main());
-        EXPECT_EQ(ColumnsOver(box), 0) << name << "'s spot at " << box.Center().x << "," << box.Center().y
-                                       << " lies under a side column, the chef at "
-                                       << OnScreenAt(CurPlayer().transform->Position()).x << " shift "
-                                       << Hud().Area<RoomBesideTheColumns>().Shift() << " goal "
-                                       << Hud().Area<RoomBesideTheColumns>().Goal();
-        EXPECT_TRUE(Rect::FromMinMax({0, 0}, Screen::Size()).Contains(box.Center())) << name << " is off the screen";
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        for (const auto& [name, mark] : spots) {
+            const Rect box = mark->OnScreen(*Camera::Main());
+            const std::string where = Format(" at {0},{1}, the chef at {2}", box.Center().x, box.Center().y, chef);
+            EXPECT_EQ(ColumnsOver(box), 0) << name << "'s spot lies under a side column" << where;
+            EXPECT_TRUE(Rect::FromMinMax({0, 0}, Screen::Size()).Contains(box.Center()))
+                << name << " is off the screen" << where;
+        }
+        EXPECT_GT(chef, Screen::Size().x * 0.25f);
+        EXPECT_LT(chef, Screen::Size().x * 0.75f);
     }
-    const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
-    EXPECT_GT(chef, Screen::Size().x * 0.25f);
-    EXPECT_LT(chef, Screen::Size().x * 0.75f);
 
     const Vec2 rest = OnScreenAt(CurPlayer().transform->Position());
     const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);

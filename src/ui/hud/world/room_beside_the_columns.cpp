@@ -20,7 +20,7 @@ constexpr float WORK_REACH = 7;
 // In metres: the player's height. Only the columns that hang down past his hat stand beside him.
 constexpr float PLAYER_HEIGHT = 2.6f;
 // The player keeps to the middle of the open part of the screen: no nearer its sides than this share of its width.
-constexpr float KEPT_TO_THE_MIDDLE = 0.3f;
+constexpr float KEPT_TO_THE_MIDDLE = 0.25f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
@@ -89,10 +89,10 @@ float RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     }
     std::ranges::sort(spots, {}, [](const auto& spot) { return spot.first; });
     for (const auto& [distance, spot] : spots) {
-        Span wanted = allowed;
+        // On the screen, and where the columns hang beside it, on their inner side.
+        Span wanted{glm::max(allowed.low, now - spot.x), glm::min(allowed.high, now + screen.x - spot.Max().x)};
         for (const Rect& column : columns) {
             if (spot.Max().y <= column.y) continue;
-            // Where the view would have to be for the spot to lie clear of the column on its inner side.
             if (column.Center().x < middle)
                 wanted.low = glm::max(wanted.low, now + column.Max().x - spot.x);
             else
