@@ -2,6 +2,7 @@
 #include "devtools/cheats/developer_cheats.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "game/game_manager.h"
 #include "save/instance_save_data.h"
@@ -13,6 +14,7 @@
 #include "support/saves.h"
 #include "ui/hud/rewarded_ad.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
 
 namespace {
@@ -95,6 +97,32 @@ TEST_F(LevelUpRun, NineLevelsAndAnAdBreakAmongThemLeaveTheWorldMoving) {
     const double then = Time::Now();
     game.RunFor(1);
     EXPECT_NEAR(Time::Now() - then, 1, 0.1);
+    EXPECT_TRUE(PlayerWalks());
+}
+
+// A visitor who is asked for while a level's view shows and another waits comes after the one that shows, and the
+// other follows him, where each had waited for the other for good.
+TEST_F(LevelUpRun, AVisitorAskedForAmongLevelViewsTakesHisTurnBetweenThem) {
+    game.Launch(saves::StepsDone(12).WithoutGuide());
+    AwaitLoaded();
+    const auto reachNextLevel = [] {
+        const InstanceSaveData& record = Game().CurInstanceData();
+        StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
+    };
+    reachNextLevel();
+    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    reachNextLevel();
+    bool ended = false;
+    Singletons::directionManager()->Play({Game().curStage, [&] { ended = true; }});
+
+    game.Tap("StarLevelUpView/Close");
+    game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); }, 20);
+    game.Tap("DirectionView/Answer");
+    game.RunUntil([&] { return ended; }, 10);
+    EXPECT_EQ(StarLevelManager::GetReservedViewCount(), 1);
+    game.RunUntil(StarLevelManager::IsOpenView, 10);
+    for (int second = 0; second < 60 && !IsCalm(); ++second) TakeWhatComes(1);
+    EXPECT_TRUE(IsCalm());
     EXPECT_TRUE(PlayerWalks());
 }
 

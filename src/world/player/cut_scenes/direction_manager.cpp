@@ -1,7 +1,6 @@
 #include "world/player/cut_scenes/direction_manager.h"
 
 #include "engine/animation/timeline.h"
-#include "features/progression/star_level_manager.h"
 #include "framework/extensions/transform_extensions.h"
 #include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -20,10 +19,9 @@
 
 namespace {
 
-bool IsScreenFree() {
-    return !IsWorldCovered() && !Singletons::transitionManager()->IsTransitioning() &&
-           StarLevelManager::GetReservedViewCount() == 0;
-}
+// A level's view that waits its turn waits for the scene too, since a scene that is asked for already holds the camera,
+// so the scene must not wait for those views in turn: it comes once none shows, and the rest follow it.
+bool IsScreenFree() { return !IsWorldCovered() && !Singletons::transitionManager()->IsTransitioning(); }
 
 bool CanWalkUp() { return Game().curStage && Game().curPlayer && !Game().curStage->stageObjects[0].moneyAreas.empty(); }
 
