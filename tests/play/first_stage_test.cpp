@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/session/one_time_flags.h"
@@ -29,6 +30,7 @@
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_arrow_ui.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
@@ -413,8 +415,75 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     }
 }
 
-// Standing behind the pad, with the ring at his feet clear of it, the chef would be hidden by the arrow at its rest: it
-// drops below his feet and still points at the pad. Standing so close behind it that it would not fit there, it lifts
+// Where every place covers something, the hint lies over a mark on the floor rather than over what is read: a guest's
+// order or a pad's icon and price that lie under both high places, with a pad's tile under both low ones.
+TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
+    game.Launch(saves::OpenForBusiness());
+    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    game.RunFor(0.5f);
+    const Camera& camera = *GameCamera().camera;
+    const auto hintBox = [] {
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : RectOf(Hud().guideText)->WorldCorners()) box.Add(corner);
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    ASSERT_FALSE(Hud().guideText->HasMoved());
+    const Rect high = hintBox();
+    // Between its two high places, and between its two low ones, on the screen.
+    const RectTransform& rect = *RectOf(Hud().guideText);
+    const float pixels = camera.PixelSize().y / rect.ParentRect()->Size().y, line = rect.Size().y * pixels;
+    const float highEdge = high.Center().y - line / 2;
+    const float lowEdge = high.Center().y +
+                          (-rect.ParentRect()->Size().y * Hud().guideText->lowShare - Hud().guideText->highY) * pixels +
+                          line / 2;
+    // Moves something along the floor till that part of it lies at that point on the screen.
+    const auto bringTo = [&](const Ref<Transform>& moved, const Transform& part, Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        const Vec3 there = ray.At((part.Position().y - ray.origin.y) / ray.direction.y);
+        moved->SetPosition(moved->Position() + there - part.Position());
+    };
+
+    // Two pads still to be offered: the tile of one, without its face, and the face of the other.
+    std::vector<Ref<PayArea>> pads;
+    for (const Ref<MarkOnTheFloor>& tile : FindObjectsOfType<MarkOnTheFloor>(true))
+        if (tile->Name() == "Tile" && !tile->gameObject->ActiveInHierarchy() && pads.size() < 2)
+            pads.push_back(tile->GetComponentInParent<PayArea>(true));
+    ASSERT_EQ(pads.size(), 2);
+    for (const Ref<PayArea>& pad : pads) pad->gameObject->SetActive(true);
+    const Ref<MarkOnTheFloor> tile = pads[0]->GetComponentInChildren<MarkOnTheFloor>();
+    pads[0]->GetComponentInChildren<HiddenUnderTheHud>()->gameObject->SetActive(false);
+    bringTo(tile->transform, *tile->transform, {high.Center().x, lowEdge});
+
+    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
+    balloons.ActiveOrderBalloon(GuideManager::Instance()->CurrentGuide()->transform->Position(), "<sprite=1> 1", 1, 0);
+    // What is read, and what to move to bring it under the hint: a pad's face only with its pad, since it hides where
+    // it leaves its tile.
+    struct Case {
+        const char* what;
+        Ref<HiddenUnderTheHud> label;
+        Ref<Transform> moved;
+    };
+    const Ref<HiddenUnderTheHud> order =
+        balloons.zoneCustomerOrderBalloon[0].orderTransform->GetComponent<HiddenUnderTheHud>();
+    const Ref<HiddenUnderTheHud> face = pads[1]->GetComponentInChildren<HiddenUnderTheHud>();
+    for (const Case& one :
+         {Case{"a guest's order", order, order->transform}, Case{"a pad's icon and price", face, pads[1]->transform}}) {
+        SCOPED_TRACE(one.what);
+        const Vec3 home = one.moved->Position();
+        bringTo(one.moved, *one.label->transform, {high.Center().x, highEdge});
+        game.Step(3);
+        ASSERT_TRUE(high.Overlaps(one.label->OnScreen(camera)));
+        EXPECT_FALSE(hintBox().Overlaps(one.label->OnScreen(camera)))
+            << "the hint stands at " << hintBox().Center().y << ", the label at "
+            << one.label->OnScreen(camera).Center().y;
+        EXPECT_TRUE(hintBox().Overlaps(tile->OnScreen(camera)));
+        one.moved->SetPosition(home);
+        game.Step(3);
+    }
+}
+
+// Standing a few metres behind the pad, the chef would be hidden by the arrow at its rest: it drops below his feet and
+// still points at the pad. Standing on the pad, where it would fit neither there nor beside him, it lifts
 // over his hat.
 TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     game.Launch(saves::FirstTableOnOffer());
@@ -426,7 +495,7 @@ TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     const Vec3 target = arrow->transform->Position();
 
     CurPlayer().thisAgent->SetEnabled(false);
-    CurPlayer().transform->SetPosition(target + away * 2.1f);
+    CurPlayer().transform->SetPosition(target + away * 4.f);
     game.Step(3);
     EXPECT_LT(arrow->Lift(), 0);
     // The arrow's model hangs below its origin, its middle about this far.
@@ -437,6 +506,133 @@ TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     CurPlayer().transform->SetPosition(target + away * 0.5f);
     game.Step(3);
     EXPECT_GT(arrow->Lift(), 0);
+}
+
+// Wherever the chef stands behind the pad, the arrow keeps clear of him and of the pad's icon and price, and still
+// points at the pad: from below his feet where it fits there, from beside him where the pad's face leaves it no room,
+// as it does while he stands just beyond the pad.
+TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 target = arrow->transform->Position();
+    Ref<HiddenUnderTheHud> face;
+    for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())
+        if (label->slides &&
+            (!face || Distance(label->transform->Position(), target) < Distance(face->transform->Position(), target)))
+            face = label;
+    ASSERT_TRUE(face);
+    const auto screenBox = [&](const std::vector<Vec3>& points) {
+        HudClearance::ScreenBox box;
+        for (const Vec3& point : points) box.Add(camera.WorldToScreenPoint(point));
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    const auto arrowBox = [&] {
+        const Bounds bounds = arrow->renderer->mesh->LocalBounds();
+        const Mat4& pose = arrow->renderer->transform->LocalToWorld();
+        std::vector<Vec3> corners;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z}) corners.emplace_back(pose * Vec4(x, y, z, 1));
+        return screenBox(corners);
+    };
+    // From his shins to his hat, and across his shoulders.
+    const auto chefBox = [&] {
+        const Vec3 shins = CurPlayer().transform->Position() + Vec::UP * 0.2f;
+        const Vec3 across = camera.transform->Right() * 0.4f, hat = Vec::UP * 2.f;
+        return screenBox({shins - across, shins + across, shins + hat - across, shins + hat + across});
+    };
+
+    CurPlayer().thisAgent->SetEnabled(false);
+    int below = 0, beside = 0;
+    for (float distance = 2.25f; distance <= 5; distance += 0.25f) {
+        SCOPED_TRACE(distance);
+        CurPlayer().transform->SetPosition(target + away * distance);
+        game.RunFor(0.3f);
+        for (int frame = 0; frame < 20; ++frame, game.Step()) {
+            ASSERT_FALSE(arrowBox().Overlaps(chefBox())) << "at frame " << frame;
+            if (arrow->Lift() > 0) continue;
+            ASSERT_FALSE(arrowBox().Overlaps(face->OnScreen(camera))) << "at frame " << frame;
+            const Rect pad = face->OnScreen(camera), box = arrowBox();
+            ASSERT_TRUE(box.x < pad.Max().x && box.Max().x > pad.x);
+        }
+        below += arrow->Lift() < 0 && arrow->Aside() == Vec3(0);
+        beside += arrow->Aside() != Vec3(0);
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(beside, 0);
+}
+
+// The pointer beside the chef keeps off a guest's order that lies where it would stand: further out along its bearing,
+// and faded where orders lie all along it.
+TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = FindObjectOfType<GuideArrow>()->transform->Position();
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(target + glm::normalize(WithY(camera.transform->Right(), 0)) * -7.f);
+    game.Step(3);
+    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+    ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
+    const auto pointerBox = [&] {
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : RectOf(pointer->image)->WorldCorners()) box.Add(corner);
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    const Rect usual = pointerBox();
+    // The pointer's way out from the chef on the screen, and how far out it stands.
+    const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
+    const Vec2 out = Normalized(usual.Center() - chef);
+
+    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
+    std::vector<Ref<HiddenUnderTheHud>> orders;
+    for (int zone = 0; zone < ZONE_COUNT; ++zone) {
+        balloons.ActiveOrderBalloon(target, "<sprite=1> 1", 1, zone);
+        for (const OrderBalloon& balloon :
+             {balloons.zoneCustomerOrderBalloon[zone], balloons.zoneCarOrderBalloon[zone]}) {
+            balloon.Show(true);
+            orders.push_back(balloon.orderTransform->GetComponent<HiddenUnderTheHud>());
+        }
+    }
+    ASSERT_GE(orders.size(), 3);
+    // Moves a balloon along the floor, at its own height, till its middle lies at that point on the screen.
+    const auto bringTo = [&](const Ref<HiddenUnderTheHud>& order, Vec2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        const Vec3 there = ray.At((order->transform->Position().y - ray.origin.y) / ray.direction.y);
+        order->transform->SetPosition(there);
+    };
+    const auto clearOfOrders = [&] {
+        return std::ranges::none_of(orders, [&](const Ref<HiddenUnderTheHud>& order) {
+            const Rect box = order->OnScreen(camera);
+            return box.width > 0 && box.Overlaps(pointerBox());
+        });
+    };
+    const Vec2 aside = chef + Vec2(out.y, -out.x) * 400.f;
+
+    // One order where it stands: it stands off.
+    bringTo(orders[0], usual.Center());
+    for (size_t i = 1; i < orders.size(); ++i) bringTo(orders[i], aside);
+    game.Step(2);
+    ASSERT_TRUE(orders[0]->OnScreen(camera).Overlaps(usual));
+    EXPECT_TRUE(clearOfOrders());
+    EXPECT_NE(pointer->Reach(), 1);
+    EXPECT_EQ(pointer->image->color.a, 1);
+
+    // Orders all along its bearing: it fades where it stood, and the orders read through it.
+    const float along = glm::length(usual.Center() - chef);
+    for (size_t i = 0; i < orders.size(); ++i) bringTo(orders[i], chef + out * along * (0.8f + 0.4f * i));
+    game.Step(2);
+    EXPECT_LT(pointer->image->color.a, 1);
+
+    // Once they go, it comes back.
+    for (const Ref<HiddenUnderTheHud>& order : orders) bringTo(order, aside);
+    game.Step(2);
+    EXPECT_EQ(pointer->Reach(), 1);
+    EXPECT_EQ(pointer->image->color.a, 1);
+    EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
 }
 
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and

@@ -26,6 +26,15 @@ Rect HiddenUnderTheHud::OnScreen(const Camera& camera) const {
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 
+std::vector<Rect> HiddenUnderTheHud::AllOnScreen(const Camera& camera) {
+    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+    std::vector<Rect> boxes;
+    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
+        if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.height > 0 && box.Overlaps(screen))
+            boxes.push_back(box);
+    return boxes;
+}
+
 void HiddenUnderTheHud::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;

@@ -33,6 +33,9 @@ public:
     // Where what shows of the label lies on the screen, in pixels from the bottom left; empty while it is hidden or
     // nothing of it is active.
     Rect OnScreen(const Camera& camera) const;
+    // Where the enabled labels that show lie on the screen: what a player reads over the world, which whatever the
+    // HUD lays over the world keeps clear of.
+    static std::vector<Rect> AllOnScreen(const Camera& camera);
     // In pixels on screen: how far it has slid from its place.
     Vec2 Slide() const { return _slide; }
 

@@ -2,11 +2,13 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/guide/guide_arrow_ui.h"
@@ -26,6 +28,10 @@ constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f
 constexpr float LIFT_SPEED = 10;
 // The lowest that the arrow's tip may come above its target.
 constexpr float LOWEST_TIP = 0.4f;
+// In pixels: the least gap between the arrow and a label over the world that it drops towards.
+constexpr float LABEL_MARGIN = 4;
+// In metres: how finely it looks for the lowest place beside the player.
+constexpr float LIFT_STEP = 0.1f;
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
@@ -47,6 +53,7 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _isGuide = isGuide;
     _offsetPosition = offsetPosition;
     _lift = 0;
+    _aside = Vec3(0);
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
     gameObject->SetActive(true);
 }
@@ -73,6 +80,7 @@ void GuideArrow::LateUpdate() {
     const Vec3 way = transform->Position() - CurPlayer().transform->Position();
     const float bearing = std::atan2(way.x, way.z) * RAD_TO_DEG;
     _guideArrowUI->transform->SetLocalEulerAngles({0, 0, GameCamera().GetRotation().y - bearing});
+    _guideArrowUI->StandOff(HiddenUnderTheHud::AllOnScreen(*GameCamera().camera));
 }
 
 bool GuideArrow::NeedsPointer() const {
@@ -83,29 +91,59 @@ bool GuideArrow::NeedsPointer() const {
 }
 
 void GuideArrow::ClearThePlayer() {
-    const float drop = DropUnderTheTopBar(), clear = LiftToClearThePlayer();
+    const float drop = DropUnderTheTopBar();
+    const auto [clear, aside] = ClearanceOfThePlayer();
     const float lift = drop < 0 ? std::min(clear, drop) : clear;
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
-    _lift = isFurther ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
-    modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift);
+    // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
+    _lift = isFurther || lift < 0 ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
+    if (aside != Vec3(0)) _side = glm::dot(aside, GameCamera().camera->transform->Right()) > 0 ? 1 : -1;
+    _aside = aside;
+    modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift + _aside);
 }
 
 // In the camera's plane: across the screen, and up it, where height counts for less than depth by the pitch.
-float GuideArrow::LiftToClearThePlayer() const {
-    if (!Game().curPlayer || !Singletons::followCamera()) return 0;
+GuideArrow::Clearance GuideArrow::ClearanceOfThePlayer() const {
+    if (!Game().curPlayer || !Singletons::followCamera()) return {};
     const Transform& view = *GameCamera().camera->transform;
     const auto across = [&](Vec3 point) { return glm::dot(point, view.Right()); };
     const auto up = [&](Vec3 point) { return glm::dot(point, view.Up()); };
     const Vec3 feet = CurPlayer().transform->Position();
-    const Vec3 origin = modelTransform->Position() - Vec::UP * _lift;
-    if (std::abs(across(origin) - across(feet)) > ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH) return 0;
+    const Vec3 origin = modelTransform->Position() - Vec::UP * _lift - _aside;
+    if (std::abs(across(origin) - across(feet)) > ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH) return {};
     const float tip = up(origin) - ARROW_TIP_DROP, hat = up(feet + Vec::UP * PLAYER_HEIGHT);
-    if (tip + ARROW_LENGTH < up(feet) || tip > hat + CLEARANCE) return 0;
+    if (tip + ARROW_LENGTH < up(feet) || tip > hat + CLEARANCE) return {};
     const float perHeight = glm::dot(Vec::UP, view.Up());
+    const Clearance overTheHat{(hat + CLEARANCE - tip) / perHeight};
     // Down to just above the target, the arrow still points at it from below the feet.
     const float drop = (up(feet) - CLEARANCE - tip - ARROW_LENGTH) / perHeight;
-    if (drop >= LowestLift()) return drop;
-    return (hat + CLEARANCE - tip) / perHeight;
+    if (drop < LowestLift()) return overTheHat;
+    const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(*GameCamera().camera);
+    if (!CoversALabelAt({drop}, labels)) return {drop};
+    // Where the labels on the floor below his feet leave it no room, as the pad's own icon and price do when he stands
+    // just beyond it, it points at the target from beside him, as low as they let it.
+    const Vec3 beside = view.Right() * (ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH + CLEARANCE);
+    for (float lift = drop; lift <= 0; lift += LIFT_STEP) {
+        if (CoversALabelAt({lift}, labels)) continue;
+        for (const float side : {_side, -_side})
+            if (const Clearance aside{lift, beside * side}; !CoversALabelAt(aside, labels)) return aside;
+        break;
+    }
+    return overTheHat;
+}
+
+bool GuideArrow::CoversALabelAt(const Clearance& place, const std::vector<Rect>& labels) const {
+    const Camera& camera = *GameCamera().camera;
+    const Bounds bounds = renderer->mesh->LocalBounds();
+    const Mat4& pose = modelTransform->LocalToWorld();
+    const Vec3 shift = Vec::UP * (place.lift - _lift) + place.aside - _aside;
+    HudClearance::ScreenBox box;
+    for (const float x : {bounds.min.x, bounds.max.x})
+        for (const float y : {bounds.min.y, bounds.max.y})
+            for (const float z : {bounds.min.z, bounds.max.z})
+                box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+    const Rect arrow = Rect::FromMinMax(box.low - LABEL_MARGIN, box.high + LABEL_MARGIN);
+    return std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); });
 }
 
 float GuideArrow::LowestLift() const {

@@ -34,23 +34,35 @@ public:
     void InActive() { gameObject->SetActive(false); }
     // How far it stands above or below its rest height to keep clear of the player.
     float Lift() const { return _lift; }
+    // How far it stands to one side of its target to keep clear of the player, in the world.
+    Vec3 Aside() const { return _aside; }
 
 private:
     bool NeedsPointer() const;
+    struct Clearance {
+        float lift = 0;
+        Vec3 aside{0};
+    };
     // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
-    // towards the target where it fits below their feet, so that it still points there and not at them, else up over
-    // their hat. Negative is down.
+    // towards the target where it fits below their feet, so that it still points there and not at them, else beside
+    // them, else up over their hat. Below their feet or beside them, it never lies over a label over the world, such as
+    // the target's icon and price. Negative is down.
     void ClearThePlayer();
-    float LiftToClearThePlayer() const;
+    Clearance ClearanceOfThePlayer() const;
     // Down towards the target while the top bar would cover the top of the arrow at the height of its bob, as it
     // would over a target near the top of the screen. Never lower than the player's clearance allows.
     float DropUnderTheTopBar() const;
     // The least lift that keeps the arrow's tip above its target.
     float LowestLift() const;
+    // Whether the arrow, moved there, would lie over one of those boxes on the screen.
+    bool CoversALabelAt(const Clearance& place, const std::vector<Rect>& labels) const;
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
     float _lift = 0;
+    Vec3 _aside{0};
+    // The side of the player that it last stood on, along the camera's right.
+    float _side = 1;
     ArrowColor _arrowColor = ArrowColor::Pink;
     bool _isGuide = true;
     Tween _tween;

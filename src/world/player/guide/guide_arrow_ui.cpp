@@ -1,9 +1,50 @@
 #include "world/player/guide/guide_arrow_ui.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/hud/world/hud_clearance.h"
+
+namespace {
+
+// Its distances from the player, as shares of its usual one, best first: out before in, since nearer in it would lie
+// over the player's stack.
+constexpr float REACHES[] = {1, 1.4f, 1.8f, 2.2f, 0.7f};
+// In pixels round its picture.
+constexpr float MARGIN = 4;
+
+}  // namespace
 
 void GuideArrowUI::SetArrow(int index) {
     SetArrow(arrowColors.at(index >= 0 && index < std::ssize(arrowColors) ? index : 0));
 }
 
-void GuideArrowUI::SetArrow(Color color) { image->color = color; }
+void GuideArrowUI::SetArrow(Color color) {
+    image->color = color;
+    image->color.a = _alpha;
+}
+
+void GuideArrowUI::StandOff(const std::vector<Rect>& labels) {
+    const Ref<RectTransform> rect = RectOf(*image);
+    if (_homeDistance <= 0) _homeDistance = rect->AnchoredPosition().y;
+    const auto boxAt = [&](float reach) {
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, _homeDistance * reach});
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
+        return Rect::FromMinMax(box.low - MARGIN, box.high + MARGIN);
+    };
+    const auto isClear = [&](float reach) {
+        const Rect box = boxAt(reach);
+        return std::ranges::none_of(labels, [&](const Rect& label) { return label.Overlaps(box); });
+    };
+    // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
+    // label beside it bobs.
+    float reach = 0;
+    for (const float candidate : {REACHES[0], _reach})
+        if (reach == 0 && isClear(candidate)) reach = candidate;
+    for (const float candidate : REACHES)
+        if (reach == 0 && isClear(candidate)) reach = candidate;
+    _alpha = reach == 0 ? FADED_ALPHA : 1;
+    _reach = reach == 0 ? 1 : reach;
+    boxAt(_reach);
+    image->color.a = _alpha;
+}

@@ -7,9 +7,13 @@
 
 class Image;
 
-// The pointer that circles the player on the screen.
+// The pointer that circles the player on the screen. It keeps off the labels over the world, such as the orders of the
+// guests beside him: it stands further out or nearer in along its bearing where one lies under it, and where none of
+// its places is clear it fades, so that the label reads through it.
 class GuideArrowUI : public Component {
 public:
+    static constexpr float FADED_ALPHA = 0.3f;
+
     Ref<Image> image;
     // By ArrowColor.
     std::vector<Color> arrowColors;
@@ -18,4 +22,13 @@ public:
     // An index outside the list takes the first colour.
     void SetArrow(int index);
     void SetArrow(Color color);
+    // Moves it along its bearing clear of those boxes on the screen, in pixels.
+    void StandOff(const std::vector<Rect>& labels);
+    // How far it stands from the player, as a share of its usual distance.
+    float Reach() const { return _reach; }
+
+private:
+    float _reach = 1, _alpha = 1;
+    // Its distance from the player in units of its canvas, as it was built.
+    float _homeDistance = 0;
 };

@@ -32,6 +32,8 @@ constexpr float MARGIN = 12, STEADY_MARGIN = 8;
 constexpr float WIDTHS[] = {1, 0.8f, 0.64f};
 // What it adds to a place's count for lying over the joystick: more than all else that a place can cover.
 constexpr float OVER_THE_STICK = 1e12f;
+// What a pixel of a label that is read counts for, against one of a mark on the floor.
+constexpr float READ = 1e4f;
 
 // How much of a box lies within another, in square pixels.
 float Overlap(const Rect& a, const Rect& b) {
@@ -39,18 +41,23 @@ float Overlap(const Rect& a, const Rect& b) {
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
-// On the screen, what a player reads or looks for: the labels over the world, the marks on the floor and the HUD's
-// buttons that show.
-std::vector<Rect> WhatMustShow(const Camera& camera) {
+// On the screen, what a player reads or looks for, and what covering a pixel of it counts for: the labels over the
+// world (guests' balloons, signs, pads' icons and prices) and the HUD's buttons far more than the marks on the floor,
+// so that the hint would rather lie over the edge of a pad's tile than cut an order short.
+struct MustShow {
+    Rect box;
+    float weight;
+};
+std::vector<MustShow> WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
-    std::vector<Rect> boxes;
-    const auto add = [&](const Rect& box) {
-        if (box.width > 0 && box.height > 0 && box.Overlaps(screen)) boxes.push_back(box);
+    std::vector<MustShow> boxes;
+    const auto add = [&](const Rect& box, float weight) {
+        if (box.width > 0 && box.height > 0 && box.Overlaps(screen)) boxes.push_back({box, weight});
     };
-    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries()) add(entry.member->OnScreen(camera));
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera));
-    for (const Rect& column : HudClearance::SideColumns()) add(column);
-    add(HudClearance::TopButtons());
+    for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
+    for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
+    add(HudClearance::TopButtons(), READ);
     return boxes;
 }
 
@@ -167,7 +174,7 @@ void GuideText::LateUpdate() {
                 step.emplace_back(camera->WorldToScreenPoint(feet + Vec::UP * height));
         }
     }
-    const std::vector<Rect> mustShow = WhatMustShow(*camera);
+    const std::vector<MustShow> mustShow = WhatMustShow(*camera);
 
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
     // lies over the joystick only where every other place covers the step.
@@ -178,7 +185,7 @@ void GuideText::LateUpdate() {
             const Rect box = boxAt(place, width, place == _place && width == _width ? 0 : steady);
             if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
             float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
-            for (const Rect& shown : mustShow) covered += Overlap(box, shown);
+            for (const MustShow& shown : mustShow) covered += Overlap(box, shown.box) * shown.weight;
             if (covered < least) least = covered, bestPlace = place, bestWidth = width;
         }
     Place(bestPlace, places.at(bestPlace), bestWidth);
