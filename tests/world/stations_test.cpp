@@ -15,6 +15,7 @@
 #include "support/play.h"
 #include "ui/hud/ui_manager.h"
 #include "world/customers/cars/car.h"
+#include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
@@ -31,6 +32,7 @@
 #include "world/stations/service/kiosk.h"
 #include "world/stations/service/take_out_table.h"
 #include "world/stations/trash_box.h"
+#include "world/zones/door_create_area.h"
 
 namespace {
 
@@ -132,6 +134,32 @@ TEST_F(Stations, MachineFillsUpGivesNoMoreThanFitsAndSaysWhyTrashInHandGetsNothi
     EXPECT_EQ(hint(), "") << "food in hand is what he came for";
 }
 
+// A station that comes to be under a chef who stands still while the camera is away, as one that is built where he
+// stands does while the camera shows it, serves him once the camera is back: the bin takes his trash, the counter his
+// food.
+TEST_F(Stations, AStationThatComesUnderTheChefWhileTheCameraIsAwayServesHimOnceItIsBack) {
+    const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
+    Reveal(trash->transform);
+    const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
+    const struct {
+        std::string what;
+        Ref<Component> station;
+        ItemType carried;
+    } cases[] = {{"the bin", trash, ItemType::EmptyCup}, {"the counter", counter->counterStorage, Burger()}};
+    for (const auto& c : cases) {
+        c.station->gameObject->SetActive(false);
+        Carry(c.carried, 2);
+        StandIn(c.station);
+        GameCamera().Focus(Objects().zoneDoorCreateAreas[0].at(0)->transform, {.focusTime = 1});
+        ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }));
+        c.station->gameObject->SetActive(true);
+        game.Step(3);
+        ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
+        EXPECT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 1)) << c.what;
+        StepAway();
+    }
+}
+
 // A station that takes nothing of what the player carries says why while he stands there with it, on every station
 // that takes things in: trash, or a food or a package that does not go there. At the till, where he sells, it does not.
 TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
@@ -222,17 +250,72 @@ TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
     EXPECT_EQ(whiteOnTheEdge(), POINTS) << "past the chef";
 }
 
-// The ring at the chef's feet is drawn as far out as pads and spots reach for him: its picture on the floor ends where
-// the ring that they take him by does.
+// Come up to the bin from the tables, the chef stops with its mark beyond him, and his legs stand in front of the far
+// half of the ring at his feet while the mark's edge shows over them. The ring's edge shows over him as well, all along
+// its far half, so that a player sees how near it comes to the mark: with it clear of the mark he keeps his trash, and
+// where it seems to meet the mark he throws at once.
+TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhereItMeetsItsMark) {
+    // Two pixels clear of the mark, and less than one, where the soft edges seem to meet.
+    constexpr float EDGE = 0.465f, CLEAR = 0.05f, SEEMS_TO_MEET = 0.015f;
+    constexpr int POINTS = 9;
+    const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
+    Reveal(trash->transform);
+    Vec3 mark;
+    float touching = 0;
+    for (const auto& renderer : trash->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (renderer->Name() != "Mark") continue;
+        mark = renderer->transform->Position();
+        touching = renderer->WorldBounds().Size().x / 2 + FEET_RING_RADIUS;
+    }
+    const Vec3 fromTheTable = glm::normalize(WithY(Objects().zoneTables[0].at(0)->transform->Position() - mark, 0));
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 across = glm::normalize(glm::cross(Vec::UP, away));
+    // How many points of the ring's far half show white, as the mark's edge test judges them.
+    const auto whiteOnTheRing = [&] {
+        game.Step(3);
+        const Bitmap picture = Screen::Capture();
+        const Vec3 feet = CurPlayer().transform->Position();
+        int white = 0;
+        for (int i = 0; i < POINTS; ++i) {
+            const float turn = glm::radians(-50 + 100.f * i / (POINTS - 1));
+            const Vec3 pixel =
+                camera.WorldToScreenPoint(feet + (away * std::cos(turn) + across * std::sin(turn)) * EDGE);
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Color32 seen = picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy);
+                    const int low = std::min({seen.r, seen.g, seen.b}), high = std::max({seen.r, seen.g, seen.b});
+                    found = found || (low > 215 && high - low < 16);
+                }
+            white += found;
+        }
+        return white;
+    };
+
+    Carry(ItemType::EmptyCup, 2);
+    StandAt(mark + fromTheTable * (touching + CLEAR));
+    CurPlayer().transform->SetRotation(LookRotation(-fromTheTable));
+    EXPECT_EQ(whiteOnTheRing(), POINTS) << "with the bin's mark beyond him";
+    game.RunFor(1);
+    EXPECT_EQ(CurPlayer().ItemCount(), 2) << "with the ring just clear of the mark";
+    StandAt(mark + fromTheTable * (touching + SEEMS_TO_MEET));
+    EXPECT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 0.5f)) << "with the ring meeting the mark";
+}
+
+// The ring at the chef's feet is drawn as far out as pads and spots reach for him: its pictures on the floor, the ring
+// and its edge, end where the ring that they take him by does.
 TEST_F(Stations, TheRingAtTheFeetIsDrawnAsLargeAsTheSpotsTakeItToBe) {
-    const Ref<SpriteRenderer> ring = CurPlayer().transform->Find("FeetRing")->GetComponent<SpriteRenderer>();
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const char* name : {"FeetRing", "FeetRingEdge"})
+        pictures.push_back(CurPlayer().transform->Find(name)->GetComponent<SpriteRenderer>());
     const Camera& camera = *GameCamera().camera;
     const Vec3 feet = CurPlayer().transform->Position();
     game.Step(3);
     const Bitmap with = Screen::Capture();
-    ring->SetEnabled(false);
+    for (const Ref<SpriteRenderer>& picture : pictures) picture->SetEnabled(false);
     const Bitmap without = Screen::Capture();
-    ring->SetEnabled(true);
+    for (const Ref<SpriteRenderer>& picture : pictures) picture->SetEnabled(true);
 
     for (const Vec3& way : {camera.transform->Right(), -camera.transform->Right()}) {
         float outer = 0;

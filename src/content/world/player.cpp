@@ -111,6 +111,7 @@ void AddPlayerPictures() {
 
 void RegisterPlayerContent() {
     AddSprite("Player/FeetRing", [] { return Drawing("feet_ring", palette::WHITE); });
+    AddSprite("Player/FeetRingEdge", [] { return Drawing("feet_ring_edge", palette::WHITE); });
     RegisterItemTemplates();
     RegisterEffects();
     RegisterGuidance();

@@ -32,6 +32,9 @@ using namespace palette;
 
 constexpr int SLOTS_PER_ZONE = 3;
 constexpr float MARK_HEIGHT = 0.012f, MARK_RADIUS = 0.46f, EDGE_LIFT = 0.01f;
+// The edges of the ring and of a mark are soft over about a pixel each on the screen, a couple of centimetres at the
+// camera's usual height: a ring that stops a pixel short of a mark looks as if it touched it.
+constexpr float SOFT_EDGE = 0.025f;
 constexpr int MARK_SIDES = 28;
 constexpr float TRIGGER_HEIGHT = 2;
 constexpr int SIGN_ORDER = 50;
@@ -130,7 +133,7 @@ Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at) {
     const Ref<CapsuleCollider> trigger = object->AddComponent<CapsuleCollider>();
     trigger->isTrigger = true;
     trigger->catchesRays = false;
-    trigger->radius = MARK_RADIUS + RING_REACH;
+    trigger->radius = MARK_RADIUS + RING_REACH + SOFT_EDGE;
     trigger->height = TRIGGER_HEIGHT;
     trigger->center = {at.x, TRIGGER_HEIGHT / 2, at.y};
     return trigger;

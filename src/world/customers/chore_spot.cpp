@@ -15,7 +15,7 @@ constexpr std::string_view CLEANING = "Cleaning";
 }  // namespace
 
 void ChoreSpot::OnTriggerEnter(Collider& other) {
-    if (Area::IsReactingTo(other)) PlayerTrigger::Restart(*this, TriggerEnter());
+    if (Area::IsPlayer(other)) PlayerTrigger::Restart(*this, TriggerEnter());
 }
 
 void ChoreSpot::OnTriggerExit(Collider& other) {

@@ -9,7 +9,7 @@
 #include "world/zones/area.h"
 
 void FoodDropZone::OnTriggerEnter(Collider& other) {
-    if (Area::IsReactingTo(other)) PlayerTrigger::Restart(*this, Store());
+    if (Area::IsPlayer(other)) PlayerTrigger::Restart(*this, Store());
 }
 
 Routine FoodDropZone::Store() {

@@ -10,9 +10,12 @@
 
 namespace {
 
+// A player who comes to stand there while zones may not react, as under a station that is built where he stands while
+// the camera shows it, is served once they may.
 Routine TriggerEnter(Routine work) {
     co_await NextFrame();
-    if (Area::CanReact()) co_await work;
+    if (!Area::CanReact()) co_await WaitUntil([] { return Area::CanReact(); });
+    co_await work;
 }
 
 Routine Calling(std::function<void()> work) {

@@ -12,7 +12,7 @@ namespace PlayerTrigger {
 
 inline constexpr std::string_view ROUTINE = "TriggerEnter";
 
-// Restarts the station's routine of that name, which does the work a frame later if zones may still react then.
+// Restarts the station's routine of that name, which does the work a frame later, or once zones may react again.
 void Restart(Component& station, Routine work);
 void Restart(Component& station, std::function<void()> work);
 inline void Stop(Component& station) { station.StopRoutine(ROUTINE); }

@@ -12,7 +12,7 @@
 #include "world/zones/area.h"
 
 void TrashBox::OnTriggerEnter(Collider& other) {
-    if (Area::IsReactingTo(other)) PlayerTrigger::Restart(*this, [this] { StartRoutine("Storage", Storage()); });
+    if (Area::IsPlayer(other)) PlayerTrigger::Restart(*this, [this] { StartRoutine("Storage", Storage()); });
 }
 
 // An emptying that has begun goes on.

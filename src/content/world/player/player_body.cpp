@@ -56,18 +56,26 @@ void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
 // Where the feet are, drawn over floors and pads: with the camera's pitch, a body standing just beyond a pad covers
 // its middle, and only this tells whether the player stands on it.
 void AddFeetRing(const Ref<Transform>& parent) {
-    // The outer edge of the picture's band, as a share of its half width.
-    constexpr float LIFT = 0.06f, PICTURE_EDGE = 60.f / 64;
+    // The outer edge of the pictures' bands, as a share of their half width. The edge lies level with the marks' edges.
+    constexpr float LIFT = 0.06f, EDGE_LIFT = 0.02f, PICTURE_EDGE = 60.f / 64;
     // Over the pads' faces, under the signs and balloons.
     constexpr int SORTING_ORDER = -6;
-    const Ref<Transform> flat = AddAnchor(parent, "FeetRing", {0, LIFT, 0});
-    flat->SetLocalEulerAngles({90, 0, 0});
-    const auto ring = flat->gameObject->AddComponent<SpriteRenderer>();
-    ring->sprite = NamedSprite("Player/FeetRing");
-    ring->drawMode = SpriteDrawMode::Sliced;
-    ring->size = Vec2(2 * FEET_RING_RADIUS / PICTURE_EDGE);
-    ring->color = {1, 1, 1, 0.9f};
-    ring->sortingOrder = SORTING_ORDER;
+    const auto addRing = [&](std::string name, float lift, Color color) {
+        const Ref<Transform> flat = AddAnchor(parent, std::move(name), {0, lift, 0});
+        flat->SetLocalEulerAngles({90, 0, 0});
+        const auto ring = flat->gameObject->AddComponent<SpriteRenderer>();
+        ring->sprite = NamedSprite("Player/" + flat->Name());
+        ring->drawMode = SpriteDrawMode::Sliced;
+        ring->size = Vec2(2 * FEET_RING_RADIUS / PICTURE_EDGE);
+        ring->color = color;
+        ring->sortingOrder = SORTING_ORDER;
+        return ring;
+    };
+    addRing("FeetRing", LIFT, {1, 1, 1, 0.9f});
+    // Its outer edge again, over whatever stands in front of it, the player's own legs too: with the camera behind him
+    // they hide the ring's far half, where the edge of a mark beyond him shows over them, so that without it a ring
+    // that falls short of the mark looks as if it lay over it.
+    addRing("FeetRingEdge", EDGE_LIFT, WHITE)->drawOnTop = true;
 }
 
 void AddEffects(Player& player) {

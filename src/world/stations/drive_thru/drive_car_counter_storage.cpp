@@ -9,7 +9,7 @@
 
 // Hands that hold no package of its own are told why it takes nothing.
 void DriveCarCounterStorage::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
+    if (!Area::IsPlayer(other)) return;
     isPlayerEnter = true;
     PlayerTrigger::Restart(*this, [this] {
         if (!driveCarCounter->StartStorage()) Hud().guideText->ExplainRefusalAt(GetComponent<Collider>());

@@ -62,7 +62,7 @@ void CoffeeMachine::OnDisable() {
 }
 
 void CoffeeMachine::OnTriggerEnter(Collider& other) {
-    if (IsReactingTo(other)) PlayerTrigger::Restart(*this, PickupIngredients());
+    if (IsPlayer(other)) PlayerTrigger::Restart(*this, PickupIngredients());
 }
 
 void CoffeeMachine::OnTriggerExit(Collider& other) {

@@ -50,7 +50,7 @@ void PackageTable::OnDisable() {
 }
 
 void PackageTable::OnTriggerEnter(Collider& other) {
-    if (!IsReactingTo(other)) return;
+    if (!IsPlayer(other)) return;
     isPlayerPackageWait = true;
     PlayerTrigger::Restart(*this, BeginPackaging());
 }

@@ -4,7 +4,7 @@
 #include "world/stations/player_trigger.h"
 
 void PackageTablePickup::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
+    if (!Area::IsPlayer(other)) return;
     packageTable->isPlayerPickUpWait = true;
     PlayerTrigger::Restart(*this, [this] {
         if (!packageTable->storageItems.empty()) packageTable->StartPickUp();

@@ -22,7 +22,7 @@ void SalesCounter::OnDisable() {
 }
 
 void SalesCounter::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
+    if (!Area::IsPlayer(other)) return;
     isPlayerSellWait = true;
     PlayerTrigger::Restart(*this, [this] { OnPlayerAtTill(); });
 }

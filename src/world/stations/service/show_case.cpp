@@ -9,7 +9,7 @@
 #include "world/stations/player_trigger.h"
 
 void ShowCase::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
+    if (!Area::IsPlayer(other)) return;
     isPlayerEnter = true;
     RestartSelling();
 }
