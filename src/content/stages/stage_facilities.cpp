@@ -8,6 +8,7 @@
 #include "content/world/workers.h"
 #include "content/world/zones.h"
 #include "game/stage/stage.h"
+#include "statics/stage/stage_data.h"
 #include "world/customers/dining/table.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
@@ -50,14 +51,20 @@ std::vector<Vec3> Approach(const std::vector<Vec2>& route, Vec3 station, Vec3 li
     return points;
 }
 
+// The camera's yaw on the stage, as a facility that faces along `yaw` sees it.
+float ViewYaw(int stageId, float yaw) {
+    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
+    return (stage ? static_cast<float>(stage->camera_angle) : StationSpec::USUAL_VIEW_YAW) - yaw;
+}
+
 class FacilityBuilder {
 public:
     FacilityBuilder(Stage& stage, const Ref<Transform>& parent, const StageFile::Facility& facility, int stageId)
         : _stage(stage),
           _facility(facility),
           _objects(stage.stageObjects[ToInt(facility.zone)]),
-          _station{stageId, facility.zone},
-          _zone{stageId, facility.zone, facility.Has("ad")},
+          _station{stageId, facility.zone, ViewYaw(stageId, facility.yaw)},
+          _zone{stageId, facility.zone, facility.Has("ad"), _station.viewYaw},
           _place(AddAnchor(parent, facility.name)),
           _piece{.place = _place} {
         _place->SetPosition(facility.Position());

@@ -23,6 +23,7 @@
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
+#include "world/player/camera/my_camera.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/drive_thru/drive_car_counter_storage.h"
 #include "world/stations/drive_thru/drive_car_spawner.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float FRONT_Z = 1.15f, FRONT_YAW = 180;
 constexpr float BACK_Z = -1.05f, BACK_YAW = 0;
 constexpr float LINE_START_Z = 10;
+constexpr float TRASH_MARK_Z = 1;
+constexpr float KIOSK_SCREENS_TOP = 1.2f;
 constexpr float LANE_Z = 2.1f, LANE_REACH = 24;
 // Workers walk to the nearest floor by a stack, which this puts on the staff's side.
 constexpr Vec3 TOWARDS_STAFF{0, 0, -0.04f};
@@ -52,6 +55,20 @@ constexpr float SIDE_TABLE_WIDTH = 0.65f;
 constexpr float TRAY_SCALE = 1.25f, LID_OPEN_PITCH = -110;
 
 bool IsEvent(const StationSpec& spec) { return spec.stageId >= EVENT_THEME_STAGE_ID; }
+
+// How far the rims and trims of a station stand above the top of its footprint.
+constexpr float TRIM_HEIGHT = 0.15f;
+// How far beyond the strip of floor that a station hides from the camera the middle of a mark lies at the least.
+constexpr float MARK_SHOWN = 0.25f;
+
+// How far out along z the marks on one side of a station of `size` lie: at `usual`, or, where that side faces away from
+// the camera, far enough that the camera sees them on the floor past the station's top rather than through it.
+float MarkZ(const StationSpec& spec, float usual, Vec3 size) {
+    const float side = usual < 0 ? -1 : 1;
+    const float away = std::max(side * std::cos(glm::radians(spec.viewYaw)), 0.f);
+    const float hidden = (size.y + TRIM_HEIGHT) / std::tan(glm::radians(MyCamera::PITCH)) * away;
+    return side * std::max(std::abs(usual), size.z / 2 + hidden + MARK_SHOWN);
+}
 
 // Makes a node with its station, which is also the node's built object.
 template <class NodeClass, class Station>
@@ -249,8 +266,9 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     machine->smoke = AddSteam(body.look, MACHINE_STEAM);
     machine->audioSource = AddMachineSound(body.object);
 
-    AddFloorMark(body.look, FloorMark::PickUp, {MACHINE_OUTPUT.x, FRONT_Z}, FRONT_YAW);
-    machine->machineBoxCollider = AddSpotTrigger(body.object, {MACHINE_OUTPUT.x, FRONT_Z});
+    const Vec2 pickup(MACHINE_OUTPUT.x, MarkZ(spec, FRONT_Z, MACHINE_SIZE));
+    AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW);
+    machine->machineBoxCollider = AddSpotTrigger(body.object, pickup);
     machine->boxColliderPosition = machine->machineBoxCollider->center;
     machine->ShowGrade(0);
     return node;
@@ -263,19 +281,20 @@ Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const Stat
     node->packageTableData = Tuning(spec.stageId, spec.zone).PackageTable();
     SetUpgradePictures(*node->packageTableData, "Icon/Speed");
 
+    const float front = MarkZ(spec, FRONT_Z, PACKAGING_TABLE_SIZE);
     AddGradeModels(*table, body.look, spec.stageId, PackagingTableModel);
-    AddPost(*table, body.look, spec, {PACKAGING_TRAY.x, FRONT_Z}, FRONT_YAW, 4);
+    AddPost(*table, body.look, spec, {PACKAGING_TRAY.x, front}, FRONT_YAW, 4);
     AddTray(*table, body.look, spec.stageId);
     table->itemsTransform = AddAnchor(body.look, "Packages", PACKAGING_OUTPUT);
     table->maxItemObject = AddMaxSign(body.look, PACKAGING_OUTPUT + Vec3(0, 2.3f, 0));
-    AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, FRONT_Z}, FRONT_YAW);
-    AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, FRONT_Z}, FRONT_YAW);
+    AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, front}, FRONT_YAW);
+    AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, front}, FRONT_YAW);
 
     // The drop zone takes in the packing spot, since nobody packs with full hands.
-    const Vec2 packing(PACKAGING_TRAY.x, FRONT_Z);
+    const Vec2 packing(PACKAGING_TRAY.x, front);
     AddSpotTrigger(body.object, packing);
-    AddZone<PackageTableStorage>(body, "Storage", {PACKAGING_INPUT.x, FRONT_Z}, packing)->store = table;
-    AddZone<PackageTablePickup>(body, "Pickup", {PACKAGING_OUTPUT.x, FRONT_Z})->packageTable = table;
+    AddZone<PackageTableStorage>(body, "Storage", {PACKAGING_INPUT.x, front}, packing)->store = table;
+    AddZone<PackageTablePickup>(body, "Pickup", {PACKAGING_OUTPUT.x, front})->packageTable = table;
 
     table->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
     AddIngredientPlaces(*table->appearanceChanger, body, spec);
@@ -285,10 +304,11 @@ Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const Stat
 Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spec) {
     const StationBody body(parent, "TrashBox", TRASH_BOX_SIZE);
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
-    AddFloorMark(body.look, FloorMark::PutDown, {0, 1}, FRONT_YAW);
+    const Vec2 mouth(0, MarkZ(spec, TRASH_MARK_Z, TRASH_BOX_SIZE));
+    AddFloorMark(body.look, FloorMark::PutDown, mouth, FRONT_YAW);
     // Whoever passes behind it keeps what they carry; one who comes up to its mark throws away as soon as the ring at
     // their feet touches the mark, as at any other station.
-    AddSpotTrigger(body.object, {0, 1});
+    AddSpotTrigger(body.object, mouth);
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
     return box;
@@ -300,10 +320,11 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     node->counterData = Tuning(spec.stageId, spec.zone).Counter();
     SetUpgradePictures(*node->counterData, "Icon/Speed");
 
-    const Vec2 till(COUNTER_TILL.x, BACK_Z);
+    const float back = MarkZ(spec, BACK_Z, COUNTER_SIZE);
+    const Vec2 till(COUNTER_TILL.x, back);
     AddGradeModels(*counter, body.look, spec.stageId, CounterModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
-    const Vec2 stack(COUNTER_STACKS[1].x, BACK_Z);
+    const Vec2 stack(COUNTER_STACKS[1].x, back);
     AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
     AddSpotTrigger(body.object, till);
     // It takes in the till, so that a player who walks straight there stores and then sells.
@@ -329,7 +350,8 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
     node->driveCarCounterData = Tuning(spec.stageId, spec.zone).DriveThru();
     SetUpgradePictures(*node->driveCarCounterData, "Icon/Car");
 
-    const Vec2 till(DRIVE_THRU_TILL.x, BACK_Z), stack(DRIVE_THRU_STACK.x, BACK_Z);
+    const float back = MarkZ(spec, BACK_Z, DRIVE_THRU_SIZE);
+    const Vec2 till(DRIVE_THRU_TILL.x, back), stack(DRIVE_THRU_STACK.x, back);
     AddGradeModels(*counter, body.look, spec.stageId, DriveThruModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 2);
     AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
@@ -348,7 +370,9 @@ Ref<Kiosk> BuildKiosk(const Ref<Transform>& parent, const StationSpec& spec) {
     const StationBody body(parent, "Kiosk", KIOSK_SIZE);
     AddModel(body.look, "Body", MeshOf(KioskModel, {.stageId = spec.stageId, .grade = 1}));
     const Ref<Kiosk> kiosk = body.object->AddComponent<Kiosk>();
-    FurnishSelfService(*kiosk, body, spec, KIOSK_STACKS, BACK_Z, 2.5f);
+    // Its screens stand over the worktop beside the mark.
+    const Vec3 reach(KIOSK_SIZE.x, KIOSK_SCREENS_TOP, KIOSK_SIZE.z);
+    FurnishSelfService(*kiosk, body, spec, KIOSK_STACKS, MarkZ(spec, BACK_Z, reach), 2.5f);
     for (int line = 0; line < Kiosk::LINE_COUNT; ++line) {
         const float x = line == 0 ? -KIOSK_SCREEN_X : KIOSK_SCREEN_X;
         kiosk->customerPath[line].path = AddPath(kiosk->transform, "Line", {{x, LINE_START_Z}, {x, 1.1f}});
@@ -360,7 +384,7 @@ Ref<TakeOutTable> BuildTakeOutTable(const Ref<Transform>& parent, const StationS
     const StationBody body(parent, "TakeOutTable", TAKE_OUT_TABLE_SIZE);
     AddModel(body.look, "Body", MeshOf(TakeOutTableModel, {.stageId = spec.stageId, .grade = 1}));
     const Ref<TakeOutTable> table = body.object->AddComponent<TakeOutTable>();
-    FurnishSelfService(*table, body, spec, TAKE_OUT_STACKS, BACK_Z - 0.15f, 2.7f);
+    FurnishSelfService(*table, body, spec, TAKE_OUT_STACKS, MarkZ(spec, BACK_Z - 0.15f, TAKE_OUT_TABLE_SIZE), 2.7f);
     for (int i = 0; i < TakeOutTable::MAX_PACKAGES; ++i)
         table->itemParents.push_back(AddAnchor(body.look, "Slot", TakeOutSlot(i)));
     table->maxItemObject = AddMaxSign(body.look, TakeOutSlot(1) + SIGN_OFFSET * 1.5f);
@@ -371,7 +395,7 @@ Ref<TakeOutTable> BuildTakeOutTable(const Ref<Transform>& parent, const StationS
 Ref<ShowCase> BuildShowCase(const Ref<Transform>& parent, const StationSpec& spec) {
     const StationBody body(parent, "ShowCase", SHOW_CASE_SIZE);
     AddModel(body.look, "Body", MeshOf(ShowCaseModel, {.stageId = spec.stageId, .grade = 1}));
-    const Vec2 spot(SHOW_CASE_STACK.x, BACK_Z);
+    const Vec2 spot(SHOW_CASE_STACK.x, MarkZ(spec, BACK_Z, SHOW_CASE_SIZE));
     AddFloorMark(body.look, FloorMark::Work, spot, BACK_YAW);
     AddSpotTrigger(body.object, spot);
     const Ref<ShowCase> showCase = body.object->AddComponent<ShowCase>();

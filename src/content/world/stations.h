@@ -24,6 +24,11 @@ class TrashBox;
 struct StationSpec {
     int stageId = 0;
     Zone zone = Zone::Zone_1;
+    // The camera's yaw less the station's: where a side that it is worked from faces away from the camera, its marks
+    // lie further out, on floor that the camera sees past it.
+    float viewYaw = USUAL_VIEW_YAW;
+
+    static constexpr float USUAL_VIEW_YAW = 45;
 };
 
 // Worked from +z, where these need the floor free up to z 1.9.

@@ -3,6 +3,7 @@
 #include "content/world/amenities.h"
 #include "content/world/dining.h"
 #include "content/world/pad.h"
+#include "content/world/stations.h"
 #include "statics/vocabulary/zone.h"
 
 class CreateArea;
@@ -33,6 +34,8 @@ struct ZoneSpec {
     Zone zone = Zone::Zone_1;
     // Offers a rewarded ad in place of its price. Not for the door, the offices, goods tables and districts.
     bool isADArea = false;
+    // As a station's.
+    float viewYaw = StationSpec::USUAL_VIEW_YAW;
 };
 
 // Gives a station its pad and sets `node->createArea`. Here a flow step creates the node's object. The pad is shifted

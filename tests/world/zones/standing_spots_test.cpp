@@ -5,14 +5,24 @@
 #include "content/stages/stage_builder.h"
 #include "content/stages/stages.h"
 #include "content/world/player.h"
+#include "content/world/station_parts.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/stage/stage_object_lists.h"
+#include "services/ads/dis_manager.h"
+#include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/camera/my_camera.h"
 #include "world/player/items/money_area.h"
+#include "world/player/player.h"
 #include "world/upgrades/change_type.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/table_area.h"
@@ -57,6 +67,61 @@ std::vector<Vec3> StandingPoints(const Transform& drawn, Vec2 half) {
 }
 
 std::string Text(Vec3 point) { return fmt::format("({:.2f}, {:.2f})", point.x, point.z); }
+
+// How high over the floor a mark is looked at.
+constexpr float MARK_LIFT = 0.05f;
+
+// The way from the floor towards a stage's camera.
+Vec3 TowardsTheCamera(int stageId) {
+    const float pitch = glm::radians(MyCamera::PITCH);
+    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
+    EXPECT_TRUE(stage) << "stage " << stageId << " has no camera";
+    const float yaw = glm::radians(stage ? static_cast<float>(stage->camera_angle) : 45);
+    return {-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch)};
+}
+
+// Whether a ray meets a triangle, by Moller and Trumbore.
+bool Meets(Vec3 from, Vec3 way, Vec3 a, Vec3 b, Vec3 c) {
+    constexpr float TINY = 1e-6f;
+    const Vec3 ab = b - a, ac = c - a, p = glm::cross(way, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < TINY) return false;
+    const Vec3 t = from - a;
+    const float u = glm::dot(t, p) / det;
+    if (u < 0 || u > 1) return false;
+    const Vec3 q = glm::cross(t, ab);
+    const float v = glm::dot(way, q) / det;
+    return v >= 0 && u + v <= 1 && glm::dot(ac, q) / det > TINY;
+}
+
+// The station whose look a mark lies in, or none.
+Ref<Transform> LookOf(Ref<Transform> part) {
+    while (part && part->Name() != STATION_LOOK) part = part->Parent();
+    return part;
+}
+
+// Whether a part of a station's look shows once the station stands at its first grade: its marks and its own worker
+// are no furniture.
+bool IsFurniture(Ref<Transform> part, const Ref<Transform>& look) {
+    for (; part != look; part = part->Parent())
+        if (!part->gameObject->ActiveSelf() || part->Name() == "SellBoard" || part->Name() == "Mark") return false;
+    return true;
+}
+
+// Whether the station's furniture hides the point from the camera.
+bool Hides(const Ref<Transform>& look, Vec3 point, Vec3 towardsCamera) {
+    for (const auto& renderer : look->GetComponentsInChildren<MeshRenderer>(true)) {
+        if (!renderer->mesh || !IsFurniture(renderer->transform, look)) continue;
+        const std::vector<MeshVertex>& vertices = renderer->mesh->Vertices();
+        const std::vector<uint32_t>& indices = renderer->mesh->Indices();
+        const auto at = [&](size_t i) {
+            return renderer->transform->TransformPoint(vertices.at(indices.at(i)).position);
+        };
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
+            if (Meets(point, towardsCamera, at(i), at(i + 1), at(i + 2))) return true;
+    }
+    return false;
+}
 
 class StandingSpots : public Play {
 protected:
@@ -151,6 +216,148 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
     }
     EXPECT_GT(marks, 100);
 }
+
+// Whichever way a station faces its stage's camera, the camera sees each mark at which it is worked on the open floor
+// beside it, its middle and most of its nearer half, and not through its counter or machine: a mark in the strip that
+// the furniture hides shows little more than its edge, which is drawn over everything near the player and so seems to
+// lie on top of the furniture, where nobody can stand.
+TEST_F(StandingSpots, TheCameraSeesTheMiddleOfEveryStationsMarkPastItsFurniture) {
+    int marks = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+        for (const auto& [name, piece] : built.pieces) {
+            for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true)) {
+                const Ref<Transform> look = LookOf(mark->transform);
+                if (mark->Name() != "Mark" || !look) continue;
+                // Its middle, and halfway from there to its edge on the camera's side.
+                const Vec3 middle = WithY(mark->transform->Position(), MARK_LIFT);
+                const Vec3 nearer =
+                    middle + glm::normalize(WithY(towardsCamera, 0)) * (mark->WorldBounds().Size().x / 4);
+                for (const Vec3& point : {middle, nearer})
+                    EXPECT_FALSE(Hides(look, point, towardsCamera))
+                        << file->fileName << ": the furniture of " << name << " hides its mark at " << Text(middle);
+                ++marks;
+            }
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(marks, 100);
+}
+
+// Where everything is built on a stage, the chef who comes up to a station's mark from the floor in front of it, with
+// two keys held square at the station as a player holds them, is served where he comes to a stop against it: its
+// blocker does not keep his feet off what is drawn, and a mark that lies where nobody can come from is mended.
+class WalkingUpToMarks : public Play, public testing::WithParamInterface<int> {
+protected:
+    // How far out from the mark he starts at the most, and the steps in which the open floor there is measured.
+    static constexpr float START_OUT = 1.1f, OPEN_STEP = 0.05f;
+
+    // The station that a mark lies in: the object above its look, with the blocker that it stands behind.
+    static Ref<GameObject> StationOf(const MarkOnTheFloor& mark) {
+        const Ref<Transform> look = LookOf(mark.transform);
+        return look ? look->Parent()->gameObject : nullptr;
+    }
+
+    // The way out from the station's footprint across the mark, along one of the station's own axes.
+    static Vec3 OutFrom(const NavMeshObstacle& blocker, Vec3 mark) {
+        const Transform& at = *blocker.transform;
+        const Vec3 local = at.InverseTransformPoint(mark) - blocker.Center(), half = blocker.Size() / 2.f;
+        const bool beyondFront = std::abs(local.z) - half.z >= std::abs(local.x) - half.x;
+        return Normalized(WithY(
+            beyondFront ? at.Forward() * (local.z < 0 ? -1.f : 1.f) : at.Right() * (local.x < 0 ? -1.f : 1.f), 0));
+    }
+
+    // Whether the chef can walk straight along the floor between the two points.
+    static bool IsOpenFloor(Vec3 from, Vec3 to) {
+        constexpr float STEP = 0.1f;
+        const int steps = CeilToInt(glm::distance(from, to) / STEP);
+        for (int i = 0; i <= steps; ++i)
+            if (!NavMesh::SamplePosition(glm::mix(from, to, static_cast<float>(i) / steps), 0.01f)) return false;
+        return true;
+    }
+
+    // Two keys that push the stick along `way` on the floor, if any do.
+    static std::optional<std::pair<Key, Key>> KeysTowards(Vec3 way) {
+        const std::pair<Key, Key> diagonals[] = {
+            {Key::W, Key::D}, {Key::W, Key::A}, {Key::S, Key::D}, {Key::S, Key::A}};
+        const auto stickOf = [](Key key) {
+            return key == Key::W   ? Vec::FORWARD
+                   : key == Key::S ? -Vec::FORWARD
+                   : key == Key::D ? Vec::RIGHT
+                                   : -Vec::RIGHT;
+        };
+        for (const auto& keys : diagonals) {
+            const Vec3 stick = Normalized(stickOf(keys.first) + stickOf(keys.second));
+            if (glm::dot(Euler(0, GameCamera().GetRotation().y, 0) * stick, way) > 0.99f) return keys;
+        }
+        return std::nullopt;
+    }
+
+    // Where the chef comes to a stop against what stands ahead, from `start`, holding `keys` that push him along `way`:
+    // where a player lets go, since held on he slides along it and round it.
+    Vec3 WalkUp(Vec3 start, Vec3 way, std::pair<Key, Key> keys) {
+        constexpr float LIMIT_SECONDS = 3, STILL = 0.2f;
+        game.RunUntil(GameDriver::CanSteer);
+        CurPlayer().transform->SetPosition(start);
+        game.Step();
+        InputFeed::KeyDown(keys.first);
+        InputFeed::KeyDown(keys.second);
+        Vec3 at = CurPlayer().transform->Position();
+        for (float held = 0; held < LIMIT_SECONDS; held += game.frameSeconds) {
+            game.Step();
+            const Vec3 next = CurPlayer().transform->Position();
+            const float stride = CurPlayer().MoveSpeed() * game.frameSeconds;
+            const bool stopped = held > 0.2f && glm::dot(next - at, way) < STILL * stride;
+            at = next;
+            if (stopped) break;
+        }
+        InputFeed::KeyUp(keys.first);
+        InputFeed::KeyUp(keys.second);
+        game.Step();
+        return at;
+    }
+};
+
+TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
+    const int stageId = GetParam();
+    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    int marks = 0;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>()) {
+        const Ref<GameObject> station = mark->isStationSpot ? StationOf(*mark) : nullptr;
+        if (!station || !mark->gameObject->ActiveInHierarchy()) continue;
+        const Ref<NavMeshObstacle> blocker = station->GetComponent<NavMeshObstacle>();
+        ASSERT_TRUE(blocker) << station->Path() << " stands behind no blocker";
+        std::vector<Ref<Collider>> triggers;
+        for (const auto& collider : station->GetComponentsInChildren<Collider>())
+            if (collider->isTrigger) triggers.push_back(collider);
+
+        const Vec3 middle = WithY(mark->transform->Position(), 0), out = OutFrom(*blocker, middle);
+        const std::string what = fmt::format("stage {}: the mark of {} at {}", stageId, station->Path(), Text(middle));
+        // As far out as the floor lies open, up to a step or two; a wall or a table may stand closer.
+        const Vec3 edge = middle + out * mark->extent.x;
+        float open = 0;
+        while (open < START_OUT && IsOpenFloor(edge, middle + out * (open + OPEN_STEP))) open += OPEN_STEP;
+        if (open < mark->extent.x + 2 * OPEN_STEP) {
+            ADD_FAILURE() << what << " has no open floor in front of it to come from";
+            continue;
+        }
+        const Vec3 start = middle + out * open;
+        const std::optional<std::pair<Key, Key>> keys = KeysTowards(-out);
+        ASSERT_TRUE(keys) << what << ": no two keys point square at its station";
+        const Vec3 end = WalkUp(start, -out, *keys);
+        EXPECT_TRUE(std::ranges::any_of(
+            triggers, [&](const Ref<Collider>& trigger) { return trigger->WorldSolid().Touches(PlayerAt(end)); }))
+            << what << " does not serve the chef who stops at " << Text(end);
+        ++marks;
+    }
+    EXPECT_GT(marks, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingUpToMarks, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
 TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {

@@ -104,14 +104,14 @@ Ref<ParkingArea> BuildParkingArea(const Ref<Transform>& parent, const ZoneSpec& 
 
 Ref<KioskArea> BuildKioskArea(const Ref<Transform>& parent, const ZoneSpec& spec) {
     const auto area = AddPricedZone<KioskArea>(parent, spec, "Kiosk");
-    area->kiosk = BuildKiosk(area->transform, {spec.stageId, spec.zone});
+    area->kiosk = BuildKiosk(area->transform, {spec.stageId, spec.zone, spec.viewYaw});
     OfferOnPad(area, spec, {.icon = FacilityIcon("Kiosk", spec.stageId, KioskModel), .position = AT_BACK});
     return area;
 }
 
 Ref<TakeOutTableArea> BuildTakeOutTableArea(const Ref<Transform>& parent, const ZoneSpec& spec) {
     const auto area = AddPricedZone<TakeOutTableArea>(parent, spec, "TakeOutTable");
-    area->takeOutTable = BuildTakeOutTable(area->transform, {spec.stageId, spec.zone});
+    area->takeOutTable = BuildTakeOutTable(area->transform, {spec.stageId, spec.zone, spec.viewYaw});
     OfferOnPad(area, spec,
                {.icon = FacilityIcon("TakeOutTable", spec.stageId, TakeOutTableModel), .position = AT_BACK});
     return area;
