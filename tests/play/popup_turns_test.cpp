@@ -3,8 +3,10 @@
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/popup_helper.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/popup_view.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -53,6 +55,63 @@ TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInT
     EXPECT_FALSE(IsVipOfferShown()) << "one at a time";
     Hud().Offers().ClosePopup(PREMIUM);
     game.RunUntil(IsVipOfferShown, 10);
+}
+
+// The wheel's lead, which comes by itself, and the staff draw's, which the staff screen asks for once as it opens.
+class TutorialTurns : public Play {
+protected:
+    void SetUp() override {
+        game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+        game.Launch(saves::OpenForBusiness()
+                        .WithoutGuide()
+                        .OnStage(1)
+                        .WithTutorial(ETutorialType::Roulette)
+                        .WithTutorial(ETutorialType::Draw));
+    }
+
+    static bool IsPlaying(ETutorialType type) { return TutorialManager::IsPlayingType(type); }
+    static void OpenStaffScreen() {
+        Hud().Screens().StaffUIOpenNoTransition(true);
+        ASSERT_TRUE(Hud().Popups().IsActiveType(EPopupView::STAFF));
+    }
+};
+
+// The wheel's lead is first in line but waits for the staff screen to close, which the draw's lead is there to lead
+// through: the draw's goes first, and the wheel's follows once the screen has closed.
+TEST_F(TutorialTurns, ALeadOnItsOwnScreenGoesBeforeOneThatWaitsForThatScreen) {
+    game.RunUntil([] { return TutorialManager::WaitingCount() > 0; }, 30);
+    ASSERT_FALSE(TutorialManager::IsPlaying());
+    OpenStaffScreen();
+    EXPECT_TRUE(game.Eventually([] { return IsPlaying(ETutorialType::Draw); }, 5));
+    EXPECT_FALSE(IsPlaying(ETutorialType::Roulette));
+
+    TutorialManager::Close(ETutorialType::Draw);
+    game.RunFor(1);
+    EXPECT_FALSE(IsPlaying(ETutorialType::Roulette)) << "not over the staff screen";
+    Hud().Screens().StaffUICloseNoTransition();
+    EXPECT_TRUE(game.Eventually([] { return IsPlaying(ETutorialType::Roulette); }, 5));
+}
+
+// The staff screen, opened by the office while the wheel's lead shows, asks for the draw's lead behind it. Once the
+// wheel's has ended, with the screen closed by then, the draw's leaves the line, which would hold every ad break back,
+// and comes at the screen's next opening.
+TEST_F(TutorialTurns, ALeadAskedForBehindOneThatShowsLeavesTheLineWithItsScreenAndComesBackWithIt) {
+    game.RunUntil([] { return IsPlaying(ETutorialType::Roulette); }, 30);
+    OpenStaffScreen();
+    game.RunFor(1);
+    EXPECT_FALSE(IsPlaying(ETutorialType::Draw));
+    EXPECT_EQ(TutorialManager::WaitingCount(), 2);
+    Hud().Screens().StaffUICloseNoTransition();
+    for (int step = 0; step < 2; ++step) game.TapTheTutorialHand();
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
+    RouletteManager::Instance().View()->Hide();
+    game.RunFor(1);
+    EXPECT_EQ(TutorialManager::WaitingCount(), 0);
+    EXPECT_FALSE(IsPlaying(ETutorialType::Draw)) << "not without its screen";
+
+    game.RunUntil([] { return Common::Helper::ShowEnable(); }, 5);
+    OpenStaffScreen();
+    EXPECT_TRUE(game.Eventually([] { return IsPlaying(ETutorialType::Draw); }, 5));
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct Waiting {
     ETutorialType type;
     // A step of it has been shown.
     bool isPlaying = false;
+    // It was asked for by a screen of its own feature, which it leads through.
+    bool isFromOwnScreen = false;
 };
 
 // Those with no rule of their own: a name, the completion key, the overlay and, for a stepped one, its index. Each is
@@ -55,6 +57,8 @@ struct State : Object {
 
     std::map<ETutorialType, std::unique_ptr<ITutorial>> tutorials;
     std::vector<Waiting> queue;
+    // The steps asked for and not shown yet.
+    std::map<ETutorialType, int> pendingSteps;
     bool isPlaying = false;
     bool isWatching = false;
     Ref<UpdateTransparentPartShader> focusDimed;
@@ -139,6 +143,20 @@ bool IsAnotherScreenUp(ETutorialType type) {
     return IsRealEventScreenShown();
 }
 
+bool IsOwnScreenUp(ETutorialType type) {
+    if (!Singletons::uiManager()) return false;
+    return std::ranges::any_of(Hud().Popups().ActiveKinds(),
+                               [type](EPopupView kind) { return IsOwnScreen(type, kind); }) ||
+           std::ranges::any_of(ContentsStack::Entries(),
+                               [type](EContents contents) { return IsOwnScreen(type, contents); });
+}
+
+// Another's step is on the screen, which one of this one would stand over.
+bool IsAnotherPlaying(ETutorialType type) {
+    const ETutorialType playing = GetPlayingType();
+    return playing != ETutorialType::Total && playing != type;
+}
+
 bool IsCovered(ETutorialType type) { return Singletons::uiManager() && IsAnotherScreenUp(type); }
 
 // Hidden while another screen stands over it, and back as it was once that closes.
@@ -157,9 +175,13 @@ Routine StandAsideWhileCovered() {
 }
 
 Routine ShowStep(ETutorialType type, int stepNumber) {
+    ++Tutorials().pendingSteps[type];
     co_await NextFrame();
-    // A tutorial begins only on a screen of its own; the steps of one under way go on behind whatever came since.
-    while (!IsScreenFree() || (!IsPlayingType(type) && IsAnotherScreenUp(type))) co_await NextFrame();
+    // A tutorial begins only on a screen of its own, and after the one in front; the steps of one under way go on
+    // behind whatever came since.
+    while (!IsScreenFree() || (!IsPlayingType(type) && (IsAnotherScreenUp(type) || IsAnotherPlaying(type))))
+        co_await NextFrame();
+    --Tutorials().pendingSteps[type];
     if (IsCompleteTutorial(type)) co_return;
 
     Tutorials().isPlaying = Enqueue(type).isPlaying = true;
@@ -171,6 +193,23 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     }
     if (IsCovered(type)) tutorial.StandAside(true);
     if (!Tutorials().isWatching) App::Coroutine(StandAsideWhileCovered());
+}
+
+// The one that was next in line begins once the one in front has ended, whether or not its starter asks again. One that
+// leads through a screen of its own that has closed meanwhile leaves the line: that screen asks for it at its next
+// opening.
+void StartNext() {
+    std::vector<Waiting>& queue = Tutorials().queue;
+    while (!queue.empty()) {
+        const Waiting next = queue.front();
+        if (next.isPlaying || Tutorials().pendingSteps[next.type] > 0) return;
+        if (IsCompleteTutorial(next.type) || (next.isFromOwnScreen && !IsOwnScreenUp(next.type))) {
+            Dequeue(next.type);
+            continue;
+        }
+        Play(next.type, 0);
+        return;
+    }
 }
 
 }  // namespace
@@ -205,8 +244,19 @@ void SetIndex(ETutorialType type, int index) {
 
 bool Start(ETutorialType type) {
     if (IsCompleteTutorial(type)) return false;
-    Enqueue(type).isPlaying = false;
-    if (Tutorials().queue.front().type != type) return false;
+    std::vector<Waiting>& queue = Tutorials().queue;
+    Waiting& waiting = Enqueue(type);
+    // Its first step is on its way already.
+    if (!waiting.isPlaying && Tutorials().pendingSteps[type] > 0) return queue.front().type == type;
+    waiting.isPlaying = false;
+    waiting.isFromOwnScreen = IsOwnScreenUp(type);
+    if (queue.front().type != type) {
+        // The one in front waits for this one's screen to close, which this one is there to lead through: it would
+        // never begin. This one goes first.
+        if (queue.front().isPlaying || !waiting.isFromOwnScreen) return false;
+        const auto found = std::ranges::find(queue, type, &Waiting::type);
+        std::rotate(queue.begin(), found, found + 1);
+    }
     Play(type, 0);
     return true;
 }
@@ -226,6 +276,7 @@ void Close(ETutorialType type) {
     SetCompleteTutorial(type, true);
     Dequeue(type);
     Tutorials().isPlaying = false;
+    StartNext();
 }
 
 void Clear(ETutorialType type) {
@@ -234,6 +285,7 @@ void Clear(ETutorialType type) {
     SetIndex(type, 0);
     Dequeue(type);
     Tutorials().isPlaying = false;
+    StartNext();
 }
 
 bool IsPlaying() { return Tutorials().isPlaying; }
