@@ -280,6 +280,35 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     EXPECT_EQ(std::pair(Schedule::Days(), Schedule::Progress()), std::pair(2, 0));
 }
 
+// The break that is due cannot begin while a pad takes the chef's money; a popup that the player asks for meanwhile
+// opens rather than wait for it, and the break comes once the popup has closed.
+TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
+    StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide().WithMoney(900));
+    const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+    pad->levelCost.at(0).cost = {{ItemType::Money, 1000}};
+    pad->InitPrice();
+    game.RunFor(INTERVAL / 2);
+    DISManager::SetPaused(true);
+    game.RunFor(INTERVAL / 2);
+    game.StandOn(pad);
+    ASSERT_TRUE(CurPlayer().isAreaEnter);
+    DISManager::SetPaused(false);
+    game.Step();
+    ASSERT_TRUE(Schedule::IsIntervalOver());
+
+    Game().Wallets().SetTicket(4);
+    Hud().Notices().OpenTicketExchangePopup();
+    game.RunUntil([&] { return Hud().Popups().IsActiveAnyone() || IsAnnounced(); }, 5);
+    EXPECT_TRUE(Hud().Popups().IsActiveAnyone()) << "held back by the break";
+    EXPECT_FALSE(IsAnnounced());
+    game.RunFor(1);
+    ASSERT_FALSE(CurPlayer().isAreaEnter);
+    EXPECT_FALSE(IsAnnounced()) << "over the popup";
+
+    Hud().Popups().AllClose();
+    EXPECT_TRUE(game.Eventually([&] { return IsAnnounced(); }, 3));
+}
+
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
     StartGame({{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}}, saves::OpenForBusiness().OnStage(1).WithoutGuide());
     game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + 5);

@@ -117,6 +117,13 @@ bool IsOnUpdating() { return TheFlow().updater.IsRunning(); }
 bool EnablePopup() { return TheFlow().enablePopup; }
 bool IsInAdBreak() { return TheFlow().isInAdBreak; }
 
+bool IsAdBreakDue() {
+    const Flow& flow = TheFlow();
+    if (flow.isInAdBreak) return true;
+    return IsOnUpdating() && Schedule::IsIntervalOver() && flow.context->IsEnableInterstitial() &&
+           flow.context->IsInterstitialReady();
+}
+
 bool Paused() { return Schedule::Paused(); }
 void SetPaused(bool paused) { Schedule::SetPaused(paused); }
 void ResetInterval() { Schedule::ResetInterval(); }

@@ -41,6 +41,9 @@ bool IsOnUpdating();
 bool EnablePopup();
 // From the announcement until the reward is paid.
 bool IsInAdBreak();
+// An interval has run out and its break is under way or can begin now. A break that the game is not calm enough for
+// is not due yet.
+bool IsAdBreakDue();
 
 // These are the schedule's.
 bool Paused();

@@ -7,10 +7,7 @@
 #include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
-#include "services/ads/ad_gate_keeper.h"
-#include "services/ads/ads_helper.h"
 #include "services/ads/dis_manager.h"
-#include "services/ads/dynamic_interval_manager.h"
 #include "ui/hud/areas/hud_motions.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/contents_stack.h"
@@ -48,13 +45,10 @@ EPopupView Resolve(EPopupView kind, int value) {
     return kind == EVENTSTAGE ? PopupView::EventKind(Game().stageManager->GetStageIndex(value)) : kind;
 }
 
-// An ad that cannot come, before the gate or with none to be had, must not hold the popups back for ever.
-bool IsInterstitialDue() {
-    if (!DynamicIntervalManager::IsIntervalOver() || !PlayerAttention::IsOnline()) return false;
-    return DISManager::IsInAdBreak() ||
-           (Game().AdGates().CheckInterstitialTime() && AdsHelper::Interstitial::IsAdReady() &&
-            !AdsHelper::Interstitial::ShouldSkipByLowMemory());
-}
+// An ad that cannot come now, before the gate, with none to be had, or while a tutorial is about to lead, the chef
+// stands in a zone or the camera is away, must not hold back a popup that the player asked for: that one goes first,
+// and the break follows once it has closed.
+bool IsInterstitialDue() { return PlayerAttention::IsOnline() && DISManager::IsAdBreakDue(); }
 
 // An offer comes by itself, so it waits for a tutorial that leads the player or is about to, rather than come between
 // the player and the control that the tutorial points at.
@@ -89,9 +83,12 @@ void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open) {
 
 Routine PopupView::AwaitTurn(EPopupView kind) {
     // The notice announces the very ad that is due.
-    if (kind != INTERSTITIAL && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
-    const auto isTurn = [waitsForTutorials = WaitsForTutorials(kind)] {
-        return PlayerAttention::IsFree() && !(waitsForTutorials && IsTutorialLeading());
+    const bool waitsForBreaks = kind != INTERSTITIAL;
+    if (waitsForBreaks && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
+    // A break that can begin by the time the screen is free still goes first.
+    const auto isTurn = [waitsForBreaks, waitsForTutorials = WaitsForTutorials(kind)] {
+        return PlayerAttention::IsFree() && !(waitsForBreaks && IsInterstitialDue()) &&
+               !(waitsForTutorials && IsTutorialLeading());
     };
     while (!isTurn()) {
         co_await WaitUntil(isTurn);
