@@ -6,6 +6,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/session/one_time_flags.h"
@@ -298,6 +300,41 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     CurPlayer().transform->SetPosition(start);
     game.Step(3);
     EXPECT_FALSE(Hud().guideText->HasMoved());
+}
+
+// The hint is not read through a popup's dim as if it were a line of the popup: it waits unseen while a level's view or
+// the settings stand over the world, and comes back once they close.
+TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
+    game.Launch(saves::FirstTableOnOffer());
+    const auto isHintShown = [] { return Hud().guideText->label->gameObject->ActiveInHierarchy(); };
+    game.RunUntil([&] { return isHintShown() && !GameCamera().IsFocusing(); }, 20);
+    const std::string text(Hud().guideText->label->Text());
+
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+        const char* close;
+    } popups[] = {
+        {"level",
+         [] {
+             const InstanceSaveData& record = Game().CurInstanceData();
+             StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp,
+                                         {});
+         },
+         StarLevelManager::IsOpenView, "StarLevelUpView/Get"},
+        {"settings", [&] { game.Tap("OpenSettings"); }, [] { return Hud().IsSettingOpen(); }, "Settings/Close"},
+    };
+    for (const auto& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.RunUntil(popup.isOpen, 10);
+        game.RunUntil([&] { return game.CanTap(popup.close); }, 5);
+        EXPECT_FALSE(isHintShown());
+        game.Tap(popup.close);
+        EXPECT_TRUE(game.Eventually(isHintShown, 5));
+        EXPECT_EQ(Hud().guideText->label->Text(), text);
+    }
 }
 
 // A thumb that lands on the hint to steer moves it off the joystick and the thumb on its handle, whether it stands high

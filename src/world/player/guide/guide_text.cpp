@@ -16,6 +16,7 @@
 #include "world/player/guide/stage_guide.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/player/screen/world_cover.h"
 
 namespace {
 
@@ -132,6 +133,11 @@ void GuideText::Show(std::string_view id) {
 void GuideText::LateUpdate() {
     const std::string_view wanted = Wanted();
     if (wanted.empty()) return gameObject->SetActive(false);
+    // A popup, panel or tutorial that stands over the world is read on its own: the hint waits under it, unseen, and
+    // comes back as it was once that has closed.
+    const bool isCovered = IsWorldCovered();
+    label->gameObject->SetActive(!isCovered);
+    if (isCovered) return;
     if (wanted != _shownId) Show(wanted);
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = RectOf(*this);

@@ -17,7 +17,7 @@ class TextLabel;
 // joystick and the thumb on it, just above or below which it may also stand. It narrows before it covers any
 // of them, and moves lower on the screen only where narrowing does not clear them. While what the player carries keeps
 // him from doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so
-// instead, on any stage.
+// instead, on any stage. It waits unseen while a popup, panel or tutorial stands over the world.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
