@@ -524,6 +524,12 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     const Ref<Transform> home = freeDraw->transform->Parent();
     const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
     ASSERT_EQ(home, lead->transform) << "the lead lifts the free draw";
+    // The finger touches the button below its words, which say that it is free, and the hand hangs below the finger.
+    const std::optional<Vec2> finger = game.TutorialTap();
+    ASSERT_TRUE(finger);
+    EXPECT_TRUE(OnScreen(freeDraw->BTN_AD->gameObject).Contains(*finger));
+    for (const Ref<TextLabel>& words : freeDraw->GetComponentsInChildren<TextLabel>())
+        EXPECT_LT(finger->y, OnScreen(words->gameObject).Min().y) << words->Text();
     game.Tap(freeDraw->BTN_AD);
     game.RunUntil(StaffManager::IsDrawDirecting);
     game.RunFor(2);
@@ -546,6 +552,51 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     EXPECT_LE(hand.Max().x, screen.Max().x) << "the whole hand shows beside the close button";
     EXPECT_TRUE(OnScreen(close->gameObject).Contains(*game.TutorialTap())) << "the finger touches the button";
 }
+
+// The card's own place button shows beside the lifted card and its information button: it works at once, on the card's
+// step and on its information's, and ends the lead with the staff seated.
+class DrawLeadsCard : public StaffCollection, public testing::WithParamInterface<bool> {};
+
+TEST_P(DrawLeadsCard, TheCardsPlaceButtonWorksWhileTheLeadPointsAtTheCard) {
+    const bool viaInformationStep = GetParam();
+    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
+    const auto newCard = [] {
+        const Ref<StaffView> screen = Screen();
+        for (int index = screen->staffPoolCount() - 1; index >= 0; --index)
+            if (const Ref<StaffForm> card = screen->GetStaffForm(index);
+                card && card->Data() && card->Data()->IsUnlock() && !card->Data()->IsEquipped())
+                return card;
+        return Ref<StaffForm>();
+    };
+    Bot bot(game);
+    game.RunUntil(
+        [&] {
+            bot.Dismiss();
+            game.RunFor(0.3f);
+            const Ref<StaffForm> card = newCard();
+            return card && lead->handsRect->Parent() == card->BtnSelect()->transform;
+        },
+        120);
+    const Ref<StaffForm> card = newCard();
+    game.RunFor(1);
+    if (viaInformationStep) {
+        game.Tap(card->BtnSelect());
+        game.RunUntil([&] { return lead->handsRect->Parent() == card->BtnInfo()->transform; }, 5);
+    }
+
+    ASSERT_TRUE(game.CanTap(card->_btnEquip)) << "lifted with the card, not left under the dim";
+    game.Tap(card->_btnEquip);
+    game.RunFor(1);
+    EXPECT_TRUE(card->Data()->IsEquipped());
+    EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Draw));
+    EXPECT_EQ(card->_btnEquip->transform->Parent(), card->transform) << "back on its card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DrawLeadsCard, testing::Bool());
 
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first
 // step onto the office after it opens the screen again.

@@ -66,7 +66,10 @@ void DrawTutorialView::WaitForStore() {
 
 void DrawTutorialView::PointAtFreeDraw() {
     Lift(_adButton);
-    PointAt(_adButton.element, {0, 100});
+    // Its price, or the word that it is free, fills the button: the hand touches it from below.
+    const Ref<ConditionalAdView> view =
+        _adButton ? _adButton.element->GetComponent<ConditionalAdView>() : Ref<ConditionalAdView>();
+    PointFromBelow(view && view->BTN_AD ? view->BTN_AD->transform : _adButton.element);
     handsRect->gameObject->SetActive(true);
     if (_closeButton) _closeButton.element->gameObject->SetActive(true);
 }
@@ -101,8 +104,11 @@ void DrawTutorialView::PointAtCard() {
         screen->SetScrollPositionForm(*card->Data());
         _select = LoanOf(card->BtnSelect()->transform, {});
         _info = LoanOf(card->BtnInfo()->transform, {});
+        _equip = LoanOf(card->_btnEquip->transform, {});
         _hasCard = true;
         Lift(_select);
+        // The card's own place button is the short way to the same end: it works from the first of these steps on.
+        Lift(_equip);
         PointAt(_select.element, {0, 50});
         return;
     }
@@ -119,9 +125,10 @@ void DrawTutorialView::PointAtInfo() {
 void DrawTutorialView::PointAtPlace() {
     if (!_hasCard) return Done();
     Return(_info);
+    Return(_equip);
     if (const Ref<StaffView> screen = Screen()) _place = LoanOf(screen->BtnStaffInfoEquip()->transform, {});
     Lift(_place);
-    PointAt(_place.element, {0, 50});
+    PointFromBelow(_place.element);
 }
 
 void DrawTutorialView::Done() {
@@ -131,7 +138,8 @@ void DrawTutorialView::Done() {
 }
 
 void DrawTutorialView::ReturnAll() {
-    for (const Loan* loan : {&_storeButton, &_adButton, &_closeButton, &_select, &_info, &_place}) Return(*loan);
+    for (const Loan* loan : {&_storeButton, &_adButton, &_closeButton, &_select, &_info, &_equip, &_place})
+        Return(*loan);
 }
 
 void DrawTutorialView::Clear() {

@@ -18,7 +18,8 @@ public:
 };
 
 // Points in turn at the draw store's button, the free draw, the store's close button, a new staff's card, its
-// information and the button that seats it.
+// information and the button that seats it. The card's own seating button stays lifted beside the card and its
+// information, so that it works wherever it shows.
 class DrawTutorialView : public TutorialView {
 public:
     void Init(Callback<> closeAction) override;
@@ -43,6 +44,6 @@ private:
 
     void ReturnAll();
 
-    Loan _storeButton, _adButton, _closeButton, _select, _info, _place;
+    Loan _storeButton, _adButton, _closeButton, _select, _info, _equip, _place;
     bool _hasCard = false;
 };

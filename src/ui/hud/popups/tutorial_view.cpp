@@ -16,6 +16,8 @@ constexpr Vec2 FINGERTIP{0.41f, 0.9f};
 constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
 // How far into a control, as a share of its width from its left edge, a hand from the left touches it.
 constexpr float SIDE_TOUCH = 0.2f;
+// How far into a control, as a share of its height from its lower edge, a hand from below touches it.
+constexpr float BELOW_TOUCH = 0.04f;
 // The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
 constexpr float HAND_SETTLE_SECONDS = 1;
 
@@ -133,6 +135,15 @@ void TutorialView::PointFromLeft(const Ref<Transform>& target) {
     const Vec2 turned{tipFromMiddle.y, -tipFromMiddle.x};
     HoldHandAt(target, Vec3(tip - turned, 0));
     handsRect->SetLocalEulerAngles({0, 0, -90});
+}
+
+void TutorialView::PointFromBelow(const Ref<Transform>& target) {
+    if (!target || !handsRect) return;
+    const Ref<RectTransform> rect = RectOf(*target);
+    const Rect area = rect ? rect->LocalRect() : Rect{};
+    const Vec2 tip{area.Center().x, area.Min().y + BELOW_TOUCH * area.Size().y};
+    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
+    HoldHandAt(target, Vec3(tip - tipFromMiddle, 0));
 }
 
 float TutorialView::PointedHeight() const {

@@ -66,6 +66,9 @@ protected:
     // Hangs the hand from `target` turned to point right, its fingertip on the target's left part: for a control with a
     // label under it that a hand from below would cover.
     void PointFromLeft(const Ref<Transform>& target);
+    // Hangs the hand from `target` with the fingertip just inside its lower edge: for a control whose words fill it,
+    // such as a price, which a hand pointing into it would cover.
+    void PointFromBelow(const Ref<Transform>& target);
     void HandHome();
     // The tutorial goes on playing while hidden.
     void Hide() { Close(); }
