@@ -189,6 +189,34 @@ TEST_P(PanelLayouts, AnEventStageHasLevelsAndAWalletOfItsOwn) {
     EXPECT_FALSE(Hud().IsUpgradePanelOpen());
 }
 
+// The office's panel lies where a thumb rests at the foot of the screen. A drag that starts on it beside its buttons,
+// on its band or on a slot's words, steers the chef off the office; its buttons still take their taps.
+TEST_F(PanelPlay, ADragThatStartsOnThePlayersPanelBesideItsButtonsWalksTheChefAway) {
+    Begin(saves::AllBuilt().WithMoney(WEALTH));
+    const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
+    const auto onTheBand = [&] { return OnScreen(game.FindByPath("PlayerUpgrades/Window/Band")).Center(); };
+    const auto onTheWords = [&] {
+        const Rect slot = OnScreen(game.FindByPath(EnumName(PlayerCapacityUpgrade)));
+        return Vec2(slot.Min().x + 0.3f * slot.Size().x, slot.Center().y);
+    };
+    for (const auto& [name, where] :
+         {std::pair<const char*, std::function<Vec2()>>{"band", onTheBand}, {"words", onTheWords}}) {
+        SCOPED_TRACE(name);
+        game.StandOn(office);
+        game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 5);
+        game.RunFor(0.5f);
+        EXPECT_TRUE(game.CanTap(Slot(PlayerSpeedUpgrade)->moneyButton));
+        const Vec3 start = CurPlayer().transform->Position();
+        const Vec2 from = where();
+        game.FingerDown(from);
+        for (int step = 1; step <= 10; ++step) game.FingerMove(from + Vec2(0, 15.f * step));
+        game.RunFor(1.5f);
+        game.FingerUp();
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 1.f) << "the chef stood still";
+        EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+    }
+}
+
 TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(8));
     Game().Levels().playerPriceUpLevel = AbilityUpgrade(PlayerPriceUpUpgrade).TopLevel() - 1;

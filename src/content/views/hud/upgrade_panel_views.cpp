@@ -83,13 +83,16 @@ Ref<GameObject> AddPage(const Popup& sheet, UpgradePanel& panel, const Page& loo
     return page;
 }
 
-// It lies under the player's feet and leaves the rest of the screen to the joystick, so the player can walk away.
+// It lies under the player's feet and leaves the rest of the screen to the joystick, so the player can walk away. Only
+// its buttons take touches: a thumb that comes down on the rest of it, where a thumb rests at the foot of the screen,
+// steers the player as it would beside it.
 Popup AddSheet(const HudLayers& hud, std::string name, const Words& title, Color band, Place place) {
     const bool hasClose = place == Place::Elsewhere;
     const Popup sheet =
         PopupFrame(hud.panels, std::move(name), title, band, {.width = SHEET_WIDTH, .hasClose = hasClose});
     sheet.root.Hidden();
     sheet.dim.Hidden();
+    if (const Ref<Graphic> face = sheet.window->GetComponent<Graphic>()) face->raycastTarget = false;
     sheet.window.Pin(Align::Bottom, 0, HudLayers::BANNER_HEIGHT);
     sheet.body.Pad({20, 10, 20, 28});
     if (hasClose) {
