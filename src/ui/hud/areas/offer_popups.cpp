@@ -15,6 +15,7 @@
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -79,9 +80,15 @@ bool IsAnyOfferShown() {
            std::ranges::any_of(POPUPS, [](const OfferPopup& row) { return Hud().Popups().IsActiveType(row.kind); });
 }
 
+// A player who is walking is busy too: an offer that opened under his thumb would take the moves that follow.
+bool IsSteering() {
+    const Ref<Joystick> stick = Singletons::joystick();
+    return stick && stick->IsHeld();
+}
+
 bool IsPlayerBusy() {
-    return !PlayerAttention::IsFree() || TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0 ||
-           IsAnyOfferShown();
+    return !PlayerAttention::IsFree() || IsSteering() || TutorialManager::IsPlaying() ||
+           TutorialManager::WaitingCount() > 0 || IsAnyOfferShown();
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
     // No longer than 1 unless snapped. Zero means that the player stands.
     Vec2 Direction() const { return {Horizontal(), Vertical()}; }
     bool IsClear() const { return Direction() == Vec2(0); }
+    // A finger or the steering keys hold it, whether or not they push it yet.
+    bool IsHeld() const { return _hold != Hold::None; }
     // Drops the input. The finger or keys that were down count no more until they are pressed again.
     void Clear();
 
