@@ -117,18 +117,18 @@ TEST_F(Play, ThePanelOpenOverATutorialsDimCanStillBeClosed) {
 
 // The second room puts the drive-through and the third table on sale in one step, and the packing table follows once
 // both stand. The next unlock builds each of them in turn, and the guide, which the drive-through moves on to the
-// packing table, never stands where its pad is not.
+// packing table, never stands where the pad that it shows is not.
 TEST_F(Play, TheNextUnlockBuildsEveryPadThatAStepPutsOnSale) {
     constexpr int STEPS_TO_THE_SECOND_ROOM = 11, PRESSES = 3;
     game.developer = true;
     game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM));
     ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
     const Ref<TableArea> thirdTable = Game().curStage->stageObjects[0].tableAreas.at(2);
-    const Guide& packing = Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Create_PackageTable));
     int framesOnEmptyFloor = 0;
     game.afterFrame = [&] {
-        if (Guides().IsAt(GuideStep::Create_PackageTable) && Guides().Arrow()->gameObject->ActiveSelf() &&
-            !packing.offer->ActiveInHierarchy())
+        const Guide* shown = Guides().ShownGuide();
+        if (Guides().IsAt(GuideStep::Create_PackageTable) && Guides().Arrow()->gameObject->ActiveSelf() && shown &&
+            shown->offer && !shown->offer->ActiveInHierarchy())
             ++framesOnEmptyFloor;
     };
 

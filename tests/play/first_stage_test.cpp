@@ -187,7 +187,7 @@ TEST_F(FirstStage, ThePaidDriveThroughRoomOffersItsWindowAtOnce) {
 
 // The second room puts the drive-through and the third table on sale together, and the packing table goes on sale only
 // once both stand. Bought first, the drive-through moves the guide on to the packing table: until its pad is there,
-// before and after a relaunch, the guide shows neither text nor arrow, and then leads to the pad.
+// before and after a relaunch, the guide leads to the third table, never to empty floor, and then to the pad.
 TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
     constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
     game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
@@ -205,14 +205,20 @@ TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
         return Guides().Arrow()->gameObject->ActiveSelf() || Hud().guideText->gameObject->ActiveSelf();
     };
 
+    const auto atTheThirdTable = [&] {
+        const Ref<TableArea> table = Game().curStage->stageObjects[0].tableAreas.at(2);
+        return isGuideShown() && Guides().ShownGuide()->offer == table->gameObject &&
+               Guides().Arrow()->transform->Position() == Guides().ShownGuide()->transform->Position();
+    };
+
     game.StandOn(window);
     ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
     game.RunFor(3);
     ASSERT_FALSE(packing().offer->ActiveInHierarchy());
-    EXPECT_FALSE(isGuideShown()) << "no arrow on empty floor";
+    EXPECT_TRUE(atTheThirdTable()) << "no arrow on empty floor, but the table that puts the pad on sale";
     game.Relaunch();
     AwaitCalm();
-    EXPECT_FALSE(isGuideShown()) << "nor after a relaunch";
+    EXPECT_TRUE(game.Eventually(atTheThirdTable, 5)) << "after a relaunch too";
 
     game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
     ASSERT_TRUE(game.Eventually([&] { return packing().offer->ActiveInHierarchy(); }, 20));
@@ -220,6 +226,44 @@ TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
     EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
     EXPECT_EQ(Guides().Arrow()->transform->Position(), packing().transform->Position());
     EXPECT_TRUE(Hud().guideText->gameObject->ActiveSelf());
+}
+
+// Between the upgrade office and the drive-through the flow sells the cashier at the till, the second room and the
+// third table. The guide leads to each in turn, through a relaunch too, so that a player who follows it always sees
+// what to buy next: it never goes dark while something waits on the floor.
+TEST_F(FirstStage, FromTheUpgradeOfficeTheGuideLeadsToEachPadInTurnUpToTheDriveThrough) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithMoney(100'000));
+    AwaitCalm();
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    const auto isShown = [] {
+        return Guides().Arrow()->gameObject->ActiveSelf() && Hud().guideText->gameObject->ActiveSelf();
+    };
+    Bot bot(game);
+    std::vector<std::string> stops;
+    while (Guides().IsAt(GuideStep::Create_DriveThru) && stops.size() < 6) {
+        ASSERT_TRUE(game.Eventually(isShown, 10)) << "dark after " << stops.size() << " stops";
+        const Guide& shown = *Guides().ShownGuide();
+        ASSERT_TRUE(shown.offer && shown.offer->ActiveInHierarchy()) << shown.textID << " on empty floor";
+        EXPECT_EQ(Guides().Arrow()->transform->Position(), shown.transform->Position());
+        stops.push_back(shown.textID);
+        if (stops.size() == 2) {
+            game.Relaunch();
+            AwaitCalm();
+            continue;
+        }
+        game.WalkTo(shown.transform->Position());
+        game.RunUntil(
+            [&] {
+                bot.Dismiss();
+                game.RunFor(0.3f);
+                return Guides().ShownGuide() != &shown || !isShown();
+            },
+            30);
+    }
+    EXPECT_EQ(stops, (std::vector<std::string>{"Hire_Cashier", "Open_DistrictArea", "Open_DistrictArea", "Create_Table",
+                                               "Create_DriveThru"}));
+    EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
 }
 
 // The upgrade office is where the player goes most: the shortest way there from the kitchen crosses the staff office's

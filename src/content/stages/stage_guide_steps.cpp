@@ -58,6 +58,21 @@ const Pointer POINTERS[] = {
 };
 static_assert(std::size(POINTERS) == ToInt(GuideStep::Clean_Toilet) + 1);
 
+// What the flow puts on sale between the upgrade office and the drive-through, and before the packing table: the
+// cashier at the counter, the second room, and the third table, which the guide has built before the drive-through.
+struct LeadIn {
+    GuideStep step;
+    Pointer pointer;
+    // The piece's upgrade pad rather than the pad that builds it.
+    bool isUpgrade = false;
+};
+const LeadIn LEAD_INS[] = {
+    {GuideStep::Create_DriveThru, {"Hire_Cashier", "Counter"}, true},
+    {GuideStep::Create_DriveThru, {"Open_DistrictArea", "District_2"}},
+    {GuideStep::Create_DriveThru, {"Create_Table", "Table_3"}},
+    {GuideStep::Create_PackageTable, {"Create_Table", "Table_3"}},
+};
+
 const Ref<Transform>& Place(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
     const auto found = built.pieces.find(pointer.piece);
     if (found == built.pieces.end())
@@ -71,11 +86,23 @@ Ref<PayArea> PadOf(const Pointer& pointer, const BuiltStage& built, const StageF
     return Place(pointer, built, file)->gameObject->GetComponentInChildren<PayArea>(true);
 }
 
+Vec3 OnPad(const PayArea& pad) { return OnGround(FromAbove(pad.createCollider->WorldBounds().Center())); }
+
 Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
     if (!pointer.piece) return OnGround(file.pile);
-    if (const Ref<PayArea> pad = PadOf(pointer, built, file))
-        return OnGround(FromAbove(pad->createCollider->WorldBounds().Center()));
+    if (const Ref<PayArea> pad = PadOf(pointer, built, file)) return OnPad(*pad);
     return Place(pointer, built, file)->TransformPoint(OnGround(*pointer.spot));
+}
+
+// Empty where the stage has no such pad, as a stage without a second room.
+std::optional<Guide> LeadInOf(const LeadIn& leadIn, const Ref<Transform>& targets, const BuiltStage& built) {
+    const auto found = built.pieces.find(leadIn.pointer.piece);
+    if (found == built.pieces.end()) return std::nullopt;
+    const Ref<GameObject> holder = leadIn.isUpgrade ? found->second.upgradePad : found->second.place->gameObject;
+    const Ref<PayArea> pad = holder ? holder->GetComponentInChildren<PayArea>(true) : Ref<PayArea>();
+    if (!pad) return std::nullopt;
+    const Ref<GameObject> offer = leadIn.isUpgrade ? holder : pad->gameObject;
+    return Guide{AddAnchor(targets, leadIn.pointer.textID, OnPad(*pad)), leadIn.pointer.textID, Vec3(0), {}, offer};
 }
 
 }  // namespace
@@ -87,5 +114,8 @@ std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file) {
         steps.push_back({AddAnchor(targets, pointer.textID, Target(pointer, built, file)), pointer.textID});
         if (const Ref<PayArea> pad = PadOf(pointer, built, file)) steps.back().offer = pad->gameObject;
     }
+    for (const LeadIn& leadIn : LEAD_INS)
+        if (std::optional<Guide> shown = LeadInOf(leadIn, targets, built))
+            steps.at(ToInt(leadIn.step)).leadIns.push_back(std::move(*shown));
     return steps;
 }

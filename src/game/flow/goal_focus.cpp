@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int TABLES_BEFORE_DRIVE_THRU = 3;
-
 // A pad that has done its work may stay switched on, as the parent of what it built.
 bool IsWaiting(const GameObject& object) {
     const Ref<BuildArea> pad = object.GetComponent<BuildArea>();
@@ -106,9 +104,6 @@ bool GoalFocus::CanResumeGuide() const {
     const Ref<Kiosk> kiosk = _game.Objects().kiosk;
     switch (GuideStep(Guides().guideIndex)) {
         case GuideStep::Open_HROffice: return _game.curStage->DistrictIsExpand(false, 0);
-        case GuideStep::Create_DriveThru:
-            return _game.curStage->DistrictIsExpand(false, 1) &&
-                   _game.CurInstanceData().zoneActiveTableCount[0] >= TABLES_BEFORE_DRIVE_THRU;
         case GuideStep::PickUp_Coffee3:
         case GuideStep::Put_It_Kiosk: return kiosk && kiosk->gameObject->ActiveSelf();
         case GuideStep::Clean_Toilet: return false;

@@ -4,13 +4,6 @@
 #include "game/stage/stage_object_lists.h"
 #include "world/player/player_upgrade_area.h"
 
-namespace {
-
-// With fewer, the guide stays away until the next table is built.
-constexpr int TABLES_BEFORE_DRIVE_THRU = 3;
-
-}  // namespace
-
 Ref<GameObject> PlayerUpgradeAreaOpenArea::Facility() const { return playerUpgradeArea->gameObject; }
 
 std::string PlayerUpgradeAreaOpenArea::TransactionName() const {
@@ -20,7 +13,8 @@ std::string PlayerUpgradeAreaOpenArea::TransactionName() const {
 void PlayerUpgradeAreaOpenArea::OnBought() { PassGuideStep(GuideStep::Open_UpgradeOffice); }
 
 void PlayerUpgradeAreaOpenArea::Build() {
-    if (Game().Objects().totalActiveTableCount >= TABLES_BEFORE_DRIVE_THRU) ShowGuideAt(GuideStep::Create_DriveThru);
+    // Until the drive-through is due, the guide leads to what goes on sale before it.
+    ShowGuideAt(GuideStep::Create_DriveThru);
     OfficeOpenArea::Build();
 }
 

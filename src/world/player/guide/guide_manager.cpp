@@ -1,19 +1,37 @@
 #include "world/player/guide/guide_manager.h"
 
 #include "framework/gameplay/object_pool_manager.h"
+#include "game/flow/flow_progress.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "save/save_keeper.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
+#include "world/stations/node.h"
+#include "world/upgrades/district_area.h"
+#include "world/upgrades/upgrade_area.h"
 #include "world/zones/area.h"
+#include "world/zones/build_area.h"
 
 namespace {
 
 void HideAll(const std::vector<Ref<GameObject>>& objects) {
     for (const Ref<GameObject>& object : objects)
         if (object) object->SetActive(false);
+}
+
+// On the floor and not yet bought: a build pad that has built stays switched on as its facility's parent, and a room's
+// pad once the room is open; a station's upgrade pad is there to be bought while an upgrade that the flow has granted
+// is left. A room's pad that waits for its star level counts: it shows the level, which is what comes next.
+bool IsWaiting(const GameObject& offer) {
+    if (!offer.ActiveInHierarchy()) return false;
+    if (const Ref<UpgradeArea> upgrade = offer.GetComponent<UpgradeArea>())
+        return upgrade->node && upgrade->node->upgradeCount > 0 && FlowProgress::IsOnOffer(offer);
+    if (const Ref<DistrictArea> room = offer.GetComponent<DistrictArea>())
+        return room->State() != EDistrictAreaState::Expand;
+    const Ref<BuildArea> pad = offer.GetComponent<BuildArea>();
+    return !(pad && pad->IsBuilt());
 }
 
 }  // namespace
@@ -40,12 +58,18 @@ const Guide* GuideManager::GuideAt(int index) {
     return index >= 0 && index < std::ssize(steps) ? &steps[index] : nullptr;
 }
 
+const Guide* GuideManager::LeadInOf(const Guide& step) {
+    for (auto leadIn = step.leadIns.rbegin(); leadIn != step.leadIns.rend(); ++leadIn)
+        if (leadIn->offer && IsWaiting(*leadIn->offer)) return &*leadIn;
+    return nullptr;
+}
+
 void GuideManager::Update() {
     if (!_isWaitingForOffer) return;
     const Guide* step = CurrentGuide();
     if (!step) {
         _isWaitingForOffer = false;
-    } else if (IsOnOffer(*step)) {
+    } else if (const Guide* leadIn = LeadInOf(*step); leadIn != _leadIn || (!leadIn && IsOnOffer(*step))) {
         Active();
     }
 }
@@ -53,10 +77,18 @@ void GuideManager::Update() {
 void GuideManager::Active() {
     showGuideArrowUI = true;
     _isWaitingForOffer = false;
+    _leadIn = nullptr;
     const Guide* step = CurrentGuide();
     if (!step || (step->checkArea && Game().Wallets().Money() < step->checkArea->RemainingMoneyCost())) return;
 
-    if (!IsOnOffer(*step)) {
+    if (const Guide* leadIn = LeadInOf(*step)) {
+        // What the flow has on sale before the step is due; the guide watches for the next of them, and for the step.
+        _leadIn = leadIn;
+        _isWaitingForOffer = true;
+        Hud().ActiveGuide(leadIn->textID);
+        _guideArrow->transform->SetPosition(leadIn->transform->Position());
+        _guideArrow->Active(leadIn->modelOffsetPosition);
+    } else if (!IsOnOffer(*step)) {
         // A facility may be bought ahead of another that the flow waits on before it puts this step's pad on sale:
         // the guide then waits for the pad, rather than point at empty floor.
         InActive();
@@ -83,6 +115,7 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 
 void GuideManager::InActive() {
     _isWaitingForOffer = false;
+    _leadIn = nullptr;
     Hud().InActiveGuide();
     InActiveArrow();
 }
@@ -93,6 +126,7 @@ void GuideManager::InActiveArrow() {
 
 void GuideManager::NextGuide() {
     _isWaitingForOffer = false;
+    _leadIn = nullptr;
     ++guideIndex;
     Game().Saves().SaveInstanceData();
 }

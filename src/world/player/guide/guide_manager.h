@@ -24,6 +24,8 @@ public:
     bool Complete(GuideStep step);
     // Null when the stage has no such step.
     const Guide* CurrentGuide() const { return GuideAt(guideIndex); }
+    // What the arrow and the text show: the current step, or a lead-in of it.
+    const Guide* ShownGuide() const { return _leadIn ? _leadIn : CurrentGuide(); }
     // Empty before the first step shows.
     const Ref<GuideArrow>& Arrow() const { return _guideArrow; }
 
@@ -40,10 +42,14 @@ private:
     Routine WaitFocus(Ref<Transform> target);
 
     static bool IsOnOffer(const Guide& step) { return !step.offer || step.offer->ActiveInHierarchy(); }
+    // The latest of the step's lead-ins that waits to be bought; null when none does.
+    static const Guide* LeadInOf(const Guide& step);
 
     Ref<GuideArrow> _guideArrow;
-    // The current step was asked to show while its pad was off the floor.
+    // The current step was asked to show while its pad was off the floor, or while a lead-in showed in its place.
     bool _isWaitingForOffer = false;
+    // The lead-in that shows; null when the step shows itself or nothing shows.
+    const Guide* _leadIn = nullptr;
 };
 
 // Throws outside the game scene.

@@ -169,7 +169,7 @@ void GuideText::LateUpdate() {
     // What the step needs: the arrow's target, the arrow and the player.
     std::vector<Vec2> step;
     const Ref<GuideManager> guides = GuideManager::Instance();
-    if (const Guide* guide = guides ? guides->CurrentGuide() : nullptr; guide && guide->transform) {
+    if (const Guide* guide = guides ? guides->ShownGuide() : nullptr; guide && guide->transform) {
         step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
         if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
             for (const float depth : ARROW_DEPTHS)

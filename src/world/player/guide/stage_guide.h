@@ -31,6 +31,10 @@ struct Guide {
     Ref<GameObject> offer{};
     // Shown, with a visit of the camera, and hidden when the step starts.
     std::vector<Ref<GameObject>> createObject{}, disableObject{};
+    // What the stage's flow has the player buy before this step is due, in the order in which it goes on sale: while
+    // one of them waits on the floor, the latest of them shows in the step's place, so that the guide never goes dark
+    // while there is something to buy. Each has a place, a text and a pad.
+    std::vector<Guide> leadIns{};
 };
 
 struct StageGuide {
