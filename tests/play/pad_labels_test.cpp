@@ -1,6 +1,6 @@
 // What a player stands on, or is pointed to, must be readable while it matters, clear of the HUD and over the walls in
 // front of it: every pad of every stage, walked in turn as the bot buys its way through the stage, and the pad that the
-// guide points at beside an open panel, in each portrait shape.
+// guide points at beside an open panel, in each upright shape and in a wide one.
 #include <set>
 
 #include "content/views/hud/hud.h"
@@ -45,8 +45,8 @@ void PrintTo(const Case& what, std::ostream* out) {
 }
 
 std::vector<Case> Cases() {
-    // 9:16, 3:4 and 9:21.
-    constexpr glm::ivec2 SHAPES[] = {{720, 1280}, {960, 1280}, {720, 1680}};
+    // 9:16, 3:4 and 9:21 upright, and a wide window.
+    constexpr glm::ivec2 SHAPES[] = {{720, 1280}, {960, 1280}, {720, 1680}, {1280, 720}};
     constexpr int MAIN_STAGES = 10;
     std::vector<Case> cases;
     for (int stageId = 0; stageId < MAIN_STAGES; ++stageId)
@@ -299,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsBesideTheSideButtons,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PadsBesideAPanel,
-                         testing::Values(glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680}),
+                         testing::Values(glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680},
+                                         glm::ivec2{1280, 720}),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
