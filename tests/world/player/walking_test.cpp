@@ -351,20 +351,28 @@ TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
     EXPECT_GE(sides, 10);
 }
 
-// Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad.
+// Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad: he
+// comes to rest on the floor beside it, and walks away from there every way.
 TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
+    int builtOverHim = 0;
     for (const int steps : {1, 2, 3, 5, 6, 7, 8, 10}) {
         LaunchWithoutAdBreaks(saves::StepsDone(steps).WithMoney(100'000).WithoutGuide());
         for (const Ref<BuildArea>& pad : game.FindAll<BuildArea>()) {
             if (!pad->gameObject->ActiveInHierarchy() || pad->IsBuilt() || !pad->createCollider) continue;
             const std::string what = fmt::format("after {} steps, {}", steps, pad->Name());
             game.StandOn(pad);
+            const Vec2 stood = Chef();
             ASSERT_TRUE(game.Eventually([&] { return pad->IsBuilt(); }, 10)) << what << " is not built";
+            builtOverHim += !IsOpen(stood);
             Attend();
+            // He is put out of it at once, onto the floor beside it, rather than left standing inside it.
+            EXPECT_TRUE(game.Eventually([&] { return IsOpen(Chef()); }, 2))
+                << what << ": he stays inside it, at " << Text(Chef());
             for (const std::string& fault : WalkAwayFrom(Chef())) ADD_FAILURE() << what << ": " << fault;
         }
         game.Quit();
     }
+    EXPECT_GT(builtOverHim, 0) << "nothing is built over where he stands";
 }
 
 // Guests stand in line without holding the chef up: from among them he walks off every way.
