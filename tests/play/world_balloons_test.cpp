@@ -4,11 +4,15 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "game/session/wallet_set.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/side_icons.h"
+#include "ui/hud/currency/currency_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
@@ -179,6 +183,61 @@ TEST_P(WorldBalloons, SignsHideUnderTheTopBarOnly) {
     EXPECT_TRUE(sign->IsHidden());
     moveTo({0.5f, 0.5f});
     EXPECT_FALSE(sign->IsHidden());
+}
+
+// The counters under the top right corner grow a box for each currency that the player comes to hold, the third
+// reaching below the top bar: a sign whose top reaches a little under the lowest box that shows hides, whichever that
+// is, and one as high beside the counters shows.
+TEST_P(WorldBalloons, SignsHideUnderEveryCounterThatShows) {
+    const Ref<HiddenUnderTheHud> sign = FindLabel([](const HiddenUnderTheHud& label) {
+        return label.Name() == "MaxSign" && label.transform->Parent()->gameObject->ActiveInHierarchy();
+    });
+    ASSERT_TRUE(sign);
+    sign->gameObject->SetActive(true);
+    const Ref<Camera> camera = Camera::Main();
+    // Moves the sign's station so that the middle of the sign's top edge comes to that point of the screen.
+    const auto topAt = [&](Vec2 point) {
+        const Ref<Transform> station = sign->transform->Parent();
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto [low, high] = Covered(*sign->gameObject);
+            const Vec2 move = point - Vec2((low.x + high.x) / 2, high.y);
+            station->SetPosition(
+                camera->ScreenToWorldPoint(camera->WorldToScreenPoint(station->Position()) + Vec3(move, 0)));
+            game.Step();
+        }
+        return sign->IsHidden();
+    };
+    const Vec2 screen = Screen::Size();
+    const float into = 4 * HudClearance::Scale(screen);
+    const CurrencyView& counters = *Hud().Counters().currencyView;
+    struct Box {
+        std::string_view name;
+        ECurrencyUIType type;
+        std::function<void()> earn;
+        // What shows once the player holds some, where the box's place is kept from the start.
+        Ref<GameObject> plate;
+    };
+    const Box boxes[] = {
+        {"money", ECurrencyUIType::Money, [] {}, counters.Counter(ECurrencyUIType::Money)->gameObject},
+        {"jewel", ECurrencyUIType::Jewel, [] { Game().Wallets().SetJewel(3); }, Hud().jewelBox},
+        {"token", ECurrencyUIType::Token, [] { Game().Wallets().SetToken(1); }, Hud().tokenBox},
+    };
+    for (const auto& [name, type, earn, plate] : boxes) {
+        earn();
+        game.Step(2);
+        ASSERT_TRUE(plate->ActiveInHierarchy()) << "the " << name << " counter does not show";
+        const Ref<RectTransform> counter = counters.Counter(type);
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : counter->WorldCorners()) box.Add(corner);
+        EXPECT_FALSE(topAt(screen / 2.0f));
+        EXPECT_TRUE(topAt({(box.low.x + box.high.x) / 2, box.low.y + into}))
+            << "a sign shows under the " << name << " counter, whose foot is " << screen.y - box.low.y
+            << " pixels below the top";
+        // Far enough below the counter for a hidden label to show again.
+        const float below = box.low.y - 3 * into;
+        if (below < HudClearance::TopBarLine(screen))
+            EXPECT_FALSE(topAt({screen.x * 0.4f, below})) << "a sign beside the " << name << " counter hides";
+    }
 }
 
 // Beside a side button, over it and past it, a balloon keeps clear of the button, and as its target slides along a

@@ -8,7 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/side_icons.h"
+#include "ui/hud/currency/currency_view.h"
 
 namespace HudClearance {
 namespace {
@@ -54,6 +56,22 @@ void AddColumns(const Ref<RectTransform>& side, std::vector<Rect>& columns) {
             Rect::FromMinMax(column.low - gap, {column.high.x + gap, glm::max(column.high.y, Screen::Size().y)}));
 }
 
+// The column of counters under the top right corner, from its lowest shown box up to the top of the screen, with a gap
+// round it: it grows a box for each currency that the player comes to hold, below the reach of the top bar.
+void AddCounters(const Ref<CurrencyView>& view, std::vector<Rect>& columns) {
+    if (!view || !view->gameObject->ActiveInHierarchy()) return;
+    ScreenBox box;
+    for (const Ref<RectTransform>& counter : view->counters) {
+        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
+        for (const Ref<Image>& picture : counter->gameObject->GetComponentsInChildren<Image>())
+            if (picture->IsEnabled())
+                for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
+    }
+    if (box.IsEmpty()) return;
+    const float gap = COLUMN_GAP * Scale(Screen::Size());
+    columns.push_back(Rect::FromMinMax(box.low - gap, {box.high.x + gap, glm::max(box.high.y, Screen::Size().y)}));
+}
+
 // Measured once a frame, however many things in the world ask.
 struct Columns {
     int64_t frame = -1;
@@ -83,6 +101,7 @@ Columns& Measured() {
     if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns;
     if (const Ref<GridLayout>& grid = hud->Icons().grid) AddColumns(RectOf(grid->gameObject), columns.boxes);
     if (hud->rightButtons) AddColumns(RectOf(hud->rightButtons), columns.boxes);
+    AddCounters(hud->Counters().currencyView, columns.boxes);
     if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);
     columns.top = ButtonsBox(columns.topSlot);
     return columns;

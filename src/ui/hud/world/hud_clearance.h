@@ -11,7 +11,8 @@ namespace HudClearance {
 
 // The interface is laid out for this size and scaled to fit the screen.
 inline constexpr Vec2 LAYOUT_SIZE{720, 1280};
-// In its units: round the edges, and at the top, where the star bar and the counters are.
+// In its units: round the edges, and at the top, where the settings button, the star bar and the first counter are.
+// The counters that show below that are measured as they stand (`SideColumns`).
 inline constexpr float EDGE_MARGIN = 24, TOP_MARGIN = 124;
 
 // Pixels for each unit of the layout.
@@ -33,7 +34,8 @@ struct ScreenBox {
 
 // The columns of side buttons that show, as the HUD lays them out now, each from its lowest button up to the top of the
 // screen and as wide as its buttons with the badges that stand out of them. A side that wraps into a further column
-// counts each on its own, so that the open floor below a shorter inner column stays open. None while the HUD is hidden.
+// counts each on its own, so that the open floor below a shorter inner column stays open. The counters under the top
+// right corner count as a column too, as low as the boxes that show reach. None while the HUD is hidden.
 std::vector<Rect> SideColumns();
 
 // The buttons under the middle of the star bar, with a gap round them, as the HUD lays them out now; empty while none
