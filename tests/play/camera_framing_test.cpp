@@ -1,7 +1,10 @@
-// The camera frames the chef in the part of the screen that the side columns of buttons leave open, with the stations
-// that he works at clear of the columns.
+// The camera frames the chef in the part of the screen that the HUD leaves open, with the stations and pads that he
+// works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/desktop/ads/ad_strip.h"
+#include "services/ads/ads_helper.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/popup_view.h"
@@ -9,10 +12,15 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/room_beside_the_columns.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/trash_box.h"
+#include "world/zones/pad_face.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -20,6 +28,37 @@ namespace {
 constexpr int FOGGY_CORNER = 7;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
+
+// Where the camera shows that point of the screen on the floor at that height.
+Vec3 FloorUnder(Vec2 point, float height) {
+    const Ray ray = Camera::Main()->ScreenPointToRay(point);
+    return ray.At((height - ray.origin.y) / ray.direction.y);
+}
+
+// A pad on sale, with its tile, moved with the guide's arrow that stands over it.
+struct PadOnSale {
+    Ref<PayArea> pad;
+    Ref<MarkOnTheFloor> tile;
+
+    void MoveTo(Vec3 place, const Ref<Transform>& arrow) const {
+        place.y = pad->transform->Position().y;
+        arrow->SetPosition(arrow->Position() + place - pad->transform->Position());
+        pad->transform->SetPosition(place);
+    }
+};
+
+// The pad on sale nearest that place.
+PadOnSale PadNear(GameDriver& game, Vec3 place) {
+    PadOnSale found;
+    for (const Ref<PayArea>& area : game.FindAll<PayArea>()) {
+        const Ref<MarkOnTheFloor> tile = area->GetComponentInChildren<MarkOnTheFloor>();
+        if (!tile || !area->GetComponentInChildren<PadFace>() || !area->gameObject->ActiveInHierarchy()) continue;
+        if (!found.pad ||
+            Distance(area->transform->Position(), place) < Distance(found.pad->transform->Position(), place))
+            found = {area, tile};
+    }
+    return found;
+}
 
 // The side columns that a box lies under.
 int ColumnsOver(const Rect& box) {
@@ -90,6 +129,65 @@ TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfTh
 
 INSTANTIATE_TEST_SUITE_P(Windows, StationsBesideTheColumns,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 960}, glm::ivec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+class BetweenTheTopBarAndTheBanner : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+// The banner's top, in pixels from the bottom of the screen, once it shows; zero if it never does.
+float ShowTheBanner(GameDriver& game) {
+    AdsHelper::Banner::Load(EBannerPosition::Bottom);
+    AdsHelper::Banner::Show();
+    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 2);
+    const Ref<AdStrip> banner = FindObjectOfType<AdStrip>();
+    if (!banner) return 0;
+    const RectTransform& frame = *banner->frame;
+    return frame.LocalToScreen((Vec2(1) - frame.Pivot()) * frame.Size()).y;
+}
+
+// A wide window shows little of the floor from top to bottom. The pad that the guide points at, when it lies towards
+// the camera where the banner covers it, comes up above the banner whole, with its price, once the chef stands, and he
+// stays between the bar and the banner.
+TEST_P(BetweenTheTopBarAndTheBanner, TheChefAndThePadThatTheGuidePointsAtShowBetweenThem) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
+    const float banner = ShowTheBanner(game);
+    ASSERT_GT(banner, 0) << "the banner never shows";
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    game.RunFor(1);
+    const Vec2 screen = Screen::Size();
+    const float bar = HudClearance::TopBarLine(screen);
+    const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
+
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const PadOnSale pad = PadNear(game, arrow->Position());
+    ASSERT_TRUE(pad.pad);
+    const float height = pad.pad->transform->Position().y;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Vec2 tile = pad.tile->OnScreen(*Camera::Main()).Center();
+        const Vec2 goal{chef().x, banner / 2};
+        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile, height), arrow);
+        game.Step();
+    }
+    ASSERT_LT(pad.tile->OnScreen(*Camera::Main()).Center().y, banner);
+    game.RunFor(1);
+
+    const Rect tile = pad.tile->OnScreen(*Camera::Main());
+    const std::string where =
+        Format(" with its tile at {0},{1} to {2},{3}", tile.x, tile.y, tile.Max().x, tile.Max().y);
+    EXPECT_GE(tile.y, banner) << "the pad lies under the banner" << where;
+    EXPECT_LE(tile.Max().y, bar) << where;
+    EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden()) << where;
+    EXPECT_GT(chef().y, banner);
+    EXPECT_LT(OnScreenAt(CurPlayer().transform->Position() + Vec::UP * 2.6f).y, bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BetweenTheTopBarAndTheBanner,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 1680}, glm::ivec2{1280, 720}),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });

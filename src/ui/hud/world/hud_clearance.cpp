@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "services/ads/ads_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/currency/currency_view.h"
@@ -117,6 +118,8 @@ Vec2 OutOfAColumn(float across, float down, float height) {
 }
 
 }  // namespace
+
+float BannerLine(Vec2 screen) { return AdsHelper::Banner::IsVisibled() ? BANNER_MARGIN * Scale(screen) : 0; }
 
 std::vector<Rect> SideColumns() { return Measured().boxes; }
 

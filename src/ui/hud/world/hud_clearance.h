@@ -21,6 +21,12 @@ inline float Scale(Vec2 screen) { return glm::min(screen.x / LAYOUT_SIZE.x, scre
 // The height on screen, in pixels from the bottom, above which the top bar may cover the world.
 inline float TopBarLine(Vec2 screen) { return screen.y - TOP_MARGIN * Scale(screen); }
 
+// In units of the layout: the foot of the screen that the banner takes while it shows, with a gap above it.
+inline constexpr float BANNER_MARGIN = 150;
+
+// The height on screen, in pixels from the bottom, below which the banner covers the world; zero while none shows.
+float BannerLine(Vec2 screen);
+
 // The least box that holds the points added to it; empty until one is.
 struct ScreenBox {
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};

@@ -9,32 +9,57 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
 
 namespace {
 
-// In metres on the floor: how near the player a station's spot must be to count as one that he works at.
-constexpr float WORK_REACH = 7;
-// In metres: the player's height. Only the columns that hang down past his hat stand beside him.
+// In metres on the floor: how near the player a station's spot must be to count as one that he works at, and how near
+// what the guide points at must be to be kept in sight with him.
+constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
+// In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
+constexpr float UNDER_THE_ARROW = 1.5f;
+// In metres: the player's height. Only the columns that hang down past his hat stand beside him, and his hat stays
+// below the top bar.
 constexpr float PLAYER_HEIGHT = 2.6f;
-// The player keeps to the middle of the open part of the screen: no nearer its sides than this share of its width.
+// The player keeps to the middle of the open part of the screen: no nearer its sides than this share of its width,
+// nor nearer its top and foot than this share of its height.
 constexpr float KEPT_TO_THE_MIDDLE = 0.25f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
 // In metres a second: slower than this counts as standing still, as when the guests in a queue nudge him.
 constexpr float STILL_SPEED = 0.3f;
+// In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
+constexpr float CLEAR = 1;
 
 struct Span {
     float low = 0, high = 0;
 };
 
-// Pixels on screen for each metre along the camera's right.
+// Pixels on screen for each metre along the camera's right or up.
 float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
 
+// The shift within `allowed` nearest `wanted`, after narrowing it for each spot in turn, the nearest first, to the
+// shifts that bring that spot clear; a spot that cannot be brought clear within what is left does not narrow it.
+template <class Clear>
+float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
+    for (size_t spot = 0; spot < spots; ++spot) {
+        const Span clear = clearOf(spot, allowed);
+        if (clear.low <= clear.high) allowed = clear;
+    }
+    return glm::clamp(wanted, allowed.low, allowed.high);
+}
+
 }  // namespace
+
+struct RoomBesideTheColumns::Spot {
+    float distance = 0;
+    Rect onScreen;
+};
 
 void RoomBesideTheColumns::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
@@ -50,21 +75,45 @@ void RoomBesideTheColumns::LateUpdate() {
     const FollowCamera& rig = GameCamera();
     if (rig.following && !rig.IsLerp() && rig.isFollowingMode && !IsWorldCovered()) _goal = NeededShift(*camera);
     _shift += (_goal - _shift) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
-    if (std::abs(_goal - _shift) < 0.5f) _shift = _goal;
+    if (glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _shift = _goal;
     Apply(*camera);
 }
 
-// The shift that puts the player in the middle of the open part of the screen beside him, moved as little as it takes
-// to bring the spots near him out from under the columns, the nearest first, as far as he stays near that middle.
-float RoomBesideTheColumns::NeededShift(const Camera& camera) const {
+// The station spots near the player, and the mark that the guide points at, the nearest first.
+std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
+    const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
+    std::vector<Spot> spots;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
+        const MarkOnTheFloor& mark = *entry.member;
+        if (!mark.gameObject->ActiveInHierarchy()) continue;
+        const Vec3 place = WithY(mark.transform->Position(), feet.y);
+        const float distance = Distance(place, feet);
+        const bool pointedAt =
+            guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
+        if ((mark.isStationSpot && distance <= WORK_REACH) || (pointedAt && distance <= GUIDE_REACH))
+            spots.push_back({distance, mark.OnScreen(camera)});
+    }
+    std::ranges::sort(spots, {}, &Spot::distance);
+    return spots;
+}
+
+// Across: the shift that puts the player in the middle of the open part of the screen beside him, moved as little as it
+// takes to bring the spots near him out from under the columns and onto the screen, as far as he stays near that
+// middle. Up and down: from where the rig alone frames him, as little as it takes to bring them out from under the top
+// bar and the banner, as far as he stays near the middle between them.
+Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const std::vector<Rect> columns = HudClearance::SideColumns();
     const Vec2 screen = Screen::Size();
     const float middle = screen.x / 2;
     const Vec3 feet = CurPlayer().transform->Position();
     const Vec2 player = camera.WorldToScreenPoint(feet);
     const float head = camera.WorldToScreenPoint(feet + Vec::UP * PLAYER_HEIGHT).y;
-    // Where the player stands now, from the middle: the shift that the view has now.
-    const float now = player.x - middle;
+    const std::vector<Spot> spots = SpotsNearThePlayer(camera);
+    // Where the player stands now, from the middle, and from where the rig alone would frame him: the shift that the
+    // view has now.
+    const Vec2 now{player.x - middle, _shift.y};
 
     // The open part of the screen between the columns that hang down beside him.
     Span open{0, screen.x};
@@ -75,36 +124,45 @@ float RoomBesideTheColumns::NeededShift(const Camera& camera) const {
         else
             open.high = glm::min(open.high, column.x);
     }
-    if (open.high - open.low < 1) return 0;
-    const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE;
-    Span allowed{open.low + kept - middle, open.high - kept - middle};
-    const float centred = (open.low + open.high) / 2 - middle;
+    float across = 0;
+    if (open.high - open.low >= 1) {
+        const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE;
+        const Span allowed{open.low + kept - middle, open.high - kept - middle};
+        across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), [&](size_t index, Span span) {
+            const Rect& spot = spots[index].onScreen;
+            // On the screen, and where the columns hang beside it, on their inner side.
+            Span wanted{glm::max(span.low, now.x - spot.x), glm::min(span.high, now.x + screen.x - spot.Max().x)};
+            for (const Rect& column : columns) {
+                if (spot.Max().y <= column.y) continue;
+                if (column.Center().x < middle)
+                    wanted.low = glm::max(wanted.low, now.x + column.Max().x + CLEAR - spot.x);
+                else
+                    wanted.high = glm::min(wanted.high, now.x + column.x - CLEAR - spot.Max().x);
+            }
+            return wanted;
+        });
+    }
 
-    std::vector<std::pair<float, Rect>> spots;
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
-        const MarkOnTheFloor& mark = *entry.member;
-        if (!mark.isStationSpot || !mark.gameObject->ActiveInHierarchy()) continue;
-        const float distance = Distance(WithY(mark.transform->Position(), feet.y), feet);
-        if (distance <= WORK_REACH) spots.emplace_back(distance, mark.OnScreen(camera));
+    // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, with his hat
+    // below the bar.
+    const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
+    float up = now.y;
+    if (band.high - band.low >= 1) {
+        const float kept = (band.high - band.low) * KEPT_TO_THE_MIDDLE;
+        // Where the rig alone frames his feet and his hat.
+        const float rested = player.y - now.y, hat = head - now.y;
+        const Span allowed{band.low + kept - rested, glm::min(band.high - kept - rested, band.high - hat)};
+        if (allowed.low <= allowed.high)
+            up = Narrowed(allowed, 0, spots.size(), [&](size_t index, Span span) {
+                const Rect& spot = spots[index].onScreen;
+                return Span{glm::max(span.low, now.y + band.low + CLEAR - spot.y),
+                            glm::min(span.high, now.y + band.high - CLEAR - spot.Max().y)};
+            });
     }
-    std::ranges::sort(spots, {}, [](const auto& spot) { return spot.first; });
-    for (const auto& [distance, spot] : spots) {
-        // On the screen, and where the columns hang beside it, on their inner side.
-        Span wanted{glm::max(allowed.low, now - spot.x), glm::min(allowed.high, now + screen.x - spot.Max().x)};
-        for (const Rect& column : columns) {
-            if (spot.Max().y <= column.y) continue;
-            if (column.Center().x < middle)
-                wanted.low = glm::max(wanted.low, now + column.Max().x - spot.x);
-            else
-                wanted.high = glm::min(wanted.high, now + column.x - spot.Max().x);
-        }
-        // A spot that cannot be brought out while the player stays near the middle does not move the view.
-        if (wanted.low <= wanted.high) allowed = wanted;
-    }
-    return glm::clamp(centred, allowed.low, allowed.high);
+    return {across, up};
 }
 
 void RoomBesideTheColumns::Apply(const Camera& camera) {
-    const Vec3 right = Normalized(camera.transform->Right());
-    GameCamera().myCamera->framingShift = -right * (_shift / PixelsPerMetre(camera));
+    const Vec3 right = Normalized(camera.transform->Right()), up = Normalized(camera.transform->Up());
+    GameCamera().myCamera->framingShift = -(right * _shift.x + up * _shift.y) / PixelsPerMetre(camera);
 }
