@@ -53,9 +53,24 @@
 
 namespace {
 
+// Where a piece of the HUD lies on the screen.
+Rect OnScreen(const RectTransform& rect) {
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : rect.WorldCorners()) box.Add(corner);
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+Rect HintBox() { return OnScreen(*RectOf(Hud().guideText)); }
+
 class FirstStage : public Play {
 protected:
     static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
+
+    // Until the guide's hint shows, with the camera on the chef.
+    void AwaitTheHint() {
+        game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); },
+                      20);
+    }
 
     // Moves the chef a tenth of a metre a frame, the camera with him, until the target lies inside the box on the
     // screen.
@@ -320,17 +335,11 @@ TEST_F(FirstStage, ThePanelThatTheUpgradeOfficeOpensAsItIsBuiltClosesAsTheChefWa
 // The hint moves low while the arrow or what it points at would lie under it, and back up once they are clear.
 TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    AwaitTheHint();
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
-    const auto hintBox = [] {
-        Rect box = Rect::FromMinMax(Vec2(1e9f), Vec2(-1e9f));
-        for (const Vec3& corner : RectOf(Hud().guideText)->WorldCorners())
-            box = Rect::FromMinMax(glm::min(box.Min(), Vec2(corner)), glm::max(box.Max(), Vec2(corner)));
-        return box;
-    };
     game.RunFor(0.5f);
     ASSERT_FALSE(Hud().guideText->HasMoved());
-    const Rect high = hintBox();
+    const Rect high = HintBox();
     const Vec3 start = CurPlayer().transform->Position();
 
     // Walking the chef away brings the target, on the screen, under where the hint stands.
@@ -339,7 +348,7 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     ASSERT_TRUE(high.Contains(targetOnScreen())) << targetOnScreen().x << "," << targetOnScreen().y;
     game.Step(2);
     EXPECT_TRUE(Hud().guideText->HasMoved());
-    EXPECT_FALSE(hintBox().Overlaps(Rect::FromMinMax(targetOnScreen() - 10.0f, targetOnScreen() + 10.0f)));
+    EXPECT_FALSE(HintBox().Overlaps(Rect::FromMinMax(targetOnScreen() - 10.0f, targetOnScreen() + 10.0f)));
 
     CurPlayer().transform->SetPosition(start);
     game.Step(3);
@@ -386,32 +395,26 @@ TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
 TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
     constexpr float DRAG = 25;
     game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    AwaitTheHint();
     game.RunFor(0.5f);
     ASSERT_FALSE(Hud().guideText->HasMoved());
-    const auto boxOf = [](const Ref<RectTransform>& rect) {
-        HudClearance::ScreenBox box;
-        for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
-        return Rect::FromMinMax(box.low, box.high);
-    };
-    const auto hintBox = [&] { return boxOf(RectOf(Hud().guideText)); };
     const auto dragOnTheHint = [&](const char* where) {
         SCOPED_TRACE(where);
-        const Rect before = hintBox();
+        const Rect before = HintBox();
         game.FingerDown(before.Center());
         game.FingerMove(before.Center() + Vec2(DRAG, 0));
-        const Rect stick = boxOf(Stick().background), handle = boxOf(Stick().handle);
+        const Rect stick = OnScreen(*Stick().background), handle = OnScreen(*Stick().handle);
         ASSERT_TRUE(Stick().background->gameObject->ActiveInHierarchy() && stick.Contains(before.Center()));
         game.Step(3);
-        EXPECT_FALSE(hintBox().Overlaps(stick) || hintBox().Overlaps(handle))
-            << "it stands at " << hintBox().Center().y;
+        EXPECT_FALSE(HintBox().Overlaps(stick) || HintBox().Overlaps(handle))
+            << "it stands at " << HintBox().Center().y;
         game.FingerUp();
         game.Step(3);
-        EXPECT_NEAR(hintBox().Center().y, before.Center().y, 1);
+        EXPECT_NEAR(HintBox().Center().y, before.Center().y, 1);
     };
     dragOnTheHint("high");
 
-    const Rect high = hintBox();
+    const Rect high = HintBox();
     BringOnScreenInto(high, *GuideManager::Instance()->CurrentGuide()->transform);
     game.Step(2);
     ASSERT_TRUE(Hud().guideText->HasMoved());
@@ -422,16 +425,11 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
 // it covers none of them; one under its edge only narrows it.
 TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     game.Launch(saves::OpenForBusiness());
-    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    AwaitTheHint();
     game.RunFor(0.5f);
     const Camera& camera = *GameCamera().camera;
-    const auto hintBox = [] {
-        HudClearance::ScreenBox box;
-        for (const Vec3& corner : RectOf(Hud().guideText)->WorldCorners()) box.Add(corner);
-        return Rect::FromMinMax(box.low, box.high);
-    };
     ASSERT_FALSE(Hud().guideText->HasMoved());
-    const Rect high = hintBox();
+    const Rect high = HintBox();
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
 
     // What to bring under the hint, and where it lies on the screen.
@@ -479,16 +477,16 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
         game.Step(3);
         ASSERT_TRUE(high.Overlaps(one.onScreen()));
         EXPECT_TRUE(Hud().guideText->HasMoved());
-        EXPECT_FALSE(hintBox().Overlaps(one.onScreen()));
+        EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
 
         // Beside the middle, under the far end of the hint, it leaves the hint where it was, only narrower.
         const Rect box = one.onScreen();
         bringTo(one.moved, {high.Max().x + box.width * 0.2f, high.Center().y});
         game.Step(3);
         ASSERT_TRUE(high.Overlaps(one.onScreen()));
-        EXPECT_FALSE(hintBox().Overlaps(one.onScreen()));
-        EXPECT_NEAR(hintBox().Center().y, high.Center().y, 1);
-        EXPECT_LT(hintBox().width, high.width);
+        EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
+        EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
+        EXPECT_LT(HintBox().width, high.width);
 
         one.moved->SetPosition(home);
         game.Step(3);
@@ -500,16 +498,11 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
 // order or a pad's icon and price that lie under both high places, with a pad's tile under both low ones.
 TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
     game.Launch(saves::OpenForBusiness());
-    game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); }, 20);
+    AwaitTheHint();
     game.RunFor(0.5f);
     const Camera& camera = *GameCamera().camera;
-    const auto hintBox = [] {
-        HudClearance::ScreenBox box;
-        for (const Vec3& corner : RectOf(Hud().guideText)->WorldCorners()) box.Add(corner);
-        return Rect::FromMinMax(box.low, box.high);
-    };
     ASSERT_FALSE(Hud().guideText->HasMoved());
-    const Rect high = hintBox();
+    const Rect high = HintBox();
     // Between its two high places, and between its two low ones, on the screen.
     const RectTransform& rect = *RectOf(Hud().guideText);
     const float pixels = camera.PixelSize().y / rect.ParentRect()->Size().y, line = rect.Size().y * pixels;
@@ -554,10 +547,10 @@ TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
         bringTo(one.moved, *one.label->transform, {high.Center().x, highEdge});
         game.Step(3);
         ASSERT_TRUE(high.Overlaps(one.label->OnScreen(camera)));
-        EXPECT_FALSE(hintBox().Overlaps(one.label->OnScreen(camera)))
-            << "the hint stands at " << hintBox().Center().y << ", the label at "
+        EXPECT_FALSE(HintBox().Overlaps(one.label->OnScreen(camera)))
+            << "the hint stands at " << HintBox().Center().y << ", the label at "
             << one.label->OnScreen(camera).Center().y;
-        EXPECT_TRUE(hintBox().Overlaps(tile->OnScreen(camera)));
+        EXPECT_TRUE(HintBox().Overlaps(tile->OnScreen(camera)));
         one.moved->SetPosition(home);
         game.Step(3);
     }
@@ -658,11 +651,7 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     game.Step(3);
     const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
     ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
-    const auto pointerBox = [&] {
-        HudClearance::ScreenBox box;
-        for (const Vec3& corner : RectOf(pointer->image)->WorldCorners()) box.Add(corner);
-        return Rect::FromMinMax(box.low, box.high);
-    };
+    const auto pointerBox = [&] { return OnScreen(*RectOf(pointer->image)); };
     const Rect usual = pointerBox();
     // The pointer's way out from the chef on the screen, and how far out it stands.
     const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
