@@ -24,6 +24,7 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/upgrades/change_type.h"
+#include "world/zones/build_area.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/table_area.h"
 
@@ -358,6 +359,59 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingUpToMarks, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
+// The player's body carried in a straight line from one place to another, `aside` further to each side than he is.
+Solid Walk(Vec3 from, Vec3 to, float aside) {
+    const Vec3 along = WithY(to - from, 0);
+    const float length = glm::length(along);
+    const Vec3 forward = length > 0 ? along / length : Vec3(1, 0, 0), up(0, 1, 0);
+    return {.center = WithY((from + to) / 2.f, BODY_HEIGHT / 2),
+            .axes = glm::mat3(forward, up, glm::cross(forward, up)),
+            .extents = {length / 2, BODY_HEIGHT / 2 - PLAYER_BODY_RADIUS, 0},
+            .radius = PLAYER_BODY_RADIUS + aside};
+}
+
+// A chef who works goes from mark to mark of one zone's stations: from a machine to the counter's stack, on to its till
+// and to the bin, or to the drive-through and the packing table. No pad may take him where he stops, nor on the short
+// way between two marks, or it spends the money he saves while he only works.
+TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
+    // A mark serves him with his feet up to 0.95 m from its middle, and one who lets go of the key as serving begins
+    // stops up to half a metre further on. Walking, he keeps within half a metre of the straight way. Marks further
+    // apart than a few strides are seldom walked between in one go, and walls and furniture often part them.
+    constexpr float STOPS_WITHIN = 0.95f + 0.5f, WALKS_WITHIN = 0.5f, NEAR = 6;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        std::map<Zone, std::vector<std::pair<std::string, Vec3>>> marks;
+        std::vector<std::pair<std::string, Ref<PayArea>>> pads;
+        for (const auto& [name, piece] : built.pieces) {
+            // A facility's own build pad lies where it is to stand, and is gone once it does.
+            for (const auto& pad : piece.place->gameObject->GetComponentsInChildren<PayArea>(true))
+                if (pad->createCollider && !pad->GetComponent<BuildArea>()) pads.push_back({name, pad});
+            if (const StageFile::Facility* facility = file->FindFacility(name)) {
+                for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true))
+                    if (mark->Name() == "Mark") marks[facility->zone].push_back({name, mark->WorldBounds().Center()});
+            }
+        }
+        const auto expectClear = [&](const std::string& what, const Solid& chef) {
+            for (const auto& [owner, pad] : pads)
+                EXPECT_FALSE(pad->createCollider->WorldSolid().Touches(chef))
+                    << file->fileName << ": the pad of " << owner << " takes the chef " << what;
+        };
+        for (const auto& [zone, zoneMarks] : marks) {
+            for (size_t i = 0; i < zoneMarks.size(); ++i) {
+                const auto& [station, at] = zoneMarks[i];
+                expectClear("who stops at a mark of " + station + " " + Text(at), Walk(at, at, STOPS_WITHIN));
+                for (size_t j = i + 1; j < zoneMarks.size(); ++j) {
+                    const auto& [next, to] = zoneMarks[j];
+                    if (glm::distance(at, to) <= NEAR)
+                        expectClear("on his way from " + station + " " + Text(at) + " to " + next + " " + Text(to),
+                                    Walk(at, to, WALKS_WITHIN));
+                }
+            }
+        }
+        Destroy(built.stage->gameObject);
+    }
+}
 
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
 TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
