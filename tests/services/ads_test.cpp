@@ -120,6 +120,21 @@ protected:
 
     bool IsAnnounced() { return static_cast<bool>(FindObjectOfType<DISWPView>()); }
 
+    // The first stage with a table's pad that costs more than the player holds, on which he stands as the interval
+    // ends: the zone holds him, and with him the break, until his money is gone.
+    void StandOnAPadAsTheIntervalEnds() {
+        StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide().WithMoney(900));
+        const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+        pad->levelCost.at(0).cost = {{ItemType::Money, 1000}};
+        pad->InitPrice();
+        game.RunFor(INTERVAL / 2);
+        DISManager::SetPaused(true);
+        game.RunFor(INTERVAL / 2);
+        game.StandOn(pad);
+        ASSERT_TRUE(CurPlayer().isAreaEnter);
+        DISManager::SetPaused(false);
+    }
+
     std::string ExchangeJournal() {
         std::ifstream file(game.DataFolder() / "ad_exchange.jsonl");
         return {std::istreambuf_iterator<char>(file), {}};
@@ -246,17 +261,7 @@ TEST_F(Ads, NothingInterruptsOrIsHeldBackBeforeTheGate) {
 }
 
 TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
-    StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide().WithMoney(900));
-    const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
-    pad->levelCost.at(0).cost = {{ItemType::Money, 1000}};
-    pad->InitPrice();
-    // The interval ends just as the zone takes the player, whom it holds until the money is gone.
-    game.RunFor(INTERVAL / 2);
-    DISManager::SetPaused(true);
-    game.RunFor(INTERVAL / 2);
-    game.StandOn(pad);
-    ASSERT_TRUE(CurPlayer().isAreaEnter);
-    DISManager::SetPaused(false);
+    ASSERT_NO_FATAL_FAILURE(StandOnAPadAsTheIntervalEnds());
     EXPECT_GT(game.RunUntil([&] { return IsAnnounced() || !CurPlayer().isAreaEnter; }), 0.4f);
     EXPECT_TRUE(Schedule::IsIntervalOver());
     EXPECT_FALSE(CurPlayer().isAreaEnter);
@@ -283,16 +288,7 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
 // The break that is due cannot begin while a pad takes the chef's money; a popup that the player asks for meanwhile
 // opens rather than wait for it, and the break comes once the popup has closed.
 TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
-    StartGame({}, saves::FirstTableOnOffer().OnStage(1).WithoutGuide().WithMoney(900));
-    const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
-    pad->levelCost.at(0).cost = {{ItemType::Money, 1000}};
-    pad->InitPrice();
-    game.RunFor(INTERVAL / 2);
-    DISManager::SetPaused(true);
-    game.RunFor(INTERVAL / 2);
-    game.StandOn(pad);
-    ASSERT_TRUE(CurPlayer().isAreaEnter);
-    DISManager::SetPaused(false);
+    ASSERT_NO_FATAL_FAILURE(StandOnAPadAsTheIntervalEnds());
     game.Step();
     ASSERT_TRUE(Schedule::IsIntervalOver());
 

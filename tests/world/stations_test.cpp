@@ -94,6 +94,32 @@ protected:
         Game().Objects().ItemCountInit();
     }
 
+    // How many of `points` along the far half of a circle round `centre` show white, spread over `spanDegrees` as the
+    // camera sees them: of the brightest pixel round each, none of the three colours far from the others, as the chef's
+    // skin, hair and apron are.
+    int WhiteOnTheFarSide(Vec3 centre, float radius, float spanDegrees, int points) {
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+        const Vec3 across = glm::normalize(glm::cross(Vec::UP, away));
+        game.Step(3);
+        const Bitmap picture = Screen::Capture();
+        int white = 0;
+        for (int i = 0; i < points; ++i) {
+            const float turn = glm::radians(spanDegrees * (static_cast<float>(i) / (points - 1) - 0.5f));
+            const Vec3 pixel =
+                camera.WorldToScreenPoint(centre + (away * std::cos(turn) + across * std::sin(turn)) * radius);
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Color32 seen = picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy);
+                    const int low = std::min({seen.r, seen.g, seen.b}), high = std::max({seen.r, seen.g, seen.b});
+                    found = found || (low > 215 && high - low < 16);
+                }
+            white += found;
+        }
+        return white;
+    }
+
     static StageObjectLists& Objects() { return Game().Objects(); }
     static ItemType Burger() { return Helper::GetStageItemType(BURGER); }
     static int Takings(const Ref<MoneyArea>& pile) { return pile->MoneyCountForData() * pile->MoneyValueOffset(); }
@@ -219,30 +245,8 @@ TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
     Vec3 mark;
     for (const auto& renderer : machine->GetComponentsInChildren<MeshRenderer>(true))
         if (renderer->Name() == "Mark") mark = renderer->transform->Position();
-    const Camera& camera = *GameCamera().camera;
-    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 across = glm::normalize(glm::cross(Vec::UP, away));
-    // How many points of the far half of the edge show white: of the brightest pixel round each, none of the three
-    // colours far from the others, as the chef's skin, hair and apron are.
-    const auto whiteOnTheEdge = [&] {
-        game.Step(3);
-        const Bitmap picture = Screen::Capture();
-        int white = 0;
-        for (int i = 0; i < POINTS; ++i) {
-            const float turn = glm::radians(-60 + 120.f * i / (POINTS - 1));
-            const Vec3 pixel =
-                camera.WorldToScreenPoint(mark + (away * std::cos(turn) + across * std::sin(turn)) * EDGE);
-            bool found = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const Color32 seen = picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy);
-                    const int low = std::min({seen.r, seen.g, seen.b}), high = std::max({seen.r, seen.g, seen.b});
-                    found = found || (low > 215 && high - low < 16);
-                }
-            white += found;
-        }
-        return white;
-    };
+    const Vec3 away = glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0));
+    const auto whiteOnTheEdge = [&] { return WhiteOnTheFarSide(mark, EDGE, 120, POINTS); };
 
     StandAt(mark + away * BEYOND_IT);
     EXPECT_EQ(whiteOnTheEdge(), POINTS) << "where nothing hides it";
@@ -268,30 +272,7 @@ TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhere
         touching = renderer->WorldBounds().Size().x / 2 + FEET_RING_RADIUS;
     }
     const Vec3 fromTheTable = glm::normalize(WithY(Objects().zoneTables[0].at(0)->transform->Position() - mark, 0));
-    const Camera& camera = *GameCamera().camera;
-    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 across = glm::normalize(glm::cross(Vec::UP, away));
-    // How many points of the ring's far half show white, as the mark's edge test judges them.
-    const auto whiteOnTheRing = [&] {
-        game.Step(3);
-        const Bitmap picture = Screen::Capture();
-        const Vec3 feet = CurPlayer().transform->Position();
-        int white = 0;
-        for (int i = 0; i < POINTS; ++i) {
-            const float turn = glm::radians(-50 + 100.f * i / (POINTS - 1));
-            const Vec3 pixel =
-                camera.WorldToScreenPoint(feet + (away * std::cos(turn) + across * std::sin(turn)) * EDGE);
-            bool found = false;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) {
-                    const Color32 seen = picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy);
-                    const int low = std::min({seen.r, seen.g, seen.b}), high = std::max({seen.r, seen.g, seen.b});
-                    found = found || (low > 215 && high - low < 16);
-                }
-            white += found;
-        }
-        return white;
-    };
+    const auto whiteOnTheRing = [&] { return WhiteOnTheFarSide(CurPlayer().transform->Position(), EDGE, 100, POINTS); };
 
     Carry(ItemType::EmptyCup, 2);
     StandAt(mark + fromTheTable * (touching + CLEAR));
