@@ -6,8 +6,10 @@
 #include "framework/gameplay/popup_helper.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
@@ -112,6 +114,32 @@ TEST_F(TutorialTurns, ALeadAskedForBehindOneThatShowsLeavesTheLineWithItsScreenA
     game.RunUntil([] { return Common::Helper::ShowEnable(); }, 5);
     OpenStaffScreen();
     EXPECT_TRUE(game.Eventually([] { return IsPlaying(ETutorialType::Draw); }, 5));
+}
+
+// The delivery's lead, asked for by its button while the wheel's lead shows, waits behind it; by the time the wheel's
+// has ended the button has gone. The delivery's does not begin, pointing at nothing and holding the chef under its dim:
+// it keeps its place in line until its starter, which sees that the button shows, asks again once it is back.
+TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnWaitsForItsStarterToAskAgain) {
+    game.Launch(saves::OpenForBusiness()
+                    .WithoutGuide()
+                    .OnStage(1)
+                    .WithTutorial(ETutorialType::Roulette)
+                    .WithTutorial(ETutorialType::Delivery));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+    EXPECT_FALSE(TutorialManager::Start(ETutorialType::Delivery));
+    Hud().Events().CloseDeliveryButtonUI();
+    for (int step = 0; step < 2; ++step) game.TapTheTutorialHand();
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
+    RouletteManager::Instance().View()->Hide();
+    game.RunFor(2);
+    ASSERT_FALSE(Hud().Events().deliveryButton->IsShown());
+    EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Delivery));
+    EXPECT_TRUE(game.CanSteer());
+    EXPECT_EQ(TutorialManager::WaitingCount(), 1) << "still in line, ahead of any ad break";
+
+    Hud().Events().OpenDeliveryButtonUI(true);
+    EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 5))
+        << "once the button is back";
 }
 
 }  // namespace

@@ -195,9 +195,10 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     if (!Tutorials().isWatching) App::Coroutine(StandAsideWhileCovered());
 }
 
-// The one that was next in line begins once the one in front has ended, whether or not its starter asks again. One that
-// leads through a screen of its own that has closed meanwhile leaves the line: that screen asks for it at its next
-// opening.
+// One asked for on a screen of its own, whose starter asks only as that screen opens, begins once the one in front has
+// ended, while that screen stands; once it has closed, the tutorial leaves the line, and the screen asks for it at its
+// next opening. One asked for by a button or a moment of play keeps its place until its starter asks again, which it
+// does only while what the tutorial points at still shows.
 void StartNext() {
     std::vector<Waiting>& queue = Tutorials().queue;
     while (!queue.empty()) {
@@ -207,7 +208,7 @@ void StartNext() {
             Dequeue(next.type);
             continue;
         }
-        Play(next.type, 0);
+        if (next.isFromOwnScreen) Play(next.type, 0);
         return;
     }
 }
