@@ -524,12 +524,10 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     const Ref<Transform> home = freeDraw->transform->Parent();
     const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
     ASSERT_EQ(home, lead->transform) << "the lead lifts the free draw";
-    // The finger touches the button below its words, which say that it is free, and the hand hangs below the finger.
+    // The finger touches the button; where it lands and what the hand leaves in sight is judged with the other leads'.
     const std::optional<Vec2> finger = game.TutorialTap();
     ASSERT_TRUE(finger);
     EXPECT_TRUE(OnScreen(freeDraw->BTN_AD->gameObject).Contains(*finger));
-    for (const Ref<TextLabel>& words : freeDraw->GetComponentsInChildren<TextLabel>())
-        EXPECT_LT(finger->y, OnScreen(words->gameObject).Min().y) << words->Text();
     game.Tap(freeDraw->BTN_AD);
     game.RunUntil(StaffManager::IsDrawDirecting);
     game.RunFor(2);

@@ -107,8 +107,10 @@ Ref<GameObject> BuildTutorialOverlay(Ref<Transform> parent, std::string name,
 
 void RegisterProgressionViews() {
     AddSprite("Tutorial/Hand", [] { return Drawing("hand"); });
-    AddSprite("Tutorial/HandPressed",
-              [] { return Collage({{Drawing("ripple"), 0.36f, {0.42f, 0.8f}}, {Drawing("hand"), 0.86f}}); });
+    AddSprite("Tutorial/HandPressed", [] {
+        return Collage(
+            {{Drawing("ripple"), 0.36f, {0.42f, 0.8f}}, {Drawing("hand"), TutorialView::PRESSED_HAND_SCALE}});
+    });
 
     Resources::AddTemplate(PoolPath(UIEffectType::Star),
                            [](Ref<Transform> parent) -> Ref<GameObject> { return ui::Icon(parent, "Star", 64); });

@@ -35,7 +35,7 @@ void RouletteTutorialView::PointAtSpin() {
     const Ref<RoulettePanel> panel = wheel ? wheel->Panel(ERouletteType::Normal) : Ref<RoulettePanel>{};
     if (!panel || !panel->btnSpin) return Done();
     // The hand hangs from the spin itself, wherever the wheel's layout puts it.
-    PointAt(panel->btnSpin->transform, SPIN_POINTER_SHIFT);
+    PointAtControl(panel->btnSpin->transform);
     if (dimed) dimed->SetActive(false);
 }
 

@@ -18,7 +18,6 @@ public:
 private:
     // Just left of the button's middle, so that the hand turned towards the screen's middle stays inside it.
     static constexpr Vec3 BUTTON_HAND_POSITION{-8, -80, 0};
-    static constexpr Vec2 SPIN_POINTER_SHIFT{0, 40};
 
     void PointAtButton();
     void PointAtSpin();

@@ -1,5 +1,6 @@
 #include "features/progression/tutorials/battle_path_tutorial.h"
 
+#include "features/progression/battle_path/battle_path_views.h"
 #include "features/progression/battle_path_helper.h"
 #include "game/game_manager.h"
 #include "save/instance_save_data.h"
@@ -23,7 +24,13 @@ void BattlePathTutorialView::PointAtStarBar() {
 
 void BattlePathTutorialView::PointAtFirstReward() {
     Return(_starBar);
-    PointAt(BattlePathHelper::TutorialButton(), {0, -20});
+    // At its "Get" button, which is what the finger has to press; the reward's card where it has none.
+    const Ref<Transform> reward = BattlePathHelper::TutorialButton();
+    const Ref<BattlePathButtonView> view = reward ? reward->GetComponent<BattlePathButtonView>() : nullptr;
+    if (view && view->BTN_Get && view->BTN_Get->gameObject->ActiveInHierarchy())
+        PointAtControl(view->BTN_Get->transform);
+    else
+        PointAt(reward, {0, -20});
     Say("TUTORIAL_TRACK_FIRST_REWARD");
 }
 

@@ -38,7 +38,10 @@ Routine RollingOfferTutorialView::LiftGiftAtRest(Ref<RollingOfferForm> gift) {
     Lift(_gift);
     // At the button that claims it, which is what the finger has to press.
     const Ref<Button> claim = gift->IsPaid() ? gift->_btnInAppPurchase : gift->_btnFreePurchase;
-    PointAt(claim ? claim->transform : _gift.element, CLAIM_SHIFT);
+    if (claim)
+        PointAtControl(claim->transform);
+    else
+        PointAt(_gift.element, CLAIM_SHIFT);
 }
 
 void RollingOfferTutorialView::Done() {

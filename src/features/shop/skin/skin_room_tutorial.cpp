@@ -31,7 +31,7 @@ void SkinRoomTutorialView::PointAtFreeSkin() {
 void SkinRoomTutorialView::PointAtFreeButton() {
     ReturnCard();
     Lift(_freeButton);
-    PointAt(_freeButton.element, {0, 60});
+    PointAtControl(_freeButton.element);
 }
 
 void SkinRoomTutorialView::Done() {

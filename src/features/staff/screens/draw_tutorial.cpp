@@ -69,7 +69,7 @@ void DrawTutorialView::PointAtFreeDraw() {
     // Its price, or the word that it is free, fills the button: the hand touches it from below.
     const Ref<ConditionalAdView> view =
         _adButton ? _adButton.element->GetComponent<ConditionalAdView>() : Ref<ConditionalAdView>();
-    PointFromBelow(view && view->BTN_AD ? view->BTN_AD->transform : _adButton.element);
+    PointAtControl(view && view->BTN_AD ? view->BTN_AD->transform : _adButton.element);
     handsRect->gameObject->SetActive(true);
     if (_closeButton) _closeButton.element->gameObject->SetActive(true);
 }
@@ -128,7 +128,7 @@ void DrawTutorialView::PointAtPlace() {
     Return(_equip);
     if (const Ref<StaffView> screen = Screen()) _place = LoanOf(screen->BtnStaffInfoEquip()->transform, {});
     Lift(_place);
-    PointFromBelow(_place.element);
+    PointAtControl(_place.element);
 }
 
 void DrawTutorialView::Done() {

@@ -47,7 +47,7 @@ Routine StaffRoomTutorialView::LiftCardAtRest(Ref<StaffRoomForm> card) {
     // At the free hire, which is what the finger has to press; the card's middle where it has none.
     const Ref<GameObject> hire = card->unlockFreeButton;
     if (hire && hire->ActiveInHierarchy())
-        PointAt(hire->transform, HIRE_SHIFT);
+        PointAtControl(hire->transform);
     else
         PointAt(_slot.element, SLOT_SHIFT);
     Say("TUTORIAL_STAFF_ROOM_HIRE");

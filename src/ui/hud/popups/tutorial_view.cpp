@@ -16,8 +16,42 @@ constexpr Vec2 FINGERTIP{0.41f, 0.9f};
 constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
 // How far into a control, as a share of its width from its left edge, a hand from the left touches it.
 constexpr float SIDE_TOUCH = 0.2f;
-// How far into a control, as a share of its height from its lower edge, a hand from below touches it.
-constexpr float BELOW_TOUCH = 0.04f;
+// The least room between the fingertip, raised or pressed, and the edges of the control that it touches, and that as a
+// share of the control's shorter side; and between the hand and the words on it.
+constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 4;
+// What the hand's picture covers, as boxes round its finger, knuckles, palm, thumb and cuff: left, top, right and
+// bottom in its 64 units from its top left corner.
+constexpr std::array<std::array<float, 4>, 5> HAND_BOXES{{{20.5f, 2.5f, 31.5f, 26},
+                                                          {29, 20, 56.5f, 54},
+                                                          {17, 34, 56, 55},
+                                                          {8, 29.5f, 22, 44},
+                                                          {21.5f, 50.5f, 54.5f, 62.5f}}};
+// How many places across and up a control the hand tries, from its lower middle out.
+constexpr int TOUCH_COLUMNS = 13, TOUCH_ROWS = 8;
+
+// A point of the hand's picture, in shares from its lower left, raised or pressed, from the picture's middle.
+Vec2 FromMiddle(Vec2 share, bool pressed) {
+    return (share - 0.5f) * (pressed ? TutorialView::PRESSED_HAND_SCALE : 1.0f);
+}
+
+// The height of a line of text, in font sizes.
+constexpr float LINE_HEIGHT = 1.2f;
+
+// Where the words of `label` stand in its rectangle: a line's height for each of its lines, as wide as they run, in the
+// middle, as the words on a button stand.
+Rect WordsArea(TextLabel& label) {
+    const Rect area = label.GetRect()->LocalRect();
+    const float size = label.ShownFontSize(), scale = label.FontSize() > 0 ? size / label.FontSize() : 1;
+    const int lines = std::max(1, label.LineCount());
+    const Vec2 words{lines > 1 ? area.width : std::min(area.width, label.PreferredWidth() * scale),
+                     std::min(area.height, static_cast<float>(lines) * LINE_HEIGHT * size)};
+    return Rect::FromMinMax(area.Center() - words / 2.0f, area.Center() + words / 2.0f);
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+}
 // The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
 constexpr float HAND_SETTLE_SECONDS = 1;
 
@@ -89,6 +123,7 @@ void TutorialView::PointAt(const Ref<Transform>& target, Vec2 shift) {
 
 void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) {
     if (!target || !handsRect) return;
+    _control = {};
     handsRect->SetParent(target, false);
     handsRect->SetLocalPosition(localPosition);
     handsRect->SetLocalScale(FINGER_SCALE);
@@ -99,15 +134,19 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
 }
 
 void TutorialView::OnEnable() {
-    if (!handsRect || !handsRect->gameObject->ActiveSelf() || handsRect->LocalScale().x < 0) return;
+    if (!handsRect || !handsRect->gameObject->ActiveSelf()) return;
     const Ref<Transform> holder = handsRect->Parent();
-    if (!holder || holder == transform) return;
+    if (!holder || holder == transform || (handsRect->LocalScale().x < 0 && holder != _control)) return;
     if (const Ref<RectTransform> rect = RectOf(*holder)) StartRoutine("KeepHandInside", KeepHandInside(rect));
 }
 
 Routine TutorialView::KeepHandInside(Ref<RectTransform> target) {
     co_await AtRest(target, HAND_SETTLE_SECONDS);
     if (!target || !handsRect || handsRect->Parent() != target) co_return;
+    if (_control == target) {
+        PlaceOnControl(*target, true);
+        co_return;
+    }
     const float edge = viewRect->LocalToScreen(viewRect->LocalRect().Max()).x;
     if (handsRect->LocalToScreen(handsRect->LocalRect().Max()).x <= edge) co_return;
     // The other hand, its palm towards the screen's middle, with its finger on the same spot.
@@ -129,21 +168,89 @@ void TutorialView::PointFromLeft(const Ref<Transform>& target) {
     if (!target || !handsRect) return;
     const Ref<RectTransform> rect = RectOf(*target);
     const Rect area = rect ? rect->LocalRect() : Rect{};
-    const Vec2 tip{area.Min().x + SIDE_TOUCH * area.Size().x, area.Center().y};
     const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
+    // Pressed, the fingertip draws back towards the wrist: it still lands inside by the margin.
+    const float bob = (1 - PRESSED_HAND_SCALE) * tipFromMiddle.y;
+    const float depth = std::min(std::max(SIDE_TOUCH * area.Size().x, TOUCH_MARGIN + bob), area.Size().x / 2);
+    const Vec2 tip{area.Min().x + depth, area.Center().y};
     // A quarter turn clockwise points the finger right.
     const Vec2 turned{tipFromMiddle.y, -tipFromMiddle.x};
     HoldHandAt(target, Vec3(tip - turned, 0));
     handsRect->SetLocalEulerAngles({0, 0, -90});
 }
 
-void TutorialView::PointFromBelow(const Ref<Transform>& target) {
-    if (!target || !handsRect) return;
-    const Ref<RectTransform> rect = RectOf(*target);
-    const Rect area = rect ? rect->LocalRect() : Rect{};
-    const Vec2 tip{area.Center().x, area.Min().y + BELOW_TOUCH * area.Size().y};
-    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
-    HoldHandAt(target, Vec3(tip - tipFromMiddle, 0));
+void TutorialView::PointAtControl(const Ref<Transform>& target) {
+    const Ref<RectTransform> rect = target ? RectOf(*target) : Ref<RectTransform>();
+    if (!rect || !handsRect) return PointInto(target);
+    HoldHandAt(target, Vec3(0));
+    handsRect->SetLocalEulerAngles(Vec3(0));
+    _control = target;
+    // Once it has come to rest the hand is placed again, inside the screen.
+    PlaceOnControl(*rect, false);
+}
+
+void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
+    const Rect area = target.LocalRect();
+    const Vec2 size = handsRect->Size() * Vec2(FINGER_SCALE);
+    // The letters on the control, in its own space.
+    std::vector<Rect> ink;
+    for (const Ref<TextLabel>& label : target.GetComponentsInChildren<TextLabel>()) {
+        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+        const RectTransform& labelRect = *label->GetRect();
+        const Rect words = WordsArea(*label);
+        const std::optional<Vec2> low = target.ScreenToLocal(labelRect.LocalToScreen(words.Min()));
+        const std::optional<Vec2> high = target.ScreenToLocal(labelRect.LocalToScreen(words.Max()));
+        if (low && high)
+            ink.push_back(Rect::FromMinMax(glm::min(*low, *high) - INK_GAP, glm::max(*low, *high) + INK_GAP));
+    }
+    const Rect screen = Rect::FromMinMax(viewRect->LocalToScreen(viewRect->LocalRect().Min()),
+                                         viewRect->LocalToScreen(viewRect->LocalRect().Max()));
+    // The fingertip raised is above the pressed one: the raised one keeps the margin from the top edge, the pressed one
+    // from the bottom.
+    const float bob = (FromMiddle(FINGERTIP, false).y - FromMiddle(FINGERTIP, true).y) * size.y;
+    const float margin = std::max(TOUCH_MARGIN, TOUCH_SHARE * std::min(area.width, area.height));
+    const Vec2 low = area.Min() + Vec2(margin, margin + bob), high = area.Max() - margin;
+    struct Place {
+        Vec2 middle;
+        bool mirrored;
+        float covered;
+    };
+    std::optional<Place> best;
+    const auto consider = [&](Vec2 tip, bool mirrored) {
+        const Vec2 side{mirrored ? -1.0f : 1.0f, 1};
+        const Vec2 middle = tip - FromMiddle(FINGERTIP, false) * side * size;
+        float covered = 0;
+        for (const bool pressed : {false, true})
+            for (const auto& [left, top, right, bottom] : HAND_BOXES) {
+                const Vec2 a = middle + FromMiddle({left / 64, 1 - bottom / 64}, pressed) * side * size;
+                const Vec2 b = middle + FromMiddle({right / 64, 1 - top / 64}, pressed) * side * size;
+                const Rect box = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+                for (const Rect& letter : ink) covered += OverlapArea(box, letter);
+            }
+        if (onScreen) {
+            const Vec2 a = target.LocalToScreen(middle - size / 2.0f), b = target.LocalToScreen(middle + size / 2.0f);
+            if (glm::any(glm::lessThan(glm::min(a, b), screen.Min())) ||
+                glm::any(glm::greaterThan(glm::max(a, b), screen.Max())))
+                return;
+        }
+        if (!best || covered < best->covered) best = Place{middle, mirrored, covered};
+    };
+    if (low.x > high.x || low.y > high.y) {
+        consider(area.Center(), false);
+    } else {
+        // From the lowest row, where the hand hangs below the control, and from the middle of a row out to its ends.
+        for (int row = 0; row < TOUCH_ROWS && !(best && best->covered == 0); ++row) {
+            const float y = low.y + (high.y - low.y) * static_cast<float>(row) / (TOUCH_ROWS - 1);
+            for (int step = 0; step < TOUCH_COLUMNS && !(best && best->covered == 0); ++step) {
+                const int column = TOUCH_COLUMNS / 2 + (step % 2 ? 1 : -1) * ((step + 1) / 2);
+                const float x = low.x + (high.x - low.x) * static_cast<float>(column) / (TOUCH_COLUMNS - 1);
+                for (const bool mirrored : {false, true}) consider({x, y}, mirrored);
+            }
+        }
+    }
+    if (!best) return;
+    handsRect->SetLocalPosition(Vec3(best->middle, 0));
+    handsRect->SetLocalScale(Vec3(best->mirrored ? -FINGER_SCALE.x : FINGER_SCALE.x, FINGER_SCALE.y, FINGER_SCALE.z));
 }
 
 float TutorialView::PointedHeight() const {
@@ -217,6 +324,7 @@ void TutorialView::Unsay() {
 
 void TutorialView::HandHome() {
     StopRoutine("KeepHandInside");
+    _control = {};
     if (handsRect) handsRect->SetParent(transform, false);
 }
 

@@ -15,6 +15,8 @@ class TextLabel;
 class TutorialView : public Component {
 public:
     static constexpr Vec3 FINGER_SCALE{0.9f}, FINGER_END_POSITION{7, -140, 0};
+    // The pressed hand is drawn this much smaller about the picture's middle, which bobs the fingertip as it taps.
+    static constexpr float PRESSED_HAND_SCALE = 0.86f;
 
     // A control that a step borrows, and where it goes back to.
     struct Loan {
@@ -66,9 +68,10 @@ protected:
     // Hangs the hand from `target` turned to point right, its fingertip on the target's left part: for a control with a
     // label under it that a hand from below would cover.
     void PointFromLeft(const Ref<Transform>& target);
-    // Hangs the hand from `target` with the fingertip just inside its lower edge: for a control whose words fill it,
-    // such as a price, which a hand pointing into it would cover.
-    void PointFromBelow(const Ref<Transform>& target);
+    // Hangs the hand from `target`, a control with words or a price on it, upright from below: the fingertip, raised
+    // and pressed, lands well inside the control, and the hand covers none of its letters. Where no such place is, the
+    // one that covers the least of them.
+    void PointAtControl(const Ref<Transform>& target);
     void HandHome();
     // The tutorial goes on playing while hidden.
     void Hide() { Close(); }
@@ -95,6 +98,8 @@ protected:
     Callback<> _closeAction;
 
 private:
+    // What `PointAtControl` last hung the hand from.
+    Ref<Transform> _control;
     // An empty rectangle of the element's size in its place.
     static Ref<GameObject> StandIn(Transform& element);
     // Where the hand points, as a share of the overlay's height from its bottom.
@@ -103,5 +108,7 @@ private:
     std::optional<float> CaptionBelowHand() const;
     void SayAt(std::string_view key, bool belowHand);
     Routine KeepHandInside(Ref<RectTransform> target);
+    // Where `PointAtControl` puts the hand on `target`, kept inside the screen when `onScreen`.
+    void PlaceOnControl(const RectTransform& target, bool onScreen);
     Routine ShowCaption(bool belowHand);
 };

@@ -1,0 +1,195 @@
+// A tutorial's hand on a button with words on it, in every shape of window: a person taps where the fingertip is, and
+// reads the button past the hand.
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text_label.h"
+#include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_view.h"
+#include "features/progression/battle_path/battle_path_views.h"
+#include "features/progression/tutorial_manager.h"
+#include "features/staff/draw/conditional_ad_view.h"
+#include "features/staff/draw/draw_store_view.h"
+#include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/staff_view.h"
+#include "features/staff/staff_room/staff_room_form.h"
+#include "features/staff/staff_room/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_view.h"
+#include "framework/gameplay/popup_helper.h"
+#include "support/play.h"
+#include "support/reward_track.h"
+#include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/transition_manager.h"
+#include "ui/hud/ui_manager.h"
+
+namespace {
+
+// The outline of the hand's picture, finger first, in its 64 units from its top left; and its cuff.
+constexpr std::array<Vec2, 21> HAND_OUTLINE{
+    {{21, 9},        {22.5f, 5.5f},  {26, 4},        {29.5f, 5.5f}, {31, 9},     {31, 25},    {35, 22.5f},
+     {39.5f, 26.5f}, {43.5f, 24.5f}, {47.5f, 28.5f}, {51, 27},      {55, 30.5f}, {55, 42},    {53.5f, 49},
+     {50, 54},       {26, 54},       {17, 47},       {10, 37},      {12, 31.5f}, {17, 31.5f}, {21, 36}}};
+constexpr Rect CUFF{23, 52, 30, 9};
+// Where a person's tap lands: just under the end of the finger.
+constexpr Vec2 TAP{26, 8};
+
+bool InOutline(Vec2 point) {
+    bool inside = false;
+    for (size_t i = 0, j = HAND_OUTLINE.size() - 1; i < HAND_OUTLINE.size(); j = i++) {
+        const Vec2 a = HAND_OUTLINE[i], b = HAND_OUTLINE[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside || CUFF.Contains(point);
+}
+
+// Where the letters of a label are drawn, a box for each line: the lines in the label's middle, as wide as they run,
+// each from a descender's depth under its baseline to a capital's height above it.
+std::vector<Rect> Letters(TextLabel& label) {
+    const Rect area = label.GetRect()->LocalRect();
+    const float size = label.ShownFontSize(), line = 1.2f * size;
+    const int lines = std::max(1, label.LineCount());
+    const float width = lines > 1 ? area.width : std::min(area.width, label.PreferredWidth() * size / label.FontSize());
+    const Vec2 corner = area.Center() - Vec2(width, static_cast<float>(lines) * line) / 2.0f;
+    std::vector<Rect> boxes;
+    for (int k = 0; k < lines; ++k) {
+        const float baseline = corner.y + static_cast<float>(k) * line + 0.25f * size;
+        boxes.push_back(
+            Rect::FromMinMax({corner.x, baseline - 0.15f * size}, {corner.x + width, baseline + 0.7f * size}));
+    }
+    return boxes;
+}
+
+// A point of the hand's picture on the screen, raised or pressed.
+Vec2 HandPoint(const RectTransform& hand, Vec2 drawn, bool pressed) {
+    const float scale = pressed ? TutorialView::PRESSED_HAND_SCALE : 1.0f;
+    const Vec2 share = 0.5f + (Vec2(drawn.x / 64, 1 - drawn.y / 64) - 0.5f) * scale;
+    return hand.LocalToScreen(hand.LocalRect().Min() + share * hand.LocalRect().Size());
+}
+
+// What is wrong with the hand on `button`: a fingertip, raised or pressed, that misses the button or lands near its
+// edge, or a letter on it under the hand.
+std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button) {
+    std::vector<std::string> faults;
+    const RectTransform& hand = *lead.handsRect;
+    if (!hand.gameObject->ActiveInHierarchy()) return {"the hand is not shown"};
+    const Rect area = OnScreen(button.gameObject);
+    const float margin = 0.1f * std::min(area.width, area.height);
+    const Rect inside = Rect::FromMinMax(area.Min() + margin, area.Max() - margin);
+    for (const bool pressed : {false, true}) {
+        const Vec2 tip = HandPoint(hand, TAP, pressed);
+        if (!inside.Contains(tip))
+            faults.push_back(Format(
+                "the {0} fingertip at ({1:.0f}, {2:.0f}) is not well inside the button's {3:.0f} to "
+                "{4:.0f} across and {5:.0f} to {6:.0f} up",
+                pressed ? "pressed" : "raised", tip.x, tip.y, area.Min().x, area.Max().x, area.Min().y, area.Max().y));
+    }
+    std::vector<Vec2> drawn;
+    for (float y = 2; y < 63; y += 1.5f)
+        for (float x = 8; x < 57; x += 1.5f)
+            if (InOutline({x, y})) drawn.push_back({x, y});
+    for (const Ref<TextLabel>& label : button.GetComponentsInChildren<TextLabel>()) {
+        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+        const RectTransform& rect = *label->GetRect();
+        bool covered = false;
+        for (const Rect& box : Letters(*label)) {
+            const Vec2 a = rect.LocalToScreen(box.Min()), b = rect.LocalToScreen(box.Max());
+            const Rect letter = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+            for (const bool pressed : {false, true})
+                covered = covered || std::ranges::any_of(drawn, [&](Vec2 point) {
+                              return letter.Contains(HandPoint(hand, point, pressed));
+                          });
+        }
+        if (covered) faults.push_back("the hand covers \"" + label->Text() + "\"");
+    }
+    return faults;
+}
+
+// Brings a tutorial to the step whose hand points at a button with words on it, and gives that button.
+using ToTheButton = Ref<RectTransform> (*)(GameDriver&);
+
+Ref<RectTransform> TheFreeDraw(GameDriver& game) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Launch(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    game.RunFor(1);
+    game.Tap(Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->BtnDraw());
+    game.RunUntil(DrawStore::IsDrawStoreOpen);
+    return RectOf(*Singletons::Slot<DrawView>()->ConditionalAdView()->BTN_AD);
+}
+
+Ref<RectTransform> TheFirstRewardsGet(GameDriver& game) {
+    reward_track::LevelUpIntoTheTutorial(game);
+    reward_track::Open(game);
+    return RectOf(*reward_track::Rung(game, EBattlePathType::Free, 0)->BTN_Get);
+}
+
+Ref<RectTransform> TheWheelsSpin(GameDriver& game) {
+    game.Launch(
+        saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(100).WithTutorial(ETutorialType::Roulette));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+    game.TapTheTutorialHand();
+    game.RunUntil([] { return RouletteManager::Instance().View() && RouletteManager::Instance().View()->IsShown(); },
+                  5);
+    return RectOf(*RouletteManager::Instance().View()->Panel(ERouletteType::Normal)->btnSpin);
+}
+
+Ref<RectTransform> TheFreeHire(GameDriver& game) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "2"})");
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }, 30);
+    game.TapTheTutorialHand();
+    game.RunUntil([] {
+        return StaffRoomManager::StaffRoom()->gameObject->ActiveSelf() &&
+               !Singletons::transitionManager()->IsTransitioning();
+    });
+    return RectOf(*StaffRoomManager::StaffRoom()->FirstStaffForm()->unlockFreeButton);
+}
+
+struct Step {
+    const char* name;
+    ToTheButton reach;
+};
+
+void PrintTo(const std::tuple<Step, glm::ivec2>& tried, std::ostream* out) {
+    *out << std::get<0>(tried).name << " at " << std::get<1>(tried).x << "x" << std::get<1>(tried).y;
+}
+
+class TutorialHand : public Play, public testing::WithParamInterface<std::tuple<Step, glm::ivec2>> {};
+
+TEST_P(TutorialHand, TheFingertipLandsWellInsideTheButtonThroughItsTapAndTheHandLeavesItsWordsInSight) {
+    const auto& [step, window] = GetParam();
+    game.screenSize = window;
+    const Ref<RectTransform> button = step.reach(game);
+    ASSERT_TRUE(button);
+    const auto lead = [&] {
+        for (const Ref<TutorialView>& view : FindObjectsOfType<TutorialView>())
+            if (view->gameObject->ActiveInHierarchy() && view->handsRect->gameObject->ActiveInHierarchy()) return view;
+        return Ref<TutorialView>();
+    };
+    ASSERT_TRUE(game.Eventually([&] { return static_cast<bool>(lead()); }, 5)) << "the hand shows";
+    // Once the hand has come to rest beside a control that popped in.
+    game.RunFor(1.5f);
+    EXPECT_EQ(HandFaults(*lead(), *button), std::vector<std::string>{});
+    const Rect hand = OnScreen(lead()->handsRect->gameObject), screen = OnScreen(lead()->viewRect->gameObject);
+    EXPECT_TRUE(screen.Contains(hand.Min()) && screen.Contains(hand.Max() - 1.0f)) << "the whole hand shows";
+}
+
+// Upright, wide and tall.
+std::string CaseName(const testing::TestParamInfo<std::tuple<Step, glm::ivec2>>& info) {
+    const auto& [step, window] = info.param;
+    return Format("{0}At{1}x{2}", step.name, window.x, window.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorials, TutorialHand,
+    testing::Combine(testing::Values(Step{"FreeDraw", TheFreeDraw}, Step{"FirstReward", TheFirstRewardsGet},
+                                     Step{"Spin", TheWheelsSpin}, Step{"FreeHire", TheFreeHire}),
+                     testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
+    CaseName);
+
+}  // namespace
