@@ -576,11 +576,18 @@ TEST_P(DrawLeadsCard, TheCardsPlaceButtonWorksWhileTheLeadPointsAtTheCard) {
             bot.Dismiss();
             game.RunFor(0.3f);
             const Ref<StaffForm> card = newCard();
-            return card && lead->handsRect->Parent() == card->BtnSelect()->transform;
+            return card && card->_btnEquip->transform->Parent() == lead->transform;
         },
         120);
     const Ref<StaffForm> card = newCard();
     game.RunFor(1);
+    // The hand shows whole: nothing lifted after what it hangs from lies over it.
+    const Ref<Transform> holder = lead->handsRect->Parent();
+    ASSERT_EQ(holder->Parent(), lead->transform);
+    const Rect hand = OnScreen(lead->handsRect->gameObject);
+    for (Transform* lifted : lead->transform->Children())
+        if (lifted->SiblingIndex() > holder->SiblingIndex() && lifted->gameObject->ActiveInHierarchy())
+            EXPECT_FALSE(hand.Overlaps(OnScreen(lifted->gameObject))) << lifted->Name() << " over the hand";
     if (viaInformationStep) {
         game.Tap(card->BtnSelect());
         game.RunUntil([&] { return lead->handsRect->Parent() == card->BtnInfo()->transform; }, 5);

@@ -110,12 +110,17 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
 // Brings a tutorial to the step whose hand points at a button with words on it, and gives that button.
 using ToTheButton = Ref<RectTransform> (*)(GameDriver&);
 
-Ref<RectTransform> TheFreeDraw(GameDriver& game) {
+Ref<RectTransform> TheDrawsStore(GameDriver& game) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
     game.Launch(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
     game.RunUntil([] { return Common::Helper::ShowEnable(); });
     Hud().Screens().StaffUIOpenNoTransition(true);
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    return RectOf(*Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->ObjStoreButton());
+}
+
+Ref<RectTransform> TheFreeDraw(GameDriver& game) {
+    TheDrawsStore(game);
     game.RunFor(1);
     game.Tap(Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->BtnDraw());
     game.RunUntil(DrawStore::IsDrawStoreOpen);
@@ -187,8 +192,9 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Step, glm::ivec2>>&
 
 INSTANTIATE_TEST_SUITE_P(
     Tutorials, TutorialHand,
-    testing::Combine(testing::Values(Step{"FreeDraw", TheFreeDraw}, Step{"FirstReward", TheFirstRewardsGet},
-                                     Step{"Spin", TheWheelsSpin}, Step{"FreeHire", TheFreeHire}),
+    testing::Combine(testing::Values(Step{"DrawsStore", TheDrawsStore}, Step{"FreeDraw", TheFreeDraw},
+                                     Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
+                                     Step{"FreeHire", TheFreeHire}),
                      testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
     CaseName);
 

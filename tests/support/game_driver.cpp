@@ -251,10 +251,11 @@ std::optional<Vec2> GameDriver::TutorialTap() {
     const Ref<GameObject> hand = TutorialManager::IsPlaying() ? FindByPath("TutorialHand") : nullptr;
     if (!hand) return {};
     const Ref<RectTransform> rect = RectOf(hand);
-    // A person taps under the fingertip, at the top of the hand.
-    constexpr float TIP_DEPTH = 0.04f;
+    // A person taps just under the fingertip, which the picture draws left of its middle at its top: as a share of the
+    // picture from its lower left. Turned or mirrored, the hand takes it along.
+    constexpr Vec2 TIP{0.41f, 0.875f};
     const Rect& area = rect->LocalRect();
-    const Vec2 tip = rect->LocalToScreen({area.Center().x, area.Max().y - TIP_DEPTH * area.Size().y});
+    const Vec2 tip = rect->LocalToScreen(area.Min() + TIP * area.Size());
     // Where the tip falls on the dim, the hand itself is what the tutorial lets through. A control lifted above the dim
     // hangs from the overlay as the dim does, and takes the tap.
     const Ref<GameObject> hit = EventSystem::TopHit(tip).gameObject;

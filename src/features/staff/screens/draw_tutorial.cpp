@@ -55,7 +55,7 @@ void DrawTutorialView::Init(Callback<> closeAction) {
 
 void DrawTutorialView::PointAtStore() {
     Lift(_storeButton);
-    PointAt(_storeButton.element, {0, 50});
+    PointAtControl(_storeButton.element);
 }
 
 void DrawTutorialView::WaitForStore() {
@@ -66,7 +66,7 @@ void DrawTutorialView::WaitForStore() {
 
 void DrawTutorialView::PointAtFreeDraw() {
     Lift(_adButton);
-    // Its price, or the word that it is free, fills the button: the hand touches it from below.
+    // At the button itself, not the row of it and its countdown.
     const Ref<ConditionalAdView> view =
         _adButton ? _adButton.element->GetComponent<ConditionalAdView>() : Ref<ConditionalAdView>();
     PointAtControl(view && view->BTN_AD ? view->BTN_AD->transform : _adButton.element);
@@ -107,9 +107,10 @@ void DrawTutorialView::PointAtCard() {
         _equip = LoanOf(card->_btnEquip->transform, {});
         _hasCard = true;
         Lift(_select);
-        // The card's own place button is the short way to the same end: it works from the first of these steps on.
+        // The card's own place button is the short way to the same end: it works from the first of these steps on, and
+        // the hand points at it. A hand pointing at the card above it would hang behind it, out of sight.
         Lift(_equip);
-        PointAt(_select.element, {0, 50});
+        PointAtControl(_equip.element->gameObject->ActiveInHierarchy() ? _equip.element : _select.element);
         return;
     }
     Hide();

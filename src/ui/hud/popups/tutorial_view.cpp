@@ -18,7 +18,7 @@ constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
 constexpr float SIDE_TOUCH = 0.2f;
 // The least room between the fingertip, raised or pressed, and the edges of the control that it touches, and that as a
 // share of the control's shorter side; and between the hand and the words on it.
-constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 4;
+constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8;
 // What the hand's picture covers, as boxes round its finger, knuckles, palm, thumb and cuff: left, top, right and
 // bottom in its 64 units from its top left corner.
 constexpr std::array<std::array<float, 4>, 5> HAND_BOXES{{{20.5f, 2.5f, 31.5f, 26},
