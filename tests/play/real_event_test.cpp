@@ -35,8 +35,11 @@ class RealEventPlay : public Play {
 protected:
     std::optional<StandInServer> server;
 
+    // The game plays on the test's clock, far faster than the wall's, so the server's seasons follow the test's hand
+    // alone: on the wall's clock a season could end while the game still plays towards it.
     void Begin() {
-        server.emplace(StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .announceDelay = 1min});
+        server.emplace(
+            StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .announceDelay = 1min, .clockRunsOn = false});
         game.SetRemoteConfig(Format(R"({{"RE_HOST": "{0}", "RE_GEO_HOST": "{0}", "RB_TC": {1}, "AB_DV_ACT": 0}})",
                                     server->Address(), TICKETS_TARGET));
         game.Launch(saves::AllBuilt().WithWorkers(6));

@@ -87,7 +87,8 @@ void StandInServer::SetWinner(const std::string& email) {
 }
 
 StandInServer::Clock::time_point StandInServer::Now() const {
-    return std::chrono::floor<std::chrono::seconds>(Clock::now() - _start) + _start + _offset;
+    const Clock::duration run = _options.clockRunsOn ? Clock::now() - _start : Clock::duration::zero();
+    return std::chrono::floor<std::chrono::seconds>(run) + _start + _offset;
 }
 
 int StandInServer::RoundAt(Clock::time_point time) const {

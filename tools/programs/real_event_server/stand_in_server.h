@@ -30,6 +30,10 @@ public:
         std::set<std::string> winners;
         bool everyoneWins = false;
         std::string country = "US";
+        // Whether its clock runs on with the wall clock. A game that is played on a clock of its own, faster or
+        // slower than the wall's, needs one that only Advance moves, or its seasons end while that game still plays
+        // towards them.
+        bool clockRunsOn = true;
     };
 
     explicit StandInServer(Options options);
@@ -44,7 +48,8 @@ public:
     // Closes the port, as a server that is down would, and opens it again, keeping the seasons and the entries.
     void Pause();
     void Resume();
-    // Its clock starts at the first season's start and runs on by itself; tests move it by hand.
+    // Its clock starts at the first season's start and, unless told otherwise, runs on by itself; tests move it by
+    // hand.
     void Advance(std::chrono::seconds seconds);
     // The entries of a season, by its number from 1.
     std::set<std::string> Entries(int round) const;
