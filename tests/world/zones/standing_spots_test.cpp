@@ -2,6 +2,8 @@
 // middle, in each of its corners and wherever the ring drawn round his feet touches it; and only there.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "content/stages/stage_builder.h"
 #include "content/stages/stages.h"
 #include "content/world/player.h"
@@ -371,9 +373,32 @@ Solid Walk(Vec3 from, Vec3 to, float aside) {
             .radius = PLAYER_BODY_RADIUS + aside};
 }
 
+// What is surely built or open before a facility or a plot is put on sale: what the steps that show it need, the plot
+// that it stands on, and what is built before those in turn.
+std::set<std::string> BuiltBefore(const StageFile& file, const std::string& name) {
+    std::set<std::string> before;
+    std::vector<std::string> open{name};
+    while (!open.empty()) {
+        const std::string next = open.back();
+        open.pop_back();
+        std::vector<std::string> prior;
+        if (const StageFile::Facility* facility = file.FindFacility(next); facility && facility->plot > 0)
+            prior.push_back(file.plots.at(facility->plot).name);
+        for (const auto& flow : file.flows)
+            for (const StageFile::Step& step : flow)
+                if (std::ranges::count(step.shows, next))
+                    for (const StageFile::Step::Need& need : step.needs) prior.push_back(need.name);
+        for (const std::string& one : prior)
+            if (before.insert(one).second) open.push_back(one);
+    }
+    return before;
+}
+
 // A chef who works goes from mark to mark of one zone's stations: from a machine to the counter's stack, on to its till
 // and to the bin, or to the drive-through and the packing table. No pad may take him where he stops, nor on the short
-// way between two marks, or it spends the money he saves while he only works.
+// way between two marks, or it spends the money he saves while he only works: no upgrade or district pad, and no pad
+// that builds a facility while it is still on sale there, that is unless the facility is surely built before the
+// station that he works at.
 TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
     // A mark serves him with his feet up to 0.95 m from its middle, and one who lets go of the key as serving begins
     // stops up to half a metre further on. Walking, he keeps within half a metre of the straight way. Marks further
@@ -382,35 +407,92 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
     for (const auto& file : LoadStageFiles()) {
         const BuiltStage built = BuildStage({}, *file);
         std::map<Zone, std::vector<std::pair<std::string, Vec3>>> marks;
-        std::vector<std::pair<std::string, Ref<PayArea>>> pads;
+        // Each pad with the facility that it builds, if it builds one.
+        std::vector<std::tuple<std::string, Ref<PayArea>, bool>> pads;
+        std::map<std::string, std::set<std::string>> before;
         for (const auto& [name, piece] : built.pieces) {
-            // A facility's own build pad lies where it is to stand, and is gone once it does.
             for (const auto& pad : piece.place->gameObject->GetComponentsInChildren<PayArea>(true))
-                if (pad->createCollider && !pad->GetComponent<BuildArea>()) pads.push_back({name, pad});
+                if (pad->createCollider) pads.push_back({name, pad, static_cast<bool>(pad->GetComponent<BuildArea>())});
             if (const StageFile::Facility* facility = file->FindFacility(name)) {
                 for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true))
                     if (mark->Name() == "Mark") marks[facility->zone].push_back({name, mark->WorldBounds().Center()});
+                before[name] = BuiltBefore(*file, name);
             }
         }
-        const auto expectClear = [&](const std::string& what, const Solid& chef) {
-            for (const auto& [owner, pad] : pads)
-                EXPECT_FALSE(pad->createCollider->WorldSolid().Touches(chef))
-                    << file->fileName << ": the pad of " << owner << " takes the chef " << what;
+        // Whether a facility is surely built once the station is worked. The bin is worked once a table gives a tray
+        // to throw away, that is once a table of its zone and a machine that makes the food for it stand.
+        const auto builtBy = [&](const std::string& facility, const std::string& station) {
+            const auto builtBefore = [&](const std::string& other) {
+                return other == facility || before.at(other).contains(facility);
+            };
+            const StageFile::Facility* worked = file->FindFacility(station);
+            if (worked->kind != FacilityKind::Trash) return builtBefore(station);
+            const auto allOf = [&](FacilityKind kind) {
+                return std::ranges::all_of(file->facilities, [&](const StageFile::Facility& one) {
+                    return one.kind != kind || one.zone != worked->zone || builtBefore(one.name);
+                });
+            };
+            return allOf(FacilityKind::Table) || allOf(FacilityKind::CoffeeMachine);
+        };
+        // Whether a pad is on sale while the chef works at all of the stations.
+        const auto onSaleAtWork = [&](const std::string& owner, bool builds, const std::vector<std::string>& stations) {
+            return !builds ||
+                   std::ranges::none_of(stations, [&](const std::string& station) { return builtBy(owner, station); });
+        };
+        const auto expectClear = [&](const std::string& what, const Solid& chef,
+                                     const std::vector<std::string>& stations) {
+            for (const auto& [owner, pad, builds] : pads)
+                if (onSaleAtWork(owner, builds, stations))
+                    EXPECT_FALSE(pad->createCollider->WorldSolid().Touches(chef))
+                        << file->fileName << ": the " << (builds ? "build " : "") << "pad of " << owner
+                        << " takes the chef " << what;
         };
         for (const auto& [zone, zoneMarks] : marks) {
             for (size_t i = 0; i < zoneMarks.size(); ++i) {
                 const auto& [station, at] = zoneMarks[i];
-                expectClear("who stops at a mark of " + station + " " + Text(at), Walk(at, at, STOPS_WITHIN));
+                expectClear("who stops at a mark of " + station + " " + Text(at), Walk(at, at, STOPS_WITHIN),
+                            {station});
                 for (size_t j = i + 1; j < zoneMarks.size(); ++j) {
                     const auto& [next, to] = zoneMarks[j];
                     if (glm::distance(at, to) <= NEAR)
                         expectClear("on his way from " + station + " " + Text(at) + " to " + next + " " + Text(to),
-                                    Walk(at, to, WALKS_WITHIN));
+                                    Walk(at, to, WALKS_WITHIN), {station, next});
                 }
             }
         }
         Destroy(built.stage->gameObject);
     }
+}
+
+// How far a point lies from a station's footprint on the floor.
+float FromFootprint(const NavMeshObstacle& blocker, Vec3 point) {
+    const Transform& at = *blocker.transform;
+    const Vec3 local = at.InverseTransformPoint(WithY(point, at.Position().y)) - blocker.Center();
+    const Vec3 half = blocker.Size() / 2.f;
+    return glm::length(Vec2(std::max(std::abs(local.x) - half.x, 0.f), std::max(std::abs(local.z) - half.z, 0.f)));
+}
+
+// A player looks for a station's upgrade beside the station. Where its usual place is taken by the marks and the ways
+// between them, the upgrade pad still lies within a few strides of the furniture, in the same glance as the station.
+TEST_F(StandingSpots, EveryUpgradePadLiesBesideWhatItUpgrades) {
+    // The usual pad lies 2.4 m out from a machine or a counter; a pad moved clear of where the chef stops at a mark,
+    // up to 2.2 m beyond the furniture, lies about 3.4 m out. Past 4.2 m it reads as another station's.
+    constexpr float BESIDE = 4.2f;
+    int pads = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        for (const auto& [name, piece] : built.pieces) {
+            if (!piece.upgradePad) continue;
+            const Ref<NavMeshObstacle> blocker = piece.place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
+            ASSERT_TRUE(blocker) << file->fileName << ": " << name << " stands on no footprint";
+            const Vec3 at = piece.upgradePad->transform->Position();
+            EXPECT_LE(FromFootprint(*blocker, at), BESIDE)
+                << file->fileName << ": the upgrade pad of " << name << " at " << Text(at) << " lies far from it";
+            ++pads;
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(pads, 100);
 }
 
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
