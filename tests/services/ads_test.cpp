@@ -3,6 +3,7 @@
 
 #include "app/update/app_update_notify_manager.h"
 #include "app/user/user.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
@@ -542,5 +543,56 @@ TEST_F(Ads, AnAdInTheWorldTakesOnlyAFullHold) {
         EXPECT_EQ(interactions, total);
     }
 }
+
+// A first ad break while the keys steer the chef, announced as shipped or by the notice: the announcement or notice,
+// the ad and the ads-free pack's offer that the first break brings each show a way on in every window shape, the chain
+// ends there, and the keys steer the chef again.
+struct BreakChainCase {
+    glm::ivec2 size;
+    bool isNotice;
+};
+
+class AdBreakChain : public Ads, public testing::WithParamInterface<BreakChainCase> {};
+
+TEST_P(AdBreakChain, ShowsAWayOnFromEachPopupAndGivesTheKeysBack) {
+    const auto [size, isNotice] = GetParam();
+    game.screenSize = size;
+    const Rows notice{{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}};
+    StartGame(isNotice ? notice : Rows{}, saves::AllBuilt().OnStage(4));
+    const auto isBreakShown = [&] {
+        if (isNotice) return Hud().Popups().IsActiveInterstitialPopup();
+        const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
+        return view && view->gameObject->ActiveInHierarchy();
+    };
+    InputFeed::KeyDown(Key::W);
+    game.RunUntil(isBreakShown, INTERVAL + 10);
+    InputFeed::KeyUp(Key::W);
+
+    game.Tap(isNotice ? "Continue" : "DISWPView/GetReward");
+    game.WatchAd();
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); }, OfferPopups::SETTLE_SECONDS + 3);
+    game.Tap("ADSFREEPACK/Close");
+    EXPECT_FALSE(game.Eventually([&] { return Hud().Popups().IsActiveAnyone() || isBreakShown(); }, 5))
+        << "the chain goes on";
+    EXPECT_EQ(Time::Scale(), 1);
+    const Vec3 from = CurPlayer().transform->Position();
+    game.HoldKey(Key::S, 1);
+    EXPECT_GT(Length(CurPlayer().transform->Position() - from), 1);
+}
+
+std::vector<BreakChainCase> BreakChainCases() {
+    std::vector<BreakChainCase> cases;
+    for (const bool isNotice : {false, true}) {
+        for (const glm::ivec2& size : PHONE_SHAPES) cases.push_back({size, isNotice});
+        cases.push_back({{960, 540}, isNotice});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdBreakChain, testing::ValuesIn(BreakChainCases()),
+                         [](const testing::TestParamInfo<BreakChainCase>& info) {
+                             return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y) +
+                                    (info.param.isNotice ? "Notice" : "Announced");
+                         });
 
 }  // namespace
