@@ -7,6 +7,7 @@
 #include "app/social/sns_follow_popup.h"
 #include "app/social/sns_follow_single_popup.h"
 #include "app/user/user.h"
+#include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
@@ -18,6 +19,7 @@
 #include "support/play.h"
 #include "ui/hud/areas/social_buttons.h"
 #include "ui/hud/areas/top_button_view.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/popups/setting_view.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/kit/audio/sound_manager.h"
@@ -157,6 +159,22 @@ TEST_F(SocialPlay, TheSinglePopupOffersTheNetworksInTurnAndSkipsThoseFollowed) {
     EXPECT_EQ(offer().first, Tiktok);
     EXPECT_EQ(offer(), std::pair(Unknown, std::string("0,1,2")));
     EXPECT_EQ(offer().first, Youtube);
+}
+
+// An ad break's notice that comes up with the popup stops the game's time: the popup still settles and closes, and the
+// notice's own button goes on.
+TEST_F(SocialPlay, TheSinglePopupClosesUnderAnAdBreaksNoticeThatStopsTheGame) {
+    game.Launch();
+    bool closed = false;
+    SNSFollowManager::ShowSNSSinglePopup({&Runtime::Current(), [&] { closed = true; }});
+    Hud().Popups().Open(EPopupView::INTERSTITIAL, 0, true);
+    game.Step();
+    ASSERT_EQ(Time::Scale(), 0);
+    game.RunFor(1);
+    game.Tap(game.Find<SNSFollowSinglePopupView>()->BTN_Close);
+    EXPECT_TRUE(closed);
+    game.Tap("Continue");
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(SocialPlay, AFollowFromTheSinglePopupPaysFromItsButtonOnceItHasSettled) {

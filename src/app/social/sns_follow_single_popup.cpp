@@ -70,14 +70,16 @@ void SNSFollowSinglePopupView::Show(ESNSType bgType, IsFollowingQuery onIsFollow
     StartRoutine(ShowDirecting());
 }
 
+// In the screen's own time: an ad break's notice that comes up with it stops the game's, and the buttons, locked until
+// the motion ends, would then never unlock.
 Routine SNSFollowSinglePopupView::ShowDirecting() {
     _lockedButtons = true;
-    for (float elapsed = 0; elapsed < FADE_SECONDS; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < FADE_SECONDS; elapsed += Time::UnscaledDelta()) {
         _canvasGroup->alpha = elapsed / FADE_SECONDS;
         co_await NextFrame();
     }
     _canvasGroup->alpha = 1;
-    for (float elapsed = 0; elapsed < SCALE_SECONDS; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < SCALE_SECONDS; elapsed += Time::UnscaledDelta()) {
         RTF_Contents->SetLocalScale(std::clamp(_curveForDirecting(elapsed / SCALE_SECONDS), 0.f, 1.f));
         Layout::MarkDirty(*RTF_TryFollowAlign);
         co_await NextFrame();
