@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""What the person of tools/by_hand reads off the screen, on pictures of the game in a 540x960 window: each picture is
+a piece of the screen, laid where it was taken, with black round it."""
+
+import importlib.machinery
+import importlib.util
+import struct
+import sys
+import unittest
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+PICTURES = Path(__file__).resolve().parent / "pictures"
+
+loader = importlib.machinery.SourceFileLoader("by_hand", str(ROOT / "tools" / "by_hand"))
+by_hand = importlib.util.module_from_spec(importlib.util.spec_from_loader("by_hand", loader))
+loader.exec_module(by_hand)
+
+WIDTH, HEIGHT = 540, 960
+
+
+def read_png(path):
+    """The rows of an 8-bit RGB picture, as bytes of red, green and blue."""
+    data = path.read_bytes()
+    at, body = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunk = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", chunk[:10])
+            assert depth == 8 and colour == 2, f"{path.name} is not 8-bit RGB"
+        elif kind == b"IDAT":
+            body += chunk
+        at += 12 + length
+    raw, rows, stride = zlib.decompress(body), [], width * 3
+    previous = bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - 3] if x >= 3 else 0
+            up, corner = previous[x], previous[x - 3] if x >= 3 else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 255
+        rows.append(bytes(line))
+        previous = line
+    return width, height, rows
+
+
+def screen(name, left, top):
+    """The picture as the screen shows it, with its piece at `left`, `top`, in the raw form that the display gives."""
+    width, height, rows = read_png(PICTURES / name)
+    data = bytearray(WIDTH * HEIGHT * 4)
+    for y, row in enumerate(rows):
+        for x in range(width):
+            red, green, blue = row[3 * x:3 * x + 3]
+            at = ((top + y) * WIDTH + left + x) * 4
+            data[at:at + 3] = bytes((blue, green, red))
+    return by_hand.Picture(bytes(data), WIDTH * 4, WIDTH, HEIGHT)
+
+
+class TutorialHand(unittest.TestCase):
+    def test_finds_where_each_look_of_the_hand_points(self):
+        eyes = by_hand.Eyes(WIDTH, HEIGHT)
+        # The picture, where its piece lies, and the box that the hand's fingertip touches, just beyond it.
+        cases = [
+            # Upright, its cuff in sight below it, over a popup's button.
+            ("assign_hand.png", (290, 660), (340, 710, 410, 745)),
+            # Upright over a new staff card, its cuff hidden by the card's own button in front of it.
+            ("staff_card_hand.png", (0, 630), (20, 650, 130, 730)),
+            # Turned a quarter, pointing right at what it touches from the left, and mirrored, pointing left.
+            ("turned_hand.png", (170, 370), (312, 430, 335, 460)),
+            ("mirrored_turned_hand.png", (170, 370), (195, 468, 220, 498)),
+        ]
+        for name, (left, top), (x0, y0, x1, y1) in cases:
+            with self.subTest(name):
+                tip = eyes.tutorial_hand(screen(name, left, top))
+                self.assertIsNotNone(tip)
+                self.assertTrue(x0 <= tip[0] <= x1 and y0 <= tip[1] <= y1, tip)
+
+    def test_sees_no_hand_in_the_world(self):
+        # White hats, rings, price tags and lettering, but no hand.
+        self.assertIsNone(by_hand.Eyes(WIDTH, HEIGHT).tutorial_hand(screen("office_no_hand.png", 0, 160)))
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())
