@@ -4,6 +4,7 @@ a piece of the screen, laid where it was taken, with black round it."""
 
 import importlib.machinery
 import importlib.util
+import math
 import struct
 import sys
 import unittest
@@ -87,8 +88,34 @@ class TutorialHand(unittest.TestCase):
                 self.assertTrue(x0 <= tip[0] <= x1 and y0 <= tip[1] <= y1, tip)
 
     def test_sees_no_hand_in_the_world(self):
-        # White hats, rings, price tags and lettering, but no hand.
-        self.assertIsNone(by_hand.Eyes(WIDTH, HEIGHT).tutorial_hand(screen("office_no_hand.png", 0, 160)))
+        # White hats, the chef's ring, price tags and lettering; a customer's white speech balloon with a burger in it,
+        # lilac at its rim.
+        for name, at in [("office_no_hand.png", (0, 160)), ("balloon_no_hand.png", (0, 230))]:
+            with self.subTest(name):
+                self.assertIsNone(by_hand.Eyes(WIDTH, HEIGHT).tutorial_hand(screen(name, *at)))
+
+
+class Feet(unittest.TestCase):
+    def test_finds_the_chef_where_the_camera_lets_him_stand(self):
+        # In the open at the start, where the camera keeps him, and as far off that as it lets him stand beside the
+        # stations, either way: the pads are judged from where his feet show.
+        eyes = by_hand.Eyes(WIDTH, HEIGHT)
+        middle = screen("chef_at_start.png", 120, 300)
+        home = eyes.find_feet(middle)
+        self.assertIsNotNone(home)
+        eyes.learn([middle])
+        for shift in [(0, 0), (125, 40), (-120, -30), (60, 120)]:
+            with self.subTest(shift=shift):
+                seen = eyes.feet_seen(screen("chef_at_start.png", 120 + shift[0], 300 + shift[1]))
+                self.assertIsNotNone(seen)
+                self.assertLess(math.dist(seen, (home[0] + shift[0], home[1] + shift[1])), 6, seen)
+                self.assertEqual(eyes.feet, home)
+
+    def test_finds_no_feet_where_he_does_not_show(self):
+        eyes = by_hand.Eyes(WIDTH, HEIGHT)
+        eyes.find_feet(screen("chef_at_start.png", 120, 300))
+        eyes.learn([screen("chef_at_start.png", 120, 300)])
+        self.assertIsNone(eyes.feet_seen(screen("staff_card_hand.png", 0, 630)))
 
 
 if __name__ == "__main__":
