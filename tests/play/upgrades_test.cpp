@@ -254,7 +254,8 @@ TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {
     game.StandOn(PadOnOffer(MACHINE));
     game.RunUntil([&] { return game.Money() == 0; });
     game.RunFor(0.5f);
-    game.WalkTo(PadOnOffer(MACHINE)->transform->Position() + Vec3(2.5f, 0, 0));
+    // Off the pad onto the open kitchen floor, clear of the machine's mark.
+    game.WalkTo(PadOnOffer(MACHINE)->transform->Position() + Vec3(-3, 0, -1.5f));
 
     game.Relaunch();
     game.RunFor(0.5f);
