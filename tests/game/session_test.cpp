@@ -1,3 +1,4 @@
+#include "content/world/player.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "engine/render/mesh_renderer.h"
@@ -157,14 +158,19 @@ TEST_F(Session, AVisitorWithNoPileToWalkUpToLeavesTheSceneAtOnce) {
 
 TEST_F(Session, ARichPileStaysLowAndKeepsItsWorth) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
-    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
-    pile->AddMoneyCount(400);
+    // One laid down by sales, and one restored from a save while still hidden, as a relaunch restores every pile.
+    const Ref<MoneyArea> sold = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const Ref<MoneyArea> restored = BuildMoneyPile(sold->transform->Parent(), {2, 0, 0});
+    sold->AddMoneyCount(400);
+    restored->SetMoneyCount(400);
     game.RunFor(8);
-    float top = 0;
-    for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>())
-        top = std::max(top, piece->WorldBounds().max.y - pile->transform->Position().y);
-    EXPECT_LT(top, 1.5f);
-    EXPECT_EQ(pile->MoneyCountForData(), 400);
+    for (const Ref<MoneyArea>& pile : {sold, restored}) {
+        float top = 0;
+        for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>())
+            top = std::max(top, piece->WorldBounds().max.y - pile->transform->Position().y);
+        EXPECT_LT(top, 1.5f) << (pile == sold ? "sold" : "restored");
+        EXPECT_EQ(pile->MoneyCountForData(), 400);
+    }
 }
 
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
