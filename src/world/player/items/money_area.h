@@ -68,7 +68,8 @@ private:
 
     // The loose pieces of the top layer, and the full layers under them.
     std::vector<Ref<CurrencyItem>> _money, _moneyLayers;
-    int _maxMoney = MAX_MONEY_CREATE_COUNT;
+    // Already the drawn limit before Awake, for a pile whose saved count is restored while it is still hidden.
+    int _maxMoney = MAX_DRAWN_LAYERS * MONEY_COUNT_PER_LAYER;
     int _heldCount = 0, _pendingCount = 0, _extraMoneyCount = 0;
     bool _isStocked = false, _hasHadSale = false;
     bool _isActiveTrigger = false, _isAddMoney = false, _firstAdd = false;
