@@ -9,9 +9,11 @@
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/ui_manager.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
+#include "world/upgrades/upgrade_object_view.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -97,12 +99,14 @@ void Bot::PlayFor(float seconds) {
 void Bot::Act() {
     const double start = _game.Clock().SteadySeconds();
     const size_t known = _purchases.size();
-    const Errands errands = _game.CanSteer() ? PossibleErrands() : Errands();
+    // A grade's choice leaves the stick free above it, but no pad pays until it has its answer.
+    const bool isAsked = Hud().upgradeObjectView->IsOpen();
+    const Errands errands = _game.CanSteer() && !isAsked ? PossibleErrands() : Errands();
     const auto best = std::ranges::max_element(errands, {}, [this](const Errand& errand) { return Appeal(errand); });
     const bool isIdle = best == errands.end() || Appeal(*best) <= 0;
 
     if (isIdle) {
-        if (!_game.CanSteer()) Dismiss();
+        if (!_game.CanSteer() || isAsked) Dismiss();
         _game.RunFor(IDLE_SECONDS);
     } else {
         if (_lastErrands.size() == REMEMBERED_ERRANDS) _lastErrands.pop_front();
