@@ -72,6 +72,15 @@ protected:
                       20);
     }
 
+    // The business open and its hint settled in its first, high place: where that lies on the screen.
+    Rect OpenWithTheHintHigh() {
+        game.Launch(saves::OpenForBusiness());
+        AwaitTheHint();
+        game.RunFor(0.5f);
+        EXPECT_FALSE(Hud().guideText->HasMoved());
+        return HintBox();
+    }
+
     // Moves the chef a tenth of a metre a frame, the camera with him, until the target lies inside the box on the
     // screen.
     void BringOnScreenInto(const Rect& box, const Transform& target) {
@@ -424,12 +433,8 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
 // A guest's balloon, a station's sign, a station's mark on the floor or a pad that comes under the hint moves it where
 // it covers none of them; one under its edge only narrows it.
 TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
-    game.Launch(saves::OpenForBusiness());
-    AwaitTheHint();
-    game.RunFor(0.5f);
+    const Rect high = OpenWithTheHintHigh();
     const Camera& camera = *GameCamera().camera;
-    ASSERT_FALSE(Hud().guideText->HasMoved());
-    const Rect high = HintBox();
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
 
     // What to bring under the hint, and where it lies on the screen.
@@ -497,12 +502,8 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
 // Where every place covers something, the hint lies over a mark on the floor rather than over what is read: a guest's
 // order or a pad's icon and price that lie under both high places, with a pad's tile under both low ones.
 TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
-    game.Launch(saves::OpenForBusiness());
-    AwaitTheHint();
-    game.RunFor(0.5f);
+    const Rect high = OpenWithTheHintHigh();
     const Camera& camera = *GameCamera().camera;
-    ASSERT_FALSE(Hud().guideText->HasMoved());
-    const Rect high = HintBox();
     // Between its two high places, and between its two low ones, on the screen.
     const RectTransform& rect = *RectOf(Hud().guideText);
     const float pixels = camera.PixelSize().y / rect.ParentRect()->Size().y, line = rect.Size().y * pixels;
