@@ -364,9 +364,10 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     EXPECT_FALSE(Hud().guideText->HasMoved());
 }
 
-// The hint is not read through a popup's dim as if it were a line of the popup: it waits unseen while a level's view or
-// the settings stand over the world, and comes back once they close.
+// The hint is not read through a popup's dim as if it were a line of the popup: it waits unseen while a level's view,
+// the settings or the developer's panel stand over the world, and comes back once they close.
 TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
+    game.developer = true;
     game.Launch(saves::FirstTableOnOffer());
     const auto isHintShown = [] { return Hud().guideText->label->gameObject->ActiveInHierarchy(); };
     game.RunUntil([&] { return isHintShown() && !GameCamera().IsFocusing(); }, 20);
@@ -386,6 +387,8 @@ TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
          },
          StarLevelManager::IsOpenView, "StarLevelUpView/Get"},
         {"settings", [&] { game.Tap("OpenSettings"); }, [] { return Hud().IsSettingOpen(); }, "Settings/Close"},
+        {"developer's panel", [&] { game.Tap("ToggleCheat"); }, [&] { return game.CanTap("DeveloperPanel/Money"); },
+         "ToggleCheat"},
     };
     for (const auto& popup : popups) {
         SCOPED_TRACE(popup.name);
@@ -400,34 +403,40 @@ TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
 }
 
 // A thumb that lands on the hint to steer moves it off the joystick and the thumb on its handle, whether it stands high
-// or low, where the arrow's target lies under the top; once the thumb lifts it goes back.
+// or low, where the arrow's target lies under the top; once the thumb lifts it goes back. Nor does it stand below a
+// thumb that rests just above it, where the hand hides it, while it has room above the stick.
 TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
-    constexpr float DRAG = 25;
+    constexpr float DRAG = 25, ABOVE = 4;
     game.Launch(saves::FirstTableOnOffer());
     AwaitTheHint();
     game.RunFor(0.5f);
     ASSERT_FALSE(Hud().guideText->HasMoved());
-    const auto dragOnTheHint = [&](const char* where) {
+    const float radius = OnScreen(*Stick().background).height / 2;
+    const auto dragNear = [&](const char* where, float above, bool roomAbove) {
         SCOPED_TRACE(where);
         const Rect before = HintBox();
-        game.FingerDown(before.Center());
-        game.FingerMove(before.Center() + Vec2(DRAG, 0));
+        const Vec2 thumb = before.Center() + Vec2(0, above);
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + Vec2(DRAG, 0));
         const Rect stick = OnScreen(*Stick().background), handle = OnScreen(*Stick().handle);
-        ASSERT_TRUE(Stick().background->gameObject->ActiveInHierarchy() && stick.Contains(before.Center()));
+        ASSERT_TRUE(Stick().background->gameObject->ActiveInHierarchy() && stick.Contains(thumb));
         game.Step(3);
         EXPECT_FALSE(HintBox().Overlaps(stick) || HintBox().Overlaps(handle))
             << "it stands at " << HintBox().Center().y;
+        if (roomAbove) EXPECT_GT(HintBox().Min().y, stick.Max().y) << "it stands under the hand";
         game.FingerUp();
         game.Step(3);
         EXPECT_NEAR(HintBox().Center().y, before.Center().y, 1);
     };
-    dragOnTheHint("high");
+    // Under the top bar nothing lies above the stick.
+    dragNear("on it, high", 0, false);
 
     const Rect high = HintBox();
     BringOnScreenInto(high, *GuideManager::Instance()->CurrentGuide()->transform);
     game.Step(2);
     ASSERT_TRUE(Hud().guideText->HasMoved());
-    dragOnTheHint("low");
+    dragNear("on it, low", 0, true);
+    dragNear("just above it, low", HintBox().height / 2 + radius + ABOVE, true);
 }
 
 // A guest's balloon, a station's sign, a station's mark on the floor or a pad that comes under the hint moves it where

@@ -369,9 +369,19 @@ void ShowCheatMenu() {
 
 CheatMenu* Menu() { return PerRun<Registered>().menu; }
 
+bool IsOpen() {
+    if (!BuildSetting::IS_DEV) return false;
+    const Ref<ToggleCheat>& toggle = Singletons::Slot<ToggleCheat>();
+    const CheatMenu* menu = Menu();
+    return (toggle && toggle->IsOpen()) || (menu && menu->IsCheatViewVisible());
+}
+
 }  // namespace DeveloperCheats
 
-void ToggleCheat::Awake() { gameObject->SetActive(BuildSetting::IS_DEV); }
+void ToggleCheat::Awake() {
+    Singletons::Slot<ToggleCheat>() = this;
+    gameObject->SetActive(BuildSetting::IS_DEV);
+}
 
 void ToggleCheat::Start() {
     _btnSelf->onClick.Clear();

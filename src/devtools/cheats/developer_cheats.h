@@ -56,6 +56,8 @@ std::string NoRVText();
 void ShowCheatMenu();
 // Null until it was first shown.
 CheatMenu* Menu();
+// The panel or the menu is open over the world. Never outside a developer run.
+bool IsOpen();
 
 }  // namespace DeveloperCheats
 
@@ -71,4 +73,5 @@ public:
     void Awake() override;
     void Start() override;
     void SetOpen(bool isOpen);
+    bool IsOpen() const { return _cheatGo && _cheatGo->ActiveSelf(); }
 };

@@ -31,8 +31,9 @@ constexpr float PULSE_SCALE = 1.1f;
 constexpr float MARGIN = 12, STEADY_MARGIN = 8;
 // The widths that it narrows to, as shares of its own, widest first.
 constexpr float WIDTHS[] = {1, 0.8f, 0.64f};
-// What it adds to a place's count for lying over the joystick: more than all else that a place can cover.
-constexpr float OVER_THE_STICK = 1e12f;
+// What it adds to a place's count for lying over the joystick, and for lying below it, under the thumb that holds it
+// and the hand that the thumb belongs to: more than all else that a place can cover.
+constexpr float OVER_THE_STICK = 1e12f, UNDER_THE_HAND = 1e11f;
 // What a pixel of a label that is read counts for, against one of a mark on the floor.
 constexpr float READ = 1e4f;
 
@@ -153,12 +154,15 @@ void GuideText::LateUpdate() {
     const float steady = STEADY_MARGIN * pixels;
     const std::optional<Rect> stick = StickOnScreen();
     std::vector<float> places = Places();
-    // While the joystick shows, also just above it and just below it, between the top bar and the foot of the screen.
+    // While the joystick shows, what lies below it is under the hand, so it may also stand anywhere above it, from
+    // just above it up to the top bar, in steps of a quarter of its height.
+    std::optional<Rect> hand;
     if (stick) {
         const float half = rect->Size().y * PULSE_SCALE * pixels / 2 + MARGIN + steady;
-        for (const float middle : {stick->Max().y + half, stick->Min().y - half})
-            if (middle - half >= 0 && middle + half <= HudClearance::TopBarLine(camera->PixelSize()))
-                places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
+        const float stride = rect->Size().y * pixels / 4, top = HudClearance::TopBarLine(camera->PixelSize());
+        for (float middle = stick->Max().y + half; middle + half <= top; middle += stride)
+            places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
+        hand = Rect::FromMinMax({0, 0}, {camera->PixelSize().x, stick->Center().y});
     }
     const auto boxAt = [&](int place, int width, float grow) {
         const Vec2 middle = centre + Vec2(0, (places.at(place) - rect->AnchoredPosition().y) * pixels);
@@ -183,7 +187,7 @@ void GuideText::LateUpdate() {
     const std::vector<MustShow> mustShow = WhatMustShow(*camera);
 
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
-    // lies over the joystick only where every other place covers the step.
+    // lies over the joystick, or under the hand that holds it, only where every other place covers the step.
     int bestPlace = 2, bestWidth = 0;
     float least = std::numeric_limits<float>::infinity();
     for (int place = 0; place < std::ssize(places); ++place)
@@ -191,6 +195,7 @@ void GuideText::LateUpdate() {
             const Rect box = boxAt(place, width, place == _place && width == _width ? 0 : steady);
             if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
             float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
+            if (hand && box.Overlaps(*hand)) covered += UNDER_THE_HAND;
             for (const MustShow& shown : mustShow) covered += Overlap(box, shown.box) * shown.weight;
             if (covered < least) least = covered, bestPlace = place, bestWidth = width;
         }

@@ -1,5 +1,6 @@
 #include "world/player/screen/world_cover.h"
 
+#include "devtools/cheats/developer_cheats.h"
 #include "features/progression/battle_path_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
@@ -26,4 +27,4 @@ bool IsHudBusy() {
 
 }  // namespace
 
-bool IsWorldCovered() { return IsProgressShown() || IsMapShown() || IsHudBusy(); }
+bool IsWorldCovered() { return IsProgressShown() || IsMapShown() || IsHudBusy() || DeveloperCheats::IsOpen(); }
