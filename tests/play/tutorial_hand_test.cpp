@@ -1,5 +1,6 @@
 // A tutorial's hand on a button with words on it, in every shape of window: a person taps where the fingertip is, and
-// reads the button past the hand.
+// reads the button and what stands round it, titles and countdowns, past the hand.
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
@@ -9,16 +10,22 @@
 #include "features/staff/draw/conditional_ad_view.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/draw_tutorial.h"
 #include "features/staff/screens/staff_view.h"
+#include "features/staff/staff_manager.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
 #include "framework/gameplay/popup_helper.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
+#include "ui/hud/areas/store_view.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
@@ -69,8 +76,15 @@ Vec2 HandPoint(const RectTransform& hand, Vec2 drawn, bool pressed) {
     return hand.LocalToScreen(hand.LocalRect().Min() + share * hand.LocalRect().Size());
 }
 
+// Words on the screen: a label that shows, over the world rather than in it.
+bool IsRead(const TextLabel& label) {
+    const Ref<Canvas> canvas = label.GetRect()->EnclosingCanvas();
+    return label.IsEnabled() && !label.Text().empty() && canvas && canvas->IsShown() &&
+           canvas->RootCanvas()->renderMode != RenderMode::World && label.EffectiveAlpha() >= 0.1f;
+}
+
 // What is wrong with the hand on `button`: a fingertip, raised or pressed, that misses the button or lands near its
-// edge, or a letter on it under the hand.
+// edge, or a letter under the hand, on the button or beside it.
 std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button) {
     std::vector<std::string> faults;
     const RectTransform& hand = *lead.handsRect;
@@ -90,8 +104,8 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
     for (float y = 2; y < 63; y += 1.5f)
         for (float x = 8; x < 57; x += 1.5f)
             if (InOutline({x, y})) drawn.push_back({x, y});
-    for (const Ref<TextLabel>& label : button.GetComponentsInChildren<TextLabel>()) {
-        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+        if (!IsRead(*label) || label == lead.captionText) continue;
         const RectTransform& rect = *label->GetRect();
         bool covered = false;
         for (const Rect& box : Letters(*label)) {
@@ -155,6 +169,32 @@ Ref<RectTransform> TheFreeHire(GameDriver& game) {
     return RectOf(*StaffRoomManager::StaffRoom()->FirstStaffForm()->unlockFreeButton);
 }
 
+// After the first hire the store's close button, at the screen's right edge beside the pack's title.
+Ref<RectTransform> TheStoresCloseAfterTheHire(GameDriver& game) {
+    const Ref<RectTransform> draw = TheFreeDraw(game);
+    game.RunFor(1);
+    game.Tap(draw);
+    game.RunUntil(StaffManager::IsDrawDirecting);
+    Bot bot(game);
+    const Ref<Button> close = StoreView::BtnDrawStoreClose();
+    game.RunUntil(
+        [&] {
+            bot.Dismiss();
+            game.RunFor(0.3f);
+            const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
+            return lead && lead->handsRect->Parent() == close->transform;
+        },
+        60);
+    return RectOf(*close);
+}
+
+// The offer's gift in the side column, its countdown under it and other features' buttons round it.
+Ref<RectTransform> TheOffersButton(GameDriver& game) {
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::RollingOffer));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::RollingOffer); }, 20);
+    return RectOf(*Hud().RollingOffer().button->button);
+}
+
 struct Step {
     const char* name;
     ToTheButton reach;
@@ -194,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tutorials, TutorialHand,
     testing::Combine(testing::Values(Step{"DrawsStore", TheDrawsStore}, Step{"FreeDraw", TheFreeDraw},
                                      Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
-                                     Step{"FreeHire", TheFreeHire}),
+                                     Step{"FreeHire", TheFreeHire},
+                                     Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
+                                     Step{"OffersButton", TheOffersButton}),
                      testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
     CaseName);
 

@@ -14,12 +14,9 @@ void DeliveryTutorialView::Init(Callback<> closeAction) {
 
 void DeliveryTutorialView::PointAtButton() {
     Lift(_button);
-    // From the side, so that the period's countdown under the icon stays in sight.
+    // The period's countdown under the icon stays in sight.
     const Ref<HudButton> button = Hud().Events().deliveryButton;
-    if (button && button->button)
-        PointFromLeft(button->button->transform);
-    else
-        PointAt(_button.element, POINTER_SHIFT);
+    PointAtControl(button && button->button ? button->button->transform : _button.element);
     Say("TUTORIAL_DELIVERY_BUTTON");
 }
 

@@ -12,8 +12,6 @@ public:
     void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
 
 private:
-    static constexpr Vec2 POINTER_SHIFT{40, 0};
-
     void PointAtButton();
     void Done();
 

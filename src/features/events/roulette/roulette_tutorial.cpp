@@ -23,7 +23,8 @@ void RouletteTutorialView::PointAtButton() {
     if (!_button || _button.element->Parent() == transform) return;
     _button.element->gameObject->SetActive(true);
     Lift(_button);
-    HoldHandAt(_button.element, BUTTON_HAND_POSITION);
+    const Ref<HudButton> button = _button.element->GetComponent<HudButton>();
+    PointAtControl(button && button->button ? button->button->transform : _button.element);
     Say("TUTORIAL_WHEEL_BUTTON");
 }
 

@@ -16,9 +16,6 @@ public:
     void Refresh(int stepNumber) override;
 
 private:
-    // Just left of the button's middle, so that the hand turned towards the screen's middle stays inside it.
-    static constexpr Vec3 BUTTON_HAND_POSITION{-8, -80, 0};
-
     void PointAtButton();
     void PointAtSpin();
     void Done();

@@ -30,12 +30,9 @@ void SalesChallengeLeadView::Refresh(int stepNumber) {
 
 void SalesChallengeLeadView::PointAtButton() {
     Lift(_button);
-    // From the side, so that the button's title or rank under its icon stays in sight.
+    // The button's title or rank under its icon stays in sight.
     const Ref<HudButton> button = Hud().Events().salesChallengeButton;
-    if (button && button->button)
-        PointFromLeft(button->button->transform);
-    else
-        PointAt(_button.element, POINTER_SHIFT);
+    PointAtControl(button && button->button ? button->button->transform : _button.element);
     Say(_buttonKey);
 }
 
@@ -48,7 +45,7 @@ void SalesChallengeLeadView::WaitForScreen() {
 
 void SalesChallengeLeadView::PointAtTarget() {
     Lift(_target);
-    PointAt(_target.element, POINTER_SHIFT);
+    PointAtControl(_target.element);
     for (Loan& loan : _beside) Lift(loan);
     if (_saysBelowHand)
         SayBelowHand(_targetKey);

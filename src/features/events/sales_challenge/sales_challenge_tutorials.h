@@ -26,8 +26,6 @@ protected:
     bool _saysBelowHand = false;
 
 private:
-    static constexpr Vec2 POINTER_SHIFT{0, 40};
-
     void PointAtButton();
     void WaitForScreen();
     void PointAtTarget();

@@ -18,7 +18,7 @@ void BattlePathTutorialView::Init(Callback<> closeAction) {
 
 void BattlePathTutorialView::PointAtStarBar() {
     Lift(_starBar);
-    PointAt(_starBar.element, {0, 40});
+    PointAtControl(_starBar.element);
     Say("TUTORIAL_TRACK_STAR_BAR");
 }
 
@@ -30,7 +30,7 @@ void BattlePathTutorialView::PointAtFirstReward() {
     if (view && view->BTN_Get && view->BTN_Get->gameObject->ActiveInHierarchy())
         PointAtControl(view->BTN_Get->transform);
     else
-        PointAt(reward, {0, -20});
+        PointAtControl(reward);
     Say("TUTORIAL_TRACK_FIRST_REWARD");
 }
 

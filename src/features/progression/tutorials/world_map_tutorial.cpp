@@ -1,6 +1,7 @@
 #include "features/progression/tutorials/world_map_tutorial.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/controls/button.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
@@ -23,7 +24,8 @@ void WorldMapTutorialView::PointAtButton() {
     if (WorldMap().IsShown()) return PointAtStage();
     if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
     Lift(_button);
-    PointAt(_button.element, {0, 30});
+    const Ref<HudButton> button = WorldMap().worldMapButton;
+    PointAtControl(button && button->button ? button->button->transform : _button.element);
     Say("TUTORIAL_MAP_BUTTON");
 }
 

@@ -17,8 +17,9 @@ void RollingOfferTutorialView::Init(Callback<> closeAction) {
 
 void RollingOfferTutorialView::PointAtButton() {
     Lift(_button);
-    // A side button is short, and the one below it is another feature's.
-    PointInto(_button.element);
+    // The offer's countdown under its icon, and the buttons round it, stay in sight.
+    const Ref<HudButton> button = Hud().RollingOffer().button;
+    PointAtControl(button && button->button ? button->button->transform : _button.element);
 }
 
 void RollingOfferTutorialView::PointAtGift() {

@@ -25,7 +25,7 @@ void SkinRoomTutorialView::Refresh(int stepNumber) {
 
 void SkinRoomTutorialView::PointAtFreeSkin() {
     Lift(_card);
-    PointAt(_card.element, {0, 0});
+    PointAtControl(_card.element);
 }
 
 void SkinRoomTutorialView::PointAtFreeButton() {

@@ -86,10 +86,10 @@ void DrawTutorialView::Refresh(int stepNumber) {
     PlayStep(*this, STEPS, stepNumber);
 }
 
-// The close button stands at the screen's right edge: the hand comes from the left, where the whole of it shows.
+// The close button stands at the screen's right edge, beside the store's title.
 void DrawTutorialView::PointAtClose() {
     Lift(_closeButton);
-    PointFromLeft(_closeButton.element);
+    PointAtControl(_closeButton.element);
 }
 
 // The newest owned staff that sits nowhere yet.
@@ -120,7 +120,7 @@ void DrawTutorialView::PointAtInfo() {
     if (!_hasCard) return Done();
     Return(_select);
     Lift(_info);
-    PointAt(_info.element, {0, 0});
+    PointAtControl(_info.element);
 }
 
 void DrawTutorialView::PointAtPlace() {

@@ -1,5 +1,6 @@
 #include "features/staff/staff_room/staff_room_tutorial.h"
 
+#include "engine/ui/controls/button.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
@@ -24,7 +25,8 @@ void StaffRoomTutorialView::Refresh(int stepNumber) {
 
 void StaffRoomTutorialView::PointAtButton() {
     Lift(_button);
-    PointAt(_button.element, BUTTON_SHIFT);
+    const Ref<HudButton> button = Hud().Screens().hrRoomButton;
+    PointAtControl(button && button->button ? button->button->transform : _button.element);
     Say("TUTORIAL_STAFF_ROOM_BUTTON");
 }
 
@@ -49,7 +51,7 @@ Routine StaffRoomTutorialView::LiftCardAtRest(Ref<StaffRoomForm> card) {
     if (hire && hire->ActiveInHierarchy())
         PointAtControl(hire->transform);
     else
-        PointAt(_slot.element, SLOT_SHIFT);
+        PointAtControl(_slot.element);
     Say("TUTORIAL_STAFF_ROOM_HIRE");
 }
 

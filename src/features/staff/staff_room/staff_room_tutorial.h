@@ -25,7 +25,6 @@ public:
     void Refresh(int stepNumber) override;
 
 private:
-    static constexpr Vec2 BUTTON_SHIFT{0, 60}, SLOT_SHIFT{85, 0};
     // The longest that the card waits for the opening screen to come to rest.
     static constexpr float SETTLE_SECONDS = 1;
 

@@ -1,5 +1,6 @@
 #include "ui/hud/popups/tutorial_view.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
@@ -10,12 +11,11 @@ namespace {
 // Where the caption stands, as a share of the overlay's height from its bottom: low unless the hand points low, where
 // the HUD's buttons along the bottom are.
 constexpr float CAPTION_LOW = 0.3f, CAPTION_HIGH = 0.7f, HAND_LOW = 0.4f;
-// Where the fingertip lies on the hand's picture, in shares of its width and height from its lower left corner.
-constexpr Vec2 FINGERTIP{0.41f, 0.9f};
+// Where the fingertip lies on the hand's picture, in shares of its width and height from its lower left corner, and
+// where a person taps, just short of its end.
+constexpr Vec2 FINGERTIP{0.41f, 0.9f}, TAPPED{0.41f, 0.875f};
 // The space between the hand and a caption under it, and the least that the caption keeps from the overlay's bottom.
 constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
-// How far into a control, as a share of its width from its left edge, a hand from the left touches it.
-constexpr float SIDE_TOUCH = 0.2f;
 // The least room between the fingertip, raised or pressed, and the edges of the control that it touches, and that as a
 // share of the control's shorter side; and between the hand and the words on it.
 constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8;
@@ -28,6 +28,16 @@ constexpr std::array<std::array<float, 4>, 5> HAND_BOXES{{{20.5f, 2.5f, 31.5f, 2
                                                           {21.5f, 50.5f, 54.5f, 62.5f}}};
 // How many places across and up a control the hand tries, from its lower middle out.
 constexpr int TOUCH_COLUMNS = 13, TOUCH_ROWS = 8;
+// The ways the hand is turned to reach a control, in the order tried: upright from below, its finger to the right from
+// the control's left, to the left from its right, and down from above.
+constexpr std::array<float, 4> HAND_TURNS{0, -90, 90, 180};
+// Fainter words are not there to be read.
+constexpr float FAINTEST_READ_ALPHA = 0.1f;
+
+Rect OnScreenRect(const RectTransform& rect) {
+    const Vec2 a = rect.LocalToScreen(rect.LocalRect().Min()), b = rect.LocalToScreen(rect.LocalRect().Max());
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
 
 // A point of the hand's picture, in shares from its lower left, raised or pressed, from the picture's middle.
 Vec2 FromMiddle(Vec2 share, bool pressed) {
@@ -164,21 +174,6 @@ void TutorialView::PointInto(const Ref<Transform>& target) {
     HoldHandAt(target, Vec3(middle - tipFromMiddle, 0));
 }
 
-void TutorialView::PointFromLeft(const Ref<Transform>& target) {
-    if (!target || !handsRect) return;
-    const Ref<RectTransform> rect = RectOf(*target);
-    const Rect area = rect ? rect->LocalRect() : Rect{};
-    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
-    // Pressed, the fingertip draws back towards the wrist: it still lands inside by the margin.
-    const float bob = (1 - PRESSED_HAND_SCALE) * tipFromMiddle.y;
-    const float depth = std::min(std::max(SIDE_TOUCH * area.Size().x, TOUCH_MARGIN + bob), area.Size().x / 2);
-    const Vec2 tip{area.Min().x + depth, area.Center().y};
-    // A quarter turn clockwise points the finger right.
-    const Vec2 turned{tipFromMiddle.y, -tipFromMiddle.x};
-    HoldHandAt(target, Vec3(tip - turned, 0));
-    handsRect->SetLocalEulerAngles({0, 0, -90});
-}
-
 void TutorialView::PointAtControl(const Ref<Transform>& target) {
     const Ref<RectTransform> rect = target ? RectOf(*target) : Ref<RectTransform>();
     if (!rect || !handsRect) return PointInto(target);
@@ -189,68 +184,103 @@ void TutorialView::PointAtControl(const Ref<Transform>& target) {
     PlaceOnControl(*rect, false);
 }
 
-void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
-    const Rect area = target.LocalRect();
-    const Vec2 size = handsRect->Size() * Vec2(FINGER_SCALE);
-    // The letters on the control, in its own space.
+std::vector<Rect> TutorialView::WordsNear(const RectTransform& target, float reach) const {
     std::vector<Rect> ink;
-    for (const Ref<TextLabel>& label : target.GetComponentsInChildren<TextLabel>()) {
-        if (!label->gameObject->ActiveInHierarchy() || label->Text().empty()) continue;
+    const Rect around = OnScreenRect(target);
+    const Rect reached = Rect::FromMinMax(around.Min() - reach, around.Max() + reach);
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+        if (!label->IsEnabled() || label->Text().empty() || label == captionText) continue;
+        if (handsRect && label->transform->IsChildOf(*handsRect)) continue;
+        const Ref<Canvas> canvas = label->GetRect()->EnclosingCanvas();
+        // Labels in the world lie under the dim, and one that has faded out is not read.
+        if (!canvas || !canvas->IsShown() || canvas->RootCanvas()->renderMode == RenderMode::World ||
+            label->EffectiveAlpha() < FAINTEST_READ_ALPHA)
+            continue;
         const RectTransform& labelRect = *label->GetRect();
         const Rect words = WordsArea(*label);
-        const std::optional<Vec2> low = target.ScreenToLocal(labelRect.LocalToScreen(words.Min()));
-        const std::optional<Vec2> high = target.ScreenToLocal(labelRect.LocalToScreen(words.Max()));
+        const Vec2 a = labelRect.LocalToScreen(words.Min()), b = labelRect.LocalToScreen(words.Max());
+        if (!reached.Overlaps(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)))) continue;
+        const std::optional<Vec2> low = target.ScreenToLocal(a), high = target.ScreenToLocal(b);
         if (low && high)
             ink.push_back(Rect::FromMinMax(glm::min(*low, *high) - INK_GAP, glm::max(*low, *high) + INK_GAP));
     }
-    const Rect screen = Rect::FromMinMax(viewRect->LocalToScreen(viewRect->LocalRect().Min()),
-                                         viewRect->LocalToScreen(viewRect->LocalRect().Max()));
-    // The fingertip raised is above the pressed one: the raised one keeps the margin from the top edge, the pressed one
-    // from the bottom.
-    const float bob = (FromMiddle(FINGERTIP, false).y - FromMiddle(FINGERTIP, true).y) * size.y;
+    return ink;
+}
+
+void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
+    const Rect area = target.LocalRect();
+    const Vec2 size = handsRect->Size() * Vec2(FINGER_SCALE);
+    // The letters on the control and round it that the hand could reach, in its own space: its own words, and the
+    // titles, prices and countdowns beside it.
+    const float reach = glm::length(size) * OnScreenRect(target).width / std::max(area.width, 1.0f);
+    const std::vector<Rect> ink = WordsNear(target, reach);
+    const Rect screen = OnScreenRect(*viewRect);
     const float margin = std::max(TOUCH_MARGIN, TOUCH_SHARE * std::min(area.width, area.height));
-    const Vec2 low = area.Min() + Vec2(margin, margin + bob), high = area.Max() - margin;
+    const Rect inside = Rect::FromMinMax(area.Min() + margin, area.Max() - margin);
     struct Place {
         Vec2 middle;
         bool mirrored;
+        float turn;
         float covered;
     };
     std::optional<Place> best;
-    const auto consider = [&](Vec2 tip, bool mirrored) {
-        const Vec2 side{mirrored ? -1.0f : 1.0f, 1};
-        const Vec2 middle = tip - FromMiddle(FINGERTIP, false) * side * size;
+    // A point of the hand's picture, raised or pressed, from where its middle stands, turned and mirrored as placed.
+    const auto handPoint = [&](Vec2 share, bool pressed, bool mirrored, float turn) {
+        const Vec2 point = FromMiddle(share, pressed) * Vec2(mirrored ? -1.0f : 1.0f, 1) * size;
+        const float radians = glm::radians(turn), c = std::round(std::cos(radians)), s = std::round(std::sin(radians));
+        return Vec2(point.x * c - point.y * s, point.x * s + point.y * c);
+    };
+    const auto consider = [&](Vec2 tip, bool mirrored, float turn) {
+        const Vec2 middle = tip - handPoint(FINGERTIP, false, mirrored, turn);
         float covered = 0;
         for (const bool pressed : {false, true})
             for (const auto& [left, top, right, bottom] : HAND_BOXES) {
-                const Vec2 a = middle + FromMiddle({left / 64, 1 - bottom / 64}, pressed) * side * size;
-                const Vec2 b = middle + FromMiddle({right / 64, 1 - top / 64}, pressed) * side * size;
+                const Vec2 a = middle + handPoint({left / 64, 1 - bottom / 64}, pressed, mirrored, turn);
+                const Vec2 b = middle + handPoint({right / 64, 1 - top / 64}, pressed, mirrored, turn);
                 const Rect box = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
                 for (const Rect& letter : ink) covered += OverlapArea(box, letter);
             }
         if (onScreen) {
-            const Vec2 a = target.LocalToScreen(middle - size / 2.0f), b = target.LocalToScreen(middle + size / 2.0f);
-            if (glm::any(glm::lessThan(glm::min(a, b), screen.Min())) ||
-                glm::any(glm::greaterThan(glm::max(a, b), screen.Max())))
+            const Vec2 a = handPoint({0, 0}, false, mirrored, turn), b = handPoint({1, 1}, false, mirrored, turn);
+            const Vec2 low = target.LocalToScreen(middle + glm::min(a, b)),
+                       high = target.LocalToScreen(middle + glm::max(a, b));
+            if (glm::any(glm::lessThan(glm::min(low, high), screen.Min())) ||
+                glm::any(glm::greaterThan(glm::max(low, high), screen.Max())))
                 return;
         }
-        if (!best || covered < best->covered) best = Place{middle, mirrored, covered};
+        if (!best || covered < best->covered) best = Place{middle, mirrored, turn, covered};
     };
-    if (low.x > high.x || low.y > high.y) {
-        consider(area.Center(), false);
-    } else {
-        // From the lowest row, where the hand hangs below the control, and from the middle of a row out to its ends.
+    // Upright from below first, then from the left, from the right and from above; in each, from the row nearest the
+    // wrist and from the middle of a row out to its ends.
+    for (const float turn : HAND_TURNS) {
+        const Vec2 wrist = handPoint({0.5f, 0}, false, false, turn);
         for (int row = 0; row < TOUCH_ROWS && !(best && best->covered == 0); ++row) {
-            const float y = low.y + (high.y - low.y) * static_cast<float>(row) / (TOUCH_ROWS - 1);
+            const float depth = static_cast<float>(row) / (TOUCH_ROWS - 1);
             for (int step = 0; step < TOUCH_COLUMNS && !(best && best->covered == 0); ++step) {
                 const int column = TOUCH_COLUMNS / 2 + (step % 2 ? 1 : -1) * ((step + 1) / 2);
-                const float x = low.x + (high.x - low.x) * static_cast<float>(column) / (TOUCH_COLUMNS - 1);
-                for (const bool mirrored : {false, true}) consider({x, y}, mirrored);
+                const float across = static_cast<float>(column) / (TOUCH_COLUMNS - 1);
+                const Vec2 share = std::abs(wrist.y) > std::abs(wrist.x)
+                                       ? Vec2(across, wrist.y < 0 ? depth : 1 - depth)
+                                       : Vec2(wrist.x < 0 ? depth : 1 - depth, across);
+                for (const bool mirrored : {false, true}) {
+                    // Pressed, the tap draws back towards the wrist: it still lands inside by the margin.
+                    const Vec2 bob =
+                        handPoint(FINGERTIP, false, mirrored, turn) - handPoint(TAPPED, true, mirrored, turn);
+                    const Rect touched =
+                        Rect::FromMinMax(inside.Min() + glm::max(bob, Vec2(0)), inside.Max() + glm::min(bob, Vec2(0)));
+                    if (touched.width >= 0 && touched.height >= 0)
+                        consider(touched.Min() + share * touched.Size(), mirrored, turn);
+                }
             }
         }
+        if (best && best->covered == 0) break;
     }
+    // A control too small to touch inside the margin: at its middle.
+    if (!best) consider(area.Center(), false, 0);
     if (!best) return;
     handsRect->SetLocalPosition(Vec3(best->middle, 0));
     handsRect->SetLocalScale(Vec3(best->mirrored ? -FINGER_SCALE.x : FINGER_SCALE.x, FINGER_SCALE.y, FINGER_SCALE.z));
+    handsRect->SetLocalEulerAngles({0, 0, best->turn});
 }
 
 float TutorialView::PointedHeight() const {

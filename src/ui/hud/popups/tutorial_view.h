@@ -65,12 +65,10 @@ protected:
     // Hangs the hand from `target` with the fingertip on its middle: for a control so small that a hand pointing from
     // below would rest its finger on the next one.
     void PointInto(const Ref<Transform>& target);
-    // Hangs the hand from `target` turned to point right, its fingertip on the target's left part: for a control with a
-    // label under it that a hand from below would cover.
-    void PointFromLeft(const Ref<Transform>& target);
-    // Hangs the hand from `target`, a control with words or a price on it, upright from below: the fingertip, raised
-    // and pressed, lands well inside the control, and the hand covers none of its letters. Where no such place is, the
-    // one that covers the least of them.
+    // Hangs the hand from `target`, a control: the fingertip, raised and pressed, lands well inside it, and the hand
+    // covers none of the words on it or round it, as a title, a price or a countdown beside it. Upright from below
+    // where it can, else turned to come from the left, the right or above; where no such place is, the one that covers
+    // the least of them.
     void PointAtControl(const Ref<Transform>& target);
     void HandHome();
     // The tutorial goes on playing while hidden.
@@ -108,6 +106,8 @@ private:
     std::optional<float> CaptionBelowHand() const;
     void SayAt(std::string_view key, bool belowHand);
     Routine KeepHandInside(Ref<RectTransform> target);
+    // The words shown within `reach` screen pixels of `target`, in its space, with a gap round them.
+    std::vector<Rect> WordsNear(const RectTransform& target, float reach) const;
     // Where `PointAtControl` puts the hand on `target`, kept inside the screen when `onScreen`.
     void PlaceOnControl(const RectTransform& target, bool onScreen);
     Routine ShowCaption(bool belowHand);
