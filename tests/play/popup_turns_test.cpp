@@ -4,6 +4,8 @@
 #include "features/events/roulette/roulette_view.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "game/game_manager.h"
+#include "services/ads/ad_gate_keeper.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -117,15 +119,19 @@ TEST_F(TutorialTurns, ALeadAskedForBehindOneThatShowsLeavesTheLineWithItsScreenA
 }
 
 // The delivery's lead, asked for by its button while the wheel's lead shows, waits behind it; by the time the wheel's
-// has ended the button has gone. The delivery's does not begin, pointing at nothing and holding the chef under its dim:
-// it keeps its place in line until its starter, which sees that the button shows, asks again once it is back.
-TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnWaitsForItsStarterToAskAgain) {
+// has ended the button has gone. The delivery's does not begin, pointing at nothing and holding the chef under its dim,
+// and it does not hold the ad breaks back for as long as the button stays away: it leaves the line, and its starter,
+// which sees that the button shows, asks for it again once it is back.
+TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) {
     game.Launch(saves::OpenForBusiness()
                     .WithoutGuide()
                     .OnStage(1)
                     .WithTutorial(ETutorialType::Roulette)
                     .WithTutorial(ETutorialType::Delivery));
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+    // The button pops in, as the table that brings it is built, and its starter asks.
+    Hud().Events().CloseDeliveryButtonUI();
+    Hud().Events().OpenDeliveryButtonUI(true);
     EXPECT_FALSE(TutorialManager::Start(ETutorialType::Delivery));
     Hud().Events().CloseDeliveryButtonUI();
     for (int step = 0; step < 2; ++step) game.TapTheTutorialHand();
@@ -135,7 +141,9 @@ TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnWaitsForItsStarterToAskAgain) {
     ASSERT_FALSE(Hud().Events().deliveryButton->IsShown());
     EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Delivery));
     EXPECT_TRUE(game.CanSteer());
-    EXPECT_EQ(TutorialManager::WaitingCount(), 1) << "still in line, ahead of any ad break";
+    EXPECT_EQ(TutorialManager::WaitingCount(), 0);
+    EXPECT_TRUE(game.Eventually([] { return Game().AdGates().InterstitialReady(); }, 3)) << "a due ad break may begin";
+    EXPECT_FALSE(TutorialManager::IsCompleteTutorial(ETutorialType::Delivery));
 
     Hud().Events().OpenDeliveryButtonUI(true);
     EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 5))

@@ -281,7 +281,11 @@ void SalesChallengeManager::PlayTutorialOpenButton(float delay) {
 Routine SalesChallengeManager::CoPlayTutorialOpenButton(float delay) {
     co_await Common::Helper::ShowEnableWait();
     co_await WaitForSeconds(delay);
-    if (!CanPlayTutorial() || (ActiveButton() && TutorialManager::Start(ETutorialType::SalesChallenge))) co_return;
+    if (!CanPlayTutorial()) co_return;
+    if (!ActiveButton())
+        TutorialManager::LeaveLine(ETutorialType::SalesChallenge);
+    else if (TutorialManager::Start(ETutorialType::SalesChallenge))
+        co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     StartRoutine("CoPlayTutorialOpenButton", CoPlayTutorialOpenButton(0));
 }

@@ -59,6 +59,8 @@ struct State : Object {
     std::vector<Waiting> queue;
     // The steps asked for and not shown yet.
     std::map<ETutorialType, int> pendingSteps;
+    // How often each has left the line: a step asked for before that is not shown.
+    std::map<ETutorialType, int> departures;
     bool isPlaying = false;
     bool isWatching = false;
     Ref<UpdateTransparentPartShader> focusDimed;
@@ -176,11 +178,14 @@ Routine StandAsideWhileCovered() {
 
 Routine ShowStep(ETutorialType type, int stepNumber) {
     ++Tutorials().pendingSteps[type];
+    const int departures = Tutorials().departures[type];
     co_await NextFrame();
     // A tutorial begins only on a screen of its own, and after the one in front; the steps of one under way go on
     // behind whatever came since.
     while (!IsScreenFree() || (!IsPlayingType(type) && (IsAnotherScreenUp(type) || IsAnotherPlaying(type))))
         co_await NextFrame();
+    // It left the line meanwhile, which let go of the step.
+    if (Tutorials().departures[type] != departures) co_return;
     --Tutorials().pendingSteps[type];
     if (IsCompleteTutorial(type)) co_return;
 
@@ -287,6 +292,14 @@ void Clear(ETutorialType type) {
     Dequeue(type);
     Tutorials().isPlaying = false;
     StartNext();
+}
+
+void LeaveLine(ETutorialType type) {
+    const auto found = std::ranges::find(Tutorials().queue, type, &Waiting::type);
+    if (found == Tutorials().queue.end() || found->isPlaying) return;
+    ++Tutorials().departures[type];
+    Tutorials().pendingSteps[type] = 0;
+    Clear(type);
 }
 
 bool IsPlaying() { return Tutorials().isPlaying; }

@@ -38,6 +38,10 @@ void Play(ETutorialType type, int stepNumber);
 void Close(ETutorialType type);
 // Gives an unfinished one up, so that it runs from its start another time.
 void Clear(ETutorialType type);
+// For a starter that asks only while what the tutorial points at shows, once that has gone: a tutorial that waits in
+// line, with no step shown, is given up as by `Clear`, so that it holds back neither the ad breaks nor those behind it.
+// The starter asks again once it shows, and the tutorial joins the line at its end.
+void LeaveLine(ETutorialType type);
 
 bool IsPlaying();
 bool IsPlayingType(ETutorialType type);

@@ -37,7 +37,10 @@ void EventButtons::CloseDeliveryButtonUI() {
 Routine EventButtons::PlayDeliveryTutorial() {
     co_await Common::Helper::ShowEnableWait();
     if (!TutorialManager::IsEnableTutorial(ETutorialType::Delivery)) co_return;
-    if (deliveryButton->IsShown() && TutorialManager::Start(ETutorialType::Delivery)) co_return;
+    if (!deliveryButton->IsShown())
+        TutorialManager::LeaveLine(ETutorialType::Delivery);
+    else if (TutorialManager::Start(ETutorialType::Delivery))
+        co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     StartRoutine(TUTORIAL_ROUTINE, PlayDeliveryTutorial());
 }

@@ -72,6 +72,7 @@ Routine RollingOfferHud::PlayRollingOfferTutorial() {
     const auto isDue = [] { return TutorialManager::IsEnableTutorial(ETutorialType::RollingOffer); };
     while (isDue()) {
         co_await Common::Helper::ShowEnableWait();
+        if (isDue() && !button->IsShown()) TutorialManager::LeaveLine(ETutorialType::RollingOffer);
         if (isDue() && button->IsShown() && TutorialManager::Start(ETutorialType::RollingOffer)) break;
         co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     }
