@@ -13,11 +13,13 @@
 #include "features/shop/skin/skin_room_form.h"
 #include "features/shop/skin/skin_room_view.h"
 #include "features/shop/skin/skin_view.h"
+#include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "save/save_keeper.h"
 #include "statics/shop/skin.h"
@@ -31,10 +33,12 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
 #include "world/zones/door_create_area.h"
+#include "world/zones/table_area.h"
 
 namespace {
 
@@ -111,6 +115,20 @@ TEST_F(SkinRoomPlay, TheRoomOpensFromItsButtonAndPutsTheOutfitOnOnlyAsItCloses) 
     EXPECT_EQ(Worn(), Row(MONEY_OUTFIT).Index());
     game.Relaunch();
     EXPECT_EQ(Worn(), Row(MONEY_OUTFIT).Index());
+}
+
+// A person taps the button as soon as it catches his eye, as while the camera visits the pad that a purchase has just
+// put on sale, and here the first guests that it introduces after it: the tap is not lost, and the room opens once the
+// camera is back with him.
+TEST_F(SkinRoomPlay, ATapOnTheButtonWhileTheCameraIsAwayOpensTheRoomOnceItIsBack) {
+    Begin();
+    game.RunUntil([] {
+        return Hud().Screens().skinButton->IsShown() && Common::Helper::ShowEnable() && !GameCamera().IsFocusing();
+    });
+    GameCamera().Focus(Game().Objects().zoneTableAreas[0].at(0)->transform, {.focusTime = 1.5f});
+    game.RunUntil([] { return GameCamera().IsLerp(); }, 5);
+    game.Tap(Hud().Screens().skinButton->button);
+    EXPECT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveType(EPopupView::SKINROOM); }, 15));
 }
 
 TEST_F(SkinRoomPlay, EachPriceUnlocksItsOutfitAndAShortPurseOpensTheJewelOfferInstead) {

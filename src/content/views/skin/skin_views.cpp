@@ -375,7 +375,7 @@ void RegisterGallery() {
 void AddSkinViews(const HudLayers& hud) {
     FeatureScreens& screens = hud.manager->Screens();
     screens.skinButton = SideButton(hud.leftIcons, "Skin", "Icon/Player", "Btn_Purple");
-    screens.skinButton->button->onClick.Add(screens, [&screens] { screens.SkinShopOpen(false); });
+    screens.skinButton->button->onClick.Add(screens, [&screens] { screens.OnSkinButton(); });
     AddSkinRoom(hud);
     AddSkinTab(hud);
 }
