@@ -252,9 +252,9 @@ TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
     EXPECT_TRUE(Hud().guideText->gameObject->ActiveSelf());
 }
 
-// Between the upgrade office and the drive-through the flow sells the cashier at the till, the second room and the
-// third table. The guide leads to each in turn, through a relaunch too, so that a player who follows it always sees
-// what to buy next: it never goes dark while something waits on the floor.
+// Between the upgrade office and the drive-through the flow sells the cashier at the till and the second room. The
+// guide leads to each in turn, through a relaunch too, so that a player who follows it always sees what to buy next: it
+// never goes dark while something waits on the floor.
 TEST_F(FirstStage, FromTheUpgradeOfficeTheGuideLeadsToEachPadInTurnUpToTheDriveThrough) {
     constexpr int STEPS_TO_BOTH_OFFICES = 9;
     game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithMoney(100'000));
@@ -285,9 +285,34 @@ TEST_F(FirstStage, FromTheUpgradeOfficeTheGuideLeadsToEachPadInTurnUpToTheDriveT
             },
             30);
     }
-    EXPECT_EQ(stops, (std::vector<std::string>{"Hire_Cashier", "Open_DistrictArea", "Open_DistrictArea", "Create_Table",
-                                               "Create_DriveThru"}));
+    EXPECT_EQ(stops,
+              (std::vector<std::string>{"Hire_Cashier", "Open_DistrictArea", "Open_DistrictArea", "Create_DriveThru"}));
     EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
+}
+
+// The second room opens with the camera on its drive-through, whose pad lies beside the chef, while the third table's
+// pad lies in the dining room: the guide names the drive-through and points at it there, and the table after it.
+TEST_F(FirstStage, TheSecondRoomLeadsToItsDriveThroughAndThenToTheThirdTable) {
+    constexpr int STEPS_TO_THE_CASHIER = 10;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_CASHIER).WithMoney(100'000));
+    AwaitCalm();
+    ASSERT_EQ(Guides().ShownGuide()->textID, "Open_DistrictArea");
+    game.WalkTo(Guides().ShownGuide()->transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsFocusing(); }, 10)) << "the room does not open";
+    game.RunUntil([] { return !GameCamera().IsFocusing(); }, 10);
+    game.RunFor(1);
+
+    const Guide& shown = *Guides().ShownGuide();
+    EXPECT_EQ(shown.textID, "Create_DriveThru");
+    const Vec2 pad = GameCamera().camera->WorldToScreenPoint(shown.transform->Position());
+    const Vec2 screen = GameCamera().camera->PixelSize();
+    EXPECT_TRUE(pad.x > 0 && pad.x < screen.x && pad.y > HudClearance::BannerLine(screen) &&
+                pad.y < HudClearance::TopBarLine(screen))
+        << "the pad lies out of sight at " << pad.x << "," << pad.y;
+
+    game.WalkTo(shown.transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+    EXPECT_TRUE(game.Eventually([] { return Guides().ShownGuide()->textID == "Create_Table"; }, 10));
 }
 
 // The upgrade office is where the player goes most: the shortest way there from the kitchen crosses the staff office's

@@ -59,7 +59,8 @@ const Pointer POINTERS[] = {
 static_assert(std::size(POINTERS) == ToInt(GuideStep::Clean_Toilet) + 1);
 
 // What the flow puts on sale between the upgrade office and the drive-through, and before the packing table: the
-// cashier at the counter, the second room, and the third table, which the guide has built before the drive-through.
+// cashier at the counter, the second room, and the third table. The second room opens with the camera on the
+// drive-through beside the player, so the guide leads there first and to the table in the dining room after it.
 struct LeadIn {
     GuideStep step;
     Pointer pointer;
@@ -69,7 +70,6 @@ struct LeadIn {
 const LeadIn LEAD_INS[] = {
     {GuideStep::Create_DriveThru, {"Hire_Cashier", "Counter"}, true},
     {GuideStep::Create_DriveThru, {"Open_DistrictArea", "District_2"}},
-    {GuideStep::Create_DriveThru, {"Create_Table", "Table_3"}},
     {GuideStep::Create_PackageTable, {"Create_Table", "Table_3"}},
 };
 
