@@ -16,6 +16,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/ui_manager.h"
@@ -209,8 +210,8 @@ bool Inside(const Rect& outer, const Rect& inner) {
            inner.Max().y <= outer.Max().y + 0.5f;
 }
 
-// On a late stage the right side holds more buttons than one column does, and wraps into a second column that is one
-// button shorter than the first; the wheel's button wears its "x2" badge. A pad is carried over the screen along the
+// On a late stage the right side holds more buttons than one column does, and wraps into a second column that holds
+// what the first cannot; the wheel's button wears its "x2" badge. A pad is carried over the screen along the
 // side buttons, row by row, and wherever it goes its face either shows on its own tile, clear of every button, or
 // hides because its tile is under them: it never hides on open floor, nor slides off its tile.
 class PadsBesideTheSideButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
@@ -221,18 +222,13 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
     game.Launch(saves::StepsDone(STEPS).OnStage(LATE_STAGE).WithMoney(PLENTY).WithoutGuide());
     AwaitCalm();
 
-    GridLayout& grid = *Hud().Icons().rightGrid;
-    const auto shown = [&] {
-        return std::ranges::count_if(grid.transform->Children(),
-                                     [](Transform* child) { return child->gameObject->ActiveSelf(); });
-    };
+    SideColumnGrid& grid = *Hud().Icons().rightGrid;
     for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>(true)) {
-        if (grid.Columns() >= 2 && shown() % 2 == 1) break;
+        if (grid.Columns() >= 2) break;
         if (button->transform->Parent() == grid.transform && !button->IsShown()) button->Show(false);
         game.Step(2);
     }
     ASSERT_GE(grid.Columns(), 2);
-    ASSERT_EQ(shown() % 2, 1);
     Hud().Events().rouletteButton->Show(false);
     Hud().Events().rouletteX2->SetActive(true);
     game.Step(2);

@@ -11,6 +11,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/currency/currency_view.h"
 #include "ui/hud/hud_button.h"

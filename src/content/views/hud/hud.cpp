@@ -16,6 +16,7 @@
 #include "ui/hud/areas/hud_motions.h"
 #include "ui/hud/areas/phone_order_hud.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/hud/widgets/ui_occlusion.h"
@@ -89,10 +90,19 @@ HudLayers AddLayers(const Ref<UIManager>& manager) {
     return hud;
 }
 
+// One side's buttons, all in one column until `SideIcons` wraps it.
+Widget<SideColumnGrid> SideGrid(Parent parent, std::string name, Vec2 cellSize, float gap) {
+    const Widget<SideColumnGrid> grid = Make<SideColumnGrid>(parent, std::move(name)).Gap(gap);
+    const Ref<ContentSizeFitter> fitter = grid.Add<ContentSizeFitter>();
+    fitter->fitWidth = fitter->fitHeight = true;
+    grid->SetCellSize(cellSize);
+    return grid;
+}
+
 void AddSideColumns(HudLayers& hud) {
     UIManager& manager = *hud.manager;
     const auto left = Box(hud.hud, "LeftButtons").Stretch();
-    const auto icons = Grid(left, 1, {108, 120}, 6).Named("Icons").Pin(Align::TopLeft, EDGE / 2, -130);
+    const auto icons = SideGrid(left, "Icons", {108, 120}, 6).Pin(Align::TopLeft, EDGE / 2, -130);
     icons.Aligned(Align::TopLeft);
     manager.leftButtons = left;
     manager.Icons().grid = icons;
@@ -103,7 +113,7 @@ void AddSideColumns(HudLayers& hud) {
     constexpr float RIGHT_TOP = -200;
     const Vec2 rest = SideIcons::OFFER_BUTTONS_HIDDEN;
     const auto frame = Box(hud.hud, "RightButtonsFrame").Stretch({0, rest.y - RIGHT_TOP, EDGE / 2 + rest.x, 0});
-    const auto right = Grid(frame, 1, RIGHT_CELL, 8).Named("RightButtons").Pin(Align::TopRight, rest.x, rest.y);
+    const auto right = SideGrid(frame, "RightButtons", RIGHT_CELL, 8).Pin(Align::TopRight, rest.x, rest.y);
     right.Aligned(Align::TopRight);
     manager.rightButtons = right;
     manager.Icons().rightGrid = right;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "app/user/user.h"
-#include "engine/ui/layout.h"
+#include "ui/hud/areas/side_column_grid.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void SideIcons::MoveOfferButtons(bool isButtonShown) {
         Hud().offerButtonOffset->SetAnchoredPosition(isButtonShown ? OFFER_BUTTONS_SHOWN : OFFER_BUTTONS_HIDDEN);
 }
 
-void SideIcons::Wrap(GridLayout& column) const {
+void SideIcons::Wrap(SideColumnGrid& column) const {
     const Ref<RectTransform> rect = RectOf(column);
     const Vec2 parent = rect->ParentRect()->Size();
     const float high = parent.y + rect->AnchoredPosition().y - BOTTOM_MARGIN - (User::NoAds() ? 0 : BANNER_HEIGHT);
@@ -56,6 +56,6 @@ void SideIcons::Wrap(GridLayout& column) const {
     float scale = 1;
     while (scale - SCALE_STEP >= SMALLEST_SCALE - 0.001f && !fits(scale)) scale -= SCALE_STEP;
     const int rows = Fitting(high / scale, cell.y, spacing);
-    column.SetColumns(std::max(1, (icons + rows - 1) / rows));
+    if (column.Rows() != rows) column.SetRows(rows);
     if (rect->LocalScale().x != scale) rect->SetLocalScale(scale);
 }

@@ -2,14 +2,14 @@
 
 #include "ui/hud/ui_manager.h"
 
-class GridLayout;
+class SideColumnGrid;
 
 // The columns of buttons at both sides: boost icons and feature buttons on the left, feature, offer and shop buttons on
-// the right. Each wraps into further columns, towards the middle, rather than run under the goal button and the banner;
-// where even those would reach into the middle of the screen, its buttons get smaller instead.
+// the right. Each runs down to the goal button and the banner, and only what is left over wraps into a further column,
+// towards the middle; where even those would reach into the middle of the screen, its buttons get smaller instead.
 class SideIcons : public Component {
 public:
-    Ref<GridLayout> grid, rightGrid;
+    Ref<SideColumnGrid> grid, rightGrid;
     LINKS(grid, rightGrid)
 
     // The right column's buttons come and go from all over the game, and the banner with them.
@@ -27,5 +27,5 @@ public:
 
 private:
     Routine Co_BoostIconSizeChange();
-    void Wrap(GridLayout& column) const;
+    void Wrap(SideColumnGrid& column) const;
 };

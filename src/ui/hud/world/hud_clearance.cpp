@@ -10,6 +10,7 @@
 #include "engine/ui/layout.h"
 #include "services/ads/ads_helper.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/currency/currency_view.h"
 
@@ -100,7 +101,7 @@ Columns& Measured() {
     columns = {.frame = Time::FrameCount(), .topSlot = columns.topSlot};
     const Ref<UIManager>& hud = Singletons::uiManager();
     if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns;
-    if (const Ref<GridLayout>& grid = hud->Icons().grid) AddColumns(RectOf(grid->gameObject), columns.boxes);
+    if (const Ref<SideColumnGrid>& grid = hud->Icons().grid) AddColumns(RectOf(grid->gameObject), columns.boxes);
     if (hud->rightButtons) AddColumns(RectOf(hud->rightButtons), columns.boxes);
     AddCounters(hud->Counters().currencyView, columns.boxes);
     if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);

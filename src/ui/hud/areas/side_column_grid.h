@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/layout.h"
+
+// The buttons of one side of the HUD: cells of one size, column by column from the side that it is aligned to, each
+// column as tall as its rows allow before the next one begins. A side with more buttons than one column holds keeps
+// them at the screen's edge, and its inner column holds only the few that are left over, at the top, rather than share
+// them out over two columns that both reach into the floor beside the player.
+class SideColumnGrid final : public LayoutGroup {
+public:
+    Vec2 CellSize() const { return _cellSize; }
+    void SetCellSize(Vec2 size) { Change(_cellSize, size); }
+    // 0 puts them all in one column.
+    int Rows() const { return _rows; }
+    void SetRows(int rows) { Change(_rows, rows); }
+    // The columns that its members take, at least one.
+    int Columns() const;
+
+    void Arrange(Axis axis, const LayoutMembers& members) override;
+
+protected:
+    float ContentLength(Axis axis, const LayoutMembers& members) const override;
+
+private:
+    int RowsFor(int members) const { return _rows > 0 ? _rows : std::max(1, members); }
+    float Span(Axis axis, int cells) const;
+
+    Vec2 _cellSize{100};
+    int _rows = 0;
+};
