@@ -7,6 +7,8 @@
 #include "services/ads/ads_helper.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -191,5 +193,106 @@ INSTANTIATE_TEST_SUITE_P(Windows, BetweenTheTopBarAndTheBanner,
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+// The pads on sale near the chef count as much as the station spots: where the columns grow over one, the view slides
+// once he stands so that its tile comes out from under them with its price showing, he staying near the middle of what
+// they leave open. A side with more buttons than one column holds keeps its second column to the few left over, so
+// that it leaves the floor beside him open. On the first stage once its first expansion is on sale, and on Café Lavande
+// with the wheel's x2 and the sales challenge's rank showing, each pad near him put under each column in turn.
+struct ColumnsCase {
+    std::string name;
+    int stageId, steps;
+    glm::ivec2 shape;
+    // Whether a column stands within the reach of the pads that he works at; a wide window's stand further off.
+    bool near;
+};
+
+void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
+
+std::vector<ColumnsCase> ColumnsCases() {
+    constexpr int FIRST_EXPANSION_ON_SALE = 7, CAFE_LAVANDE = 4, OPEN_FOR_BUSINESS = 4;
+    std::vector<ColumnsCase> cases;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{411, 960}, glm::ivec2{1280, 720}}) {
+        const std::string size = std::to_string(shape.x) + "x" + std::to_string(shape.y);
+        cases.push_back({"FirstStage_" + size, 0, FIRST_EXPANSION_ON_SALE, shape, shape.x == 540});
+        cases.push_back({"CafeLavande_" + size, CAFE_LAVANDE, OPEN_FOR_BUSINESS, shape, shape.x < shape.y});
+    }
+    return cases;
+}
+
+class PadsBesideTheColumns : public LaterStagePlay, public testing::WithParamInterface<ColumnsCase> {};
+
+TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
+    const ColumnsCase& what = GetParam();
+    game.screenSize = what.shape;
+    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithoutGuide().WithMoney(1));
+    AwaitLoaded();
+    if (what.stageId == 0) {
+        for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>(true))
+            if (button->Name() == "AdsFreeOffer") button->Show(false);
+    } else {
+        Hud().Events().rouletteButton->Show(false);
+        Hud().Events().rouletteX2->SetActive(true);
+        Hud().Events().salesChallengeButton->Show(false);
+        Hud().Events().ShowSalesChallengeRank(true);
+    }
+    // The offers that come up by themselves meanwhile cover the world, and the view frames nothing under them.
+    for (int look = 0; look < 4; ++look) {
+        game.RunFor(2);
+        Hud().Popups().AllClose();
+    }
+    AwaitCalm();
+    game.RunFor(1);
+    const Vec2 screen = Screen::Size();
+    const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
+
+    // Beside the chef, where the columns leave open: from his feet to his hat.
+    const float feet = chef().y, hat = OnScreenAt(CurPlayer().transform->Position() + Vec::UP * 2.6f).y;
+    float open = screen.x;
+    for (const Rect& column : HudClearance::SideColumns())
+        if (column.y < hat && column.Max().y > feet) open -= column.width;
+    EXPECT_GT(open, screen.x * 0.6f) << "the columns beside the chef leave " << open << " px open";
+
+    const PadOnSale pad = PadNear(game, CurPlayer().transform->Position());
+    ASSERT_TRUE(pad.pad);
+    const float height = pad.pad->transform->Position().y, bar = HudClearance::TopBarLine(screen);
+    int judged = 0;
+    for (const Rect& column : HudClearance::SideColumns()) {
+        // Under the column, as near the chef's height as it reaches, below the top bar.
+        const float tileHeight = pad.tile->OnScreen(*Camera::Main()).height;
+        // More than half the tile under the column, from its inner side.
+        const float tileWidth = pad.tile->OnScreen(*Camera::Main()).width;
+        const float x = column.Center().x > screen.x / 2
+                            ? glm::min(column.Center().x, column.x + tileWidth * 0.1f)
+                            : glm::max(column.Center().x, column.Max().x - tileWidth * 0.1f);
+        const Vec2 under{x, glm::clamp(chef().y, column.y + tileHeight / 2, bar - tileHeight)};
+        if (under.y < column.y + tileHeight / 2) continue;
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vec2 tile = pad.tile->OnScreen(*Camera::Main()).Center();
+            pad.pad->transform->SetPosition(
+                FloorUnder(OnScreenAt(pad.pad->transform->Position()) + under - tile, height));
+            game.Step();
+        }
+        const Rect before = pad.tile->OnScreen(*Camera::Main());
+        if (ColumnsOver(before) == 0 || Distance(pad.pad->transform->Position(), CurPlayer().transform->Position()) > 7)
+            continue;
+        ++judged;
+        game.RunFor(1.5f);
+
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const std::string where = Format(" under the column at {0},{1}: its tile at {2},{3}, the chef at {4},{5}",
+                                         column.x, column.y, tile.Center().x, tile.Center().y, chef().x, chef().y);
+        EXPECT_EQ(ColumnsOver(tile), 0) << pad.pad->Name() << " stays under a side column" << where;
+        EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
+            << pad.pad->Name() << " hides its price" << where;
+        EXPECT_TRUE(Rect::FromMinMax({0, 0}, screen).Contains(tile.Center())) << where;
+        EXPECT_GT(chef().x, screen.x * 0.2f) << where;
+        EXPECT_LT(chef().x, screen.x * 0.8f) << where;
+    }
+    if (what.near) EXPECT_GT(judged, 0) << "no column stood near enough the chef to put the pad under";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -17,8 +17,8 @@
 
 namespace {
 
-// In metres on the floor: how near the player a station's spot must be to count as one that he works at, and how near
-// what the guide points at must be to be kept in sight with him.
+// In metres on the floor: how near the player a station's spot or a pad on sale must be to count as one that he works
+// at, and how near what the guide points at must be to be kept in sight with him.
 constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
 constexpr float UNDER_THE_ARROW = 1.5f;
@@ -79,7 +79,8 @@ void RoomBesideTheColumns::LateUpdate() {
     Apply(*camera);
 }
 
-// The station spots near the player, and the mark that the guide points at, the nearest first.
+// The station spots and the pads on sale near the player, and the mark that the guide points at, the nearest first.
+// A pad whose tile lies under a column hides its price, so it counts as much as a spot does.
 std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
@@ -92,7 +93,7 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
         const float distance = Distance(place, feet);
         const bool pointedAt =
             guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
-        if ((mark.isStationSpot && distance <= WORK_REACH) || (pointedAt && distance <= GUIDE_REACH))
+        if (distance <= WORK_REACH || (pointedAt && distance <= GUIDE_REACH))
             spots.push_back({distance, mark.OnScreen(camera)});
     }
     std::ranges::sort(spots, {}, &Spot::distance);
@@ -102,7 +103,8 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
 // Across: the shift that puts the player in the middle of the open part of the screen beside him, moved as little as it
 // takes to bring the spots near him out from under the columns and onto the screen, as far as he stays near that
 // middle. Up and down: from where the rig alone frames him, as little as it takes to bring them out from under the top
-// bar and the banner, as far as he stays near the middle between them.
+// bar and the banner, and below the foot of a column that they still lie under, as far as he stays near the middle
+// between the bar and the banner.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const std::vector<Rect> columns = HudClearance::SideColumns();
     const Vec2 screen = Screen::Size();
@@ -124,41 +126,53 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
         else
             open.high = glm::min(open.high, column.x);
     }
+    // Up and down, the shifts that keep him near the middle between the banner and the top bar, with his hat below
+    // the bar, from where the rig alone frames his feet and his hat.
+    const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
+    const float rested = player.y - now.y, hat = head - now.y;
+    const float keptUp = (band.high - band.low) * KEPT_TO_THE_MIDDLE;
+    const Span allowedUp{band.low + keptUp - rested, glm::min(band.high - keptUp - rested, band.high - hat)};
+    const bool slidesUp = band.high - band.low >= 1 && allowedUp.low <= allowedUp.high;
+
     float across = 0;
     if (open.high - open.low >= 1) {
         const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE;
         const Span allowed{open.low + kept - middle, open.high - kept - middle};
         across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), [&](size_t index, Span span) {
             const Rect& spot = spots[index].onScreen;
-            // On the screen, and where the columns hang beside it, on their inner side.
-            Span wanted{glm::max(span.low, now.x - spot.x), glm::min(span.high, now.x + screen.x - spot.Max().x)};
-            for (const Rect& column : columns) {
-                if (spot.Max().y <= column.y) continue;
-                if (column.Center().x < middle)
-                    wanted.low = glm::max(wanted.low, now.x + column.Max().x + CLEAR - spot.x);
-                else
-                    wanted.high = glm::min(wanted.high, now.x + column.x - CLEAR - spot.Max().x);
-            }
-            return wanted;
+            // On the screen, and where the columns hang beside it, on their inner side; where that is too far, beside
+            // those only that it cannot come out below.
+            const auto beside = [&](bool passingBelow) {
+                Span wanted{glm::max(span.low, now.x - spot.x), glm::min(span.high, now.x + screen.x - spot.Max().x)};
+                for (const Rect& column : columns) {
+                    if (spot.Max().y <= column.y) continue;
+                    if (passingBelow && slidesUp && spot.Max().y + allowedUp.low - now.y <= column.y - CLEAR) continue;
+                    if (column.Center().x < middle)
+                        wanted.low = glm::max(wanted.low, now.x + column.Max().x + CLEAR - spot.x);
+                    else
+                        wanted.high = glm::min(wanted.high, now.x + column.x - CLEAR - spot.Max().x);
+                }
+                return wanted;
+            };
+            const Span wanted = beside(false);
+            return wanted.low <= wanted.high ? wanted : beside(true);
         });
     }
 
-    // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, with his hat
-    // below the bar.
-    const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
+    // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot
+    // of a column that it still lies under.
     float up = now.y;
-    if (band.high - band.low >= 1) {
-        const float kept = (band.high - band.low) * KEPT_TO_THE_MIDDLE;
-        // Where the rig alone frames his feet and his hat.
-        const float rested = player.y - now.y, hat = head - now.y;
-        const Span allowed{band.low + kept - rested, glm::min(band.high - kept - rested, band.high - hat)};
-        if (allowed.low <= allowed.high)
-            up = Narrowed(allowed, 0, spots.size(), [&](size_t index, Span span) {
-                const Rect& spot = spots[index].onScreen;
-                return Span{glm::max(span.low, now.y + band.low + CLEAR - spot.y),
-                            glm::min(span.high, now.y + band.high - CLEAR - spot.Max().y)};
-            });
-    }
+    if (slidesUp)
+        up = Narrowed(allowedUp, 0, spots.size(), [&](size_t index, Span span) {
+            const Rect& spot = spots[index].onScreen;
+            Span wanted{glm::max(span.low, now.y + band.low + CLEAR - spot.y),
+                        glm::min(span.high, now.y + band.high - CLEAR - spot.Max().y)};
+            const float left = spot.x + across - now.x, right = spot.Max().x + across - now.x;
+            for (const Rect& column : columns)
+                if (left < column.Max().x && right > column.x)
+                    wanted.high = glm::min(wanted.high, now.y + column.y - CLEAR - spot.Max().y);
+            return wanted;
+        });
     return {across, up};
 }
 
