@@ -1,4 +1,7 @@
 // The offers of a rewarded ad that come by themselves: on the floor, on upgrade pads and in the HUD.
+#include "content/kit/palette.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/ad_object_scheduler.h"
 #include "features/boosts/boost_gauges.h"
@@ -20,6 +23,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/label_corners.h"
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_pad.h"
 
@@ -194,6 +198,53 @@ TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSeconds) {
     ASSERT_FALSE(game.FindAll<UpgradePad>().empty());
     game.RunUntil(offersAd, 62);
     EXPECT_NEAR(game.RunUntil([&] { return !offersAd(); }, 16), 15, 0.5);
+}
+
+// What an ad offers on the floor, beside a bag of money, and on an upgrade pad, in place of its price for a while,
+// would read as a price if its words lay on the floor as a pad's price does: they stand on a tag of their own, which
+// frames them and their icon and is drawn in another colour than the floor that they stand on.
+TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    const Ref<BoostArea> money = Await(MoneyBoost);
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    pad->ChangeADArea();
+    game.Step();
+    ASSERT_TRUE(money && pad->adObject->ActiveInHierarchy());
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](const std::vector<Ref<Canvas>>& canvases,
+                              const std::vector<Ref<SpriteRenderer>>& pictures) {
+        Vec2 low(1e9f), high(-1e9f);
+        ForEachLabelCorner(canvases, pictures, [&](Vec3 corner) {
+            const Vec2 point = camera.WorldToScreenPoint(corner);
+            low = glm::min(low, point), high = glm::max(high, point);
+        });
+        return Rect::FromMinMax(low, high);
+    };
+    // The money's floor is a green disc.
+    const Color green = palette::GREEN,
+                tile = pad->transform->Find("Pad/Ground/Tile")->GetComponent<SpriteRenderer>()->color;
+    const struct {
+        const char* name;
+        Ref<Transform> sign;
+        Color floor;
+    } offers[] = {{"money", money->TR_BoostInfoText, green}, {"pad", pad->adObject->transform, tile}};
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        const Ref<Transform> tag = offer.sign->Find("Tag");
+        ASSERT_TRUE(tag) << "its words lie on the floor";
+        const Ref<SpriteRenderer> picture = tag->GetComponent<SpriteRenderer>();
+        const Ref<TextLabel> text = offer.sign->GetComponentInChildren<TextLabel>();
+        const Rect words =
+            onScreen({text->GetComponent<Canvas>()}, {offer.sign->Find("Icon")->GetComponent<SpriteRenderer>()});
+        const Rect frame = onScreen({}, {picture});
+        EXPECT_TRUE(frame.Contains(words.Min() + 1.0f) && frame.Contains(words.Max() - 1.0f))
+            << words.x << "," << words.y << " " << words.width << "x" << words.height << " in " << frame.x << ","
+            << frame.y << " " << frame.width << "x" << frame.height;
+        const Color colour = picture->color;
+        EXPECT_GT(glm::distance(Vec3(colour.r, colour.g, colour.b), Vec3(offer.floor.r, offer.floor.g, offer.floor.b)),
+                  0.25f)
+            << "it does not stand out from its floor";
+    }
 }
 
 TEST_F(AdObjects, TheRoutinesThatTheGameLeavesUnstartedWork) {

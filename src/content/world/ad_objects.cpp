@@ -10,6 +10,7 @@
 #include "content/world/player.h"
 #include "content/world/station_parts.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/boosts/bright_data_area.h"
@@ -24,6 +25,8 @@ namespace {
 using namespace palette;
 
 constexpr float MARKER_HEIGHT = 1.15f, TRIGGER_SIZE = 1.3f;
+// Round the icon and the text of the label.
+constexpr Vec2 TAG_MIDDLE{-0.1f, -0.1f}, TAG_SIZE{1.95f, 0.78f};
 // Towards the camera.
 constexpr float MARKER_YAW = 225;
 
@@ -56,7 +59,13 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
 
     offer->TR_BoostInfoText = AddAnchor(root, "Info");
     offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
-    AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), {-0.56f, -0.1f}, 0.56f);
+    // A tag in the colour of the ads, standing over the floor, so that what it offers does not read as a pad's price.
+    const Ref<SpriteRenderer> tag = AddPadIcon(offer->TR_BoostInfoText, "Tag", NamedSprite("Pad/Tile"), TAG_MIDDLE, 1);
+    tag->size = TAG_SIZE;
+    tag->color = PURPLE;
+    tag->drawOnTop = true;
+    --tag->sortingOrder;
+    AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), {-0.56f, -0.1f}, 0.56f)->drawOnTop = true;
     offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", {0.3f, -0.1f}, {1.15f, 0.62f});
 
     offer->particleBalloon =

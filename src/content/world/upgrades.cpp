@@ -22,14 +22,23 @@
 namespace {
 
 constexpr float PAD_SCALE = 0.8f;
+// Round the icon and the text of the ad offer's sign.
+constexpr Vec2 AD_TAG_MIDDLE{-0.1f, 0}, AD_TAG_SIZE{1.95f, 0.9f};
 // Lifts the facility clear of the popup.
 constexpr Vec3 PREVIEW_OFFSET{-3.6f, 0, -3.6f};
 constexpr float ARROW_RADIUS = 0.65f;
 constexpr int ARROW_ORDER = 50;
 
-// The sign says when jewels will be taken in place of the ad.
+// The sign says when jewels will be taken in place of the ad. For the while that the offer lasts it stands where the
+// price stood, on a tag in the colour of its gauge with the offer's countdown beside it, so that it reads as an offer
+// that comes and goes and not as the price changing.
 void AddAdOffer(UpgradePad& pad) {
     const Ref<GameObject> sign = pad.adObject;
+    const Ref<SpriteRenderer> tag = AddPadIcon(sign->transform, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
+    tag->size = AD_TAG_SIZE;
+    tag->color = palette::SKY;
+    tag->drawOnTop = true;
+    --tag->sortingOrder;
     const Ref<ADIconInGameView> view = sign->AddComponent<ADIconInGameView>();
     view->iconImage = sign->GetComponentInChildren<SpriteRenderer>(true);
     view->adIcon = view->iconImage->transform;
