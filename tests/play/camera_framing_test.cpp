@@ -169,6 +169,10 @@ TEST_P(BetweenTheTopBarAndTheBanner, TheChefAndThePadThatTheGuidePointsAtShowBet
     const PadOnSale pad = PadNear(game, arrow->Position());
     ASSERT_TRUE(pad.pad);
     const float height = pad.pad->transform->Position().y;
+    // From where the rig alone frames him: a wide window's view may have slid already for the pad where it stood.
+    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
+    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
+    ASSERT_EQ(Hud().Area<RoomBesideTheColumns>().Shift(), Vec2(0));
     for (int pass = 0; pass < 2; ++pass) {
         const Vec2 tile = pad.tile->OnScreen(*Camera::Main()).Center();
         const Vec2 goal{chef().x, banner / 2};
@@ -294,5 +298,51 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
                          [](const auto& info) { return info.param.name; });
+
+class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+// A wide window shows no more of the floor from top to bottom than an upright one, and its top bar and banner take
+// their share of it: with the chef at a table of the first restaurant, its bin, at the far side of the kitchen, lay
+// under the star bar. Wherever he stands to work there, every spot of it, from the bin to the counter and the tables,
+// shows between the bar and the banner, with him near the middle.
+TEST_P(TheFirstRestaurantInAWideWindow, ShowsBetweenTheTopBarAndTheBannerWhereverTheChefWorksInIt) {
+    constexpr int THREE_TABLES_BUILT = 6;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(THREE_TABLES_BUILT).WithMoney(0));
+    const float banner = ShowTheBanner(game);
+    ASSERT_GT(banner, 0) << "the banner never shows";
+    std::vector<Ref<MarkOnTheFloor>> spots;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->gameObject->ActiveInHierarchy()) spots.push_back(mark);
+    ASSERT_GE(spots.size(), 5u) << "the counter, its till, the machine, the bin and a table";
+    const Vec2 screen = Screen::Size();
+    const Rect band = Rect::FromMinMax({0, banner}, {screen.x, HudClearance::TopBarLine(screen)});
+
+    for (const Ref<MarkOnTheFloor>& stand : spots) {
+        const Vec3 at = stand->transform->Position();
+        SCOPED_TRACE(Format("the chef at {0},{1}", at.x, at.z));
+        game.WalkTo(at);
+        Hud().Popups().AllClose();
+        AwaitCalm();
+        game.RunFor(1);
+        for (const Ref<MarkOnTheFloor>& mark : spots) {
+            const Rect box = mark->OnScreen(*Camera::Main());
+            const Vec3 place = mark->transform->Position();
+            EXPECT_TRUE(band.Contains(box.Min()) && band.Contains(box.Max()))
+                << "the spot at " << place.x << "," << place.z << " lies on the screen from " << box.x << "," << box.y
+                << " to " << box.Max().x << "," << box.Max().y << ", not between " << band.y << " and " << band.Max().y;
+        }
+        const Vec2 chef = OnScreenAt(CurPlayer().transform->Position());
+        EXPECT_GT(chef.x, screen.x * 0.25f);
+        EXPECT_LT(chef.x, screen.x * 0.75f);
+        EXPECT_GT(chef.y, band.y + band.height * 0.25f);
+        EXPECT_LT(chef.y, band.Max().y - band.height * 0.25f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheFirstRestaurantInAWideWindow,
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}), [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

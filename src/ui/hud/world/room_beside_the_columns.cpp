@@ -9,6 +9,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/camera/my_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
@@ -18,7 +19,8 @@
 namespace {
 
 // In metres on the floor: how near the player a station's spot or a pad on sale must be to count as one that he works
-// at, and how near what the guide points at must be to be kept in sight with him.
+// at, and how near what the guide points at must be to be kept in sight with him, as far as an upright window shows the
+// floor: a wide window, which widens its view, reaches as much further for it.
 constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
 constexpr float UNDER_THE_ARROW = 1.5f;
@@ -93,7 +95,7 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
         const float distance = Distance(place, feet);
         const bool pointedAt =
             guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
-        if (distance <= WORK_REACH || (pointedAt && distance <= GUIDE_REACH))
+        if (distance <= WORK_REACH || (pointedAt && distance <= GUIDE_REACH * MyCamera::Widening()))
             spots.push_back({distance, mark.OnScreen(camera)});
     }
     std::ranges::sort(spots, {}, &Spot::distance);
