@@ -56,16 +56,19 @@ def read_png(path):
     return width, height, rows
 
 
-def screen(name, left, top):
-    """The picture as the screen shows it, with its piece at `left`, `top`, in the raw form that the display gives."""
+def screen(name, left, top, size=(WIDTH, HEIGHT)):
+    """The picture as a screen of that size shows it, with its piece at `left`, `top`, in the raw form that the display
+    gives; what of the piece lies beyond the screen's edges is cut off."""
     width, height, rows = read_png(PICTURES / name)
-    data = bytearray(WIDTH * HEIGHT * 4)
+    data = bytearray(size[0] * size[1] * 4)
     for y, row in enumerate(rows):
-        for x in range(width):
+        if not 0 <= top + y < size[1]:
+            continue
+        for x in range(max(-left, 0), min(width, size[0] - left)):
             red, green, blue = row[3 * x:3 * x + 3]
-            at = ((top + y) * WIDTH + left + x) * 4
+            at = ((top + y) * size[0] + left + x) * 4
             data[at:at + 3] = bytes((blue, green, red))
-    return by_hand.Picture(bytes(data), WIDTH * 4, WIDTH, HEIGHT)
+    return by_hand.Picture(bytes(data), size[0] * 4, size[0], size[1])
 
 
 class TutorialHand(unittest.TestCase):
@@ -97,19 +100,42 @@ class TutorialHand(unittest.TestCase):
 
 class Feet(unittest.TestCase):
     def test_finds_the_chef_where_the_camera_lets_him_stand(self):
-        # In the open at the start, where the camera keeps him, and as far off that as it lets him stand beside the
-        # stations, either way: the pads are judged from where his feet show.
+        # Where the camera keeps him, and as far off that as it lets him stand beside the stations, either way: the pads
+        # are judged from where his feet show, and he is hidden where they show nowhere. In the open at the start, and
+        # at the upgrade office, where his feet stand beside the white ring of its mark, under the hint's lettering and
+        # near a pad with a chef in its picture, each of which rings white as his ring does.
         eyes = by_hand.Eyes(WIDTH, HEIGHT)
         middle = screen("chef_at_start.png", 120, 300)
         home = eyes.find_feet(middle)
         self.assertIsNotNone(home)
         eyes.learn([middle])
-        for shift in [(0, 0), (125, 40), (-120, -30), (60, 120)]:
-            with self.subTest(shift=shift):
-                seen = eyes.feet_seen(screen("chef_at_start.png", 120 + shift[0], 300 + shift[1]))
-                self.assertIsNotNone(seen)
-                self.assertLess(math.dist(seen, (home[0] + shift[0], home[1] + shift[1])), 6, seen)
-                self.assertEqual(eyes.feet, home)
+        # The picture, where its piece lies with his feet where the camera keeps him, and where they lie then.
+        cases = [
+            ("chef_at_start.png", (120, 300), home, [(0, 0), (125, 40), (-120, -30), (60, 120)]),
+            ("office_no_hand.png", (0, 160), (270, 448), [(0, 0), (30, 90), (-30, -90), (60, 120), (0, -130),
+                                                          (100, -40), (-150, 100)]),
+        ]
+        for name, (left, top), feet, shifts in cases:
+            for shift in shifts:
+                with self.subTest(name, shift=shift):
+                    seen = eyes.feet_seen(screen(name, left + shift[0], top + shift[1]))
+                    self.assertIsNotNone(seen)
+                    self.assertLess(math.dist(seen, (feet[0] + shift[0], feet[1] + shift[1])), 6, seen)
+                    self.assertEqual(eyes.feet, home)
+
+    def test_sees_the_world_of_a_wide_window_at_the_size_that_its_camera_draws_it(self):
+        # The camera of a 1280x720 window shows more of the world than its height alone would, and draws it smaller:
+        # the chef at the start, and the entrance's pad on sale beside him, under the guide's arrow.
+        eyes = by_hand.Eyes(1280, 720)
+        picture = screen("wide_start.png", 500, 230, (1280, 720))
+        # Where the camera keeps him, near enough for the first pictures to take his ring for his.
+        self.assertLess(math.dist(eyes.feet, (640, 337)), 24 * eyes.unit, eyes.feet)
+        feet = eyes.find_feet(picture)
+        self.assertIsNotNone(feet)
+        self.assertLess(math.dist(feet, (640, 337)), 6, feet)
+        eyes.learn([picture])
+        self.assertTrue(eyes.chef_seen(picture))
+        self.assertTrue(any(math.dist(pad, (612, 406)) < 20 for pad in eyes.pads(picture)), eyes.pads(picture))
 
     def test_finds_no_feet_where_he_does_not_show(self):
         eyes = by_hand.Eyes(WIDTH, HEIGHT)
