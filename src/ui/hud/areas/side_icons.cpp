@@ -1,11 +1,12 @@
 #include "ui/hud/areas/side_icons.h"
 
 #include <algorithm>
-#include "app/user/user.h"
 #include "ui/hud/areas/side_column_grid.h"
 
 namespace {
 
+// In units of the layout, kept clear at the foot of the screen: the banner's strip, and the goal button above it, which
+// stays there when no banner shows, and which a column of buttons that runs down to the foot would reach.
 constexpr float BOTTOM_MARGIN = 150, BANNER_HEIGHT = 150;
 // A column keeps to its side of the screen, off the middle where the chef works.
 constexpr float SIDE_SHARE = 0.35f;
@@ -45,7 +46,7 @@ void SideIcons::MoveOfferButtons(bool isButtonShown) {
 void SideIcons::Wrap(SideColumnGrid& column) const {
     const Ref<RectTransform> rect = RectOf(column);
     const Vec2 parent = rect->ParentRect()->Size();
-    const float high = parent.y + rect->AnchoredPosition().y - BOTTOM_MARGIN - (User::NoAds() ? 0 : BANNER_HEIGHT);
+    const float high = parent.y + rect->AnchoredPosition().y - BOTTOM_MARGIN - BANNER_HEIGHT;
     const float wide = parent.x * SIDE_SHARE;
     const Vec2 cell = column.CellSize();
     const float spacing = column.Spacing();
