@@ -195,6 +195,15 @@ Ref<RectTransform> TheOffersButton(GameDriver& game) {
     return RectOf(*Hud().RollingOffer().button->button);
 }
 
+// The delivery's button as it pops in, in the column beside the offer's and the sales challenge's.
+Ref<RectTransform> TheDeliverysButton(GameDriver& game) {
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::Delivery));
+    Hud().Events().CloseDeliveryButtonUI();
+    Hud().Events().OpenDeliveryButtonUI(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 20);
+    return RectOf(*Hud().Events().deliveryButton->button);
+}
+
 struct Step {
     const char* name;
     ToTheButton reach;
@@ -236,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
                                      Step{"FreeHire", TheFreeHire},
                                      Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
-                                     Step{"OffersButton", TheOffersButton}),
+                                     Step{"OffersButton", TheOffersButton},
+                                     Step{"DeliverysButton", TheDeliverysButton}),
                      testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
     CaseName);
 
