@@ -520,6 +520,9 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     game.RunUntil(DrawStore::IsDrawStoreOpen);
     game.RunFor(1);
     EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::STAFF));
+    const Ref<Button> close = StoreView::BtnDrawStoreClose();
+    const Rect closeOnScreen = OnScreen(close->gameObject);
+    const Vec3 closeInItsCorner = close->transform->LocalPosition();
     const Ref<ConditionalAdView> freeDraw = Singletons::Slot<DrawView>()->ConditionalAdView();
     const Ref<Transform> home = freeDraw->transform->Parent();
     const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
@@ -535,9 +538,9 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     EXPECT_FALSE(lead->handsRect->gameObject->ActiveInHierarchy());
     EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::STAFF)) << "the show is not hidden behind the staff screen";
 
-    // After the show the hand points at the store's close button, which stands at the screen's right edge.
+    // After the show, as the store pops in again, the hand points at the store's close button, which stands in its
+    // corner of the pack's card at the screen's right edge.
     Bot bot(game);
-    const Ref<Button> close = StoreView::BtnDrawStoreClose();
     game.RunUntil(
         [&] {
             bot.Dismiss();
@@ -549,6 +552,12 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     const Rect hand = OnScreen(lead->handsRect->gameObject), screen = OnScreen(lead->viewRect->gameObject);
     EXPECT_LE(hand.Max().x, screen.Max().x) << "the whole hand shows beside the close button";
     EXPECT_TRUE(OnScreen(close->gameObject).Contains(*game.TutorialTap())) << "the finger touches the button";
+    EXPECT_LT(glm::distance(OnScreen(close->gameObject).Center(), closeOnScreen.Center()), 1.0f)
+        << "lifted where the store shows it";
+
+    game.TapTheTutorialHand();
+    game.RunUntil([&] { return close->transform->Parent() != lead->transform; }, 5);
+    EXPECT_EQ(close->transform->LocalPosition(), closeInItsCorner) << "back in its corner, not over the hire buttons";
 }
 
 // The card's own place button shows beside the lifted card and its information button: it works at once, on the card's

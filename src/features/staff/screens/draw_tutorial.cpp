@@ -88,12 +88,21 @@ void DrawTutorialView::Refresh(int stepNumber) {
 
 // The close button stands at the screen's right edge, beside the store's title.
 void DrawTutorialView::PointAtClose() {
+    StopRoutine("LiftCloseAtRest");
+    StartRoutine("LiftCloseAtRest", LiftCloseAtRest());
+}
+
+Routine DrawTutorialView::LiftCloseAtRest() {
+    if (!_closeButton) co_return;
+    co_await AtRest(RectOf(*_closeButton.element), SETTLE_SECONDS);
+    if (!_closeButton) co_return;
     Lift(_closeButton);
     PointAtControl(_closeButton.element);
 }
 
 // The newest owned staff that sits nowhere yet.
 void DrawTutorialView::PointAtCard() {
+    StopRoutine("LiftCloseAtRest");
     Return(_closeButton);
     HandHome();
     _hasCard = false;
@@ -139,6 +148,7 @@ void DrawTutorialView::Done() {
 }
 
 void DrawTutorialView::ReturnAll() {
+    StopRoutine("LiftCloseAtRest");
     for (const Loan* loan : {&_storeButton, &_adButton, &_closeButton, &_select, &_info, &_equip, &_place})
         Return(*loan);
 }

@@ -43,6 +43,9 @@ private:
         &DrawTutorialView::PointAtInfo,      &DrawTutorialView::PointAtPlace, &DrawTutorialView::Done};
 
     void ReturnAll();
+    // The store pops in again after the show: lifted before it comes to rest, the button would stand apart from it.
+    Routine LiftCloseAtRest();
+    static constexpr float SETTLE_SECONDS = 1;
 
     Loan _storeButton, _adButton, _closeButton, _select, _info, _equip, _place;
     bool _hasCard = false;

@@ -90,6 +90,8 @@ void TutorialView::TouchIn() { handsImage->SetSprite(hands[1]); }
 void TutorialView::Lift(Loan& loan) {
     if (!loan.element || loan.element->Parent() == transform) return;
     if (loan.homeIndex < 0) loan.homeIndex = loan.element->SiblingIndex();
+    loan.homePosition =
+        loan.element->Parent() == loan.home ? std::optional(loan.element->LocalPosition()) : std::nullopt;
     loan.standIn = StandIn(*loan.element);
     loan.element->SetParent(transform);
 }
@@ -105,6 +107,7 @@ void TutorialView::Return(const Loan& loan) {
         Destroy(loan.standIn);
     }
     loan.element->SetParent(loan.home);
+    if (loan.homePosition) loan.element->SetLocalPosition(*loan.homePosition);
     if (index >= 0) loan.element->SetSiblingIndex(index);
 }
 

@@ -25,6 +25,9 @@ public:
         int homeIndex = -1;
         // Holds its place in the home's row or column while it is away, so that the others do not close up.
         Ref<GameObject> standIn;
+        // Where it stood in its home, which it takes again: a home that was still popping in as it left has moved
+        // since.
+        std::optional<Vec3> homePosition;
 
         explicit operator bool() const { return element && home; }
     };
