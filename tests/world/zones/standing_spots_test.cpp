@@ -4,11 +4,15 @@
 
 #include <set>
 
+#include "content/models/scenery.h"
+#include "content/stages/props.h"
 #include "content/stages/stage_builder.h"
+#include "content/stages/stage_walls.h"
 #include "content/stages/stages.h"
 #include "content/world/player.h"
 #include "content/world/station_parts.h"
 #include "engine/input/input.h"
+#include "engine/navigation/footprint.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
@@ -21,11 +25,14 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/my_camera.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
+#include "world/upgrades/upgrade_pad.h"
 #include "world/zones/build_area.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/table_area.h"
@@ -394,16 +401,17 @@ std::set<std::string> BuiltBefore(const StageFile& file, const std::string& name
     return before;
 }
 
+// A mark serves the chef with his feet up to 0.95 m from its middle, and one who lets go of the key as serving begins
+// stops up to half a metre further on. Walking, he keeps within half a metre of the straight way. Marks further apart
+// than a few strides are seldom walked between in one go, and walls and furniture often part them.
+constexpr float STOPS_WITHIN = 0.95f + 0.5f, WALKS_WITHIN = 0.5f, NEAR = 6;
+
 // A chef who works goes from mark to mark of one zone's stations: from a machine to the counter's stack, on to its till
 // and to the bin, or to the drive-through and the packing table. No pad may take him where he stops, nor on the short
 // way between two marks, or it spends the money he saves while he only works: no upgrade or district pad, and no pad
 // that builds a facility while it is still on sale there, that is unless the facility is surely built before the
 // station that he works at.
 TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
-    // A mark serves him with his feet up to 0.95 m from its middle, and one who lets go of the key as serving begins
-    // stops up to half a metre further on. Walking, he keeps within half a metre of the straight way. Marks further
-    // apart than a few strides are seldom walked between in one go, and walls and furniture often part them.
-    constexpr float STOPS_WITHIN = 0.95f + 0.5f, WALKS_WITHIN = 0.5f, NEAR = 6;
     for (const auto& file : LoadStageFiles()) {
         const BuiltStage built = BuildStage({}, *file);
         std::map<Zone, std::vector<std::pair<std::string, Vec3>>> marks;
@@ -494,6 +502,231 @@ TEST_F(StandingSpots, EveryUpgradePadLiesBesideWhatItUpgrades) {
     }
     EXPECT_GT(pads, 100);
 }
+
+// What the floor plan keeps a pad's tile off, as the check of the floor plan has it: walls, props, ad objects, the
+// pads of plots and the piles.
+std::vector<Footprint> FloorPlanOf(const StageFile& file) {
+    constexpr float AD = 1.6f, PLOT_PAD = 2.1f, PILE = 1.1f;
+    std::vector<Footprint> plan;
+    const auto turned = [](Vec2 at, Vec2 size, float yaw) {
+        return Footprint{at, size / 2.f, FromAbove(Euler({0, yaw, 0}) * Vec3{1, 0, 0})};
+    };
+    const auto square = [](Vec2 at, float size) { return Footprint{at, Vec2{size / 2}}; };
+    for (const WallRun& wall : PlanWalls(file, 45))
+        if (!wall.untilPlot) plan.push_back(turned(wall.Middle(), {wall.Length(), WALL_THICKNESS}, wall.Yaw()));
+    const auto prop = [&](const StageFile::Prop& one) {
+        if (const Vec2 size = FindProp(one.model)->size; size != Vec2{0}) plan.push_back(turned(one.at, size, one.yaw));
+    };
+    for (const StageFile::Plot& plot : file.plots) {
+        std::ranges::for_each(plot.props, prop);
+        for (const Vec2& ad : plot.ads) plan.push_back(square(ad, AD));
+        if (plot.IsBought()) plan.push_back(square(plot.pad, PLOT_PAD));
+    }
+    std::ranges::for_each(file.structures, prop);
+    if (file.decoration) prop(*file.decoration);
+    plan.push_back(square(file.pile, AD));
+    for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>(true))
+        plan.push_back(square(FromAbove(pile->transform->Position()), PILE));
+    return plan;
+}
+
+// The plots that are surely open once a step offers the facility's upgrade.
+std::set<std::string> OpenForItsUpgrade(const StageFile& file, const std::string& name) {
+    std::set<std::string> open = BuiltBefore(file, name);
+    std::optional<std::set<std::string>> common;
+    for (const auto& flow : file.flows)
+        for (const StageFile::Step& step : flow) {
+            if (!std::ranges::count(step.upgrades, name)) continue;
+            std::set<std::string> these;
+            for (const StageFile::Step::Need& need : step.needs) {
+                these.insert(need.name);
+                these.merge(BuiltBefore(file, need.name));
+            }
+            if (common)
+                std::erase_if(*common, [&](const std::string& one) { return !these.contains(one); });
+            else
+                common = these;
+        }
+    if (common) open.merge(*common);
+    return open;
+}
+
+// Whether a pad at `point` lies beside the furniture at `place` along the floor as well, not behind a wall from it.
+bool ReachedStraightFrom(Vec3 place, Vec3 point) {
+    constexpr float AROUND = 3, DETOUR = 1.5f, STEP = 1;
+    const std::optional<Vec3> from = NavMesh::SamplePosition(WithY(place, 0), AROUND);
+    if (!from) return false;
+    const NavMeshPath path = NavMesh::CalculatePath(*from, point);
+    float length = 0;
+    for (size_t i = 1; i < path.corners.size(); ++i) length += Distance(path.corners[i - 1], path.corners[i]);
+    return path.status == NavMeshPathStatus::Complete &&
+           length <= DETOUR * Distance(WithY(*from, 0), WithY(point, 0)) + STEP;
+}
+
+// Whether a point lies on the floor of the base or of a plot among `open`.
+bool OnOpenFloor(const StageFile& file, const std::set<std::string>& open, Vec2 point) {
+    for (size_t i = 0; i < file.plots.size(); ++i)
+        for (const StageFile::Patch& patch : file.plots[i].patches)
+            if ((file.plots[i].IsFloor(patch) || IsWalkable(patch.surface)) && patch.Contains(point))
+                return i == 0 || open.contains(file.plots[i].name);
+    return false;
+}
+
+// A chef who clears a table carries the trays to the nearest bin of its zone, by the shortest way round the furniture,
+// as the bot walks it and a player who knows the restaurant does. No upgrade pad may take him there, or clearing a
+// table buys an upgrade, wherever the floor beside what it upgrades has room for it off those ways.
+class WalkedWays : public Play, public testing::WithParamInterface<int> {
+protected:
+    // The facility that an object of the stage belongs to, by its place's name, and that place.
+    static Ref<Transform> PlaceOf(Ref<Transform> part, const StageFile& file) {
+        while (part && !file.FindFacility(part->Name())) part = part->Parent();
+        return part;
+    }
+
+    static float LengthOf(const std::vector<Vec3>& way) {
+        float length = 0;
+        for (size_t i = 1; i < way.size(); ++i) length += Distance(way[i - 1], way[i]);
+        return length;
+    }
+
+    // The walk from the floor beside a table, where its trigger takes the chef, to a bin's middle; none where either
+    // cannot be reached.
+    static std::optional<std::vector<Vec3>> WayFrom(const Collider& table, const Collider& bin) {
+        const Bounds at = table.WorldBounds();
+        const std::optional<Vec3> end = NavMesh::SamplePosition(WithY(bin.WorldBounds().Center(), 0), 1);
+        if (!end) return std::nullopt;
+        std::optional<std::vector<Vec3>> shortest;
+        // From the middle of whichever side of the table is nearest to the bin along the floor, where the trigger
+        // takes him as his body touches it.
+        for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            const Vec3 rim = WithY(at.Center() + side * (at.Size() / 2.f + Vec3(PLAYER_BODY_RADIUS / 2)), 0);
+            const std::optional<Vec3> start = NavMesh::SamplePosition(rim, FEET_INSIDE);
+            if (!start) continue;
+            const NavMeshPath path = NavMesh::CalculatePath(*start, *end);
+            if (path.status == NavMeshPathStatus::Complete &&
+                (!shortest || LengthOf(path.corners) < LengthOf(*shortest)))
+                shortest = path.corners;
+        }
+        return shortest;
+    }
+
+    struct Walked {
+        std::string from, to;
+        Vec3 a, b;
+    };
+
+    // Whether a pad moved by `move` would lie on open floor, clear of every walk, of where the chef works, of the other
+    // pads and of what the floor plan keeps it off.
+    static bool FitsOffTheWays(const Collider& pad, Vec3 move, const std::vector<Walked>& walks,
+                               const std::vector<Solid>& taken, const std::vector<Footprint>& plan) {
+        constexpr float TILE = 1.6f, TOUCHING = 0.15f;
+        Solid moved = pad.WorldSolid();
+        moved.center += move;
+        const Bounds bounds = pad.WorldBounds();
+        const Vec2 middle = FromAbove(bounds.Center() + move);
+        const auto overlaps = [&](const Footprint& other) {
+            const Vec2 depth = Vec2(TILE / 2) + other.Reach() - glm::abs(middle - other.center);
+            return std::min(depth.x, depth.y) > TOUCHING;
+        };
+        if (std::ranges::any_of(plan, overlaps)) return false;
+        for (const float x : {-1.f, 0.f, 1.f})
+            for (const float z : {-1.f, 0.f, 1.f}) {
+                const Vec3 point = WithY(bounds.Center() + move + Vec3(x, 0, z) * bounds.Size() / 2.f, 0);
+                const std::optional<Vec3> floor = NavMesh::SamplePosition(point, OPEN_FLOOR);
+                if (!floor || Distance(WithY(*floor, 0), point) > OPEN_FLOOR) return false;
+            }
+        return std::ranges::none_of(walks,
+                                    [&](const Walked& walk) { return moved.Touches(Walk(walk.a, walk.b, 0)); }) &&
+               std::ranges::none_of(taken, [&](const Solid& other) { return moved.Touches(other); });
+    }
+
+    // How far off the floor a point may be sampled, and the steps in which room for a pad is looked for.
+    static constexpr float OPEN_FLOOR = 0.05f, ROOM_STEP = 0.25f;
+};
+
+TEST_P(WalkedWays, NoUpgradePadTakesTheChefWhoCarriesTheTraysFromATableToTheBin) {
+    const int stageId = GetParam();
+    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const auto files = LoadStageFiles();
+    const auto found = std::ranges::find_if(files, [&](const auto& one) { return one->stageId == stageId; });
+    ASSERT_NE(found, files.end());
+    const StageFile& file = **found;
+
+    std::vector<Walked> walks;
+    for (const int zone : {0, 1}) {
+        for (const Ref<Table>& table : Game().Objects().zoneTables[zone]) {
+            std::optional<std::vector<Vec3>> way;
+            std::string bin;
+            for (const Ref<TrashBox>& one : Game().Objects().zoneTrashBox[zone]) {
+                const auto there = WayFrom(*table->GetComponent<Collider>(), *one->GetComponent<Collider>());
+                if (there && (!way || LengthOf(*there) < LengthOf(*way))) {
+                    way = there;
+                    bin = PlaceOf(one->transform, file)->Name();
+                }
+            }
+            const std::string name = PlaceOf(table->transform, file)->Name();
+            ASSERT_TRUE(way || Game().Objects().zoneTrashBox[zone].empty())
+                << file.fileName << ": no bin can be walked to from " << name;
+            for (size_t i = 1; way && i < way->size(); ++i) walks.push_back({name, bin, way->at(i - 1), way->at(i)});
+        }
+    }
+    EXPECT_GT(walks.size(), 3u);
+
+    // Where he works, at the marks and between them, which no pad may take either.
+    std::vector<Solid> worked;
+    std::map<Zone, std::vector<Vec3>> marks;
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>(true))
+        if (const Ref<Transform> place = PlaceOf(mark->transform, file); mark->isStationSpot && place)
+            marks[file.FindFacility(place->Name())->zone].push_back(WithY(mark->transform->Position(), 0));
+    for (const auto& [zone, zoneMarks] : marks)
+        for (size_t i = 0; i < zoneMarks.size(); ++i) {
+            worked.push_back(Walk(zoneMarks[i], zoneMarks[i], STOPS_WITHIN));
+            for (size_t j = i + 1; j < zoneMarks.size(); ++j)
+                if (Distance(zoneMarks[i], zoneMarks[j]) <= NEAR)
+                    worked.push_back(Walk(zoneMarks[i], zoneMarks[j], WALKS_WITHIN));
+        }
+    const std::vector<Ref<PayArea>> allPads = FindObjectsOfType<PayArea>(true);
+    const std::vector<Footprint> plan = FloorPlanOf(file);
+
+    // The usual place of an upgrade pad lies 2.4 m out from a station or a table; it may lie up to 4.2 m out.
+    constexpr float BESIDE = 4.2f;
+    for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
+        const Ref<Transform> place = PlaceOf(pad->transform, file);
+        ASSERT_TRUE(place && pad->createCollider)
+            << file.fileName << ": the pad " << pad->gameObject->Path() << " belongs to nothing";
+        const Solid solid = pad->createCollider->WorldSolid();
+        const auto on =
+            std::ranges::find_if(walks, [&](const Walked& walk) { return solid.Touches(Walk(walk.a, walk.b, 0)); });
+        if (on == walks.end()) continue;
+        // Some tables stand where the ways to the bin, the marks and other pads take all the floor round them; their
+        // pads stay beside them all the same.
+        const Ref<NavMeshObstacle> blocker = place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
+        ASSERT_TRUE(blocker) << file.fileName << ": " << place->Name() << " stands on no footprint";
+        const Vec3 at = pad->transform->Position();
+        const std::set<std::string> open = OpenForItsUpgrade(file, place->Name());
+        std::vector<Solid> taken = worked;
+        for (const Ref<PayArea>& other : allPads)
+            if (other->createCollider && other->createCollider != pad->createCollider)
+                taken.push_back(other->createCollider->WorldSolid());
+        std::optional<Vec3> room;
+        for (float x = -2 * BESIDE; x <= 2 * BESIDE && !room; x += ROOM_STEP)
+            for (float z = -2 * BESIDE; z <= 2 * BESIDE && !room; z += ROOM_STEP)
+                if (FromFootprint(*blocker, at + Vec3(x, 0, z)) <= BESIDE &&
+                    OnOpenFloor(file, open, FromAbove(at) + Vec2(x, z)) &&
+                    FitsOffTheWays(*pad->createCollider, {x, 0, z}, walks, taken, plan) &&
+                    ReachedStraightFrom(blocker->transform->Position(), WithY(at + Vec3(x, 0, z), 0)))
+                    room = at + Vec3(x, 0, z);
+        EXPECT_FALSE(room) << file.fileName << ": the upgrade pad of " << place->Name() << " at " << Text(at)
+                           << " takes the chef on his way from " << on->from << " to " << on->to << " between "
+                           << Text(on->a) << " and " << Text(on->b) << ", where there is room for it at "
+                           << Text(room.value_or(at));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
 TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
