@@ -14,11 +14,20 @@
 namespace {
 
 constexpr float IDLE_STICK_SQUARED = 0.01f;
+// A push just past the idle zone walks at this share of the full pace, and one of this share of the stick's reach at
+// the full pace. A pace that only followed the push walked a thumb's small drag so slowly that its step could not be
+// seen, and the player who dragged further to see one went too far.
+constexpr float LEAST_PACE = 0.5f, FULL_PACE_PUSH = 0.6f;
 
 // The stick's change that renews the lean, and the top item's lean at full stick.
 constexpr float BEND_MAGNITUDE_RETRIGGER_THRESHOLD = 0.1f, BEND_MAX_ANGLE = 3;
 constexpr float BEND_DURATION = 0.1f, BEND_RESTORE_DURATION = 0.5f;
 constexpr float BEND_RESTORE_ELASTIC_AMPLITUDE = 1.1f, BEND_RESTORE_ELASTIC_PERIOD = 0.4f;
+
+float PaceAt(float push) {
+    const float idle = std::sqrt(IDLE_STICK_SQUARED);
+    return Lerp(LEAST_PACE, 1.f, Clamp01((push - idle) / (FULL_PACE_PUSH - idle)));
+}
 
 bool IsStickPushed() {
     return Singletons::joystick() && SqrLength(Stick().Direction()) > IDLE_STICK_SQUARED && !CafeOpening::IsPlaying();
@@ -67,7 +76,7 @@ void PlayerMove::Move(bool wasMoving) {
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward());
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
-    nextVector = transform->Forward() * (player->MoveSpeed() * magnitude * seconds);
+    nextVector = transform->Forward() * (player->MoveSpeed() * PaceAt(magnitude) * seconds);
     agent.Move(nextVector);
 
     const bool isSameLean = std::abs(magnitude - _lastBendMagnitude) < BEND_MAGNITUDE_RETRIGGER_THRESHOLD;

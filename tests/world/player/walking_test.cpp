@@ -452,3 +452,30 @@ TEST_F(Walking, ADragSteersAsInTheUprightWindowAndTheCameraKeepsUpWithEveryStep)
 }
 
 }  // namespace
+
+// A thumb's short drag gives a short but clear step at once, in a tall window and in a wide one: with a pace that only
+// followed the push, a drag of 20 px walked the chef so slowly that a brief one moved him by a few pixels.
+TEST_F(Walking, AShortBriefDragGivesAClearStepInEveryShapeOfWindow) {
+    constexpr float HELD = 0.2f;
+    // A third of his width in that time, and as far again for a drag twice as long.
+    constexpr float CLEAR_STEP = 0.3f;
+    for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        game.screenSize = shape;
+        LaunchWithoutAdBreaks(saves::OpenForBusiness());
+        float shortStep = 0;
+        for (const float drag : {20.f, 40.f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, a drag of {} px", shape.x, shape.y, drag));
+            const Vec2 start = Chef(), thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + Vec2(0, drag));
+            game.RunFor(HELD);
+            game.FingerUp();
+            game.RunFor(0.3f);
+            const float step = glm::distance(Chef(), start);
+            EXPECT_GT(step, CLEAR_STEP);
+            if (shortStep > 0) EXPECT_GT(step, shortStep) << "a longer drag walks no faster";
+            shortStep = step;
+        }
+        game.Quit();
+    }
+}
