@@ -1,8 +1,10 @@
 // Upgrades, type changes, star levels and the counter's tutorial, on the first stage.
 #include "engine/animation/timeline.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_helper.h"
@@ -18,6 +20,8 @@
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/kit/locale/font_manager.h"
 #include "world/customers/dining/table.h"
@@ -25,6 +29,8 @@
 #include "world/customers/trouble_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/stations/kitchen/coffee_machine_node.h"
 #include "world/stations/service/counter_node.h"
 #include "world/upgrades/change_type.h"
@@ -246,6 +252,38 @@ TEST_F(Upgrades, AGradeThatIsNotChosenTakesTypeZeroOnce) {
         EXPECT_EQ(pad->RemainingCount(), pad->node->GetUpgradableObject()->levelCost[2].cost[0].itemCount);
         game.Quit();
     }
+}
+
+// The grade's choice is a sheet at the foot of the screen that leaves the stick free above it. A drag there walks the
+// chef away from it, answering it as its close button does; left open, it held the camera at the facility, the drag
+// moved nothing, and no pad paid until it had its answer.
+TEST_F(Upgrades, ADragAboveAGradesChoiceWalksAwayFromItAndTheNextGradesPadPays) {
+    Launch(MACHINE_UPGRADE);
+    const Ref<UpgradeArea> pad = PadOnOffer(MACHINE).As<UpgradeArea>();
+    pad->node->upgradeCount = 2;
+    game.StandOn(pad);
+    AwaitPopup();
+    const Vec3 start = CurPlayer().transform->Position();
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    ASSERT_EQ(EventSystem::PressTargetAt(thumb), Stick().gameObject);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb + Vec2(-40, 0));
+    // The camera comes back from the facility, and on from the visits that follow a grade, before he walks.
+    game.RunFor(4);
+    game.FingerUp();
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_EQ(pad->Grade(), 1);
+    EXPECT_EQ(pad->CurType(), 0);
+    EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 0.5f) << "the drag walked nowhere";
+
+    Settle();
+    // The grade's level offers the segway.
+    for (const Ref<Button>& button : game.FindAll<Button>())
+        if (button->gameObject->Path().ends_with("/Close") && game.CanTap(button)) game.Tap(button);
+    const int money = game.Money();
+    game.StandOn(pad);
+    game.RunFor(1);
+    EXPECT_LT(game.Money(), money) << "the next grade's pad took nothing";
 }
 
 TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {

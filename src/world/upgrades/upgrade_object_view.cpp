@@ -21,6 +21,7 @@
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/screen/joystick.h"
 #include "world/upgrades/upgrade_pad.h"
 
 namespace {
@@ -117,6 +118,12 @@ bool UpgradeObjectView::IsEnablePopup() const {
 // Opening.
 
 void UpgradeObjectView::Start() { FontManager::Instance().RegisteListener({this, &UpgradeObjectView::FollowLanguage}); }
+
+// The counter's tutorial lifts the slots over a dim of its own, and its choice must be made.
+void UpgradeObjectView::Update() {
+    const bool isWalking = Singletons::joystick() && !Stick().IsClear();
+    if (isWalking && panel->ActiveSelf() && !TutorialManager::IsPlaying()) Close();
+}
 
 void UpgradeObjectView::FollowLanguage() {
     if (!panel->ActiveSelf() || !_shownPad) return;

@@ -58,6 +58,9 @@ public:
     void Close();
 
     void Start() override;
+    // It is a sheet at the foot of the screen that leaves the stick free above it, and walking away answers it as its
+    // close button does: left open behind the player, it would hold back the camera's visits and every pad with them.
+    void Update() override;
 
 private:
     Ref<UpgradePad>& Selection(EUpgradeObjectView kind);
