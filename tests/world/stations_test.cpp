@@ -1,4 +1,6 @@
 #include "content/world/player.h"
+#include "engine/core/format.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/bitmap.h"
@@ -10,10 +12,16 @@
 #include "framework/gameplay/helper.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
+#include "services/ads/dis_manager.h"
 #include "statics/locale.h"
 #include "support/engine/engine_test.h"
 #include "support/play.h"
+#include "support/saves.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/order_balloon_manager.h"
+#include "ui/hud/world/stack_in_sight.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
@@ -440,6 +448,101 @@ TEST_F(Stations, OrdersArePricedOnceAndInFull) {
     order->Init();
     EXPECT_EQ(order->LoadPlaceOrderData({{BURGER, 30}}, {{BURGER, 70}}, 0), (FoodOrder{{Burger(), 30}}));
     EXPECT_EQ(order->foodPrice, 100 * unit);
+}
+
+// A chef who stops short of a station's mark with the camera behind him covers it with his body, and a player would
+// take him to stand on it. Until the ring at his feet touches it, the whole mark shows over him as it lies on the
+// floor, at the machine, the bin, the counter and the till of the first stage and of one worked from the back, whose
+// camera looks at its stations from another side.
+class MarksPastTheChef : public Play {
+protected:
+    static constexpr int CAFE_LAVANDE = 4;
+};
+
+TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
+    // How far from the mark's middle his feet are: the ring a little short of it, and half a metre short.
+    constexpr float SHORT_OF_IT[] = {1.05f, 1.45f};
+    // Points on the mark, in metres across and away from its middle, and how far their colour may stray.
+    constexpr float SPREAD = 0.25f;
+    constexpr int STRAY = 60;
+    for (const int stageId : {0, CAFE_LAVANDE}) {
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
+        DISManager::Stop();
+        AwaitCalm();
+        CurPlayer().thisAgent->SetEnabled(false);
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+        const Vec3 across = glm::normalize(WithY(camera.transform->Right(), 0));
+        StageObjectLists& objects = Game().Objects();
+        const std::pair<const char*, Ref<Component>> stations[] = {{"the machine", objects.zoneCoffeeMachines[0].at(0)},
+                                                                   {"the bin", objects.zoneTrashBox[0].at(0)},
+                                                                   {"the counter", objects.zoneCounters[0].at(0)}};
+        for (const auto& [what, station] : stations) {
+            int seen = 0;
+            for (const Ref<MarkOnTheFloor>& mark : station->GetComponentsInChildren<MarkOnTheFloor>()) {
+                const Vec3 middle = WithY(mark->transform->Position(), 0);
+                for (const float apart : SHORT_OF_IT) {
+                    const Vec3 feet = middle - away * apart;
+                    // Where the furniture stands on the camera's side of the mark, nobody stops there.
+                    if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
+                    SCOPED_TRACE(Format("stage {0}, {1} at {2} m", stageId, what, apart));
+                    CurPlayer().transform->SetPosition(feet);
+                    game.RunFor(1.5f);
+                    game.RunUntil(GameDriver::CanSteer);
+                    const Bitmap over = Screen::Capture();
+                    std::vector<Ref<Component>> hidden;
+                    for (const auto& part : CurPlayer().GetComponentsInChildren<MeshRenderer>()) hidden.push_back(part);
+                    for (const auto& picture : mark->GetComponentsInChildren<SpriteRenderer>())
+                        hidden.push_back(picture);
+                    for (const Ref<Component>& part : hidden) part->SetEnabled(false);
+                    const Bitmap floor = Screen::Capture();
+                    for (const Ref<Component>& part : hidden) part->SetEnabled(true);
+                    int alike = 0, points = 0;
+                    for (const float x : {-SPREAD, 0.f, SPREAD})
+                        for (const float z : {-SPREAD, 0.f, SPREAD}) {
+                            const Vec3 pixel =
+                                camera.WorldToScreenPoint(mark->transform->Position() + across * x + away * z);
+                            const Color32 a = over.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+                            const Color32 b = floor.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+                            alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < STRAY;
+                            ++points;
+                        }
+                    EXPECT_GE(alike, points - 1) << "the chef hides the mark";
+                    ++seen;
+                }
+            }
+            EXPECT_GT(seen, 0) << "stage " << stageId << ": nowhere to stop short of " << what;
+        }
+    }
+}
+
+// Where a counter is worked from the side away from the camera, the order of the guest at its till stands up over it:
+// it keeps off the marks behind it, where the chef puts the food down and sells, and off the stock that he reads
+// there, with a low stack and a tall one.
+TEST_F(MarksPastTheChef, AGuestsOrderKeepsOffTheCountersMarksAndStock) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(CAFE_LAVANDE));
+    DISManager::Stop();
+    AwaitCalm();
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const Ref<HiddenUnderTheHud> order =
+        Balloons().zoneCustomerOrderBalloon[0].orderTransform->GetComponent<HiddenUnderTheHud>();
+    ASSERT_TRUE(game.Eventually([] { return Balloons().IsActiveCustomerOrderBalloon(0); }, 60));
+    const Camera& camera = *GameCamera().camera;
+    // In the kitchen behind the counter, clear of its marks, with the counter in the middle of the view.
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    CurPlayer().transform->SetPosition(WithY(counter->transform->Position(), 0) + away * 3.5f);
+    for (const int stock : {1, 12}) {
+        SCOPED_TRACE(Format("{0} in stock", stock));
+        counter->SetItemCount(BURGER, stock);
+        game.RunFor(1);
+        const Rect balloon = order->OnScreen(camera);
+        ASSERT_GT(balloon.width, 0) << "the order does not show";
+        for (const Ref<MarkOnTheFloor>& mark : counter->GetComponentsInChildren<MarkOnTheFloor>())
+            EXPECT_FALSE(balloon.Overlaps(mark->OnScreen(camera))) << "over the mark of " << mark->gameObject->Path();
+        for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>(true))
+            EXPECT_FALSE(balloon.Overlaps(stack->OnScreen(camera))) << "over the stock";
+    }
 }
 
 }  // namespace

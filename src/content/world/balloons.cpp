@@ -7,6 +7,7 @@
 #include "content/world/balloon_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "statics/storages/sprite_storage.h"
+#include "ui/hud/world/clear_of_the_marks.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/object_gauge.h"
@@ -68,7 +69,9 @@ OrderBalloon BuildOrderBalloon(const Ref<Transform>& parent, std::string name) {
     constexpr Vec2 SIZE{1.6f, 1.3f};
     BalloonPainter paint(ORDERS);
     const Ref<Transform> root = HiddenBillboard(parent, std::move(name));
-    const auto bubble = paint.Bubble(BalloonPainter::Anchor(root, "Base", {0, ORDER_BASE_Y}), SIZE, {0, SIZE.y / 2});
+    const Ref<Transform> base = BalloonPainter::Anchor(root, "Base", {0, ORDER_BASE_Y});
+    root->gameObject->AddComponent<ClearOfTheMarks>()->moved = base;
+    const auto bubble = paint.Bubble(base, SIZE, {0, SIZE.y / 2});
     const Widget<TextLabel> text = paint.Text(bubble->transform, "", HEADING.In(INK), {1.5f, 1});
     text->SetAutoSize(24, 62);
     text->SetInlineSprites(OrderSprites(0, Zone::Zone_1));

@@ -58,9 +58,16 @@ Model Roundel(Color color, const Model& symbol) {
             symbol.Up(0.006f)};
 }
 
+Color MarkColor(FloorMark mark) { return mark == FloorMark::Work ? SLATE : mark == FloorMark::PutDown ? ORANGE : SKY; }
+
 Model MarkModel(FloorMark mark) {
-    if (mark == FloorMark::Work) return Roundel(SLATE, Footprints(WHITE));
-    return mark == FloorMark::PutDown ? Roundel(ORANGE, Arrow(WHITE)) : Roundel(SKY, Arrow(WHITE).Yaw(180));
+    if (mark == FloorMark::Work) return Roundel(MarkColor(mark), Footprints(WHITE));
+    return Roundel(MarkColor(mark), mark == FloorMark::PutDown ? Arrow(WHITE) : Arrow(WHITE).Yaw(180));
+}
+
+// The picture of the whole mark, its arrow pointing up the picture, as a pick-up mark's does with a half turn.
+std::string WholeMarkSprite(FloorMark mark) {
+    return mark == FloorMark::Work ? "Mark/Work" : mark == FloorMark::PutDown ? "Mark/PutDown" : "Mark/PickUp";
 }
 
 Model LitMarkModel() { return Roundel(GREEN, Footprints(WHITE)).Up(0.009f); }
@@ -201,19 +208,35 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     spot->extent = {MARK_RADIUS, 0, MARK_RADIUS};
     spot->isStationSpot = true;
 
-    // Its white edge again, drawn over the player who stands near, so that it shows past him when he stops just short.
-    const Ref<Transform> flat = AddAnchor(model->transform, "Edge", {0, EDGE_LIFT, 0});
-    flat->SetLocalEulerAngles({90, 0, 0});
-    const Ref<SpriteRenderer> edge = flat->gameObject->AddComponent<SpriteRenderer>();
-    edge->sprite = NamedSprite("Mark/Edge");
-    edge->drawMode = SpriteDrawMode::Sliced;
-    edge->size = Vec2(2 * MARK_RADIUS);
-    edge->drawOnTop = true;
-    // Over the player's figure, under the ring at his feet.
-    edge->sortingOrder = Drawable::UNDER_FIGURES + 1;
-    edge->SetEnabled(false);
-    model->gameObject->AddComponent<SeenPastThePlayer>()->picture = edge;
+    // The mark again, drawn over the player who stands near, so that it shows past him when he stops just short: all of
+    // it where his body would hide it, its white edge where he stands on it. Over his figure, under the ring at his
+    // feet.
+    const auto addOver = [&](std::string name, std::string sprite, float turn) {
+        const Ref<Transform> flat =
+            AddAnchor(AddAnchor(model->transform, std::move(name), {0, EDGE_LIFT, 0}, turn), "Flat");
+        flat->SetLocalEulerAngles({90, 0, 0});
+        const Ref<SpriteRenderer> picture = flat->gameObject->AddComponent<SpriteRenderer>();
+        picture->sprite = NamedSprite(sprite);
+        picture->drawMode = SpriteDrawMode::Sliced;
+        picture->size = Vec2(2 * MARK_RADIUS);
+        picture->drawOnTop = true;
+        picture->sortingOrder = Drawable::UNDER_FIGURES + 1;
+        picture->SetEnabled(false);
+        return picture;
+    };
+    const Ref<SeenPastThePlayer> seen = model->gameObject->AddComponent<SeenPastThePlayer>();
+    seen->edge = addOver("Edge", "Mark/Edge", 0);
+    seen->whole = addOver("Whole", WholeMarkSprite(mark), mark == FloorMark::PickUp ? 180 : 0);
+    seen->touch = MARK_RADIUS + FEET_RING_RADIUS + SOFT_EDGE;
     return model->transform;
+}
+
+void RegisterMarkPictures() {
+    AddSprite("Mark/Edge", [] { return Drawing("mark_edge", WHITE); });
+    for (const FloorMark mark : {FloorMark::Work, FloorMark::PutDown, FloorMark::PickUp}) {
+        const char* drawing = mark == FloorMark::Work ? "mark_feet" : "mark_arrow";
+        AddSprite(WholeMarkSprite(mark), [=] { return Drawing(drawing, MarkColor(mark)); });
+    }
 }
 
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent, Vec3 position) {

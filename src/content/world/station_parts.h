@@ -53,6 +53,8 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
 enum class FloorMark { Work, PutDown, PickUp };
 // For a player who faces the station along `yaw`.
 Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw);
+// The pictures of the marks that are drawn over the player.
+void RegisterMarkPictures();
 
 // Hidden, and facing the camera.
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent, Vec3 position);

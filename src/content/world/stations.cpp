@@ -21,6 +21,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/motion/anim_hash.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/camera/my_camera.h"
@@ -90,6 +91,13 @@ struct NodeParts {
 void SetUpgradePictures(StaffedStationData& data, std::string_view gain) {
     data.employSprites = {NamedSprite("Icon/Manager"), NamedSprite("Icon/Plus")};
     data.upgradeSprites = {NamedSprite(gain), NamedSprite("Icon/Up")};
+}
+
+// Where a station's stack of food stands, which the balloons over the world keep off.
+Ref<Transform> AddStack(const Ref<Transform>& parent, Vec3 at) {
+    const Ref<Transform> stack = AddAnchor(parent, "Stack", at);
+    stack->gameObject->AddComponent<StackInSight>();
+    return stack;
 }
 
 // A zone of its own at one mark, or at two along x and the floor between them.
@@ -200,7 +208,7 @@ void FurnishSelfService(SelfServiceStation& station, const StationBody& body, co
         layout.foodParentObject = root->gameObject;
         for (int i = 0; i < count; ++i) {
             const ItemType food = FoodsOf({spec.stageId, static_cast<Zone>(i)}).front();
-            layout.foodParents.push_back(AddAnchor(root, "Stack", stacks[i]));
+            layout.foodParents.push_back(AddStack(root, stacks[i]));
             layout.foodGuide.push_back(AddWantedSign(root, food, stacks[i] + SIGN_OFFSET));
             layout.maxItemObject.push_back(AddMaxSign(root, stacks[i] + SIGN_OFFSET * (i + 1.f)));
         }
@@ -334,7 +342,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
 
     counter->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
     for (const Vec3& stack : COUNTER_STACKS)
-        counter->appearanceChanger->foodParents.push_back(AddAnchor(body.look, "Stack", stack + TOWARDS_STAFF));
+        counter->appearanceChanger->foodParents.push_back(AddStack(body.look, stack + TOWARDS_STAFF));
     if (IsEvent(spec)) AddMenuSteps(*counter->appearanceChanger, *counter, spec);
 
     counter->customerPath = AddPath(node->transform, "Line", {{till.x, LINE_START_Z}, {till.x, FRONT_Z}});
@@ -358,7 +366,7 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
     AddSpotTrigger(body.object, till);
     counter->storage = AddZone<DriveCarCounterStorage>(body, "Storage", stack);
     counter->storage->driveCarCounter = counter;
-    counter->itemParent = AddAnchor(body.look, "Stack", DRIVE_THRU_STACK);
+    counter->itemParent = AddStack(body.look, DRIVE_THRU_STACK);
 
     counter->driveInPath = AddPath(node->transform, "DriveIn", {{-LANE_REACH, LANE_Z}, {0, LANE_Z}});
     counter->driveOutPath = AddPath(node->transform, "DriveOut", {{0, LANE_Z}, {LANE_REACH, LANE_Z}});
@@ -400,7 +408,7 @@ Ref<ShowCase> BuildShowCase(const Ref<Transform>& parent, const StationSpec& spe
     AddSpotTrigger(body.object, spot);
     const Ref<ShowCase> showCase = body.object->AddComponent<ShowCase>();
     showCase->itemType = FoodsOf(spec).front();
-    showCase->itemParent = AddAnchor(body.look, "Stack", SHOW_CASE_STACK);
+    showCase->itemParent = AddStack(body.look, SHOW_CASE_STACK);
     showCase->moneyArea = BuildMoneyPile(showCase->transform, {2, 0, 0});
     return showCase;
 }
@@ -414,7 +422,7 @@ void AddStationManagers(const Ref<Transform>& root) {
 }
 
 void RegisterStationContent() {
-    AddSprite("Mark/Edge", [] { return Drawing("mark_edge", palette::WHITE); });
+    RegisterMarkPictures();
     Resources::AddTemplate(PoolPath(PoolFamily::KioskBalloon), BuildKioskBalloon);
     RegisterStationGallery();
 }

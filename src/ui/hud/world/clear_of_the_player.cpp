@@ -41,19 +41,24 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds() const {
     if (box.IsEmpty()) return false;
     const Rect label = Rect::FromMinMax(box.low, box.high);
 
+    if (label.Overlaps(PlayerOnScreen(*camera))) return true;
     const Vec3 feet = CurPlayer().transform->Position();
-    const Vec3 across = camera->transform->Right() * PLAYER_HALF_WIDTH;
-    HudClearance::ScreenBox player;
-    for (const Vec3& corner : {feet - across, feet + across, feet + Vec::UP * PLAYER_HEIGHT - across,
-                               feet + Vec::UP * PLAYER_HEIGHT + across})
-        player.Add(camera->WorldToScreenPoint(corner));
-    if (label.Overlaps(Rect::FromMinMax(player.low, player.high))) return true;
 
     return std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
         const MarkOnTheFloor& mark = *entry.member;
         return Distance(WithY(mark.transform->Position(), 0), WithY(feet, 0)) <= MARK_REACH &&
                label.Overlaps(mark.OnScreen(*camera));
     });
+}
+
+Rect ClearOfThePlayer::PlayerOnScreen(const Camera& camera) {
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Vec3 across = camera.transform->Right() * PLAYER_HALF_WIDTH;
+    HudClearance::ScreenBox player;
+    for (const Vec3& corner : {feet - across, feet + across, feet + Vec::UP * PLAYER_HEIGHT - across,
+                               feet + Vec::UP * PLAYER_HEIGHT + across})
+        player.Add(camera.WorldToScreenPoint(corner));
+    return Rect::FromMinMax(player.low, player.high);
 }
 
 void ClearOfThePlayer::SetAlpha(float alpha) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class SpriteRenderer;
@@ -23,6 +24,9 @@ public:
     void OnDisable() override;
 
     float Alpha() const { return _alpha; }
+    // Where the chef stands up on the screen, from his feet to the top of his hat and across his shoulders, in pixels
+    // from the bottom left.
+    static Rect PlayerOnScreen(const Camera& camera);
 
 private:
     static constexpr float FADE_SECONDS = 0.15f;

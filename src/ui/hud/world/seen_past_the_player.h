@@ -4,15 +4,24 @@
 
 class SpriteRenderer;
 
-// A picture that is drawn over everything, the player too, while he stands near it: the edge of a station's mark on
-// the floor, which his body hides when he stops just short of it with the camera behind him.
+// Pictures of a station's mark on the floor that are drawn over everything, the player too, while he stands near it.
+// With the camera behind him, a chef who stops just short of the mark covers it with his body, and a player takes him
+// to stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the
+// whole mark shows over him, so that it is plain that his feet fall short; once the ring touches it, only its edge
+// does, which his legs would hide.
 class SeenPastThePlayer : public Component {
 public:
-    Ref<SpriteRenderer> picture;
-    // How near the player's feet come to its middle, along the floor, before it shows.
+    Ref<SpriteRenderer> edge, whole;
+    // How near the player's feet come to its middle, along the floor, before its edge shows.
     float reach = 1.6f;
-    LINKS(picture)
+    // How near to its middle the middle of his feet is when the ring round them touches it.
+    float touch = 0.95f;
+    LINKS(edge, whole)
 
     void Update() override;
     void OnDisable() override;
+
+private:
+    // Whether the player's figure lies over the mark on the screen.
+    bool IsCoveredByThePlayer() const;
 };

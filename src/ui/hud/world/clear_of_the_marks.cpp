@@ -1,0 +1,67 @@
+#include "ui/hud/world/clear_of_the_marks.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/stack_in_sight.h"
+
+void ClearOfTheMarks::LateUpdate() {
+    if (!std::exchange(_found, true)) {
+        _pictures = GetComponentsInChildren<SpriteRenderer>(true);
+        _home = moved->LocalPosition();
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    _wanted = Wanted(*camera);
+    const float step = Time::Delta() * SPEED;
+    const Vec2 way = _wanted - _shift;
+    MoveTo(glm::length(way) <= step ? _wanted : _shift + Normalized(way) * step);
+}
+
+void ClearOfTheMarks::OnDisable() {
+    if (_home) MoveTo(Vec2(0));
+}
+
+Vec2 ClearOfTheMarks::Wanted(const Camera& camera) const {
+    std::vector<Rect> kept;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (entry.member->isStationSpot) kept.push_back(entry.member->OnScreen(camera));
+    for (const auto& entry : PerRun<Roster<StackInSight>>().Entries())
+        if (const Rect stack = entry.member->OnScreen(camera); stack.width > 0) kept.push_back(stack);
+    if (IsClearAt(camera, Vec2(0), kept)) return Vec2(0);
+    if (_wanted != Vec2(0) && IsClearAt(camera, _wanted, kept)) return _wanted;
+    // Aside first, to the side that it stands on already, and up last, where it would stand far from its speaker.
+    const float side = _wanted.x < 0 ? -1 : 1;
+    for (float reach = STEP; reach <= FURTHEST; reach += STEP)
+        for (const Vec2& shift : {Vec2(side * reach, 0), Vec2(-side * reach, 0), Vec2(0, reach)})
+            if (IsClearAt(camera, shift, kept)) return shift;
+    return Vec2(0);
+}
+
+bool ClearOfTheMarks::IsClearAt(const Camera& camera, Vec2 shift, const std::vector<Rect>& kept) const {
+    const Rect balloon = OnScreenAt(camera, shift);
+    if (balloon.width <= 0) return true;
+    if (shift != Vec2(0) && HudClearance::UnderTheHud(balloon.Min(), balloon.Max())) return false;
+    return std::ranges::none_of(kept, [&](const Rect& box) { return box.Overlaps(balloon); });
+}
+
+Rect ClearOfTheMarks::OnScreenAt(const Camera& camera, Vec2 shift) const {
+    const Vec3 offset = transform->Right() * (shift.x - _shift.x) + transform->Up() * (shift.y - _shift.y);
+    HudClearance::ScreenBox box;
+    for (const Ref<SpriteRenderer>& picture : _pictures) {
+        if (!picture || !picture->IsActiveAndEnabled()) continue;
+        const Vec2 half = picture->size / 2.f;
+        for (const float x : {-half.x, half.x})
+            for (const float y : {-half.y, half.y})
+                box.Add(camera.WorldToScreenPoint(picture->transform->TransformPoint({x, y, 0}) + offset));
+    }
+    if (box.IsEmpty()) return {};
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+void ClearOfTheMarks::MoveTo(Vec2 shift) {
+    _shift = shift;
+    moved->SetLocalPosition(*_home + Vec3(shift.x, shift.y, 0) / transform->LossyScale());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.h"
+
+class Camera;
+class SpriteRenderer;
+
+// Moves a balloon that stands up over the world aside on the screen, or higher, while it would lie over a station's
+// mark on the floor or its stack of food: a guest's order over a counter that is worked from the side away from the
+// camera would cover the spots behind it where the chef puts the food down and sells, and the stock that he reads
+// there. It goes the shortest way that clears them, stays clear of the HUD, and glides there rather than jump.
+class ClearOfTheMarks : public Component {
+public:
+    // What moves: the balloon's pictures, under this object, which faces the camera.
+    Ref<Transform> moved;
+    LINKS(moved)
+
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    // How far it stands from its place, in metres along the camera's right and up.
+    Vec2 Shift() const { return _shift; }
+
+private:
+    static constexpr float STEP = 0.2f, FURTHEST = 2.4f, SPEED = 8;
+
+    // Where the balloon lies on the screen with that shift.
+    Rect OnScreenAt(const Camera& camera, Vec2 shift) const;
+    bool IsClearAt(const Camera& camera, Vec2 shift, const std::vector<Rect>& kept) const;
+    Vec2 Wanted(const Camera& camera) const;
+    void MoveTo(Vec2 shift);
+
+    bool _found = false;
+    std::vector<Ref<SpriteRenderer>> _pictures;
+    std::optional<Vec3> _home;
+    Vec2 _shift{0}, _wanted{0};
+};
