@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
@@ -23,6 +24,7 @@
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
@@ -673,6 +675,61 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
     EXPECT_GT(below, 0);
     EXPECT_GT(beside, 0);
 }
+
+// Over its target the arrow lies over none of the stations' marks on the floor, all along its bob, nor over the chef
+// who comes up to it: over the Expand pad it would hide part of the till's mark beyond, and over the machine in a wide
+// window the bin's.
+struct ArrowTarget {
+    const char* what;
+    int steps;
+    GuideStep step;
+    glm::ivec2 screen;
+};
+
+void PrintTo(const ArrowTarget& target, std::ostream* out) { *out << target.what; }
+
+class TheArrowOverItsTarget : public FirstStage, public testing::WithParamInterface<ArrowTarget> {};
+
+TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
+    const ArrowTarget& c = GetParam();
+    game.screenSize = c.screen;
+    game.Launch(saves::StepsDone(c.steps).WithMoney(1000));
+    ASSERT_TRUE(game.Eventually(
+        [&] { return Guides().IsAt(c.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Camera& camera = *GameCamera().camera;
+    // Come up to its target as a player does, from the camera's side.
+    Hud().Popups().AllClose();
+    game.WalkTo(arrow->transform->Position() - glm::normalize(WithY(camera.transform->Forward(), 0)) * 3.f);
+    AwaitCalm();
+    const auto arrowBox = [&] {
+        const Bounds bounds = arrow->renderer->mesh->LocalBounds();
+        const Mat4& pose = arrow->renderer->transform->LocalToWorld();
+        HudClearance::ScreenBox box;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z})
+                    box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1))));
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+    int frame = 0;
+    for (float waited = 0; waited < 1.2f; waited += game.frameSeconds, game.Step(), ++frame) {
+        const Rect box = arrowBox();
+        ASSERT_FALSE(box.Overlaps(ClearOfThePlayer::PlayerOnScreen(camera))) << "over the chef at frame " << frame;
+        for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
+            if (mark->isStationSpot && screen.Contains(mark->OnScreen(camera).Center()))
+                ASSERT_FALSE(box.Overlaps(mark->OnScreen(camera)))
+                    << "over the mark of " << mark->gameObject->Path() << " at frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TheArrowOverItsTarget,
+                         testing::Values(ArrowTarget{"ExpandPad", 6, GuideStep::Open_DistrictArea, {540, 960}},
+                                         ArrowTarget{"ExpandPadWide", 6, GuideStep::Open_DistrictArea, {1280, 720}},
+                                         ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
+                                         ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The pointer beside the chef keeps off a guest's order that lies where it would stand: further out along its bearing,
 // and faded where orders lie all along it.

@@ -7,7 +7,9 @@
 #include "engine/tween/tweens.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "statics/remote_config/remote_config_helper.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
@@ -30,8 +32,9 @@ constexpr float LIFT_SPEED = 10;
 constexpr float LOWEST_TIP = 0.4f;
 // In pixels: the least gap between the arrow and a label over the world that it drops towards.
 constexpr float LABEL_MARGIN = 4;
-// In metres: how finely it looks for the lowest place beside the player.
-constexpr float LIFT_STEP = 0.1f;
+// In metres: how finely it looks for the lowest place beside the player, or a place clear of the marks, and how far
+// to one side of its target, where its tip still lies over a pad, or above its rest it may go for one.
+constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
@@ -92,12 +95,13 @@ bool GuideArrow::NeedsPointer() const {
 
 void GuideArrow::ClearThePlayer() {
     const float drop = DropUnderTheTopBar();
-    const auto [clear, aside] = ClearanceOfThePlayer();
-    const float lift = drop < 0 ? std::min(clear, drop) : clear;
+    const auto [clear, besideThePlayer] = ClearanceOfThePlayer();
+    const auto [lift, aside] = ClearOfTheMarks({drop < 0 ? std::min(clear, drop) : clear, besideThePlayer});
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
     _lift = isFurther || lift < 0 ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
-    if (aside != Vec3(0)) _side = glm::dot(aside, GameCamera().camera->transform->Right()) > 0 ? 1 : -1;
+    if (besideThePlayer != Vec3(0))
+        _side = glm::dot(besideThePlayer, GameCamera().camera->transform->Right()) > 0 ? 1 : -1;
     _aside = aside;
     modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift + _aside);
 }
@@ -144,6 +148,62 @@ bool GuideArrow::CoversALabelAt(const Clearance& place, const std::vector<Rect>&
                 box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
     const Rect arrow = Rect::FromMinMax(box.low - LABEL_MARGIN, box.high + LABEL_MARGIN);
     return std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); });
+}
+
+GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const {
+    if (!Game().curPlayer || !Singletons::followCamera()) return wanted;
+    const Camera& camera = *GameCamera().camera;
+    // What of them shows on the screen.
+    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+    std::vector<Rect> marks;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
+        const Rect mark = entry.member->OnScreen(camera);
+        if (entry.member->isStationSpot && mark.Overlaps(screen))
+            marks.push_back(Rect::FromMinMax(glm::max(mark.Min(), screen.Min()), glm::min(mark.Max(), screen.Max())));
+    }
+    const auto overAMark = [&](const Rect& arrow) {
+        return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(arrow); });
+    };
+    if (!overAMark(OnScreenAt(wanted))) return wanted;
+    const Rect player = ClearOfThePlayer::PlayerOnScreen(camera);
+    const float topBar = HudClearance::TopBarLine(camera.PixelSize());
+    const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(camera);
+    const Vec3 right = camera.transform->Right();
+    // Clear of the labels over the world as well where it can be, such as the target's own icon and price.
+    for (const bool keepsOffTheLabels : {true, false}) {
+        const auto isClear = [&](const Clearance& place) {
+            const Rect arrow = OnScreenAt(place);
+            return !arrow.Overlaps(player) && arrow.Max().y <= topBar && !overAMark(arrow) &&
+                   (!keepsOffTheLabels ||
+                    std::ranges::none_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); }));
+        };
+        for (float lower = wanted.lift - LIFT_STEP; lower >= LowestLift(); lower -= LIFT_STEP)
+            if (isClear({lower, wanted.aside})) return {lower, wanted.aside};
+        // Aside, at its height or as low as it fits there.
+        for (float aside = LIFT_STEP; aside <= FURTHEST_ASIDE; aside += LIFT_STEP)
+            for (float lift = wanted.lift; lift >= LowestLift(); lift -= 2 * LIFT_STEP)
+                for (const float side : {-1.f, 1.f})
+                    if (const Clearance place{lift, wanted.aside + right * aside * side}; isClear(place)) return place;
+        for (float higher = wanted.lift + LIFT_STEP; higher <= HIGHEST_LIFT; higher += LIFT_STEP)
+            if (isClear({higher, wanted.aside})) return {higher, wanted.aside};
+    }
+    return wanted;
+}
+
+Rect GuideArrow::OnScreenAt(const Clearance& place) const {
+    const Camera& camera = *GameCamera().camera;
+    const Bounds bounds = renderer->mesh->LocalBounds();
+    const Mat4& pose = modelTransform->LocalToWorld();
+    const float bobbed = bobTransform->LocalPosition().y;
+    HudClearance::ScreenBox box;
+    for (const float bob : {-bobbed, BOB_HEIGHT - bobbed}) {
+        const Vec3 shift = Vec::UP * (place.lift - _lift + bob) + place.aside - _aside;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z})
+                    box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+    }
+    return Rect::FromMinMax(box.low, box.high);
 }
 
 float GuideArrow::LowestLift() const {
