@@ -102,17 +102,21 @@ TEST_F(DeveloperPlay, ThePanelGivesCurrenciesAndMovesTheClock) {
     EXPECT_EQ(OneTimeFlags::ElapsedDay(), days + 3);
 }
 
-TEST_F(Play, ThePanelOpenOverATutorialsDimCanStillBeClosed) {
+// The panel is a screen over the world like any other: a tutorial that comes while it is open waits for it to close
+// instead of dimming it, and then the panel's toggle lies under the tutorial's dim.
+TEST_F(Play, ATutorialWaitsWhileThePanelIsOpenAndBeginsOnceItIsClosed) {
     game.developer = true;
     game.SetRemoteConfig(R"({"AB_DRAW": "2"})");
     game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
     game.Tap("ToggleCheat");
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }, 30);
-    game.RunFor(0.5f);
+    game.RunFor(5);
+    EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::StaffRoom)) << "it began over the open panel";
     EXPECT_TRUE(game.CanTap("DeveloperPanel/Money"));
     game.Tap("ToggleCheat");
     EXPECT_FALSE(FindObjectOfType<ToggleCheat>()->_cheatGo->ActiveSelf());
-    EXPECT_FALSE(game.CanTap("ToggleCheat")) << "closed, it goes back under the dim";
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }, 30);
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.CanTap("ToggleCheat")) << "it lies under the tutorial's dim";
 }
 
 // The second room puts the drive-through and the third table on sale in one step, and the packing table follows once
