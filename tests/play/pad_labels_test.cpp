@@ -3,6 +3,7 @@
 // guide points at beside an open panel, in each upright shape and in a wide one.
 #include <set>
 
+#include "app/user/user.h"
 #include "content/views/hud/hud.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -293,6 +294,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsBesideTheSideButtons,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}), [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+// Where no banner shows, the goal button still stands at the foot of the right side, just above the banner's place: a
+// column of buttons that runs down to the foot stops above it rather than hide it.
+TEST_F(Play, TheRightColumnStopsAboveTheGoalButtonWhereNoBannerShows) {
+    game.Launch(saves::StepsDone(8).OnStage(6).WithMoney(PLENTY).WithoutGuide());
+    AwaitCalm();
+    User::SetNoAds(true);
+    Hud().OpenFocusGoalButton();
+    SideColumnGrid& grid = *Hud().Icons().rightGrid;
+    for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>(true)) {
+        if (grid.Columns() >= 2) break;
+        if (button->transform->Parent() == grid.transform && !button->IsShown()) button->Show(false);
+        game.Step(2);
+    }
+    ASSERT_GE(grid.Columns(), 2) << "the first column is not full";
+    const Rect goal = BoxOf(RectOf(Hud().focusGoalButton));
+    for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>())
+        EXPECT_FALSE(BoxOf(RectOf(button)).Overlaps(goal)) << button->Name() << " lies over the goal button";
+}
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PadsBesideAPanel,
                          testing::Values(glm::ivec2{720, 1280}, glm::ivec2{960, 1280}, glm::ivec2{720, 1680},
