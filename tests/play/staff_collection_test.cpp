@@ -540,14 +540,7 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
 
     // After the show, as the store pops in again, the hand points at the store's close button, which stands in its
     // corner of the pack's card at the screen's right edge.
-    Bot bot(game);
-    game.RunUntil(
-        [&] {
-            bot.Dismiss();
-            game.RunFor(0.3f);
-            return lead->handsRect->Parent() == close->transform;
-        },
-        60);
+    AwaitTheLeadAtTheStoresClose(game);
     game.RunFor(1.5f);
     const Rect hand = OnScreen(lead->handsRect->gameObject), screen = OnScreen(lead->viewRect->gameObject);
     EXPECT_LE(hand.Max().x, screen.Max().x) << "the whole hand shows beside the close button";

@@ -10,14 +10,12 @@
 #include "features/staff/draw/conditional_ad_view.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
-#include "features/staff/screens/draw_tutorial.h"
 #include "features/staff/screens/staff_view.h"
 #include "features/staff/staff_manager.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
 #include "framework/gameplay/popup_helper.h"
-#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -175,17 +173,8 @@ Ref<RectTransform> TheStoresCloseAfterTheHire(GameDriver& game) {
     game.RunFor(1);
     game.Tap(draw);
     game.RunUntil(StaffManager::IsDrawDirecting);
-    Bot bot(game);
-    const Ref<Button> close = StoreView::BtnDrawStoreClose();
-    game.RunUntil(
-        [&] {
-            bot.Dismiss();
-            game.RunFor(0.3f);
-            const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
-            return lead && lead->handsRect->Parent() == close->transform;
-        },
-        60);
-    return RectOf(*close);
+    AwaitTheLeadAtTheStoresClose(game);
+    return RectOf(*StoreView::BtnDrawStoreClose());
 }
 
 // The offer's gift in the side column, its countdown under it and other features' buttons round it.

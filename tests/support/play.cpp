@@ -2,11 +2,15 @@
 
 #include <limits>
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "features/staff/screens/draw_tutorial.h"
 #include "game/game_manager.h"
 #include "game/singletons.h"
+#include "support/bot/bot.h"
 #include "support/saves.h"
+#include "ui/hud/areas/store_view.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
@@ -62,4 +66,17 @@ std::vector<std::string> TextsUnderTheHand(const TutorialView& tutorial, const G
             covered.push_back(label->Text());
     }
     return covered;
+}
+
+void AwaitTheLeadAtTheStoresClose(GameDriver& game) {
+    Bot bot(game);
+    const Ref<Button> close = StoreView::BtnDrawStoreClose();
+    game.RunUntil(
+        [&] {
+            bot.Dismiss();
+            game.RunFor(0.3f);
+            const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
+            return lead && lead->handsRect->Parent() == close->transform;
+        },
+        60);
 }

@@ -39,3 +39,8 @@ class TutorialView;
 // The texts under `root` that show and that the tutorial's hand covers, judged at points of the hand's drawing: its
 // rectangle is mostly empty round it.
 std::vector<std::string> TextsUnderTheHand(const TutorialView& tutorial, const GameObject& root);
+
+class GameDriver;
+
+// After the first hire's show, dismisses what comes up until the draw's lead points at the store's close button.
+void AwaitTheLeadAtTheStoresClose(GameDriver& game);
