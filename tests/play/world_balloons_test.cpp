@@ -17,6 +17,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/clear_of_the_marks.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -419,8 +420,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](co
 class LaterStageBalloons : public LaterStagePlay {};
 
 // The order of a guest at the till hangs over the counter and, as the camera looks, over the spot behind it where the
-// chef puts the food down. Once he comes up to that spot, the order fades for him to see where to stand, though it lies
-// nowhere over him; from afar it shows whole.
+// chef puts the food down. It moves off the spot where it finds room; where it finds none, held here where it hangs,
+// it fades once he comes up to that spot, for him to see where to stand, though it lies nowhere over him; from afar it
+// shows whole.
 TEST_F(LaterStageBalloons, AnOrderOverASpotThatTheChefComesUpToFadesForHimToSeeIt) {
     LaunchOpenForBusinessOn(7);
     Hud().Popups().AllClose();
@@ -428,6 +430,10 @@ TEST_F(LaterStageBalloons, AnOrderOverASpotThatTheChefComesUpToFadesForHimToSeeI
     const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(0);
     const Ref<ClearOfThePlayer> label = order.orderTransform->GetComponent<ClearOfThePlayer>();
     ASSERT_TRUE(label);
+    const Ref<ClearOfTheMarks> offTheMarks = label->GetComponent<ClearOfTheMarks>();
+    ASSERT_TRUE(offTheMarks);
+    offTheMarks->SetEnabled(false);
+    game.Step();
     const Ref<Camera> camera = Camera::Main();
     const auto onScreen = [&](const GameObject& object) {
         const auto [low, high] = ScreenCover(object);
