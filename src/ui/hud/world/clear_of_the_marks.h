@@ -20,9 +20,6 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-    // How far it stands from its place, in metres along the camera's right and up.
-    Vec2 Shift() const { return _shift; }
-
 private:
     static constexpr float STEP = 0.2f, FURTHEST = 2.4f, SPEED = 8;
 
