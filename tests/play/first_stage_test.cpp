@@ -22,6 +22,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -464,6 +465,24 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
     ASSERT_TRUE(Hud().guideText->HasMoved());
     dragNear("on it, low", 0, true);
     dragNear("just above it, low", HintBox().height / 2 + radius + ABOVE, true);
+}
+
+// The ad break's countdown comes up over the foot of the screen for a few seconds: a hint in its low place moves off
+// it.
+TEST_F(FirstStage, TheHintStandsClearOfTheAdBreaksCountdown) {
+    game.Launch(saves::FirstTableOnOffer());
+    AwaitTheHint();
+    game.RunFor(0.5f);
+    BringOnScreenInto(HintBox(), *GuideManager::Instance()->CurrentGuide()->transform);
+    game.Step(2);
+    ASSERT_TRUE(Hud().guideText->HasMoved());
+    const Ref<GameObject>& countdown = Hud().Interstitials().interstitialReadyUI;
+    countdown->SetActive(true);
+    game.RunFor(0.5f);
+    const Rect pill = OnScreen(*RectOf(*countdown));
+    ASSERT_GT(pill.width, 0);
+    EXPECT_FALSE(HintBox().Overlaps(pill))
+        << "it stands at " << HintBox().Center().y << " over the countdown at " << pill.Center().y;
 }
 
 // A guest's balloon, a station's sign, a station's mark on the floor or a pad that comes under the hint moves it where

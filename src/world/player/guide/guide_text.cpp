@@ -5,6 +5,7 @@
 #include "engine/render/roster.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
+#include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
@@ -60,6 +61,13 @@ std::vector<MustShow> WhatMustShow(const Camera& camera) {
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
     for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
     add(HudClearance::TopButtons(), READ);
+    // The ad break's countdown stands over the foot of the screen for its few seconds.
+    if (const Ref<GameObject>& adBreak = Hud().Interstitials().interstitialReadyUI;
+        adBreak && adBreak->ActiveInHierarchy()) {
+        HudClearance::ScreenBox box;
+        for (const Vec3& corner : RectOf(*adBreak)->WorldCorners()) box.Add(corner);
+        add(Rect::FromMinMax(box.low, box.high), READ);
+    }
     return boxes;
 }
 
