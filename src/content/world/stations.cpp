@@ -47,6 +47,8 @@ constexpr float BACK_Z = -1.05f, BACK_YAW = 0;
 constexpr float LINE_START_Z = 10;
 constexpr float TRASH_MARK_Z = 1;
 constexpr float KIOSK_SCREENS_TOP = 1.2f;
+// The machine's parts over its worktop hide as much of the floor behind it as a box of this height and its footprint.
+constexpr float MACHINE_REACH_TOP = 1;
 constexpr float LANE_Z = 2.1f, LANE_REACH = 24;
 // Workers walk to the nearest floor by a stack, which this puts on the staff's side.
 constexpr Vec3 TOWARDS_STAFF{0, 0, -0.04f};
@@ -274,7 +276,7 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     machine->smoke = AddSteam(body.look, MACHINE_STEAM);
     machine->audioSource = AddMachineSound(body.object);
 
-    const Vec2 pickup(MACHINE_OUTPUT.x, MarkZ(spec, FRONT_Z, MACHINE_SIZE));
+    const Vec2 pickup(MACHINE_OUTPUT.x, MarkZ(spec, FRONT_Z, WithY(MACHINE_SIZE, MACHINE_REACH_TOP)));
     AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW);
     machine->machineBoxCollider = AddSpotTrigger(body.object, pickup);
     machine->boxColliderPosition = machine->machineBoxCollider->center;

@@ -30,6 +30,7 @@
 #include "world/player/camera/my_camera.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/service/kiosk.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
 #include "world/upgrades/upgrade_pad.h"
@@ -247,6 +248,47 @@ TEST_F(StandingSpots, TheCameraSeesTheMiddleOfEveryStationsMarkPastItsFurniture)
                 for (const Vec3& point : {middle, nearer})
                     EXPECT_FALSE(Hides(look, point, towardsCamera))
                         << file->fileName << ": the furniture of " << name << " hides its mark at " << Text(middle);
+                ++marks;
+            }
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(marks, 100);
+}
+
+// The share of a mark's disc that the furniture of its station hides from the camera, from points across the disc.
+float HiddenShare(const Ref<Transform>& look, const MeshRenderer& mark, Vec3 towardsCamera) {
+    constexpr float STEP = 0.04f;
+    const Vec3 middle = WithY(mark.transform->Position(), MARK_LIFT);
+    const float radius = mark.WorldBounds().Size().x / 2;
+    int all = 0, hidden = 0;
+    for (float x = -radius; x <= radius; x += STEP)
+        for (float z = -radius; z <= radius; z += STEP) {
+            if (x * x + z * z > radius * radius) continue;
+            ++all;
+            hidden += Hides(look, middle + Vec3(x, 0, z), towardsCamera);
+        }
+    return static_cast<float>(hidden) / static_cast<float>(all);
+}
+
+// A mark is read by the whole of its disc: where the top of its counter, machine or kiosk is drawn over a sliver of it
+// the rest seems to run on under the furniture, so that it looks as if it lay partly on top of it. All of it, or all
+// but a thin edge, shows on the floor. A kiosk's screens still hide an edge of its mark: further out, the mark would
+// lie beyond the reach of a chef who stops against its worktop.
+TEST_F(StandingSpots, TheCameraSeesNearlyTheWholeOfEveryStationsMark) {
+    constexpr float MOST_HIDDEN = 0.05f;
+    int marks = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+        for (const auto& [name, piece] : built.pieces) {
+            for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true)) {
+                const Ref<Transform> look = LookOf(mark->transform);
+                if (mark->Name() != "Mark" || !look || look->GetComponentInParent<Kiosk>(true)) continue;
+                const float share = HiddenShare(look, *mark, towardsCamera);
+                EXPECT_LE(share, MOST_HIDDEN)
+                    << file->fileName << ": the furniture of " << name << " hides " << RoundToInt(share * 100)
+                    << " % of its mark at " << Text(mark->transform->Position());
                 ++marks;
             }
         }
