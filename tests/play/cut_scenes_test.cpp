@@ -1,10 +1,12 @@
 // The special characters' scenes, each brought about on the first stage as play brings it, and seen to its end.
 #include "engine/animation/timeline.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text_label.h"
 #include "game/stage/stage.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -108,6 +110,9 @@ TEST_P(CutScene, PlaysFromTheStageAndHandsControlBack) {
     EXPECT_TRUE(game.Shows(scene.request));
     EXPECT_TRUE(seen.bars);
     EXPECT_FALSE(GameDriver::CanSteer()) << "the bars hold the joystick back";
+    // They take every touch, so no button may show between them.
+    for (const Ref<HudButton>& button : game.FindAll<HudButton>())
+        EXPECT_LT(GroupState::At(*button->transform).alpha, 0.01f) << button->Name() << " shows under the bars";
     const std::vector<Ref<DirectionCharacter>> walkers = game.FindAll<DirectionCharacter>();
     if (scene.type == EstateAgent) {
         ASSERT_EQ(walkers.size(), 1u);
@@ -138,6 +143,8 @@ TEST_P(CutScene, PlaysFromTheStageAndHandsControlBack) {
     }
     game.RunUntil(IsCameraHome, 5);
     game.afterFrame = {};
+    for (const Ref<HudButton>& button : game.FindAll<HudButton>())
+        EXPECT_GT(GroupState::At(*button->transform).alpha, 0.99f) << button->Name() << " is back";
 
     const Vec3 from = CurPlayer().transform->Position();
     game.WalkTo(from + Vec3(2, 0, 0));

@@ -219,6 +219,8 @@ TEST_F(PurchasesPlay, AKillInTheMiddleOfBuyingAllOfTheDeliveryTrackLeavesItBough
     const auto open = [&](float seconds) {
         game.RunUntil([] { return !Singletons::transitionManager()->IsTransitioning(); });
         game.Tap(Hud().Events().deliveryButton->button);
+        // A tap while the camera visits what the new session brings waits for it.
+        game.RunUntil(DeliveryManager::IsViewShown, 15);
         game.RunUntil(idle, seconds);
     };
     for (const Stop stop : {Stop::OnTheSheet, Stop::Paid, Stop::Granted}) {

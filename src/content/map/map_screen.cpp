@@ -149,7 +149,7 @@ void AddMapButtons(WorldMapManager& map, const HudLayers& hud) {
     // countdown does: beside it, where the column wraps into two, stands another button.
     constexpr float BUTTON_HEIGHT = 120, BALLOON_WIDTH = 96;
     const auto open = SideButton(hud.rightButtons, "WorldMapButton", "Icon/Map", "Btn_Blue").Height(BUTTON_HEIGHT);
-    open->button->onClick.Add(map, [] { WorldMap().WorldMapOpen(false); });
+    open->onTap.Add(map, [] { WorldMap().WorldMapOpen(false); });
     map.worldMapButton = open;
     map.worldMapButtonNewPin = open->reddot;
 
@@ -160,5 +160,5 @@ void AddMapButtons(WorldMapManager& map, const HudLayers& hud) {
     map.income->worldMapButtonRewardBalloonText = Label(balloon, "0", BODY.Sized(21)).Grow();
 
     map.eventStageExitButton = SideButton(hud.rightButtons, "EventStageExit", "MaCafe", "Btn_Orange");
-    OnPress(map.eventStageExitButton->button, map, &WorldMapManager::EventStageExit);
+    OnPress(map.eventStageExitButton, map, &WorldMapManager::EventStageExit);
 }

@@ -114,7 +114,7 @@ void AddEventStageViews(const HudLayers& hud) {
         const int stageId = StageManager::EVENT_STAGE_START_ID + index;
         const auto button =
             SideButton(hud.rightButtons, Format("EventStage{0}", index), "EventStage0Logo", "Btn_Teal", true);
-        button->button->onClick.Add(area, [&area, stageId] { area.OpenEventStageUI(stageId); });
+        button->onTap.Add(area, [&area, stageId] { area.OpenEventStageUI(stageId); });
         area.eventStageButtons.push_back(button);
         AddEventPopup(hud, index, stageId);
     }

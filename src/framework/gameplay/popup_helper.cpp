@@ -41,6 +41,12 @@ Routine ShowEnableWait() {
     co_await WaitWhile([] { return !Singletons::followCamera() || IsTransitioning() || !GameCamera().EnableFocus(); });
 }
 
+bool IsPassing() {
+    if (IsTransitioning()) return true;
+    const Ref<FollowCamera> camera = Singletons::followCamera();
+    return camera && (camera->IsLerp() || camera->IsFocusing());
+}
+
 Routine ShowPopup(Ref<CanvasGroup> group, Ref<Transform> contents, Curve curve) {
     constexpr float FADE_SECONDS = 0.15f, GROW_SECONDS = 0.25f;
     if (group) co_await Co_ChangeCanvasAlpha(group, 0, 1, FADE_SECONDS);

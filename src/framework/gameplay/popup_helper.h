@@ -11,6 +11,8 @@ namespace Common::Helper {
 // Either flag overrides the camera's gate, but not the restore, the opening cut-scene or a transition.
 bool ShowEnable(bool forceOpen = false, bool isTutorial = false);
 Routine ShowEnableWait();
+// Whether the camera is away on its visits or the doors are moving: what keeps a screen shut for a moment only.
+bool IsPassing();
 
 // Fades the group in, if there is one, and then grows the contents.
 Routine ShowPopup(Ref<CanvasGroup> group, Ref<Transform> contents, Curve curve);

@@ -1,6 +1,9 @@
 #include "ui/hud/hud_button.h"
 
+#include "engine/core/time.h"
 #include "engine/render/particle_system.h"
+#include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/popup_helper.h"
 #include "ui/hud/ui_manager.h"
 
 void HudButton::Show(bool isAnimation) {
@@ -17,4 +20,18 @@ void HudButton::Hide() {
     if (!IsShown()) return;
     gameObject->SetActive(false);
     Hud().BoostIconSizeChange();
+}
+
+// A lead that points at the button holds the camera itself, and its screen opens over it.
+void HudButton::OnPress() {
+    if (TutorialManager::IsPlaying()) return onTap.Raise();
+    StopRoutine("TapOnceFree");
+    StartRoutine("TapOnceFree", TapOnceFree());
+}
+
+// Only what ends by itself is waited out; a popup or a panel over the world keeps the screen shut as ever.
+Routine HudButton::TapOnceFree() {
+    for (float waited = 0; Common::Helper::IsPassing() && waited < TAP_KEPT_SECONDS; waited += Time::UnscaledDelta())
+        co_await NextFrame();
+    onTap.Raise();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/ui/rect_transform.h"
 
 class Button;
@@ -9,15 +10,27 @@ class TextLabel;
 // A feature's button in one of the HUD's side columns.
 class HudButton : public Component {
 public:
+    // The longest that a tap waits for the camera or the doors, as through a purchase's visits one after another.
+    static constexpr float TAP_KEPT_SECONDS = 12;
+
     Ref<Button> button;
     Ref<ParticleSystem> particle;
     Ref<GameObject> reddot;
     LINKS(button, particle, reddot)
     // Under a button that counts down.
     Ref<TextLabel> timeText;
+    // What a tap on the button does, as opening its feature's screen. Where the camera is away on its visits or the
+    // doors are moving, which end by themselves in a moment, the tap comes once they have, rather than being lost to a
+    // screen that may not open then.
+    Event<> onTap;
 
     bool IsShown() const { return gameObject->ActiveSelf(); }
     // Animated, it pops in with sparks. Neither does anything when it is in that state already.
     void Show(bool isAnimation);
     void Hide();
+    // The press of `button`, which the column's builder hands here.
+    void OnPress();
+
+private:
+    Routine TapOnceFree();
 };

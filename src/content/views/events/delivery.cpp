@@ -264,7 +264,7 @@ void AddGalleryEntries() {
 void AddDeliveryButton(const HudLayers& hud) {
     EventButtons& area = hud.manager->Events();
     area.deliveryButton = SideButton(hud.rightButtons, "Delivery", "Delivery/Van/Right", "Btn_Orange", true);
-    OnPress(area.deliveryButton->button, area, &EventButtons::DeliveryOpen);
+    OnPress(area.deliveryButton, area, &EventButtons::DeliveryOpen);
 }
 
 void RegisterDeliveryViews() {

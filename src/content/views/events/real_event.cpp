@@ -48,7 +48,8 @@ Ref<Button> Close(const Popup& popup, UIBase& view) { return view.Bind(popup.clo
 Ref<GameObject> BuildButton(Ref<Transform> parent) {
     const auto button = SideButton(parent, "RealEventButton", "Icon/Gift", "Btn_Purple", true);
     const Ref<RealEventButtonView> view = button.Add<RealEventButtonView>();
-    view->BTN_Open = view->Bind(button->button);
+    view->BTN_Open = button->button;
+    button->onTap.Add(view, [view] { view->OnButtonEvent(view->BTN_Open); });
     view->TMP_Timer = button->timeText;
     view->GO_Reddot = button->reddot;
     for (int ring = 0; ring < 2; ++ring) {

@@ -211,5 +211,5 @@ void AddRouletteButton(const HudLayers& hud) {
     buttons.rouletteButton = button;
     buttons.rouletteX2 = Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -6).Turned(12)->gameObject;
     buttons.rouletteX2->SetActive(false);
-    button->button->onClick.Add(buttons, [&buttons] { buttons.OnClickRoulette(); });
+    button->onTap.Add(buttons, [&buttons] { buttons.OnClickRoulette(); });
 }

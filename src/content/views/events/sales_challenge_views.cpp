@@ -293,7 +293,7 @@ void AddButton(const HudLayers& hud, EventButtons& buttons) {
     // Held by the rank, it straddles the icon's top edge, left of the red dot in its corner.
     const auto score = Plate(rank, INK, 12).Size(64, 26).Pin(Align::Top, -8, RANK_BELOW_BUTTON_TOP + 11);
     buttons.salesChallengeScoreText = Label(score, "0", CAPTION.Sized(18).In(YELLOW)).Stretch({4, 0});
-    button->button->onClick.Add(buttons, [&buttons] { buttons.OnClickSalesChallenge(); });
+    button->onTap.Add(buttons, [&buttons] { buttons.OnClickSalesChallenge(); });
     hud.manager->salesChallengeEffector->AbsorbCenterPoint = button;
     hud.manager->salesChallengePopupEffector->AbsorbCenterPoint = RectOf(*buttons.salesChallengeView->gaugeSlider);
 }

@@ -111,7 +111,7 @@ void AddButtons(const HudLayers& hud, BoostPopups& area) {
                          Ref<TextLabel>& infoText) {
         const auto button = SideButton(hud.rightButtons, std::move(name), icon, "Btn_Blue", true);
         Icon(button, "Ad", 46).At(-40, 40);
-        OnPress(button->button, area, watch);
+        OnPress(button, area, watch);
         infoText = button->timeText;
         return button;
     };

@@ -59,7 +59,7 @@ void AddOfflineReward(const HudLayers& hud) {
 void AddCleanerViews(const HudLayers& hud) {
     CleanerHud& area = hud.manager->Cleaning();
     area.button = SideButton(hud.leftIcons, "Cleaner", "Icon/Robot", "Btn_Cream", true);
-    OnPress(area.button->button, area, &CleanerHud::CleanerUIOpen);
+    OnPress(area.button, area, &CleanerHud::CleanerUIOpen);
 
     const Popup popup = HostedFrame(hud, EPopupView::CLEANER, Key("CLEANBOT"), TEAL);
     OnPress(popup.close, area, &CleanerHud::CleanerUIClose);

@@ -105,6 +105,7 @@ void AddSideColumns(HudLayers& hud) {
     const auto icons = SideGrid(left, "Icons", {108, 120}, 6).Pin(Align::TopLeft, EDGE / 2, -130);
     icons.Aligned(Align::TopLeft);
     manager.leftButtons = left;
+    manager.Icons().columnGroups[0] = left.Group();
     manager.Icons().grid = icons;
     hud.leftIcons = icons;
 
@@ -116,6 +117,7 @@ void AddSideColumns(HudLayers& hud) {
     const auto right = SideGrid(frame, "RightButtons", RIGHT_CELL, 8).Pin(Align::TopRight, rest.x, rest.y);
     right.Aligned(Align::TopRight);
     manager.rightButtons = right;
+    manager.Icons().columnGroups[1] = frame.Group();
     manager.Icons().rightGrid = right;
     hud.rightButtons = right;
     manager.offerButtonOffset = right;
@@ -132,11 +134,11 @@ void AddButtons(const HudLayers& hud) {
 
     PhoneOrderHud& phone = manager.PhoneOrders();
     phone.button = SideButton(hud.leftIcons, "PhoneOrder", "Icon/Phone", "Btn_Cream", true);
-    phone.button->button->onClick.Add(phone, [&phone] { phone.OpenPhoneOrderPopupUI(true); });
+    phone.button->onTap.Add(phone, [&phone] { phone.OpenPhoneOrderPopupUI(true); });
 
     RollingOfferHud& offer = manager.RollingOffer();
     offer.button = SideButton(hud.rightButtons, "RollingOffer", "Icon/Gift", "Btn_Pink", true);
-    offer.button->button->onClick.Add(offer, [&offer] { offer.RollingOfferOpen(false); });
+    offer.button->onTap.Add(offer, [&offer] { offer.RollingOfferOpen(false); });
 }
 
 void AddGuideText(const HudLayers& hud) {

@@ -41,6 +41,11 @@ template <class T>
 void OnPress(const Ref<Button>& button, T& target, void (T::*operation)()) {
     button->onClick.Add(&target, operation);
 }
+// A side button's tap, which may wait for the camera.
+template <class T>
+void OnPress(const Ref<HudButton>& button, T& target, void (T::*operation)()) {
+    button->onTap.Add(&target, operation);
+}
 // Jewels on the left, an ad on the right.
 template <class Area>
 ui::Widget<RowLayout> PaidChoices(ui::Parent parent, Area& area, void (Area::*forJewels)(), void (Area::*forAd)()) {

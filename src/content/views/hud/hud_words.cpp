@@ -17,6 +17,7 @@ Widget<HudButton> SideButton(Parent column, std::string name, std::string_view i
     const auto view = Make<HudButton>(column, std::move(name)).Size(108, showsTime ? 120 : 104).Hidden();
     const auto button = IconButton(view, icon, sprite).Pin(Align::Top);
     view->button = button;
+    button->onClick.Add(view.operator->(), &HudButton::OnPress);
     view->reddot = Badge(button).Hidden();
     view->particle = Sparks(view, 110);
     if (showsTime) view->timeText = TimePlate(view, "00m 00s");

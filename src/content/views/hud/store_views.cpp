@@ -241,7 +241,7 @@ void AddStoreView(const HudLayers& hud) {
     const auto button = SideButton(hud.rightButtons, "Shop", "Icon/Shop", "Btn_Orange");
     store.storeButton = button;
     store.iapStoreButtonReddot = button->reddot;
-    button->button->onClick.Add(store, [&store] { store.IAPStoreOpen(false); });
+    button->onTap.Add(store, [&store] { store.IAPStoreOpen(false); });
 
     const Popup popup =
         PopupFrame(hud.screensBelowBanner, "Store", Key("Shop"), ORANGE, {.width = 680, .popsIn = false});

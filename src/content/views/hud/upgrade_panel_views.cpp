@@ -162,5 +162,5 @@ void AddUpgradePanels(const HudLayers& hud) {
     hud.manager->Area<RoomAbovePanels>();
 
     panels.playerTotalUpgradeButton = SideButton(hud.rightButtons, "TotalUpgrade", "Icon/PlayerUpgrade", "Btn_Purple");
-    OnPress(panels.playerTotalUpgradeButton->button, panels, &UpgradePanels::PlayerTotalUpgradeUIOpen);
+    OnPress(panels.playerTotalUpgradeButton, panels, &UpgradePanels::PlayerTotalUpgradeUIOpen);
 }

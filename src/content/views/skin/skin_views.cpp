@@ -375,7 +375,7 @@ void RegisterGallery() {
 void AddSkinViews(const HudLayers& hud) {
     FeatureScreens& screens = hud.manager->Screens();
     screens.skinButton = SideButton(hud.leftIcons, "Skin", "Icon/Player", "Btn_Purple");
-    screens.skinButton->button->onClick.Add(screens, [&screens] { screens.OnSkinButton(); });
+    screens.skinButton->onTap.Add(screens, [&screens] { screens.SkinShopOpen(false); });
     AddSkinRoom(hud);
     AddSkinTab(hud);
 }

@@ -416,7 +416,7 @@ void RegisterStaffScreenGallery();
 void AddStaffViews(const HudLayers& hud) {
     FeatureScreens& screens = hud.manager->Screens();
     screens.hrRoomButton = SideButton(hud.rightButtons, "HrRoom", "Staff", "Btn_Cream");
-    screens.hrRoomButton->button->onClick.Add(screens, [&screens] { screens.StaffUIOpen(false); });
+    screens.hrRoomButton->onTap.Add(screens, [&screens] { screens.StaffUIOpen(false); });
     BuildStaffScreen(hud);
     AddDrawStore(hud);
 }

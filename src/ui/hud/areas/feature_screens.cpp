@@ -9,16 +9,12 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
-#include "world/player/camera/follow_camera.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/skins/skin_manager.h"
 
 namespace {
 
 constexpr float DOOR_SECONDS = 0.5f;
-// The longest that a tap on the skin button waits for the camera's visits or the doors, as through the first visitors'
-// introductions one after another.
-constexpr float TAP_KEPT_SECONDS = 12;
 
 EPopupView SkinKind() { return Game().Switches().abSkinRoom != 0 ? EPopupView::SKINROOM : EPopupView::SKIN; }
 
@@ -59,21 +55,6 @@ void FeatureScreens::SkinShopOpen(bool isForceOpen, Callback<> complete) {
                                   Singletons::joystick()->Clear();
                                   OpenSkinShopFunc(isForceOpen, complete);
                               }}));
-}
-
-void FeatureScreens::OnSkinButton() {
-    StopRoutine("OpenSkinShopOnceFree");
-    StartRoutine("OpenSkinShopOnceFree", OpenSkinShopOnceFree());
-}
-
-// Only what ends by itself is waited out; a popup or a panel over the world keeps the screen shut as ever.
-Routine FeatureScreens::OpenSkinShopOnceFree() {
-    const auto isPassing = [] {
-        return Singletons::transitionManager()->IsTransitioning() || GameCamera().IsLerp() || GameCamera().IsFocusing();
-    };
-    for (float waited = 0; isPassing() && waited < TAP_KEPT_SECONDS; waited += Time::UnscaledDelta())
-        co_await NextFrame();
-    SkinShopOpen(false);
 }
 
 void FeatureScreens::SkinShopOpenNoTransition(bool isForceOpen, Callback<> complete) {

@@ -15,9 +15,6 @@ public:
     void Start() override;
 
     void SkinShopOpen(bool isForceOpen, Callback<> complete = {});
-    // The skin button's tap. Where the camera is away on its visits or the doors are moving, which end by themselves in
-    // a moment, the screen opens once they have, rather than the tap being lost.
-    void OnSkinButton();
     void SkinShopOpenNoTransition(bool isForceOpen, Callback<> complete = {});
     // The outfit chosen is put on by the screen before it closes.
     void SkinShopClose(Callback<> complete = {});
@@ -45,7 +42,6 @@ private:
     void ForgetSkinAlarm();
     // Closes the doors, runs `middle` behind them and opens them again.
     Routine BehindDoors(Callback<> middle);
-    Routine OpenSkinShopOnceFree();
     void OpenStaffUIFunc(bool isForceOpen, Callback<> complete);
     void CloseStaffUIFunc(Callback<> complete);
     Routine OpenStaffUI(bool isForceOpen, Callback<> complete);

@@ -66,9 +66,9 @@ void OfferButtonView::Open(EProductName product) {
     _shown.at(index) = product;
     family.discount->SetActive(member->discount > 0);
     family.discountText->SetText(Format("{0}%", member->discount));
-    family.button->button->onClick.Clear();
+    family.button->onTap.Clear();
     if (const std::optional<EPopupView> popup = OfferPopups::PopupOf(product))
-        family.button->button->onClick.Add(this, [kind = *popup] { Hud().Offers().OpenPopup(kind); });
+        family.button->onTap.Add(this, [kind = *popup] { Hud().Offers().OpenPopup(kind); });
     family.button->Show(true);
     RefreshTime(index);
 }

@@ -1,7 +1,11 @@
 #include "ui/hud/areas/side_icons.h"
 
 #include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/hud/areas/side_column_grid.h"
+#include "world/player/cut_scenes/direction_manager.h"
 
 namespace {
 
@@ -10,6 +14,8 @@ namespace {
 constexpr float BOTTOM_MARGIN = 150, BANNER_HEIGHT = 150;
 // A column keeps to its side of the screen, off the middle where the chef works.
 constexpr float SIDE_SHARE = 0.35f;
+// How long the columns take to fade out or back in.
+constexpr float FADE_SECONDS = 0.2f;
 // Rather than reach further in, a column's buttons get smaller, down to this.
 constexpr float SMALLEST_SCALE = 0.6f, SCALE_STEP = 0.05f;
 
@@ -20,6 +26,16 @@ int Fitting(float length, float cell, float spacing) {
 }  // namespace
 
 SideIcons& UIManager::Icons() { return Area<SideIcons>(); }
+
+void SideIcons::Update() {
+    Wrap(*rightGrid);
+    const Ref<DirectionManager>& director = Singletons::directionManager();
+    const bool shown = !director || !director->IsOnStage();
+    for (const Ref<CanvasGroup>& group : columnGroups) {
+        group->alpha = MoveTowards(group->alpha, shown ? 1.f : 0.f, Time::UnscaledDelta() / FADE_SECONDS);
+        group->blocksRaycasts = shown;
+    }
+}
 
 void SideIcons::BoostIconSizeChange() {
     StopRoutine("Co_BoostIconSizeChange");

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "ui/hud/ui_manager.h"
 
+class CanvasGroup;
 class SideColumnGrid;
 
 // The columns of buttons at both sides: boost icons and feature buttons on the left, feature, offer and shop buttons on
@@ -10,10 +13,13 @@ class SideColumnGrid;
 class SideIcons : public Component {
 public:
     Ref<SideColumnGrid> grid, rightGrid;
-    LINKS(grid, rightGrid)
+    // Over each side's whole column, to fade it.
+    std::array<Ref<CanvasGroup>, 2> columnGroups;
+    LINKS(grid, rightGrid, columnGroups)
 
-    // The right column's buttons come and go from all over the game, and the banner with them.
-    void Update() override { Wrap(*rightGrid); }
+    // The right column's buttons come and go from all over the game, and the banner with them. Both columns fade out
+    // while a special character's scene runs, whose bars take every touch: a button that shows there must work.
+    void Update() override;
 
     // Fits the left column again once this frame's icons have come and gone.
     void BoostIconSizeChange();

@@ -29,6 +29,8 @@ public:
 
     // From the request, while the scene waits for a free screen, until its end.
     bool IsDirecting() const { return _requests > 0; }
+    // From the scene's start, as its bars come, until its end.
+    bool IsOnStage() const { return _isOnStage; }
     void Play(DirectionCharacterType type, const Ref<Transform>& balloonTarget, Callback<> endAction);
     // The estate agent's scene.
     void Play(Callback<> endAction) { Play(DirectionCharacterType::EstateAgent, {}, std::move(endAction)); }
