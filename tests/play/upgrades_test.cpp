@@ -286,6 +286,31 @@ TEST_F(Upgrades, ADragAboveAGradesChoiceWalksAwayFromItAndTheNextGradesPadPays) 
     EXPECT_LT(game.Money(), money) << "the next grade's pad took nothing";
 }
 
+// A push held from before the choice opens, while the camera goes to the facility, leaves it open for the player to
+// see; once he has let go, the next push answers it.
+TEST_F(Upgrades, APushHeldFromBeforeAGradesChoiceLeavesItOpenUntilThePlayerPushesAgain) {
+    Launch(MACHINE_UPGRADE);
+    const Ref<UpgradeArea> pad = PadOnOffer(MACHINE).As<UpgradeArea>();
+    pad->node->upgradeCount = 2;
+    game.StandOn(pad);
+    game.RunUntil([] { return GameCamera().IsFocusing(); }, 10);
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    const auto push = [&] {
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + Vec2(-40, 0));
+    };
+    push();
+    AwaitPopup();
+    game.RunFor(1);
+    EXPECT_TRUE(Popup().IsOpen()) << "the push from before answered it unseen";
+    game.FingerUp();
+    game.Step(2);
+    push();
+    game.RunFor(0.5f);
+    game.FingerUp();
+    EXPECT_FALSE(Popup().IsOpen());
+}
+
 TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {
     Launch(MACHINE_UPGRADE, 0);
     Game().Wallets().SetMoney(PadOnOffer(MACHINE)->TotalCount() - 1);

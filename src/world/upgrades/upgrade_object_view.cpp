@@ -21,6 +21,7 @@
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/upgrades/upgrade_pad.h"
 
@@ -119,10 +120,23 @@ bool UpgradeObjectView::IsEnablePopup() const {
 
 void UpgradeObjectView::Start() { FontManager::Instance().RegisteListener({this, &UpgradeObjectView::FollowLanguage}); }
 
-// The counter's tutorial lifts the slots over a dim of its own, and its choice must be made.
+// The counter's tutorial lifts the slots over a dim of its own, and its choice must be made. A push held from before
+// the sheet opened is still the walk onto the pad, so that the player sees the choice: it answers only once he has
+// walked away from where the sheet found him.
 void UpgradeObjectView::Update() {
-    const bool isWalking = Singletons::joystick() && !Stick().IsClear();
-    if (isWalking && panel->ActiveSelf() && !TutorialManager::IsPlaying()) Close();
+    if (!panel->ActiveSelf()) {
+        _openedWith.reset();
+        return;
+    }
+    const bool isPushed = Singletons::joystick() && !Stick().IsClear();
+    const Vec3 at = CurPlayer().transform->Position();
+    if (!_openedWith) _openedWith = OpenedWith{at, isPushed};
+    if (!isPushed) {
+        _openedWith->isPushed = false;
+        return;
+    }
+    const bool walkedAway = Distance(at, _openedWith->at) > WALKED_AWAY;
+    if ((!_openedWith->isPushed || walkedAway) && !TutorialManager::IsPlaying()) Close();
 }
 
 void UpgradeObjectView::FollowLanguage() {

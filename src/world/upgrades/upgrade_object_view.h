@@ -63,6 +63,15 @@ public:
     void Update() override;
 
 private:
+    // How far a push held from before the sheet opened walks him before it answers the sheet, in metres.
+    static constexpr float WALKED_AWAY = 1;
+    // Where the player stood once the sheet showed, and whether the stick is still pushed from before.
+    struct OpenedWith {
+        Vec3 at;
+        bool isPushed;
+    };
+    std::optional<OpenedWith> _openedWith;
+
     Ref<UpgradePad>& Selection(EUpgradeObjectView kind);
     Routine WaitFocus(EUpgradeObjectView kind, bool isChangeType);
     void Show(const UpgradePad& pad);
