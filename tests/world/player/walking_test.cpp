@@ -20,6 +20,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/build_area.h"
@@ -273,6 +274,30 @@ TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
         ++stages;
     }
     EXPECT_GE(stages, 11);
+}
+
+// On Foggy Corner the first machine and the stove stand with their backs to the kitchen's far side, where the offices
+// open. Held down from the office's desk, the chef goes to the office's corner by the kitchen and stops there, clear of
+// the machine, rather than pressed up behind it and drawn over its top and the stove's, as if trapped on them.
+TEST_F(Walking, HeldDownFromTheOfficeDeskTheChefStopsClearOfTheMachineBehindIt) {
+    constexpr int FOGGY_CORNER = 7, OFFICES_OPEN = 8;
+    constexpr float HOLD = 2.5f;
+    LaunchWithoutAdBreaks(saves::StepsDone(OFFICES_OPEN).OnStage(FOGGY_CORNER).WithoutGuide());
+    game.frameSeconds = 0.1f;
+    Attend();
+    CurPlayer().transform->SetPosition(OnGround(Vec2(12, -16.5f)));
+    game.Step();
+    game.HoldKey(Key::S, HOLD);
+    const Vec2 chef = Chef();
+    for (const Ref<NavMeshObstacle>& part :
+         game.Find<CoffeeMachine>()->gameObject->GetComponentsInChildren<NavMeshObstacle>()) {
+        const Transform& at = *part->transform;
+        const Vec3 local = at.InverseTransformPoint(OnGround(chef)) - part->Center();
+        const Vec3 half = part->Size() / 2.f;
+        const Vec2 outside = glm::max(glm::abs(Vec2(local.x, local.z)) - Vec2(half.x, half.z), Vec2(0));
+        const float clear = glm::length(outside * Vec2(at.LossyScale().x, at.LossyScale().z));
+        EXPECT_GE(clear, CHEF_WIDTH / 2) << "he stops at " << Text(chef) << ", " << clear << " off the machine";
+    }
 }
 
 // Before the first stage's offices are built, a plant stands a little off their north wall by the way out to the
