@@ -255,6 +255,8 @@ WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
     const float length = glm::length(step);
     if (length == 0 || glm::distance(slid.position, from.position + step) < STALL) return slid;
     const Vec2 way = step / length;
+    if (const std::optional<Vec2> back = WayToDoorway(from, step, slid.position - from.position, areas))
+        return SlideStraight(from, *back * length, areas);
     if (const std::optional<Vec2> round = WayRound(from, way, areas)) {
         const Spot going = SlideStraight(from, *round * length, areas);
         // A way round that sets off back where the walker came from, with nothing in the way of the next step, would
@@ -362,6 +364,37 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
     return isLeftSooner ? across : -across;
 }
 
+// A walker pushed into a wall close to its normal, just beside a doorway, means to go through it, not on along the wall
+// the way that the push drifts: the way back along the wall to the doorway, where that is near and the way the drift
+// slides opens no sooner. A doorway is an opening in the wall that a push goes on through and that the wall closes
+// again beyond; the free end of a counter is none.
+std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas) {
+    // Pushes that slide along the wall by more than this share of their length, farther than 40 degrees from its
+    // normal, mean to go along it. Then how far back along the wall a doorway draws the walker in, how far a push from
+    // there must get on through, and the widest way through that counts as a doorway.
+    constexpr float FUNNEL_DRIFT = 0.64f, FUNNEL_REACH = 1.2f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
+    const float length = glm::length(step), slid = glm::length(moved);
+    if (slid < STALL / 10 || slid > FUNNEL_DRIFT * length) return std::nullopt;
+    const Vec2 way = step / length, drift = moved / slid;
+    const auto headway = [&](const Spot& at) {
+        return glm::dot(SlideStraight(at, way * THROUGH, areas).position - at.position, way);
+    };
+    // At the doorway's jamb a short step can be caught on the rim of its corner, where a stride goes round it and on
+    // through: then the walker heads where that stride takes them, or they would rock between the jamb and the wall.
+    if (headway(from) >= THROUGH / 2) {
+        const Vec2 stride = SlideStraight(from, way * LONGEST_STRIDE, areas).position - from.position;
+        if (glm::dot(stride, way) < STALL) return std::nullopt;
+        return glm::normalize(stride);
+    }
+
+    const Opening back = OpeningAlong(from, way, -drift, FUNNEL_REACH, areas);
+    if (!back.opens || headway(back.at) < THROUGH / 2) return std::nullopt;
+    if (const Opening ahead = OpeningAlong(from, way, drift, back.run, areas); ahead.opens) return std::nullopt;
+    // The wall goes on beyond the doorway.
+    const bool closes = ClosingAlong(back.at, way, -drift, WIDEST_DOORWAY, areas).opens;
+    return closes ? std::optional(-drift) : std::nullopt;
+}
+
 // Whether a push along `way` from `from` makes headway.
 bool WalkMesh::GetsThrough(Spot from, Vec2 way, NavAreaMask areas) {
     return glm::dot(SlideStraight(from, way * PUSH, areas).position - from.position, way) > PUSH / 2;
@@ -369,14 +402,27 @@ bool WalkMesh::GetsThrough(Spot from, Vec2 way, NavAreaMask areas) {
 
 // Slides from `from` along `along`, up to `reach`, until a push along `way` gets through or the slide stops.
 WalkMesh::Opening WalkMesh::OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas) {
-    Opening opening;
+    return RunAlong(from, way, along, reach, true, areas);
+}
+
+// Slides from `from` along `along`, up to `reach`, until a push along `way` no longer gets through; the end of the
+// slide counts as closed. `opens` then says whether it closed.
+WalkMesh::Opening WalkMesh::ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas) {
+    return RunAlong(from, way, along, reach, false, areas);
+}
+
+WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas) {
+    Opening opening{.at = from};
     while (opening.run < reach) {
-        const Spot next = SlideStraight(from, along * LONGEST_STRIDE, areas);
-        const float stride = glm::distance(next.position, from.position);
-        if (stride < STALL) return opening;
-        from = next;
+        const Spot next = SlideStraight(opening.at, along * LONGEST_STRIDE, areas);
+        const float stride = glm::distance(next.position, opening.at.position);
+        if (stride < STALL) {
+            opening.opens = !toOpen;
+            return opening;
+        }
+        opening.at = next;
         opening.run += stride;
-        if (GetsThrough(from, way, areas)) {
+        if (GetsThrough(opening.at, way, areas) == toOpen) {
             opening.opens = true;
             return opening;
         }

@@ -37,7 +37,8 @@ public:
     std::optional<Spot> Footing(Vec2 point, NavAreaMask areas);
     std::optional<Vec2> NearestEdge(Vec2 point, NavAreaMask areas);
     // Goes as far along `step` as the walls allow, sliding along them, and round what would press the walker into a
-    // corner with open floor just beyond it.
+    // corner with open floor just beyond it. Pushed into a wall close to square just beside a doorway, the walker goes
+    // in through the doorway instead.
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
     // Where a push along `way` (of unit length) meets something square on, and so would slide neither way along it,
     // the way along it to slide instead: the one that it drifts to, else the one that `lean` leans to unless that ends
@@ -52,6 +53,7 @@ private:
     struct Opening {
         float run = 0;
         bool opens = false;
+        Spot at;
     };
 
     struct Candidate {
@@ -79,6 +81,9 @@ private:
     std::optional<Vec2> WayRound(Spot from, Vec2 way, NavAreaMask areas);
     bool GetsThrough(Spot from, Vec2 way, NavAreaMask areas);
     Opening OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas);
+    Opening ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas);
+    Opening RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas);
+    std::optional<Vec2> WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;

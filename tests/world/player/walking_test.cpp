@@ -17,6 +17,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "world/customers/customer.h"
+#include "world/customers/door.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
@@ -445,6 +446,58 @@ TEST_F(Walking, FromTheBinOrTheHeadOfTheLineThePieShopLetsTheChefThrough) {
     const Vec2 tillEnd =
         FromAbove(counter->customerList.at(0)->transform->Position() - counter->transform->Right() * 0.6f);
     for (const std::string& fault : WalkAwayFrom(tillEnd)) ADD_FAILURE() << "at the head of the line: " << fault;
+}
+
+// Just after the first stage's entrance is built the chef stands on the pavement beside the door, and the guide points
+// at a pad inside. A drag that points into the room, square or at a slant either way, meets the wall beside the door
+// when he stands off to one side of it: he is led in through the doorway, in a tall window and in a wide one, where he
+// used to slide along the wall the way that the push drifted and away from the door. A push well along the wall still
+// slides him along it.
+TEST_F(Walking, PushedIntoTheWallBesideTheFirstStagesDoorTheChefIsLedInThroughIt) {
+    // A thumb's drag, held for a second; how far in he must get, past the wall and its clearance; and how far a push
+    // along the wall must take him from the door.
+    constexpr float DRAG = 44, HOLD = 1, INSIDE = 0.8f, ALONG_THE_WALL = 1;
+    for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        game.screenSize = shape;
+        LaunchWithoutAdBreaks(saves::FirstTableOnOffer());
+        const Ref<Transform> door = game.Find<Door>()->transform;
+        const Vec2 doorAt = FromAbove(door->Position()), facing = glm::normalize(FromAbove(door->Forward()));
+        const Vec2 out = glm::dot(Chef() - doorAt, facing) > 0 ? facing : -facing, along(-out.y, out.x);
+        float edge = 0;
+        while (IsOpen(doorAt + along * (edge + SAMPLE))) edge += SAMPLE;
+        ASSERT_GT(edge, 0.5f) << "the doorway is closed";
+        const auto drag = [&](Vec2 from, Vec2 ground) {
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(from));
+            game.Step();
+            const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(ground));
+            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + glm::normalize(stick) * DRAG);
+            game.RunFor(HOLD);
+            game.FingerUp();
+            game.Step();
+            return Chef();
+        };
+        for (const float side : {-1.f, 1.f}) {
+            for (const float beyond : {0.5f, 1.f}) {
+                const Vec2 from = doorAt + along * side * (edge + beyond) + out * 0.6f;
+                ASSERT_TRUE(IsOpen(from)) << Text(from);
+                for (int slant = -35; slant <= 35; slant += 10) {
+                    const float angle = glm::radians(static_cast<float>(slant));
+                    const Vec2 end = drag(from, -out * std::cos(angle) + along * side * std::sin(angle));
+                    EXPECT_GT(glm::dot(end - doorAt, -out), INSIDE)
+                        << shape.x << "x" << shape.y << ": from " << Text(from) << ", pushed " << slant
+                        << " degrees off the way in and away from the door, he stops at " << Text(end);
+                }
+                const Vec2 end = drag(from, glm::normalize(-out * 0.5f + along * side));
+                EXPECT_GT(glm::dot(end - from, along * side), ALONG_THE_WALL)
+                    << shape.x << "x" << shape.y << ": from " << Text(from) << ", pushed along the wall, he stops at "
+                    << Text(end);
+            }
+        }
+        game.Quit();
+    }
 }
 
 // A drag of the same length gives the same push in a wide window as in the same window stood upright, and the camera
