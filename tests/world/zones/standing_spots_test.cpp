@@ -228,32 +228,40 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
     EXPECT_GT(marks, 100);
 }
 
+// Calls `check` for each mark at which a station of a built stage is worked, with the furniture that it lies beside and
+// the way towards the stage's camera, on every stage.
+void ForEveryStationsMark(const std::function<void(const StageFile&, const std::string&, const Ref<Transform>&,
+                                                   const MeshRenderer&, Vec3)>& check) {
+    int marks = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+        for (const auto& [name, piece] : built.pieces)
+            for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true)) {
+                const Ref<Transform> look = LookOf(mark->transform);
+                if (mark->Name() != "Mark" || !look) continue;
+                check(*file, name, look, *mark, towardsCamera);
+                ++marks;
+            }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(marks, 100);
+}
+
 // Whichever way a station faces its stage's camera, the camera sees each mark at which it is worked on the open floor
 // beside it, its middle and most of its nearer half, and not through its counter or machine: a mark in the strip that
 // the furniture hides shows little more than its edge, which is drawn over everything near the player and so seems to
 // lie on top of the furniture, where nobody can stand.
 TEST_F(StandingSpots, TheCameraSeesTheMiddleOfEveryStationsMarkPastItsFurniture) {
-    int marks = 0;
-    for (const auto& file : LoadStageFiles()) {
-        const BuiltStage built = BuildStage({}, *file);
-        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
-        for (const auto& [name, piece] : built.pieces) {
-            for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true)) {
-                const Ref<Transform> look = LookOf(mark->transform);
-                if (mark->Name() != "Mark" || !look) continue;
-                // Its middle, and halfway from there to its edge on the camera's side.
-                const Vec3 middle = WithY(mark->transform->Position(), MARK_LIFT);
-                const Vec3 nearer =
-                    middle + glm::normalize(WithY(towardsCamera, 0)) * (mark->WorldBounds().Size().x / 4);
-                for (const Vec3& point : {middle, nearer})
-                    EXPECT_FALSE(Hides(look, point, towardsCamera))
-                        << file->fileName << ": the furniture of " << name << " hides its mark at " << Text(middle);
-                ++marks;
-            }
-        }
-        Destroy(built.stage->gameObject);
-    }
-    EXPECT_GT(marks, 100);
+    ForEveryStationsMark([](const StageFile& file, const std::string& name, const Ref<Transform>& look,
+                            const MeshRenderer& mark, Vec3 towardsCamera) {
+        // Its middle, and halfway from there to its edge on the camera's side.
+        const Vec3 middle = WithY(mark.transform->Position(), MARK_LIFT);
+        const Vec3 nearer = middle + glm::normalize(WithY(towardsCamera, 0)) * (mark.WorldBounds().Size().x / 4);
+        for (const Vec3& point : {middle, nearer})
+            EXPECT_FALSE(Hides(look, point, towardsCamera))
+                << file.fileName << ": the furniture of " << name << " hides its mark at " << Text(middle);
+    });
 }
 
 // The share of a mark's disc that the furniture of its station hides from the camera, from points across the disc.
@@ -276,25 +284,15 @@ float HiddenShare(const Ref<Transform>& look, const MeshRenderer& mark, Vec3 tow
 // but a thin edge, shows on the floor. A kiosk's screens still hide an edge of its mark: further out, the mark would
 // lie beyond the reach of a chef who stops against its worktop.
 TEST_F(StandingSpots, TheCameraSeesNearlyTheWholeOfEveryStationsMark) {
-    constexpr float MOST_HIDDEN = 0.05f;
-    int marks = 0;
-    for (const auto& file : LoadStageFiles()) {
-        const BuiltStage built = BuildStage({}, *file);
-        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
-        for (const auto& [name, piece] : built.pieces) {
-            for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true)) {
-                const Ref<Transform> look = LookOf(mark->transform);
-                if (mark->Name() != "Mark" || !look || look->GetComponentInParent<Kiosk>(true)) continue;
-                const float share = HiddenShare(look, *mark, towardsCamera);
-                EXPECT_LE(share, MOST_HIDDEN)
-                    << file->fileName << ": the furniture of " << name << " hides " << RoundToInt(share * 100)
-                    << " % of its mark at " << Text(mark->transform->Position());
-                ++marks;
-            }
-        }
-        Destroy(built.stage->gameObject);
-    }
-    EXPECT_GT(marks, 100);
+    static constexpr float MOST_HIDDEN = 0.05f;
+    ForEveryStationsMark([](const StageFile& file, const std::string& name, const Ref<Transform>& look,
+                            const MeshRenderer& mark, Vec3 towardsCamera) {
+        if (look->GetComponentInParent<Kiosk>(true)) return;
+        const float share = HiddenShare(look, mark, towardsCamera);
+        EXPECT_LE(share, MOST_HIDDEN) << file.fileName << ": the furniture of " << name << " hides "
+                                      << RoundToInt(share * 100) << " % of its mark at "
+                                      << Text(mark.transform->Position());
+    });
 }
 
 // Where everything is built on a stage, the chef who comes up to a station's mark from the floor in front of it, with
