@@ -184,11 +184,17 @@ Ref<RectTransform> TheOffersButton(GameDriver& game) {
     return RectOf(*Hud().RollingOffer().button->button);
 }
 
-// The delivery's button as it pops in, in the column beside the offer's and the sales challenge's.
+// The delivery's button as it pops in, in the column beside the offer's and the sales challenge's, with the staff
+// room's button in the inner column as the game ships.
 Ref<RectTransform> TheDeliverysButton(GameDriver& game) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "2"})");
     game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::Delivery));
+    // Some seconds into play, with the HUD laid out, as a table brings it.
+    game.RunFor(3);
     Hud().Events().CloseDeliveryButtonUI();
     Hud().Events().OpenDeliveryButtonUI(true);
+    // The lead begins at once, before the button has begun to grow.
+    EXPECT_TRUE(TutorialManager::Start(ETutorialType::Delivery));
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 20);
     return RectOf(*Hud().Events().deliveryButton->button);
 }

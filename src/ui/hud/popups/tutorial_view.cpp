@@ -157,7 +157,15 @@ Routine TutorialView::KeepHandInside(Ref<RectTransform> target) {
     co_await AtRest(target, HAND_SETTLE_SECONDS);
     if (!target || !handsRect || handsRect->Parent() != target) co_return;
     if (_control == target) {
-        PlaceOnControl(*target, true);
+        // Placed again wherever the control comes to rest anew: one that pops in waits a moment at no size before it
+        // grows, and a column of buttons refits round one that shows or hides.
+        for (std::optional<Rect> placed; target && handsRect && handsRect->Parent() == target && _control == target;
+             co_await AtRest(target, HAND_SETTLE_SECONDS)) {
+            const Rect now = OnScreenRect(*target);
+            if (placed && now.Min() == placed->Min() && now.Max() == placed->Max()) continue;
+            PlaceOnControl(*target, true);
+            placed = now;
+        }
         co_return;
     }
     const float edge = viewRect->LocalToScreen(viewRect->LocalRect().Max()).x;
