@@ -542,8 +542,11 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     // corner of the pack's card at the screen's right edge.
     AwaitTheLeadAtTheStoresClose(game);
     game.RunFor(1.5f);
-    const Rect hand = OnScreen(lead->handsRect->gameObject), screen = OnScreen(lead->viewRect->gameObject);
-    EXPECT_LE(hand.Max().x, screen.Max().x) << "the whole hand shows beside the close button";
+    // The hand as drawn, inside its picture's empty rim.
+    const Rect picture = lead->handsRect->LocalRect(), screen = OnScreen(lead->viewRect->gameObject);
+    const Vec2 low = lead->handsRect->LocalToScreen(picture.Min() + picture.Size() * Vec2(8, 1.5f) / 64.0f),
+               high = lead->handsRect->LocalToScreen(picture.Min() + picture.Size() * Vec2(56.5f, 61.5f) / 64.0f);
+    EXPECT_LE(std::max(low.x, high.x), screen.Max().x) << "the whole hand shows beside the close button";
     EXPECT_TRUE(OnScreen(close->gameObject).Contains(*game.TutorialTap())) << "the finger touches the button";
     EXPECT_LT(glm::distance(OnScreen(close->gameObject).Center(), closeOnScreen.Center()), 1.0f)
         << "lifted where the store shows it";

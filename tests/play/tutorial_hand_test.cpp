@@ -2,6 +2,7 @@
 // reads the button and what stands round it, titles and countdowns, past the hand.
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
@@ -10,12 +11,16 @@
 #include "features/staff/draw/conditional_ad_view.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/draw_tutorial.h"
+#include "features/staff/screens/staff_form.h"
 #include "features/staff/screens/staff_view.h"
+#include "features/staff/staff_inst.h"
 #include "features/staff/staff_manager.h"
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
 #include "framework/gameplay/popup_helper.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -67,6 +72,17 @@ std::vector<Rect> Letters(TextLabel& label) {
     return boxes;
 }
 
+// What shows of `box`, on the screen, past the masks round `rect`, as a scrolled list's.
+Rect PastMasks(const RectTransform& rect, Rect box) {
+    for (Ref<Transform> holder = rect.Parent(); holder; holder = holder->Parent())
+        if (const Ref<RectTransform> clip = RectOf(*holder); clip && clip->parts.mask) {
+            const Rect window = OnScreen(clip->gameObject);
+            box = Rect::FromMinMax(glm::max(box.Min(), window.Min()),
+                                   glm::max(glm::min(box.Max(), window.Max()), glm::max(box.Min(), window.Min())));
+        }
+    return box;
+}
+
 // A point of the hand's picture on the screen, raised or pressed.
 Vec2 HandPoint(const RectTransform& hand, Vec2 drawn, bool pressed) {
     const float scale = pressed ? TutorialView::PRESSED_HAND_SCALE : 1.0f;
@@ -83,7 +99,7 @@ bool IsRead(const TextLabel& label) {
 
 // What is wrong with the hand on `button`: a fingertip, raised or pressed, that misses the button or lands near its
 // edge, or a letter under the hand, on the button or beside it.
-std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button) {
+std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button, bool besideButtons) {
     std::vector<std::string> faults;
     const RectTransform& hand = *lead.handsRect;
     if (!hand.gameObject->ActiveInHierarchy()) return {"the hand is not shown"};
@@ -108,13 +124,30 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
         bool covered = false;
         for (const Rect& box : Letters(*label)) {
             const Vec2 a = rect.LocalToScreen(box.Min()), b = rect.LocalToScreen(box.Max());
-            const Rect letter = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+            const Rect letter = PastMasks(rect, Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
             for (const bool pressed : {false, true})
                 covered = covered || std::ranges::any_of(drawn, [&](Vec2 point) {
                               return letter.Contains(HandPoint(hand, point, pressed));
                           });
         }
         if (covered) faults.push_back("the hand covers \"" + label->Text() + "\"");
+    }
+    // A side button beside it, as the next in a column, whose icon a player looks for.
+    for (const Ref<HudButton>& other : FindObjectsOfType<HudButton>()) {
+        if (!besideButtons || !other->button || !other->gameObject->ActiveInHierarchy()) continue;
+        const RectTransform& rect = *RectOf(*other->button->gameObject);
+        if (rect.IsChildOf(button) || button.IsChildOf(rect)) continue;
+        const Rect face = OnScreen(other->button->gameObject);
+        // Its middle, the icon: grazing its rim is no harm.
+        const Rect middle = Rect::FromMinMax(face.Min() + face.Size() * 0.25f, face.Max() - face.Size() * 0.25f);
+        bool covered = false;
+        for (const bool pressed : {false, true})
+            covered = covered || std::ranges::any_of(drawn, [&](Vec2 point) {
+                          return middle.Contains(HandPoint(hand, point, pressed));
+                      });
+        if (covered)
+            faults.push_back(
+                Format("the hand covers the button {0}/{1}", rect.Parent() ? rect.Parent()->Name() : "", rect.Name()));
     }
     return faults;
 }
@@ -167,6 +200,38 @@ Ref<RectTransform> TheFreeHire(GameDriver& game) {
     return RectOf(*StaffRoomManager::StaffRoom()->FirstStaffForm()->unlockFreeButton);
 }
 
+// The staff room's button in the inner column of the right side, the map's button under it.
+Ref<RectTransform> TheStaffRoomsButton(GameDriver& game) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "2"})");
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::StaffRoom));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::StaffRoom); }, 30);
+    return RectOf(*Hud().Screens().hrRoomButton->button);
+}
+
+// After the free draw's show, the drawn staff's card with its wide place button along its foot.
+Ref<RectTransform> TheSeatingsPlace(GameDriver& game) {
+    TheDrawsStore(game);
+    const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
+    const auto newCard = [] {
+        const Ref<StaffView> screen = Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF);
+        for (int index = screen->staffPoolCount() - 1; index >= 0; --index)
+            if (const Ref<StaffForm> card = screen->GetStaffForm(index);
+                card && card->Data() && card->Data()->IsUnlock() && !card->Data()->IsEquipped())
+                return card;
+        return Ref<StaffForm>();
+    };
+    Bot bot(game);
+    game.RunUntil(
+        [&] {
+            bot.Dismiss();
+            game.RunFor(0.3f);
+            const Ref<StaffForm> card = newCard();
+            return card && card->_btnEquip->transform->Parent() == lead->transform;
+        },
+        120);
+    return RectOf(*newCard()->_btnEquip);
+}
+
 // After the first hire the store's close button, at the screen's right edge beside the pack's title.
 Ref<RectTransform> TheStoresCloseAfterTheHire(GameDriver& game) {
     const Ref<RectTransform> draw = TheFreeDraw(game);
@@ -202,6 +267,9 @@ Ref<RectTransform> TheDeliverysButton(GameDriver& game) {
 struct Step {
     const char* name;
     ToTheButton reach;
+    // False for a side button with words above and below it and the inner column's button beside it, where the hand
+    // leaves the words in sight and the inner button's face under it.
+    bool besideButtons = true;
 };
 
 void PrintTo(const std::tuple<Step, glm::ivec2>& tried, std::ostream* out) {
@@ -223,12 +291,16 @@ TEST_P(TutorialHand, TheFingertipLandsWellInsideTheButtonThroughItsTapAndTheHand
     ASSERT_TRUE(game.Eventually([&] { return static_cast<bool>(lead()); }, 5)) << "the hand shows";
     // Once the hand has come to rest beside a control that popped in.
     game.RunFor(1.5f);
-    EXPECT_EQ(HandFaults(*lead(), *button), std::vector<std::string>{});
-    const Rect hand = OnScreen(lead()->handsRect->gameObject), screen = OnScreen(lead()->viewRect->gameObject);
-    EXPECT_TRUE(screen.Contains(hand.Min()) && screen.Contains(hand.Max() - 1.0f)) << "the whole hand shows";
+    EXPECT_EQ(HandFaults(*lead(), *button, step.besideButtons), std::vector<std::string>{});
+    const Rect screen = OnScreen(lead()->viewRect->gameObject);
+    std::vector<Vec2> rim(HAND_OUTLINE.begin(), HAND_OUTLINE.end());
+    rim.insert(rim.end(), {CUFF.Min() + Vec2(0, CUFF.height), CUFF.Max()});
+    EXPECT_TRUE(std::ranges::all_of(rim, [&](Vec2 point) {
+        return screen.Contains(HandPoint(*lead()->handsRect, point, false));
+    })) << "the whole hand shows";
 }
 
-// Upright, wide and tall.
+// Upright at a phone's shape, a tall one's and a tablet's, wide, and tall.
 std::string CaseName(const testing::TestParamInfo<std::tuple<Step, glm::ivec2>>& info) {
     const auto& [step, window] = info.param;
     return Format("{0}At{1}x{2}", step.name, window.x, window.y);
@@ -238,11 +310,20 @@ INSTANTIATE_TEST_SUITE_P(
     Tutorials, TutorialHand,
     testing::Combine(testing::Values(Step{"DrawsStore", TheDrawsStore}, Step{"FreeDraw", TheFreeDraw},
                                      Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
-                                     Step{"FreeHire", TheFreeHire},
+                                     Step{"StaffRoomsButton", TheStaffRoomsButton}, Step{"FreeHire", TheFreeHire},
                                      Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
-                                     Step{"OffersButton", TheOffersButton},
+                                     Step{"OffersButton", TheOffersButton, false},
                                      Step{"DeliverysButton", TheDeliverysButton}),
-                     testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
+                     testing::Values(glm::ivec2{540, 960}, glm::ivec2{411, 960}, glm::ivec2{720, 960},
+                                     glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
     CaseName);
+
+// At 540 x 960 the card stands at the screen's left edge, where a hand from below with its finger on the button's icon
+// would leave the screen: there the finger still touches the edge of the word's first letter.
+INSTANTIATE_TEST_SUITE_P(Seating, TutorialHand,
+                         testing::Combine(testing::Values(Step{"SeatingsPlace", TheSeatingsPlace}),
+                                          testing::Values(glm::ivec2{411, 960}, glm::ivec2{720, 960},
+                                                          glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
+                         CaseName);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/hud/popups/tutorial_view.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
@@ -26,17 +28,39 @@ constexpr std::array<std::array<float, 4>, 5> HAND_BOXES{{{20.5f, 2.5f, 31.5f, 2
                                                           {17, 34, 56, 55},
                                                           {8, 29.5f, 22, 44},
                                                           {21.5f, 50.5f, 54.5f, 62.5f}}};
+// The corners of what those boxes cover, in shares of the picture from its lower left.
+constexpr Vec2 DRAWN_LOW{8.0f / 64, 1 - 62.5f / 64}, DRAWN_HIGH{56.5f / 64, 1 - 2.5f / 64};
 // How many places across and up a control the hand tries, from its lower middle out.
-constexpr int TOUCH_COLUMNS = 13, TOUCH_ROWS = 8;
+constexpr int TOUCH_COLUMNS = 25, TOUCH_ROWS = 8;
 // The ways the hand is turned to reach a control, in the order tried: upright from below, its finger to the right from
 // the control's left, to the left from its right, and down from above.
 constexpr std::array<float, 4> HAND_TURNS{0, -90, 90, 180};
 // Fainter words are not there to be read.
 constexpr float FAINTEST_READ_ALPHA = 0.1f;
+// How much worse the hand covering a share of the control's own words is than covering as much of the words round it;
+// the share of a neighbouring control's size that is its rim on each side, which the hand may pass over; and the
+// largest that such a neighbour is, in hands.
+constexpr float OWN_WORDS_WEIGHT = 10, NEIGHBOUR_RIM = 0.2f, NEIGHBOUR_MOST = 2;
 
 Rect OnScreenRect(const RectTransform& rect) {
     const Vec2 a = rect.LocalToScreen(rect.LocalRect().Min()), b = rect.LocalToScreen(rect.LocalRect().Max());
     return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+// What shows on the screen of `area`, in `rect`'s space, past the masks round it, as a scrolled list's: none when all
+// of it is clipped.
+std::optional<Rect> ShownPart(const RectTransform& rect, const Rect& area) {
+    const Vec2 a = rect.LocalToScreen(area.Min()), b = rect.LocalToScreen(area.Max());
+    Vec2 low = glm::min(a, b), high = glm::max(a, b);
+    for (Ref<Transform> holder = rect.Parent(); holder; holder = holder->Parent())
+        if (const Ref<RectTransform> clip = RectOf(*holder);
+            clip && clip->parts.mask && clip->parts.mask->IsEnabled()) {
+            const Rect window = OnScreenRect(*clip);
+            low = glm::max(low, window.Min());
+            high = glm::min(high, window.Max());
+        }
+    if (high.x <= low.x || high.y <= low.y) return {};
+    return Rect::FromMinMax(low, high);
 }
 
 // A point of the hand's picture, in shares from its lower left, raised or pressed, from the picture's middle.
@@ -195,36 +219,61 @@ void TutorialView::PointAtControl(const Ref<Transform>& target) {
     PlaceOnControl(*rect, false);
 }
 
-std::vector<Rect> TutorialView::WordsNear(const RectTransform& target, float reach) const {
-    std::vector<Rect> ink;
+std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& target, float reach) const {
+    std::vector<Sight> sights;
     const Rect around = OnScreenRect(target);
     const Rect reached = Rect::FromMinMax(around.Min() - reach, around.Max() + reach);
+    // Over the dim and out of the world: labels in the world lie under the dim.
+    const auto isShown = [](const RectTransform& rect) {
+        const Ref<Canvas> canvas = rect.EnclosingCanvas();
+        return canvas && canvas->IsShown() && canvas->RootCanvas()->renderMode != RenderMode::World;
+    };
+    // What shows of `area`, in the target's space, with `gap` round it, when it lies within reach.
+    const auto add = [&](const RectTransform& rect, const Rect& area, float gap, float weight, bool isControl) {
+        const std::optional<Rect> shown = ShownPart(rect, area);
+        if (!shown || !reached.Overlaps(*shown)) return;
+        const std::optional<Vec2> low = target.ScreenToLocal(shown->Min()), high = target.ScreenToLocal(shown->Max());
+        if (low && high)
+            sights.push_back(
+                {Rect::FromMinMax(glm::min(*low, *high) - gap, glm::max(*low, *high) + gap), weight, isControl});
+    };
     for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
         if (!label->IsEnabled() || label->Text().empty() || label == captionText) continue;
         if (handsRect && label->transform->IsChildOf(*handsRect)) continue;
-        const Ref<Canvas> canvas = label->GetRect()->EnclosingCanvas();
-        // Labels in the world lie under the dim, and one that has faded out is not read.
-        if (!canvas || !canvas->IsShown() || canvas->RootCanvas()->renderMode == RenderMode::World ||
-            label->EffectiveAlpha() < FAINTEST_READ_ALPHA)
-            continue;
-        const RectTransform& labelRect = *label->GetRect();
-        const Rect words = WordsArea(*label);
-        const Vec2 a = labelRect.LocalToScreen(words.Min()), b = labelRect.LocalToScreen(words.Max());
-        if (!reached.Overlaps(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)))) continue;
-        const std::optional<Vec2> low = target.ScreenToLocal(a), high = target.ScreenToLocal(b);
-        if (low && high)
-            ink.push_back(Rect::FromMinMax(glm::min(*low, *high) - INK_GAP, glm::max(*low, *high) + INK_GAP));
+        // One that has faded out is not read.
+        if (!isShown(*label->GetRect()) || label->EffectiveAlpha() < FAINTEST_READ_ALPHA) continue;
+        // What the control itself says is what the player must read to know what the tap does.
+        const bool own = label->transform->IsChildOf(target);
+        add(*label->GetRect(), WordsArea(*label), INK_GAP, own ? OWN_WORDS_WEIGHT : 1, false);
     }
-    return ink;
+    // The controls beside it, as the next button of a column: the player looks for them too. Not what holds the
+    // control, as a card round its button, nor a panel that would take the whole hand.
+    const Vec2 handOnScreen =
+        handsRect->Size() * Vec2(FINGER_SCALE) * around.width / std::max(target.LocalRect().width, 1.0f);
+    for (const Ref<Selectable>& control : FindObjectsOfType<Selectable>()) {
+        if (!control->IsEnabled() || !control->gameObject->ActiveInHierarchy()) continue;
+        const Ref<RectTransform> rect = RectOf(*control->gameObject);
+        if (!rect || rect->IsChildOf(target) || target.IsChildOf(*rect) || !isShown(*rect)) continue;
+        if (handsRect && rect->IsChildOf(*handsRect)) continue;
+        const Rect area = OnScreenRect(*rect);
+        if (area.Contains(around.Center()) ||
+            area.width * area.height > NEIGHBOUR_MOST * handOnScreen.x * handOnScreen.y)
+            continue;
+        // Its face: the hand may pass over its rim.
+        const Rect face = rect->LocalRect();
+        add(*rect, Rect::FromMinMax(face.Min() + face.Size() * NEIGHBOUR_RIM, face.Max() - face.Size() * NEIGHBOUR_RIM),
+            0, 1, true);
+    }
+    return sights;
 }
 
 void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
     const Rect area = target.LocalRect();
     const Vec2 size = handsRect->Size() * Vec2(FINGER_SCALE);
     // The letters on the control and round it that the hand could reach, in its own space: its own words, and the
-    // titles, prices and countdowns beside it.
+    // titles, prices and countdowns beside it; and the buttons beside it.
     const float reach = glm::length(size) * OnScreenRect(target).width / std::max(area.width, 1.0f);
-    const std::vector<Rect> ink = WordsNear(target, reach);
+    const std::vector<Sight> sights = SightsNear(target, reach);
     const Rect screen = OnScreenRect(*viewRect);
     const float margin = std::max(TOUCH_MARGIN, TOUCH_SHARE * std::min(area.width, area.height));
     const Rect inside = Rect::FromMinMax(area.Min() + margin, area.Max() - margin);
@@ -232,7 +281,13 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
         Vec2 middle;
         bool mirrored;
         float turn;
-        float covered;
+        // How much of the words, and then of the controls beside, the hand covers.
+        Vec2 covered;
+        bool IsClear() const { return covered == Vec2(0); }
+        // The words come first: a control's face matters only between places that cover as much of them.
+        bool IsBetterThan(const Place& other) const {
+            return covered.x < other.covered.x - 1 || (covered.x <= other.covered.x + 1 && covered.y < other.covered.y);
+        }
     };
     std::optional<Place> best;
     // A point of the hand's picture, raised or pressed, from where its middle stands, turned and mirrored as placed.
@@ -243,31 +298,34 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
     };
     const auto consider = [&](Vec2 tip, bool mirrored, float turn) {
         const Vec2 middle = tip - handPoint(FINGERTIP, false, mirrored, turn);
-        float covered = 0;
+        Vec2 covered(0);
         for (const bool pressed : {false, true})
             for (const auto& [left, top, right, bottom] : HAND_BOXES) {
                 const Vec2 a = middle + handPoint({left / 64, 1 - bottom / 64}, pressed, mirrored, turn);
                 const Vec2 b = middle + handPoint({right / 64, 1 - top / 64}, pressed, mirrored, turn);
                 const Rect box = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-                for (const Rect& letter : ink) covered += OverlapArea(box, letter);
+                for (const Sight& sight : sights)
+                    (sight.isControl ? covered.y : covered.x) += sight.weight * OverlapArea(box, sight.area);
             }
         if (onScreen) {
-            const Vec2 a = handPoint({0, 0}, false, mirrored, turn), b = handPoint({1, 1}, false, mirrored, turn);
+            // The hand as drawn: its picture's empty rim may stand out beyond the screen.
+            const Vec2 a = handPoint(DRAWN_LOW, false, mirrored, turn),
+                       b = handPoint(DRAWN_HIGH, false, mirrored, turn);
             const Vec2 low = target.LocalToScreen(middle + glm::min(a, b)),
                        high = target.LocalToScreen(middle + glm::max(a, b));
             if (glm::any(glm::lessThan(glm::min(low, high), screen.Min())) ||
                 glm::any(glm::greaterThan(glm::max(low, high), screen.Max())))
                 return;
         }
-        if (!best || covered < best->covered) best = Place{middle, mirrored, turn, covered};
+        if (const Place place{middle, mirrored, turn, covered}; !best || place.IsBetterThan(*best)) best = place;
     };
     // Upright from below first, then from the left, from the right and from above; in each, from the row nearest the
     // wrist and from the middle of a row out to its ends.
     for (const float turn : HAND_TURNS) {
         const Vec2 wrist = handPoint({0.5f, 0}, false, false, turn);
-        for (int row = 0; row < TOUCH_ROWS && !(best && best->covered == 0); ++row) {
+        for (int row = 0; row < TOUCH_ROWS && !(best && best->IsClear()); ++row) {
             const float depth = static_cast<float>(row) / (TOUCH_ROWS - 1);
-            for (int step = 0; step < TOUCH_COLUMNS && !(best && best->covered == 0); ++step) {
+            for (int step = 0; step < TOUCH_COLUMNS && !(best && best->IsClear()); ++step) {
                 const int column = TOUCH_COLUMNS / 2 + (step % 2 ? 1 : -1) * ((step + 1) / 2);
                 const float across = static_cast<float>(column) / (TOUCH_COLUMNS - 1);
                 const Vec2 share = std::abs(wrist.y) > std::abs(wrist.x)
@@ -284,7 +342,7 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
                 }
             }
         }
-        if (best && best->covered == 0) break;
+        if (best && best->IsClear()) break;
     }
     // A control too small to touch inside the margin: at its middle.
     if (!best) consider(area.Center(), false, 0);

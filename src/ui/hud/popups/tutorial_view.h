@@ -109,8 +109,15 @@ private:
     std::optional<float> CaptionBelowHand() const;
     void SayAt(std::string_view key, bool belowHand);
     Routine KeepHandInside(Ref<RectTransform> target);
-    // The words shown within `reach` screen pixels of `target`, in its space, with a gap round them.
-    std::vector<Rect> WordsNear(const RectTransform& target, float reach) const;
+    // What the hand should leave in sight, in the target's space: words, and how much covering them weighs, or the
+    // face of a control beside the target.
+    struct Sight {
+        Rect area;
+        float weight;
+        bool isControl;
+    };
+    // The words shown within `reach` screen pixels of `target`, with a gap round them, and the other controls there.
+    std::vector<Sight> SightsNear(const RectTransform& target, float reach) const;
     // Where `PointAtControl` puts the hand on `target`, kept inside the screen when `onScreen`.
     void PlaceOnControl(const RectTransform& target, bool onScreen);
     Routine ShowCaption(bool belowHand);
