@@ -19,6 +19,7 @@
 #include "features/staff/staff_room/staff_room_form.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
+#include "framework/assets/object_util.h"
 #include "framework/gameplay/popup_helper.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
@@ -325,5 +326,33 @@ INSTANTIATE_TEST_SUITE_P(Seating, TutorialHand,
                                           testing::Values(glm::ivec2{411, 960}, glm::ivec2{720, 960},
                                                           glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
                          CaseName);
+
+}  // namespace
+
+namespace {
+
+// A hand turned to reach one step's control, coming from the left, the right or above, stands upright again at the
+// next step, and the dim covers the whole overlay again: the last step, which hangs the hand nowhere new, shows it.
+class TutorialHandAtTheNextStep : public Play, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialHandAtTheNextStep, StandsUprightUnderADimOverTheWholeOverlay) {
+    game.Launch(saves::AllBuilt());
+    const Ref<TutorialView> view =
+        ObjectUtil::LoadAndInstantiate<TutorialView>(Template(std::string("UI/Tutorial/") + GetParam()));
+    ASSERT_TRUE(view);
+    view->Init({});
+    view->handsRect->SetLocalEulerAngles({0, 0, 90});
+    view->backgroundRect->SetOffsetMax({0, -500});
+    view->Open(99);
+    EXPECT_LT(glm::length(view->handsRect->LocalEulerAngles()), 0.01f);
+    EXPECT_EQ(view->backgroundRect->OffsetMax(), Vec2(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TutorialHandAtTheNextStep,
+                         testing::Values("BattlePathTutorialView", "DeliveryTutorialView", "RollingOfferTutorialView",
+                                         "RouletteTutorialView", "SkinRoomTutorialView", "StaffRoomTutorialView",
+                                         "DrawTutorialView", "SalesChallengeTutorialView",
+                                         "SalesChallengeGaugeRewardTutorialView", "WorldMapTutorialView"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -9,7 +9,7 @@ public:
 
     void Init(Callback<> closeAction) override;
     void Clear() override;
-    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+    void Refresh(int stepNumber) override { RefreshStep(*this, STEPS, stepNumber); }
 
 private:
     void PointAtButton();

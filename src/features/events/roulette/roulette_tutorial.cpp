@@ -14,10 +14,7 @@ void RouletteTutorialView::Init(Callback<> closeAction) {
         _button = {button->transform, button->transform->Parent()};
 }
 
-void RouletteTutorialView::Refresh(int stepNumber) {
-    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
-    PlayStep(*this, STEPS, stepNumber);
-}
+void RouletteTutorialView::Refresh(int stepNumber) { RefreshStep(*this, STEPS, stepNumber); }
 
 void RouletteTutorialView::PointAtButton() {
     if (!_button || _button.element->Parent() == transform) return;

@@ -23,10 +23,7 @@ void SalesChallengeLeadView::Init(Callback<> closeAction) {
     if (const Ref<SalesChallengeView> screen = Hud().Events().salesChallengeView) Borrow(*screen);
 }
 
-void SalesChallengeLeadView::Refresh(int stepNumber) {
-    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
-    PlayStep(*this, STEPS, stepNumber);
-}
+void SalesChallengeLeadView::Refresh(int stepNumber) { RefreshStep(*this, STEPS, stepNumber); }
 
 void SalesChallengeLeadView::PointAtButton() {
     Lift(_button);

@@ -18,7 +18,7 @@ class BattlePathTutorialView : public TutorialView {
 public:
     void Init(Callback<> closeAction) override;
     void Clear() override;
-    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+    void Refresh(int stepNumber) override { RefreshStep(*this, STEPS, stepNumber); }
 
 private:
     void PointAtStarBar();

@@ -22,7 +22,6 @@ int WorldMapTutorialView::TargetStageId() {
 void WorldMapTutorialView::PointAtButton() {
     // The map may have opened by itself, to show the new restaurant, before this step came.
     if (WorldMap().IsShown()) return PointAtStage();
-    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
     Lift(_button);
     const Ref<HudButton> button = WorldMap().worldMapButton;
     PointAtControl(button && button->button ? button->button->transform : _button.element);

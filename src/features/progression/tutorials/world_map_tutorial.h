@@ -22,7 +22,7 @@ public:
 
     void Init(Callback<> closeAction) override;
     void Clear() override;
-    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+    void Refresh(int stepNumber) override { RefreshStep(*this, STEPS, stepNumber); }
 
     // The restaurant that the map step points at: the one after the current one, which the tutorial waits to be open.
     static int TargetStageId();

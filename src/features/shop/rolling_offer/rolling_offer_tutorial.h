@@ -12,7 +12,7 @@ public:
 
     void Init(Callback<> closeAction) override;
     void Clear() override;
-    void Refresh(int stepNumber) override { PlayStep(*this, STEPS, stepNumber); }
+    void Refresh(int stepNumber) override { RefreshStep(*this, STEPS, stepNumber); }
 
 private:
     // The first gift's button lies near the foot of the screen, so the hand comes up onto it rather than hang below.

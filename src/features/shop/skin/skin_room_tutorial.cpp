@@ -17,11 +17,7 @@ void SkinRoomTutorialView::Init(Callback<> closeAction) {
     _freeButton = {free, free->Parent()};
 }
 
-void SkinRoomTutorialView::Refresh(int stepNumber) {
-    backgroundRect->SetOffsetMax({0, 0});
-    if (handsRect) handsRect->SetLocalEulerAngles({0, 0, 0});
-    PlayStep(*this, STEPS, stepNumber);
-}
+void SkinRoomTutorialView::Refresh(int stepNumber) { RefreshStep(*this, STEPS, stepNumber); }
 
 void SkinRoomTutorialView::PointAtFreeSkin() {
     Lift(_card);

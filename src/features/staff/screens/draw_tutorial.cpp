@@ -80,11 +80,7 @@ void DrawTutorialView::WaitForCinematic() {
     Hide();
 }
 
-void DrawTutorialView::Refresh(int stepNumber) {
-    // Only the close step turns the hand.
-    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
-    PlayStep(*this, STEPS, stepNumber);
-}
+void DrawTutorialView::Refresh(int stepNumber) { RefreshStep(*this, STEPS, stepNumber); }
 
 // The close button stands at the screen's right edge, beside the store's title.
 void DrawTutorialView::PointAtClose() {

@@ -18,10 +18,7 @@ void StaffRoomTutorialView::Init(Callback<> closeAction) {
     if (const Ref<HudButton> button = Hud().Screens().hrRoomButton) _button = LoanFrom(button);
 }
 
-void StaffRoomTutorialView::Refresh(int stepNumber) {
-    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
-    PlayStep(*this, STEPS, stepNumber);
-}
+void StaffRoomTutorialView::Refresh(int stepNumber) { RefreshStep(*this, STEPS, stepNumber); }
 
 void StaffRoomTutorialView::PointAtButton() {
     Lift(_button);

@@ -96,6 +96,11 @@ void TutorialView::Open(int stepNumber) {
     Refresh(stepNumber);
 }
 
+void TutorialView::BeginStep() {
+    if (backgroundRect) backgroundRect->SetOffsetMax({0, 0});
+    if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));
+}
+
 bool TutorialView::InitOnce(Callback<> closeAction) {
     if (std::exchange(_isInit, true)) return false;
     _closeAction = std::move(closeAction);

@@ -94,6 +94,15 @@ protected:
         static_assert(N > 0);
         (view.*steps.at(static_cast<size_t>(std::clamp(stepNumber, 0, static_cast<int>(N) - 1))))();
     }
+    // What a view's `Refresh` does before its step: the dim covers the whole overlay again, and the hand stands
+    // upright, so that a hand turned to reach the last step's control does not come to the next one turned.
+    void BeginStep();
+    // `BeginStep`, then the step.
+    template <class View, size_t N>
+    static void RefreshStep(View& view, const std::array<void (View::*)(), N>& steps, int stepNumber) {
+        view.BeginStep();
+        PlayStep(view, steps, stepNumber);
+    }
 
     bool _isInit = false;
     Callback<> _closeAction;
