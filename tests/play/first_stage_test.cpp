@@ -816,6 +816,47 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
 }
 
+// Beside the chef in the kitchen the pointer keeps off the stations' marks, as the arrow does: on his way to a pad it
+// lay over the counter's mark, the till's footprints and the machine's. Where its every place along its bearing lies
+// over one, it fades, and the mark reads through it.
+TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarks) {
+    constexpr float AROUND = 2.5f, STEP = 0.5f;
+    game.Launch(saves::StepsDone(6));
+    ASSERT_TRUE(game.Eventually(
+        [] { return Guides().IsAt(GuideStep::Open_DistrictArea) && Guides().Arrow()->gameObject->ActiveInHierarchy(); },
+        60));
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    const Camera& camera = *GameCamera().camera;
+    CurPlayer().thisAgent->SetEnabled(false);
+    std::vector<Vec3> middles;
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
+        if (mark->isStationSpot) middles.push_back(WithY(mark->transform->Position(), 0));
+    int shown = 0, steppedAside = 0;
+    for (const Vec3& middle : middles)
+        for (float x = -AROUND; x <= AROUND; x += STEP)
+            for (float z = -AROUND; z <= AROUND; z += STEP) {
+                const Vec3 feet = middle + Vec3(x, 0, z);
+                if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
+                CurPlayer().transform->SetPosition(feet);
+                game.Step(2);
+                const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+                if (!pointer || !pointer->gameObject->ActiveInHierarchy()) continue;
+                ++shown;
+                if (pointer->image->color.a < 1) {
+                    ++steppedAside;
+                    continue;
+                }
+                steppedAside += pointer->Reach() != 1;
+                const Rect box = OnScreen(*RectOf(pointer->image));
+                for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
+                    ASSERT_FALSE(box.Overlaps(spot))
+                        << "over a mark with the chef at (" << feet.x << ", " << feet.z << ")";
+            }
+    EXPECT_GT(shown, 30);
+    EXPECT_GT(steppedAside, 0);
+}
+
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and
 // goes back up once the pad is lower on the screen.
 TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {

@@ -15,3 +15,12 @@ Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
                 box.Add(camera.WorldToScreenPoint(transform->TransformPoint({x, y, z})));
     return Rect::FromMinMax(box.low, box.high);
 }
+
+std::vector<Rect> MarkOnTheFloor::StationSpotsOnScreen(const Camera& camera) {
+    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+    std::vector<Rect> spots;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (const Rect spot = entry.member->OnScreen(camera); entry.member->isStationSpot && spot.Overlaps(screen))
+            spots.push_back(spot);
+    return spots;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/render/roster.h"
 
@@ -19,6 +21,9 @@ public:
 
     // Where it lies on the screen, in pixels from the bottom left.
     Rect OnScreen(const Camera& camera) const;
+    // Where the stations' spots that show lie on the screen: what whatever stands over the world keeps off, so that
+    // the player sees where to stand.
+    static std::vector<Rect> StationSpotsOnScreen(const Camera& camera);
 
 private:
     RosterSlot _slot;

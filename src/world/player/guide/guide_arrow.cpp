@@ -83,7 +83,12 @@ void GuideArrow::LateUpdate() {
     const Vec3 way = transform->Position() - CurPlayer().transform->Position();
     const float bearing = std::atan2(way.x, way.z) * RAD_TO_DEG;
     _guideArrowUI->transform->SetLocalEulerAngles({0, 0, GameCamera().GetRotation().y - bearing});
-    _guideArrowUI->StandOff(HiddenUnderTheHud::AllOnScreen(*GameCamera().camera));
+    // Off the stations' marks as well as the labels: beside the chef in the kitchen it would lie over the spot where he
+    // puts the food down or sells, or the machine's on his way to a pad.
+    const Camera& camera = *GameCamera().camera;
+    std::vector<Rect> kept = HiddenUnderTheHud::AllOnScreen(camera);
+    std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
+    _guideArrowUI->StandOff(kept);
 }
 
 bool GuideArrow::NeedsPointer() const {
