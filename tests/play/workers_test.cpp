@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
@@ -12,6 +16,8 @@
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "world/customers/amenities/parking.h"
 #include "world/customers/amenities/rest_room.h"
 #include "world/customers/amenities/rest_room_trash_box.h"
@@ -21,6 +27,7 @@
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/customers/trouble_manager.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
@@ -376,5 +383,39 @@ TEST_F(Robot, ItsButtonCountsDownOnlyWhileItIsCharged) {
     EXPECT_TRUE(countdown->gameObject->ActiveInHierarchy());
     EXPECT_NE(countdown->Text(), "00m 00s");
 }
+
+// The battery that floats over the robot's pad keeps off the stations' marks beyond it, on every stage: on some it lay
+// over the lower half of the bin's mark beside the robot's corner.
+class TheRobotsBattery : public Workers, public testing::WithParamInterface<int> {};
+
+TEST_P(TheRobotsBattery, LiesOverNoStationsMark) {
+    Open(saves::AllBuilt().OnStage(GetParam()), 0);
+    KeepGuestsAway();
+    Hud().Cleaning().OpenCleanerButton(false);
+    Hud().Cleaning().CleanerChargeReward();
+    const Ref<CleanerArea> pad = Game().curStage->cleaner.at(0)->cleanerArea;
+    // Beside the pad, as a player who comes to charge the robot stands, once the camera's visit to it is over.
+    AwaitCalm();
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(pad->transform->Position() + Vec3(-1.5f, 0, -1));
+    game.RunFor(2);
+    const Camera& camera = *GameCamera().camera;
+    ASSERT_TRUE(
+        Rect::FromMinMax({0, 0}, Screen::Size()).Contains(camera.WorldToScreenPoint(pad->transform->Position())));
+    HudClearance::ScreenBox box;
+    for (const Ref<SpriteRenderer>& picture : pad->GetComponentsInChildren<SpriteRenderer>()) {
+        const Vec2 half = picture->size / 2.f;
+        for (const float x : {-half.x, half.x})
+            for (const float y : {-half.y, half.y})
+                box.Add(camera.WorldToScreenPoint(picture->transform->TransformPoint({x, y, 0})));
+    }
+    ASSERT_FALSE(box.IsEmpty());
+    const Rect battery = Rect::FromMinMax(box.low, box.high);
+    for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
+        EXPECT_FALSE(battery.Overlaps(spot)) << "over a mark at (" << spot.Center().x << ", " << spot.Center().y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, TheRobotsBattery, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 }  // namespace

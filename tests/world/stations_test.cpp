@@ -41,6 +41,7 @@
 #include "world/stations/service/take_out_table.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/door_create_area.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -543,6 +544,38 @@ TEST_F(MarksPastTheChef, AGuestsOrderKeepsOffTheCountersMarksAndStock) {
         for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>(true))
             EXPECT_FALSE(balloon.Overlaps(stack->OnScreen(camera))) << "over the stock";
     }
+}
+
+// An order that stands over a pad's icon and price reads with the price, as "burger 160" over a table's upgrade pad
+// beside the queue: it keeps off the pad, as it keeps off the marks.
+TEST_F(MarksPastTheChef, AGuestsOrderKeepsOffAPadsPrice) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const Ref<HiddenUnderTheHud> order =
+        Balloons().zoneCustomerOrderBalloon[0].orderTransform->GetComponent<HiddenUnderTheHud>();
+    ASSERT_TRUE(game.Eventually([] { return Balloons().IsActiveCustomerOrderBalloon(0); }, 60));
+    const Camera& camera = *GameCamera().camera;
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(WithY(counter->transform->Position(), 0) +
+                                       glm::normalize(WithY(camera.transform->Forward(), 0)) * 3.5f);
+    game.RunFor(1);
+    Ref<HiddenUnderTheHud> face;
+    for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())
+        if (label->slides && label->OnScreen(camera).width > 0 && label->GetComponentInParent<PayArea>()) face = label;
+    ASSERT_TRUE(face) << "no pad on sale shows";
+    // The pad moved along the floor till its face lies under the order.
+    const Ray ray = camera.ScreenPointToRay(order->OnScreen(camera).Center());
+    const Vec3 under = ray.At((face->transform->Position().y - ray.origin.y) / ray.direction.y);
+    const Ref<Transform> pad = face->GetComponentInParent<PayArea>()->transform;
+    pad->SetPosition(pad->Position() + WithY(under - face->transform->Position(), 0));
+    game.Step();
+    ASSERT_TRUE(face->OnScreen(camera).Overlaps(order->OnScreen(camera)));
+    game.RunFor(1);
+    const Rect balloon = order->OnScreen(camera);
+    ASSERT_GT(balloon.width, 0) << "the order does not show";
+    EXPECT_FALSE(balloon.Overlaps(face->OnScreen(camera))) << "over the price of " << face->gameObject->Path();
 }
 
 }  // namespace

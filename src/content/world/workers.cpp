@@ -22,6 +22,7 @@
 #include "game/stage/stage.h"
 #include "statics/staff/staff_room_tables.h"
 #include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/world/clear_of_the_marks.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/player.h"
@@ -76,11 +77,14 @@ Model RubbishSack() {
             Torus(0.055f, 0.025f, YELLOW).Up(0.28f)};
 }
 
-// An upright battery that floats over the pad.
+// An upright battery that floats over the pad, and steps aside off the marks beyond it, such as the bin's beside the
+// robot's corner.
 void AddBattery(CleanerArea& pad) {
     constexpr Vec2 BAR{0.3f, 0.56f};
-    const Ref<Transform> battery = AddAnchor(pad.transform, "Battery", {0, 1.75f, 0});
-    battery->gameObject->AddComponent<LookAtTheCamera>();
+    const Ref<Transform> root = AddAnchor(pad.transform, "Battery", {0, 1.75f, 0});
+    root->gameObject->AddComponent<LookAtTheCamera>();
+    const Ref<Transform> battery = AddAnchor(root, "Icon");
+    root->gameObject->AddComponent<ClearOfTheMarks>()->moved = battery;
     AddBubblePicture(battery, "Pad/Gauge", {0.2f, 0.14f}, BAR.y + 0.11f)->color = WHITE;
     AddBubblePicture(battery, "Pad/Gauge", BAR + 0.18f, BAR.y / 2)->color = WHITE;
     AddBubblePicture(battery, "Pad/Gauge", BAR + 0.08f, BAR.y / 2)->color = INK;

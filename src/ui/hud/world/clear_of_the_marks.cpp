@@ -6,6 +6,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/stack_in_sight.h"
+#include "ui/hud/world/under_the_hud.h"
 
 void ClearOfTheMarks::LateUpdate() {
     if (!std::exchange(_found, true)) {
@@ -25,11 +26,13 @@ void ClearOfTheMarks::OnDisable() {
 }
 
 Vec2 ClearOfTheMarks::Wanted(const Camera& camera) const {
-    std::vector<Rect> kept;
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-        if (entry.member->isStationSpot) kept.push_back(entry.member->OnScreen(camera));
+    std::vector<Rect> kept = MarkOnTheFloor::StationSpotsOnScreen(camera);
     for (const auto& entry : PerRun<Roster<StackInSight>>().Entries())
         if (const Rect stack = entry.member->OnScreen(camera); stack.width > 0) kept.push_back(stack);
+    // Over a pad's icon and price, the order would be read with the price, as "burger 160".
+    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
+        if (const Rect face = entry.member->OnScreen(camera); entry.member->slides && face.width > 0)
+            kept.push_back(face);
     if (IsClearAt(camera, Vec2(0), kept)) return Vec2(0);
     if (_wanted != Vec2(0) && IsClearAt(camera, _wanted, kept)) return _wanted;
     // Aside first, to the side that it stands on already, and up last, where it would stand far from its speaker.

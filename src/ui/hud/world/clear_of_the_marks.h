@@ -8,9 +8,10 @@ class Camera;
 class SpriteRenderer;
 
 // Moves a balloon that stands up over the world aside on the screen, or higher, while it would lie over a station's
-// mark on the floor or its stack of food: a guest's order over a counter that is worked from the side away from the
-// camera would cover the spots behind it where the chef puts the food down and sells, and the stock that he reads
-// there. It goes the shortest way that clears them, stays clear of the HUD, and glides there rather than jump.
+// mark on the floor, its stack of food or a pad's icon and price: a guest's order over a counter that is worked from
+// the side away from the camera would cover the spots behind it where the chef puts the food down and sells, and the
+// stock that he reads there, and one over a pad would read as part of its price. It goes the shortest way that clears
+// them, stays clear of the HUD, and glides there rather than jump.
 class ClearOfTheMarks : public Component {
 public:
     // What moves: the balloon's pictures, under this object, which faces the camera.
