@@ -18,8 +18,10 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "ui/hud/world/seen_past_the_player.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/cars/car.h"
@@ -514,6 +516,60 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
             }
             EXPECT_GT(seen, 0) << "stage " << stageId << ": nowhere to stop short of " << what;
         }
+    }
+}
+
+// Once the ring at the chef's feet touches a mark on the camera's side, the mark's far rim lies behind his body and
+// head: nothing of it is drawn over them, where its edge read as a white ring round his head, at Foggy Corner's bin
+// among others. At the mark's middle its edge still shows over his legs.
+TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
+    constexpr int FOGGY_CORNER = 7;
+    constexpr float JUST_OVER = 0.05f;
+    constexpr int STRAY = 60;
+    for (const int stageId : {0, FOGGY_CORNER}) {
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
+        DISManager::Stop();
+        AwaitCalm();
+        CurPlayer().thisAgent->SetEnabled(false);
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+        StageObjectLists& objects = Game().Objects();
+        const std::pair<const char*, Ref<Component>> stations[] = {{"the machine", objects.zoneCoffeeMachines[0].at(0)},
+                                                                   {"the bin", objects.zoneTrashBox[0].at(0)},
+                                                                   {"the counter", objects.zoneCounters[0].at(0)}};
+        for (const auto& [what, station] : stations)
+            for (const Ref<SeenPastThePlayer>& seen : station->GetComponentsInChildren<SeenPastThePlayer>()) {
+                const Vec3 middle = WithY(seen->transform->Position(), 0);
+                const Vec3 feet = middle - away * (seen->touch - JUST_OVER);
+                if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
+                SCOPED_TRACE(Format("stage {0}, {1}", stageId, what));
+                CurPlayer().transform->SetPosition(feet);
+                game.RunFor(1);
+                const Bitmap over = Screen::Capture();
+                std::vector<Ref<SpriteRenderer>> shown;
+                for (const auto& picture : seen->GetComponentsInChildren<SpriteRenderer>())
+                    if (picture->IsEnabled()) shown.push_back(picture);
+                for (const auto& picture : shown) picture->SetEnabled(false);
+                const Bitmap under = Screen::Capture();
+                for (const auto& picture : shown) picture->SetEnabled(true);
+                // Above his legs.
+                const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
+                int strayed = 0;
+                const int top = std::min(static_cast<int>(body.Max().y), over.Height());
+                const int right = std::min(static_cast<int>(body.Max().x), over.Width());
+                for (int y = std::max(static_cast<int>(body.y + body.height * SeenPastThePlayer::LEGS), 0); y < top;
+                     ++y)
+                    for (int x = std::max(static_cast<int>(body.x), 0); x < right; ++x) {
+                        const Color32 a = over.At(x, y), b = under.At(x, y);
+                        strayed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= STRAY;
+                    }
+                // The machine's steam stirs between two pictures: only what the mark draws counts.
+                if (!shown.empty()) EXPECT_EQ(strayed, 0) << "the mark is drawn over him";
+
+                CurPlayer().transform->SetPosition(middle);
+                game.RunFor(0.5f);
+                EXPECT_TRUE(seen->edge->IsEnabled()) << "no edge shows over his legs at the middle";
+            }
     }
 }
 

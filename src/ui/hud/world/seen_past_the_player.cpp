@@ -18,18 +18,23 @@ void SeenPastThePlayer::Update() {
     const bool hasPlayer = Singletons::gameManager() && Game().curPlayer;
     const float apart =
         hasPlayer ? Distance(WithY(CurPlayer().transform->Position(), 0), WithY(transform->Position(), 0)) : reach;
-    const bool isNear = apart < reach, isShort = isNear && apart > touch && IsCoveredByThePlayer();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<MarkOnTheFloor> mark = GetComponent<MarkOnTheFloor>();
+    if (apart >= reach || !camera || !mark) {
+        Show(whole, false);
+        Show(edge, apart < reach);
+        return;
+    }
+    const Rect onScreen = mark->OnScreen(*camera), player = ClearOfThePlayer::PlayerOnScreen(*camera);
+    const bool isCovered = onScreen.Overlaps(player), isShort = apart > touch && isCovered;
     Show(whole, isShort);
-    Show(edge, isNear && !isShort);
+    // Where he stands at its near rim, the far rim lies behind his body and head, and drawn over them it would read as
+    // a ring round him: the edge shows over his legs only.
+    const bool overHisLegs = onScreen.Max().y <= player.y + player.height * LEGS;
+    Show(edge, !isShort && (!isCovered || overHisLegs));
 }
 
 void SeenPastThePlayer::OnDisable() {
     Show(edge, false);
     Show(whole, false);
-}
-
-bool SeenPastThePlayer::IsCoveredByThePlayer() const {
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<MarkOnTheFloor> mark = GetComponent<MarkOnTheFloor>();
-    return camera && mark && mark->OnScreen(*camera).Overlaps(ClearOfThePlayer::PlayerOnScreen(*camera));
 }

@@ -8,9 +8,12 @@ class SpriteRenderer;
 // With the camera behind him, a chef who stops just short of the mark covers it with his body, and a player takes him
 // to stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the
 // whole mark shows over him, so that it is plain that his feet fall short; once the ring touches it, only its edge
-// does, which his legs would hide.
+// does, which his legs would hide, and only where it lies no higher than them.
 class SeenPastThePlayer : public Component {
 public:
+    // The share of his figure on the screen, from his feet up, that his legs take.
+    static constexpr float LEGS = 0.35f;
+
     Ref<SpriteRenderer> edge, whole;
     // How near the player's feet come to its middle, along the floor, before its edge shows.
     float reach = 1.6f;
@@ -20,8 +23,4 @@ public:
 
     void Update() override;
     void OnDisable() override;
-
-private:
-    // Whether the player's figure lies over the mark on the screen.
-    bool IsCoveredByThePlayer() const;
 };
