@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "content/content.h"
 #include "content/kit/meshes.h"
@@ -25,6 +26,7 @@
 #include "statics/storages/staff_skin_storage.h"
 #include "support/engine/engine_test.h"
 #include "support/play.h"
+#include "world/player/skins/skin_manager.h"
 
 using palette::RED;
 
@@ -223,6 +225,32 @@ TEST_F(Play, EachThemeShowsTheFoodsOfItsStage) {
         EXPECT_EQ(theme.signature, sold(0));
         EXPECT_EQ(theme.secondFood, sold(stage->event_stage ? 1 : 3));
         EXPECT_EQ(theme.package, Common::Helper::GetStagePackageType(theme.stageId));
+    }
+}
+
+// In a crowd the chef is told apart by what he wears: the uniform that each stage puts on him has a garment or a hat
+// that none of that stage's guests wears. Foggy Corner's skater in a tee and a beanie passed for one of its guests,
+// who wear beanies there.
+TEST_F(Play, EveryStagesUniformSetsTheChefApartFromItsGuests) {
+    game.Launch();
+    const std::span<const wardrobe::Fashion> fashions = wardrobe::Fashions();
+    for (int stage = 0; stage < std::ssize(fashions); ++stage) {
+        std::set<Clothes> clothes;
+        std::set<Hat> hats;
+        const auto wears = [&](const PersonLook& look) {
+            clothes.insert(look.clothes);
+            hats.insert(look.hat);
+        };
+        for (int index = 0; index < wardrobe::CUSTOMER_LOOKS; ++index) {
+            wears(wardrobe::Customer(index));
+            wears(wardrobe::VipCustomer(index));
+        }
+        for (int fashion = 0; fashion <= stage; ++fashion)
+            wears({.clothes = fashions[fashion].clothes, .hat = fashions[fashion].hat});
+        const int skin = Skins().ApplyIndex(stage);
+        const PersonLook uniform = wardrobe::PlayerSkin(skin);
+        EXPECT_TRUE(!clothes.contains(uniform.clothes) || !hats.contains(uniform.hat))
+            << "stage " << stage + 1 << ": the guests wear the garment and the hat of skin " << skin + 1;
     }
 }
 

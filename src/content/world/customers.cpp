@@ -37,19 +37,6 @@ constexpr Vec3 OVER_HEAD{0, PERSON_HEIGHT + 0.3f, 0};
 constexpr float VIP_BALLOON_HEIGHT = 2.4f;
 constexpr int OUTFIT_VARIANTS = 6, BEACH_LOOKS = 8, VIP_LOOKS = 3;
 
-// What comes into fashion with each main stage.
-struct Fashion {
-    Hat hat;
-    Color hatColor;
-    Clothes clothes;
-};
-constexpr Fashion FASHIONS[] = {
-    {Hat::Cap, palette::BLUE, Clothes::Tee},         {Hat::Cowboy, palette::OAK, Clothes::Overalls},
-    {Hat::Headphones, palette::TEAL, Clothes::Tee},  {Hat::Beret, palette::WINE, Clothes::Stripes},
-    {Hat::Flower, palette::PINK, Clothes::Dress},    {Hat::Straw, palette::SAND, Clothes::Overalls},
-    {Hat::Bowler, palette::CHARCOAL, Clothes::Suit}, {Hat::Beanie, palette::ORANGE, Clothes::Stripes},
-    {Hat::Hard, palette::YELLOW, Clothes::Overalls}, {Hat::Ears, palette::LILAC, Clothes::Costume}};
-
 CustomerSkin Outfit(int variants, const std::function<PersonLook(int)>& look) {
     CustomerSkin outfit;
     for (int i = 0; i < variants; ++i) outfit.skinDatas.push_back({OutfitWithHatMesh(look(i)), {}});
@@ -64,7 +51,7 @@ struct Wardrobe {
 
     Wardrobe() {
         int wearer = 0;
-        for (const Fashion& fashion : FASHIONS) {
+        for (const wardrobe::Fashion& fashion : wardrobe::Fashions()) {
             byStage.push_back(Outfit(OUTFIT_VARIANTS, [&](int variant) {
                 PersonLook look = wardrobe::Customer(++wearer);
                 look.hat = fashion.hat;

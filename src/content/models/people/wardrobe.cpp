@@ -31,7 +31,8 @@ PersonLook Somebody(int index) {
             .skin = Pick(SKIN_TONES, index * 2)};
 }
 
-// In the order of the texts "SKIN_NAME_<id>".
+// In the order of the texts "SKIN_NAME_<id>". A stage's uniform wears a garment or a hat that none of its guests wears
+// (`Fashions`), so that the chef stands out in the crowd.
 constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
     {C::Apron, WHITE, RED, NAVY, Hat::Chef, WHITE},
     {C::Stripes, WHITE, TEAL, CHARCOAL, Hat::Paper, WHITE},
@@ -40,9 +41,9 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
     {C::Apron, WHITE, PURPLE, CHARCOAL, Hat::Beret, PURPLE},
     {C::Tunic, WHITE, BLUE, CHARCOAL, Hat::Chef, WHITE, Hair::Short, BROWN, FAIR, Face::Moustache},
     {C::Tunic, OAK, RED, BLUE, Hat::Cowboy, WALNUT},
-    {C::Tee, LIME, PURPLE, CHARCOAL, Hat::Beanie, ORANGE},
+    {C::Tee, LIME, PURPLE, CHARCOAL, Hat::Helmet, PURPLE},
     {C::Stripes, CHARCOAL, YELLOW, CHARCOAL, Hat::Hard, RED},
-    {C::Overalls, WHITE, YELLOW, SKY, Hat::Beret, RED},
+    {C::Overalls, WHITE, YELLOW, SKY, Hat::Paper, WHITE},
     {C::Stripes, WHITE, NAVY, NAVY, Hat::Peaked, WHITE},
     {C::Suit, KRAFT, WALNUT, WALNUT, Hat::Bowler, KRAFT},
     {C::Suit, CHARCOAL, RED, INK, Hat::None, INK, Hair::Short, DARK, FAIR, Face::Moustache},
@@ -61,7 +62,7 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
     {C::Costume, RED, WHITE, RED, Hat::Helmet, RED, Hair::Short, BROWN, FAIR, Face::Shades},
     {C::Cape, INK, WINE, INK, Hat::Top, INK, Hair::Short, DARK, FAIR, Face::Moustache},
     {C::Cape, WHITE, WINE, NAVY, Hat::Crown, GOLD},
-    {C::Suit, INK, SLATE, SLATE, Hat::None, INK, Hair::Short, SILVER, FAIR, Face::Moustache},
+    {C::Tunic, INK, SLATE, SLATE, Hat::None, INK, Hair::Short, SILVER, FAIR, Face::Moustache},
     {C::Apron, RED, CHARCOAL, NAVY, Hat::Cap, CHARCOAL, Hair::Short, GINGER, FAIR, Face::Beard},
     {C::Tunic, NAVY, GOLD, WHITE, Hat::Chef, WHITE},
     {C::Overalls, RED, YELLOW, BLUE, Hat::Straw, SAND},
@@ -80,6 +81,15 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
 }  // namespace
 
 namespace wardrobe {
+
+std::span<const Fashion> Fashions() {
+    static constexpr Fashion FASHIONS[] = {{Hat::Cap, BLUE, C::Tee},         {Hat::Cowboy, OAK, C::Overalls},
+                                           {Hat::Headphones, TEAL, C::Tee},  {Hat::Beret, WINE, C::Stripes},
+                                           {Hat::Flower, PINK, C::Dress},    {Hat::Straw, SAND, C::Overalls},
+                                           {Hat::Bowler, CHARCOAL, C::Suit}, {Hat::Beanie, ORANGE, C::Stripes},
+                                           {Hat::Hard, YELLOW, C::Overalls}, {Hat::Ears, LILAC, C::Costume}};
+    return FASHIONS;
+}
 
 PersonLook Customer(int index) {
     static constexpr Clothes CLOTHES[] = {C::Tee,      C::Dress, C::Stripes, C::Tee,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "content/models/people/person_look.h"
 #include "content/models/theme.h"
 
@@ -9,6 +11,15 @@ namespace wardrobe {
 inline constexpr int CUSTOMER_LOOKS = 16;
 inline constexpr int PLAYER_SKINS = 42;
 inline constexpr int WORKER_LEVELS = 3;
+
+// What comes into fashion among the guests with each main stage: the guests of a stage wear its fashion and those of
+// the stages before it, beside the looks of `Customer`.
+struct Fashion {
+    Hat hat;
+    Color hatColor;
+    Clothes clothes;
+};
+std::span<const Fashion> Fashions();
 
 PersonLook Customer(int index);
 PersonLook BeachCustomer(int index);
