@@ -372,7 +372,7 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
 
     counter->driveInPath = AddPath(node->transform, "DriveIn", {{-LANE_REACH, LANE_Z}, {0, LANE_Z}});
     counter->driveOutPath = AddPath(node->transform, "DriveOut", {{0, LANE_Z}, {LANE_REACH, LANE_Z}});
-    counter->moneyArea = BuildMoneyPile(node->transform, {-2.45f, 0, -0.7f});
+    counter->moneyArea = BuildMoneyPile(node->transform, {-2.2f, 0, -0.7f});
     return node;
 }
 

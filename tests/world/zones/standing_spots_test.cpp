@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "content/models/items/currency.h"
 #include "content/models/scenery.h"
 #include "content/stages/props.h"
 #include "content/stages/stage_builder.h"
@@ -119,18 +120,38 @@ bool IsFurniture(Ref<Transform> part, const Ref<Transform>& look) {
     return true;
 }
 
+// Whether a ray passes through a box, by the slabs along its axes.
+bool Crosses(Vec3 low, Vec3 high, Vec3 from, Vec3 way) {
+    float near = 0, far = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            continue;
+        }
+        const float a = (low[axis] - from[axis]) / way[axis], b = (high[axis] - from[axis]) / way[axis];
+        near = std::max(near, std::min(a, b));
+        far = std::min(far, std::max(a, b));
+    }
+    return near <= far;
+}
+
+// Whether the drawn mesh hides the point from the camera.
+bool MeshHides(const MeshRenderer& renderer, Vec3 point, Vec3 towardsCamera) {
+    if (!renderer.mesh) return false;
+    const Bounds bounds = renderer.WorldBounds();
+    if (!Crosses(bounds.min, bounds.max, point, towardsCamera)) return false;
+    const std::vector<MeshVertex>& vertices = renderer.mesh->Vertices();
+    const std::vector<uint32_t>& indices = renderer.mesh->Indices();
+    const auto at = [&](size_t i) { return renderer.transform->TransformPoint(vertices.at(indices.at(i)).position); };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (Meets(point, towardsCamera, at(i), at(i + 1), at(i + 2))) return true;
+    return false;
+}
+
 // Whether the station's furniture hides the point from the camera.
 bool Hides(const Ref<Transform>& look, Vec3 point, Vec3 towardsCamera) {
-    for (const auto& renderer : look->GetComponentsInChildren<MeshRenderer>(true)) {
-        if (!renderer->mesh || !IsFurniture(renderer->transform, look)) continue;
-        const std::vector<MeshVertex>& vertices = renderer->mesh->Vertices();
-        const std::vector<uint32_t>& indices = renderer->mesh->Indices();
-        const auto at = [&](size_t i) {
-            return renderer->transform->TransformPoint(vertices.at(indices.at(i)).position);
-        };
-        for (size_t i = 0; i + 2 < indices.size(); i += 3)
-            if (Meets(point, towardsCamera, at(i), at(i + 1), at(i + 2))) return true;
-    }
+    for (const auto& renderer : look->GetComponentsInChildren<MeshRenderer>(true))
+        if (IsFurniture(renderer->transform, look) && MeshHides(*renderer, point, towardsCamera)) return true;
     return false;
 }
 
@@ -173,6 +194,61 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 }
                 ExpectTaken(what + " (the ring over its edge)", touching, {pad->createCollider});
                 ExpectTaken(what + " (the ring clear of it)", clear, {pad->createCollider}, false);
+                ++pads;
+            }
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(pads, 100);
+}
+
+// Nothing that stands on the floor beside a pad hides it from the camera, where the player reads its icon and price
+// and sees where to stand: no potted plant, where one hid a corner of the first stage's counter pad, and no money pile
+// at the tallest that it is drawn, where the till's pile on Foggy Corner stood over its counter's pad. A station's pile
+// stands beside its own pads; the pile that a stage starts with, beside the first.
+TEST_F(StandingSpots, NoPottedPlantOrMoneyPileHidesAPad) {
+    constexpr int ACROSS = 5;
+    constexpr float INSET = 0.15f;
+    const Vec3 pile(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
+                    MoneyArea::ROWS * MONEY_SIZE.z);
+    int pads = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        const Ref<Transform> stage = built.stage->transform;
+        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+        std::vector<Ref<MeshRenderer>> plants;
+        for (const auto& renderer : stage->gameObject->GetComponentsInChildren<MeshRenderer>(true))
+            if (renderer->Name() == "Plant") plants.push_back(renderer);
+        const std::vector<Ref<MoneyArea>> piles = stage->gameObject->GetComponentsInChildren<MoneyArea>(true);
+        const auto isBeside = [&](const MoneyArea& money, const PayArea& pad) {
+            const Ref<Transform> holder = money.transform->Parent();
+            return holder == stage || pad.transform->IsChildOf(*holder);
+        };
+        for (const auto& pad : stage->gameObject->GetComponentsInChildren<PayArea>(true)) {
+            if (!pad->createCollider) continue;
+            for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true)) {
+                if (tile->Name() != "Tile" || tile->gameObject->GetComponentInParent<PayArea>(true) != pad) continue;
+                std::set<std::string> hiders;
+                const Vec2 half = tile->size / 2.f - INSET;
+                for (int i = 0; i < ACROSS; ++i)
+                    for (int j = 0; j < ACROSS; ++j) {
+                        const Vec2 at = -half + 2.f * half * Vec2(i, j) / static_cast<float>(ACROSS - 1);
+                        const Vec3 point = WithY(tile->transform->TransformPoint(Vec3(at, 0)), MARK_LIFT);
+                        for (const auto& plant : plants)
+                            if (MeshHides(*plant, point, towardsCamera))
+                                hiders.insert("the plant at " + Text(plant->transform->Position()));
+                        for (const auto& money : piles) {
+                            const Transform& place = *money->transform;
+                            if (isBeside(*money, *pad) &&
+                                Crosses({-pile.x / 2, 0, -pile.z / 2}, {pile.x / 2, pile.y, pile.z / 2},
+                                        place.InverseTransformPoint(point),
+                                        place.InverseTransformDirection(towardsCamera)))
+                                hiders.insert("the money pile at " + Text(place.Position()));
+                        }
+                    }
+                for (const std::string& hider : hiders)
+                    ADD_FAILURE() << file->fileName << ": " << hider << " hides the pad " << pad->gameObject->Path()
+                                  << " at " << Text(tile->transform->Position());
                 ++pads;
             }
         }

@@ -14,7 +14,7 @@ class MoneyArea : public Area {
 public:
     static constexpr int MAX_MONEY_CREATE_COUNT = 300, MAX_MONEY_CREATE_COUNT_MEMORY_ROW = 144;
     // However much it is worth, a pile stays low enough to see prices, seats and workers past it.
-    static constexpr int MAX_DRAWN_LAYERS = 12;
+    static constexpr int MAX_DRAWN_LAYERS = 6;
     static constexpr int ROWS = 4, COLUMNS = 2, MONEY_COUNT_PER_LAYER = ROWS * COLUMNS;
     static constexpr float PICKUP_MONEY_DISTANCE = 1.25f;
 
