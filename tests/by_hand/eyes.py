@@ -2,10 +2,12 @@
 """What the person of tools/by_hand reads off the screen, on pictures of the game in a 540x960 window: each picture is
 a piece of the screen, laid where it was taken, with black round it."""
 
+import ctypes
 import importlib.machinery
 import importlib.util
 import math
 import struct
+import subprocess
 import sys
 import unittest
 import zlib
@@ -142,6 +144,40 @@ class Feet(unittest.TestCase):
         eyes.find_feet(screen("chef_at_start.png", 120, 300))
         eyes.learn([screen("chef_at_start.png", 120, 300)])
         self.assertIsNone(eyes.feet_seen(screen("staff_card_hand.png", 0, 630)))
+
+
+class Screen(unittest.TestCase):
+    def test_reads_and_points_within_a_window_that_lies_off_the_screens_corner(self):
+        # On a screen larger than the window, which the game then centres, as one that was started beforehand may be.
+        screen = by_hand.Display(800, 1100)
+        x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+        x.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        connection = x.XOpenDisplay(screen.name.encode())
+        window = x.XCreateSimpleWindow(connection, x.XDefaultRootWindow(connection), 130, 70, WIDTH, HEIGHT, 0, 0,
+                                       0x3366CC)
+        x.XMapWindow(connection, window)
+        x.XSync(connection, 0)
+        display = by_hand.Display(WIDTH, HEIGHT, int(screen.name[1:]))
+        try:
+            display.place_on(window)
+            picture = display.picture()
+            for corner in [(0, 0), (WIDTH - 1, HEIGHT - 1)]:
+                self.assertEqual(picture.at(*corner), (0x33, 0x66, 0xCC), corner)
+            display.xdotool("mousemove", 5, 7)
+            found = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=display.env(),
+                                   capture_output=True, text=True)
+            self.assertIn("X=135\nY=77", found.stdout)
+        finally:
+            display.close()
+            screen.close()
 
 
 if __name__ == "__main__":
