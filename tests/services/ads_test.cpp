@@ -306,6 +306,25 @@ TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
     EXPECT_TRUE(game.Eventually([&] { return IsAnnounced(); }, 3));
 }
 
+// A break that waits while the chef stands on a pad is put off by a rewarded ad that he watches meanwhile, as one that
+// is still counting down would be, and does not come as the next screen after it. It is not counted as shown.
+TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
+    ASSERT_NO_FATAL_FAILURE(StandOnAPadAsTheIntervalEnds());
+    game.Step();
+    ASSERT_TRUE(Schedule::IsIntervalOver());
+    AskForReward();
+    game.WatchAd();
+    ASSERT_EQ(grants, 1);
+    const double watched = Time::Now();
+    EXPECT_TRUE(PlayerCanWalk());
+    game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + 5);
+    EXPECT_NEAR(Time::Now() - watched, INTERVAL, 2);
+    EXPECT_EQ(Schedule::Progress(), 0);
+    game.Tap("DISWPView/GetReward");
+    game.WatchAd();
+    EXPECT_EQ(Schedule::Progress(), 1);
+}
+
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
     StartGame({{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}}, saves::OpenForBusiness().OnStage(1).WithoutGuide());
     game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + 5);

@@ -32,9 +32,10 @@ public:
             while (!Schedule::IsIntervalOver()) co_await WaitForSeconds(STEP_SECONDS);
             // One who has bought the ads away gets no announcement of them either.
             Print("waiting for an interstitial");
-            while (context->IsEnableInterstitial() && !context->IsInterstitialReady())
+            while (Schedule::IsIntervalOver() && context->IsEnableInterstitial() && !context->IsInterstitialReady())
                 co_await WaitForSeconds(STEP_SECONDS);
-            if (!context->IsEnableInterstitial()) continue;
+            // Put off meanwhile by a rewarded ad, or bought away.
+            if (!Schedule::IsIntervalOver() || !context->IsEnableInterstitial()) continue;
             isWaitingForCommand = !context->AutoInterstitialExposure();
             if (isWaitingForCommand) Print("waiting for the command");
             while (isWaitingForCommand) co_await WaitForSeconds(STEP_SECONDS);
@@ -126,7 +127,11 @@ bool IsAdBreakDue() {
 
 bool Paused() { return Schedule::Paused(); }
 void SetPaused(bool paused) { Schedule::SetPaused(paused); }
-void ResetInterval() { Schedule::ResetInterval(); }
+void ResetInterval() {
+    Schedule::ResetInterval();
+    // A break that waited for a calm moment would otherwise follow the rewarded ad at once, as the next screen.
+    if (!TheFlow().isInAdBreak) Schedule::PutOffDueInterval();
+}
 bool OverrideGroupID(int groupId) { return CheckInited("OverrideGroupID") && Schedule::OverrideGroupID(groupId); }
 
 bool RefreshGroupIDFromRemoteConfig() {

@@ -45,10 +45,12 @@ bool IsInAdBreak();
 // is not due yet.
 bool IsAdBreakDue();
 
+// A rewarded ad begins: the running interval ends a whole interval from now, and one that has run out while its break
+// could not begin starts again.
+void ResetInterval();
 // These are the schedule's.
 bool Paused();
 void SetPaused(bool paused);
-void ResetInterval();
 bool OverrideGroupID(int groupId);
 bool RefreshGroupIDFromRemoteConfig();
 

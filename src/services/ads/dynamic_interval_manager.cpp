@@ -49,7 +49,7 @@ struct State {
     std::map<int, StaticsGroupData> dataSetByGroup;
     int firstGroup = 0, groupId = DEFAULT_GROUP;
     PlayDay today;
-    bool isInited = false, paused = false, isIntervalOver = false;
+    bool isInited = false, paused = false, isIntervalOver = false, isPutOff = false;
     IntervalData current;
     DateTime resetTime;
     RoutineHandle timer;
@@ -83,6 +83,7 @@ int RemoteGroupId() {
 
 Routine RunTimer() {
     for (State& state = Manager();;) {
+        state.isPutOff = false;
         state.current = state.TodayData().GetIntervalData(SaturatingAdd(state.today.progress, 1));
         const DateTime start = state.resetTime = DateTime::Now();
         state.PrintInfo();
@@ -96,6 +97,8 @@ Routine RunTimer() {
         state.isIntervalOver = true;
         state.PrintWait("an ad is due");
         while (state.isIntervalOver) co_await WaitForSeconds(POLL_SECONDS);
+        // Put off before it was shown: the same ad waits a whole interval again, and nothing is counted.
+        if (state.isPutOff) continue;
         state.today.progress = SaturatingAdd(state.today.progress, 1);
         state.today.Save();
         state.RefreshDay();
@@ -146,6 +149,14 @@ void MoveNextInterval() {
 }
 
 void ResetInterval() { Manager().resetTime = DateTime::Now(); }
+
+void PutOffDueInterval() {
+    State& state = Manager();
+    if (!std::exchange(state.isIntervalOver, false)) return;
+    state.isPutOff = true;
+    state.PrintWait("the ad is put off");
+}
+
 int Days() { return Manager().today.days; }
 int Progress() { return Manager().today.progress; }
 int GroupId() { return Manager().groupId; }

@@ -22,6 +22,9 @@ const IntervalData& CurrentIntervalData();
 void MoveNextInterval();
 // Puts the end of the running interval off to a whole interval from now.
 void ResetInterval();
+// An interval that has run out and waits for its ad to begin starts again, as a whole interval from now, without
+// counting an ad.
+void PutOffDueInterval();
 
 // Days on which the game was played, from 1, and the ads counted today.
 int Days();
