@@ -32,6 +32,7 @@ namespace {
 using enum BoostAreaType;
 
 constexpr float LONGEST_FIRST_CYCLE = 92;
+constexpr float AD_SECONDS = UpgradePad::AD_OFFER_SECONDS;
 constexpr double DAY = 24 * 3600;
 
 class AdObjects : public Play {
@@ -190,14 +191,41 @@ TEST_F(AdObjects, MoneyIsCalledOnlyForAnEmptyWalletAndANearlyPaidPad) {
     }
 }
 
-TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSeconds) {
+// An upgrade pad offers an ad for fifteen seconds in which the player can see it, and only while he cannot pay its
+// price.
+TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSecondsInSightWhileItsPriceIsOutOfReach) {
     Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
-    const auto offersAd = [&] {
-        return std::ranges::any_of(game.FindAll<UpgradePad>(), [](const auto& pad) { return pad->isADArea; });
+    const auto offering = [&] {
+        for (const Ref<UpgradePad>& pad : game.FindAll<UpgradePad>())
+            if (pad->isADArea) return pad;
+        return Ref<UpgradePad>();
     };
-    ASSERT_FALSE(game.FindAll<UpgradePad>().empty());
-    game.RunUntil(offersAd, 62);
-    EXPECT_NEAR(game.RunUntil([&] { return !offersAd(); }, 16), 15, 0.5);
+    game.RunUntil([&] { return bool(offering()); }, 62);
+    const Ref<UpgradePad> pad = offering();
+    ASSERT_TRUE(pad);
+    // The staff draw's offer, which opened meanwhile.
+    Hud().Popups().AllClose();
+    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    game.RunUntil([&] { return !pad->isADArea; }, AD_SECONDS + 1);
+    ASSERT_FALSE(pad->isADArea);
+
+    // A popup over the world holds its time.
+    pad->ChangeADArea();
+    game.RunFor(4);
+    Game().Wallets().SetTicket(4);
+    Hud().Notices().OpenTicketExchangePopup();
+    game.RunUntil([] { return Hud().Popups().IsActiveAnyone(); }, 3);
+    game.RunFor(5);
+    EXPECT_TRUE(pad->isADArea);
+    Hud().Popups().AllClose();
+    EXPECT_NEAR(game.RunUntil([&] { return !pad->isADArea; }, 30), AD_SECONDS - 4, 1);
+
+    pad->ChangeADArea();
+    game.RunFor(2);
+    Game().Wallets().SetMoney(1'000'000);
+    game.Step(2);
+    EXPECT_FALSE(pad->isADArea) << "the price is in his hands";
+    EXPECT_FALSE(game.Eventually([&] { return bool(offering()); }, 62));
 }
 
 // What an ad offers on the floor, beside a bag of money, and on an upgrade pad, in place of its price for a while,

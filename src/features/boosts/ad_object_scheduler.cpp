@@ -73,14 +73,14 @@ void Introduce(const Ref<FloorOffer>& offer) {
     if (Game().StageId() == 0 && Guides().CurrentGuide()) GameCamera().Focus(offer->transform);
 }
 
-// Among the pads that nobody has begun to pay into.
+// Among the pads that nobody has begun to pay into, and whose price the player does not hold.
 Ref<UpgradePad> DearestIdleUpgradePad() {
     Ref<UpgradePad> dearest;
     int best = 0;
     const auto consider = [&](const auto& pads) {
         for (const auto& pad : pads) {
-            const bool isIdle =
-                pad->gameObject->ActiveInHierarchy() && !pad->enterPlayer && pad->slide->LocalScale().y == 0;
+            const bool isIdle = pad->gameObject->ActiveInHierarchy() && !pad->enterPlayer &&
+                                pad->slide->LocalScale().y == 0 && pad->IsWorthAnAd();
             if (!isIdle || pad->TotalCount() <= best) continue;
             best = pad->TotalCount();
             dearest = pad;
@@ -225,8 +225,8 @@ Routine AdObjectScheduler::UpgradeAreaADCheck() {
         const Ref<UpgradePad> pad = DearestIdleUpgradePad();
         if (!pad) continue;
         pad->ChangeADArea();
-        co_await WaitForSeconds(UpgradePad::AD_OFFER_SECONDS);
-        while (pad && pad->enterPlayer) co_await NextFrame();
+        // The pad's own time, which may run longer than the seconds of its offer.
+        while (pad && pad->gameObject->ActiveInHierarchy() && pad->isADArea) co_await NextFrame();
     }
 }
 

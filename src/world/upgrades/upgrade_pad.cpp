@@ -1,6 +1,7 @@
 #include "world/upgrades/upgrade_pad.h"
 
 #include "app/haptics/taptic.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "features/progression/star_level_helper.h"
@@ -9,6 +10,7 @@
 #include "game/session/wallet_set.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/object_gauge.h"
@@ -181,13 +183,30 @@ void UpgradePad::ShowAdOffer(bool offered) {
 
 void UpgradePad::ChangeADArea() { StartRoutine("ChangeADAreaCoroutine", ChangeADAreaCoroutine()); }
 
+bool UpgradePad::IsWorthAnAd() const { return Game().Wallets().Money() < RemainingMoneyCost(); }
+
+bool UpgradePad::IsInSight() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !PlayerAttention::IsFree()) return false;
+    const Vec3 point = camera->WorldToViewportPoint(transform->Position());
+    return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+}
+
 Routine UpgradePad::ChangeADAreaCoroutine() {
     while (enterPlayer) co_await NextFrame();
     ShowAdOffer(true);
-    adTimerGauge->GaugeChange(AD_OFFER_SECONDS, 0, false);
-    co_await WaitForSeconds(AD_OFFER_SECONDS);
+    adTimerGauge->SetGaugeValue(0, false);
+    // Seconds that the player could not see it are not his.
+    bool wasCounting = false;
+    for (float left = AD_OFFER_SECONDS; left > 0 && isADArea && IsWorthAnAd(); co_await NextFrame()) {
+        const bool counts = IsInSight();
+        if (counts && !wasCounting) adTimerGauge->GaugeChange(left, 1 - left / AD_OFFER_SECONDS, false);
+        if (!counts && wasCounting) adTimerGauge->SetGaugeValue(adTimerGauge->GetGaugeValue(false), false);
+        wasCounting = counts;
+        if (counts) left -= Time::Delta();
+    }
     while (enterPlayer) co_await NextFrame();
-    ShowAdOffer(false);
+    if (isADArea) ShowAdOffer(false);
 }
 
 void UpgradePad::OnCharged() {

@@ -71,8 +71,11 @@ public:
 
     // Swaps the price for a rewarded ad, or back.
     void ShowAdOffer(bool offered);
-    // Offers the ad for a while. Neither swap happens under the player's feet.
+    // Offers the ad for a while: its time runs while the player can see the pad, and the offer gives way to the price
+    // once he holds that. Neither swap happens under the player's feet.
     void ChangeADArea();
+    // Whether an ad would help the player to it: he does not hold its price.
+    bool IsWorthAnAd() const;
     void CreateForCheat() override;
 
     void Awake() override;
@@ -107,6 +110,8 @@ private:
     void Report(EUpgradeCurrentType costType, int costValue) const;
 
     Routine ChangeADAreaCoroutine();
+    // On the screen, with nothing over the world or holding the camera.
+    bool IsInSight() const;
     void OnCharged();
     void UpgradeReward();
 };
