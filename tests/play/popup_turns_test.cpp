@@ -146,8 +146,29 @@ TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) 
     EXPECT_FALSE(TutorialManager::IsCompleteTutorial(ETutorialType::Delivery));
 
     Hud().Events().OpenDeliveryButtonUI(true);
-    EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); }, 5))
+    EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); },
+                                TutorialManager::PAUSE_BETWEEN_LEADS + 5))
         << "once the button is back";
+}
+
+// Leads that are due together, as at a later restaurant's opening for a player who has seen none of them, come one by
+// one with play between them rather than as one screen after another: the delivery's, whose button pops in as the
+// wheel's lead ends.
+TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
+    game.Launch(saves::OpenForBusiness()
+                    .WithoutGuide()
+                    .OnStage(1)
+                    .WithTutorial(ETutorialType::Roulette)
+                    .WithTutorial(ETutorialType::Delivery));
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+    TutorialManager::Close(ETutorialType::Roulette);
+    Hud().Events().CloseDeliveryButtonUI();
+    Hud().Events().OpenDeliveryButtonUI(true);
+    const auto isDeliveryPlaying = [] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); };
+    EXPECT_FALSE(game.Eventually(isDeliveryPlaying, TutorialManager::PAUSE_BETWEEN_LEADS - 1));
+    EXPECT_TRUE(game.CanSteer());
+    EXPECT_EQ(TutorialManager::WaitingCount(), 1) << "it keeps its place";
+    EXPECT_TRUE(game.Eventually(isDeliveryPlaying, 3));
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ Routine SalesChallengeManager::CoPlayTutorialOpenButton(float delay) {
     if (!CanPlayTutorial()) co_return;
     if (!ActiveButton())
         TutorialManager::LeaveLine(ETutorialType::SalesChallenge);
-    else if (TutorialManager::Start(ETutorialType::SalesChallenge))
+    else if (TutorialManager::StartLead(ETutorialType::SalesChallenge))
         co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     StartRoutine("CoPlayTutorialOpenButton", CoPlayTutorialOpenButton(0));

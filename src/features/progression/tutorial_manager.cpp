@@ -1,6 +1,9 @@
 #include "features/progression/tutorial_manager.h"
 
+#include <optional>
+
 #include "app/app.h"
+#include "engine/core/time.h"
 #include "features/events/real_event/real_event_manager.h"
 #include "features/events/real_event/real_event_screens.h"
 #include "features/progression/battle_path_helper.h"
@@ -63,6 +66,8 @@ struct State : Object {
     std::map<ETutorialType, int> departures;
     bool isPlaying = false;
     bool isWatching = false;
+    // Of game time: when the last tutorial ended.
+    std::optional<double> lastEnd;
     Ref<UpdateTransparentPartShader> focusDimed;
 };
 
@@ -267,6 +272,16 @@ bool Start(ETutorialType type) {
     return true;
 }
 
+bool StartLead(ETutorialType type) {
+    if (IsCompleteTutorial(type)) return false;
+    const std::optional<double>& lastEnd = Tutorials().lastEnd;
+    if (!IsOwnScreenUp(type) && lastEnd && Time::Now() - *lastEnd < PAUSE_BETWEEN_LEADS) {
+        Enqueue(type);
+        return false;
+    }
+    return Start(type);
+}
+
 bool TryStart(ETutorialType type) {
     const bool started = Start(type);
     if (!started) Dequeue(type);
@@ -282,6 +297,7 @@ void Close(ETutorialType type) {
     SetCompleteTutorial(type, true);
     Dequeue(type);
     Tutorials().isPlaying = false;
+    Tutorials().lastEnd = Time::Now();
     StartNext();
 }
 

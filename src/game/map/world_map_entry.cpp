@@ -40,7 +40,7 @@ Routine WorldMapEntry::PlayWorldMapTutorial() {
         });
         // On an event stage the map's button leads back instead.
         if (!_game.IsEventStage() && !WorldMap().IsShown() && WorldMap().worldMapButton->IsShown() &&
-            TutorialManager::Start(ETutorialType::WorldMap))
+            TutorialManager::StartLead(ETutorialType::WorldMap))
             co_return;
         co_await WaitForSeconds(RETRY_SECONDS);
     }

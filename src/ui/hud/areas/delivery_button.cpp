@@ -39,7 +39,7 @@ Routine EventButtons::PlayDeliveryTutorial() {
     if (!TutorialManager::IsEnableTutorial(ETutorialType::Delivery)) co_return;
     if (!deliveryButton->IsShown())
         TutorialManager::LeaveLine(ETutorialType::Delivery);
-    else if (TutorialManager::Start(ETutorialType::Delivery))
+    else if (TutorialManager::StartLead(ETutorialType::Delivery))
         co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     StartRoutine(TUTORIAL_ROUTINE, PlayDeliveryTutorial());

@@ -73,7 +73,7 @@ Routine RollingOfferHud::PlayRollingOfferTutorial() {
     while (isDue()) {
         co_await Common::Helper::ShowEnableWait();
         if (isDue() && !button->IsShown()) TutorialManager::LeaveLine(ETutorialType::RollingOffer);
-        if (isDue() && button->IsShown() && TutorialManager::Start(ETutorialType::RollingOffer)) break;
+        if (isDue() && button->IsShown() && TutorialManager::StartLead(ETutorialType::RollingOffer)) break;
         co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     }
 }

@@ -28,7 +28,8 @@ void EventButtons::ActiveRouletteBtn(bool active) {
 
 Routine EventButtons::PlayRouletteTutorial() {
     co_await Common::Helper::ShowEnableWait();
-    if (!TutorialManager::IsEnableTutorial(ETutorialType::Roulette) || TutorialManager::Start(ETutorialType::Roulette))
+    if (!TutorialManager::IsEnableTutorial(ETutorialType::Roulette) ||
+        TutorialManager::StartLead(ETutorialType::Roulette))
         co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY_SECONDS);
     StartRoutine("PlayRouletteTutorial", PlayRouletteTutorial());

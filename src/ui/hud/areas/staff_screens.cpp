@@ -124,7 +124,7 @@ void FeatureScreens::CloseHrRoomButton() {
 Routine FeatureScreens::PlayStaffRoomTutorial() {
     co_await Common::Helper::ShowEnableWait();
     if (!TutorialManager::IsEnableTutorial(ETutorialType::StaffRoom) ||
-        TutorialManager::Start(ETutorialType::StaffRoom))
+        TutorialManager::StartLead(ETutorialType::StaffRoom))
         co_return;
     co_await WaitForSeconds(TUTORIAL_RETRY);
     StopRoutine("PlayStaffRoomTutorial");
