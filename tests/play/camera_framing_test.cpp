@@ -3,8 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "platform/desktop/ads/ad_strip.h"
-#include "services/ads/ads_helper.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -136,17 +134,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, StationsBesideTheColumns,
                          });
 
 class BetweenTheTopBarAndTheBanner : public Play, public testing::WithParamInterface<glm::ivec2> {};
-
-// The banner's top, in pixels from the bottom of the screen, once it shows; zero if it never does.
-float ShowTheBanner(GameDriver& game) {
-    AdsHelper::Banner::Load(EBannerPosition::Bottom);
-    AdsHelper::Banner::Show();
-    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 2);
-    const Ref<AdStrip> banner = FindObjectOfType<AdStrip>();
-    if (!banner) return 0;
-    const RectTransform& frame = *banner->frame;
-    return frame.LocalToScreen((Vec2(1) - frame.Pivot()) * frame.Size()).y;
-}
 
 // A wide window shows little of the floor from top to bottom. The pad that the guide points at, when it lies towards
 // the camera where the banner covers it, comes up above the banner whole, with its price, once the chef stands, and he

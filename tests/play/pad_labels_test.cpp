@@ -24,6 +24,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/room_above_panels.h"
+#include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -294,6 +295,61 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsBesideTheSideButtons,
                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}), [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
+
+// A pad's face slides along its tile out from under the banner and in from the screen's sides, as it does out from
+// under the top bar and the buttons, rather than show its price and picture cut by the screen's edge or lie under the
+// banner while the pad's tile shows above it. The view stands still here, so that the pad stays where it is put.
+TEST_F(Play, APadsFaceSlidesOutFromUnderTheBannerAndInFromTheScreensSides) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1).WithoutGuide());
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    Hud().Area<RoomBesideTheColumns>().SetEnabled(false);
+    // With the gap that the HUD keeps above it.
+    const float banner = HudClearance::BannerLine(Screen::Size());
+
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& area : game.FindAll<PayArea>())
+        if (!pad && area->gameObject->ActiveInHierarchy() && area->GetComponentInChildren<PadFace>() &&
+            area->GetComponentInChildren<MarkOnTheFloor>())
+            pad = area;
+    ASSERT_TRUE(pad);
+    const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+    const auto hidden = face->GetComponent<HiddenUnderTheHud>();
+    const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+    const Ref<Transform> body = face->transform->Parent();
+    const Vec2 screen = Screen::Size();
+    const Vec2 chef = Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position());
+    const Vec2 size = tile->OnScreen(*Camera::Main()).Size();
+
+    // Where the tile's middle is put: a third of the face's width or height past the rim, well inside the tile.
+    const struct {
+        const char* name;
+        Vec2 middle;
+    } rims[] = {{"over the banner's top", {chef.x, banner + size.y * 0.1f}},
+                {"at the left edge", {size.x * 0.15f, chef.y - size.y}},
+                {"at the right edge", {screen.x - size.x * 0.15f, chef.y - size.y}}};
+    for (const auto& rim : rims) {
+        SCOPED_TRACE(rim.name);
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vec2 at = tile->OnScreen(*Camera::Main()).Center();
+            body->SetPosition(FloorUnder(Vec2(Camera::Main()->WorldToScreenPoint(body->Position())) + rim.middle - at,
+                                         body->Position().y));
+            game.Step(2);
+        }
+        const Rect on = tile->OnScreen(*Camera::Main());
+        ASSERT_LT(glm::distance(on.Center(), rim.middle), 2.0f);
+        const Rect covered = Covered(*face);
+        const std::string where =
+            Format(" its face at {0},{1} to {2},{3}", covered.x, covered.y, covered.Max().x, covered.Max().y);
+        ASSERT_FALSE(hidden->IsHidden()) << "it hides its face," << where;
+        EXPECT_GE(covered.x, 0) << where;
+        EXPECT_LE(covered.Max().x, screen.x) << where;
+        EXPECT_GE(covered.y, banner) << where;
+        EXPECT_TRUE(on.Contains(covered.Center())) << "it slides off its tile," << where;
+    }
+}
 
 // Where no banner shows, the goal button still stands at the foot of the right side, just above the banner's place: a
 // column of buttons that runs down to the foot stops above it rather than hide it.

@@ -8,6 +8,8 @@
 #include "features/staff/screens/draw_tutorial.h"
 #include "game/game_manager.h"
 #include "game/singletons.h"
+#include "platform/desktop/ads/ad_strip.h"
+#include "services/ads/ads_helper.h"
 #include "support/bot/bot.h"
 #include "support/saves.h"
 #include "ui/hud/areas/store_view.h"
@@ -79,4 +81,14 @@ void AwaitTheLeadAtTheStoresClose(GameDriver& game) {
             return lead && lead->handsRect->Parent() == close->transform;
         },
         60);
+}
+
+float ShowTheBanner(GameDriver& game) {
+    AdsHelper::Banner::Load(EBannerPosition::Bottom);
+    AdsHelper::Banner::Show();
+    game.RunUntil([] { return static_cast<bool>(FindObjectOfType<AdStrip>()); }, 2);
+    const Ref<AdStrip> banner = FindObjectOfType<AdStrip>();
+    if (!banner) return 0;
+    const RectTransform& frame = *banner->frame;
+    return frame.LocalToScreen((Vec2(1) - frame.Pivot()) * frame.Size()).y;
 }

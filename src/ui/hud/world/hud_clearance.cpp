@@ -155,7 +155,9 @@ Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high) {
 bool UnderTheHud(Vec2 low, Vec2 high, float grow) {
     low -= grow;
     high += grow;
-    if (high.y > TopBarLine(Screen::Size())) return true;
+    const Vec2 screen = Screen::Size();
+    if (high.y > TopBarLine(screen) || low.y < BannerLine(screen)) return true;
+    if (low.x < 0 || high.x > screen.x) return true;
     const Rect box = Rect::FromMinMax(low, high);
     if (TopButtons().width > 0 && TopButtons().Overlaps(box)) return true;
     return std::ranges::any_of(SideColumns(), [&](const Rect& column) { return column.Overlaps(box); });

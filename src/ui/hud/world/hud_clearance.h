@@ -52,7 +52,8 @@ Rect TopButtons();
 // column's foot it slides down and in, so that it never jumps however its place changes.
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high);
 
-// Whether any of a box, grown by `grow` on every side, lies under the top bar, the buttons under it or a side column.
+// Whether any of a box, grown by `grow` on every side, lies under the top bar, the buttons under it, a side column or
+// the banner, or past the screen's edge, where it would be cut.
 bool UnderTheHud(Vec2 low, Vec2 high, float grow = 0);
 
 }  // namespace HudClearance

@@ -73,6 +73,9 @@ void HiddenUnderTheHud::LateUpdate() {
     if (const Rect top = HudClearance::TopButtons();
         top.width > 0 && top.Overlaps(Rect::FromMinMax(low + slide - grow, high + slide + grow)))
         slide.y = glm::min(slide.y, top.y - grow - 1 - high.y);
+    // Above the banner, and in from the screen's sides, which would cut it.
+    slide.y = glm::max(slide.y, HudClearance::BannerLine(size) + grow + 1 - low.y);
+    slide.x = glm::max(0.0f, grow + 1 - low.x) + glm::min(0.0f, size.x - grow - 1 - high.x);
     slide += HudClearance::ClearOfTheSideColumns(low + slide - grow, high + slide + grow);
     const bool onTheMark = !keptOn || keptOn->OnScreen(*camera).Contains((low + high) / 2.0f + slide);
     const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y && onTheMark &&

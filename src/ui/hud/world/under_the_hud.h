@@ -10,16 +10,16 @@ class Canvas;
 class MarkOnTheFloor;
 class SpriteRenderer;
 
-// Hides a label over the world, with all that is drawn beneath this object, while any of it would lie under the top bar
-// or a side button, so that it shows whole or not at all: a sliver of a price or an order beside a button would be
-// misread, or taken for a part of the HUD. Once hidden, it shows again only when clear by a little more, so that it
-// does not flicker at the rim. Disabling this shows it for good. What the HUD lays over the world, such as the guide's
-// hint, keeps clear of the enabled ones that show.
+// Hides a label over the world, with all that is drawn beneath this object, while any of it would lie under the top
+// bar, a side button or the banner, or past the screen's edge, so that it shows whole or not at all: a sliver of a
+// price or an order beside a button or cut by the edge would be misread, or taken for a part of the HUD. Once hidden,
+// it shows again only when clear by a little more, so that it does not flicker at the rim. Disabling this shows it for
+// good. What the HUD lays over the world, such as the guide's hint, keeps clear of the enabled ones that show.
 class HiddenUnderTheHud : public Component {
 public:
     // A label that lies flat on the floor, as a pad's face does, slides along the floor clear of the HUD instead, so
-    // that a pad near the top bar or beside a button keeps its price in sight; it hides only where it would have to
-    // slide further than its own size.
+    // that a pad near the top bar, the banner, an edge or a button keeps its price in sight; it hides only where it
+    // would have to slide further than its own size.
     bool slides = false;
     // The mark on the floor that a sliding label names, a pad's tile: it slides only so far that its middle stays over
     // the mark, and hides where that leaves it under the HUD, so that a price never sits beside something else.
