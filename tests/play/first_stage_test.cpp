@@ -696,13 +696,18 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
 }
 
 // Over its target the arrow lies over none of the stations' marks on the floor, all along its bob, nor over the chef
-// who comes up to it: over the Expand pad it would hide part of the till's mark beyond, and over the machine in a wide
-// window the bin's.
+// who comes up to it, nor under a side column: over the Expand pad it would hide part of the till's mark beyond, over
+// the machine in a wide window the bin's, and over the second Expand pad, beside the right column's foot, it stood
+// under the column's lowest buttons.
 struct ArrowTarget {
     const char* what;
     int steps;
     GuideStep step;
     glm::ivec2 screen;
+    // In metres on the floor from the target, along the camera's right and the way that it looks.
+    Vec2 from{0, -3};
+    // Under the shipped staff collection, whose staff button shows below the shop's.
+    bool shippedStaff = false;
 };
 
 void PrintTo(const ArrowTarget& target, std::ostream* out) { *out << target.what; }
@@ -712,14 +717,16 @@ class TheArrowOverItsTarget : public FirstStage, public testing::WithParamInterf
 TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
     const ArrowTarget& c = GetParam();
     game.screenSize = c.screen;
+    if (c.shippedStaff) game.PlayShippedStaff();
     game.Launch(saves::StepsDone(c.steps).WithMoney(1000));
     ASSERT_TRUE(game.Eventually(
         [&] { return Guides().IsAt(c.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
-    // Come up to its target as a player does, from the camera's side.
+    // Come up to its target as a player does, from the camera's side or from beside it.
     Hud().Popups().AllClose();
-    game.WalkTo(arrow->transform->Position() - glm::normalize(WithY(camera.transform->Forward(), 0)) * 3.f);
+    game.WalkTo(arrow->transform->Position() + glm::normalize(WithY(camera.transform->Right(), 0)) * c.from.x +
+                glm::normalize(WithY(camera.transform->Forward(), 0)) * c.from.y);
     AwaitCalm();
     const auto arrowBox = [&] {
         const Bounds bounds = arrow->renderer->mesh->LocalBounds();
@@ -740,15 +747,21 @@ TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
             if (mark->isStationSpot && screen.Contains(mark->OnScreen(camera).Center()))
                 ASSERT_FALSE(box.Overlaps(mark->OnScreen(camera)))
                     << "over the mark of " << mark->gameObject->Path() << " at frame " << frame;
+        for (const Rect& column : HudClearance::SideColumns())
+            ASSERT_FALSE(box.Overlaps(column))
+                << "under the side column at " << column.x << "," << column.y << " at frame " << frame;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, TheArrowOverItsTarget,
-                         testing::Values(ArrowTarget{"ExpandPad", 6, GuideStep::Open_DistrictArea, {540, 960}},
-                                         ArrowTarget{"ExpandPadWide", 6, GuideStep::Open_DistrictArea, {1280, 720}},
-                                         ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
-                                         ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
-                         [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TheArrowOverItsTarget,
+    testing::Values(ArrowTarget{"ExpandPad", 6, GuideStep::Open_DistrictArea, {540, 960}},
+                    ArrowTarget{"ExpandPadWide", 6, GuideStep::Open_DistrictArea, {1280, 720}},
+                    // Beside the right column's foot.
+                    ArrowTarget{"SecondExpandPad", 10, GuideStep::Create_DriveThru, {540, 960}, {-5, 1}, true},
+                    ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
+                    ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // The pointer beside the chef keeps off a guest's order that lies where it would stand: further out along its bearing,
 // and faded where orders lie all along it.

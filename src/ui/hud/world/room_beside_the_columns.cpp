@@ -60,6 +60,8 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 
 struct RoomBesideTheColumns::Spot {
     float distance = 0;
+    // Of those at one distance, the first to come out.
+    int order = 0;
     Rect onScreen;
 };
 
@@ -95,10 +97,18 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
         const float distance = Distance(place, feet);
         const bool pointedAt =
             guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
-        if (distance <= WORK_REACH || (pointedAt && distance <= GUIDE_REACH * MyCamera::Widening()))
-            spots.push_back({distance, mark.OnScreen(camera)});
+        if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH * MyCamera::Widening())) continue;
+        const Rect tile = mark.OnScreen(camera);
+        // With the arrow over it where they can come out together, which beside a column's foot would lie under the
+        // column over the mark that came out below it; else the mark alone.
+        if (pointedAt) {
+            const Rect over = arrow->OnScreenAtRest();
+            spots.push_back(
+                {distance, 0, Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
+        }
+        spots.push_back({distance, 1, tile});
     }
-    std::ranges::sort(spots, {}, &Spot::distance);
+    std::ranges::sort(spots, {}, [](const Spot& spot) { return std::pair(spot.distance, spot.order); });
     return spots;
 }
 

@@ -1,5 +1,7 @@
 #include "world/player/guide/guide_arrow.h"
 
+#include <limits>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -35,6 +37,10 @@ constexpr float LABEL_MARGIN = 4;
 // In metres: how finely it looks for the lowest place beside the player, or a place clear of the marks, and how far
 // to one side of its target, where its tip still lies over a pad, or above its rest it may go for one.
 constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
+
+bool UnderAColumn(const Rect& arrow) {
+    return std::ranges::any_of(HudClearance::SideColumns(), [&](const Rect& column) { return column.Overlaps(arrow); });
+}
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
@@ -178,7 +184,7 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     for (const bool keepsOffTheLabels : {true, false}) {
         const auto isClear = [&](const Clearance& place) {
             const Rect arrow = OnScreenAt(place);
-            return !arrow.Overlaps(player) && arrow.Max().y <= topBar && !overAMark(arrow) &&
+            return !arrow.Overlaps(player) && arrow.Max().y <= topBar && !UnderAColumn(arrow) && !overAMark(arrow) &&
                    (!keepsOffTheLabels ||
                     std::ranges::none_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); }));
         };
@@ -227,8 +233,19 @@ float GuideArrow::DropUnderTheTopBar() const {
     const Vec3 onScreen = camera.WorldToScreenPoint(top);
     const Vec2 screen = camera.PixelSize();
     const float line = HudClearance::TopBarLine(screen) - HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
-    if (onScreen.y <= line) return 0;
-    const Vec3 below = camera.ScreenToWorldPoint({onScreen.x, line, onScreen.z});
-    const float drop = glm::dot(below - top, view.Up()) / glm::dot(Vec::UP, view.Up());
-    return std::max(drop, LowestLift());
+    float drop = 0;
+    if (onScreen.y > line) {
+        const Vec3 below = camera.ScreenToWorldPoint({onScreen.x, line, onScreen.z});
+        drop = glm::dot(below - top, view.Up()) / glm::dot(Vec::UP, view.Up());
+    }
+    // Below the foot of a side column that it would lie under, as over a pad beside the column's foot.
+    const Rect arrow = OnScreenAt({0, _aside});
+    float foot = std::numeric_limits<float>::max();
+    for (const Rect& column : HudClearance::SideColumns())
+        if (arrow.x < column.Max().x && arrow.Max().x > column.x) foot = glm::min(foot, column.y);
+    if (arrow.Max().y > foot) {
+        const float perHeight = camera.WorldToScreenPoint(top + Vec::UP).y - onScreen.y;
+        drop = glm::min(drop, (foot - arrow.Max().y) / perHeight);
+    }
+    return drop < 0 ? std::max(drop, LowestLift()) : 0;
 }

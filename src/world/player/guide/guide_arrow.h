@@ -36,6 +36,8 @@ public:
     float Lift() const { return _lift; }
     // How far it stands to one side of its target to keep clear of the player, in the world.
     Vec3 Aside() const { return _aside; }
+    // Where it lies on the screen all along its bob at its rest, neither lifted nor aside.
+    Rect OnScreenAtRest() const { return OnScreenAt({}); }
 
 private:
     bool NeedsPointer() const;
@@ -49,8 +51,9 @@ private:
     // the target's icon and price. Negative is down.
     void ClearThePlayer();
     Clearance ClearanceOfThePlayer() const;
-    // Down towards the target while the top bar would cover the top of the arrow at the height of its bob, as it
-    // would over a target near the top of the screen. Never lower than the player's clearance allows.
+    // Down towards the target while the top bar or a side column would cover the top of the arrow at the height of its
+    // bob, as they would over a target near the top of the screen or beside a column's foot. Never lower than the
+    // player's clearance allows.
     float DropUnderTheTopBar() const;
     // The least lift that keeps the arrow's tip above its target.
     float LowestLift() const;
@@ -58,9 +61,9 @@ private:
     bool CoversALabelAt(const Clearance& place, const std::vector<Rect>& labels) const;
     // The nearest place to `wanted` at which the arrow, all along its bob, lies over no station's mark on the floor
     // and not over the player or a label over the world, such as its target's icon and price, and stays under the top
-    // bar: over a pad beside a station it would hide the mark beyond, where the player goes to work. Lower first,
-    // towards its target, then a little to one side, as far as its tip still lies over the target, then higher. Where
-    // there is none, `wanted` itself.
+    // bar and clear of the side columns: over a pad beside a station it would hide the mark beyond, where the player
+    // goes to work. Lower first, towards its target, then a little to one side, as far as its tip still lies over the
+    // target, then higher. Where there is none, `wanted` itself.
     Clearance ClearOfTheMarks(const Clearance& wanted) const;
     // Where the arrow lies on the screen all along its bob, moved there.
     Rect OnScreenAt(const Clearance& place) const;
