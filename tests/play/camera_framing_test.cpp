@@ -189,13 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Windows, BetweenTheTopBarAndTheBanner,
 // once he stands so that its tile comes out from under them with its price showing, he staying near the middle of what
 // they leave open. A side with more buttons than one column holds keeps its second column to the few left over, so
 // that it leaves the floor beside him open. On the first stage once its first expansion is on sale, and on Café Lavande
-// with the wheel's x2 and the sales challenge's rank showing, each pad near him put under each column in turn.
+// with the wheel's x2 and the sales challenge's rank showing, each pad near him put under each column in turn. In the
+// tall narrow window the first stage's short right column ends above the reach of the pads that he works at, so there
+// the pad put under it is the one that the guide points at, which the view brings out from further off. A wide window's
+// columns stand further off than either reach, and its framing is judged by the tests above.
 struct ColumnsCase {
     std::string name;
     int stageId, steps;
     glm::ivec2 shape;
-    // Whether a column stands within the reach of the pads that he works at; a wide window's stand further off.
-    bool near;
+    // Whether the pad is the one that the guide points at, moved with its arrow.
+    bool guided;
 };
 
 void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
@@ -203,10 +206,10 @@ void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
 std::vector<ColumnsCase> ColumnsCases() {
     constexpr int FIRST_EXPANSION_ON_SALE = 7, CAFE_LAVANDE = 4, OPEN_FOR_BUSINESS = 4;
     std::vector<ColumnsCase> cases;
-    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{411, 960}, glm::ivec2{1280, 720}}) {
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{411, 960}}) {
         const std::string size = std::to_string(shape.x) + "x" + std::to_string(shape.y);
-        cases.push_back({"FirstStage_" + size, 0, FIRST_EXPANSION_ON_SALE, shape, shape.x == 540});
-        cases.push_back({"CafeLavande_" + size, CAFE_LAVANDE, OPEN_FOR_BUSINESS, shape, shape.x < shape.y});
+        cases.push_back({"FirstStage_" + size, 0, FIRST_EXPANSION_ON_SALE, shape, shape.x < 540});
+        cases.push_back({"CafeLavande_" + size, CAFE_LAVANDE, OPEN_FOR_BUSINESS, shape, false});
     }
     return cases;
 }
@@ -216,7 +219,8 @@ class PadsBesideTheColumns : public LaterStagePlay, public testing::WithParamInt
 TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
     const ColumnsCase& what = GetParam();
     game.screenSize = what.shape;
-    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithoutGuide().WithMoney(1));
+    const PreparedSave save = saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1);
+    game.Launch(what.guided ? save : save.WithoutGuide());
     AwaitLoaded();
     if (what.stageId == 0) {
         for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>(true))
@@ -244,8 +248,13 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         if (column.y < hat && column.Max().y > feet) open -= column.width;
     EXPECT_GT(open, screen.x * 0.6f) << "the columns beside the chef leave " << open << " px open";
 
-    const PadOnSale pad = PadNear(game, CurPlayer().transform->Position());
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    if (what.guided) ASSERT_TRUE(game.Eventually([&] { return arrow && arrow->gameObject->ActiveInHierarchy(); }, 10));
+    const PadOnSale pad = PadNear(game, what.guided ? arrow->transform->Position() : CurPlayer().transform->Position());
     ASSERT_TRUE(pad.pad);
+    // What the view slides for: the pads that he works at, or the guide's further off.
+    constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
+    const float reach = what.guided ? GUIDE_REACH : WORK_REACH;
     const float height = pad.pad->transform->Position().y, bar = HudClearance::TopBarLine(screen);
     int judged = 0;
     for (const Rect& column : HudClearance::SideColumns()) {
@@ -260,12 +269,16 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         if (under.y < column.y + tileHeight / 2) continue;
         for (int pass = 0; pass < 2; ++pass) {
             const Vec2 tile = pad.tile->OnScreen(*Camera::Main()).Center();
-            pad.pad->transform->SetPosition(
-                FloorUnder(OnScreenAt(pad.pad->transform->Position()) + under - tile, height));
+            const Vec3 place = FloorUnder(OnScreenAt(pad.pad->transform->Position()) + under - tile, height);
+            if (what.guided)
+                pad.MoveTo(place, arrow->transform);
+            else
+                pad.pad->transform->SetPosition(place);
             game.Step();
         }
         const Rect before = pad.tile->OnScreen(*Camera::Main());
-        if (ColumnsOver(before) == 0 || Distance(pad.pad->transform->Position(), CurPlayer().transform->Position()) > 7)
+        if (ColumnsOver(before) == 0 ||
+            Distance(pad.pad->transform->Position(), CurPlayer().transform->Position()) > reach)
             continue;
         ++judged;
         game.RunFor(1.5f);
@@ -280,7 +293,7 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         EXPECT_GT(chef().x, screen.x * 0.2f) << where;
         EXPECT_LT(chef().x, screen.x * 0.8f) << where;
     }
-    if (what.near) EXPECT_GT(judged, 0) << "no column stood near enough the chef to put the pad under";
+    EXPECT_GT(judged, 0) << "no column stood near enough the chef to put the pad under";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
