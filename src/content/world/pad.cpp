@@ -11,6 +11,7 @@
 #include "engine/ui/text_label.h"
 #include "statics/stage/stage_data.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/pad_over_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/zones/pad_face.h"
@@ -104,8 +105,9 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     const Ref<MarkOnTheFloor> mark = pad.tile->gameObject->AddComponent<MarkOnTheFloor>();
     mark->extent = Vec3(spec.size / 2.0f, 0);
     AddGauges(*area, ground, spec);
-    area->outlineTransform =
+    const Ref<Transform> outline =
         AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), spec.size, palette::WHITE, OUTLINE)->transform;
+    area->outlineTransform = outline;
     area->isOutlineTween = true;
     area->tweenScale = OUTLINE_PULSE;
 
@@ -124,6 +126,11 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     trigger->size = {spec.size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, spec.size.y - 2 * TILE_CORNER};
     trigger->rounding = TILE_CORNER + RING_REACH / scale;
     area->createCollider = trigger;
+
+    const Ref<PadOverThePlayer> over = pad.body->gameObject->AddComponent<PadOverThePlayer>();
+    over->tile = mark;
+    over->trigger = trigger;
+    over->parts = {outline, pad.face};
     return pad;
 }
 

@@ -12,20 +12,27 @@
 #include "content/stages/stages.h"
 #include "content/world/player.h"
 #include "content/world/station_parts.h"
+#include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/navigation/footprint.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/stage/stage_object_lists.h"
 #include "services/ads/dis_manager.h"
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/pad_over_the_player.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/my_camera.h"
@@ -37,6 +44,7 @@
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/build_area.h"
 #include "world/zones/door_create_area.h"
+#include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -251,6 +259,67 @@ TEST_F(StandingSpots, NoPottedPlantOrMoneyPileHidesAPad) {
                                   << " at " << Text(tile->transform->Position());
                 ++pads;
             }
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(pads, 100);
+}
+
+// The tile of a pad, not that of another pad that it carries, as a table carries its upgrade pad.
+Ref<SpriteRenderer> TileOf(const Ref<PayArea>& pad) {
+    for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true))
+        if (tile->Name() == "Tile" && tile->gameObject->GetComponentInParent<PayArea>(true) == pad) return tile;
+    return {};
+}
+
+// How far from `from` along the floor, going `way`, the pad's trigger lets go of a player.
+float WhereThePadLetsGo(const Collider& trigger, Vec3 from, Vec3 way) {
+    constexpr float STEP = 0.01f, FARTHEST = 5;
+    float out = 0;
+    while (out < FARTHEST && trigger.WorldSolid().Touches(PlayerAt(from + way * out))) out += STEP;
+    return out;
+}
+
+// With the camera's pitch, a chef who stops on the camera's side of a pad, a little short of it, covers its middle and
+// its price with his body and hat. There, where the ring at his feet does not touch the pad and so nothing is paid,
+// the pad is drawn over him; a step further off, his figure no longer reaches it. On every pad of every stage, straight
+// towards the camera from the pad's middle and from either side of it.
+TEST_F(StandingSpots, EveryPadShowsOverAChefWhoStopsShortOfItOnTheCamerasSide) {
+    // Across the pad from its middle, in metres; and how far beyond where the trigger lets him go his feet are.
+    constexpr float ACROSS[] = {-0.4f, 0, 0.4f}, SHORT_OF_IT[] = {0.05f, 0.5f}, WELL_OFF = 3.5f;
+    const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = MyCamera::ORIGIN_OFFSET_SIZE;
+    int pads = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const Statics::StageData* stage = Statics::StageData::OfStage(file->stageId);
+        camera->transform->SetEulerAngles({MyCamera::PITCH, stage ? static_cast<float>(stage->camera_angle) : 45.f, 0});
+        const Vec3 towards = -glm::normalize(WithY(camera->transform->Forward(), 0));
+        const Vec3 across = glm::normalize(WithY(camera->transform->Right(), 0));
+        const BuiltStage built = BuildStage({}, *file);
+        for (const auto& pad : built.stage->gameObject->GetComponentsInChildren<PayArea>(true)) {
+            const Ref<SpriteRenderer> tile = TileOf(pad);
+            if (!pad->createCollider || !tile) continue;
+            const std::string what = file->fileName + ": the pad " + pad->gameObject->Path();
+            const Ref<PadOverThePlayer> over = tile->GetComponentInParent<PadOverThePlayer>(true);
+            ASSERT_TRUE(over) << what << " is never drawn over the chef";
+            for (const float side : ACROSS) {
+                const Vec3 from = WithY(tile->transform->Position(), 0) + across * side;
+                const float out = WhereThePadLetsGo(*pad->createCollider, from, towards);
+                for (const float apart : SHORT_OF_IT) {
+                    const Vec3 feet = from + towards * (out + apart);
+                    camera->transform->SetPosition(feet - camera->transform->Forward() * 40.f);
+                    EXPECT_TRUE(over->CoversItShort(*camera, PlayerAt(feet), feet))
+                        << what << " lies under a chef who stands " << apart << " m short of it at " << Text(feet);
+                }
+                // On it, he pays.
+                const Vec3 on = from + towards * (out - RING_OVER);
+                EXPECT_FALSE(over->CoversItShort(*camera, PlayerAt(on), on))
+                    << what << " is drawn over a chef whom it takes at " << Text(on);
+                const Vec3 off = from + towards * (out + WELL_OFF);
+                EXPECT_FALSE(over->CoversItShort(*camera, PlayerAt(off), off))
+                    << what << " is drawn over a chef who stands well off it at " << Text(off);
+            }
+            ++pads;
         }
         Destroy(built.stage->gameObject);
     }
@@ -856,6 +925,81 @@ TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
     ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
 
     EXPECT_TRUE(game.Eventually([&] { return game.Money() < 100; }, 1));
+}
+
+// What a player sees of a pad on sale that the chef stops short of on the camera's side, with its middle and price
+// under his body: its pictures, drawn over him, show as they would without him; the ring at his feet still shows
+// where he stands. On the first stage and Café Lavande, whose camera looks the other way.
+TEST_F(Play, APadThatTheChefStopsShortOfShowsItsPicturesOverHim) {
+    constexpr int CAFE_LAVANDE = 4;
+    // Beyond where the pad lets him go, and how far a pixel's colour may stray.
+    constexpr float SHORT_OF_IT = 0.05f;
+    constexpr int STRAY = 60;
+    for (const int stageId : {0, CAFE_LAVANDE}) {
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
+        DISManager::Stop();
+        AwaitCalm();
+        CurPlayer().thisAgent->SetEnabled(false);
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0));
+        int seen = 0;
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+            const Ref<SpriteRenderer> tile = TileOf(pad);
+            if (!pad->createCollider || !pad->createCollider->IsEnabled() || !tile ||
+                !tile->gameObject->ActiveInHierarchy())
+                continue;
+            const Vec3 middle = WithY(tile->transform->Position(), 0);
+            const Vec3 feet =
+                middle + towards * (WhereThePadLetsGo(*pad->createCollider, middle, towards) + SHORT_OF_IT);
+            if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
+            SCOPED_TRACE(Format("stage {0}, {1}", stageId, pad->gameObject->Path()));
+            CurPlayer().transform->SetPosition(feet);
+            game.RunFor(1.5f);
+            game.RunUntil(GameDriver::CanSteer);
+            const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
+            // Its outline, picture and signs.
+            std::vector<Ref<Component>> pictures;
+            for (const auto& picture : pad->thisTransform->GetComponentsInChildren<Drawable>()) {
+                const std::string path = picture->gameObject->Path();
+                if (path.find("/Face/") != std::string::npos || picture->Name() == "Outline")
+                    pictures.push_back(picture);
+            }
+            const auto captureWithout = [](const std::vector<Ref<Component>>& parts) {
+                for (const Ref<Component>& part : parts) part->SetEnabled(false);
+                Bitmap picture = Screen::Capture();
+                for (const Ref<Component>& part : parts) part->SetEnabled(true);
+                return picture;
+            };
+            // His body and hat; the ring at his feet is drawn over the pad in every picture.
+            std::vector<Ref<Component>> chef;
+            for (const auto& part : CurPlayer().GetComponentsInChildren<MeshRenderer>()) chef.push_back(part);
+            std::vector<Ref<Component>> chefAndPictures = chef;
+            chefAndPictures.insert(chefAndPictures.end(), pictures.begin(), pictures.end());
+            const Bitmap all = captureWithout({}), floor = captureWithout(chef), bare = captureWithout(chefAndPictures),
+                         plain = captureWithout(pictures);
+            const auto apart = [](const Bitmap& one, const Bitmap& other, Vec3 pixel) {
+                const Color32 a = one.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+                const Color32 b = other.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+                return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            };
+            // Where both they and he are drawn: but for a few points on their soft rims, where what lies under them
+            // shows through, they look as they would without him.
+            constexpr int STEP = 2;
+            constexpr float MOST_OF_THEM = 0.8f;
+            int points = 0, alike = 0;
+            for (float x = figure.x; x < figure.Max().x; x += STEP)
+                for (float y = figure.y; y < figure.Max().y; y += STEP) {
+                    const Vec3 pixel(x, y, 0);
+                    if (apart(floor, bare, pixel) < STRAY || apart(plain, bare, pixel) < STRAY) continue;
+                    ++points;
+                    alike += apart(all, floor, pixel) < STRAY;
+                }
+            EXPECT_GE(alike, MOST_OF_THEM * static_cast<float>(points))
+                << "the chef hides its pictures at " << points - alike << " of " << points << " points";
+            seen += points;
+        }
+        EXPECT_GT(seen, 0) << "stage " << stageId << ": no pad's picture lies under the chef who stops short of it";
+    }
 }
 
 }  // namespace

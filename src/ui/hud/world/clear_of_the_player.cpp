@@ -52,7 +52,10 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds() const {
 }
 
 Rect ClearOfThePlayer::PlayerOnScreen(const Camera& camera) {
-    const Vec3 feet = CurPlayer().transform->Position();
+    return FigureOnScreen(camera, CurPlayer().transform->Position());
+}
+
+Rect ClearOfThePlayer::FigureOnScreen(const Camera& camera, Vec3 feet) {
     const Vec3 across = camera.transform->Right() * PLAYER_HALF_WIDTH;
     HudClearance::ScreenBox player;
     for (const Vec3& corner : {feet - across, feet + across, feet + Vec::UP * PLAYER_HEIGHT - across,

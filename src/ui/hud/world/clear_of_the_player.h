@@ -27,6 +27,8 @@ public:
     // Where the chef stands up on the screen, from his feet to the top of his hat and across his shoulders, in pixels
     // from the bottom left.
     static Rect PlayerOnScreen(const Camera& camera);
+    // The same for a chef whose feet are at `feet`.
+    static Rect FigureOnScreen(const Camera& camera, Vec3 feet);
 
 private:
     static constexpr float FADE_SECONDS = 0.15f;
