@@ -1,5 +1,8 @@
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -11,13 +14,20 @@
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_object_lists.h"
 #include "save/files/file_io_util.h"
 #include "statics/events/sales_challenge_tables.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/custome_currency_effector.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/stations/service/counter.h"
 
 namespace {
 
@@ -270,6 +280,60 @@ TEST_F(SalesChallengePlay, ARivalWhoseRowDrawsNoPauseBetweenSalesStillGetsAScore
     for (const SalesChallengeRankInfo* entry : Ranking().Totals())
         if (entry != Ranking().My()) best = std::max(best, entry->Score());
     EXPECT_GT(best, 0);
+}
+
+// Sale after sale at the counter sends trophies to the challenge's button over the restaurant: a few at once, small,
+// bursting out below the top bar even for a counter just above the view, so that none crosses the money counter, and
+// none while a screen stands over the world.
+TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) {
+    // At once, and the side of one on the screen in units of the layout: the button's icon is about 90.
+    constexpr int MOST_AT_ONCE = 5;
+    constexpr float LARGEST = 45;
+    StartAndScore();
+    const Ref<CustomeCurrencyEffector> trophies = Hud().salesChallengeEffector;
+    const Camera& camera = *GameCamera().camera;
+    const Ref<Transform> counter = Game().Objects().zoneCounters[0].at(0)->transform;
+    const Ref<Transform> aboveTheView = GameObject::Create("AboveTheView")->transform;
+    aboveTheView->SetPosition(counter->Position() + camera.transform->Up() * (1.2f * camera.orthographicSize));
+    ASSERT_GT(camera.WorldToScreenPoint(aboveTheView->Position()).y, Screen::Size().y);
+    const Rect money = OnScreen(Hud().Counters().itemCountText->gameObject);
+    const float scale = HudClearance::Scale(Screen::Size());
+    for (const Ref<Transform>& where : {counter, aboveTheView}) {
+        SCOPED_TRACE(where->Name());
+        int most = 0, overTheMoney = 0;
+        float largest = 0;
+        for (int sale = 0; sale < 12; ++sale) {
+            SalesChallengeManager::AddScore(CountedWork(), 5, where);
+            for (int frame = 0; frame < 5; ++frame) {
+                game.Step();
+                int shown = 0;
+                for (const Ref<CurrencyParticle>& trophy : trophies->Particles()) {
+                    if (!trophy->isUsed || trophy->group->alpha <= 0) continue;
+                    ++shown;
+                    const Rect drawn = OnScreen(trophy->gameObject);
+                    largest = std::max({largest, drawn.width, drawn.height});
+                    overTheMoney += drawn.Overlaps(money);
+                }
+                most = std::max(most, shown);
+            }
+        }
+        EXPECT_GT(most, 0) << "no trophy flies";
+        EXPECT_LE(most, MOST_AT_ONCE) << "trophies swarm";
+        EXPECT_LE(largest, LARGEST * scale) << "trophies are large";
+        EXPECT_EQ(overTheMoney, 0) << "trophies cover the money counter";
+        game.RunFor(2);
+    }
+
+    // Under a screen over the world, the work still scores, and nothing flies over the screen.
+    game.Tap("OpenSettings");
+    game.RunUntil([] { return Hud().IsSettingOpen(); });
+    const int before = Ranking().Score();
+    SalesChallengeManager::AddScore(CountedWork(), 5, counter);
+    game.RunFor(0.2f);
+    EXPECT_GT(Ranking().Score(), before);
+    EXPECT_TRUE(std::ranges::none_of(trophies->Particles(), [](const Ref<CurrencyParticle>& trophy) {
+        return trophy->isUsed;
+    })) << "trophies fly over the settings";
 }
 
 TEST(SalesRivals, TheSeededGeneratorRepeatsItselfAndNeverReachesItsUpperBound) {

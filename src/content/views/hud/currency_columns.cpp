@@ -10,6 +10,8 @@ using namespace ui;
 namespace {
 
 constexpr float COLUMN_SCALE = 1.25f;
+// The most trophies of the sales challenge in the air at once.
+constexpr int FEW_TROPHIES = 4;
 
 struct CounterColumn {
     Widget<CurrencyView> view;
@@ -79,7 +81,22 @@ void AddEffectors(const HudLayers& hud, const CounterColumn& shown, const Counte
     manager.fastEatEffector = bouncing("FastEat", "Offer/FastEatBuff", left);
     manager.cleanBotTimeEffector = bouncing("CleanBotTime", "Offer/CleanBotTimePlus", left);
     manager.noAdsEffector = bouncing("NoAds", "Offer/NoAds", left);
-    manager.salesChallengeEffector = bouncing("SalesChallenge", "Icon/Trophy", right);
+    // Trophies fly from wherever the work is done, a sale at the counter many times a minute, over what the player
+    // watches: a few at once, small, and a short way out before they go in to the button, so that the counter, its
+    // queue and the chef stay in sight. A play that finds them all in the air shows fewer.
+    const Ref<CustomeCurrencyEffector> trophies = bouncing("SalesChallenge", "Icon/Trophy", right);
+    trophies->particleCount = trophies->autoGenerateCount = FEW_TROPHIES;
+    trophies->autoGenerate = false;
+    trophies->spread.minDistance = 8;
+    trophies->spread.maxDistance = 36;
+    trophies->spread.minTimeLength = 0.12f;
+    trophies->spread.maxTimeLength = 0.22f;
+    trophies->spread.startScale = 0.25f;
+    trophies->spread.endScale = 0.5f;
+    trophies->absorb.minTimeLength = 0.25f;
+    trophies->absorb.maxTimeLength = 0.45f;
+    trophies->absorb.endScale = 0.4f;
+    manager.salesChallengeEffector = trophies;
     manager.salesChallengePopupEffector = bouncing("SalesChallengePopup", "Icon/Trophy", right);
     manager.skin15Effector = still("Skin15", "Skin/15", right);
 }

@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "engine/io/json.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "features/boosts/boost_state.h"
 #include "features/events/event_random.h"
 #include "features/events/sales_challenge/sales_challenge_view.h"
@@ -21,7 +23,10 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
+#include "world/player/screen/world_cover.h"
 #include "world/player/skins/skin_manager.h"
 
 using namespace Statics;
@@ -37,6 +42,21 @@ constexpr double HEAD_START_SHARE = 0.2;
 constexpr int SEED_LIMIT = 2147483647;
 
 DateTime Now() { return TimerManager::GetCurrentTime(); }
+
+// Where the trophies of work in the world burst out: where it is done, moved into the open part of the screen, clear of
+// the top bar with its counters, the banner and the side columns, with room round it for their spread. Work done out of
+// sight, as at a counter just above the view, sends them out from the nearest edge of the open part.
+Vec2 InTheOpen(Vec3 screenPoint) {
+    // In units of the layout: the spread and half a trophy.
+    constexpr float ROOM = 60;
+    const Vec2 screen = Screen::Size();
+    const float room = ROOM * HudClearance::Scale(screen);
+    Vec2 point(screenPoint);
+    point.x = std::clamp(point.x, room, std::max(room, screen.x - room));
+    point.y = std::clamp(point.y, HudClearance::BannerLine(screen) + room,
+                         std::max(HudClearance::BannerLine(screen) + room, HudClearance::TopBarLine(screen) - room));
+    return point + HudClearance::ClearOfTheSideColumns(point - room, point + room);
+}
 
 int WholeSeconds(TimeSpan span) {
     return static_cast<int>(std::clamp(span.TotalSeconds(), -2147483648.0, 2147483647.0));
@@ -167,10 +187,14 @@ void SalesChallengeRankInfoController::PlayEffect(int points, const Ref<Transfor
     if (isUI && trEffect) {
         flight.spreadOrigin = trEffect;
     } else {
+        // Work in the world goes on under the screens over it, a draw or a popup, which its trophies would cross.
+        if (!manager->ActivePopup() && IsWorldCovered()) return;
         const Ref<Transform> from = trEffect           ? trEffect
                                     : Game().curPlayer ? Game().curPlayer->transform
                                                        : Ref<Transform>{};
-        if (from) Common::Helper::CurrencyEffectorSetSpreadPoint_WorldToScreen(effector, from->Position());
+        if (from && GameCamera().camera)
+            Common::Helper::CurrencyEffectorSetSpreadPoint(
+                effector, InTheOpen(GameCamera().camera->WorldToScreenPoint(from->Position())));
     }
     Common::Helper::CurrencyEffectorPlay(effector, flight);
 }
