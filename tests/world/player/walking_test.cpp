@@ -7,16 +7,19 @@
 
 #include "content/stages/stage_file.h"
 #include "content/stages/stages.h"
+#include "content/world/player.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/walk_mesh.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "services/ads/dis_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "world/customers/customer.h"
+#include "world/customers/dining/table.h"
 #include "world/customers/door.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
@@ -25,6 +28,7 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/build_area.h"
+#include "world/zones/table_area.h"
 
 namespace {
 
@@ -377,27 +381,53 @@ TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
     EXPECT_GE(sides, 10);
 }
 
-// Whatever the chef pays for on the first stage appears beside him, not round him, however it stands to his pad: he
-// comes to rest on the floor beside it, and walks away from there every way.
-TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
-    int builtOverHim = 0;
-    for (const int steps : {1, 2, 3, 5, 6, 7, 8, 10}) {
-        LaunchWithoutAdBreaks(saves::StepsDone(steps).WithMoney(100'000).WithoutGuide());
-        for (const Ref<BuildArea>& pad : game.FindAll<BuildArea>()) {
-            if (!pad->gameObject->ActiveInHierarchy() || pad->IsBuilt() || !pad->createCollider) continue;
-            const std::string what = fmt::format("after {} steps, {}", steps, pad->Name());
-            game.StandOn(pad);
-            const Vec2 stood = Chef();
-            ASSERT_TRUE(game.Eventually([&] { return pad->IsBuilt(); }, 10)) << what << " is not built";
-            builtOverHim += !IsOpen(stood);
-            Attend();
-            // He is put out of it at once, onto the floor beside it, rather than left standing inside it.
-            EXPECT_TRUE(game.Eventually([&] { return IsOpen(Chef()); }, 2))
-                << what << ": he stays inside it, at " << Text(Chef());
-            for (const std::string& fault : WalkAwayFrom(Chef())) ADD_FAILURE() << what << ": " << fault;
-        }
-        game.Quit();
+// Whatever the chef pays for appears beside him, not round him, however it stands to his pad: he comes to rest on the
+// floor beside it, clear of a table's top and seats, and walks away from there every way.
+// How the chef stands in a table as it is drawn: his body over its top, or a guest's seat under him.
+std::vector<std::string> InTheTable(const Table& table) {
+    constexpr float SEAT_RADIUS = 0.3f;
+    std::vector<std::string> faults;
+    const Vec2 chef = FromAbove(CurPlayer().transform->Position());
+    for (const Transform* part : table.transform->Children()) {
+        const Ref<MeshRenderer> top = part->GetComponent<MeshRenderer>();
+        if (!top || !part->gameObject->ActiveSelf() || !part->Name().starts_with("Grade")) continue;
+        const Bounds bounds = top->WorldBounds();
+        const Vec2 low = FromAbove(bounds.min), high = FromAbove(bounds.max);
+        if (glm::distance(glm::clamp(chef, low, high), chef) < PLAYER_BODY_RADIUS)
+            faults.push_back(fmt::format("he stands at {} with his body over the table's top", Text(chef)));
     }
+    for (const Chair& chair : table.chairs)
+        if (glm::distance(FromAbove(chair.chairTargetTransform->Position()), chef) < PLAYER_BODY_RADIUS + SEAT_RADIUS)
+            faults.push_back(fmt::format("he stands at {} on a seat", Text(chef)));
+    return faults;
+}
+
+TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
+    // The first stage as it grows, and Café Lavande's garden, whose tables stand on the lawn where their pads lie.
+    constexpr int CAFE_LAVANDE = 4;
+    const std::pair<int, std::vector<int>> stages[] = {{0, {1, 2, 3, 5, 6, 7, 8, 10}}, {CAFE_LAVANDE, {9, 14, 16}}};
+    int builtOverHim = 0;
+    for (const auto& [stageId, allSteps] : stages)
+        for (const int steps : allSteps) {
+            LaunchWithoutAdBreaks(saves::StepsDone(steps).OnStage(stageId).WithMoney(100'000).WithoutGuide());
+            for (const Ref<BuildArea>& pad : game.FindAll<BuildArea>()) {
+                if (!pad->gameObject->ActiveInHierarchy() || pad->IsBuilt() || !pad->createCollider) continue;
+                const std::string what = fmt::format("stage {}, after {} steps, {}", stageId, steps, pad->Name());
+                game.StandOn(pad);
+                const Vec2 stood = Chef();
+                ASSERT_TRUE(game.Eventually([&] { return pad->IsBuilt(); }, 10)) << what << " is not built";
+                builtOverHim += !IsOpen(stood);
+                Attend();
+                // He is put out of it at once, onto the floor beside it, rather than left standing inside it.
+                EXPECT_TRUE(game.Eventually([&] { return IsOpen(Chef()); }, 2))
+                    << what << ": he stays inside it, at " << Text(Chef());
+                if (const Ref<TableArea> tablePad = pad->GetComponent<TableArea>())
+                    for (const std::string& fault : InTheTable(*tablePad->table))
+                        ADD_FAILURE() << what << ": " << fault;
+                for (const std::string& fault : WalkAwayFrom(Chef())) ADD_FAILURE() << what << ": " << fault;
+            }
+            game.Quit();
+        }
     EXPECT_GT(builtOverHim, 0) << "nothing is built over where he stands";
 }
 
