@@ -41,7 +41,7 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
     {C::Apron, WHITE, PURPLE, CHARCOAL, Hat::Beret, PURPLE},
     {C::Tunic, WHITE, BLUE, CHARCOAL, Hat::Chef, WHITE, Hair::Short, BROWN, FAIR, Face::Moustache},
     {C::Tunic, OAK, RED, BLUE, Hat::Cowboy, WALNUT},
-    {C::Tee, LIME, PURPLE, CHARCOAL, Hat::Helmet, PURPLE},
+    {C::Tee, LIME, PURPLE, CHARCOAL, Hat::Helmet, WHITE},
     {C::Stripes, CHARCOAL, YELLOW, CHARCOAL, Hat::Hard, RED},
     {C::Overalls, WHITE, YELLOW, SKY, Hat::Paper, WHITE},
     {C::Stripes, WHITE, NAVY, NAVY, Hat::Peaked, WHITE},
