@@ -153,6 +153,25 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
     return faults;
 }
 
+// What the lead's line covers of the side buttons: their faces and the words under them, as a countdown.
+std::vector<std::string> CaptionFaults(const TutorialView& lead) {
+    if (!lead.caption || !lead.caption->gameObject->ActiveInHierarchy()) return {};
+    const Rect line = OnScreen(lead.caption->gameObject);
+    std::vector<std::string> faults;
+    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>()) {
+        if (!button->button || !button->gameObject->ActiveInHierarchy()) continue;
+        bool covered = line.Overlaps(OnScreen(button->button->gameObject));
+        for (const Ref<TextLabel>& label : button->GetComponentsInChildren<TextLabel>())
+            for (const Rect& box : IsRead(*label) ? Letters(*label) : std::vector<Rect>{}) {
+                const Vec2 a = label->GetRect()->LocalToScreen(box.Min()),
+                           b = label->GetRect()->LocalToScreen(box.Max());
+                covered = covered || line.Overlaps(Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
+            }
+        if (covered) faults.push_back("the line covers the side button " + button->gameObject->Name());
+    }
+    return faults;
+}
+
 // Brings a tutorial to the step whose hand points at a button with words on it, and gives that button.
 using ToTheButton = Ref<RectTransform> (*)(GameDriver&);
 
@@ -293,6 +312,7 @@ TEST_P(TutorialHand, TheFingertipLandsWellInsideTheButtonThroughItsTapAndTheHand
     // Once the hand has come to rest beside a control that popped in.
     game.RunFor(1.5f);
     EXPECT_EQ(HandFaults(*lead(), *button, step.besideButtons), std::vector<std::string>{});
+    EXPECT_EQ(CaptionFaults(*lead()), std::vector<std::string>{});
     const Rect screen = OnScreen(lead()->viewRect->gameObject);
     std::vector<Vec2> rim(HAND_OUTLINE.begin(), HAND_OUTLINE.end());
     rim.insert(rim.end(), {CUFF.Min() + Vec2(0, CUFF.height), CUFF.Max()});

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/text_helper.h"
+#include "ui/hud/hud_button.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ constexpr float CAPTION_LOW = 0.3f, CAPTION_HIGH = 0.7f, HAND_LOW = 0.4f;
 // Where the fingertip lies on the hand's picture, in shares of its width and height from its lower left corner, and
 // where a person taps, just short of its end.
 constexpr Vec2 FINGERTIP{0.41f, 0.9f}, TAPPED{0.41f, 0.875f};
-// The space between the hand and a caption under it, and the least that the caption keeps from the overlay's bottom.
+// The space between the hand and a caption under it, and the least that the caption keeps from the overlay's edges.
 constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
+// The least width that the caption is narrowed to; the room that it keeps round what it must not cover; and the steps
+// in which it looks up and down for a clear place.
+constexpr float CAPTION_NARROWEST = 400, CAPTION_CLEARANCE = 8, CAPTION_STEP = 16;
 // The least room between the fingertip, raised or pressed, and the edges of the control that it touches, and that as a
 // share of the control's shorter side; and between the hand and the words on it.
 constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8;
@@ -407,18 +411,106 @@ Routine TutorialView::AtRest(Ref<RectTransform> element, float seconds) {
     }
 }
 
-Routine TutorialView::ShowCaption(bool belowHand) {
-    // Once what the hand points at has been laid out where the step put it.
-    co_await NextFrame();
-    if (const std::optional<float> below = belowHand ? CaptionBelowHand() : std::nullopt) {
-        caption->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        caption->SetAnchoredPosition({0, *below});
-    } else {
-        const float height = PointedHeight() > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH;
-        caption->SetAnchors({0.5f, height}, {0.5f, height});
-        caption->SetAnchoredPosition({0, 0});
+std::vector<Rect> TutorialView::CaptionObstacles() const {
+    std::vector<Rect> obstacles;
+    const auto add = [&](const RectTransform& rect, const Rect& area) {
+        const std::optional<Rect> shown = ShownPart(rect, area);
+        if (!shown) return;
+        const std::optional<Vec2> low = viewRect->ScreenToLocal(shown->Min()),
+                                  high = viewRect->ScreenToLocal(shown->Max());
+        if (low && high) obstacles.push_back(Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high)));
+    };
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+        if (!label->IsEnabled() || label->Text().empty() || label == captionText) continue;
+        if (handsRect && label->transform->IsChildOf(*handsRect)) continue;
+        const Ref<Canvas> canvas = label->GetRect()->EnclosingCanvas();
+        if (!canvas || !canvas->IsShown() || canvas->RootCanvas()->renderMode == RenderMode::World ||
+            label->EffectiveAlpha() < FAINTEST_READ_ALPHA)
+            continue;
+        add(*label->GetRect(), WordsArea(*label));
     }
+    for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
+        if (button->button && button->gameObject->ActiveInHierarchy())
+            add(*RectOf(*button->button), RectOf(*button->button)->LocalRect());
+    if (handsRect && handsRect->gameObject->ActiveInHierarchy()) {
+        // The hand as it is turned, and what it points at.
+        const Rect hand = handsRect->LocalRect();
+        const Vec2 a = handsRect->LocalToScreen(hand.Min()), b = handsRect->LocalToScreen(hand.Max()),
+                   c = handsRect->LocalToScreen({hand.Min().x, hand.Max().y}),
+                   d = handsRect->LocalToScreen({hand.Max().x, hand.Min().y});
+        add(*viewRect, Rect::FromMinMax(*viewRect->ScreenToLocal(glm::min(glm::min(a, b), glm::min(c, d))),
+                                        *viewRect->ScreenToLocal(glm::max(glm::max(a, b), glm::max(c, d)))));
+        if (const Ref<Transform> holder = handsRect->Parent(); holder && holder != transform)
+            if (const Ref<RectTransform> control = RectOf(*holder)) add(*control, control->LocalRect());
+    }
+    return obstacles;
+}
+
+std::optional<Rect> TutorialView::ClearCaptionPlace(float preferred, float widest) const {
+    const Rect area = viewRect->LocalRect();
+    const std::vector<Rect> obstacles = CaptionObstacles();
+    const float height = caption->Size().y;
+    const float lowest = area.Min().y + CAPTION_MARGIN + height / 2,
+                highest = area.Max().y - CAPTION_MARGIN - height / 2;
+    // Nearest the wanted height first, a step up and a step down at a time.
+    for (int step = 0; preferred - step * CAPTION_STEP >= lowest || preferred + step * CAPTION_STEP <= highest; ++step)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float middle = preferred + side * static_cast<float>(step) * CAPTION_STEP;
+            if (middle < lowest || middle > highest || (step == 0 && side > 0)) continue;
+            const float bottom = middle - height / 2 - CAPTION_CLEARANCE, top = middle + height / 2 + CAPTION_CLEARANCE;
+            // Between what stands on either side at that height, as the columns of buttons.
+            float left = area.Min().x + CAPTION_MARGIN, right = area.Max().x - CAPTION_MARGIN;
+            for (const Rect& obstacle : obstacles)
+                if (obstacle.Max().y > bottom && obstacle.Min().y < top) {
+                    if (obstacle.Center().x < area.Center().x)
+                        left = std::max(left, obstacle.Max().x + CAPTION_CLEARANCE);
+                    else
+                        right = std::min(right, obstacle.Min().x - CAPTION_CLEARANCE);
+                }
+            const float width = std::min(widest, right - left);
+            if (width < CAPTION_NARROWEST) continue;
+            const float x = std::clamp(area.Center().x, left + width / 2, right - width / 2);
+            const Rect box = Rect::FromMinMax({x - width / 2, bottom}, {x + width / 2, top});
+            if (std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return box.Overlaps(obstacle); }))
+                return Rect::FromMinMax({x - width / 2, middle - height / 2}, {x + width / 2, middle + height / 2});
+        }
+    return {};
+}
+
+Routine TutorialView::ShowCaption(bool belowHand) {
+    // Once what the hand points at has been laid out where the step put it; and again once the hand has come to rest
+    // on it.
+    co_await NextFrame();
+    PlaceCaption(belowHand);
     caption->gameObject->SetActive(true);
+    if (handsRect && handsRect->Parent() && handsRect->Parent() != transform)
+        if (const Ref<RectTransform> control = RectOf(*handsRect->Parent())) {
+            co_await AtRest(control, HAND_SETTLE_SECONDS);
+            co_await NextFrame();
+            PlaceCaption(belowHand);
+        }
+}
+
+void TutorialView::PlaceCaption(bool belowHand) {
+    // As wide as it was made at most, its text keeping its rim.
+    if (_captionWidest == 0 && captionText) {
+        _captionWidest = caption->Size().x;
+        _captionRim = caption->Size().x - RectOf(*captionText)->Size().x;
+    }
+    const Rect area = viewRect->LocalRect();
+    const std::optional<float> below = belowHand ? CaptionBelowHand() : std::nullopt;
+    const float wanted = below ? area.Center().y + *below
+                               : area.Min().y + area.height * (PointedHeight() > HAND_LOW ? CAPTION_LOW : CAPTION_HIGH);
+    // Clear of the words on the screen, the side buttons and the hand; where there is no such place, at the wanted
+    // height across the middle.
+    const Rect place =
+        ClearCaptionPlace(wanted, _captionWidest)
+            .value_or(Rect::FromMinMax({area.Center().x - _captionWidest / 2, wanted - caption->Size().y / 2},
+                                       {area.Center().x + _captionWidest / 2, wanted + caption->Size().y / 2}));
+    caption->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    caption->SetSizeDelta({place.width, caption->Size().y});
+    caption->SetAnchoredPosition(place.Center() - area.Center() + caption->Size() * (caption->Pivot() - 0.5f));
+    if (captionText) RectOf(*captionText)->SetSizeDelta({place.width - _captionRim, RectOf(*captionText)->Size().y});
 }
 
 void TutorialView::Unsay() {

@@ -117,6 +117,14 @@ private:
     // Where the caption's middle stands, from the overlay's, when it hangs just under the hand; none without room.
     std::optional<float> CaptionBelowHand() const;
     void SayAt(std::string_view key, bool belowHand);
+    // What the caption must leave in sight, in the overlay's space: the words shown, the side buttons, the hand and
+    // what it points at.
+    std::vector<Rect> CaptionObstacles() const;
+    // The caption's rectangle in the overlay's space nearest `preferred`, the height of its middle, that covers none of
+    // them, narrowed to fit between what stands at its sides; none where there is no such place.
+    std::optional<Rect> ClearCaptionPlace(float preferred, float widest) const;
+    // The caption's width as it was made, and how much narrower its text is.
+    float _captionWidest = 0, _captionRim = 0;
     Routine KeepHandInside(Ref<RectTransform> target);
     // What the hand should leave in sight, in the target's space: words, and how much covering them weighs, or the
     // face of a control beside the target.
@@ -130,4 +138,6 @@ private:
     // Where `PointAtControl` puts the hand on `target`, kept inside the screen when `onScreen`.
     void PlaceOnControl(const RectTransform& target, bool onScreen);
     Routine ShowCaption(bool belowHand);
+    // Where the caption stands, clear of what the player must read, and how wide.
+    void PlaceCaption(bool belowHand);
 };
