@@ -53,6 +53,10 @@ public:
     void Dismiss();
 
     float Seconds() const { return _seconds; }
+    // The money held and lying in piles.
+    int Wealth() const;
+    // What the next thing that it saves up for costs, or none while nothing is on offer.
+    std::optional<int> NextPrice() const;
     const std::vector<Purchase>& Purchases() const { return _purchases; }
     // Between two purchases, or before the first.
     float LongestWait() const;

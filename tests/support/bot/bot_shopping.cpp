@@ -63,6 +63,18 @@ std::optional<Bot::Wish> Bot::NextWish() const {
     return wish;
 }
 
+int Bot::Wealth() const {
+    int wealth = _game.Money();
+    for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>()) wealth += Worth(*pile);
+    return wealth;
+}
+
+std::optional<int> Bot::NextPrice() const {
+    const std::optional<Wish> wish = NextWish();
+    if (!wish || wish->price == SOLD_OUT) return std::nullopt;
+    return wish->price;
+}
+
 void Bot::AddMoneyErrands(Errands& errands) {
     const std::optional<Wish> wish = buys ? NextWish() : std::nullopt;
     const bool canPay = wish && _game.Money() >= wish->price;
@@ -75,9 +87,7 @@ void Bot::AddMoneyErrands(Errands& errands) {
     }
 
     const std::vector<Ref<MoneyArea>> piles = FindObjectsOfType<MoneyArea>();
-    int wealth = _game.Money();
-    for (const Ref<MoneyArea>& pile : piles) wealth += Worth(*pile);
-    const bool isNeeded = wish && !canPay && wealth >= wish->price;
+    const bool isNeeded = wish && !canPay && Wealth() >= wish->price;
     for (const Ref<MoneyArea>& pile : piles) {
         if (!pile->HasMoney()) continue;
         errands.push_back(

@@ -7,6 +7,7 @@
 #include "devtools/prepared_save.h"
 #include "game/flow/flow_progress.h"
 #include "game/session/wallet_set.h"
+#include "game/singletons.h"
 #include "statics/stage/stage_data.h"
 #include "statics/store/data_base.h"
 #include "support/bot/bot.h"
@@ -36,6 +37,8 @@ struct Options {
     float pauseSeconds = 0;
     // Ends each stage after this many minutes of play, or at 100 % when 0.
     float minutes = 0;
+    // Prints, each minute, the money held and in piles, what came in, and what the next wish costs.
+    bool money = false;
 };
 
 Options Parse(std::span<char*> arguments) {
@@ -59,12 +62,14 @@ Options Parse(std::span<char*> arguments) {
             options.pauseSeconds = std::stof(arguments[++i]);
         } else if (argument == "--minutes" && hasValue) {
             options.minutes = std::stof(arguments[++i]);
+        } else if (argument == "--money") {
+            options.money = true;
         } else if (!argument.empty() && std::ranges::all_of(argument, ::isdigit)) {
             options.stage = std::stoi(argument);
         } else {
             throw std::runtime_error(
                 "usage: playthrough [STAGE] [-v [-v]] [--steps N] [--seed N] [--pictures DIR [--every SECONDS]] "
-                "[--remote-config FILE] [--pause SECONDS] [--minutes N]");
+                "[--remote-config FILE] [--pause SECONDS] [--minutes N] [--money]");
         }
     }
     return options;
@@ -117,6 +122,20 @@ void PlayStage(GameDriver& game, const Options& options) {
     const auto isOver = [&] { return IsComplete() || bot.Seconds() >= endSeconds; };
     float launchedAt = 0;
     int mostMoney = 0;
+    // What came in during a minute is the growth of the money held and spent together.
+    const std::function<void()> before = game.afterFrame;
+    if (options.money)
+        game.afterFrame = [&, before, frame = 0, minute = 1, spent = 0, counted = size_t(0),
+                           earnedBefore = bot.Wealth()]() mutable {
+            if (before) before();
+            // Not while a relaunch has no game to ask.
+            if (++frame * FRAME_SECONDS < minute * 60.f || !Singletons::gameManager()) return;
+            for (; counted < bot.Purchases().size(); ++counted) spent += bot.Purchases()[counted].price;
+            const int wealth = bot.Wealth(), earned = wealth + spent;
+            const std::optional<int> next = bot.NextPrice();
+            fmt::print("{} holds {:6} earned {:5} next {}\n", Minutes(minute++ * 60.f), wealth,
+                       earned - std::exchange(earnedBefore, earned), next ? fmt::format("{}", *next) : "none");
+        };
     for (size_t told = 0; !isOver();) {
         bot.PlayUntil(
             [&] {
@@ -139,6 +158,7 @@ void PlayStage(GameDriver& game, const Options& options) {
         }
     }
     bot.CollectRewards();
+    if (options.money) game.afterFrame = before;
     fmt::print("stage {} progress {} minutes {:.1f} longest_wait_s {:.0f} rewards {}\n", Game().StageId(),
                Game().Flow().stageProgress, bot.Seconds() / 60, bot.LongestWait(), bot.Collected());
     const float longestWait = Game().StageId() == 0 ? FIRST_STAGE_WAIT_SECONDS : LATER_WAIT_SECONDS;
