@@ -12,6 +12,7 @@
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "framework/gameplay/stage_item_helper.h"
 #include "framework/text/json_record.h"
+#include "services/ads/intervals/interval_schedule.h"
 #include "statics/ads/interstitial_tables.h"
 #include "statics/events/delivery_reward_data.h"
 #include "statics/events/roulette_tables.h"
@@ -273,6 +274,23 @@ TEST_F(ShippedTables, SwitchesAndAdSchedules) {
     for (const DISWPData* row : GetValues<DISWPData>())
         EXPECT_THAT((std::array{row->day, row->count, row->interval, row->number_of_popup_shown, row->reward_amount}),
                     Each(Gt(0)));
+}
+
+// An announced ad's reward follows the restaurant's income as far as a table by play day and position can: it climbs
+// through a day, since the longer a restaurant is played the more it earns, and starts higher on a later day, when the
+// player plays a later restaurant.
+TEST_F(ShippedTables, TheAnnouncedAdsRewardClimbsThroughADayAndFromDayToDay) {
+    StaticsGroupData group;
+    for (const DISWPData* row : GetValues<DISWPData>()) group.AddData(*row);
+    const auto ad = [&](int day, int n) { return group.DayFor(day).GetIntervalData(n); };
+    for (int day = 1; day <= 3; ++day) {
+        for (int n = 1; n <= 20; ++n) {
+            EXPECT_TRUE(ad(day, n).NeedPopupExposure) << "day " << day << ", ad " << n;
+            if (n > 1) EXPECT_GE(ad(day, n).RewardAmount, ad(day, n - 1).RewardAmount) << "day " << day << ", ad " << n;
+        }
+        EXPECT_GE(ad(day, 10).RewardAmount, 4 * ad(day, 1).RewardAmount) << "day " << day;
+        if (day > 1) EXPECT_GT(ad(day, 1).RewardAmount, ad(day - 1, 1).RewardAmount) << "day " << day;
+    }
 }
 
 TEST_F(ShippedTables, Staff) {
