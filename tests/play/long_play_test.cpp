@@ -79,6 +79,24 @@ TEST_F(LongPlay, TheFirstStageIsFinishedAtASteadyPaceAndItsGuideWithIt) {
     EXPECT_THAT(textFaults, IsEmpty());
 }
 
+// A player who takes his time, letting the restaurant run on before each errand, does not wait long after the
+// opening for what comes next, though until then only one table's guests pay.
+TEST_F(LongPlay, ASlowPlayerCanPayForTheSecondTableSoonAfterTheCounter) {
+    constexpr float PAUSE_SECONDS = 20;
+    game.Launch();
+    bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };
+    const auto boughtAt = [&](std::string_view name) -> std::optional<float> {
+        for (const Bot::Purchase& purchase : bot.Purchases())
+            if (purchase.name == name) return purchase.seconds;
+        return std::nullopt;
+    };
+
+    bot.PlayUntil([&] { return boughtAt("Table_2/Table_2Area").has_value(); }, 12 * MINUTE);
+
+    ASSERT_TRUE(boughtAt("Counter/CounterNode/CreateArea"));
+    EXPECT_LT(*boughtAt("Table_2/Table_2Area") - *boughtAt("Counter/CounterNode/CreateArea"), 4 * MINUTE);
+}
+
 TEST_F(LongPlay, AQuitInTheMomentOfPayingLosesNoPurchase) {
     constexpr int RICHES = 1'000'000;
     game.Launch(saves::NewGame().WithMoney(RICHES));
