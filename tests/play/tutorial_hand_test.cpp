@@ -34,6 +34,8 @@
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/kit/locale/font_manager.h"
+#include "world/upgrades/upgrade_pad.h"
 
 namespace {
 
@@ -252,6 +254,22 @@ Ref<RectTransform> TheSeatingsPlace(GameDriver& game) {
     return RectOf(*newCard()->_btnEquip);
 }
 
+// The first of the three cards of the counter's first upgrade, its picture over a few lines that say what the type
+// does, in a language whose lines run long or short.
+Ref<RectTransform> TheCountersCard(GameDriver& game, SystemLanguage language) {
+    game.Launch(saves::StepsDone(9).WithoutGuide().WithMoney(100'000));
+    FontManager::Instance().ChangeLanguage(language);
+    game.RunFor(0.5f);
+    for (const Ref<UpgradePad>& pad : game.FindAll<UpgradePad>())
+        if (pad->Kind() == EUpgradeObjectView::COUNTER) game.StandOn(pad);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Counter); }, 10);
+    return RectOf(*game.FindByPath("Type0/Preview/Card"));
+}
+
+Ref<RectTransform> TheCountersCardInEnglish(GameDriver& game) { return TheCountersCard(game, SystemLanguage::English); }
+
+Ref<RectTransform> TheCountersCardInGerman(GameDriver& game) { return TheCountersCard(game, SystemLanguage::German); }
+
 // After the first hire the store's close button, at the screen's right edge beside the pack's title.
 Ref<RectTransform> TheStoresCloseAfterTheHire(GameDriver& game) {
     const Ref<RectTransform> draw = TheFreeDraw(game);
@@ -334,7 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      Step{"StaffRoomsButton", TheStaffRoomsButton}, Step{"FreeHire", TheFreeHire},
                                      Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
                                      Step{"OffersButton", TheOffersButton, false},
-                                     Step{"DeliverysButton", TheDeliverysButton}),
+                                     Step{"DeliverysButton", TheDeliverysButton},
+                                     Step{"CountersCard", TheCountersCardInEnglish},
+                                     Step{"CountersCardInGerman", TheCountersCardInGerman}),
                      testing::Values(glm::ivec2{540, 960}, glm::ivec2{411, 960}, glm::ivec2{720, 960},
                                      glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
     CaseName);

@@ -43,7 +43,8 @@ UpgradeObjectView::Slot AddSlot(Parent row, const Ref<UpgradeObjectView>& view, 
     const auto stars = Row(face, 2).Pin(Align::TopLeft, 10, -8);
     Icon(stars, "Star", 38);
     slot.starText = Label(stars, "", BODY.Sized(28));
-    slot.tutorialAnchor = Box(card, "TutorialAnchor").At(30, -110).rect;
+    // Where the tutorial's finger touches: the top of the picture, right of the stars.
+    slot.tutorialAnchor = Box(card, "TutorialAnchor").Size(8, 8).At(20, 118).rect;
 
     slot.confirm = AddConfirm(column, view, type);
     const auto inUse = Row(column).Named("InUse").On("Well").Size(SLOT_WIDTH, BUTTON_HEIGHT).Pad({12, 0}).Hidden();

@@ -18,7 +18,7 @@ void CounterTutorialView::Refresh(int stepNumber) {
     backgroundRect->SetOffsets({0, 0}, {0, DIM_SCALE});
 
     const auto& slots = Hud().upgradeObjectView->slots;
-    if (stepNumber < std::ssize(slots)) return PointAt(slots.at(stepNumber).tutorialAnchor, HAND_LIFT);
+    if (stepNumber < std::ssize(slots)) return PointInto(slots.at(stepNumber).tutorialAnchor, CARD_HAND_SCALE);
     HoldHandAt(transform, FINGER_END_POSITION);
     Finish();
 }

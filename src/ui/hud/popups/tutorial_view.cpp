@@ -210,12 +210,13 @@ Routine TutorialView::KeepHandInside(Ref<RectTransform> target) {
     handsRect->SetLocalPosition(handsRect->LocalPosition() - Vec3(2 * (0.5f - FINGERTIP.x) * width, 0, 0));
 }
 
-void TutorialView::PointInto(const Ref<Transform>& target) {
+void TutorialView::PointInto(const Ref<Transform>& target, float scale) {
     if (!target || !handsRect) return;
     const Ref<RectTransform> rect = RectOf(*target);
     const Vec2 middle = rect ? rect->LocalRect().Center() : Vec2(0);
-    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * Vec2(FINGER_SCALE);
+    const Vec2 tipFromMiddle = (FINGERTIP - 0.5f) * handsRect->Size() * scale;
     HoldHandAt(target, Vec3(middle - tipFromMiddle, 0));
+    handsRect->SetLocalScale(Vec3(scale));
 }
 
 void TutorialView::PointAtControl(const Ref<Transform>& target) {

@@ -66,8 +66,8 @@ protected:
     // once the target has come to rest, the other hand points at the same spot instead.
     void HoldHandAt(const Ref<Transform>& target, Vec3 localPosition);
     // Hangs the hand from `target` with the fingertip on its middle: for a control so small that a hand pointing from
-    // below would rest its finger on the next one.
-    void PointInto(const Ref<Transform>& target);
+    // below would rest its finger on the next one, or a spot on a card. `scale` is the hand's.
+    void PointInto(const Ref<Transform>& target, float scale = FINGER_SCALE.x);
     // Hangs the hand from `target`, a control: the fingertip, raised and pressed, lands well inside it, and the hand
     // covers none of the words on it or round it, as a title, a price or a countdown beside it. Upright from below
     // where it can, else turned to come from the left, the right or above; where no such place is, the one that covers
