@@ -7,9 +7,11 @@
 #include "game/stage/stage_switcher.h"
 #include "platform/desktop/ads/ad_house.h"
 #include "services/ads/ads_helper.h"
+#include "statics/locale.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/phone_order_popups.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/special_order_balloon_view.h"
 #include "world/customers/dining/table.h"
@@ -131,6 +133,27 @@ TEST_F(PhoneOrderPlay, AnUnfilledOrderFailsAfterItsTimeAndTheStreamerFollowsTheC
 
     EXPECT_NEAR(game.RunUntil([] { return bool(Caller()); }, 400), PhoneOrderManager::COUNT_DOWN_TIME, 35);
     EXPECT_TRUE(Caller()->IsTableCustomer());
+}
+
+// The order says where its food goes, since the caller may stand anywhere: to the courier, or to the streamer's table.
+TEST_F(PhoneOrderPlay, TheOrderSaysWhereItsFoodGoes) {
+    Begin();
+    const auto where = [] {
+        return std::string(Hud().Popups().ViewOf<PhoneOrderPopupView>(PHONEORDER)->whereText->Text());
+    };
+    AwaitOrder();
+    game.Tap("Icons/PhoneOrder");
+    game.RunUntil([] { return IsOpen(PHONEORDER); }, 3);
+    EXPECT_EQ(where(), Statics::ExtensionMethod::Locale("PHONE_ORDER_TO_COURIER"));
+    game.Tap("PHONEORDER/Close");
+    game.RunUntil(IsCameraHome);
+
+    RunOutOfTime();
+    AwaitOrder();
+    ASSERT_TRUE(Caller()->IsTableCustomer());
+    game.Tap("Icons/PhoneOrder");
+    game.RunUntil([] { return IsOpen(PHONEORDER); }, 3);
+    EXPECT_EQ(where(), Statics::ExtensionMethod::Locale("PHONE_ORDER_TO_STREAMER"));
 }
 
 TEST_F(PhoneOrderPlay, TheStreamersOrderIsCarriedAcrossAStageSwitchAtItsWholePrice) {

@@ -117,6 +117,7 @@ void AddOrderPopup(const HudLayers& hud) {
     const auto amount = Amount(reward, "Money", "0");
     view->Img_Reward = amount.icon;
     view->TMP_Money_Reward = amount.text;
+    view->whereText = Label(popup.body, "", HEADING.Sized(28)).Named("Where");
     AddRewardButtons(popup.body, *view);
 }
 

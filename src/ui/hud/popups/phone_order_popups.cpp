@@ -50,6 +50,9 @@ void PhoneOrderPopupView::Open(int value) {
     TMP_AD_Reward->SetText(Format("x{0}", PhoneOrderManager::REWARD_AD_MULTIPLE));
     Img_Reward->SetSprite(Helper::GetMoneySprite(EMoneyType::Basic));
     Img_ButtonReward->SetSprite(Helper::GetMoneySprite(EMoneyType::PhoneOrderButton));
+    if (const Ref<PhoneOrderCustomer>& customer = PhoneOrders().customer)
+        LocaleHelper::Localize(whereText,
+                               customer->IsTableCustomer() ? "PHONE_ORDER_TO_STREAMER" : "PHONE_ORDER_TO_COURIER");
     PhoneOrderPopup::Open(value);
     CheckAllComplete();
 }

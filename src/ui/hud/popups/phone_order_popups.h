@@ -52,8 +52,10 @@ public:
     Ref<Button> BTN_GET;
     Ref<Image> IMG_GET, Img_ButtonReward, Img_Reward;
     Ref<TextLabel> TMP_Money_Reward, TMP_AD_Reward;
+    // Where the food goes: into the courier's hands, or onto the streamer's table.
+    Ref<TextLabel> whereText;
     LINKS_WITH(PhoneOrderPopup, RTF_Content, RTF_AD_GET, BTN_GET, IMG_GET, Img_ButtonReward, Img_Reward,
-               TMP_Money_Reward, TMP_AD_Reward)
+               TMP_Money_Reward, TMP_AD_Reward, whereText)
 
     void Open(int value) override;
     void Refresh(EFoodType foodType, int holdCount);
