@@ -179,6 +179,38 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Throw_EmptyCup));
 }
 
+// A player who comes back sees the camera visit only what waits for him as the game starts: an open room's floor, which
+// stays on as the room, is no goal, and a visit there took the camera away to the offices bought long before.
+TEST_F(FirstStage, AfterARelaunchTheCameraVisitsNoRoomThatIsAlreadyOpen) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithMoney(100));
+    AwaitCalm();
+    const auto isOpenRoom = [](const Ref<Transform>& target) {
+        const Ref<DistrictArea> room = target ? target->GetComponent<DistrictArea>() : Ref<DistrictArea>();
+        return room && room->State() == EDistrictAreaState::Expand;
+    };
+    ASSERT_TRUE(std::ranges::any_of(Game().Objects().districtArea, [&](const Ref<DistrictArea>& room) {
+        return room->gameObject->ActiveInHierarchy() && isOpenRoom(room->transform);
+    }));
+    game.Relaunch(60);
+    std::vector<std::string> visited;
+    game.afterFrame = [&] {
+        if (const Ref<Transform>& target = GameCamera().TargetTransform();
+            GameCamera().IsFocusing() && isOpenRoom(target) &&
+            (visited.empty() || visited.back() != target->gameObject->Path()))
+            visited.push_back(target->gameObject->Path());
+    };
+    Bot bot(game);
+    game.Eventually(
+        [&] {
+            bot.Dismiss();
+            return false;
+        },
+        8);
+    game.afterFrame = {};
+    EXPECT_THAT(visited, testing::IsEmpty());
+}
+
 TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {
     constexpr Vec3 KITCHEN{3, 0, 2}, OFFICES{-6, 0, 0};
     constexpr int STEPS_TO_THE_OFFICES = 7;

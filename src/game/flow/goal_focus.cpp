@@ -17,10 +17,15 @@
 
 namespace {
 
-// A pad that has done its work may stay switched on, as the parent of what it built.
+// A pad that has done its work may stay switched on, as the parent of what it built, and so does a room once it is
+// open, as the floor that it laid: neither waits for the player, and a visit to either would take the camera away from
+// the chef to something long bought, as at every start.
 bool IsWaiting(const GameObject& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    if (const Ref<DistrictArea> room = object.GetComponent<DistrictArea>())
+        return room->State() != EDistrictAreaState::Expand;
     const Ref<BuildArea> pad = object.GetComponent<BuildArea>();
-    return object.ActiveInHierarchy() && !(pad && pad->IsBuilt());
+    return !(pad && pad->IsBuilt());
 }
 
 // A station is put on sale through its pad, which is the one place to show for it.
