@@ -179,6 +179,43 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Throw_EmptyCup));
 }
 
+// A guest who was served before the guide came to the sale can leave the only table dirty: the next guest who pays
+// then waits at the till for a seat, and nothing more is sold there. The guide leads to the table and to the bin with
+// its trash, and then back to the step, which it has not skipped.
+TEST_F(FirstStage, WithTheOnlyTableDirtyTheGuideLeadsToClearItBeforeTheSale) {
+    game.Launch(saves::OpenForBusiness());
+    AwaitCalm();
+    const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
+    table->SetGarbageCount(2);
+    const auto& guide = Game().curStage->stageGuide->guide;
+    const auto isWaitingForASeat = [] {
+        const Ref<Transform>& balloon = Singletons::orderBalloonManager()->zoneNoSeatBalloon[0];
+        return balloon->gameObject->ActiveInHierarchy();
+    };
+    const auto hint = [] { return std::string(Hud().guideText->label->Text()); };
+    // Serves the first guest as the guide says, up to the sale.
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Sell_Coffee));
+    game.WalkTo(guide.at(ToInt(GuideStep::Sell_Coffee)).transform->Position());
+    ASSERT_TRUE(game.Eventually(isWaitingForASeat, 30));
+    const int step = Guides().guideIndex;
+
+    ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Clean_Table); }, 2))
+        << "it says \"" << hint() << "\"";
+    EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Clean_Table"));
+    EXPECT_EQ(Guides().Arrow()->transform->Position(), guide.at(ToInt(GuideStep::Clean_Table)).transform->Position());
+    game.WalkTo(Guides().ShownGuide()->transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Throw_EmptyCup); }, 10));
+    EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Throw_EmptyCup"));
+    EXPECT_FALSE(table->garbage);
+    game.WalkTo(Guides().ShownGuide()->transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 10));
+    EXPECT_TRUE(game.Eventually([&] { return !isWaitingForASeat(); }, 10)) << "the guest sits down";
+    game.Step(2);
+    EXPECT_EQ(Guides().guideIndex, step);
+    EXPECT_EQ(Guides().ShownGuide(), Guides().CurrentGuide());
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Create_Table2));
+}
+
 // A player who comes back sees the camera visit only what waits for him as the game starts: an open room's floor, which
 // stays on as the room, is no goal, and a visit there took the camera away to the offices bought long before.
 TEST_F(FirstStage, AfterARelaunchTheCameraVisitsNoRoomThatIsAlreadyOpen) {

@@ -6,8 +6,13 @@
 #include "game/stage/stage.h"
 #include "save/save_keeper.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/chore_spot.h"
+#include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
+#include "world/player/items/item.h"
+#include "world/player/player.h"
 #include "world/stations/node.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_area.h"
@@ -64,7 +69,22 @@ const Guide* GuideManager::LeadInOf(const Guide& step) {
     return nullptr;
 }
 
+const Guide* GuideManager::DetourOf(GuideStep step) const {
+    if (!Game().curPlayer || step < GuideStep::Wait_Customer || step > GuideStep::Wait_Eat) return nullptr;
+    const std::vector<Ref<Item>>& carried = CurPlayer().getItems;
+    if (std::ranges::any_of(carried,
+                            [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; }))
+        return GuideAt(ToInt(GuideStep::Throw_EmptyCup));
+    const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon[0];
+    if (!waiting || !waiting->gameObject->ActiveInHierarchy() || !ChoreSpot::PlayerCanTakeCups()) return nullptr;
+    const bool isDirty = std::ranges::any_of(Game().Objects().zoneTables[0], [](const Ref<Table>& table) {
+        return table && table->gameObject->ActiveInHierarchy() && table->garbage && !table->customerSleep;
+    });
+    return isDirty ? GuideAt(ToInt(GuideStep::Clean_Table)) : nullptr;
+}
+
 void GuideManager::Update() {
+    if (_isShown && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
     if (!_isWaitingForOffer) return;
     const Guide* step = CurrentGuide();
     if (!step) {
@@ -77,11 +97,18 @@ void GuideManager::Update() {
 void GuideManager::Active() {
     showGuideArrowUI = true;
     _isWaitingForOffer = false;
-    _leadIn = nullptr;
+    _leadIn = _detour = nullptr;
+    _isShown = false;
     const Guide* step = CurrentGuide();
     if (!step || (step->checkArea && Game().Wallets().Money() < step->checkArea->RemainingMoneyCost())) return;
 
-    if (const Guide* leadIn = LeadInOf(*step)) {
+    _isShown = true;
+    if (const Guide* detour = Game().StageId() == 0 ? DetourOf(GuideStep(guideIndex)) : nullptr) {
+        _detour = detour;
+        Hud().ActiveGuide(detour->textID);
+        _guideArrow->transform->SetPosition(detour->transform->Position());
+        _guideArrow->Active(detour->modelOffsetPosition);
+    } else if (const Guide* leadIn = LeadInOf(*step)) {
         // What the flow has on sale before the step is due; the guide watches for the next of them, and for the step.
         _leadIn = leadIn;
         _isWaitingForOffer = true;
@@ -93,6 +120,7 @@ void GuideManager::Active() {
         // the guide then waits for the pad, rather than point at empty floor.
         InActive();
         _isWaitingForOffer = true;
+        _isShown = true;
     } else if (step->transform) {
         Hud().ActiveGuide(step->textID);
         _guideArrow->transform->SetPosition(step->transform->Position());
@@ -115,7 +143,8 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 
 void GuideManager::InActive() {
     _isWaitingForOffer = false;
-    _leadIn = nullptr;
+    _isShown = false;
+    _leadIn = _detour = nullptr;
     Hud().InActiveGuide();
     InActiveArrow();
 }
@@ -126,7 +155,7 @@ void GuideManager::InActiveArrow() {
 
 void GuideManager::NextGuide() {
     _isWaitingForOffer = false;
-    _leadIn = nullptr;
+    _leadIn = _detour = nullptr;
     ++guideIndex;
     Game().Saves().SaveInstanceData();
 }

@@ -24,8 +24,10 @@ public:
     bool Complete(GuideStep step);
     // Null when the stage has no such step.
     const Guide* CurrentGuide() const { return GuideAt(guideIndex); }
-    // What the arrow and the text show: the current step, or a lead-in of it.
-    const Guide* ShownGuide() const { return _leadIn ? _leadIn : CurrentGuide(); }
+    // What the arrow and the text show: the current step, a lead-in of it, or what must be done before it can be.
+    const Guide* ShownGuide() const { return _detour ? _detour : _leadIn ? _leadIn : CurrentGuide(); }
+    // Whether the arrow and the text show that step's record, as the step itself or on the way to another.
+    bool Shows(GuideStep step) const { return ShownGuide() && ShownGuide() == GuideAt(ToInt(step)); }
     // Empty before the first step shows.
     const Ref<GuideArrow>& Arrow() const { return _guideArrow; }
 
@@ -42,6 +44,11 @@ private:
     Routine WaitFocus(Ref<Transform> target);
 
     static bool IsOnOffer(const Guide& step) { return !step.offer || step.offer->ActiveInHierarchy(); }
+    // While the first guests are served, what keeps the step from being done: a guest who has paid waits at the till
+    // for a seat, and with the only table left dirty, as it is when a guest was served before the guide came to the
+    // sale, nothing more is sold until it is cleared. The table to clear, then the bin for its trash; null when
+    // nothing stands in the way.
+    const Guide* DetourOf(GuideStep step) const;
     // The latest of the step's lead-ins that waits to be bought; null when none does.
     static const Guide* LeadInOf(const Guide& step);
 
@@ -50,6 +57,10 @@ private:
     bool _isWaitingForOffer = false;
     // The lead-in that shows; null when the step shows itself or nothing shows.
     const Guide* _leadIn = nullptr;
+    // What shows in the step's place until the way to it is clear; null when the step or its lead-in shows.
+    const Guide* _detour = nullptr;
+    // The step, a lead-in or a detour shows.
+    bool _isShown = false;
 };
 
 // Throws outside the game scene.
