@@ -1,4 +1,5 @@
 // Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
+#include "content/world/player.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -831,6 +832,91 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
                     ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Wherever the chef walks up to its target from, the arrow never lies over him, from the ring at his feet to his hat:
+// not as it stands beside him, where its turned model is wider than his clearance, nor as it drops towards the
+// packing table between its marks, where it would come down onto his feet. He carries a full stack, as he does on his
+// way to the packing table.
+TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
+    constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
+    AwaitCalm();
+    // The drive-through's window and the third table put the packing table's pad on sale.
+    Ref<CreateArea> window;
+    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
+        if (pad->node.As<DriveCarCounterNode>()) window = pad;
+    ASSERT_TRUE(window);
+    game.StandOn(window);
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+    ASSERT_TRUE(game.Eventually(
+        [] {
+            return Guides().ShownGuide() == Guides().CurrentGuide() &&
+                   Guides().CurrentGuide()->offer->ActiveInHierarchy();
+        },
+        20));
+    AwaitCalm();
+    const Camera& camera = *GameCamera().camera;
+    const auto screenBox = [&](const std::vector<Vec3>& points) {
+        HudClearance::ScreenBox box;
+        for (const Vec3& point : points) box.Add(camera.WorldToScreenPoint(point));
+        return Rect::FromMinMax(box.low, box.high);
+    };
+    const auto arrowBox = [&](const GuideArrow& arrow) {
+        const Bounds bounds = arrow.renderer->mesh->LocalBounds();
+        const Mat4& pose = arrow.renderer->transform->LocalToWorld();
+        std::vector<Vec3> corners;
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z}) corners.emplace_back(pose * Vec4(x, y, z, 1));
+        return screenBox(corners);
+    };
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    // From the near edge of the ring at his feet to his hat, and across his shoulders or the ring.
+    const auto chefBox = [&] {
+        const Vec3 feet = CurPlayer().transform->Position();
+        return screenBox({feet - away * FEET_RING_RADIUS, feet - right * FEET_RING_RADIUS,
+                          feet + right * FEET_RING_RADIUS, feet + Vec::UP * 2.2f - right * 0.4f,
+                          feet + Vec::UP * 2.2f + right * 0.4f});
+    };
+    CurPlayer().thisAgent->SetEnabled(false);
+
+    for (const GuideStep step : {GuideStep::Create_PackageTable, GuideStep::Put_It_PackageTable}) {
+        SCOPED_TRACE(EnumName(step));
+        ASSERT_TRUE(game.Eventually([&] { return Guides().IsAt(step); }, 60))
+            << EnumName(GuideStep(Guides().guideIndex));
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        ASSERT_TRUE(game.Eventually([&] { return arrow->gameObject->ActiveInHierarchy(); }, 10));
+        const Vec3 target = arrow->transform->Position();
+        std::vector<std::string> over;
+        for (int bearing = 0; bearing < 360; bearing += 30)
+            for (const float distance : {1.5f, 2.5f, 3.5f}) {
+                const float turn = glm::radians(static_cast<float>(bearing));
+                const Vec3 at = target + (away * std::cos(turn) + right * std::sin(turn)) * distance;
+                CurPlayer().transform->SetPosition(WithY(at, CurPlayer().transform->Position().y));
+                game.RunFor(0.3f);
+                for (int frame = 0; frame < 40; ++frame, game.Step())
+                    if (arrowBox(*arrow).Overlaps(chefBox())) {
+                        over.push_back(Format("{0} degrees, {1} m", bearing, distance));
+                        break;
+                    }
+            }
+        EXPECT_THAT(over, testing::IsEmpty());
+        if (step == GuideStep::Create_PackageTable) {
+            CurPlayer().thisAgent->SetEnabled(true);
+            // Where he stood on its pad, it is bought already.
+            if (Guides().IsAt(step)) game.StandOn(Guides().CurrentGuide()->offer);
+            ASSERT_TRUE(game.Eventually([] { return !Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+            // Full hands, as from the machine.
+            ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
+            while (CurPlayer().ItemCount() < CurPlayer().MaxCount())
+                CurPlayer().CreateItem(Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0));
+            Guides().Complete(GuideStep::PickUp_Coffee2);
+            CurPlayer().thisAgent->SetEnabled(false);
+        }
+    }
+}
 
 // The pointer beside the chef keeps off a guest's order that lies where it would stand: further out along its bearing,
 // and faded where orders lie all along it.

@@ -27,8 +27,9 @@ constexpr float BOB_HEIGHT = 1, BOB_SECONDS = 0.5f;
 constexpr float NEAR_DISTANCE = 5;
 // The arrow's model hangs this far below its origin, and is this wide and tall, in the camera's plane.
 constexpr float ARROW_TIP_DROP = 2.07f, ARROW_HALF_WIDTH = 0.66f, ARROW_LENGTH = 1.44f;
-// The player's height with their hat, half their width, and the gap that is left above the hat.
-constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f;
+// The player's height with their hat, half their width, the gap that is left above the hat, and how far round their
+// feet the ring that shows where they stand reaches.
+constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f, FEET_RING = 0.5f;
 constexpr float LIFT_SPEED = 10;
 // The lowest that the arrow's tip may come above its target.
 constexpr float LOWEST_TIP = 0.4f;
@@ -43,6 +44,19 @@ bool UnderAColumn(const Rect& arrow) {
 }
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
+
+// The player on the screen, from the ring at their feet to the top of their hat.
+Rect PlayerWithTheRing(const Camera& camera) {
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0)) * FEET_RING;
+    const Vec3 across = glm::normalize(WithY(camera.transform->Right(), 0)) * FEET_RING;
+    HudClearance::ScreenBox box;
+    for (const Vec3& edge : {feet - away, feet + away, feet - across, feet + across})
+        box.Add(camera.WorldToScreenPoint(edge));
+    const Rect ring = Rect::FromMinMax(box.low, box.high);
+    const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
+    return Rect::FromMinMax(glm::min(ring.Min(), body.Min()), glm::max(ring.Max(), body.Max()));
+}
 
 }  // namespace
 
@@ -124,14 +138,16 @@ GuideArrow::Clearance GuideArrow::ClearanceOfThePlayer() const {
     const auto across = [&](Vec3 point) { return glm::dot(point, view.Right()); };
     const auto up = [&](Vec3 point) { return glm::dot(point, view.Up()); };
     const Vec3 feet = CurPlayer().transform->Position();
+    // The near edge of the ring at the feet, which lies lowest on the screen.
+    const Vec3 ring = feet - glm::normalize(WithY(view.Forward(), 0)) * FEET_RING;
     const Vec3 origin = modelTransform->Position() - Vec::UP * _lift - _aside;
     if (std::abs(across(origin) - across(feet)) > ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH) return {};
     const float tip = up(origin) - ARROW_TIP_DROP, hat = up(feet + Vec::UP * PLAYER_HEIGHT);
-    if (tip + ARROW_LENGTH < up(feet) || tip > hat + CLEARANCE) return {};
+    if (tip + ARROW_LENGTH < up(ring) || tip > hat + CLEARANCE) return {};
     const float perHeight = glm::dot(Vec::UP, view.Up());
     const Clearance overTheHat{(hat + CLEARANCE - tip) / perHeight};
     // Down to just above the target, the arrow still points at it from below the feet.
-    const float drop = (up(feet) - CLEARANCE - tip - ARROW_LENGTH) / perHeight;
+    const float drop = (up(ring) - CLEARANCE - tip - ARROW_LENGTH) / perHeight;
     if (drop < LowestLift()) return overTheHat;
     const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(*GameCamera().camera);
     if (!CoversALabelAt({drop}, labels)) return {drop};
@@ -175,13 +191,18 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     const auto overAMark = [&](const Rect& arrow) {
         return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(arrow); });
     };
-    if (!overAMark(OnScreenAt(wanted))) return wanted;
-    const Rect player = ClearOfThePlayer::PlayerOnScreen(camera);
+    // The arrow's model is wider on the screen than the player's clearance allows for once it is turned with the
+    // camera, so it may still lie over them where it stands beside them. Below its rest it does not bob.
+    const Rect player = PlayerWithTheRing(camera);
+    const bool isOverAMark = overAMark(OnScreenAt(wanted));
+    if (!isOverAMark && !OnScreenAt(wanted, wanted.lift >= 0).Overlaps(player)) return wanted;
     const float topBar = HudClearance::TopBarLine(camera.PixelSize());
     const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(camera);
     const Vec3 right = camera.transform->Right();
     // Clear of the labels over the world as well where it can be, such as the target's own icon and price.
     for (const bool keepsOffTheLabels : {true, false}) {
+        // It covers a label, such as its target's own icon and price, only to keep off a mark.
+        if (!keepsOffTheLabels && !isOverAMark) break;
         const auto isClear = [&](const Clearance& place) {
             const Rect arrow = OnScreenAt(place);
             return !arrow.Overlaps(player) && arrow.Max().y <= topBar && !UnderAColumn(arrow) && !overAMark(arrow) &&
@@ -201,13 +222,13 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     return wanted;
 }
 
-Rect GuideArrow::OnScreenAt(const Clearance& place) const {
+Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     const Camera& camera = *GameCamera().camera;
     const Bounds bounds = renderer->mesh->LocalBounds();
     const Mat4& pose = modelTransform->LocalToWorld();
     const float bobbed = bobTransform->LocalPosition().y;
     HudClearance::ScreenBox box;
-    for (const float bob : {-bobbed, BOB_HEIGHT - bobbed}) {
+    for (const float bob : alongItsBob ? std::vector<float>{-bobbed, BOB_HEIGHT - bobbed} : std::vector<float>{0}) {
         const Vec3 shift = Vec::UP * (place.lift - _lift + bob) + place.aside - _aside;
         for (const float x : {bounds.min.x, bounds.max.x})
             for (const float y : {bounds.min.y, bounds.max.y})
