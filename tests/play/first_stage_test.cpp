@@ -1,7 +1,9 @@
 // Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
+#include "content/kit/meshes.h"
 #include "content/world/player.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -555,18 +557,23 @@ TEST_F(FirstStage, TheHintStandsClearOfTheAdBreaksCountdown) {
         << "it stands at " << HintBox().Center().y << " over the countdown at " << pill.Center().y;
 }
 
-// A guest's balloon, a station's sign, a station's mark on the floor or a pad that comes under the hint moves it where
-// it covers none of them; one under its edge only narrows it.
+// A guest's balloon, a station's sign, a station's mark on the floor, the station itself or a pad that comes under the
+// hint moves it where it covers none of them; one under its edge only narrows it.
 TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     const Rect high = OpenWithTheHintHigh();
     const Camera& camera = *GameCamera().camera;
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
 
-    // What to bring under the hint, and where it lies on the screen.
+    // What to bring under the hint, where it lies on the screen, and the part of it that is brought there.
     struct Case {
         std::string what;
         Ref<Transform> moved;
         std::function<Rect()> onScreen;
+        Ref<Transform> by = moved;
+        // Small enough for the hint to clear it by narrowing.
+        bool isNarrow = true;
+        // From the hint's middle to where the part is brought.
+        Vec2 shift{0};
     };
     std::vector<Case> cases;
     const auto label = [&](std::string what, const Ref<HiddenUnderTheHud>& shown) {
@@ -585,6 +592,26 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
             break;
         }
     mark("the bin's mark", FindObjectOfType<TrashBox>()->GetComponentInChildren<MarkOnTheFloor>());
+    // The bin, its body under the hint with its mark below the hint, clear of it.
+    const Ref<NavMeshObstacle> bin = FindObjectOfType<TrashBox>()->GetComponent<NavMeshObstacle>();
+    const Ref<MarkOnTheFloor> binMark = FindObjectOfType<TrashBox>()->GetComponentInChildren<MarkOnTheFloor>();
+    const float belowTheHint = high.height / 2 + binMark->OnScreen(camera).height / 2 + 16;
+    cases.push_back({.what = "the bin",
+                     .moved = bin->transform,
+                     .onScreen =
+                         [&camera, bin] {
+                             HudClearance::ScreenBox box;
+                             const Vec3 half = bin->Size() / 2.f;
+                             for (const float x : {-half.x, half.x})
+                                 for (const float y : {-half.y, half.y})
+                                     for (const float z : {-half.z, half.z})
+                                         box.Add(camera.WorldToScreenPoint(
+                                             bin->transform->TransformPoint(bin->Center() + Vec3(x, y, z))));
+                             return Rect::FromMinMax(box.low, box.high);
+                         },
+                     .by = binMark->transform,
+                     .isNarrow = false,
+                     .shift = {0, -belowTheHint}});
     // A pad that is still to be offered, shown.
     for (const Ref<MarkOnTheFloor>& tile : FindObjectsOfType<MarkOnTheFloor>(true))
         if (tile->Name() == "Tile" && !tile->gameObject->ActiveInHierarchy()) {
@@ -592,31 +619,33 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
             mark("a pad", tile);
             break;
         }
-    ASSERT_EQ(cases.size(), 4);
+    ASSERT_EQ(cases.size(), 5);
 
-    // Moves it along the floor, at its own height, till its middle lies at that point on the screen.
-    const auto bringTo = [&](const Ref<Transform>& moved, Vec2 point) {
+    // Moves it along the floor till its part, at the part's own height, lies at that point on the screen.
+    const auto bringTo = [&](const Case& one, Vec2 point) {
         const Ray ray = camera.ScreenPointToRay(point);
-        const float along = (moved->Position().y - ray.origin.y) / ray.direction.y;
-        moved->SetPosition(ray.At(along));
+        const float along = (one.by->Position().y - ray.origin.y) / ray.direction.y;
+        one.moved->SetPosition(one.moved->Position() + ray.At(along) - one.by->Position());
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.what);
         const Vec3 home = one.moved->Position();
-        bringTo(one.moved, high.Center());
+        bringTo(one, high.Center() + one.shift);
         game.Step(3);
         ASSERT_TRUE(high.Overlaps(one.onScreen()));
         EXPECT_TRUE(Hud().guideText->HasMoved());
         EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
 
         // Beside the middle, under the far end of the hint, it leaves the hint where it was, only narrower.
-        const Rect box = one.onScreen();
-        bringTo(one.moved, {high.Max().x + box.width * 0.2f, high.Center().y});
-        game.Step(3);
-        ASSERT_TRUE(high.Overlaps(one.onScreen()));
-        EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
-        EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
-        EXPECT_LT(HintBox().width, high.width);
+        if (one.isNarrow) {
+            const Rect box = one.onScreen();
+            bringTo(one, {high.Max().x + box.width * 0.2f, high.Center().y});
+            game.Step(3);
+            ASSERT_TRUE(high.Overlaps(one.onScreen()));
+            EXPECT_FALSE(HintBox().Overlaps(one.onScreen()));
+            EXPECT_NEAR(HintBox().Center().y, high.Center().y, 1);
+            EXPECT_LT(HintBox().width, high.width);
+        }
 
         one.moved->SetPosition(home);
         game.Step(3);

@@ -1,5 +1,6 @@
 #include "world/player/guide/guide_text.h"
 
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/roster.h"
@@ -44,9 +45,38 @@ float Overlap(const Rect& a, const Rect& b) {
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
+// The stations whose spots show, as a player sees them: each stands over its spots, in the box that it takes up on the
+// floor, and up to its top.
+std::vector<Rect> StationsOnScreen(const Camera& camera) {
+    // How far up from a spot its station's body lies.
+    constexpr int STATION_LEVELS = 3;
+    std::vector<Ref<NavMeshObstacle>> bodies;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
+        if (!entry.member->isStationSpot) continue;
+        Ref<Transform> above = entry.member->transform->Parent();
+        for (int level = 0; above && level < STATION_LEVELS; ++level, above = above->Parent())
+            if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) {
+                if (std::ranges::count(bodies, body) == 0) bodies.push_back(body);
+                break;
+            }
+    }
+    std::vector<Rect> boxes;
+    for (const Ref<NavMeshObstacle>& body : bodies) {
+        HudClearance::ScreenBox box;
+        const Vec3 half = body->Size() / 2.f;
+        for (const float x : {-half.x, half.x})
+            for (const float y : {-half.y, half.y})
+                for (const float z : {-half.z, half.z})
+                    box.Add(camera.WorldToScreenPoint(body->transform->TransformPoint(body->Center() + Vec3(x, y, z))));
+        boxes.push_back(Rect::FromMinMax(box.low, box.high));
+    }
+    return boxes;
+}
+
 // On the screen, what a player reads or looks for, and what covering a pixel of it counts for: the labels over the
-// world (guests' balloons, signs, pads' icons and prices) and the HUD's buttons far more than the marks on the floor,
-// so that the hint would rather lie over the edge of a pad's tile than cut an order short.
+// world (guests' balloons, signs, pads' icons and prices) and the HUD's buttons far more than the marks on the floor
+// and the stations that stand over them, so that the hint would rather lie over the edge of a pad's tile than cut an
+// order short, and would rather lie over open floor than over the bin or a machine that the player walks to.
 struct MustShow {
     Rect box;
     float weight;
@@ -59,6 +89,7 @@ std::vector<MustShow> WhatMustShow(const Camera& camera) {
     };
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
+    for (const Rect& station : StationsOnScreen(camera)) add(station, 1);
     for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
     add(HudClearance::TopButtons(), READ);
     // The ad break's countdown stands over the foot of the screen for its few seconds.
