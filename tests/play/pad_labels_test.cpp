@@ -296,6 +296,38 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsBesideTheSideButtons,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// A side with more buttons than one column holds at their full size makes them smaller, down to the least touch
+// target, before it wraps into a second column: on Foggy Corner at 540x960 the right side's seven buttons stood in two
+// columns by hand, the inner one over the oven and the hire pad beside the kitchen. With eight, the one left over
+// stands alone at the top.
+class SideColumnsPlay : public LaterStagePlay {};
+
+TEST_F(SideColumnsPlay, ASideMakesItsButtonsSmallerBeforeItWrapsIntoASecondColumn) {
+    constexpr int FOGGY_CORNER = 7;
+    constexpr float LEAST_TOUCH_TARGET = 80;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(FOGGY_CORNER);
+    AwaitCalm();
+    SideColumnGrid& grid = *Hud().Icons().rightGrid;
+    for (const size_t shown : {7u, 8u}) {
+        SCOPED_TRACE(Format("{0} buttons", shown));
+        for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>(true)) {
+            if (grid.Members().size() >= shown) break;
+            if (button->transform->Parent() == grid.transform && !button->IsShown()) button->Show(false);
+            game.Step(2);
+        }
+        ASSERT_EQ(grid.Members().size(), shown);
+        game.Step(2);
+
+        const int inner = grid.Rows() > 0 ? std::max(0, static_cast<int>(shown) - grid.Rows()) : 0;
+        EXPECT_EQ(inner, shown == 7 ? 0 : 1) << "buttons in the inner column";
+        for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>())
+            if (button->transform->Parent() == grid.transform)
+                EXPECT_GE(BoxOf(RectOf(button)).width, LEAST_TOUCH_TARGET * HudClearance::Scale(Screen::Size()))
+                    << button->Name() << " is too small to tap";
+    }
+}
+
 // A pad's face slides along its tile out from under the banner and in from the screen's sides, as it does out from
 // under the top bar and the buttons, rather than show its price and picture cut by the screen's edge or lie under the
 // banner while the pad's tile shows above it. The view stands still here, so that the pad stays where it is put.

@@ -16,8 +16,10 @@ constexpr float BOTTOM_MARGIN = 150, BANNER_HEIGHT = 150;
 constexpr float SIDE_SHARE = 0.35f;
 // How long the columns take to fade out or back in.
 constexpr float FADE_SECONDS = 0.2f;
-// Rather than reach further in, a column's buttons get smaller, down to this.
-constexpr float SMALLEST_SCALE = 0.6f, SCALE_STEP = 0.05f;
+// Rather than wrap into a second column, whose buttons would stand over the floor beside the chef, a column's buttons
+// get smaller, down to the least that still makes a touch target of 80 units; rather than reach further in than its
+// share of the screen, smaller still, down to the last.
+constexpr float ONE_COLUMN_SCALE = 0.75f, SMALLEST_SCALE = 0.6f, SCALE_STEP = 0.05f;
 
 int Fitting(float length, float cell, float spacing) {
     return std::max(1, static_cast<int>((length + spacing) / (cell + spacing)));
@@ -67,10 +69,12 @@ void SideIcons::Wrap(SideColumnGrid& column) const {
     const Vec2 cell = column.CellSize();
     const float spacing = column.Spacing();
     const int icons = static_cast<int>(column.Members().size());
+    const auto inOneColumn = [&](float scale) { return Fitting(high / scale, cell.y, spacing) >= icons; };
     const auto fits = [&](float scale) {
         return Fitting(high / scale, cell.y, spacing) * Fitting(wide / scale, cell.x, spacing) >= icons;
     };
     float scale = 1;
+    while (scale - SCALE_STEP >= ONE_COLUMN_SCALE - 0.001f && !inOneColumn(scale)) scale -= SCALE_STEP;
     while (scale - SCALE_STEP >= SMALLEST_SCALE - 0.001f && !fits(scale)) scale -= SCALE_STEP;
     const int rows = Fitting(high / scale, cell.y, spacing);
     if (column.Rows() != rows) column.SetRows(rows);
