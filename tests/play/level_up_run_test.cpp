@@ -83,12 +83,13 @@ protected:
     bool _wasInBreak = false;
 };
 
-TEST_F(LevelUpRun, NineLevelsAndAnAdBreakAmongThemLeaveTheWorldMoving) {
+// The ad break that comes due among the views follows them, once the game has been calm for a while.
+TEST_F(LevelUpRun, NineLevelsAndAnAdBreakDueAmongThemLeaveTheWorldMoving) {
     Launch();
     game.RunFor(10.5f);
     DeveloperCheats::MaxLevelUpCheat();
     TakeWhatComes(60);
-    for (int second = 0; second < 60 && !IsCalm(); ++second) TakeWhatComes(1);
+    for (int second = 0; second < 60 && (!IsCalm() || _breaks == 0); ++second) TakeWhatComes(1);
     ASSERT_TRUE(IsCalm());
     EXPECT_GE(Game().CurInstanceData().stageStarLevel, 9);
     EXPECT_GE(_breaks, 1);

@@ -267,7 +267,7 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     EXPECT_TRUE(Schedule::IsIntervalOver());
     EXPECT_FALSE(CurPlayer().isAreaEnter);
 
-    game.RunUntil([&] { return IsAnnounced(); }, 3);
+    game.RunUntil([&] { return IsAnnounced(); }, DISManager::CALM_SECONDS + 3);
     game.RunFor(1);
     EXPECT_TRUE(game.Shows("Get $50"));
     EXPECT_EQ(FindObjectOfType<DISWPView>()->IMG_Icon->GetSprite(), Common::Helper::GetMoneySprite(EMoneyType::Rect))
@@ -287,7 +287,8 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
 }
 
 // The break that is due cannot begin while a pad takes the chef's money; a popup that the player asks for meanwhile
-// opens rather than wait for it, and the break comes once the popup has closed.
+// opens rather than wait for it, and the break comes a few seconds after the popup has closed, not as the next
+// screen.
 TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
     ASSERT_NO_FATAL_FAILURE(StandOnAPadAsTheIntervalEnds());
     game.Step();
@@ -303,6 +304,8 @@ TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
     EXPECT_FALSE(IsAnnounced()) << "over the popup";
 
     Hud().Popups().AllClose();
+    EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, DISManager::CALM_SECONDS - 1))
+        << "as the next screen after the popup";
     EXPECT_TRUE(game.Eventually([&] { return IsAnnounced(); }, 3));
 }
 
@@ -318,7 +321,7 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
     const double watched = Time::Now();
     EXPECT_TRUE(PlayerCanWalk());
     game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + 5);
-    EXPECT_NEAR(Time::Now() - watched, INTERVAL, 2);
+    EXPECT_NEAR(Time::Now() - watched, INTERVAL + DISManager::CALM_SECONDS, 2);
     EXPECT_EQ(Schedule::Progress(), 0);
     game.Tap("DISWPView/GetReward");
     game.WatchAd();
@@ -327,7 +330,7 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
 
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
     StartGame({{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}}, saves::OpenForBusiness().OnStage(1).WithoutGuide());
-    game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + 5);
+    game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + DISManager::CALM_SECONDS + 5);
     EXPECT_TRUE(DISManager::IsInAdBreak());
     EXPECT_EQ(Time::Scale(), 0);
     game.Tap("Continue");
@@ -343,7 +346,7 @@ TEST_F(Ads, ARewardedAdPutsTheIntervalOffAndTheDriverSitsThroughBreaks) {
     AdsHelper::RewardedVideo::Show("test", "", {});
     game.WatchAd();
     const float seconds = game.RunUntil([] { return Schedule::Progress() == 1; });
-    EXPECT_NEAR(seconds, INTERVAL + AdCard::INTERSTITIAL_SECONDS, 2.5f);
+    EXPECT_NEAR(seconds, INTERVAL + DISManager::CALM_SECONDS + AdCard::INTERSTITIAL_SECONDS, 2.5f);
     EXPECT_EQ(Unit(INTERSTITIAL).showRequests, 1);
 }
 

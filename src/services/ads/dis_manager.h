@@ -32,6 +32,9 @@ protected:
 // announced reward and starts the next interval.
 namespace DISManager {
 
+// How long the game stays calm before a break begins.
+inline constexpr float CALM_SECONDS = 5;
+
 // Only the first call that succeeds counts. The state goes on the developer's screen log, which `useDebugLogScreen`
 // shows or takes away.
 bool Init(std::unique_ptr<DISContext> context, bool useDebugLogScreen);
