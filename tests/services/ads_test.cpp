@@ -328,6 +328,18 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
     EXPECT_EQ(Schedule::Progress(), 1);
 }
 
+// The ads-free pack's offer that follows the first interstitial comes by itself, as any offer does: only once the
+// player has had a few seconds to himself after the break, not as the next screen after its ad.
+TEST_F(Ads, TheOfferAfterTheFirstInterstitialComesAWhileAfterIt) {
+    StartGame({}, saves::StepsDone(12).WithoutGuide());
+    game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + DISManager::CALM_SECONDS + 5);
+    game.Tap("DISWPView/GetReward");
+    game.RunUntil([&] { return game.IsAdShowing(); });
+    game.RunUntil([&] { return !game.IsAdShowing() && !DISManager::IsInAdBreak(); });
+    const float seconds = game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); }, 10);
+    EXPECT_GE(seconds, OfferPopups::SETTLE_SECONDS - 0.5);
+}
+
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
     StartGame({{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}}, saves::OpenForBusiness().OnStage(1).WithoutGuide());
     game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + DISManager::CALM_SECONDS + 5);

@@ -8,12 +8,14 @@
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_popup_view.h"
 #include "game/session/one_time_flags.h"
+#include "services/ads/dis_manager.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/offer_button_view.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/rewarded_ad.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/screen/joystick.h"
 
@@ -86,9 +88,11 @@ bool IsSteering() {
     return stick && stick->IsHeld();
 }
 
+// An ad, rewarded or in a break, holds him too, though it leaves the camera free.
 bool IsPlayerBusy() {
     return !PlayerAttention::IsFree() || IsSteering() || TutorialManager::IsPlaying() ||
-           TutorialManager::WaitingCount() > 0 || IsAnyOfferShown();
+           TutorialManager::WaitingCount() > 0 || IsAnyOfferShown() || RewardedAd::IsRunning() ||
+           DISManager::IsInAdBreak();
 }
 
 }  // namespace
