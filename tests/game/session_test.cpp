@@ -1,4 +1,5 @@
 #include "content/world/player.h"
+#include "devtools/cheats/developer_cheats.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "engine/render/mesh_renderer.h"
@@ -115,13 +116,16 @@ TEST_F(Session, ADoorWithoutItsCutSceneAppearsAllTheSame) {
     EXPECT_TRUE(GameCamera().camera->IsEnabled());
 }
 
+// A player reaches the fifth restaurant, which is seen from the other side, having been shown the events of the first
+// ones.
+void ReachTheFifthRestaurant() {
+    saves::NewGame().OnStage(4)();
+    for (const ETutorialType seen : {ETutorialType::Roulette, ETutorialType::SalesChallenge})
+        TutorialManager::SetCompleteTutorial(seen, true);
+}
+
 TEST_F(Session, OnAStageSeenFromTheOtherSideTheOpeningSwingsTheCameraRound) {
-    // A player reaches the fifth restaurant having been shown the events of the first ones.
-    game.Launch([] {
-        saves::NewGame().OnStage(4)();
-        for (const ETutorialType seen : {ETutorialType::Roulette, ETutorialType::SalesChallenge})
-            TutorialManager::SetCompleteTutorial(seen, true);
-    });
+    game.Launch(ReachTheFifthRestaurant);
     ASSERT_EQ(Game().CurStageData()->camera_angle, 135);
     const int pitch = RoundToInt(GameCamera().myCamera->cameraAngle.x);
     const Ref<DoorCreateArea> door = game.Find<DoorCreateArea>();
@@ -137,6 +141,48 @@ TEST_F(Session, OnAStageSeenFromTheOtherSideTheOpeningSwingsTheCameraRound) {
     const Vec3 start = Place();
     game.HoldKey(Key::W, 0.5f);
     EXPECT_GT(Distance(Place(), start), 0.5f);
+}
+
+// Until its door stands a stage is seen as the first one is, and the door's close-up swings the camera round to the
+// stage's own side. Opened any other way, the door turns the camera there all the same, where it stayed at the first
+// stage's angle, and the stage's walls and marks, laid out for its own, were seen from the wrong side until a relaunch.
+TEST_F(Session, OnAStageSeenFromTheOtherSideADoorOpenedWithoutItsCloseUpTurnsTheCameraRound) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"by the developer's next unlock", [] { DeveloperCheats::CreateFlowObjectForCheat(); }},
+        {"with no cut-scene at all",
+         [this] {
+             game.Find<DoorCreateArea>()->onBoarding = {};
+             PayTheDoor();
+         }},
+        {"with no close-up",
+         [this] {
+             Destroy(game.Find<DoorCreateArea>()->onBoarding->GetComponent<OnBoarding_CafeOpen_NewCam>());
+             game.Step();
+             PayTheDoor();
+         }},
+    };
+    // Each way begins from a new game, in a data folder of its own.
+    const auto begin = [&](const GameDriver::Preparation& prepare) {
+        game.Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder()))
+            std::filesystem::remove_all(entry.path());
+        game.Launch(prepare);
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        begin(ReachTheFifthRestaurant);
+        ASSERT_EQ(GameCamera().GetRotationY(), Stage::MAIN_CAMERA_ANGLE);
+        open();
+        game.RunUntil([&] { return game.Find<DoorCreateArea>()->IsBuilt() && !GameCamera().IsFocusing(); });
+        EXPECT_EQ(GameCamera().GetRotationY(), 135);
+    }
+    // The developer tools' jump to a stage that has not begun, and its next unlock.
+    begin(saves::OpenForBusiness());
+    DeveloperCheats::StageChangeCheat(4);
+    game.RunUntil([] { return !Game().isLoading && Game().StageId() == 4; });
+    DeveloperCheats::CreateFlowObjectForCheat();
+    game.RunUntil([&] { return game.Find<DoorCreateArea>()->IsBuilt() && !GameCamera().IsFocusing(); });
+    EXPECT_EQ(GameCamera().GetRotationY(), 135) << "after the stage jump";
 }
 
 TEST_F(Session, ADoorWithNoCutSceneAtAllAppearsAllTheSame) {

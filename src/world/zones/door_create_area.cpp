@@ -59,6 +59,7 @@ void DoorCreateArea::Build() {
     } else {
         ShowGuideAt(GuideStep::Create_Table1);
         BuildArea::Build();
+        FaceTheStage();
     }
 }
 
@@ -102,6 +103,13 @@ Routine DoorCreateArea::PlayCutScene() {
     }
 }
 
+// A stage is seen from its own angle once its door stands; until then it is seen as the first stage is. The close-up
+// swings the camera round on its way back to the player, and every other way of opening the door turns it at once.
+void DoorCreateArea::FaceTheStage() {
+    const int angle = Game().CurStageData()->camera_angle;
+    if (RoundToInt(GameCamera().myCamera->cameraAngle.y) != angle) GameCamera().Set(angle);
+}
+
 void DoorCreateArea::UnlockStageSkins() {
     const auto* skins = Statics::Skin::ByStage().Find(Game().GetStageIndex());
     if (!skins) return;
@@ -122,6 +130,7 @@ void DoorCreateArea::OpenWithoutCutScene() {
 void DoorCreateArea::EndCeremony() {
     // A stage may have no cut-scene to bring the door up.
     if (!IsBuilt()) OpenWithoutCutScene();
+    FaceTheStage();
     SetFacilityTrigger(true);
     if (ribon) ribon->SetActive(false);
     ShowGuideAt(GuideStep::Create_Table1);

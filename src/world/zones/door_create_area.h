@@ -46,6 +46,7 @@ private:
     Routine CameraDirect();
     Routine PlayCutScene();
     void UnlockStageSkins();
+    void FaceTheStage();
     void OpenWithoutCutScene();
     void EndCeremony();
 
