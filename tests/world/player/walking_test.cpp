@@ -1,8 +1,8 @@
 // The chef is never trapped, and steers alike in every shape of window. No walkable way is narrower than he is, and
 // from every tight spot and every corner of every stage (door posts, the gaps beside machines and counters, kerbs, a
-// plant beside a wall), halfway through building it and once all is built, he walks away whichever way the stick is
-// held, sliding along whatever he meets, and stays in no corner while the floor goes on a short walk round what
-// makes it.
+// plant beside a wall, the floor behind a machine), halfway through building it and once all is built, he walks away
+// whichever way the stick is held, sliding along whatever he meets, and stays in no corner while the floor goes on a
+// short walk round what makes it, nor pressed against a machine's back where he seems to stand on it.
 #include <fmt/format.h>
 
 #include "content/stages/stage_file.h"
@@ -188,7 +188,12 @@ protected:
             if (walked.distance < LEAST_STEP && IsOpenAhead(spot, key)) {
                 faults.push_back(fmt::format("held {} he walks {:.2f}", name, walked.distance));
             } else if (walked.stopped) {
-                if (const std::optional<Vec2> beyond = FloorRoundWhatStops(walked.end, walked.heading, WayOf(key)))
+                if (const std::optional<std::string> machine = PressedBehindAMachine(walked.end))
+                    faults.push_back(
+                        fmt::format("held {} he stops pressed against the back of {} at {}, drawn over "
+                                    "its top as if trapped on it",
+                                    name, *machine, Text(walked.end)));
+                else if (const std::optional<Vec2> beyond = FloorRoundWhatStops(walked.end, walked.heading, WayOf(key)))
                     faults.push_back(
                         fmt::format("held {} he stays in a corner at {}, though the floor goes on at {}, "
                                     "a short walk round what stops him",
@@ -197,6 +202,60 @@ protected:
         }
         if (farthest < WAY_OUT) faults.push_back(fmt::format("he gets no farther than {:.2f}", farthest));
         return faults;
+    }
+
+    // The machine against whose back the chef stands, where the camera looks at its front: there his body is drawn
+    // over its top and the camera's side of it, as if he stood trapped on it. A player who holds the stick towards
+    // the camera from behind a machine is slid along its back and round its end; at an end that meets a wall he
+    // stops there.
+    static std::optional<std::string> PressedBehindAMachine(Vec2 at) {
+        const Vec2 toCamera = -glm::normalize(FromAbove(GameCamera().camera->transform->Forward()));
+        for (const Ref<CoffeeMachine>& machine : FindObjectsOfType<CoffeeMachine>()) {
+            const Vec2 back = BackOf(*machine);
+            if (glm::dot(back, toCamera) >= 0) continue;
+            for (const Ref<NavMeshObstacle>& part : machine->gameObject->GetComponentsInChildren<NavMeshObstacle>()) {
+                const Transform& place = *part->transform;
+                const Vec3 half = part->Size() / 2.f;
+                const Vec3 local = place.InverseTransformPoint(OnGround(at)) - part->Center();
+                const Vec2 off = at - FromAbove(place.TransformPoint(part->Center() + glm::clamp(local, -half, half)));
+                const float clear = glm::length(off);
+                if (clear > 0 && clear < CHEF_WIDTH / 2 && glm::dot(off / clear, back) > 0.7f)
+                    return machine->gameObject->Path();
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The way out of a machine's back on the ground, one unit long: it is worked from the front.
+    static Vec2 BackOf(const CoffeeMachine& machine) {
+        return -glm::normalize(FromAbove(machine.transform->Forward()));
+    }
+
+    // Where the chef stands behind each machine that stands with its back to open floor and its front to the camera,
+    // in the middle of its back and at its ends.
+    static std::vector<Vec2> BehindTheMachines() {
+        const Vec2 toCamera = -glm::normalize(FromAbove(GameCamera().camera->transform->Forward()));
+        std::vector<Vec2> spots;
+        for (const Ref<CoffeeMachine>& machine : FindObjectsOfType<CoffeeMachine>()) {
+            const Vec2 back = BackOf(*machine);
+            if (glm::dot(back, toCamera) >= 0) continue;
+            const std::vector<Ref<NavMeshObstacle>> parts =
+                machine->gameObject->GetComponentsInChildren<NavMeshObstacle>();
+            if (parts.empty()) continue;
+            const NavMeshObstacle& body = *std::ranges::max(
+                parts, {}, [](const Ref<NavMeshObstacle>& part) { return part->Size().x * part->Size().z; });
+            const Transform& place = *body.transform;
+            const Vec3 size = body.Size() * place.LossyScale();
+            const Vec2 middle = FromAbove(place.TransformPoint(body.Center())), along(-back.y, back.x);
+            const float depth = std::abs(glm::dot(FromAbove(place.Forward()), back)) > 0.5f ? size.z : size.x;
+            const float width = depth == size.z ? size.x : size.z;
+            for (const float end : {-1.f, 0.f, 1.f}) {
+                const Vec2 spot =
+                    middle + back * (depth / 2 + WalkMesh::CLEARANCE + SAMPLE) + along * end * (width / 2 - SAMPLE);
+                if (IsOpen(spot)) spots.push_back(spot);
+            }
+        }
+        return spots;
     }
 
     // The way on the ground that the key pushes the chef, one unit long.
@@ -274,6 +333,13 @@ TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
                     game.frameSeconds = GameDriver::FRAME;
                 }
             }
+            // The floor behind a machine is seldom narrow, but it may end in a corner with a wall.
+            game.frameSeconds = 0.1f;
+            for (const Vec2& spot : BehindTheMachines())
+                for (const std::string& fault : WalkAwayFrom(spot))
+                    ADD_FAILURE() << file.fileName << (halfway ? " halfway" : "") << ": behind a machine at "
+                                  << Text(spot) << ": " << fault;
+            game.frameSeconds = GameDriver::FRAME;
             game.Quit();
         }
         ++stages;
