@@ -38,9 +38,12 @@
 #include "world/player/camera/my_camera.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
 #include "world/stations/service/kiosk.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
+#include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/build_area.h"
 #include "world/zones/door_create_area.h"
@@ -689,8 +692,8 @@ TEST_F(StandingSpots, EveryUpgradePadLiesBesideWhatItUpgrades) {
 }
 
 // What the floor plan keeps a pad's tile off, as the check of the floor plan has it: walls, props, ad objects, the
-// pads of plots and the piles.
-std::vector<Footprint> FloorPlanOf(const StageFile& file) {
+// pads of plots but one and the piles.
+std::vector<Footprint> FloorPlanOf(const StageFile& file, const std::string& without = {}) {
     constexpr float AD = 1.6f, PLOT_PAD = 2.1f, PILE = 1.1f;
     std::vector<Footprint> plan;
     const auto turned = [](Vec2 at, Vec2 size, float yaw) {
@@ -705,7 +708,7 @@ std::vector<Footprint> FloorPlanOf(const StageFile& file) {
     for (const StageFile::Plot& plot : file.plots) {
         std::ranges::for_each(plot.props, prop);
         for (const Vec2& ad : plot.ads) plan.push_back(square(ad, AD));
-        if (plot.IsBought()) plan.push_back(square(plot.pad, PLOT_PAD));
+        if (plot.IsBought() && plot.name != without) plan.push_back(square(plot.pad, PLOT_PAD));
     }
     std::ranges::for_each(file.structures, prop);
     if (file.decoration) prop(*file.decoration);
@@ -757,9 +760,11 @@ bool OnOpenFloor(const StageFile& file, const std::set<std::string>& open, Vec2 
     return false;
 }
 
-// A chef who clears a table carries the trays to the nearest bin of its zone, by the shortest way round the furniture,
-// as the bot walks it and a player who knows the restaurant does. No upgrade pad may take him there, or clearing a
-// table buys an upgrade, wherever the floor beside what it upgrades has room for it off those ways.
+// A chef who works walks the same few ways over and over, by the shortest way round the furniture, as the bot walks
+// them and a player who knows the restaurant does: with the trays from a table to the nearest bin of its zone, from the
+// bin to a machine for more food, and from the till to a table to clear it. No pad that is on sale meanwhile may take
+// him there, or clearing a table buys an upgrade or a district, wherever the floor near the pad's place has room for it
+// off those ways.
 class WalkedWays : public Play, public testing::WithParamInterface<int> {
 protected:
     // The facility that an object of the stage belongs to, by its place's name, and that place.
@@ -774,14 +779,14 @@ protected:
         return length;
     }
 
-    // The walk from the floor beside a table, where its trigger takes the chef, to a bin's middle; none where either
+    // The walk from the floor beside a table, where its trigger takes the chef, to a station's spot; none where either
     // cannot be reached.
-    static std::optional<std::vector<Vec3>> WayFrom(const Collider& table, const Collider& bin) {
+    static std::optional<std::vector<Vec3>> WayFrom(const Collider& table, const Collider& spot) {
         const Bounds at = table.WorldBounds();
-        const std::optional<Vec3> end = NavMesh::SamplePosition(WithY(bin.WorldBounds().Center(), 0), 1);
+        const std::optional<Vec3> end = NavMesh::SamplePosition(WithY(spot.WorldBounds().Center(), 0), 1);
         if (!end) return std::nullopt;
         std::optional<std::vector<Vec3>> shortest;
-        // From the middle of whichever side of the table is nearest to the bin along the floor, where the trigger
+        // From the middle of whichever side of the table is nearest to the spot along the floor, where the trigger
         // takes him as his body touches it.
         for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
             const Vec3 rim = WithY(at.Center() + side * (at.Size() / 2.f + Vec3(PLAYER_BODY_RADIUS / 2)), 0);
@@ -795,22 +800,38 @@ protected:
         return shortest;
     }
 
+    // The walk between two stations' spots.
+    static std::optional<std::vector<Vec3>> WayBetween(const Collider& from, const Collider& to) {
+        const std::optional<Vec3> start = NavMesh::SamplePosition(WithY(from.WorldBounds().Center(), 0), 1),
+                                  end = NavMesh::SamplePosition(WithY(to.WorldBounds().Center(), 0), 1);
+        if (!start || !end) return std::nullopt;
+        const NavMeshPath path = NavMesh::CalculatePath(*start, *end);
+        if (path.status != NavMeshPathStatus::Complete) return std::nullopt;
+        return path.corners;
+    }
+
+    // One straight stretch of a walk between two facilities.
     struct Walked {
         std::string from, to;
         Vec3 a, b;
     };
 
-    // Whether a pad moved by `move` would lie on open floor, clear of every walk, of where the chef works, of the other
-    // pads and of what the floor plan keeps it off.
-    static bool FitsOffTheWays(const Collider& pad, Vec3 move, const std::vector<Walked>& walks,
+    static void Add(std::vector<Walked>& walks, const std::string& from, const std::string& to,
+                    const std::optional<std::vector<Vec3>>& way) {
+        for (size_t i = 1; way && i < way->size(); ++i) walks.push_back({from, to, way->at(i - 1), way->at(i)});
+    }
+
+    // Whether a pad whose tile is `tile` across, moved by `move`, would lie on open floor, clear of every walk, of
+    // where the chef works, of the other pads and of what the floor plan keeps it off.
+    static bool FitsOffTheWays(const Collider& pad, float tile, Vec3 move, const std::vector<Walked>& walks,
                                const std::vector<Solid>& taken, const std::vector<Footprint>& plan) {
-        constexpr float TILE = 1.6f, TOUCHING = 0.15f;
+        constexpr float TOUCHING = 0.15f;
         Solid moved = pad.WorldSolid();
         moved.center += move;
         const Bounds bounds = pad.WorldBounds();
         const Vec2 middle = FromAbove(bounds.Center() + move);
         const auto overlaps = [&](const Footprint& other) {
-            const Vec2 depth = Vec2(TILE / 2) + other.Reach() - glm::abs(middle - other.center);
+            const Vec2 depth = Vec2(tile / 2) + other.Reach() - glm::abs(middle - other.center);
             return std::min(depth.x, depth.y) > TOUCHING;
         };
         if (std::ranges::any_of(plan, overlaps)) return false;
@@ -827,9 +848,11 @@ protected:
 
     // How far off the floor a point may be sampled, and the steps in which room for a pad is looked for.
     static constexpr float OPEN_FLOOR = 0.05f, ROOM_STEP = 0.25f;
+    // Across the tile of an upgrade pad and of a plot's, as the check of the floor plan has them.
+    static constexpr float UPGRADE_TILE = 1.6f, PLOT_TILE = 2.1f;
 };
 
-TEST_P(WalkedWays, NoUpgradePadTakesTheChefWhoCarriesTheTraysFromATableToTheBin) {
+TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesAndTheTill) {
     const int stageId = GetParam();
     game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
     DISManager::Stop();
@@ -838,24 +861,32 @@ TEST_P(WalkedWays, NoUpgradePadTakesTheChefWhoCarriesTheTraysFromATableToTheBin)
     const auto found = std::ranges::find_if(files, [&](const auto& one) { return one->stageId == stageId; });
     ASSERT_NE(found, files.end());
     const StageFile& file = **found;
+    const auto nameOf = [&](const Component& part) { return PlaceOf(part.transform, file)->Name(); };
 
     std::vector<Walked> walks;
     for (const int zone : {0, 1}) {
-        for (const Ref<Table>& table : Game().Objects().zoneTables[zone]) {
+        const StageObjectLists& objects = Game().Objects();
+        for (const Ref<Table>& table : objects.zoneTables[zone]) {
+            const Collider& at = *table->GetComponent<Collider>();
             std::optional<std::vector<Vec3>> way;
             std::string bin;
-            for (const Ref<TrashBox>& one : Game().Objects().zoneTrashBox[zone]) {
-                const auto there = WayFrom(*table->GetComponent<Collider>(), *one->GetComponent<Collider>());
+            for (const Ref<TrashBox>& one : objects.zoneTrashBox[zone]) {
+                const auto there = WayFrom(at, *one->GetComponent<Collider>());
                 if (there && (!way || LengthOf(*there) < LengthOf(*way))) {
                     way = there;
-                    bin = PlaceOf(one->transform, file)->Name();
+                    bin = nameOf(*one);
                 }
             }
-            const std::string name = PlaceOf(table->transform, file)->Name();
-            ASSERT_TRUE(way || Game().Objects().zoneTrashBox[zone].empty())
-                << file.fileName << ": no bin can be walked to from " << name;
-            for (size_t i = 1; way && i < way->size(); ++i) walks.push_back({name, bin, way->at(i - 1), way->at(i)});
+            ASSERT_TRUE(way || objects.zoneTrashBox[zone].empty())
+                << file.fileName << ": no bin can be walked to from " << nameOf(*table);
+            Add(walks, nameOf(*table), bin, way);
+            for (const Ref<Counter>& counter : objects.zoneCounters[zone])
+                Add(walks, nameOf(*counter), nameOf(*table), WayFrom(at, *counter->GetComponent<Collider>()));
         }
+        for (const Ref<TrashBox>& bin : objects.zoneTrashBox[zone])
+            for (const Ref<CoffeeMachine>& machine : objects.zoneCoffeeMachines[zone])
+                Add(walks, nameOf(*bin), nameOf(*machine),
+                    WayBetween(*bin->GetComponent<Collider>(), *machine->machineBoxCollider));
     }
     EXPECT_GT(walks.size(), 3u);
 
@@ -873,40 +904,72 @@ TEST_P(WalkedWays, NoUpgradePadTakesTheChefWhoCarriesTheTraysFromATableToTheBin)
                     worked.push_back(Walk(zoneMarks[i], zoneMarks[j], WALKS_WITHIN));
         }
     const std::vector<Ref<PayArea>> allPads = FindObjectsOfType<PayArea>(true);
-    const std::vector<Footprint> plan = FloorPlanOf(file);
 
-    // The usual place of an upgrade pad lies 2.4 m out from a station or a table; it may lie up to 4.2 m out.
+    // Where a pad takes the chef on one of the walks while it is on sale, looks for room for it off them among the
+    // points round it that `near` allows, on the floor open by then, and names the nearest.
+    const auto expectOff = [&](const Collider& pad, float tile, const std::string& what,
+                               const std::vector<Walked>& onSale, const std::set<std::string>& open,
+                               const std::vector<Footprint>& plan, const std::function<bool(Vec3)>& near) {
+        const Solid solid = pad.WorldSolid();
+        const auto on =
+            std::ranges::find_if(onSale, [&](const Walked& walk) { return solid.Touches(Walk(walk.a, walk.b, 0)); });
+        if (on == onSale.end()) return;
+        std::vector<Solid> taken = worked;
+        for (const Ref<PayArea>& other : allPads)
+            if (other->createCollider && other->createCollider.Get() != &pad)
+                taken.push_back(other->createCollider->WorldSolid());
+        const Vec3 at = WithY(pad.WorldBounds().Center(), 0);
+        // Past this a pad reads as another station's, or lies away from its plot.
+        constexpr float FARTHEST = 8.4f;
+        std::optional<Vec3> room;
+        for (float x = -FARTHEST; x <= FARTHEST; x += ROOM_STEP)
+            for (float z = -FARTHEST; z <= FARTHEST; z += ROOM_STEP)
+                if ((!room || glm::length(Vec2(x, z)) < Distance(*room, at)) && near(at + Vec3(x, 0, z)) &&
+                    OnOpenFloor(file, open, FromAbove(at) + Vec2(x, z)) &&
+                    FitsOffTheWays(pad, tile, {x, 0, z}, onSale, taken, plan))
+                    room = at + Vec3(x, 0, z);
+        EXPECT_FALSE(room) << file.fileName << ": " << what << " at " << Text(at) << " takes the chef on his way from "
+                           << on->from << " to " << on->to << " between " << Text(on->a) << " and " << Text(on->b)
+                           << ", where there is room for it at " << Text(room.value_or(at));
+    };
+
+    // An upgrade pad stays beside what it upgrades, along the floor as well. The usual place of one lies 2.4 m out
+    // from a station or a table; it may lie up to 4.2 m out. Some tables stand where the ways, the marks and other
+    // pads take all the floor round them; their pads stay beside them all the same.
     constexpr float BESIDE = 4.2f;
+    const std::vector<Footprint> plan = FloorPlanOf(file);
     for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
         const Ref<Transform> place = PlaceOf(pad->transform, file);
         ASSERT_TRUE(place && pad->createCollider)
             << file.fileName << ": the pad " << pad->gameObject->Path() << " belongs to nothing";
-        const Solid solid = pad->createCollider->WorldSolid();
-        const auto on =
-            std::ranges::find_if(walks, [&](const Walked& walk) { return solid.Touches(Walk(walk.a, walk.b, 0)); });
-        if (on == walks.end()) continue;
-        // Some tables stand where the ways to the bin, the marks and other pads take all the floor round them; their
-        // pads stay beside them all the same.
         const Ref<NavMeshObstacle> blocker = place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
         ASSERT_TRUE(blocker) << file.fileName << ": " << place->Name() << " stands on no footprint";
-        const Vec3 at = pad->transform->Position();
-        const std::set<std::string> open = OpenForItsUpgrade(file, place->Name());
-        std::vector<Solid> taken = worked;
-        for (const Ref<PayArea>& other : allPads)
-            if (other->createCollider && other->createCollider != pad->createCollider)
-                taken.push_back(other->createCollider->WorldSolid());
-        std::optional<Vec3> room;
-        for (float x = -2 * BESIDE; x <= 2 * BESIDE && !room; x += ROOM_STEP)
-            for (float z = -2 * BESIDE; z <= 2 * BESIDE && !room; z += ROOM_STEP)
-                if (FromFootprint(*blocker, at + Vec3(x, 0, z)) <= BESIDE &&
-                    OnOpenFloor(file, open, FromAbove(at) + Vec2(x, z)) &&
-                    FitsOffTheWays(*pad->createCollider, {x, 0, z}, walks, taken, plan) &&
-                    ReachedStraightFrom(blocker->transform->Position(), WithY(at + Vec3(x, 0, z), 0)))
-                    room = at + Vec3(x, 0, z);
-        EXPECT_FALSE(room) << file.fileName << ": the upgrade pad of " << place->Name() << " at " << Text(at)
-                           << " takes the chef on his way from " << on->from << " to " << on->to << " between "
-                           << Text(on->a) << " and " << Text(on->b) << ", where there is room for it at "
-                           << Text(room.value_or(at));
+        expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + place->Name(), walks,
+                  OpenForItsUpgrade(file, place->Name()), plan, [&](Vec3 point) {
+                      return FromFootprint(*blocker, point) <= BESIDE &&
+                             ReachedStraightFrom(blocker->transform->Position(), point);
+                  });
+    }
+
+    // A district's pad lies on open floor by the district, a few strides from where the stage puts it. It is on sale
+    // from the step that shows it until it is bought, and takes the chef only on the walks whose ends may stand by
+    // then.
+    constexpr float BY_THE_DISTRICT = 3;
+    for (const Ref<DistrictArea>& pad : FindObjectsOfType<DistrictArea>(true)) {
+        // A special plot's pad is named for the district whose price row it takes.
+        const auto plot = std::ranges::find_if(file.plots, [&](const StageFile::Plot& one) {
+            return one.IsBought() && (one.name == pad->Name() || one.name == pad->transform->Parent()->Name());
+        });
+        ASSERT_TRUE(pad->createCollider && plot != file.plots.end())
+            << file.fileName << ": the pad " << pad->gameObject->Path() << " opens no plot";
+        const Vec2 at = FromAbove(pad->createCollider->WorldBounds().Center());
+        std::vector<Walked> onSale;
+        for (const Walked& walk : walks)
+            if (!BuiltBefore(file, walk.from).contains(plot->name) && !BuiltBefore(file, walk.to).contains(plot->name))
+                onSale.push_back(walk);
+        expectOff(*pad->createCollider, PLOT_TILE, "the pad of " + plot->name, onSale, BuiltBefore(file, plot->name),
+                  FloorPlanOf(file, plot->name),
+                  [&](Vec3 point) { return glm::distance(FromAbove(point), at) <= BY_THE_DISTRICT; });
     }
 }
 
