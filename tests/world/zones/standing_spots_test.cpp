@@ -903,6 +903,12 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
                 if (Distance(zoneMarks[i], zoneMarks[j]) <= NEAR)
                     worked.push_back(Walk(zoneMarks[i], zoneMarks[j], WALKS_WITHIN));
         }
+    // The guests' lines up to the counters: guests who stand on a pad hide it, and the chef who crosses the line there
+    // is taken by it.
+    for (const Ref<Counter>& counter : FindObjectsOfType<Counter>(true))
+        for (size_t i = 1; i < counter->customerPath.size(); ++i)
+            worked.push_back(Walk(WithY(counter->customerPath[i - 1]->Position(), 0),
+                                  WithY(counter->customerPath[i]->Position(), 0), WALKS_WITHIN));
     const std::vector<Ref<PayArea>> allPads = FindObjectsOfType<PayArea>(true);
 
     // Where a pad takes the chef on one of the walks while it is on sale, looks for room for it off them among the
