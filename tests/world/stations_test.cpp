@@ -460,6 +460,16 @@ TEST_F(Stations, OrdersArePricedOnceAndInFull) {
 class MarksPastTheChef : public Play {
 protected:
     static constexpr int CAFE_LAVANDE = 4;
+
+    // The stage open for business, without the guide or ad breaks and once the camera has come to rest, with the chef
+    // held wherever the test puts him; and the camera.
+    const Camera& OpenWithTheChefHeld(int stageId) {
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
+        DISManager::Stop();
+        AwaitCalm();
+        CurPlayer().thisAgent->SetEnabled(false);
+        return *GameCamera().camera;
+    }
 };
 
 TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
@@ -469,11 +479,7 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
     constexpr float SPREAD = 0.25f;
     constexpr int STRAY = 60;
     for (const int stageId : {0, CAFE_LAVANDE}) {
-        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
-        DISManager::Stop();
-        AwaitCalm();
-        CurPlayer().thisAgent->SetEnabled(false);
-        const Camera& camera = *GameCamera().camera;
+        const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
         const Vec3 across = glm::normalize(WithY(camera.transform->Right(), 0));
         StageObjectLists& objects = Game().Objects();
@@ -527,11 +533,7 @@ TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
     constexpr float JUST_OVER = 0.05f;
     constexpr int STRAY = 60;
     for (const int stageId : {0, FOGGY_CORNER}) {
-        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
-        DISManager::Stop();
-        AwaitCalm();
-        CurPlayer().thisAgent->SetEnabled(false);
-        const Camera& camera = *GameCamera().camera;
+        const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
         StageObjectLists& objects = Game().Objects();
         const std::pair<const char*, Ref<Component>> stations[] = {{"the machine", objects.zoneCoffeeMachines[0].at(0)},
