@@ -118,17 +118,23 @@ TEST_F(TutorialTurns, ALeadAskedForBehindOneThatShowsLeavesTheLineWithItsScreenA
     EXPECT_TRUE(game.Eventually([] { return IsPlaying(ETutorialType::Draw); }, 5));
 }
 
-// The delivery's lead, asked for by its button while the wheel's lead shows, waits behind it; by the time the wheel's
-// has ended the button has gone. The delivery's does not begin, pointing at nothing and holding the chef under its dim,
-// and it does not hold the ad breaks back for as long as the button stays away: it leaves the line, and its starter,
-// which sees that the button shows, asks for it again once it is back.
-TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) {
+// The second restaurant open for business for a player who has seen neither the wheel's lead nor the delivery's, once
+// the wheel's shows.
+void AwaitTheWheelsLeadWithTheDeliverysToCome(GameDriver& game) {
     game.Launch(saves::OpenForBusiness()
                     .WithoutGuide()
                     .OnStage(1)
                     .WithTutorial(ETutorialType::Roulette)
                     .WithTutorial(ETutorialType::Delivery));
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+}
+
+// The delivery's lead, asked for by its button while the wheel's lead shows, waits behind it; by the time the wheel's
+// has ended the button has gone. The delivery's does not begin, pointing at nothing and holding the chef under its dim,
+// and it does not hold the ad breaks back for as long as the button stays away: it leaves the line, and its starter,
+// which sees that the button shows, asks for it again once it is back.
+TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) {
+    AwaitTheWheelsLeadWithTheDeliverysToCome(game);
     // The button pops in, as the table that brings it is built, and its starter asks.
     Hud().Events().CloseDeliveryButtonUI();
     Hud().Events().OpenDeliveryButtonUI(true);
@@ -155,12 +161,7 @@ TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) 
 // one with play between them rather than as one screen after another: the delivery's, whose button pops in as the
 // wheel's lead ends.
 TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
-    game.Launch(saves::OpenForBusiness()
-                    .WithoutGuide()
-                    .OnStage(1)
-                    .WithTutorial(ETutorialType::Roulette)
-                    .WithTutorial(ETutorialType::Delivery));
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+    AwaitTheWheelsLeadWithTheDeliverysToCome(game);
     TutorialManager::Close(ETutorialType::Roulette);
     Hud().Events().CloseDeliveryButtonUI();
     Hud().Events().OpenDeliveryButtonUI(true);
