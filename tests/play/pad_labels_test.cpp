@@ -1,6 +1,7 @@
 // What a player stands on, or is pointed to, must be readable while it matters, clear of the HUD and over the walls in
 // front of it: every pad of every stage, walked in turn as the bot buys its way through the stage, and the pad that the
 // guide points at beside an open panel, in each upright shape and in a wide one.
+#include <optional>
 #include <set>
 
 #include "app/user/user.h"
@@ -212,6 +213,27 @@ bool Inside(const Rect& outer, const Rect& inner) {
            inner.Max().y <= outer.Max().y + 0.5f;
 }
 
+// A pad with a face and a tile on the floor, and its parts that a test moves and reads.
+struct PadWithAFace {
+    Ref<PayArea> pad;
+    Ref<PadFace> face;
+    Ref<HiddenUnderTheHud> hidden;
+    Ref<MarkOnTheFloor> tile;
+    Ref<Transform> body;
+};
+
+// The first such pad, or the first that shows.
+std::optional<PadWithAFace> FirstPadWithAFace(GameDriver& game, bool shown) {
+    for (const Ref<PayArea>& area : game.FindAll<PayArea>())
+        if ((!shown || area->gameObject->ActiveInHierarchy()) && area->GetComponentInChildren<PadFace>() &&
+            area->GetComponentInChildren<MarkOnTheFloor>()) {
+            const Ref<PadFace> face = area->GetComponentInChildren<PadFace>();
+            return PadWithAFace{area, face, face->GetComponent<HiddenUnderTheHud>(),
+                                area->GetComponentInChildren<MarkOnTheFloor>(), face->transform->Parent()};
+        }
+    return std::nullopt;
+}
+
 // On a late stage the right side holds more buttons than one column does, and wraps into a second column that holds
 // what the first cannot; the wheel's button wears its "x2" badge. A pad is carried over the screen along the
 // side buttons, row by row, and wherever it goes its face either shows on its own tile, clear of every button, or
@@ -244,15 +266,9 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
             << picture->Name() << " stands out of the side columns";
     }
 
-    Ref<PayArea> pad;
-    for (const Ref<PayArea>& area : game.FindAll<PayArea>())
-        if (!pad && area->GetComponentInChildren<PadFace>() && area->GetComponentInChildren<MarkOnTheFloor>())
-            pad = area;
-    ASSERT_TRUE(pad);
-    const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
-    const auto hidden = face->GetComponent<HiddenUnderTheHud>();
-    const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
-    const Ref<Transform> body = face->transform->Parent();
+    const std::optional<PadWithAFace> found = FirstPadWithAFace(game, false);
+    ASSERT_TRUE(found);
+    const auto& [pad, face, hidden, tile, body] = *found;
     const float height = body->Position().y;
 
     const Vec2 screen = Screen::Size();
@@ -341,16 +357,9 @@ TEST_F(Play, APadsFaceSlidesOutFromUnderTheBannerAndInFromTheScreensSides) {
     // With the gap that the HUD keeps above it.
     const float banner = HudClearance::BannerLine(Screen::Size());
 
-    Ref<PayArea> pad;
-    for (const Ref<PayArea>& area : game.FindAll<PayArea>())
-        if (!pad && area->gameObject->ActiveInHierarchy() && area->GetComponentInChildren<PadFace>() &&
-            area->GetComponentInChildren<MarkOnTheFloor>())
-            pad = area;
-    ASSERT_TRUE(pad);
-    const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
-    const auto hidden = face->GetComponent<HiddenUnderTheHud>();
-    const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
-    const Ref<Transform> body = face->transform->Parent();
+    const std::optional<PadWithAFace> found = FirstPadWithAFace(game, true);
+    ASSERT_TRUE(found);
+    const auto& [pad, face, hidden, tile, body] = *found;
     const Vec2 screen = Screen::Size();
     const Vec2 chef = Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position());
     const Vec2 size = tile->OnScreen(*Camera::Main()).Size();
