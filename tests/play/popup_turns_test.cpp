@@ -159,10 +159,13 @@ TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) 
 
 // Leads that are due together, as at a later restaurant's opening for a player who has seen none of them, come one by
 // one with play between them rather than as one screen after another: the delivery's, whose button pops in as the
-// wheel's lead ends.
+// wheel's lead ends, while the screen that the wheel's has led to still stands a while.
 TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
     AwaitTheWheelsLeadWithTheDeliverysToCome(game);
-    TutorialManager::Close(ETutorialType::Roulette);
+    for (int step = 0; step < 2; ++step) game.TapTheTutorialHand();
+    game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
+    game.RunFor(10);
+    RouletteManager::Instance().View()->Hide();
     Hud().Events().CloseDeliveryButtonUI();
     Hud().Events().OpenDeliveryButtonUI(true);
     const auto isDeliveryPlaying = [] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); };

@@ -15,10 +15,13 @@
 #include "features/staff/staff_room/staff_room_tutorial.h"
 #include "framework/log/debug_logger.h"
 #include "game/map/world_map_manager.h"
+#include "game/singletons.h"
 #include "ui/hud/contents_stack.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/focus_overlay.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/upgrades/upgrade_object_view.h"
 
@@ -223,6 +226,17 @@ void StartNext() {
     }
 }
 
+// While a screen that the last one led to still stands, the pause after it has not begun.
+Routine HoldThePauseWhileCovered() {
+    const auto isCovered = [] {
+        return Singletons::followCamera() && Singletons::transitionManager() && !PlayerAttention::IsFree();
+    };
+    while (isCovered()) {
+        Tutorials().lastEnd = Time::Now();
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 std::string_view CompletionKey(ETutorialType type) {
@@ -298,6 +312,7 @@ void Close(ETutorialType type) {
     Dequeue(type);
     Tutorials().isPlaying = false;
     Tutorials().lastEnd = Time::Now();
+    App::Coroutine(HoldThePauseWhileCovered());
     StartNext();
 }
 

@@ -33,8 +33,8 @@ bool Start(ETutorialType type);
 // For a caller that asks only once: a tutorial that cannot start now does not stay queued.
 bool TryStart(ETutorialType type);
 // For a lead that a button or a moment of play asks for, again until it begins: as `Start`, but while the player has
-// had less than `PAUSE_BETWEEN_LEADS` of play since the last tutorial ended it only takes its place in the queue, so
-// that leads that are due together come one by one with play between them.
+// had less than `PAUSE_BETWEEN_LEADS` of play since the last tutorial ended and the screen that it led to closed, it
+// only takes its place in the queue, so that leads that are due together come one by one with play between them.
 inline constexpr float PAUSE_BETWEEN_LEADS = 30;
 bool StartLead(ETutorialType type);
 // Moves the playing tutorial on to that step, once the screen is free.
