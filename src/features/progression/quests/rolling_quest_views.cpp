@@ -208,7 +208,7 @@ void RollingQuestView::Open() {
     canvas->SetEnabled(true);
     BehaviourExtensions::Show(canvasGroup);
     Tweens::Kill(RTF_Frame);
-    _isOpen = true;
+    SetOpen(true);
     _scrollRect->SetVerticalNormalizedPosition(1);
     Hud().Counters().SetMaxMoneyCount();
 }
@@ -217,9 +217,16 @@ void RollingQuestView::Close() {
     if (canvasGroup->alpha < 1) return;
     BehaviourExtensions::Hide(canvasGroup);
     canvas->SetEnabled(false);
-    _isOpen = false;
+    SetOpen(false);
     Hud().Counters().SetMainMoneyCount();
 }
+
+void RollingQuestView::SetOpen(bool isOpen) {
+    if (isOpen != _isOpen) openCount += isOpen ? 1 : -1;
+    _isOpen = isOpen;
+}
+
+void RollingQuestView::OnDestroy() { SetOpen(false); }
 
 void RollingQuestView::Refresh(bool isRefreshInst) {
     if (!isRefreshInst || !_insts || _insts->empty()) return;

@@ -122,12 +122,17 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return _isOpen; }
+    // Whether any quest panel stands open over the world.
+    static bool IsAnyOpen() { return openCount > 0; }
+    void OnDestroy() override;
     void Refresh(bool isRefreshInst);
     void RefreshCount(const RollingQuestInst& quest);
     void PlayRewardEffect();
     void OnValueChanged();
 
 private:
+    static inline int openCount = 0;
+    void SetOpen(bool isOpen);
     void PlayRefreshAnimation();
     void RestartTwinkle();
     void Complete();

@@ -18,6 +18,7 @@
 #include "ui/hud/rewarded_ad.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/screen/joystick.h"
+#include "world/player/screen/world_cover.h"
 
 namespace {
 
@@ -88,9 +89,10 @@ bool IsSteering() {
     return stick && stick->IsHeld();
 }
 
-// An ad, rewarded or in a break, holds him too, though it leaves the camera free.
+// An ad, rewarded or in a break, holds him too, though it leaves the camera free; and so does any screen over the
+// world, as a quest panel that he opened himself.
 bool IsPlayerBusy() {
-    return !PlayerAttention::IsFree() || IsSteering() || TutorialManager::IsPlaying() ||
+    return !PlayerAttention::IsFree() || IsWorldCovered() || IsSteering() || TutorialManager::IsPlaying() ||
            TutorialManager::WaitingCount() > 0 || IsAnyOfferShown() || RewardedAd::IsRunning() ||
            DISManager::IsInAdBreak();
 }

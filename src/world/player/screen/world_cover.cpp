@@ -2,6 +2,7 @@
 
 #include "devtools/cheats/developer_cheats.h"
 #include "features/progression/battle_path_helper.h"
+#include "features/progression/quests/rolling_quest_views.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/map/world_map_manager.h"
@@ -22,7 +23,8 @@ bool IsHudBusy() {
     if (!Singletons::uiManager()) return false;
     UIManager& hud = Hud();
     return hud.IsAnyPopupOpen() || hud.IsStoreOpen() || hud.IsSettingOpen() || hud.IsUpgradePanelOpen() ||
-           hud.offlineRewardUI->ActiveSelf() || (hud.upgradeObjectView && hud.upgradeObjectView->IsActiveAnyone());
+           hud.offlineRewardUI->ActiveSelf() || (hud.upgradeObjectView && hud.upgradeObjectView->IsActiveAnyone()) ||
+           RollingQuestView::IsAnyOpen();
 }
 
 }  // namespace
