@@ -283,10 +283,10 @@ TEST_F(MapPlay, AnotherStageEarnsEveryTenSecondsUpToItsCapAndATapClaimsItOnce) {
     EXPECT_EQ(Income().Stored(0), 5);
 }
 
-// The map button's count of what the other restaurants have earned lies on its own button, never over a button beside
-// it, as in the later restaurants, where the right-hand buttons stand in two columns.
+// The map button's count of what the other restaurants have earned lies on its own button, never over a button next to
+// it, above, below or beside it, as in the later restaurants, where the right-hand side is crowded.
 TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
-    int beside = 0;
+    int next = 0;
     for (const glm::ivec2& size : {PHONE_SHAPES[0], PHONE_SHAPES[1], PHONE_SHAPES[2], glm::ivec2(1280, 720)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         game.screenSize = size;
@@ -300,17 +300,18 @@ TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
         game.RunUntil([&] { return balloon->ActiveInHierarchy(); }, 3);
         game.RunFor(1);
 
-        const Rect counted = OnScreen(balloon);
+        const Rect counted = OnScreen(balloon), map = OnScreen(WorldMap().worldMapButton->button->gameObject);
         for (const Ref<HudButton>& other : Hud().rightButtons->GetComponentsInChildren<HudButton>()) {
             if (other == WorldMap().worldMapButton || !other->IsShown()) continue;
             const Rect button = OnScreen(other->button->gameObject);
-            beside +=
-                std::abs(button.Center().y - OnScreen(WorldMap().worldMapButton->button->gameObject).Center().y) < 1;
+            // A neighbour: the next button of its column or of the column beside.
+            const Vec2 apart = glm::abs(button.Center() - map.Center());
+            next += apart.x < map.width * 1.5f && apart.y < map.height * 1.5f;
             EXPECT_FALSE(counted.Overlaps(button)) << "it covers " << other->gameObject->Name();
         }
         game.Quit();
     }
-    EXPECT_GT(beside, 0) << "at no shape does another button stand beside the map button";
+    EXPECT_GT(next, 0) << "at no shape does another button stand next to the map button";
 }
 
 TEST_F(MapPlay, IncomeCarriesItsRemainderIgnoresAClockSetBackAndSaturates) {

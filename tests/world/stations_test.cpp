@@ -475,9 +475,10 @@ protected:
 TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
     // How far from the mark's middle his feet are: the ring a little short of it, and half a metre short.
     constexpr float SHORT_OF_IT[] = {1.05f, 1.45f};
-    // Points on the mark, in metres across and away from its middle, and how far their colour may stray.
+    // Points on the mark, in metres across and away from its middle, and how far their colour may stray: the shade
+    // that falls round him darkens a white tile by up to about 65, where his body differs from it by far more.
     constexpr float SPREAD = 0.25f;
-    constexpr int STRAY = 60;
+    constexpr int STRAY = 75;
     for (const int stageId : {0, CAFE_LAVANDE}) {
         const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
