@@ -247,10 +247,11 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     }
 }
 
-// With the camera behind him, a chef who stops just short of a machine's mark hides its far half: its white edge shows
-// over him all along, as it does where nothing stands in front of it.
+// With the camera behind him, a chef who stops just short of a machine's mark, the ring at his feet clear of it, hides
+// its far half: its white edge shows over him all along, as it does where nothing stands in front of it. (Once the ring
+// touches the mark, the edge keeps off his body.)
 TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
-    constexpr float EDGE = 0.435f, SHORT_OF_IT = 0.8f, BEYOND_IT = 1.4f;
+    constexpr float EDGE = 0.435f, SHORT_OF_IT = 1.0f, BEYOND_IT = 1.4f;
     constexpr int POINTS = 13;
     const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
     Vec3 mark;
