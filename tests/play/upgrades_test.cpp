@@ -1,5 +1,7 @@
 // Upgrades, type changes, star levels and the counter's tutorial, on the first stage.
 #include "engine/animation/timeline.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
@@ -310,6 +312,72 @@ TEST_F(Upgrades, APushHeldFromBeforeAGradesChoiceLeavesItOpenUntilThePlayerPushe
     game.FingerUp();
     EXPECT_FALSE(Popup().IsOpen());
 }
+
+// How the chef comes to stand on the machine's upgrade pad, from its side towards the camera. A player who let go in
+// the frame after the step that carried him onto its edge was taken for one put down on it, and then it paid nothing
+// wherever on it he walked until he stepped off.
+enum class Way { LetsGoAsHeStepsOn, PutDownThenWalksToTheMiddle, RestsWhileTheCameraIsAway };
+
+std::string WayName(Way way) {
+    constexpr std::array names{"LetsGoAsHeStepsOn", "PutDownThenWalksToTheMiddle", "RestsWhileTheCameraIsAway"};
+    return names.at(static_cast<size_t>(way));
+}
+
+class ComingToRest : public Upgrades, public testing::WithParamInterface<Way> {};
+
+TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
+    Launch(MACHINE_UPGRADE);
+    const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
+    const Bounds bounds = pad->createCollider->WorldBounds();
+    const Vec3 middle = WithY(bounds.Center(), 0);
+    const Vec3 towards = -Normalized(WithY(GameCamera().camera->transform->Forward(), 0));
+    const Ref<CapsuleCollider> body = CurPlayer().GetComponent<CapsuleCollider>();
+    const auto isOn = [&] { return body->WorldSolid().Touches(pad->createCollider->WorldSolid()); };
+    const auto isAtTheMiddle = [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), middle) < 0.2f; };
+    // Pushes the stick straight at the middle, a frame at a time, until `done` holds after a step.
+    const auto walkUntil = [&](const std::function<bool()>& done, bool letGo = true) {
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+        ASSERT_EQ(EventSystem::PressTargetAt(thumb), Stick().gameObject);
+        game.FingerDown(thumb);
+        for (int frames = 0; !done(); ++frames) {
+            ASSERT_LT(frames, 300) << "he did not get there";
+            const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
+                               Normalized(middle - WithY(CurPlayer().transform->Position(), 0));
+            game.FingerMove(
+                Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
+        }
+        if (letGo) game.FingerUp();
+    };
+    const float reach = Length(WithY(bounds.Size(), 0)) / 2 + body->radius;
+    game.WalkTo(middle + towards * (reach + 0.5f));
+    game.RunFor(0.5f);
+
+    switch (GetParam()) {
+        case Way::LetsGoAsHeStepsOn: walkUntil(isOn); break;
+        case Way::PutDownThenWalksToTheMiddle:
+            CurPlayer().thisAgent->SetEnabled(false);
+            CurPlayer().transform->SetPosition(middle + towards * (reach - 0.3f));
+            CurPlayer().thisAgent->SetEnabled(true);
+            ASSERT_TRUE(isOn());
+            game.RunFor(1);
+            ASSERT_EQ(game.Money(), PLENTY) << "a chef put down on it paid";
+            walkUntil(isAtTheMiddle);
+            break;
+        case Way::RestsWhileTheCameraIsAway:
+            walkUntil(isAtTheMiddle, false);
+            GameCamera().Focus(Game().Objects().zoneTableAreas[0].at(0)->transform, {.focusTime = 1});
+            ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }));
+            game.FingerUp();
+            ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
+            break;
+    }
+    EXPECT_TRUE(game.Eventually([&] { return game.Money() < PLENTY; }, 1)) << "he stands on it, and it pays nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Upgrades, ComingToRest,
+                         testing::Values(Way::LetsGoAsHeStepsOn, Way::PutDownThenWalksToTheMiddle,
+                                         Way::RestsWhileTheCameraIsAway),
+                         [](const testing::TestParamInfo<Way>& info) { return WayName(info.param); });
 
 TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {
     Launch(MACHINE_UPGRADE, 0);

@@ -35,6 +35,8 @@ bool IsStickPushed() {
 
 }  // namespace
 
+void PlayerMove::FixedUpdate() { _hasJustWalked = std::exchange(_hasWalkedSinceFixedStep, false); }
+
 void PlayerMove::Update() {
     if (player->forceMove) return;
     joystickVector = moveVector = Vec::ZERO;
@@ -78,6 +80,7 @@ void PlayerMove::Move(bool wasMoving) {
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
     nextVector = transform->Forward() * (player->MoveSpeed() * PaceAt(magnitude) * seconds);
     agent.Move(nextVector);
+    _hasWalkedSinceFixedStep = true;
 
     const bool isSameLean = std::abs(magnitude - _lastBendMagnitude) < BEND_MAGNITUDE_RETRIGGER_THRESHOLD;
     if (wasMoving && isSameLean && player->ItemCount() == _lastItemCount) return;

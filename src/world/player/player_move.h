@@ -15,7 +15,11 @@ public:
     // This frame's stick on the ground plane, the same turned by the camera's heading, and the step taken.
     Vec3 joystickVector{0}, moveVector{0}, nextVector{0};
 
+    void FixedUpdate() override;
     void Update() override;
+    // The player has taken a step since the last fixed step. Zones look at it in the fixed step that finds the player
+    // inside them, when the stick may already have been let go in the very frame after the step that carried him in.
+    bool HasJustWalked() const { return _hasJustWalked; }
 
 private:
     void Steer();
@@ -27,5 +31,6 @@ private:
 
     float _lastBendMagnitude = 0;
     int _lastItemCount = 0;
+    bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
     RoutineHandle _coStopItemMove;
 };

@@ -15,6 +15,7 @@
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/player/player_move.h"
 #include "world/player/screen/joystick.h"
 
 namespace {
@@ -170,14 +171,16 @@ void PayArea::OnTriggerEnter(Collider& other) {
 
 void PayArea::OnTriggerStay(Collider& other) {
     if (_isVisitSettled || enterPlayer || IsRoutineRunning("TriggerEnter") || !IsReactingTo(other)) return;
-    if (AcceptsPlayer()) StartRoutine("TriggerEnter", TriggerEnter());
+    if (AcceptsPlayer() && !IsPutDown()) StartRoutine("TriggerEnter", TriggerEnter());
+}
+
+bool PayArea::IsPutDown() const {
+    return _rules.needsWalkIn && Stick().IsClear() && !CurPlayer().playerMove->HasJustWalked();
 }
 
 Routine PayArea::TriggerEnter() {
-    if (_rules.needsWalkIn && Stick().IsClear()) {
-        _isVisitSettled = true;
-        co_return;
-    }
+    // He is taken once he steers on it.
+    if (IsPutDown()) co_return;
     if (_rules.claimsPlayer && CurPlayer().isAreaEnter) {
         if (CurPlayer().enterArea == this) co_return;
         co_await WaitWhile([] { return CurPlayer().isAreaEnter; });
@@ -185,8 +188,9 @@ Routine PayArea::TriggerEnter() {
     }
     TakePlayer();
     if (!OnPlayerTaken()) co_return;
-    co_await WaitUntil([] { return Stick().IsClear(); });
-    if (CanReact() && AcceptsPlayer()) OnPlayerStill();
+    // A player who comes to rest while the camera is away pays once it is back.
+    co_await WaitUntil([] { return Stick().IsClear() && CanReact(); });
+    if (AcceptsPlayer()) OnPlayerStill();
 }
 
 void PayArea::TakePlayer() {

@@ -62,7 +62,7 @@ protected:
     struct Rules {
         // Of two overlapping pads that claim the player, the second waits for the first.
         bool claimsPlayer = true;
-        // A player who is put down on the pad, not steering, is ignored.
+        // A player who is put down on the pad, not steering, is ignored until he steers on it.
         bool needsWalkIn = false;
         // After one run the player must step off and on again.
         bool releasesAfterRun = true;
@@ -130,6 +130,8 @@ protected:
 private:
     struct PayRun;
 
+    // Neither steering nor just carried in by a step of his own, as when the pad appears under him.
+    bool IsPutDown() const;
     Routine TriggerEnter();
     Routine Create();
     Routine PayEntry(PayRun& run, ItemType type);
