@@ -112,6 +112,8 @@ void Bot::AddStaffErrand(Errands& errands) {
 
 bool Bot::OpenStaffScreen() {
     if (IsStaffScreenOpen()) return true;
+    // A popup left standing, as a phone order's once part of it is brought, keeps the screen shut: a player closes it.
+    if (Hud().Popups().IsActiveAnyone()) Dismiss();
     const Ref<HudButton> button = Hud().Screens().hrRoomButton;
     if (button && _game.CanTap(button->button)) {
         _game.Tap(button->button);
