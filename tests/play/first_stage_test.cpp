@@ -1,5 +1,6 @@
 // Plays the first restaurant's floor plan as a new player does: by going wherever the arrow stands.
 #include "content/kit/meshes.h"
+#include "content/models/facilities/service.h"
 #include "content/world/player.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -35,6 +36,8 @@
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/panels/upgrade_panel.h"
 #include "ui/panels/upgrade_panels.h"
+#include "world/customers/customer.h"
+#include "world/customers/customer_movement.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -46,6 +49,7 @@
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
 #include "world/player/screen/joystick.h"
+#include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
@@ -67,6 +71,54 @@ Rect OnScreen(const RectTransform& rect) {
 }
 
 Rect HintBox() { return OnScreen(*RectOf(Hud().guideText)); }
+
+// Where what is drawn under an object lies on the screen: every mesh of it that shows.
+Rect DrawnOnScreen(const Camera& camera, const GameObject& object) {
+    HudClearance::ScreenBox box;
+    for (const Ref<MeshRenderer>& part : object.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = part->WorldBounds();
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z}) box.Add(camera.WorldToScreenPoint({x, y, z}));
+    }
+    return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
+}
+
+// The guests who walk the floor, and where each is drawn.
+std::vector<Rect> GuestsOnScreen(const Camera& camera) {
+    std::vector<Rect> boxes;
+    for (const Ref<Customer>& guest : FindObjectsOfType<Customer>())
+        if (const Rect box = DrawnOnScreen(camera, *guest->gameObject); box.width > 0) boxes.push_back(box);
+    return boxes;
+}
+
+// Where the guide's arrow is drawn.
+Rect ArrowOnScreen(const Camera& camera, const GuideArrow& arrow) {
+    const Bounds bounds = arrow.renderer->mesh->LocalBounds();
+    const Mat4& pose = arrow.renderer->transform->LocalToWorld();
+    HudClearance::ScreenBox box;
+    for (const float x : {bounds.min.x, bounds.max.x})
+        for (const float y : {bounds.min.y, bounds.max.y})
+            for (const float z : {bounds.min.z, bounds.max.z})
+                box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1))));
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+// The counters' tills, as their model draws them on the worktop.
+std::vector<Rect> TillsOnScreen(const Camera& camera) {
+    std::vector<Rect> boxes;
+    for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {
+        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
+        const Ref<Transform> look = counter->appearanceChanger->foodParents.at(0)->Parent();
+        HudClearance::ScreenBox box;
+        for (const float x : {-TILL_SIZE.x / 2, TILL_SIZE.x / 2})
+            for (const float y : {0.f, TILL_SIZE.y})
+                for (const float z : {-TILL_SIZE.z / 2, TILL_SIZE.z / 2})
+                    box.Add(camera.WorldToScreenPoint(look->TransformPoint(COUNTER_TILL + Vec3(x, y, z))));
+        boxes.push_back(Rect::FromMinMax(box.low, box.high));
+    }
+    return boxes;
+}
 
 class FirstStage : public Play {
 protected:
@@ -557,8 +609,8 @@ TEST_F(FirstStage, TheHintStandsClearOfTheAdBreaksCountdown) {
         << "it stands at " << HintBox().Center().y << " over the countdown at " << pill.Center().y;
 }
 
-// A guest's balloon, a station's sign, a station's mark on the floor, the station itself or a pad that comes under the
-// hint moves it where it covers none of them; one under its edge only narrows it.
+// A guest's balloon, a station's sign, a station's mark on the floor, the station itself, a pad, a guest, a table or a
+// pile of money that comes under the hint moves it where it covers none of them; one under its edge only narrows it.
 TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     const Rect high = OpenWithTheHintHigh();
     const Camera& camera = *GameCamera().camera;
@@ -619,7 +671,26 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
             mark("a pad", tile);
             break;
         }
-    ASSERT_EQ(cases.size(), 5);
+    // A guest held where he is put, a table with the money of its tip beside it, and the starting pile.
+    const auto drawn = [&](std::string what, const Ref<GameObject>& object) {
+        cases.push_back({.what = std::move(what),
+                         .moved = object->transform,
+                         .onScreen = [&camera, object] { return DrawnOnScreen(camera, *object); },
+                         .isNarrow = false});
+    };
+    ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
+    const Ref<Customer> guest = FindObjectOfType<Customer>();
+    guest->navAgent->SetEnabled(false);
+    guest->movement->SetEnabled(false);
+    drawn("a guest", guest->gameObject);
+    const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
+    table->moneyArea->AddMoneyCount(8);
+    drawn("a table", table->gameObject);
+    const Ref<MoneyArea> pile = Game().curStage->stageObjects[0].moneyAreas.at(0);
+    pile->gameObject->SetActive(true);
+    pile->SetMoneyCount(16);
+    drawn("a pile of money", pile->gameObject);
+    ASSERT_EQ(cases.size(), 8);
 
     // Moves it along the floor till its part, at the part's own height, lies at that point on the screen.
     const auto bringTo = [&](const Case& one, Vec2 point) {
@@ -1013,10 +1084,11 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
 }
 
-// Beside the chef in the kitchen the pointer keeps off the stations' marks, as the arrow does: on his way to a pad it
-// lay over the counter's mark, the till's footprints and the machine's. Where its every place along its bearing lies
-// over one, it fades, and the mark reads through it.
-TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarks) {
+// Beside the chef in the kitchen the pointer keeps off the stations' marks, as the arrow does, the till and the guests
+// in line: on his way to a pad it lay over the counter's mark, the till's footprints, the machine's, the till itself
+// and the guest before it. Where its every place along its bearing lies over one, it fades, and what is under it reads
+// through it.
+TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
     constexpr float AROUND = 2.5f, STEP = 0.5f;
     game.Launch(saves::StepsDone(6));
     ASSERT_TRUE(game.Eventually(
@@ -1046,12 +1118,48 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarks) {
                 }
                 steppedAside += pointer->Reach() != 1;
                 const Rect box = OnScreen(*RectOf(pointer->image));
-                for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
-                    ASSERT_FALSE(box.Overlaps(spot))
-                        << "over a mark with the chef at (" << feet.x << ", " << feet.z << ")";
+                const std::pair<const char*, std::vector<Rect>> kept[] = {
+                    {"a mark", MarkOnTheFloor::StationSpotsOnScreen(camera)},
+                    {"the till", TillsOnScreen(camera)},
+                    {"a guest", GuestsOnScreen(camera)}};
+                for (const auto& [what, boxes] : kept)
+                    for (const Rect& one : boxes)
+                        ASSERT_FALSE(box.Overlaps(one))
+                            << "over " << what << " with the chef at (" << feet.x << ", " << feet.z << ")";
             }
     EXPECT_GT(shown, 30);
     EXPECT_GT(steppedAside, 0);
+}
+
+// While the first guests are served, the arrow over the machine, the counter and the till lies over neither the guests
+// in line nor the till, with the chef a few steps before its target: it comes down towards the target, or stands
+// aside, and still points there.
+TEST_F(FirstStage, TheArrowKeepsOffTheGuestsAndTheTill) {
+    game.Launch(saves::OpenForBusiness());
+    AwaitCalm();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 towardsTheCamera = -glm::normalize(WithY(camera.transform->Forward(), 0));
+    int guestsSeen = 0;
+    for (const GuideStep step : {GuideStep::PickUp_Coffee1, GuideStep::Put_It_Counter1, GuideStep::Sell_Coffee}) {
+        SCOPED_TRACE(EnumName(step));
+        ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(step));
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        game.WalkTo(arrow->transform->Position() + towardsTheCamera * 3.f);
+        AwaitCalm();
+        for (int frame = 0; frame < 30; ++frame, game.Step()) {
+            const Rect box = ArrowOnScreen(camera, *arrow);
+            const std::vector<Rect> guests = GuestsOnScreen(camera);
+            guestsSeen += !guests.empty();
+            const std::pair<const char*, std::vector<Rect>> kept[] = {{"the till", TillsOnScreen(camera)},
+                                                                      {"a guest", guests}};
+            for (const auto& [what, boxes] : kept)
+                for (const Rect& one : boxes)
+                    ASSERT_FALSE(box.Overlaps(one)) << "over " << what << " at frame " << frame;
+            const float target = camera.WorldToScreenPoint(arrow->transform->Position()).x;
+            ASSERT_TRUE(box.x < target && target < box.Max().x) << "it points beside its target at frame " << frame;
+        }
+    }
+    EXPECT_GT(guestsSeen, 0);
 }
 
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and

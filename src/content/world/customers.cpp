@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/object_gauge.h"
 #include "world/customers/amenities/goods.h"
 #include "world/customers/cars/car.h"
@@ -153,6 +154,7 @@ Ref<GameObject> AddMood(const Ref<Transform>& parent, std::string_view icon, Par
 PersonParts AddCustomerBody(const Ref<Customer>& customer, const PersonLook& look) {
     const Ref<GameObject> object = customer->gameObject;
     const PersonParts person = AddCarrierBody(*customer, look);
+    object->AddComponent<KeptInSight>();
 
     customer->movement = object->AddComponent<CustomerMovement>();
     customer->movement->customer = customer;

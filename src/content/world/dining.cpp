@@ -8,11 +8,15 @@
 #include "content/world/guest_kit.h"
 #include "content/world/player.h"
 #include "engine/render/mesh_renderer.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "world/customers/dining/table.h"
 #include "world/player/items/money_area.h"
 #include "world/upgrades/grade_object_setting.h"
 
 namespace {
+
+// What covering a pixel of a table counts for, against one of a guest, for what the guide lays over the world.
+constexpr float TABLE_IN_SIGHT = 0.1f;
 
 // How far from the table's edge the player can clear it.
 constexpr float REACH = 0.75f;
@@ -81,6 +85,7 @@ SpritePtr Thumbnail(Style style, const TableSpec& spec) {
 
 Ref<Table> BuildTable(const Ref<Transform>& parent, const TableSpec& spec) {
     const Ref<Table> table = GameObject::Create("Table", parent)->AddComponent<Table>();
+    table->gameObject->AddComponent<KeptInSight>()->weight = TABLE_IN_SIGHT;
     const Vec3 size = TableSize(spec.seats, spec.seating);
     table->isBarTable = spec.seating == Seating::Bar;
     table->isSofaTable = spec.seating == Seating::Sofas;

@@ -21,6 +21,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/motion/anim_hash.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -40,6 +41,12 @@
 #include "world/stations/trash_box.h"
 
 namespace {
+
+// The till, which is drawn within its counter's mesh, as a box that what the guide lays over the world keeps clear of.
+void AddTillInSight(const Ref<Transform>& look, Vec3 till) {
+    AddAnchor(look, "Till", till + Vec3(0, TILL_SIZE.y / 2, 0))->gameObject->AddComponent<KeptInSight>()->extent =
+        TILL_SIZE / 2.f;
+}
 
 // Where the one who works a station stands, before it or behind it, and the way that they then face.
 constexpr float FRONT_Z = 1.15f, FRONT_YAW = 180;
@@ -334,6 +341,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     const Vec2 till(COUNTER_TILL.x, back);
     AddGradeModels(*counter, body.look, spec.stageId, CounterModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
+    AddTillInSight(body.look, COUNTER_TILL);
     const Vec2 stack(COUNTER_STACKS[1].x, back);
     AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
     AddSpotTrigger(body.object, till);
@@ -364,6 +372,7 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
     const Vec2 till(DRIVE_THRU_TILL.x, back), stack(DRIVE_THRU_STACK.x, back);
     AddGradeModels(*counter, body.look, spec.stageId, DriveThruModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 2);
+    AddTillInSight(body.look, DRIVE_THRU_TILL);
     AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
     AddSpotTrigger(body.object, till);
     counter->storage = AddZone<DriveCarCounterStorage>(body, "Storage", stack);

@@ -6,6 +6,8 @@
 
 inline constexpr Vec3 COUNTER_SIZE{3.4f, WORKTOP_HEIGHT, 1.0f};
 inline constexpr Vec3 COUNTER_TILL{-1.0f, WORKTOP_HEIGHT, 0};
+// What the till takes up on the worktop at its highest grade, screen included.
+inline constexpr Vec3 TILL_SIZE{0.62f, 0.6f, 0.54f};
 inline constexpr Vec3 COUNTER_STACKS[] = {
     {0, WORKTOP_HEIGHT, 0}, {0.62f, WORKTOP_HEIGHT, 0}, {1.24f, WORKTOP_HEIGHT, 0}};
 Model CounterModel(Style style);

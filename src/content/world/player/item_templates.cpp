@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "statics/storages/material_storage.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/money_changer.h"
 #include "world/player/items/currency_item.h"
 #include "world/player/items/donut.h"
@@ -87,6 +88,7 @@ Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position, int starting
     const Ref<GameObject> object = AddAnchor(parent, "MoneyPile", position)->gameObject;
     object->SetActive(startingMoney > 0);
     const Ref<MoneyArea> pile = object->AddComponent<MoneyArea>();
+    object->AddComponent<KeptInSight>();
     pile->moneyCount = startingMoney;
     pile->boxCollider = object->AddComponent<BoxCollider>();
     pile->boxCollider->center = {0, 0.5f, 0};

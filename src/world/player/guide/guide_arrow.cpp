@@ -11,6 +11,7 @@
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
@@ -33,7 +34,8 @@ constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f
 constexpr float LIFT_SPEED = 10;
 // The lowest that the arrow's tip may come above its target.
 constexpr float LOWEST_TIP = 0.4f;
-// In pixels: the least gap between the arrow and a label over the world that it drops towards.
+// In pixels: the least gap between the arrow and a label over the world that it drops towards, or what the player
+// watches, such as a guest.
 constexpr float LABEL_MARGIN = 4;
 // In metres: how finely it looks for the lowest place beside the player, or a place clear of the marks, and how far
 // to one side of its target, where its tip still lies over a pad, or above its rest it may go for one.
@@ -41,6 +43,12 @@ constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
 
 bool UnderAColumn(const Rect& arrow) {
     return std::ranges::any_of(HudClearance::SideColumns(), [&](const Rect& column) { return column.Overlaps(arrow); });
+}
+
+// How much of a box lies within another, in square pixels.
+float OverlapOf(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
@@ -108,6 +116,7 @@ void GuideArrow::LateUpdate() {
     const Camera& camera = *GameCamera().camera;
     std::vector<Rect> kept = HiddenUnderTheHud::AllOnScreen(camera);
     std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
+    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);
     _guideArrowUI->StandOff(kept);
 }
 
@@ -188,36 +197,62 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
         if (entry.member->isStationSpot && mark.Overlaps(screen))
             marks.push_back(Rect::FromMinMax(glm::max(mark.Min(), screen.Min()), glm::min(mark.Max(), screen.Max())));
     }
-    const auto overAMark = [&](const Rect& arrow) {
-        return std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(arrow); });
+    // The guests, tables, piles and tills that show, but for what it points at, as the table to clear.
+    const Vec2 target = Vec2(camera.WorldToScreenPoint(transform->Position()));
+    std::vector<KeptInSight::Seen> watched;
+    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera))
+        if (!box.Contains(target))
+            watched.push_back({Rect::FromMinMax(box.Min() - LABEL_MARGIN, box.Max() + LABEL_MARGIN), weight});
+    const auto overAny = [](const std::vector<Rect>& boxes, const Rect& arrow) {
+        return std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(arrow); });
+    };
+    const auto overWhatIsWatched = [&](const Rect& arrow) {
+        return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) { return seen.box.Overlaps(arrow); });
     };
     // The arrow's model is wider on the screen than the player's clearance allows for once it is turned with the
     // camera, so it may still lie over them where it stands beside them. Below its rest it does not bob.
     const Rect player = PlayerWithTheRing(camera);
-    const bool isOverAMark = overAMark(OnScreenAt(wanted));
-    if (!isOverAMark && !OnScreenAt(wanted, wanted.lift >= 0).Overlaps(player)) return wanted;
+    const Rect atWanted = OnScreenAt(wanted);
+    const bool isOverAMark = overAny(marks, atWanted);
+    const bool isOverThePlayer = OnScreenAt(wanted, wanted.lift >= 0).Overlaps(player);
+    if (!isOverAMark && !isOverThePlayer && !overWhatIsWatched(atWanted)) return wanted;
     const float topBar = HudClearance::TopBarLine(camera.PixelSize());
     const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(camera);
     const Vec3 right = camera.transform->Right();
-    // Clear of the labels over the world as well where it can be, such as the target's own icon and price.
+    // Where only what the player watches is in the way, it keeps over its target, so that it is not taken to point
+    // at the floor beside it.
+    const bool keepsOverTheTarget = !isOverAMark && !isOverThePlayer;
+    // In the order in which they are tried: lower first, towards its target, then aside, at its height or as low as
+    // it fits there, then higher.
+    std::vector<Clearance> places{wanted};
+    for (float lower = wanted.lift - LIFT_STEP; lower >= LowestLift(); lower -= LIFT_STEP)
+        places.push_back({lower, wanted.aside});
+    for (float aside = LIFT_STEP; aside <= FURTHEST_ASIDE; aside += LIFT_STEP)
+        for (float lift = wanted.lift; lift >= LowestLift(); lift -= 2 * LIFT_STEP)
+            for (const float side : {-1.f, 1.f}) places.push_back({lift, wanted.aside + right * aside * side});
+    for (float higher = wanted.lift + LIFT_STEP; higher <= HIGHEST_LIFT; higher += LIFT_STEP)
+        places.push_back({higher, wanted.aside});
+    // Clear of the labels over the world as well where it can be, such as the target's own icon and price; it covers
+    // a label only to keep off a mark. Of the places that are clear of those, the first that lies over nothing that
+    // the player watches, else the one that covers least of it.
     for (const bool keepsOffTheLabels : {true, false}) {
-        // It covers a label, such as its target's own icon and price, only to keep off a mark.
         if (!keepsOffTheLabels && !isOverAMark) break;
-        const auto isClear = [&](const Clearance& place) {
+        std::optional<Clearance> best;
+        float least = std::numeric_limits<float>::infinity();
+        for (const Clearance& place : places) {
+            // Where it would stand anyway, it is judged as it stands.
             const Rect arrow = OnScreenAt(place);
-            return !arrow.Overlaps(player) && arrow.Max().y <= topBar && !UnderAColumn(arrow) && !overAMark(arrow) &&
-                   (!keepsOffTheLabels ||
-                    std::ranges::none_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); }));
-        };
-        for (float lower = wanted.lift - LIFT_STEP; lower >= LowestLift(); lower -= LIFT_STEP)
-            if (isClear({lower, wanted.aside})) return {lower, wanted.aside};
-        // Aside, at its height or as low as it fits there.
-        for (float aside = LIFT_STEP; aside <= FURTHEST_ASIDE; aside += LIFT_STEP)
-            for (float lift = wanted.lift; lift >= LowestLift(); lift -= 2 * LIFT_STEP)
-                for (const float side : {-1.f, 1.f})
-                    if (const Clearance place{lift, wanted.aside + right * aside * side}; isClear(place)) return place;
-        for (float higher = wanted.lift + LIFT_STEP; higher <= HIGHEST_LIFT; higher += LIFT_STEP)
-            if (isClear({higher, wanted.aside})) return {higher, wanted.aside};
+            const bool isThere = &place == &places.front()
+                                     ? !isOverThePlayer && !isOverAMark
+                                     : !arrow.Overlaps(player) && !overAny(marks, arrow) && arrow.Max().y <= topBar &&
+                                           !UnderAColumn(arrow) && (!keepsOffTheLabels || !overAny(labels, arrow));
+            if (!isThere || (keepsOverTheTarget && !(arrow.x < target.x && target.x < arrow.Max().x))) continue;
+            float covered = 0;
+            for (const auto& [box, weight] : watched) covered += OverlapOf(box, arrow) * weight;
+            if (covered == 0) return place;
+            if (covered < least) least = covered, best = place;
+        }
+        if (best) return *best;
     }
     return wanted;
 }

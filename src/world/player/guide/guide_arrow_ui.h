@@ -8,7 +8,8 @@
 class Image;
 
 // The pointer that circles the player on the screen. It keeps off what a player reads over the world, such as the
-// orders of the guests beside him and the stations' marks on the floor: it stands further out or nearer in along its
+// orders of the guests beside him, the stations' marks on the floor, and what he watches, such as the guests, tables,
+// piles and tills: it stands further out or nearer in along its
 // bearing where one lies under it, and where none of its places is clear it fades, so that what is under it reads
 // through it.
 class GuideArrowUI : public Component {

@@ -8,6 +8,7 @@
 #include "engine/ui/text_label.h"
 #include "ui/hud/areas/interstitial_countdown.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_helper.h"
@@ -74,9 +75,10 @@ std::vector<Rect> StationsOnScreen(const Camera& camera) {
 }
 
 // On the screen, what a player reads or looks for, and what covering a pixel of it counts for: the labels over the
-// world (guests' balloons, signs, pads' icons and prices) and the HUD's buttons far more than the marks on the floor
-// and the stations that stand over them, so that the hint would rather lie over the edge of a pad's tile than cut an
-// order short, and would rather lie over open floor than over the bin or a machine that the player walks to.
+// world (guests' balloons, signs, pads' icons and prices) and the HUD's buttons far more than the marks on the floor,
+// the stations that stand over them and the guests, tables, piles and tills, so that the hint would rather lie over
+// the edge of a pad's tile than cut an order short, and would rather lie over open floor than over the bin, a machine
+// that the player walks to, a guest who waits or the money on a table.
 struct MustShow {
     Rect box;
     float weight;
@@ -90,6 +92,7 @@ std::vector<MustShow> WhatMustShow(const Camera& camera) {
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
     for (const Rect& station : StationsOnScreen(camera)) add(station, 1);
+    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight);
     for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
     add(HudClearance::TopButtons(), READ);
     // The ad break's countdown stands over the foot of the screen for its few seconds.
