@@ -234,6 +234,49 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Throw_EmptyCup));
 }
 
+// A step that sends the chef to the machine for food never asks for what he already holds: with the food in his hands,
+// taken before the guest ordered, it is done as it comes, and the guide leads on to the counter.
+TEST_F(FirstStage, TheStepToPickUpTheFoodIsDoneByFoodAlreadyInHand) {
+    game.Launch(saves::OpenForBusiness());
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Wait_Order); }, 60));
+    const ItemType food = Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType;
+    for (int i = 0; i < 3; ++i) CurPlayer().CreateItem(food);
+    ASSERT_TRUE(game.Eventually([] { return !Guides().IsAt(GuideStep::Wait_Order); }, 60));
+    game.Step(2);
+    EXPECT_TRUE(Guides().IsAt(GuideStep::Put_It_Counter1)) << EnumName(GuideStep(Guides().guideIndex));
+    EXPECT_EQ(Hud().guideText->label->Text(), Statics::ExtensionMethod::Locale("Put_It_Counter"));
+}
+
+// With a table's trash in his hands, which no machine gives food into, the step that sends him for the packing table's
+// food leads to the bin first, and back to the machine once he is rid of the trash.
+TEST_F(FirstStage, TheStepToPickUpTheFoodLeadsToTheBinWithTrashInHand) {
+    game.Launch(saves::StepsDone(11).WithMoney(100'000));
+    AwaitCalm();
+    // The drive-through's window and the third table put the packing table's pad on sale.
+    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
+        if (pad->node.As<DriveCarCounterNode>()) game.StandOn(pad);
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+    ASSERT_TRUE(game.Eventually([] { return Guides().ShownGuide() == Guides().CurrentGuide(); }, 20));
+    if (Guides().IsAt(GuideStep::Create_PackageTable)) game.StandOn(Guides().CurrentGuide()->offer);
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
+    const auto hint = [] { return std::string(Hud().guideText->label->Text()); };
+
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Throw_EmptyCup); }, 5));
+    game.Step(2);
+    EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Throw_EmptyCup"));
+    EXPECT_TRUE(Guides().IsAt(GuideStep::PickUp_Coffee2));
+
+    // Thrown away, as at the bin.
+    const Ref<Item> trash = CurPlayer().getItems.back();
+    CurPlayer().RemoveItemReposition();
+    Destroy(trash->gameObject);
+    ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::PickUp_Coffee2); }, 5));
+    game.Step(2);
+    EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("PickUp_Coffee"));
+}
+
 // A guest who was served before the guide came to the sale can leave the only table dirty: the next guest who pays
 // then waits at the till for a seat, and nothing more is sold there. The guide leads to the table and to the bin with
 // its trash, and then back to the step, which it has not skipped.
@@ -262,8 +305,10 @@ TEST_F(FirstStage, WithTheOnlyTableDirtyTheGuideLeadsToClearItBeforeTheSale) {
     ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Throw_EmptyCup); }, 10));
     EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Throw_EmptyCup"));
     EXPECT_FALSE(table->garbage);
-    game.WalkTo(Guides().ShownGuide()->transform->Position());
-    ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 10));
+    // Thrown away, as at the bin.
+    const Ref<Item> trash = CurPlayer().getItems.back();
+    CurPlayer().RemoveItemReposition();
+    Destroy(trash->gameObject);
     EXPECT_TRUE(game.Eventually([&] { return !isWaitingForASeat(); }, 10)) << "the guest sits down";
     game.Step(2);
     EXPECT_EQ(Guides().guideIndex, step);

@@ -13,7 +13,9 @@
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/node.h"
+#include "world/stations/player_trigger.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/zones/area.h"
@@ -37,6 +39,24 @@ bool IsWaiting(const GameObject& offer) {
         return room->State() != EDistrictAreaState::Expand;
     const Ref<BuildArea> pad = offer.GetComponent<BuildArea>();
     return !(pad && pad->IsBuilt());
+}
+
+bool HoldsTrash(const Player& player) {
+    return std::ranges::any_of(player.getItems,
+                               [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; });
+}
+
+// The steps that send him to the first machine for its food.
+bool IsPickUpOfFood(GuideStep step) {
+    return step == GuideStep::PickUp_Coffee1 || step == GuideStep::PickUp_Coffee2 || step == GuideStep::PickUp_Coffee3;
+}
+
+// He holds nothing but the first machine's food, as when he took it before the step that asks for it came.
+bool HoldsTheFirstMachinesFood(const Player& player) {
+    const std::vector<Ref<CoffeeMachine>>& machines = Game().Objects().zoneCoffeeMachines[0];
+    if (machines.empty() || !machines.front() || player.getItems.empty()) return false;
+    const ItemType food = machines.front()->ingredientType;
+    return std::ranges::all_of(player.getItems, [&](const Ref<Item>& item) { return item && item->itemType == food; });
 }
 
 }  // namespace
@@ -70,11 +90,12 @@ const Guide* GuideManager::LeadInOf(const Guide& step) {
 }
 
 const Guide* GuideManager::DetourOf(GuideStep step) const {
-    if (!Game().curPlayer || step < GuideStep::Wait_Customer || step > GuideStep::Wait_Eat) return nullptr;
-    const std::vector<Ref<Item>>& carried = CurPlayer().getItems;
-    if (std::ranges::any_of(carried,
-                            [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; }))
+    if (!Game().curPlayer) return nullptr;
+    const bool isFirstSale = step >= GuideStep::Wait_Customer && step <= GuideStep::Wait_Eat;
+    // No machine gives food to hands that hold trash.
+    if ((isFirstSale || IsPickUpOfFood(step)) && HoldsTrash(CurPlayer()))
         return GuideAt(ToInt(GuideStep::Throw_EmptyCup));
+    if (!isFirstSale) return nullptr;
     const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon[0];
     if (!waiting || !waiting->gameObject->ActiveInHierarchy() || !ChoreSpot::PlayerCanTakeCups()) return nullptr;
     const bool isDirty = std::ranges::any_of(Game().Objects().zoneTables[0], [](const Ref<Table>& table) {
@@ -84,6 +105,11 @@ const Guide* GuideManager::DetourOf(GuideStep step) const {
 }
 
 void GuideManager::Update() {
+    if (Game().StageId() == 0 && Game().curPlayer && IsPickUpOfFood(GuideStep(guideIndex)) &&
+        HoldsTheFirstMachinesFood(CurPlayer()) &&
+        (GuideStep(guideIndex) != GuideStep::PickUp_Coffee3 || PlayerTrigger::IsKioskOpen()) &&
+        Complete(GuideStep(guideIndex)))
+        return;
     if (_isShown && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
     if (!_isWaitingForOffer) return;
     const Guide* step = CurrentGuide();

@@ -14,7 +14,8 @@ public:
     bool showGuideArrowUI = true;
 
     void Awake() override { Singletons::guideManager() = this; }
-    // Shows a step that waits for its pad once the pad is on the floor.
+    // Shows a step that waits for its pad once the pad is on the floor. A step that asks the player to pick up the
+    // food is done once he holds it, however he came by it, so that it never asks for what he already carries.
     void Update() override;
     void Init();
 
@@ -44,9 +45,10 @@ private:
     Routine WaitFocus(Ref<Transform> target);
 
     static bool IsOnOffer(const Guide& step) { return !step.offer || step.offer->ActiveInHierarchy(); }
-    // While the first guests are served, what keeps the step from being done: a guest who has paid waits at the till
-    // for a seat, and with the only table left dirty, as it is when a guest was served before the guide came to the
-    // sale, nothing more is sold until it is cleared. The table to clear, then the bin for its trash; null when
+    // While he holds trash, at a step that asks him to pick up food, which no machine gives to such hands: the bin.
+    // While the first guests are served, what else keeps the step from being done: a guest who has paid waits at the
+    // till for a seat, and with the only table left dirty, as it is when a guest was served before the guide came to
+    // the sale, nothing more is sold until it is cleared. The table to clear, then the bin for its trash; null when
     // nothing stands in the way.
     const Guide* DetourOf(GuideStep step) const;
     // The latest of the step's lead-ins that waits to be bought; null when none does.
