@@ -41,6 +41,7 @@
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "support/staff_cards.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/popup_view.h"
@@ -567,24 +568,7 @@ TEST_P(DrawLeadsCard, TheCardsPlaceButtonWorksWhileTheLeadPointsAtTheCard) {
     Hud().Screens().StaffUIOpenNoTransition(true);
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
     const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
-    const auto newCard = [] {
-        const Ref<StaffView> screen = Screen();
-        for (int index = screen->staffPoolCount() - 1; index >= 0; --index)
-            if (const Ref<StaffForm> card = screen->GetStaffForm(index);
-                card && card->Data() && card->Data()->IsUnlock() && !card->Data()->IsEquipped())
-                return card;
-        return Ref<StaffForm>();
-    };
-    Bot bot(game);
-    game.RunUntil(
-        [&] {
-            bot.Dismiss();
-            game.RunFor(0.3f);
-            const Ref<StaffForm> card = newCard();
-            return card && card->_btnEquip->transform->Parent() == lead->transform;
-        },
-        120);
-    const Ref<StaffForm> card = newCard();
+    const Ref<StaffForm> card = staff_cards::AwaitTheLeadAtTheNewestCard(game, lead);
     game.RunFor(1);
     // The hand shows whole: nothing lifted after what it hangs from lies over it.
     const Ref<Transform> holder = lead->handsRect->Parent();

@@ -21,10 +21,10 @@
 #include "features/staff/staff_room/staff_room_view.h"
 #include "framework/assets/object_util.h"
 #include "framework/gameplay/popup_helper.h"
-#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
+#include "support/staff_cards.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
@@ -233,25 +233,7 @@ Ref<RectTransform> TheStaffRoomsButton(GameDriver& game) {
 // After the free draw's show, the drawn staff's card with its wide place button along its foot.
 Ref<RectTransform> TheSeatingsPlace(GameDriver& game) {
     TheDrawsStore(game);
-    const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
-    const auto newCard = [] {
-        const Ref<StaffView> screen = Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF);
-        for (int index = screen->staffPoolCount() - 1; index >= 0; --index)
-            if (const Ref<StaffForm> card = screen->GetStaffForm(index);
-                card && card->Data() && card->Data()->IsUnlock() && !card->Data()->IsEquipped())
-                return card;
-        return Ref<StaffForm>();
-    };
-    Bot bot(game);
-    game.RunUntil(
-        [&] {
-            bot.Dismiss();
-            game.RunFor(0.3f);
-            const Ref<StaffForm> card = newCard();
-            return card && card->_btnEquip->transform->Parent() == lead->transform;
-        },
-        120);
-    return RectOf(*newCard()->_btnEquip);
+    return RectOf(*staff_cards::AwaitTheLeadAtTheNewestCard(game, game.Find<DrawTutorialView>())->_btnEquip);
 }
 
 // The first of the three cards of the counter's first upgrade, its picture over a few lines that say what the type
