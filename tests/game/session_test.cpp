@@ -329,7 +329,7 @@ TEST_F(Session, ASwitchLeavesNothingOfTheOldStageAndTheWayBackRestoresIt) {
     game.RunFor(11);
     EXPECT_LE(PerRun<RoutineScheduler>().RunningCount(), routines);
     EXPECT_LE(Tweens::Count(), tweens);
-    game.Tap("OfflineReward/Get");
+    EXPECT_FALSE(Hud().offlineRewardUI->ActiveSelf()) << "a stage left a moment ago welcomes nobody back";
     const int money = game.Money();
     game.StandOn(FirstPile());
     game.RunUntil([&] { return game.Money() > money; });

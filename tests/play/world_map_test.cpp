@@ -163,6 +163,8 @@ TEST_F(MapPlay, TheCarDrivesToAnEarnedStageWhichCanBeEnteredAndLeft) {
     Enter(1);
     ExpectBackOnStage(1);
     game.RunFor(20);
+    // Long enough away for the first stage to welcome the player back.
+    game.AdvanceCalendar(HOUR);
     OpenMap();
     EXPECT_FALSE(WorldMap().IsPopupOpen()) << "no second drive";
     EXPECT_TRUE(Pin(1).worldMap3DCurStagePin->ActiveSelf());
@@ -394,19 +396,26 @@ TEST_F(MapPlay, AnAbsenceOutlastsASaveMadeWhileItsPopupWaits) {
     EXPECT_EQ(game.Money(), 60 * Income().GetOfflineRewardPlus(0));
 }
 
-TEST_F(MapPlay, AtStartUpTenSecondsAwayAreEnoughAndAnEarlySaveKeepsTheAbsence) {
+// A quick relaunch earns too little for a welcome: it is kept until five minutes' worth have come in.
+TEST_F(MapPlay, AtStartUpTheWelcomeWaitsForFiveMinutesIncomeAndAnEarlySaveKeepsTheAbsence) {
     Begin(saves::OpenForBusiness().WithMoney(0));
+    const int rate = Income().GetOfflineRewardPlus(0);
+    game.Relaunch(10);
+    EXPECT_FALSE(game.Eventually(OffersIncome, 10));
+    EXPECT_EQ(Income().Stored(0), rate);
+    game.Relaunch(280);
+    EXPECT_FALSE(game.Eventually(OffersIncome, 10));
     game.Relaunch(10);
     game.RunUntil(OffersIncome, 10);
     game.Tap("OfflineReward/Get");
-    EXPECT_EQ(game.Money(), Income().GetOfflineRewardPlus(0));
+    EXPECT_EQ(game.Money(), 30 * rate);
 
     // A save before the offer must not stamp the absence away.
     game.Relaunch(600);
     Game().Saves().SaveInstanceData();
     game.RunUntil(OffersIncome, 10);
     game.Tap("OfflineReward/Get");
-    EXPECT_EQ(game.Money(), 61 * Income().GetOfflineRewardPlus(0));
+    EXPECT_EQ(game.Money(), 90 * rate);
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ int OfflineIncome::GetMaxReward(int stageId) const {
     return SaturatingMultiply(GetOfflineRewardPlus(stageId), OfflineMaxMinutes * OFFLINE_REWARD_MAX_UNIT);
 }
 
+int OfflineIncome::GetMinPopupReward(int stageId) const {
+    return SaturatingMultiply(GetOfflineRewardPlus(stageId), MIN_SECONDS / static_cast<int>(OFFLINE_REWARD_UNIT));
+}
+
 int OfflineIncome::Stored(int stageId) const {
     if (const auto entry = _stageOfflineReward.find(stageId); entry != _stageOfflineReward.end()) return entry->second;
     return RecordOf(stageId) ? std::max(Preferences::GetInt(RewardKey(stageId), 0), 0) : 0;
@@ -158,9 +162,10 @@ void OfflineIncome::CheckAbsence() {
 void OfflineIncome::OfflineRewardCheck() {
     if (!IsEarning(_game.StageId())) return;
     BankAbsence();
-    if (const int reward = CurStageOfflineReward(); reward > 0)
+    const int reward = CurStageOfflineReward();
+    if (reward >= GetMinPopupReward(_game.StageId()))
         Hud().OfflineReward().OfflineRewardUIOpen(reward);
-    else
+    else if (reward == 0)
         SetConnectTime(_game.StageId(), DateTime::Now());
 }
 

@@ -12,7 +12,9 @@ public:
     // Seconds in a unit, and units in a minute.
     static constexpr float OFFLINE_REWARD_UNIT = 10;
     static constexpr int OFFLINE_REWARD_MAX_UNIT = 6;
-    // The shortest loss of the focus that pays, and the longest absence that a stage banks.
+    // The shortest loss of the focus that pays, and the longest absence that a stage banks. The popup waits until the
+    // current stage has stored at least the income of the shortest, so that it never welcomes the player back for a
+    // coin or two after a quick relaunch or a stage left a moment ago: what is less waits in store for the next one.
     static constexpr int OfflineMinMinutes = 5, OfflineMaxMinutes = 360;
 
     using GameArea::GameArea;
@@ -20,6 +22,8 @@ public:
     // The income of one unit, at least 1.
     int GetOfflineRewardPlus(int stageId) const;
     int GetMaxReward(int stageId) const;
+    // The least stored reward that the popup offers.
+    int GetMinPopupReward(int stageId) const;
     // Stored rewards by stage id. They leave out the purchased multiplier, which WithMultiplier applies.
     const std::map<int, int>& StageOfflineReward() const { return _stageOfflineReward; }
     int Stored(int stageId) const;
@@ -46,7 +50,7 @@ public:
     void BankAbsence();
     // On regaining the focus: offers the income of a long enough absence.
     void CheckAbsence();
-    // Opens the popup when the current stage has anything stored.
+    // Opens the popup when the current stage has stored enough.
     void OfflineRewardCheck();
     // The same, once the screen is quiet.
     Routine OfflineRewardPopupWait();
