@@ -217,6 +217,30 @@ TEST_F(PanelPlay, ADragThatStartsOnThePlayersPanelBesideItsButtonsWalksTheChefAw
     }
 }
 
+// A drag that starts on a button that the player cannot pay for, greyed, steers the chef as one beside it does, where
+// it held the finger and he stood still; a tap there still buys nothing.
+TEST_F(PanelPlay, ADragThatStartsOnAGreyedButtonOfThePlayersPanelWalksTheChefAway) {
+    Begin(saves::AllBuilt().WithMoney(3));
+    game.StandOn(game.Find<PlayerUpgradeArea>());
+    game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 5);
+    game.RunFor(0.5f);
+    const Ref<Button> profit = Slot(PlayerPriceUpUpgrade)->moneyButton->button;
+    ASSERT_FALSE(profit->AcceptsInput()) << "the player can pay for a level of profit";
+    const Vec2 from = OnScreen(profit->gameObject).Center();
+    const int level = Game().Levels().playerPriceUpLevel;
+    game.TapAt(from);
+    EXPECT_EQ(Game().Levels().playerPriceUpLevel, level);
+    EXPECT_TRUE(Hud().IsUpgradePanelOpen());
+
+    const Vec3 start = CurPlayer().transform->Position();
+    game.FingerDown(from);
+    for (int step = 1; step <= 10; ++step) game.FingerMove(from + Vec2(0, 15.f * step));
+    game.RunFor(1.5f);
+    game.FingerUp();
+    EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 1.f) << "the chef stood still";
+    EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+}
+
 TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(8));
     Game().Levels().playerPriceUpLevel = AbilityUpgrade(PlayerPriceUpUpgrade).TopLevel() - 1;

@@ -1,12 +1,14 @@
 #include "engine/ui/event_system.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/back_key.h"
+#include "engine/ui/controls/selectable.h"
 
 namespace {
 
@@ -31,6 +33,34 @@ void Send(const Ref<GameObject>& target, void (Handler::*hook)(Argument), std::t
     }
 }
 
+// A control that is switched off and only answers presses, as a greyed button does.
+bool CannotBePressed(const Ref<GameObject>& target) {
+    if (!target || FindHandler<DragHandler>(target)) return false;
+    bool any = false;
+    for (Component* component : target->Components()) {
+        if (!AsRunning<PressHandler>(component)) continue;
+        const auto* control = dynamic_cast<Selectable*>(component);
+        if (!control || control->AcceptsInput()) return false;
+        any = true;
+    }
+    return any;
+}
+
+// What a finger that lands on a control that cannot be pressed reaches instead: the first thing below that takes a
+// drag, as the stick under the interface does, so that a drag begun on a greyed button steers as one begun beside it.
+// Anything else below keeps the finger from it, as it would from a press there.
+std::optional<PointerHit> DraggableBelow(const Ref<GameObject>& control, Vec2 screenPoint) {
+    std::vector<PointerHit> hits;
+    EventSystem::RaycastAll(screenPoint, hits);
+    for (const PointerHit& hit : hits) {
+        const Ref<GameObject> target = FindHandler<PressHandler>(hit.gameObject);
+        if (target == control || CannotBePressed(target)) continue;
+        if (FindHandler<DragHandler>(hit.gameObject)) return hit;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // One finger that is down, and the objects that it is talking to.
 class Gesture {
 public:
@@ -40,6 +70,11 @@ public:
                   .pressPosition = touch.position,
                   .pressHit = EventSystem::TopHit(touch.position)};
         _pressed = FindHandler<PressHandler>(_event.pressHit.gameObject);
+        if (CannotBePressed(_pressed))
+            if (const std::optional<PointerHit> below = DraggableBelow(_pressed, touch.position)) {
+                _event.pressHit = *below;
+                _pressed = FindHandler<PressHandler>(below->gameObject);
+            }
         _dragged = FindHandler<DragHandler>(_event.pressHit.gameObject);
         Send(_pressed, &PressHandler::OnPointerDown, _event);
         Send(_dragged, &DragHandler::OnDragPossible, _event);

@@ -44,6 +44,8 @@ EUpgradeCurrentType UpgradeMethod(ECurrencyType type) {
 void CurrencyButtonView::Init() {
     if (std::exchange(_isInit, true)) return;
     _originalTextColor = valueText->color;
+    // Its own faces show whether it can be paid with.
+    button->disabledTint = Color::WHITE;
     button->onClick.Add(this, &CurrencyButtonView::OnButtonEvent);
     // A hidden button catches up when it is enabled.
     for (Event<>* change : {&Game().MoneyChange, &Game().JewelChange, &Game().TokenChange})
@@ -74,6 +76,10 @@ void CurrencyButtonView::Refresh() {
     _isEnable = isOnOffer && CanAfford();
     // A jewel price stays lit when it is too high, as a press then leads to the jewel offer.
     ShowLook(_isEnable || (isOnOffer && _currencyType == ECurrencyType::Jewel));
+    // A press that would do nothing is no press: a finger that lands on the button and moves on steers the player, as
+    // one beside it does.
+    const bool offersWhatIsMissing = _currencyType == ECurrencyType::Jewel || _currencyType == ECurrencyType::Token;
+    button->SetInteractable(_isEnable || (isOnOffer && offersWhatIsMissing));
     RefreshText();
 }
 
