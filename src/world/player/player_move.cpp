@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/motion/anim_hash.h"
 #include "game/stage/stage.h"
@@ -19,6 +20,11 @@ constexpr float IDLE_STICK_SQUARED = 0.01f;
 // seen, and the player who dragged further to see one went too far.
 constexpr float LEAST_PACE = 0.5f, FULL_PACE_PUSH = 0.6f;
 
+// For this long from where a finger lands, the player walks no further on the screen than it has moved: at the stick's
+// pace alone a short drag of a quarter of a second carried him three times as far as the finger went on foot, and
+// further on the scooter or under a speed boost. Then the stick's pace takes over, from where he stands.
+constexpr float FOLLOWS_THE_FINGER_SECONDS = 0.5f;
+
 // The stick's change that renews the lean, and the top item's lean at full stick.
 constexpr float BEND_MAGNITUDE_RETRIGGER_THRESHOLD = 0.1f, BEND_MAX_ANGLE = 3;
 constexpr float BEND_DURATION = 0.1f, BEND_RESTORE_DURATION = 0.5f;
@@ -33,13 +39,34 @@ bool IsStickPushed() {
     return Singletons::joystick() && SqrLength(Stick().Direction()) > IDLE_STICK_SQUARED && !CafeOpening::IsPlaying();
 }
 
+Vec2 OnTheScreen(Vec3 point) { return Vec2(GameCamera().camera->WorldToScreenPoint(point)); }
+
 }  // namespace
+
+// How far along `way` the player may walk in this step while the finger leads him: as far as keeps him within its
+// travel, on the screen, of where he stood as it landed.
+std::optional<float> PlayerMove::FingersLead(Vec3 way) const {
+    const std::optional<float> travel = Stick().FingerTravel();
+    if (!travel || _dragSeconds >= FOLLOWS_THE_FINGER_SECONDS) return std::nullopt;
+    const Vec2 at = OnTheScreen(transform->Position()), from = at - OnTheScreen(_dragStart);
+    const Vec2 perMetre = OnTheScreen(transform->Position() + way) - at;
+    // Where |from + perMetre t| reaches the travel, going on.
+    const float a = glm::dot(perMetre, perMetre), b = glm::dot(from, perMetre),
+                c = glm::dot(from, from) - *travel * *travel;
+    const float square = b * b - a * c;
+    if (a <= 0) return std::nullopt;
+    if (square < 0) return 0.f;
+    return std::max(0.f, (std::sqrt(square) - b) / a);
+}
 
 void PlayerMove::FixedUpdate() { _hasJustWalked = std::exchange(_hasWalkedSinceFixedStep, false); }
 
 void PlayerMove::Update() {
     if (player->forceMove) return;
     joystickVector = moveVector = Vec::ZERO;
+    const bool isFingerDown = Singletons::joystick() && Stick().FingerTravel();
+    _dragSeconds = isFingerDown ? _dragSeconds + Time::SmoothDelta() : 0;
+    if (!isFingerDown) _dragStart = transform->Position();
     IsStickPushed() ? Steer() : Halt();
 
     const Quat upright = LookRotation(WithY(transform->Forward(), 0));
@@ -78,7 +105,9 @@ void PlayerMove::Move(bool wasMoving) {
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward());
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
-    nextVector = transform->Forward() * (player->MoveSpeed() * PaceAt(magnitude) * seconds);
+    float stride = player->MoveSpeed() * PaceAt(magnitude) * seconds;
+    if (const std::optional<float> lead = FingersLead(transform->Forward())) stride = std::min(stride, *lead);
+    nextVector = transform->Forward() * stride;
     agent.Move(nextVector);
     _hasWalkedSinceFixedStep = true;
 

@@ -25,12 +25,16 @@ private:
     void Steer();
     void Halt();
     void Move(bool wasMoving);
+    std::optional<float> FingersLead(Vec3 way) const;
     void ReturnToWalkableGround();
     void GetItemsMove(float magnitude);
     Routine GetItemsMoveStop();
 
     float _lastBendMagnitude = 0;
     int _lastItemCount = 0;
+    // Since the finger that steers landed, and where the player stood then.
+    float _dragSeconds = 0;
+    Vec3 _dragStart{0};
     bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
     RoutineHandle _coStopItemMove;
 };

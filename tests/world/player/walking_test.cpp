@@ -15,6 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "features/boosts/boost_controller.h"
+#include "features/boosts/timed_buffs.h"
+#include "features/shop/entitlements.h"
 #include "services/ads/dis_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -652,4 +655,49 @@ TEST_F(Walking, AShortBriefDragGivesAClearStepInEveryShapeOfWindow) {
         }
         game.Quit();
     }
+}
+
+// A short drag moves the chef about as far on the screen as the finger went, whatever his pace: on foot, on the
+// scooter and under a speed boost as well, whether the thumb slides out over a quarter of a second or flicks out and
+// rests. At the stick's pace alone a flick carried him half as far again as the finger on foot, and up to five times as
+// far on the scooter under a boost.
+TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
+    constexpr float DRAG = 17, SECONDS = 0.25f;
+    // The finger's way out, in frames of the drag: all of it at once, or spread over the drag.
+    const std::pair<const char*, int> thumbs[] = {{"a flick", 1}, {"a slide", 15}};
+    const std::pair<const char*, std::function<void()>> paces[] = {
+        {"on foot", [] {}},
+        {"on the scooter",
+         [] {
+             Game().Purchases().hasSegwayAnyOne = true;
+             Game().Buffs().SetSegway();
+         }},
+        {"on the scooter under a speed boost", [] { Game().BoostControl().PlayerMoveSpeedBoostOn(30, 0); }},
+    };
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Camera& camera = *GameCamera().camera;
+    const auto apart = [&](Vec3 a, Vec3 b) {
+        return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
+    };
+    for (const auto& [pace, speedUp] : paces) {
+        speedUp();
+        for (const auto& [thumb, frames] : thumbs) {
+            for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+                SCOPED_TRACE(fmt::format("{}, {} towards ({}, {})", pace, thumb, way.x, way.y));
+                const Vec3 start = CurPlayer().transform->Position();
+                const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+                game.FingerDown(finger);
+                const int all = RoundToInt(SECONDS / game.frameSeconds);
+                for (int frame = 1; frame <= all; ++frame)
+                    frame <= frames ? game.FingerMove(finger + way * (DRAG * static_cast<float>(frame) / frames))
+                                    : game.Step();
+                game.FingerUp();
+                game.RunFor(0.3f);
+                const float moved = apart(start, CurPlayer().transform->Position());
+                EXPECT_LT(moved, DRAG * 1.25f);
+                EXPECT_GT(moved, DRAG * 0.5f);
+            }
+        }
+    }
+    game.Quit();
 }

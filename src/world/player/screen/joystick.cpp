@@ -43,11 +43,14 @@ void Joystick::OnPointerDown(PointerEvent& event) {
     if (_hold == Hold::Finger) return;
     event.useDragThreshold = false;
     _fingerId = event.fingerId;
+    _landedAt = event.position;
+    _fingerTravel = 0;
     Grab(Hold::Finger, event.position);
 }
 
 void Joystick::OnDrag(PointerEvent& event) {
     if (_hold != Hold::Finger || event.fingerId != _fingerId) return;
+    _fingerTravel = std::max(_fingerTravel, Distance(event.position, _landedAt));
     const Vec2 input = background->ScreenToLocal(event.position).value_or(Vec2(0)) / Radius();
     if (const float excess = moveThreshold ? Length(input) - std::abs(*moveThreshold) : 0; excess > 0)
         background->SetAnchoredPosition(background->AnchoredPosition() + Normalized(input) * excess * Radius());
@@ -80,6 +83,10 @@ void Joystick::Clear() {
     if (!background) return;
     handle->SetAnchoredPosition(Vec2(0));
     background->gameObject->SetActive(false);
+}
+
+std::optional<float> Joystick::FingerTravel() const {
+    return _hold == Hold::Finger ? std::optional(_fingerTravel) : std::nullopt;
 }
 
 float Joystick::Horizontal() const { return snapX ? Snap(AXIS_X) : _input.x; }

@@ -36,6 +36,9 @@ public:
     bool IsClear() const { return Direction() == Vec2(0); }
     // A finger or the steering keys hold it, whether or not they push it yet.
     bool IsHeld() const { return _hold != Hold::None; }
+    // The farthest that the finger which holds it has gone on the screen from where it landed, in pixels; none while
+    // no finger holds it.
+    std::optional<float> FingerTravel() const;
     // Drops the input. The finger or keys that were down count no more until they are pressed again.
     void Clear();
 
@@ -48,7 +51,8 @@ private:
     float Snap(Axis axis) const;
     Vec2 Radius() const { return background->Size() / 2.f; }
 
-    Vec2 _input{0}, _lastKeys{0};
+    Vec2 _input{0}, _lastKeys{0}, _landedAt{0};
+    float _fingerTravel = 0;
     Hold _hold = Hold::None;
     int _fingerId = 0;
 };
