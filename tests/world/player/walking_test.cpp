@@ -701,3 +701,32 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     }
     game.Quit();
 }
+
+// From anywhere in Café Lavande's garden, the chef whom a player steers straight at the dining room gets there in a few
+// seconds: where the low wall between them let him through only by the gap at its far end, past a topiary that he stuck
+// on, the way back took six drags.
+TEST_F(Walking, SteeredStraightAtTheDiningRoomFromTheGardenTheChefGetsThereSoon) {
+    constexpr int CAFE_LAVANDE = 4;
+    // The wall between the two, along x; the dining room lies below it.
+    constexpr float WALL_Z = 4, LIMIT_SECONDS = 4, DRAG = 60;
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(CAFE_LAVANDE));
+    const Vec3 diningRoom = OnGround(Vec2(7, 0));
+    ASSERT_TRUE(IsOpen(FromAbove(diningRoom)));
+    const Camera& camera = *GameCamera().camera;
+    const auto onScreen = [&](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)); };
+    for (const Vec2& start : {Vec2(12.6f, 5), Vec2(9.4f, 8.6f), Vec2(13, 12), Vec2(5.6f, 8.4f), Vec2(1.6f, 12)}) {
+        ASSERT_TRUE(IsOpen(start)) << Text(start);
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(start));
+        game.Step();
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.3f);
+        game.FingerDown(thumb);
+        float took = 0;
+        for (; took < LIMIT_SECONDS && Chef().y > WALL_Z - 0.2f; took += game.frameSeconds)
+            game.FingerMove(thumb +
+                            Normalized(onScreen(diningRoom) - onScreen(CurPlayer().transform->Position())) * DRAG);
+        game.FingerUp();
+        EXPECT_LT(took, LIMIT_SECONDS) << "from " << Text(start) << " he gets no further than " << Text(Chef());
+    }
+    game.Quit();
+}
