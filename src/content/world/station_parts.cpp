@@ -146,6 +146,17 @@ Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at) {
     return trigger;
 }
 
+Ref<CapsuleCollider> AddSpotTriggerReachingIn(const Ref<GameObject>& object, Vec2 at, float reach) {
+    const Ref<GameObject> spot = GameObject::Create("Spot", object->transform);
+    spot->transform->SetLocalPosition({at.x, TRIGGER_HEIGHT / 2, at.y + reach / 2});
+    // Lying along z, at the height of the body's middle.
+    spot->transform->SetLocalEulerAngles({90, 0, 0});
+    const Ref<CapsuleCollider> trigger = AddSpotTrigger(spot, {0, 0});
+    trigger->center = Vec::ZERO;
+    trigger->height = std::abs(reach) + 2 * trigger->radius;
+    return trigger;
+}
+
 Ref<CapsuleCollider> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to) {
     const Vec2 middle = (from + to) / 2.f;
     object->transform->SetLocalPosition({middle.x, TRIGGER_HEIGHT / 2, middle.y});

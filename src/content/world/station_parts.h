@@ -34,6 +34,9 @@ std::vector<ItemType> FoodsOf(const StationSpec& spec);
 Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec2 size);
 // Takes the player while the ring at their feet touches the mark (`AddFloorMark`) at `at` (x, z).
 Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at);
+// As `AddSpotTrigger`, reaching on from `at` along z by `reach` (x, z), for a mark laid further out than the floor in
+// front of its furniture.
+Ref<CapsuleCollider> AddSpotTriggerReachingIn(const Ref<GameObject>& object, Vec2 at, float reach);
 // Over a rectangle (x, z) of floor.
 Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec2 size);
 // Takes the player while the ring touches either of two marks along x, or the floor between them. It turns `object`,

@@ -22,6 +22,7 @@
 #include "framework/motion/anim_hash.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/kept_in_sight.h"
+#include "ui/hud/world/seen_past_the_player.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -54,6 +55,9 @@ constexpr float BACK_Z = -1.05f, BACK_YAW = 0;
 constexpr float LINE_START_Z = 10;
 constexpr float TRASH_MARK_Z = 1;
 constexpr float KIOSK_SCREENS_TOP = 1.2f;
+// Seen across a corner, its screens hide the edge of a mark laid out only past their height: the mark lies this much
+// further out, and its spot reaches back in to where a chef stops against the worktop.
+constexpr float KIOSK_MARK_OUT = 0.1f;
 // The machine's parts over its worktop hide as much of the floor behind it as a box of this height and its footprint.
 constexpr float MACHINE_REACH_TOP = 1;
 constexpr float LANE_Z = 2.1f, LANE_REACH = 24;
@@ -209,8 +213,10 @@ void AddMenuSteps(AppearanceChanger& changer, const Counter& counter, const Stat
 }
 
 // The stock, the place to fill it from and the pile. Both layouts use the same places.
+// The spot at the mark reaches `reachIn` further in towards the worktop, for a mark that lies further out than a chef
+// who stops against the worktop touches with the ring at his feet.
 void FurnishSelfService(SelfServiceStation& station, const StationBody& body, const StationSpec& spec,
-                        const Vec3 (&stacks)[2], float backZ, float pileX) {
+                        const Vec3 (&stacks)[2], float backZ, float pileX, float reachIn = 0) {
     for (int count = 1; count <= std::ssize(station.foodParent); ++count) {
         FoodLayout& layout = station.foodParent[count - 1];
         const Ref<Transform> root = AddAnchor(body.look, "Layout");
@@ -228,8 +234,13 @@ void FurnishSelfService(SelfServiceStation& station, const StationBody& body, co
         station.workerPoints.push_back(AddAnchor(root, "WorkerPoint", {stack.x, 0, backZ}));
 
     const Vec2 spot((stacks[0].x + stacks[1].x) / 2, backZ);
-    AddFloorMark(body.look, FloorMark::PutDown, spot, BACK_YAW);
-    AddSpotTrigger(body.object, spot);
+    const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, spot, BACK_YAW);
+    if (reachIn > 0) {
+        AddSpotTriggerReachingIn(body.object, spot, reachIn * (backZ < 0 ? 1.f : -1.f));
+        mark->GetComponent<SeenPastThePlayer>()->touch += reachIn;
+    } else {
+        AddSpotTrigger(body.object, spot);
+    }
     body.object->AddComponent<FoodDropZone>()->store = &station;
     station.moneyArea = BuildMoneyPile(root, {pileX, 0, 0});
     station.customerOutPoint = AddOutPoint(root, pileX);
@@ -391,7 +402,9 @@ Ref<Kiosk> BuildKiosk(const Ref<Transform>& parent, const StationSpec& spec) {
     const Ref<Kiosk> kiosk = body.object->AddComponent<Kiosk>();
     // Its screens stand over the worktop beside the mark.
     const Vec3 reach(KIOSK_SIZE.x, KIOSK_SCREENS_TOP, KIOSK_SIZE.z);
-    FurnishSelfService(*kiosk, body, spec, KIOSK_STACKS, MarkZ(spec, BACK_Z, reach), 2.5f);
+    const float markZ = MarkZ(spec, BACK_Z, reach);
+    const float out = markZ < BACK_Z ? KIOSK_MARK_OUT : 0;
+    FurnishSelfService(*kiosk, body, spec, KIOSK_STACKS, markZ - out, 2.5f, out);
     for (int line = 0; line < Kiosk::LINE_COUNT; ++line) {
         const float x = line == 0 ? -KIOSK_SCREEN_X : KIOSK_SCREEN_X;
         kiosk->customerPath[line].path = AddPath(kiosk->transform, "Line", {{x, LINE_START_Z}, {x, 1.1f}});

@@ -166,6 +166,14 @@ bool Hides(const Ref<Transform>& look, Vec3 point, Vec3 towardsCamera) {
     return false;
 }
 
+// How far a point lies from a station's footprint on the floor.
+float FromFootprint(const NavMeshObstacle& blocker, Vec3 point) {
+    const Transform& at = *blocker.transform;
+    const Vec3 local = at.InverseTransformPoint(WithY(point, at.Position().y)) - blocker.Center();
+    const Vec3 half = blocker.Size() / 2.f;
+    return glm::length(Vec2(std::max(std::abs(local.x) - half.x, 0.f), std::max(std::abs(local.z) - half.z, 0.f)));
+}
+
 class StandingSpots : public Play {
 protected:
     StandingSpots() { game.LaunchWithoutScene(); }
@@ -344,6 +352,7 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
                     !collider->GetComponent<ChangeType>())
                     triggers.push_back(collider);
             }
+            const Ref<NavMeshObstacle> blocker = piece.place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
             std::vector<Bounds> drawn;
             for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true))
                 if (mark->Name() == "Mark") drawn.push_back(mark->WorldBounds());
@@ -362,7 +371,10 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
                     const Vec3 out(std::cos(angle), 0, std::sin(angle));
                     touching.push_back(RingOver(middle + out * half.x, out, RING_OVER));
                     const Vec3 away = RingOver(middle + out * half.x, out, -RING_OVER);
-                    if (FromMarks(away, middles) > half.x + FEET_RING_RADIUS) clear.push_back(away);
+                    // The floor between a mark and its furniture, which a spot may take in as well, as a kiosk's does
+                    // out to where the chef stops against its worktop.
+                    const bool isBetween = blocker && FromFootprint(*blocker, away) < FromFootprint(*blocker, middle);
+                    if (!isBetween && FromMarks(away, middles) > half.x + FEET_RING_RADIUS) clear.push_back(away);
                 }
                 const std::string what = file->fileName + ": a spot of " + name;
                 ExpectTaken(what, inside, triggers);
@@ -429,13 +441,11 @@ float HiddenShare(const Ref<Transform>& look, const MeshRenderer& mark, Vec3 tow
 
 // A mark is read by the whole of its disc: where the top of its counter, machine or kiosk is drawn over a sliver of it
 // the rest seems to run on under the furniture, so that it looks as if it lay partly on top of it. All of it, or all
-// but a thin edge, shows on the floor. A kiosk's screens still hide an edge of its mark: further out, the mark would
-// lie beyond the reach of a chef who stops against its worktop.
+// but a thin edge, shows on the floor, the kiosks' too, whose screens hid an edge of theirs.
 TEST_F(StandingSpots, TheCameraSeesNearlyTheWholeOfEveryStationsMark) {
     static constexpr float MOST_HIDDEN = 0.05f;
     ForEveryStationsMark([](const StageFile& file, const std::string& name, const Ref<Transform>& look,
                             const MeshRenderer& mark, Vec3 towardsCamera) {
-        if (look->GetComponentInParent<Kiosk>(true)) return;
         const float share = HiddenShare(look, mark, towardsCamera);
         EXPECT_LE(share, MOST_HIDDEN) << file.fileName << ": the furniture of " << name << " hides "
                                       << RoundToInt(share * 100) << " % of its mark at "
@@ -658,14 +668,6 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
         }
         Destroy(built.stage->gameObject);
     }
-}
-
-// How far a point lies from a station's footprint on the floor.
-float FromFootprint(const NavMeshObstacle& blocker, Vec3 point) {
-    const Transform& at = *blocker.transform;
-    const Vec3 local = at.InverseTransformPoint(WithY(point, at.Position().y)) - blocker.Center();
-    const Vec3 half = blocker.Size() / 2.f;
-    return glm::length(Vec2(std::max(std::abs(local.x) - half.x, 0.f), std::max(std::abs(local.z) - half.z, 0.f)));
 }
 
 // A player looks for a station's upgrade beside the station. Where its usual place is taken by the marks and the ways
