@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -251,6 +253,27 @@ TEST_F(Play, EveryStagesUniformSetsTheChefApartFromItsGuests) {
         const PersonLook uniform = wardrobe::PlayerSkin(skin);
         EXPECT_TRUE(!clothes.contains(uniform.clothes) || !hats.contains(uniform.hat))
             << "stage " << stage + 1 << ": the guests wear the garment and the hat of skin " << skin + 1;
+    }
+}
+
+// Nor may anyone who works there pass for him: at a glance a figure is told by the colour of the hat on its big head,
+// and none of a stage's own workers, at any level, nor any member of staff that can be drawn wears a hat in the colour
+// of the chef's. Café Lavande's cashier, in the stage's purple, passed for the chef in his purple beret.
+TEST_F(Play, NoWorkerWearsAHatInTheColourOfTheChefsUniform) {
+    game.Launch();
+    constexpr int STAFF_DRAWN[] = {30, 20, 20, 10};
+    for (int stage = 0; stage < MAIN_THEME_COUNT; ++stage) {
+        const int skin = Skins().ApplyIndex(stage);
+        const PersonLook uniform = wardrobe::PlayerSkin(skin);
+        const auto expectApart = [&](const PersonLook& worker, const std::string& who) {
+            EXPECT_TRUE(worker.hat == Hat::None || worker.hatColor != uniform.hatColor)
+                << "stage " << stage + 1 << ": " << who << " wears a hat in the colour of skin " << skin + 1;
+        };
+        for (int level = 0; level < wardrobe::WORKER_LEVELS; ++level)
+            expectApart(wardrobe::Worker(ThemeOf(stage), level), fmt::format("the worker of level {}", level));
+        for (int grade = 1; grade <= std::ssize(STAFF_DRAWN); ++grade)
+            for (int index = 0; index < STAFF_DRAWN[grade - 1]; ++index)
+                expectApart(wardrobe::Staff(grade, index), fmt::format("the staff {} of grade {}", index, grade));
     }
 }
 

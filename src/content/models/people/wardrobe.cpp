@@ -38,7 +38,7 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
     {C::Stripes, WHITE, TEAL, CHARCOAL, Hat::Paper, WHITE},
     {C::Apron, NAVY, ORANGE, CHARCOAL, Hat::Cap, NAVY},
     {C::Apron, YELLOW, WHITE, WALNUT, Hat::Chef, CREAM},
-    {C::Apron, WHITE, PURPLE, CHARCOAL, Hat::Beret, PURPLE},
+    {C::Apron, WHITE, PURPLE, CHARCOAL, Hat::Beret, MINT},
     {C::Tunic, WHITE, BLUE, CHARCOAL, Hat::Chef, WHITE, Hair::Short, BROWN, FAIR, Face::Moustache},
     {C::Tunic, OAK, RED, BLUE, Hat::Cowboy, WALNUT},
     {C::Tee, LIME, PURPLE, CHARCOAL, Hat::Helmet, WHITE},
@@ -158,7 +158,7 @@ PersonLook Staff(int grade, int index) {
     PersonLook look = Somebody(index + grade * 31);
     look.clothes = kit.clothes;
     look.hat = kit.hat;
-    look.hatColor = kit.hat == Hat::Crown ? GOLD : kit.hat == Hat::Chef ? WHITE : look.top;
+    look.hatColor = kit.hat == Hat::Crown ? GOLD : look.top;
     look.accent = grade >= EPIC ? GOLD : WHITE;
     if (index % 5 == 4) look.face = grade >= EPIC ? Face::Shades : Face::Glasses;
     return look;
