@@ -46,6 +46,8 @@ void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
     _opaque.clear();
     _outlined.clear();
     _blended.clear();
+    _figures.clear();
+    _marks.clear();
     _behind.clear();
     _again.clear();
 }
@@ -76,10 +78,14 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
             _outlined.push_back(item);
             item.style = {.lit = false, .doubleSided = true, .rim = true, .effect = material};
             _outlined.push_back(item);
+        } else if (renderer.showsThrough || renderer.carried) {
+            _figures.push_back(item);
         } else {
             _opaque.push_back(item);
         }
         if (renderer.showsThrough && !item.style.blended) {
+            item.style = {.lit = false, .mirrored = item.style.mirrored, .marks = true};
+            _marks.push_back(item);
             item.style = {.blended = true, .lit = false, .mirrored = item.style.mirrored, .behind = true};
             _behind.push_back(item);
         }
@@ -100,6 +106,10 @@ void MeshQueue::Finish() {
     for (const Kind kind : _kinds)
         if (WeightOf(kind) < leastWeight)
             for (const Item& item : kind) AddMerged(item);
+
+    // Only what stands in front of the figures is in the depth buffer yet, and not the parts of one before another.
+    for (const Item& item : _marks) AddMerged(item);
+    for (const Item& item : _figures) AddMerged(item);
 
     // The meshes are painted over all the rims, of which only a silhouette is left.
     std::ranges::sort(_outlined, {}, [](const Item& item) { return std::tuple(!item.style.rim, item.style); });

@@ -18,7 +18,8 @@ struct MeshStyle {
     bool doubleSided = false;
     bool mirrored = false;
     bool rim = false;     // An outlined mesh once more, pushed outwards.
-    bool behind = false;  // Only where something nearer covers it, as a flat see-through silhouette.
+    bool marks = false;   // Marks where something nearer covers it, and paints nothing.
+    bool behind = false;  // Only where it was marked, as a flat see-through silhouette.
     bool again = false;   // Once more where it is seen, a little nearer, over the flat pictures beneath it.
     Texture* texture = nullptr;
     const Material* effect = nullptr;  // Set when its named properties matter.
@@ -49,8 +50,9 @@ public:
     void Add(const MeshRenderer& renderer);
     void Finish();
 
-    // Opaque ones first, then the see-through ones from far to near; then what shows through once more where it is
-    // seen, and as a silhouette where it is hidden.
+    // Opaque ones first: all but the figures that show through and what they carry; where the figures are hidden by
+    // those, which is then marked; then the figures with what they carry. Then the see-through ones from far to near;
+    // then what shows through once more where it is seen, and as a silhouette where it was marked.
     std::span<const Draw> Draws() const { return _draws; }
     // Those that go under the flat pictures beneath what shows through, and those that go over them.
     std::span<const Draw> UnderFigures() const { return Draws().first(_figuresBegin); }
@@ -84,6 +86,8 @@ private:
     std::vector<Item> _opaque;
     std::vector<Item> _outlined;
     std::vector<Item> _blended;
+    std::vector<Item> _figures;
+    std::vector<Item> _marks;
     std::vector<Item> _behind;
     std::vector<Item> _again;
     std::vector<Kind> _kinds;

@@ -13,8 +13,11 @@ public:
     MeshPtr mesh;
     // One for each submesh; the last serves the rest. With none, the vertex colours are drawn lit.
     std::vector<MaterialPtr> materials;
-    // Shows as a silhouette wherever something nearer to the camera stands in front of it.
+    // Shows as a silhouette wherever something nearer to the camera stands in front of it: anything but another part of
+    // a figure that shows through, or what such a figure carries.
     bool showsThrough = false;
+    // Goes with a figure that shows through, as what it rides or holds, and so never stands in front of it.
+    bool carried = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -149,6 +149,21 @@ TEST_F(Drawing, AMeshThatShowsThroughIsASilhouetteOnlyWhereSomethingWellInFrontH
     EXPECT_TRUE(Shows(58, 50, GREEN));
 }
 
+// A figure's own parts, which stand well in front of each other when it has a big head, and what it rides or holds
+// never show it through them: only what stands between it and the camera does.
+TEST_F(Drawing, NeitherAFiguresOwnPartsNorWhatItCarriesShowItThrough) {
+    const Ref<MeshRenderer> back = Show(BLUE, {0, 0, 1});
+    back->showsThrough = true;
+    Show(GREEN, {-1.5f, 0, 0})->showsThrough = true;
+    Show(RED, {1.5f, 0, 0})->carried = true;
+    Show(Color::WHITE, {0, 0, 0})->transform->SetLocalScale({0.8f, 2, 2});
+    Capture();
+
+    EXPECT_TRUE(Shows(42, 50, GREEN));
+    EXPECT_TRUE(Shows(58, 50, RED));
+    EXPECT_TRUE(Shows(50, 50, Color{1, 0.957f, 0.864f})) << "no silhouette over what stands in front of it";
+}
+
 // A picture drawn on top, as what a pad says is, lies over walls but under a figure that shows through them: seen
 // where it is seen, a silhouette where a wall hides it. Pictures sorted higher still cover the figure.
 TEST_F(Drawing, APictureOnTopLeavesAFigureThatShowsThroughInSightUnlessSortedOverIt) {

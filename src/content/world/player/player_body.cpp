@@ -117,5 +117,8 @@ Ref<Player> BuildPlayer(Ref<Transform> parent) {
     AddHands(*player);
     AddRidesAndPacks(*player, person.back);
     AddEffects(*player);
+    // What he rides, wears on his back and holds goes with him, and never hides him.
+    for (const Ref<MeshRenderer>& part : object->GetComponentsInChildren<MeshRenderer>(true))
+        part->carried = !part->showsThrough;
     return player;
 }

@@ -136,6 +136,8 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
                                 reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)), draw.instanceCount);
         stats.Count(static_cast<size_t>(draw.indexCount) * draw.instanceCount);
     }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    SetCapability(GL_STENCIL_TEST, false);
 }
 
 void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
@@ -149,7 +151,7 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     // In an orthographic view, depth grows evenly with the distance along the view.
     const Mat4& toClip = view.viewProjection;
     const float depthPerUnit = glm::length(Vec3(toClip[0][2], toClip[1][2], toClip[2][2]));
-    const float lift = style.behind ? SILHOUETTE_MARGIN : style.again ? AGAIN_NEARER : 0.f;
+    const float lift = style.marks ? SILHOUETTE_MARGIN : style.again ? AGAIN_NEARER : 0.f;
     program.Set("uSilhouetteLift", lift * depthPerUnit);
     SetLighting(program, view, style.lit);
     if (!isPlain) {
@@ -162,8 +164,25 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     glFrontFace(style.mirrored != viewMirrors ? GL_CCW : GL_CW);
     SetCapability(GL_CULL_FACE, !style.doubleSided);
     SetCapability(GL_BLEND, style.blended);
-    glDepthMask(!style.blended && !style.rim);
-    glDepthFunc(style.behind ? GL_GREATER : GL_LEQUAL);
+    glDepthMask(!style.blended && !style.rim && !style.marks);
+    glDepthFunc(style.marks ? GL_GREATER : style.behind ? GL_ALWAYS : GL_LEQUAL);
+    const bool colored = !style.marks;
+    glColorMask(colored, colored, colored, colored);
+    ApplyStencil(style);
+}
+
+// What is marked is kept in the stencil, and its silhouette painted once over each marked pixel, which it unmarks.
+void MeshPass::ApplyStencil(const MeshStyle& style) {
+    SetCapability(GL_STENCIL_TEST, style.marks || style.behind);
+    if (style.marks) {
+        glStencilMask(0xFF);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else if (style.behind) {
+        glStencilMask(0xFF);
+        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+    }
 }
 
 void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {

@@ -31,6 +31,7 @@ public:
 
 private:
     void ApplyStyle(const MeshStyle& style, const MeshView& view);
+    static void ApplyStencil(const MeshStyle& style);
     void BindGeometry(const MeshQueue::Draw& draw);
 
     GpuCache& _cache;

@@ -55,14 +55,16 @@ void RenderTarget::Bind() const {
 void RenderTarget::Clear(Color color) {
     Bind();
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void RenderTarget::ClearDepth() {
     Bind();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 Bitmap RenderTarget::ReadPixels() const {
@@ -90,7 +92,7 @@ void RenderTarget::MakePicture() {
 
     _framebuffer = BindNewFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-    _depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _width, _height, 0);
+    _depth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _width, _height, 0);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -98,5 +100,5 @@ void RenderTarget::MakePicture() {
 void RenderTarget::MakeTwin() {
     _twin = BindNewFramebuffer();
     _twinColor = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, _width, _height, _twinSamples);
-    _twinDepth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _width, _height, _twinSamples);
+    _twinDepth = AttachStorage(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _width, _height, _twinSamples);
 }
