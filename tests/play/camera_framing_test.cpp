@@ -26,6 +26,8 @@ namespace {
 
 // Foggy Corner: its counter, till and bin stand in a row to the right of a chef who comes from the dining room.
 constexpr int FOGGY_CORNER = 7;
+// Café Lavande: seen from the other side, with the right side's buttons beside its counter, machine and tables.
+constexpr int CAFE_LAVANDE = 4;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
 
@@ -186,13 +188,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, BetweenTheTopBarAndTheBanner,
                          });
 
 // The pads on sale near the chef count as much as the station spots: where the columns grow over one, the view slides
-// once he stands so that its tile comes out from under them with its price showing, he staying near the middle of what
-// they leave open. A side with more buttons than one column holds keeps its second column to the few left over, so
-// that it leaves the floor beside him open. On the first stage once its first expansion is on sale, and on Café Lavande
-// with the wheel's x2 and the sales challenge's rank showing, each pad near him put under each column in turn. In the
-// tall narrow window the first stage's short right column ends above the reach of the pads that he works at, so there
-// the pad put under it is the one that the guide points at, which the view brings out from further off. A wide window's
-// columns stand further off than either reach, and its framing is judged by the tests above.
+// once he stands so that its tile comes out from under them with its price showing, he staying in the middle third of
+// the screen. A tile that reaches under a column by up to a quarter of its width, or as far as the view may slide
+// before he leaves that third, comes out; one further under may stay there. A side with more buttons than one column
+// holds keeps its second column to the few left over, so that it leaves the floor beside him open. On the first stage
+// once its first expansion is on sale, and on Café Lavande with the wheel's x2 and the sales challenge's rank showing,
+// each pad near him put under each column in turn. In the tall narrow window the first stage's short right column ends
+// above the reach of the pads that he works at, so there the pad put under it is the one that the guide points at,
+// which the view brings out from further off. A wide window's columns stand further off than either reach, and its
+// framing is judged by the tests above.
 struct ColumnsCase {
     std::string name;
     int stageId, steps;
@@ -204,7 +208,7 @@ struct ColumnsCase {
 void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
 
 std::vector<ColumnsCase> ColumnsCases() {
-    constexpr int FIRST_EXPANSION_ON_SALE = 7, CAFE_LAVANDE = 4, OPEN_FOR_BUSINESS = 4;
+    constexpr int FIRST_EXPANSION_ON_SALE = 7, OPEN_FOR_BUSINESS = 4;
     std::vector<ColumnsCase> cases;
     for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{411, 960}}) {
         const std::string size = std::to_string(shape.x) + "x" + std::to_string(shape.y);
@@ -260,11 +264,13 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
     for (const Rect& column : HudClearance::SideColumns()) {
         // Under the column, as near the chef's height as it reaches, below the top bar.
         const float tileHeight = pad.tile->OnScreen(*Camera::Main()).height;
-        // More than half the tile under the column, from its inner side.
+        // Part of the tile under the column, from its inner side.
         const float tileWidth = pad.tile->OnScreen(*Camera::Main()).width;
-        const float x = column.Center().x > screen.x / 2
-                            ? glm::min(column.Center().x, column.x + tileWidth * 0.1f)
-                            : glm::max(column.Center().x, column.Max().x - tileWidth * 0.1f);
+        const bool right = column.Center().x > screen.x / 2;
+        const float room = right ? chef().x - screen.x / 3 : screen.x * 2 / 3 - chef().x;
+        const float depth = glm::min(tileWidth / 4, room - 4);
+        if (depth < 4) continue;
+        const float x = right ? column.x + depth - tileWidth / 2 : column.Max().x - depth + tileWidth / 2;
         const Vec2 under{x, glm::clamp(chef().y, column.y + tileHeight / 2, bar - tileHeight)};
         if (under.y < column.y + tileHeight / 2) continue;
         for (int pass = 0; pass < 2; ++pass) {
@@ -290,14 +296,52 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
             << pad.pad->Name() << " hides its price" << where;
         EXPECT_TRUE(Rect::FromMinMax({0, 0}, screen).Contains(tile.Center())) << where;
-        EXPECT_GT(chef().x, screen.x * 0.2f) << where;
-        EXPECT_LT(chef().x, screen.x * 0.8f) << where;
+        EXPECT_GT(chef().x, screen.x / 3) << where;
+        EXPECT_LT(chef().x, screen.x * 2 / 3) << where;
     }
     EXPECT_GT(judged, 0) << "no column stood near enough the chef to put the pad under";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
                          [](const auto& info) { return info.param.name; });
+
+// However much the spots beside the columns would have the view slide sideways, the chef stays within the middle third
+// of the screen's width. On Café Lavande, with the wheel's x2 and the sales challenge's rank in the right column, the
+// view held him 105 px left of the middle beside the first table, to bring out what lay under the right column. At each
+// station's spot, once the window on the lane is open.
+class TheChefInTheMiddleThird : public LaterStagePlay {};
+
+TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
+    constexpr int DRIVE_THROUGH_OPEN = 12;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(DRIVE_THROUGH_OPEN).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    Hud().Events().rouletteButton->Show(false);
+    Hud().Events().rouletteX2->SetActive(true);
+    Hud().Events().salesChallengeButton->Show(false);
+    Hud().Events().ShowSalesChallengeRank(true);
+    for (int look = 0; look < 3; ++look) {
+        game.RunFor(2);
+        Hud().Popups().AllClose();
+    }
+    AwaitCalm();
+    const float width = Screen::Size().x;
+
+    std::vector<std::pair<std::string, Vec3>> spots;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->gameObject->ActiveInHierarchy())
+            spots.emplace_back(mark->transform->Parent()->Name(), mark->transform->Position());
+    ASSERT_GE(spots.size(), 6u) << "the counter, its till, the machines, the bin and the tables";
+    for (const auto& [name, at] : spots) {
+        game.WalkTo(at);
+        Hud().Popups().AllClose();
+        AwaitCalm();
+        game.RunFor(1.5f);
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        EXPECT_GT(chef, width / 3) << "the chef at " << name << " " << at.x << "," << at.z;
+        EXPECT_LT(chef, width * 2 / 3) << "the chef at " << name << " " << at.x << "," << at.z;
+    }
+}
 
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 

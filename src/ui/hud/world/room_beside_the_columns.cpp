@@ -30,6 +30,10 @@ constexpr float PLAYER_HEIGHT = 2.6f;
 // The player keeps to the middle of the open part of the screen: no nearer its sides than this share of its width,
 // nor nearer its top and foot than this share of its height.
 constexpr float KEPT_TO_THE_MIDDLE = 0.25f;
+// However much the spots near him would have the view slide sideways, the player stays within the middle third of the
+// screen's width: held further out, at the counter beside a column of a narrow window, he would see the floor far to
+// one side of him and hardly any on the other, and the pads there as slivers at the edge.
+constexpr float MIDDLE_THIRD = 1.0f / 3;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
@@ -148,8 +152,10 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
 
     float across = 0;
     if (open.high - open.low >= 1) {
-        const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE;
-        const Span allowed{open.low + kept - middle, open.high - kept - middle};
+        const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE, third = screen.x * MIDDLE_THIRD / 2;
+        // Where the columns leave the middle of the open part outside the middle third, its nearer side.
+        const Span allowed{glm::clamp(open.low + kept - middle, -third, third),
+                           glm::clamp(open.high - kept - middle, -third, third)};
         across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), [&](size_t index, Span span) {
             const Rect& spot = spots[index].onScreen;
             // On the screen, and where the columns hang beside it, on their inner side; where that is too far, beside
