@@ -1,6 +1,7 @@
 // The camera frames the chef in the part of the screen that the HUD leaves open, with the stations and pads that he
 // works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "support/play.h"
@@ -11,6 +12,7 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/room_above_panels.h"
 #include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
@@ -19,6 +21,8 @@
 #include "world/player/player.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/trash_box.h"
+#include "world/upgrades/upgrade_object_view.h"
+#include "world/upgrades/upgrade_pad.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
 
@@ -30,6 +34,24 @@ constexpr int FOGGY_CORNER = 7;
 constexpr int CAFE_LAVANDE = 4;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
+
+// The box that an object's shown models take on the screen.
+Rect OnScreenBox(const Ref<Transform>& object) {
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Ref<MeshRenderer>& model : object->GetComponentsInChildren<MeshRenderer>()) {
+        if (!model->gameObject->ActiveInHierarchy()) continue;
+        const Bounds bounds = model->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 point = camera->WorldToScreenPoint({corner & 1 ? bounds.max.x : bounds.min.x,
+                                                           corner & 2 ? bounds.max.y : bounds.min.y,
+                                                           corner & 4 ? bounds.max.z : bounds.min.z});
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return Rect::FromMinMax(low, high);
+}
 
 // Where the camera shows that point of the screen on the floor at that height.
 Vec3 FloorUnder(Vec2 point, float height) {
@@ -342,6 +364,54 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
         EXPECT_LT(chef, width * 2 / 3) << "the chef at " << name << " " << at.x << "," << at.z;
     }
 }
+
+// When a grade's choice opens, the camera turns to the facility and frames it above the sheet at the foot of the
+// screen, in the middle across, whichever way the stage is seen. On Café Lavande, seen from the other side, the look
+// put the counter at the screen's left edge, under the sheet, and showed the road. On the first stage the view's slide
+// beside the columns, which is the chef's, took the counter a seventh of the screen aside.
+struct GradeLookCase {
+    std::string name;
+    int stageId, steps;
+    glm::ivec2 shape;
+};
+
+void PrintTo(const GradeLookCase& what, std::ostream* out) { *out << what.name; }
+
+class TheGradesChoice : public LaterStagePlay, public testing::WithParamInterface<GradeLookCase> {};
+
+TEST_P(TheGradesChoice, LooksAtTheFacilityAboveTheSheet) {
+    const GradeLookCase& what = GetParam();
+    game.screenSize = what.shape;
+    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(100'000).WithoutGuide());
+    AwaitLoaded();
+    for (int look = 0; look < 3; ++look) {
+        game.RunFor(2);
+        Hud().Popups().AllClose();
+    }
+    AwaitCalm();
+    Ref<UpgradePad> pad;
+    for (const Ref<UpgradePad>& each : game.FindAll<UpgradePad>())
+        if (each->gameObject->ActiveInHierarchy() && each->Kind() == EUpgradeObjectView::COUNTER) pad = each;
+    ASSERT_TRUE(pad && pad->HasTypeChoice());
+
+    game.StandOn(pad);
+    ASSERT_TRUE(game.Eventually([] { return Hud().upgradeObjectView->panel->ActiveSelf(); }, 15));
+    game.RunFor(1);
+    const Vec2 screen = Screen::Size();
+    const Rect counter = OnScreenBox(pad->FacilityTransform());
+    const float sheet = RoomAbovePanels::SheetsTop(), bar = HudClearance::TopBarLine(screen);
+    const std::string where = Format(" with the counter from {0},{1} to {2},{3}, the sheet's top at {4}", counter.x,
+                                     counter.y, counter.Max().x, counter.Max().y, sheet);
+    EXPECT_GE(counter.y, sheet) << "the counter lies under the sheet" << where;
+    EXPECT_LE(counter.Max().y, bar) << "the counter lies under the top bar" << where;
+    EXPECT_LT(std::abs(counter.Center().x - screen.x / 2), screen.x / 10) << "the counter lies aside" << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesAndWindows, TheGradesChoice,
+                         testing::Values(GradeLookCase{"CafeLavande_540x960", CAFE_LAVANDE, 6, {540, 960}},
+                                         GradeLookCase{"CafeLavande_1280x720", CAFE_LAVANDE, 6, {1280, 720}},
+                                         GradeLookCase{"FirstStage_540x960", 0, 9, {540, 960}}),
+                         [](const auto& info) { return info.param.name; });
 
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 

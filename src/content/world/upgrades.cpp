@@ -25,7 +25,7 @@ constexpr float PAD_SCALE = 0.8f;
 // Round the icon and the text of the ad offer's sign.
 constexpr Vec2 AD_TAG_MIDDLE{-0.1f, 0}, AD_TAG_SIZE{1.95f, 0.9f};
 // Lifts the facility clear of the popup.
-constexpr Vec3 PREVIEW_OFFSET{-3.6f, 0, -3.6f};
+constexpr float PREVIEW_LEAD = 5.1f;
 constexpr float ARROW_RADIUS = 0.65f;
 constexpr int ARROW_ORDER = 50;
 
@@ -75,7 +75,7 @@ Ref<Pad> BuildPad(const Ref<Transform>& parent, int stageId, Vec3 position, Spri
     pad->transform->SetPosition(position);
     pad->transform->SetEulerAngles({});
     pad->transform->SetLocalScale(PAD_SCALE);
-    pad->previewOffset = PREVIEW_OFFSET;
+    pad->previewLead = PREVIEW_LEAD;
 
     const PadParts parts =
         AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::Darker(palette::PURPLE, 0.3f)});

@@ -74,7 +74,7 @@ void ChangeType::OpenChangeTypePopup() {
     };
     GameCamera().Focus(
         area->FacilityTransform(),
-        {.targetOffset = area->previewOffset, .nextDelay = popup.upgradeFocusTime, .goAction = {this, open}});
+        {.towardTheCamera = area->previewLead, .nextDelay = popup.upgradeFocusTime, .goAction = {this, open}});
 }
 
 void ChangeTypeUI::OnEnable() {

@@ -10,7 +10,7 @@ public:
     Ref<TableArea> tableArea;
     LINKS_WITH(UpgradePad, tableArea)
 
-    TableUpgradeArea() { previewOffset = {-2.5f, 0, -2.5f}; }
+    TableUpgradeArea() { previewLead = 3.5f; }
 
     EUpgradeObjectView Kind() const override { return EUpgradeObjectView::TABLE; }
     Ref<Transform> FacilityTransform() const override;

@@ -131,7 +131,7 @@ void UpgradePad::Withdraw() {
 
 void UpgradePad::PresentGrade(bool enableSave) {
     if (!HasTypeChoice()) return Upgrade(0, true, enableSave);
-    FocusInfo visit{.targetOffset = previewOffset, .nextDelay = Hud().upgradeObjectView->upgradeFocusTime};
+    FocusInfo visit{.towardTheCamera = previewLead, .nextDelay = Hud().upgradeObjectView->upgradeFocusTime};
     (Kind() == EUpgradeObjectView::TABLE ? visit.goAction : visit.focusAction) = {this, &UpgradePad::OpenPopup};
     GameCamera().Focus(FacilityTransform(), visit);
 }

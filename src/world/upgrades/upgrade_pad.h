@@ -32,8 +32,9 @@ public:
     Ref<ObjectGauge> adTimerGauge;
     Ref<SpriteRenderer> upgradeIconRenderer, upgradeIconRenderer2;
     LINKS_WITH(PayArea, upgradeAreaObject, adTimerGauge, upgradeIconRenderer, upgradeIconRenderer2)
-    // Of the camera, while the popup shows.
-    Vec3 previewOffset{-1.5f, 0, -1.5f};
+    // In metres along the floor towards the camera, of its look at the facility while the popup shows, which lifts the
+    // facility clear of the popup.
+    float previewLead = 2.1f;
 
     // A paid grade waits to be applied.
     bool isUpgrade = false;

@@ -81,7 +81,8 @@ void RoomBesideTheColumns::LateUpdate() {
     // While he walks, the view holds its place beside him.
     if (_still < REST_SECONDS) return;
     const FollowCamera& rig = GameCamera();
-    if (rig.following && !rig.IsLerp() && rig.isFollowingMode && !IsWorldCovered()) _goal = NeededShift(*camera);
+    if (rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered())
+        _goal = NeededShift(*camera);
     _shift += (_goal - _shift) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
     if (glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _shift = _goal;
     Apply(*camera);

@@ -42,7 +42,7 @@ void FollowCamera::Start() { StartRoutine(FocusDequeue()); }
 void FollowCamera::LateUpdate() {
     if (!_targetTransform && !_isLerp) _targetTransform = PlayerTransform();
     if (_targetTransform && (_isLerp || (isFollowingMode && following)))
-        myCamera->MoveCamera(_targetTransform, _isLerp);
+        myCamera->MoveCamera(_targetTransform, _isLerp, FramesThePlayer());
 }
 
 void FollowCamera::Focus(const Ref<Transform>& target, FocusInfo info) {
@@ -66,6 +66,8 @@ bool FollowCamera::EnableFocus() const {
            !IsWorldCovered();
 }
 
+bool FollowCamera::FramesThePlayer() const { return _targetTransform && _targetTransform == PlayerTransform(); }
+
 void FollowCamera::SetTargetTransform(const Ref<Transform>& target) {
     if (target) _prevTransform = _targetTransform;
     _targetTransform = target ? target : _prevTransform;
@@ -78,7 +80,12 @@ void FollowCamera::Set(int rotationY) {
 }
 
 void FollowCamera::MoveCamera() {
-    if (_targetTransform) myCamera->MoveCamera(_targetTransform);
+    if (_targetTransform) myCamera->MoveCamera(_targetTransform, false, FramesThePlayer());
+}
+
+Vec3 FollowCamera::TowardTheCamera(float metres) const {
+    const Vec3 forward = Euler(myCamera->cameraAngle) * Vec::FORWARD;
+    return -Normalized(Vec3(forward.x, 0, forward.z)) * metres;
 }
 
 Vec3 FollowCamera::GetCamPosForTargetFocus() const {
@@ -130,7 +137,7 @@ Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
     _isLerp = true;
     myCamera->BeginFlight(info.goTime);
     if (info.targetTransform) SetTargetTransform(info.targetTransform);
-    ChangeOffsetPosition(info.targetOffset);
+    ChangeOffsetPosition(info.targetOffset + TowardTheCamera(info.towardTheCamera));
     ChangeSize(info.size);
     info.goAction();
     co_await WaitForSeconds(info.goTime);

@@ -12,6 +12,9 @@
 struct FocusInfo {
     // Zero stands for the rig's usual offset, and for its usual size.
     Vec3 targetOffset{0};
+    // In metres along the floor towards the camera, on top of the offset: the target shows that much higher up the
+    // screen whichever way the camera faces, as above a sheet at the foot of the screen.
+    float towardTheCamera = 0;
     // Whether the camera flies back to the player when this is the last visit in the queue.
     bool isBack = true;
     float size = 0;
@@ -56,6 +59,9 @@ public:
     bool IsLerp() const { return _isLerp; }
 
     const Ref<Transform>& TargetTransform() const { return _targetTransform; }
+    // Whether the rig is on the player, whom alone the framing beside the side columns slides for: a visit that does
+    // not fly back leaves it on what it visited.
+    bool FramesThePlayer() const;
     // An empty target puts the previous one back.
     void SetTargetTransform(const Ref<Transform>& target);
     // Turns the rig to a stage's yaw and puts it on the player.
@@ -63,6 +69,8 @@ public:
     // Place the rig at once.
     void MoveCamera();
     void MoveCamera(Vec3 targetPosition) { myCamera->MoveCamera(targetPosition); }
+    // Along the floor towards the camera, as it faces now.
+    Vec3 TowardTheCamera(float metres) const;
     Vec3 GetCamPosForTargetFocus() const;
     Vec3 GetCamPosForTargetFocus(Vec3 position) const { return myCamera->GetCamPosForTargetFocus(position); }
     Vec2 ChangeWorldToScreen(Vec3 position) const;

@@ -22,8 +22,8 @@ void MyCamera::BeginFlight(float seconds) {
     _lerpValue = 0;
 }
 
-void MyCamera::MoveCamera(const Ref<Transform>& target, bool isLerp) {
-    const Vec3 position = PoseFor(target->Position());
+void MyCamera::MoveCamera(const Ref<Transform>& target, bool isLerp, bool slid) {
+    const Vec3 position = PoseFor(target->Position(), slid);
     if (!isLerp) {
         transform->SetPosition(position);
         transform->SetEulerAngles(cameraAngle);
@@ -41,9 +41,9 @@ void MyCamera::MoveCamera(Vec3 targetPosition) {
     transform->SetEulerAngles(cameraAngle);
 }
 
-Vec3 MyCamera::PoseFor(Vec3 targetPosition) const {
+Vec3 MyCamera::PoseFor(Vec3 targetPosition, bool slid) const {
     const Vec3 back = Euler(cameraAngle) * Vec::FORWARD * (cameraDistance + addCameraDistance);
-    return targetPosition + cameraOffsetPosition + framingShift + Vec::UP * addCameraHeight - back;
+    return targetPosition + cameraOffsetPosition + (slid ? framingShift : Vec3(0)) + Vec::UP * addCameraHeight - back;
 }
 
 float MyCamera::Widening() {

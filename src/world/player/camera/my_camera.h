@@ -20,8 +20,9 @@ public:
     Vec3 cameraOffsetPosition = ORIGIN_OFFSET_POSITION;
     Vec3 cameraAngle{PITCH, 45, 0};
     float cameraDistance = 40, addCameraDistance = 0, addCameraHeight = 0;
-    // Where the HUD's side columns leave the open part of the screen off its middle, the view slides along by this,
-    // apart from the offset that visits and cut-scenes set and put back.
+    // Where the HUD's side columns leave the open part of the screen off its middle, the view of the player slides
+    // along by this, apart from the offset that visits and cut-scenes set and put back. A visit to anything else frames
+    // it without the slide, which is the player's alone.
     Vec3 framingShift{0};
     // The orthographic size that a flight ends at, as an upright window shows it (`InThisWindow`).
     float cameraSize = ORIGIN_OFFSET_SIZE;
@@ -31,7 +32,8 @@ public:
     void Set(const Ref<Transform>& target);
     // The next moves with `isLerp` fly from where the rig is now.
     void BeginFlight(float seconds);
-    void MoveCamera(const Ref<Transform>& target, bool isLerp = false);
+    // `slid` for the player, whose view takes the framing shift.
+    void MoveCamera(const Ref<Transform>& target, bool isLerp = false, bool slid = true);
     void MoveCamera(Vec3 targetPosition);
     // One unit higher than the rig stands when it follows something at that point.
     Vec3 GetCamPosForTargetFocus(Vec3 targetPosition) const { return PoseFor(targetPosition + Vec::UP); }
@@ -50,7 +52,7 @@ public:
     void SetCameraSize(float size, float time = 0, Callback<> onComplete = {});
 
 private:
-    Vec3 PoseFor(Vec3 targetPosition) const;
+    Vec3 PoseFor(Vec3 targetPosition, bool slid = true) const;
 
     Vec3 _startPosition{0};
     float _startSize = ORIGIN_OFFSET_SIZE;
