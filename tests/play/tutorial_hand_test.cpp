@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
@@ -100,6 +101,27 @@ bool IsRead(const TextLabel& label) {
            canvas->RootCanvas()->renderMode != RenderMode::World && label.EffectiveAlpha() >= 0.1f;
 }
 
+// Points inside the hand's outline, in its picture's units.
+std::vector<Vec2> DrawnPoints() {
+    std::vector<Vec2> drawn;
+    for (float y = 2; y < 63; y += 1.5f)
+        for (float x = 8; x < 57; x += 1.5f)
+            if (InOutline({x, y})) drawn.push_back({x, y});
+    return drawn;
+}
+
+// The lead whose hand shows, once the hand has come to rest beside a control that popped in; empty when none shows.
+Ref<TutorialView> TheLeadAtRest(GameDriver& game) {
+    const auto lead = [] {
+        for (const Ref<TutorialView>& view : FindObjectsOfType<TutorialView>())
+            if (view->gameObject->ActiveInHierarchy() && view->handsRect->gameObject->ActiveInHierarchy()) return view;
+        return Ref<TutorialView>();
+    };
+    if (!game.Eventually([&] { return static_cast<bool>(lead()); }, 5)) return {};
+    game.RunFor(1.5f);
+    return lead();
+}
+
 // What is wrong with the hand on `button`: a fingertip, raised or pressed, that misses the button or lands near its
 // edge, or a letter under the hand, on the button or beside it.
 std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button, bool besideButtons) {
@@ -117,10 +139,7 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
                 "{4:.0f} across and {5:.0f} to {6:.0f} up",
                 pressed ? "pressed" : "raised", tip.x, tip.y, area.Min().x, area.Max().x, area.Min().y, area.Max().y));
     }
-    std::vector<Vec2> drawn;
-    for (float y = 2; y < 63; y += 1.5f)
-        for (float x = 8; x < 57; x += 1.5f)
-            if (InOutline({x, y})) drawn.push_back({x, y});
+    const std::vector<Vec2> drawn = DrawnPoints();
     for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
         if (!IsRead(*label) || label == lead.captionText) continue;
         const RectTransform& rect = *label->GetRect();
@@ -303,21 +322,15 @@ TEST_P(TutorialHand, TheFingertipLandsWellInsideTheButtonThroughItsTapAndTheHand
     game.screenSize = window;
     const Ref<RectTransform> button = step.reach(game);
     ASSERT_TRUE(button);
-    const auto lead = [&] {
-        for (const Ref<TutorialView>& view : FindObjectsOfType<TutorialView>())
-            if (view->gameObject->ActiveInHierarchy() && view->handsRect->gameObject->ActiveInHierarchy()) return view;
-        return Ref<TutorialView>();
-    };
-    ASSERT_TRUE(game.Eventually([&] { return static_cast<bool>(lead()); }, 5)) << "the hand shows";
-    // Once the hand has come to rest beside a control that popped in.
-    game.RunFor(1.5f);
-    EXPECT_EQ(HandFaults(*lead(), *button, step.besideButtons), std::vector<std::string>{});
-    EXPECT_EQ(CaptionFaults(*lead()), std::vector<std::string>{});
-    const Rect screen = OnScreen(lead()->viewRect->gameObject);
+    const Ref<TutorialView> lead = TheLeadAtRest(game);
+    ASSERT_TRUE(lead) << "the hand shows";
+    EXPECT_EQ(HandFaults(*lead, *button, step.besideButtons), std::vector<std::string>{});
+    EXPECT_EQ(CaptionFaults(*lead), std::vector<std::string>{});
+    const Rect screen = OnScreen(lead->viewRect->gameObject);
     std::vector<Vec2> rim(HAND_OUTLINE.begin(), HAND_OUTLINE.end());
     rim.insert(rim.end(), {CUFF.Min() + Vec2(0, CUFF.height), CUFF.Max()});
     EXPECT_TRUE(std::ranges::all_of(rim, [&](Vec2 point) {
-        return screen.Contains(HandPoint(*lead()->handsRect, point, false));
+        return screen.Contains(HandPoint(*lead->handsRect, point, false));
     })) << "the whole hand shows";
 }
 
@@ -341,13 +354,87 @@ INSTANTIATE_TEST_SUITE_P(
                                      glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
     CaseName);
 
-// At 540 x 960 the card stands at the screen's left edge, where a hand from below with its finger on the button's icon
-// would leave the screen: there the finger still touches the edge of the word's first letter.
+// At 540 x 960 the card stands at the screen's left edge, where the hand's own size would cover the word's first
+// letter from every side that stays on the screen.
 INSTANTIATE_TEST_SUITE_P(Seating, TutorialHand,
                          testing::Combine(testing::Values(Step{"SeatingsPlace", TheSeatingsPlace}),
-                                          testing::Values(glm::ivec2{411, 960}, glm::ivec2{720, 960},
-                                                          glm::ivec2{1280, 720}, glm::ivec2{720, 1680})),
+                                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{411, 960},
+                                                          glm::ivec2{720, 960}, glm::ivec2{1280, 720},
+                                                          glm::ivec2{720, 1680})),
                          CaseName);
+
+// What a lead's hand must leave in sight beside what it points at, each named with what the player looks for there, and
+// the most of it that the hand may cover.
+struct Neighbour {
+    std::string name;
+    Rect onScreen;
+    float most = 0;
+};
+using Neighbours = std::vector<Neighbour> (*)();
+
+// The cross on the close button that the finger touches: the finger may cover no more than an end of it.
+std::vector<Neighbour> TheCross() {
+    for (const Ref<Image>& picture : StoreView::BtnDrawStoreClose()->GetComponentsInChildren<Image>())
+        if (picture->gameObject->Name() == "Icon")
+            return {{"the close button's cross", OnScreen(picture->gameObject), 0.05f}};
+    return {};
+}
+
+struct Sighted {
+    const char* name;
+    ToTheButton reach;
+    Neighbours neighbours;
+};
+
+void PrintTo(const std::tuple<Sighted, glm::ivec2>& tried, std::ostream* out) {
+    *out << std::get<0>(tried).name << " at " << std::get<1>(tried).x << "x" << std::get<1>(tried).y;
+}
+
+class TutorialHandBeside : public Play, public testing::WithParamInterface<std::tuple<Sighted, glm::ivec2>> {};
+
+TEST_P(TutorialHandBeside, LeavesWhatThePlayerLooksForBesideTheControlInSight) {
+    const auto& [row, window] = GetParam();
+    game.screenSize = window;
+    ASSERT_TRUE(row.reach(game));
+    const Ref<TutorialView> lead = TheLeadAtRest(game);
+    ASSERT_TRUE(lead) << "the hand shows";
+    // Points across each neighbour, found on the hand's picture, raised and pressed.
+    const RectTransform& hand = *lead->handsRect;
+    const auto isUnderTheHand = [&](Vec2 point, bool pressed) {
+        const std::optional<Vec2> local = hand.ScreenToLocal(point);
+        if (!local) return false;
+        const float scale = pressed ? TutorialView::PRESSED_HAND_SCALE : 1.0f;
+        const Vec2 share = 0.5f + ((*local - hand.LocalRect().Min()) / hand.LocalRect().Size() - 0.5f) / scale;
+        return InOutline({share.x * 64, (1 - share.y) * 64});
+    };
+    constexpr int ACROSS = 24;
+    std::vector<std::string> covered;
+    for (const Neighbour& neighbour : row.neighbours())
+        for (const bool pressed : {false, true}) {
+            int under = 0;
+            for (int i = 0; i < ACROSS; ++i)
+                for (int j = 0; j < ACROSS; ++j)
+                    under += isUnderTheHand(
+                        neighbour.onScreen.Min() + neighbour.onScreen.Size() * Vec2(i + 0.5f, j + 0.5f) / float(ACROSS),
+                        pressed);
+            if (static_cast<float>(under) > neighbour.most * ACROSS * ACROSS) {
+                covered.push_back(Format("{0}: {1} of {2}", neighbour.name, under, ACROSS * ACROSS));
+                break;
+            }
+        }
+    EXPECT_EQ(covered, std::vector<std::string>{});
+}
+
+std::string BesideName(const testing::TestParamInfo<std::tuple<Sighted, glm::ivec2>>& info) {
+    const auto& [row, window] = info.param;
+    return Format("{0}At{1}x{2}", row.name, window.x, window.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leads, TutorialHandBeside,
+                         testing::Combine(testing::Values(Sighted{"StoresCloseBesideItsCross",
+                                                                  TheStoresCloseAfterTheHire, TheCross}),
+                                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720})),
+                         BesideName);
 
 }  // namespace
 

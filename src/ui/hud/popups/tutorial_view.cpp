@@ -37,8 +37,17 @@ constexpr Vec2 DRAWN_LOW{8.0f / 64, 1 - 62.5f / 64}, DRAWN_HIGH{56.5f / 64, 1 - 
 // How many places across and up a control the hand tries, from its lower middle out.
 constexpr int TOUCH_COLUMNS = 25, TOUCH_ROWS = 8;
 // The ways the hand is turned to reach a control, in the order tried: upright from below, its finger to the right from
-// the control's left, to the left from its right, and down from above.
-constexpr std::array<float, 4> HAND_TURNS{0, -90, 90, 180};
+// the control's left, to the left from its right, and down from above; and where each of those covers something,
+// slanted from the control's lower left, lower right, upper left and upper right, which slips between the buttons of a
+// column and the row beside it.
+constexpr std::array<float, 8> HAND_TURNS{0, -90, 90, 180, -45, 45, -135, 135};
+// A picture on a control at least this share of its size is its face, not a picture on it.
+constexpr float FACE_SHARE = 0.6f;
+// How much less of the control's pictures a later way of turning the hand must cover to be taken instead.
+constexpr float PICTURE_GAIN = 0.7f;
+// The smaller hand, as a share of its usual size, for a control that the usual one cannot reach without covering
+// something beside it, as one at the screen's edge with words beside it.
+constexpr float SMALL_HAND_SHARE = 0.7f;
 // Fainter words are not there to be read.
 constexpr float FAINTEST_READ_ALPHA = 0.1f;
 // How much worse the hand covering a share of the control's own words is than covering as much of the words round it;
@@ -86,9 +95,29 @@ Rect WordsArea(TextLabel& label) {
     return Rect::FromMinMax(area.Center() - words / 2.0f, area.Center() + words / 2.0f);
 }
 
-float OverlapArea(const Rect& a, const Rect& b) {
-    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
-    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+// How much of `box` the convex outline `corners`, in order round it, covers.
+template <size_t N>
+float OverlapArea(const std::array<Vec2, N>& corners, const Rect& box) {
+    std::vector<Vec2> outline(corners.begin(), corners.end()), clipped;
+    // Cut away what lies beyond each of the box's four sides in turn.
+    for (int side = 0; side < 4 && !outline.empty(); ++side) {
+        const int axis = side % 2;
+        const float edge = side < 2 ? box.Min()[axis] : box.Max()[axis], sign = side < 2 ? 1.0f : -1.0f;
+        const auto inside = [&](Vec2 point) { return sign * (point[axis] - edge) >= 0; };
+        clipped.clear();
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            if (inside(a)) clipped.push_back(a);
+            if (inside(a) != inside(b)) clipped.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
+        }
+        std::swap(outline, clipped);
+    }
+    float twice = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
 }
 // The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
 constexpr float HAND_SETTLE_SECONDS = 1;
@@ -239,13 +268,13 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
         return canvas && canvas->IsShown() && canvas->RootCanvas()->renderMode != RenderMode::World;
     };
     // What shows of `area`, in the target's space, with `gap` round it, when it lies within reach.
-    const auto add = [&](const RectTransform& rect, const Rect& area, float gap, float weight, bool isControl) {
+    const auto add = [&](const RectTransform& rect, const Rect& area, float gap, float weight, SightKind kind) {
         const std::optional<Rect> shown = ShownPart(rect, area);
         if (!shown || !reached.Overlaps(*shown)) return;
         const std::optional<Vec2> low = target.ScreenToLocal(shown->Min()), high = target.ScreenToLocal(shown->Max());
         if (low && high)
             sights.push_back(
-                {Rect::FromMinMax(glm::min(*low, *high) - gap, glm::max(*low, *high) + gap), weight, isControl});
+                {Rect::FromMinMax(glm::min(*low, *high) - gap, glm::max(*low, *high) + gap), weight, kind});
     };
     for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
         if (!label->IsEnabled() || label->Text().empty() || label == captionText) continue;
@@ -254,7 +283,18 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
         if (!isShown(*label->GetRect()) || label->EffectiveAlpha() < FAINTEST_READ_ALPHA) continue;
         // What the control itself says is what the player must read to know what the tap does.
         const bool own = label->transform->IsChildOf(target);
-        add(*label->GetRect(), WordsArea(*label), INK_GAP, own ? OWN_WORDS_WEIGHT : 1, false);
+        add(*label->GetRect(), WordsArea(*label), INK_GAP, own ? OWN_WORDS_WEIGHT : 1, SightKind::Words);
+    }
+    // The pictures on the control, as a close button's cross or a side button's icon, which tell what it does: the
+    // finger touches the control beside them where it can.
+    for (const Ref<Image>& picture : target.gameObject->GetComponentsInChildren<Image>()) {
+        const Ref<RectTransform> rect = picture->GetRect();
+        if (rect == &target || !picture->IsEnabled() || !picture->gameObject->ActiveInHierarchy() ||
+            picture->EffectiveAlpha() < FAINTEST_READ_ALPHA)
+            continue;
+        const Rect shown = OnScreenRect(*rect), whole = OnScreenRect(target);
+        if (shown.width * shown.height >= FACE_SHARE * whole.width * whole.height) continue;
+        add(*rect, rect->LocalRect(), 0, 1, SightKind::Picture);
     }
     // The controls beside it, as the next button of a column: the player looks for them too. Not what holds the
     // control, as a card round its button, nor a panel that would take the whole hand.
@@ -272,17 +312,17 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
         // Its face: the hand may pass over its rim.
         const Rect face = rect->LocalRect();
         add(*rect, Rect::FromMinMax(face.Min() + face.Size() * NEIGHBOUR_RIM, face.Max() - face.Size() * NEIGHBOUR_RIM),
-            0, 1, true);
+            0, 1, SightKind::Control);
     }
     return sights;
 }
 
 void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
     const Rect area = target.LocalRect();
-    const Vec2 size = handsRect->Size() * Vec2(FINGER_SCALE);
     // The letters on the control and round it that the hand could reach, in its own space: its own words, and the
-    // titles, prices and countdowns beside it; and the buttons beside it.
-    const float reach = glm::length(size) * OnScreenRect(target).width / std::max(area.width, 1.0f);
+    // titles, prices and countdowns beside it; the buttons beside it; and the pictures on it.
+    const float reach =
+        glm::length(handsRect->Size() * Vec2(FINGER_SCALE)) * OnScreenRect(target).width / std::max(area.width, 1.0f);
     const std::vector<Sight> sights = SightsNear(target, reach);
     const Rect screen = OnScreenRect(*viewRect);
     const float margin = std::max(TOUCH_MARGIN, TOUCH_SHARE * std::min(area.width, area.height));
@@ -290,75 +330,105 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
     struct Place {
         Vec2 middle;
         bool mirrored;
-        float turn;
-        // How much of the words, and then of the controls beside, the hand covers.
-        Vec2 covered;
-        bool IsClear() const { return covered == Vec2(0); }
-        // The words come first: a control's face matters only between places that cover as much of them.
+        float turn, scale;
+        // How much of the words, of the controls beside and of the control's own pictures the hand covers.
+        Vec3 covered;
+        bool IsClear() const { return covered.x == 0 && covered.y == 0; }
+        bool IsDone() const { return IsClear() && covered.z == 0; }
+        // The words come first, then the controls beside: a control's face matters only between places that cover as
+        // much of the words. The control's own pictures count last, and a later way of turning the hand has to leave
+        // far more of them in sight to be taken.
         bool IsBetterThan(const Place& other) const {
-            return covered.x < other.covered.x - 1 || (covered.x <= other.covered.x + 1 && covered.y < other.covered.y);
+            if (IsClear() != other.IsClear()) return IsClear();
+            if (std::abs(covered.x - other.covered.x) > 1) return covered.x < other.covered.x;
+            if (std::abs(covered.y - other.covered.y) > 1) return covered.y < other.covered.y;
+            if (turn == other.turn && scale == other.scale) return covered.z < other.covered.z - 1;
+            return covered.z < PICTURE_GAIN * other.covered.z - 1;
         }
     };
     std::optional<Place> best;
+    Vec2 size(0);
     // A point of the hand's picture, raised or pressed, from where its middle stands, turned and mirrored as placed.
     const auto handPoint = [&](Vec2 share, bool pressed, bool mirrored, float turn) {
         const Vec2 point = FromMiddle(share, pressed) * Vec2(mirrored ? -1.0f : 1.0f, 1) * size;
-        const float radians = glm::radians(turn), c = std::round(std::cos(radians)), s = std::round(std::sin(radians));
+        const float radians = glm::radians(turn);
+        // A quarter turn exactly, so that the hand's boxes stay square to the screen's.
+        const auto exact = [](float value) { return std::abs(value) < 1e-6f ? 0.0f : value; };
+        const float c = exact(std::cos(radians)), s = exact(std::sin(radians));
         return Vec2(point.x * c - point.y * s, point.x * s + point.y * c);
     };
-    const auto consider = [&](Vec2 tip, bool mirrored, float turn) {
+    // The corners of a box of the hand's picture, in shares from its lower left, in order round it.
+    const auto corners = [&](Vec2 low, Vec2 high, bool pressed, bool mirrored, float turn) {
+        return std::array<Vec2, 4>{
+            handPoint(low, pressed, mirrored, turn), handPoint({high.x, low.y}, pressed, mirrored, turn),
+            handPoint(high, pressed, mirrored, turn), handPoint({low.x, high.y}, pressed, mirrored, turn)};
+    };
+    const auto consider = [&](Vec2 tip, bool mirrored, float turn, float scale) {
         const Vec2 middle = tip - handPoint(FINGERTIP, false, mirrored, turn);
-        Vec2 covered(0);
-        for (const bool pressed : {false, true})
-            for (const auto& [left, top, right, bottom] : HAND_BOXES) {
-                const Vec2 a = middle + handPoint({left / 64, 1 - bottom / 64}, pressed, mirrored, turn);
-                const Vec2 b = middle + handPoint({right / 64, 1 - top / 64}, pressed, mirrored, turn);
-                const Rect box = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
-                for (const Sight& sight : sights)
-                    (sight.isControl ? covered.y : covered.x) += sight.weight * OverlapArea(box, sight.area);
-            }
         if (onScreen) {
             // The hand as drawn: its picture's empty rim may stand out beyond the screen.
-            const Vec2 a = handPoint(DRAWN_LOW, false, mirrored, turn),
-                       b = handPoint(DRAWN_HIGH, false, mirrored, turn);
-            const Vec2 low = target.LocalToScreen(middle + glm::min(a, b)),
-                       high = target.LocalToScreen(middle + glm::max(a, b));
-            if (glm::any(glm::lessThan(glm::min(low, high), screen.Min())) ||
-                glm::any(glm::greaterThan(glm::max(low, high), screen.Max())))
-                return;
+            for (const Vec2& corner : corners(DRAWN_LOW, DRAWN_HIGH, false, mirrored, turn))
+                if (const Vec2 point = target.LocalToScreen(middle + corner);
+                    glm::any(glm::lessThan(point, screen.Min())) || glm::any(glm::greaterThan(point, screen.Max())))
+                    return;
         }
-        if (const Place place{middle, mirrored, turn, covered}; !best || place.IsBetterThan(*best)) best = place;
+        Vec3 covered(0);
+        for (const bool pressed : {false, true})
+            for (const auto& [left, top, right, bottom] : HAND_BOXES) {
+                std::array<Vec2, 4> box =
+                    corners({left / 64, 1 - bottom / 64}, {right / 64, 1 - top / 64}, pressed, mirrored, turn);
+                Vec2 low(INFINITY), high(-INFINITY);
+                for (Vec2& corner : box) {
+                    corner += middle;
+                    low = glm::min(low, corner);
+                    high = glm::max(high, corner);
+                }
+                const Rect around = Rect::FromMinMax(low, high);
+                for (const Sight& sight : sights)
+                    if (around.Overlaps(sight.area))
+                        covered[static_cast<int>(sight.kind)] += sight.weight * OverlapArea(box, sight.area);
+            }
+        if (const Place place{middle, mirrored, turn, scale, covered}; !best || place.IsBetterThan(*best)) best = place;
     };
-    // Upright from below first, then from the left, from the right and from above; in each, from the row nearest the
-    // wrist and from the middle of a row out to its ends.
-    for (const float turn : HAND_TURNS) {
-        const Vec2 wrist = handPoint({0.5f, 0}, false, false, turn);
-        for (int row = 0; row < TOUCH_ROWS && !(best && best->IsClear()); ++row) {
-            const float depth = static_cast<float>(row) / (TOUCH_ROWS - 1);
-            for (int step = 0; step < TOUCH_COLUMNS && !(best && best->IsClear()); ++step) {
-                const int column = TOUCH_COLUMNS / 2 + (step % 2 ? 1 : -1) * ((step + 1) / 2);
-                const float across = static_cast<float>(column) / (TOUCH_COLUMNS - 1);
-                const Vec2 share = std::abs(wrist.y) > std::abs(wrist.x)
-                                       ? Vec2(across, wrist.y < 0 ? depth : 1 - depth)
-                                       : Vec2(wrist.x < 0 ? depth : 1 - depth, across);
-                for (const bool mirrored : {false, true}) {
-                    // Pressed, the tap draws back towards the wrist: it still lands inside by the margin.
-                    const Vec2 bob =
-                        handPoint(FINGERTIP, false, mirrored, turn) - handPoint(TAPPED, true, mirrored, turn);
-                    const Rect touched =
-                        Rect::FromMinMax(inside.Min() + glm::max(bob, Vec2(0)), inside.Max() + glm::min(bob, Vec2(0)));
-                    if (touched.width >= 0 && touched.height >= 0)
-                        consider(touched.Min() + share * touched.Size(), mirrored, turn);
+    // The hand of its own size first; where it covers something whichever way it is turned, a smaller one.
+    for (const float scale : {FINGER_SCALE.x, FINGER_SCALE.x * SMALL_HAND_SHARE}) {
+        size = handsRect->Size() * scale;
+        // Upright from below first, then from the left, from the right and from above, then slanted; in each, from
+        // the row nearest the wrist and from the middle of a row out to its ends, or for a slanted hand from the
+        // corner nearest the wrist out.
+        for (const float turn : HAND_TURNS) {
+            const Vec2 wrist = handPoint({0.5f, 0}, false, false, turn);
+            const bool slanted = std::abs(std::abs(wrist.x) - std::abs(wrist.y)) < 0.01f * glm::length(wrist);
+            for (int row = 0; row < TOUCH_ROWS && !(best && best->IsDone()); ++row) {
+                const float depth = static_cast<float>(row) / (TOUCH_ROWS - 1);
+                for (int step = 0; step < TOUCH_COLUMNS && !(best && best->IsDone()); ++step) {
+                    const int column = slanted ? step : TOUCH_COLUMNS / 2 + (step % 2 ? 1 : -1) * ((step + 1) / 2);
+                    const float across = static_cast<float>(column) / (TOUCH_COLUMNS - 1);
+                    const Vec2 share =
+                        slanted ? Vec2(wrist.x < 0 ? across : 1 - across, wrist.y < 0 ? depth : 1 - depth)
+                        : std::abs(wrist.y) > std::abs(wrist.x) ? Vec2(across, wrist.y < 0 ? depth : 1 - depth)
+                                                                : Vec2(wrist.x < 0 ? depth : 1 - depth, across);
+                    for (const bool mirrored : {false, true}) {
+                        // Pressed, the tap draws back towards the wrist: it still lands inside by the margin.
+                        const Vec2 bob =
+                            handPoint(FINGERTIP, false, mirrored, turn) - handPoint(TAPPED, true, mirrored, turn);
+                        const Rect touched = Rect::FromMinMax(inside.Min() + glm::max(bob, Vec2(0)),
+                                                              inside.Max() + glm::min(bob, Vec2(0)));
+                        if (touched.width >= 0 && touched.height >= 0)
+                            consider(touched.Min() + share * touched.Size(), mirrored, turn, scale);
+                    }
                 }
             }
+            if (best && best->IsDone()) break;
         }
         if (best && best->IsClear()) break;
     }
     // A control too small to touch inside the margin: at its middle.
-    if (!best) consider(area.Center(), false, 0);
+    size = handsRect->Size() * FINGER_SCALE.x;
+    if (!best) consider(area.Center(), false, 0, FINGER_SCALE.x);
     if (!best) return;
     handsRect->SetLocalPosition(Vec3(best->middle, 0));
-    handsRect->SetLocalScale(Vec3(best->mirrored ? -FINGER_SCALE.x : FINGER_SCALE.x, FINGER_SCALE.y, FINGER_SCALE.z));
+    handsRect->SetLocalScale(Vec3(best->mirrored ? -best->scale : best->scale, best->scale, FINGER_SCALE.z));
     handsRect->SetLocalEulerAngles({0, 0, best->turn});
 }
 

@@ -126,14 +126,16 @@ private:
     // The caption's width as it was made, and how much narrower its text is.
     float _captionWidest = 0, _captionRim = 0;
     Routine KeepHandInside(Ref<RectTransform> target);
-    // What the hand should leave in sight, in the target's space: words, and how much covering them weighs, or the
-    // face of a control beside the target.
+    // What the hand should leave in sight, in the target's space, in the order in which covering it matters: words, the
+    // face of a control beside the target, and the target's own picture, as a close button's cross.
+    enum class SightKind { Words, Control, Picture };
     struct Sight {
         Rect area;
         float weight;
-        bool isControl;
+        SightKind kind;
     };
-    // The words shown within `reach` screen pixels of `target`, with a gap round them, and the other controls there.
+    // The words shown within `reach` screen pixels of `target`, with a gap round them, the other controls there, and
+    // the pictures on the target.
     std::vector<Sight> SightsNear(const RectTransform& target, float reach) const;
     // Where `PointAtControl` puts the hand on `target`, kept inside the screen when `onScreen`.
     void PlaceOnControl(const RectTransform& target, bool onScreen);
