@@ -874,15 +874,7 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
         for (const Vec3& point : points) box.Add(camera.WorldToScreenPoint(point));
         return Rect::FromMinMax(box.low, box.high);
     };
-    const auto arrowBox = [&] {
-        const Bounds bounds = arrow->renderer->mesh->LocalBounds();
-        const Mat4& pose = arrow->renderer->transform->LocalToWorld();
-        std::vector<Vec3> corners;
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z}) corners.emplace_back(pose * Vec4(x, y, z, 1));
-        return screenBox(corners);
-    };
+    const auto arrowBox = [&] { return ArrowOnScreen(camera, *arrow); };
     // From his shins to his hat, and across his shoulders.
     const auto chefBox = [&] {
         const Vec3 shins = CurPlayer().transform->Position() + Vec::UP * 0.2f;
@@ -943,16 +935,7 @@ TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
     game.WalkTo(arrow->transform->Position() + glm::normalize(WithY(camera.transform->Right(), 0)) * c.from.x +
                 glm::normalize(WithY(camera.transform->Forward(), 0)) * c.from.y);
     AwaitCalm();
-    const auto arrowBox = [&] {
-        const Bounds bounds = arrow->renderer->mesh->LocalBounds();
-        const Mat4& pose = arrow->renderer->transform->LocalToWorld();
-        HudClearance::ScreenBox box;
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z})
-                    box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1))));
-        return Rect::FromMinMax(box.low, box.high);
-    };
+    const auto arrowBox = [&] { return ArrowOnScreen(camera, *arrow); };
     const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     int frame = 0;
     for (float waited = 0; waited < 1.2f; waited += game.frameSeconds, game.Step(), ++frame) {
@@ -1007,15 +990,7 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
         for (const Vec3& point : points) box.Add(camera.WorldToScreenPoint(point));
         return Rect::FromMinMax(box.low, box.high);
     };
-    const auto arrowBox = [&](const GuideArrow& arrow) {
-        const Bounds bounds = arrow.renderer->mesh->LocalBounds();
-        const Mat4& pose = arrow.renderer->transform->LocalToWorld();
-        std::vector<Vec3> corners;
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z}) corners.emplace_back(pose * Vec4(x, y, z, 1));
-        return screenBox(corners);
-    };
+    const auto arrowBox = [&](const GuideArrow& arrow) { return ArrowOnScreen(camera, arrow); };
     const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
     const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
     // From the near edge of the ring at his feet to his hat, and across his shoulders or the ring.
