@@ -227,6 +227,23 @@ struct ColumnsCase {
     bool guided;
 };
 
+// The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of
+// their buttons.
+void ShowTheEventsRowsAtTheirTallest() {
+    Hud().Events().rouletteButton->Show(false);
+    Hud().Events().rouletteX2->SetActive(true);
+    Hud().Events().salesChallengeButton->Show(false);
+    Hud().Events().ShowSalesChallengeRank(true);
+}
+
+// The offers that come up by themselves meanwhile cover the world, and the view frames nothing under them.
+void CloseTheOffersThatComeByThemselves(GameDriver& game, int looks) {
+    for (int look = 0; look < looks; ++look) {
+        game.RunFor(2);
+        Hud().Popups().AllClose();
+    }
+}
+
 void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
 
 std::vector<ColumnsCase> ColumnsCases() {
@@ -252,16 +269,9 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>(true))
             if (button->Name() == "AdsFreeOffer") button->Show(false);
     } else {
-        Hud().Events().rouletteButton->Show(false);
-        Hud().Events().rouletteX2->SetActive(true);
-        Hud().Events().salesChallengeButton->Show(false);
-        Hud().Events().ShowSalesChallengeRank(true);
+        ShowTheEventsRowsAtTheirTallest();
     }
-    // The offers that come up by themselves meanwhile cover the world, and the view frames nothing under them.
-    for (int look = 0; look < 4; ++look) {
-        game.RunFor(2);
-        Hud().Popups().AllClose();
-    }
+    CloseTheOffersThatComeByThemselves(game, 4);
     AwaitCalm();
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
@@ -338,14 +348,8 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(DRIVE_THROUGH_OPEN).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
     AwaitLoaded();
-    Hud().Events().rouletteButton->Show(false);
-    Hud().Events().rouletteX2->SetActive(true);
-    Hud().Events().salesChallengeButton->Show(false);
-    Hud().Events().ShowSalesChallengeRank(true);
-    for (int look = 0; look < 3; ++look) {
-        game.RunFor(2);
-        Hud().Popups().AllClose();
-    }
+    ShowTheEventsRowsAtTheirTallest();
+    CloseTheOffersThatComeByThemselves(game, 3);
     AwaitCalm();
     const float width = Screen::Size().x;
 

@@ -64,6 +64,17 @@ protected:
         return game.CanTap(EnumName(kind) + "/" + std::string(button));
     }
 
+    // A drag of 150 px down from there, held a moment: it walks the chef off the office, and the panel closes.
+    void DragAwayFrom(Vec2 from) {
+        const Vec3 start = CurPlayer().transform->Position();
+        game.FingerDown(from);
+        for (int step = 1; step <= 10; ++step) game.FingerMove(from + Vec2(0, 15.f * step));
+        game.RunFor(1.5f);
+        game.FingerUp();
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 1.f) << "the chef stood still";
+        EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+    }
+
     // One tap must take the price that the button shows, and give one level.
     void Buy(UpgradeKind kind, Zone zone = Zone::Zone_1) {
         SCOPED_TRACE(EnumName(kind));
@@ -206,14 +217,7 @@ TEST_F(PanelPlay, ADragThatStartsOnThePlayersPanelBesideItsButtonsWalksTheChefAw
         game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 5);
         game.RunFor(0.5f);
         EXPECT_TRUE(game.CanTap(Slot(PlayerSpeedUpgrade)->moneyButton));
-        const Vec3 start = CurPlayer().transform->Position();
-        const Vec2 from = where();
-        game.FingerDown(from);
-        for (int step = 1; step <= 10; ++step) game.FingerMove(from + Vec2(0, 15.f * step));
-        game.RunFor(1.5f);
-        game.FingerUp();
-        EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 1.f) << "the chef stood still";
-        EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+        DragAwayFrom(where());
     }
 }
 
@@ -232,13 +236,7 @@ TEST_F(PanelPlay, ADragThatStartsOnAGreyedButtonOfThePlayersPanelWalksTheChefAwa
     EXPECT_EQ(Game().Levels().playerPriceUpLevel, level);
     EXPECT_TRUE(Hud().IsUpgradePanelOpen());
 
-    const Vec3 start = CurPlayer().transform->Position();
-    game.FingerDown(from);
-    for (int step = 1; step <= 10; ++step) game.FingerMove(from + Vec2(0, 15.f * step));
-    game.RunFor(1.5f);
-    game.FingerUp();
-    EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 1.f) << "the chef stood still";
-    EXPECT_FALSE(Hud().IsUpgradePanelOpen());
+    DragAwayFrom(from);
 }
 
 TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {
