@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "content/world/player.h"
+#include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -10,6 +13,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/helper.h"
+#include "framework/gameplay/object_pool_manager.h"
+#include "framework/motion/anim_hash.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "services/ads/dis_manager.h"
@@ -385,6 +390,59 @@ TEST_F(Stations, FourIngredientsMakeAPackageAlsoWhenPackingIsInterrupted) {
     StandIn(table->GetComponentInChildren<PackageTablePickup>());
     game.RunFor(1);
     EXPECT_EQ(CurPlayer().ItemCount(), 2);
+}
+
+// The packing mark lies between the ingredients and the packages, and the ring at the chef's feet on its packages' side
+// reaches their spot as well. Wherever on the mark he stands with empty hands, he packs, one stand after another:
+// whether packages wait beside the ingredients or not, whichever spot he comes to first, and whether the ingredients
+// are there when he comes or are brought while he stands.
+TEST_F(Stations, WhereverOnItsMarkTheChefStandsHePacks) {
+    const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
+    const Ref<MeshRenderer> mark = table->sellBoard->GetComponentInChildren<MeshRenderer>(true);
+    ASSERT_TRUE(mark && mark->Name() == "Mark");
+    const Bounds drawn = mark->WorldBounds();
+    const Vec3 middle = drawn.Center(), inside = drawn.Size() / 2.f - Vec3(0.2f);
+    std::vector<Vec3> points{middle};
+    for (const float x : {-1.f, 1.f})
+        for (const float z : {-1.f, 1.f}) points.push_back(middle + Vec3(x * inside.x, 0, z * inside.z));
+
+    const Vec3 packages =
+        table->GetComponentInChildren<PackageTablePickup>()->GetComponent<Collider>()->WorldBounds().Center();
+    const struct {
+        std::string what;
+        bool packagesWait, broughtLater, carried, comesPastThePackages;
+    } cases[] = {
+        {"", false, false, false, false},
+        {", packages waiting", true, false, false, false},
+        {", the ingredients brought later", false, true, false, false},
+        {", bringing the ingredients, packages waiting", true, false, true, false},
+        // Over the packages' spot for a moment, as on a walk in from that side.
+        {", coming past the packages", true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        for (const Vec3& point : points) {
+            const std::string what = fmt::format("at ({:.2f}, {:.2f}){}", point.x, point.z, c.what);
+            while (!table->storageItems.empty()) Pools().PushToPool(Transfer::TakeTop(table->storageItems));
+            while (table->StackCount(BURGER) > 0) Pools().PushToPool(Transfer::TakeTop(table->foodList[BURGER]));
+            if (c.packagesWait) table->SetItemCount(1);
+            if (c.carried) Carry(Burger(), 8);
+            if (!c.broughtLater && !c.carried) table->SetIngredientCount(BURGER, 8);
+            if (c.comesPastThePackages) {
+                game.RunUntil([] { return Area::CanReact(); });
+                CurPlayer().transform->SetPosition(WithY(packages, 0));
+                game.Step();
+            }
+            StandAt(point);
+            if (c.broughtLater) {
+                game.RunFor(0.5f);
+                table->SetIngredientCount(BURGER, 8);
+            }
+            EXPECT_TRUE(game.Eventually([] { return CurPlayer().thisAnimator->GetBool(AnimHash::Work); }, 2))
+                << what << ": he does not pack";
+            StepAway();
+            while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        }
+    }
 }
 
 TEST_F(Stations, OwnPackerStopsAtTheCapacity) {

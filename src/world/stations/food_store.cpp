@@ -81,6 +81,8 @@ void FoodStore::SetWorkerStorageFoodEnter(EFoodType type, bool isEnter) {
 
 bool FoodStore::IsPlayerStorageFoodEnter() const { return _isPlayerStorageFoodEnter != SlotFlags{}; }
 
+bool FoodStore::IsPlayerStoring() const { return _station.IsRoutineRunning(STORAGE_ROUTINE); }
+
 bool FoodStore::IsWorkerStorageFoodEnter() const { return _isWorkerStorageFoodEnter != SlotFlags{}; }
 
 void FoodStore::InitFoodList() {

@@ -49,6 +49,8 @@ public:
     void SetWorkerStorageFoodEnter(EFoodType type, bool isEnter);
     bool IsPlayerStorageFoodEnter() const;
     bool IsWorkerStorageFoodEnter() const;
+    // The player's food is going onto the stacks, until the last of it has landed.
+    bool IsPlayerStoring() const;
 
     // For the drop zone: stores whatever the player carries, and stops doing so.
     Routine StoreCarriedFood();

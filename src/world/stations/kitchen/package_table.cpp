@@ -133,10 +133,11 @@ EFoodType PackageTable::FullestStack() const {
     return fullest;
 }
 
+// Ingredients that are brought while the player stands there are packed as well.
 Routine PackageTable::BeginPackaging() {
+    co_await WaitUntil(
+        [this] { return HasOwnWorker() || (!IsPlayerStorageFoodEnter() && !isPlayerPickUpEnter && HasAnyFood()); });
     if (HasOwnWorker()) co_return;
-    co_await WaitWhile([this] { return IsPlayerStorageFoodEnter() || isPlayerPickUpEnter; });
-    if (!HasAnyFood()) co_return;
     LightBoard(true);
     isPlayerPackageEnter = true;
     StopRoutine(PACKAGING);
@@ -259,13 +260,23 @@ void PackageTable::EmptyTrayInto(PackageItem& package) {
 void PackageTable::OnPackageLanded(Ref<Item> package) {
     Shelve(package);
     Guides().Complete(GuideStep::Wait_Packaging);
-    if (isPlayerPickUpWait && !isPlayerPackageEnter) StartPickUp();
+    // A pick-up waits while the player packs.
+    if (isPlayerPickUpWait) StartPickUp();
 }
 
 void PackageTable::Shelve(const Ref<Item>& package) {
     Transfer::Hang(*package, itemsTransform);
     storageItems.push_back(package);
     ItemReposition(Transfer::Count(storageItems) - 1);
+}
+
+// Where he stands at both spots at once, the player puts his ingredients down and packs what there is room for before
+// he takes the packages, in whichever order he came to the spots; one who holds packages already takes more.
+bool PackageTable::IsPlayerPackingFirst() const {
+    if (!isPlayerPackageWait && !isPlayerPackageEnter) return false;
+    const ItemList& carried = CurPlayer().getItems;
+    const bool holdsPackages = !carried.empty() && carried.front() && carried.front()->itemType == itemType;
+    return !holdsPackages && (IsPlayerStoring() || CanPack());
 }
 
 void PackageTable::StartPickUp() {
@@ -281,9 +292,8 @@ void PackageTable::StopPickUp() {
 Routine PackageTable::PickUp() {
     const Ref<Player> player = Game().curPlayer;
     while (true) {
-        co_await WaitWhile([this] {
-            return workerItemPickupEnter || _pickup.IsItemInTheAir() || (isPlayerPackageEnter && CanPack());
-        });
+        co_await WaitWhile(
+            [this] { return workerItemPickupEnter || _pickup.IsItemInTheAir() || IsPlayerPackingFirst(); });
         isPlayerPickUpWait = false;
         PackagingEnd();
         isPlayerPickUpEnter = true;

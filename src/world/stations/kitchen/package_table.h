@@ -85,6 +85,7 @@ protected:
 private:
     bool IsFull() const;
     bool CanPack() const { return HasAnyFood() && !IsFull(); }
+    bool IsPlayerPackingFirst() const;
     void ShowIfFull();
     EFoodType FullestStack() const;
 
