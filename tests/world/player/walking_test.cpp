@@ -304,50 +304,64 @@ protected:
     }
 };
 
-TEST_F(Walking, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
+// Each stage is a case of its own, so that the stages walk side by side.
+constexpr int STAGES[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1000};
+
+class WalkingFromTightSpots : public Walking, public testing::WithParamInterface<int> {};
+
+TEST_P(WalkingFromTightSpots, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryTightSpot) {
     game.LaunchWithoutScene();
-    std::vector<StageFile> files;
-    for (const auto& file : LoadStageFiles()) files.push_back(*file);
+    std::optional<StageFile> found;
+    for (const auto& file : LoadStageFiles())
+        if (file->stageId == GetParam()) found = *file;
     game.Quit();
+    ASSERT_TRUE(found) << "no stage file has the id " << GetParam();
+    const StageFile& file = *found;
     // Halfway, a room stands open before what goes in it, and its props stand alone by the walls.
     constexpr int HALFWAY_STEPS = 8;
-    int stages = 0;
-    for (const StageFile& file : files) {
-        for (const bool halfway : {true, false}) {
-            const PreparedSave save = halfway ? saves::StepsDone(HALFWAY_STEPS).WithoutGuide() : saves::AllBuilt();
-            LaunchWithoutAdBreaks(save.OnStage(file.stageId));
-            const GroundMap ground(file);
-            std::set<std::tuple<int, int, bool>> visited;
-            for (int z = 0; z < ground.Size().y; ++z) {
-                for (int x = 0; x < ground.Size().x; ++x) {
-                    const float width = ground.WidthAcross(x, z);
-                    const bool corner = ground.IsCorner(x, z);
-                    if (width == 0 || (width >= TIGHT && !corner)) continue;
-                    const Vec2 spot = ground.At(x, z);
-                    const std::string where =
-                        fmt::format("{}{}: at {}, {:.2f} across", file.fileName, halfway ? " halfway" : "", Text(spot),
-                                    width + 2 * WalkMesh::CLEARANCE);
-                    EXPECT_GT(width, NARROWEST_WALKABLE + SAMPLE / 2) << where << " is too narrow for the chef";
-                    const std::tuple cell{FloorToInt(spot.x / SPOT_SPACING), FloorToInt(spot.y / SPOT_SPACING),
-                                          width >= TIGHT};
-                    if (!visited.insert(cell).second) continue;
-                    game.frameSeconds = 0.1f;
-                    for (const std::string& fault : WalkAwayFrom(spot)) ADD_FAILURE() << where << ": " << fault;
-                    game.frameSeconds = GameDriver::FRAME;
-                }
+    for (const bool halfway : {true, false}) {
+        const PreparedSave save = halfway ? saves::StepsDone(HALFWAY_STEPS).WithoutGuide() : saves::AllBuilt();
+        LaunchWithoutAdBreaks(save.OnStage(file.stageId));
+        const GroundMap ground(file);
+        std::set<std::tuple<int, int, bool>> visited;
+        for (int z = 0; z < ground.Size().y; ++z) {
+            for (int x = 0; x < ground.Size().x; ++x) {
+                const float width = ground.WidthAcross(x, z);
+                const bool corner = ground.IsCorner(x, z);
+                if (width == 0 || (width >= TIGHT && !corner)) continue;
+                const Vec2 spot = ground.At(x, z);
+                const std::string where =
+                    fmt::format("{}{}: at {}, {:.2f} across", file.fileName, halfway ? " halfway" : "", Text(spot),
+                                width + 2 * WalkMesh::CLEARANCE);
+                EXPECT_GT(width, NARROWEST_WALKABLE + SAMPLE / 2) << where << " is too narrow for the chef";
+                const std::tuple cell{FloorToInt(spot.x / SPOT_SPACING), FloorToInt(spot.y / SPOT_SPACING),
+                                      width >= TIGHT};
+                if (!visited.insert(cell).second) continue;
+                game.frameSeconds = 0.1f;
+                for (const std::string& fault : WalkAwayFrom(spot)) ADD_FAILURE() << where << ": " << fault;
+                game.frameSeconds = GameDriver::FRAME;
             }
-            // The floor behind a machine is seldom narrow, but it may end in a corner with a wall.
-            game.frameSeconds = 0.1f;
-            for (const Vec2& spot : BehindTheMachines())
-                for (const std::string& fault : WalkAwayFrom(spot))
-                    ADD_FAILURE() << file.fileName << (halfway ? " halfway" : "") << ": behind a machine at "
-                                  << Text(spot) << ": " << fault;
-            game.frameSeconds = GameDriver::FRAME;
-            game.Quit();
         }
-        ++stages;
+        // The floor behind a machine is seldom narrow, but it may end in a corner with a wall.
+        game.frameSeconds = 0.1f;
+        for (const Vec2& spot : BehindTheMachines())
+            for (const std::string& fault : WalkAwayFrom(spot))
+                ADD_FAILURE() << file.fileName << (halfway ? " halfway" : "") << ": behind a machine at " << Text(spot)
+                              << ": " << fault;
+        game.frameSeconds = GameDriver::FRAME;
+        game.Quit();
     }
-    EXPECT_GE(stages, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingFromTightSpots, testing::ValuesIn(STAGES),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
+// A stage that is added gets its case of tight spots.
+TEST_F(Walking, EveryStageIsWalkedFromItsTightSpots) {
+    game.LaunchWithoutScene();
+    std::vector<int> ids;
+    for (const auto& file : LoadStageFiles()) ids.push_back(file->stageId);
+    EXPECT_EQ(ids, std::vector<int>(std::begin(STAGES), std::end(STAGES)));
 }
 
 // On Foggy Corner the first machine and the stove stand with their backs to the kitchen's far side, where the offices
