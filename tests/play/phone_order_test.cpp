@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/io/preferences.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -10,6 +12,8 @@
 #include "statics/locale.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/phone_order_hud.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/phone_order_popups.h"
 #include "ui/hud/world/order_balloon_manager.h"
@@ -211,6 +215,33 @@ TEST_F(PhoneOrderPlay, AnOrderThatEndsElsewhereIsJudgedByItsRecordAndLetsTheNext
         PhoneOrders().timer = 0;
         game.RunUntil([] { return Caller() && Caller()->gameObject->ActiveSelf(); });
         SwitchTo(1);
+    }
+}
+
+// A phone order lasts as long as the run: closed with an order standing, with or without food brought to it, the game
+// opens with none and nothing of it showing, and the countdown to the next caller begins afresh. That each kind of
+// caller has called is kept, so the next one does not introduce himself again.
+TEST_F(PhoneOrderPlay, AnOrderStandingAtQuittingIsGoneAtTheNextLaunchAndTheNextCallerComesInHisTime) {
+    for (const int brought : {0, 3}) {
+        const std::string what = fmt::format("with {} brought", brought);
+        Begin();
+        AwaitOrder();
+        if (brought > 0) {
+            Bring(brought);
+            StepAway();
+        }
+        game.Relaunch();
+        game.RunFor(2);
+        EXPECT_FALSE(IsPending()) << what;
+        EXPECT_FALSE(Caller()) << what;
+        EXPECT_FALSE(Hud().PhoneOrders().button->gameObject->ActiveInHierarchy()) << what;
+        EXPECT_FALSE(Balloons().zoneSpecialOrderBalloonView[0]->gameObject->ActiveInHierarchy()) << what;
+        EXPECT_NEAR(PhoneOrders().timer, PhoneOrderManager::COUNT_DOWN_TIME, 5) << what;
+
+        PhoneOrders().timer = 0;
+        EXPECT_TRUE(game.Eventually(IsPending, 60)) << what << ": the next caller orders nothing";
+        EXPECT_FALSE(game.Shows("I'll pay extra")) << what;
+        game.Quit();
     }
 }
 
