@@ -410,14 +410,16 @@ TEST_F(Stations, WhereverOnItsMarkTheChefStandsHePacks) {
         table->GetComponentInChildren<PackageTablePickup>()->GetComponent<Collider>()->WorldBounds().Center();
     const struct {
         std::string what;
-        bool packagesWait, broughtLater, carried, comesPastThePackages;
+        bool packagesWait, broughtLater, carried;
+        // Frames over the packages' spot before, as on a walk in from that side.
+        int framesPastThePackages;
     } cases[] = {
-        {"", false, false, false, false},
-        {", packages waiting", true, false, false, false},
-        {", the ingredients brought later", false, true, false, false},
-        {", bringing the ingredients, packages waiting", true, false, true, false},
-        // Over the packages' spot for a moment, as on a walk in from that side.
-        {", coming past the packages", true, false, false, true},
+        {"", false, false, false, 0},
+        {", packages waiting", true, false, false, 0},
+        {", the ingredients brought later", false, true, false, 0},
+        {", bringing the ingredients, packages waiting", true, false, true, 0},
+        {", coming past the packages", true, false, false, 1},
+        {", bringing the ingredients past the packages", true, false, true, 3},
     };
     for (const auto& c : cases) {
         for (const Vec3& point : points) {
@@ -427,10 +429,10 @@ TEST_F(Stations, WhereverOnItsMarkTheChefStandsHePacks) {
             if (c.packagesWait) table->SetItemCount(1);
             if (c.carried) Carry(Burger(), 8);
             if (!c.broughtLater && !c.carried) table->SetIngredientCount(BURGER, 8);
-            if (c.comesPastThePackages) {
+            if (c.framesPastThePackages > 0) {
                 game.RunUntil([] { return Area::CanReact(); });
                 CurPlayer().transform->SetPosition(WithY(packages, 0));
-                game.Step();
+                game.Step(c.framesPastThePackages);
             }
             StandAt(point);
             if (c.broughtLater) {

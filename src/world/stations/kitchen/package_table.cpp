@@ -294,10 +294,11 @@ Routine PackageTable::PickUp() {
     while (true) {
         co_await WaitWhile(
             [this] { return workerItemPickupEnter || _pickup.IsItemInTheAir() || IsPlayerPackingFirst(); });
+        // One who holds anything but packages takes none, and whatever he does at the table goes on.
+        if (!player->getItems.empty() && player->getItems.front()->itemType != itemType) co_return;
         isPlayerPickUpWait = false;
         PackagingEnd();
         isPlayerPickUpEnter = true;
-        if (!player->getItems.empty() && player->getItems.front()->itemType != itemType) co_return;
         Guides().Complete(GuideStep::PickUp_Package);
 
         co_await _pickup.Run(&storageItems, std::bind_front(&PackageTable::HandToPlayer, this));
