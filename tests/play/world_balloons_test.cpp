@@ -412,6 +412,68 @@ TEST_P(WorldBalloons, ALabelOverTheChefFadesForHimToShowThrough) {
     EXPECT_LT(order.orderText->EffectiveAlpha(), 0.5f) << "the order's words fade with it";
 }
 
+// Where the camera shows that point of the screen on the floor at that height.
+Vec3 FloorUnder(Vec2 point, float height) {
+    const Ray ray = Camera::Main()->ScreenPointToRay(point);
+    return ray.At((height - ray.origin.y) / ray.direction.y);
+}
+
+// Labels stand up over the world and are drawn over everything, the faces of pads too. An order over a pad's price,
+// where it finds no room to move off it, fades for the price to be read from afar; so does the "MAX" over the chef
+// whose hands are full, which hangs high over him and so over a pad that lies beyond him. Clear of it, each shows
+// whole.
+TEST_P(WorldBalloons, ALabelOverAPadsPriceFadesForItToBeRead) {
+    const Ref<Camera> camera = Camera::Main();
+    CurPlayer().thisAgent->SetEnabled(false);
+    // Once the view has come to rest.
+    game.RunFor(2);
+    const Vec3 chef = CurPlayer().transform->Position();
+    const Vec3 aside = Normalized(WithY(camera->transform->Right(), 0));
+    // Up the screen from him, well beyond his reach.
+    const Ref<HiddenUnderTheHud> face = PadOnSale();
+    ASSERT_TRUE(face);
+    face->transform->Parent()->SetPosition(chef + Normalized(WithY(camera->transform->Forward(), 0)) * 6.0f);
+    game.Step(2);
+    ASSERT_GT(face->OnScreen(*camera).width, 0) << "the pad's face does not show";
+    const Vec2 price = face->OnScreen(*camera).Center();
+    const auto centre = [](const GameObject& object) {
+        const auto [low, high] = ScreenCover(object);
+        return (low + high) / 2.0f;
+    };
+
+    const int zone = ZONE_COUNT - 1;
+    const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(zone);
+    order.orderTransform->GetComponent<ClearOfTheMarks>()->SetEnabled(false);
+    Vec3 guest = chef + aside * 6.0f;
+    Balloons().ActiveOrderBalloon(guest, "<sprite=1> 2", 1, zone);
+    game.RunFor(0.5f);
+    const Ref<ClearOfThePlayer> faded = order.orderTransform->GetComponent<ClearOfThePlayer>();
+    ASSERT_EQ(faded->Alpha(), 1) << "the order fades away from the pad";
+    for (int pass = 0; pass < 2; ++pass) {
+        const Vec2 at = camera->WorldToScreenPoint(guest);
+        guest = FloorUnder(at + price - centre(*order.orderTransform->gameObject), guest.y);
+        Balloons().ActiveOrderBalloon(guest, "<sprite=1> 2", 1, zone);
+        game.Step();
+    }
+    game.RunFor(0.5f);
+    EXPECT_EQ(faded->Alpha(), ClearOfThePlayer::FADED_ALPHA) << "an order over a pad's price";
+    Balloons().ActiveOrderBalloon(chef + aside * 6.0f, "<sprite=1> 2", 1, zone);
+    game.RunFor(0.5f);
+    EXPECT_EQ(faded->Alpha(), 1);
+
+    while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(ItemType::Zerazo1);
+    game.RunFor(0.5f);
+    const Ref<GameObject> max = Game().playerMaxObject;
+    ASSERT_TRUE(max->ActiveInHierarchy());
+    const Ref<ClearOfThePlayer> tag = max->GetComponent<ClearOfThePlayer>();
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->Alpha(), 1) << "the MAX fades away from the pad";
+    const Vec2 feet = camera->WorldToScreenPoint(CurPlayer().transform->Position());
+    CurPlayer().transform->SetPosition(FloorUnder(feet + price - centre(*max), 0));
+    game.RunFor(1);
+    EXPECT_EQ(tag->Alpha(), ClearOfThePlayer::FADED_ALPHA) << "the MAX over a pad's price";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {
     return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
 });

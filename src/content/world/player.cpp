@@ -20,6 +20,7 @@
 #include "features/boosts/boost_object_item.h"
 #include "features/shop/skin/skin_stats.h"
 #include "statics/shop/skin.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/follow_target.h"
 #include "world/player/guide/guide_manager.h"
@@ -54,6 +55,7 @@ Ref<GameObject> AddMaxSign(const Ref<Transform>& parent) {
     constexpr int OVER_THE_EFFECTS = 20;
     const auto sign = ui::WorldCanvas(parent, "MaxSign", {160, 70}, OVER_THE_EFFECTS).Hidden();
     sign->drawOnTop = true;
+    sign->gameObject->AddComponent<ClearOfThePlayer>()->fadesOverThePlayer = false;
     ui::Tag(sign, ui::Key("MAX_TAG")).Scaled(1.3f).At(0, 0);
     return sign;
 }

@@ -7,6 +7,7 @@
 #include "content/world/pad.h"
 #include "content/world/station_parts.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/hud/ads/ad_widgets.h"
 #include "ui/hud/world/object_gauge.h"
@@ -27,7 +28,8 @@ constexpr Vec2 AD_TAG_MIDDLE{-0.1f, 0}, AD_TAG_SIZE{1.95f, 0.9f};
 // Lifts the facility clear of the popup.
 constexpr float PREVIEW_LEAD = 5.1f;
 constexpr float ARROW_RADIUS = 0.65f;
-constexpr int ARROW_ORDER = 50;
+// Over the world, but under the chef and the ring at his feet: he often stands where it hangs on the screen.
+constexpr int ARROW_ORDER = Drawable::UNDER_FIGURES - 1;
 
 // The sign says when jewels will be taken in place of the ad. For the while that the offer lasts it stands where the
 // price stood, on a tag in the colour of its gauge with the offer's countdown beside it, so that it reads as an offer

@@ -180,6 +180,18 @@ void Player::ArrangeItems() {
         piece->SetLocalPose(below ? Vec3(0, item->itemSizeY, 0) : base, isLeaning ? piece->LocalRotation() : Quat(),
                             Vec::ONE);
     }
+    MarkWhatHeHolds();
+}
+
+void Player::MarkWhatHeHolds() {
+    const auto mark = [](const Ref<Item>& item, bool held) {
+        if (!item) return;
+        for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>(true)) part->carried = held;
+    };
+    for (const Ref<Item>& item : _held)
+        if (std::ranges::find(getItems, item) == getItems.end()) mark(item, false);
+    for (const Ref<Item>& item : getItems) mark(item, true);
+    _held = getItems;
 }
 
 Ref<Transform> Player::GetItemParent(ItemType itemType) const {

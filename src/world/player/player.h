@@ -105,7 +105,12 @@ public:
 private:
     bool GoesInColumn(ItemType itemType) const;
     void ArrangeItems();
+    // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
+    void MarkWhatHeHolds();
     void HideBoostObjects();
+
+    // The items marked as held, to be unmarked once they leave him.
+    std::vector<Ref<Item>> _held;
 };
 
 // Throws while no stage stands.

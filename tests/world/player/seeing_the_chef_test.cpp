@@ -7,8 +7,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/upgrades/change_type.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -92,6 +94,16 @@ protected:
     static std::vector<Ref<MeshRenderer>> Body() {
         return CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>();
     }
+
+    static std::vector<Ref<SpriteRenderer>> Ring() {
+        return {CurPlayer().transform->Find("FeetRing")->GetComponentInChildren<SpriteRenderer>()};
+    }
+
+    // Where the floor under a point lies on the screen.
+    static Vec3 FloorUnder(Vec3 point) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(Camera::Main()->WorldToScreenPoint(point));
+        return ray.At(-ray.origin.y / ray.direction.y);
+    }
 };
 
 // From the nearest spots behind a machine that he can reach, it would hide a third of him or more; he shows whole.
@@ -114,13 +126,67 @@ TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
 TEST_F(SeeingTheChef, ByTheRingAtHisFeetOverThePadThatHeStandsOn) {
     const Ref<TableArea> pad = Game().curStage->stageObjects[0].tableAreas.at(1);
     ASSERT_TRUE(pad->gameObject->ActiveInHierarchy());
-    const std::vector ring{CurPlayer().transform->Find("FeetRing")->GetComponentInChildren<SpriteRenderer>()};
+    const std::vector ring = Ring();
     PutTheChef(pad->transform->Position() + Vec3(4, 0, 0));
     const int onTheFloor = Shown(ring);
     PutTheChef(pad->transform->Position());
     const int onThePad = Shown(ring);
     ASSERT_GT(onTheFloor, 300) << "the ring is not in the picture";
     EXPECT_GT(static_cast<float>(onThePad) / static_cast<float>(onTheFloor), 0.8f);
+}
+
+// The arrow that offers another type hangs high over its facility, and the chef who comes up behind it stands where it
+// lies on the screen: the ring at his feet shows over it.
+TEST_F(SeeingTheChef, ByTheRingAtHisFeetUnderTheArrowThatOffersAnotherType) {
+    const Ref<ChangeTypeUI> arrow = game.Find<CoffeeMachine>()->GetComponentInChildren<ChangeTypeUI>(true);
+    ASSERT_TRUE(arrow);
+    PutTheChef(FloorUnder(arrow->transform->Position()));
+    const int alone = Shown(Ring());
+    arrow->gameObject->SetActive(true);
+    game.RunFor(1);
+    const int underTheArrow = Shown(Ring());
+    ASSERT_GT(alone, 300) << "the ring is not in the picture";
+    EXPECT_GT(static_cast<float>(underTheArrow) / static_cast<float>(alone), 0.9f);
+}
+
+// What he holds before him, facing the camera, is not cover that he shows through: where it stands in front of his
+// body, it is drawn as it is, with no silhouette of him over it.
+TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
+    for (int i = 0; i < 4; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
+    PutTheChef(game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4));
+    const Vec3 towardsTheCamera = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    CurPlayer().transform->SetRotation(LookRotation(towardsTheCamera));
+    game.RunFor(0.5f);
+    std::vector<Ref<MeshRenderer>> held;
+    for (const Ref<Item>& item : CurPlayer().getItems)
+        for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>()) held.push_back(part);
+    ASSERT_FALSE(held.empty());
+
+    game.Step();
+    const Bitmap drawn = Screen::Capture();
+    const auto without = [&](const auto& parts) {
+        for (const auto& part : parts) part->SetEnabled(false);
+        game.Step();
+        const Bitmap picture = Screen::Capture();
+        for (const auto& part : parts) part->SetEnabled(true);
+        return picture;
+    };
+    const Bitmap noBody = without(Body()), nothingHeld = without(held);
+    const Box box = BoxOf(held);
+    const auto differs = [&](const Bitmap& other, int x, int y) {
+        const Color32 p = drawn.At(x, y), q = other.At(x, y);
+        return std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
+    };
+    int items = 0, throughThem = 0;
+    for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, drawn.Height()); ++y)
+        for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, drawn.Width()); ++x) {
+            if (!differs(nothingHeld, x, y)) continue;
+            ++items;
+            throughThem += differs(noBody, x, y);
+        }
+    ASSERT_GT(items, 300) << "what he holds is not in the picture";
+    // Only at their rims, which blend with what lies behind them.
+    EXPECT_LT(static_cast<float>(throughThem) / static_cast<float>(items), 0.25f);
 }
 
 }  // namespace

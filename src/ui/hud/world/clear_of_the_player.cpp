@@ -8,6 +8,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/player.h"
 
 namespace {
@@ -41,7 +42,12 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds() const {
     if (box.IsEmpty()) return false;
     const Rect label = Rect::FromMinMax(box.low, box.high);
 
-    if (label.Overlaps(PlayerOnScreen(*camera))) return true;
+    if (fadesOverThePlayer && label.Overlaps(PlayerOnScreen(*camera))) return true;
+    // The faces of pads slide along the floor; labels that stand up, as this one, do not.
+    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
+        if (const Rect face = entry.member->OnScreen(*camera);
+            entry.member->slides && face.width > 0 && label.Overlaps(face))
+            return true;
     const Vec3 feet = CurPlayer().transform->Position();
 
     return std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {

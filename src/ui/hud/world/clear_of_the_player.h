@@ -9,16 +9,20 @@ class Canvas;
 class CanvasGroup;
 class SpriteRenderer;
 
-// Fades a label that stands up over the world while it lies over the chef on screen, or over a mark on the floor that
-// he has come up to. Such labels are drawn over everything, so an order over the counter would hide him and the food
-// before him, a seated guest's balloon his face, and the order of a guest at the till the spot behind the counter where
-// he puts the food down; faded, what lies under it shows through, and it is still read.
+// Fades a label that stands up over the world while it lies over the chef on screen, over a mark on the floor that he
+// has come up to, or over what a pad says. Such labels are drawn over everything, so an order over the counter would
+// hide him and the food before him, a seated guest's balloon his face, the order of a guest at the till the spot behind
+// the counter where he puts the food down, and an order or his own "MAX" over a pad its price, which the player reads
+// from afar; faded, what lies under it shows through, and it is still read.
 class ClearOfThePlayer : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.4f;
     // In metres: how near the chef's feet come to a mark for a label over it to fade. Farther off, the label shows
     // whole.
     static constexpr float MARK_REACH = 3;
+
+    // Off for what floats just over the chef himself, as his own "MAX" does.
+    bool fadesOverThePlayer = true;
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -33,7 +37,7 @@ public:
 private:
     static constexpr float FADE_SECONDS = 0.15f;
 
-    // Whether it lies over the chef, or over a mark within his reach.
+    // Whether it lies over the chef, over a mark within his reach, or over a pad's face.
     bool HidesWhatThePlayerNeeds() const;
     void SetAlpha(float alpha);
 
