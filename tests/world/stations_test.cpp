@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
@@ -252,11 +253,10 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     }
 }
 
-// With the camera behind him, a chef who stops just short of a machine's mark, the ring at his feet clear of it, hides
-// its far half: its white edge shows over him all along, as it does where nothing stands in front of it. (Once the ring
-// touches the mark, the edge keeps off his body.)
-TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
-    constexpr float EDGE = 0.435f, SHORT_OF_IT = 1.0f, BEYOND_IT = 1.4f;
+// A machine's mark shows its white edge all along its far half where nothing stands in front of it. (With the camera
+// behind him, a chef who stops just short of it hides that half, and the mark is drawn over him below his head only.)
+TEST_F(Stations, AMarksEdgeShowsWhereNothingStandsInFrontOfIt) {
+    constexpr float EDGE = 0.435f, BEYOND_IT = 1.4f;
     constexpr int POINTS = 13;
     const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
     Vec3 mark;
@@ -267,8 +267,6 @@ TEST_F(Stations, AMarksEdgeShowsPastTheChefWhoStopsJustShortOfIt) {
 
     StandAt(mark + away * BEYOND_IT);
     EXPECT_EQ(whiteOnTheEdge(), POINTS) << "where nothing hides it";
-    StandAt(mark - away * SHORT_OF_IT);
-    EXPECT_EQ(whiteOnTheEdge(), POINTS) << "past the chef";
 }
 
 // Come up to the bin from the tables, the chef stops with its mark beyond him, and his legs stand in front of the far
@@ -515,9 +513,9 @@ TEST_F(Stations, OrdersArePricedOnceAndInFull) {
 }
 
 // A chef who stops short of a station's mark with the camera behind him covers it with his body, and a player would
-// take him to stand on it. Until the ring at his feet touches it, the whole mark shows over him as it lies on the
-// floor, at the machine, the bin, the counter and the till of the first stage and of one worked from the back, whose
-// camera looks at its stations from another side.
+// take him to stand on it. Until the ring at his feet touches it, the mark shows over him as it lies on the floor, but
+// nothing of it over his head, which it hid. At the machine, the bin, the counter and the till of the first stage and
+// of one worked from the back, whose camera looks at its stations from another side.
 class MarksPastTheChef : public Play {
 protected:
     static constexpr int CAFE_LAVANDE = 4;
@@ -531,15 +529,46 @@ protected:
         CurPlayer().thisAgent->SetEnabled(false);
         return *GameCamera().camera;
     }
+
+    // The pixels of the chef's figure above that share of it, from his feet up, that the pictures of a mark drawn over
+    // him change.
+    static int DrawnOverHim(const Camera& camera, const SeenPastThePlayer& seen, float above) {
+        constexpr int STRAY = 60;
+        std::vector<Ref<SpriteRenderer>> shown;
+        for (const auto& picture : seen.GetComponentsInChildren<SpriteRenderer>())
+            if (picture->IsEnabled()) shown.push_back(picture);
+        // Steam stirs between two pictures: only what the mark draws counts.
+        if (shown.empty()) return 0;
+        const std::vector<Ref<ParticleSystem>> steam = FindObjectsOfType<ParticleSystem>();
+        for (const auto& puffs : steam) puffs->SetEnabled(false);
+        const Bitmap over = Screen::Capture();
+        for (const auto& picture : shown) picture->SetEnabled(false);
+        const Bitmap under = Screen::Capture();
+        for (const auto& picture : shown) picture->SetEnabled(true);
+        for (const auto& puffs : steam) puffs->SetEnabled(true);
+        const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
+        int strayed = 0;
+        const int top = std::min(static_cast<int>(body.Max().y), over.Height());
+        const int right = std::min(static_cast<int>(body.Max().x), over.Width());
+        // Clear of the soft rim of what is cut at that line.
+        constexpr int RIM = 2;
+        for (int y = std::max(static_cast<int>(body.y + body.height * above) + RIM, 0); y < top; ++y)
+            for (int x = std::max(static_cast<int>(body.x), 0); x < right; ++x) {
+                const Color32 a = over.At(x, y), b = under.At(x, y);
+                strayed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= STRAY;
+            }
+        return strayed;
+    }
 };
 
-TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
+TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHead) {
     // How far from the mark's middle his feet are: the ring a little short of it, and half a metre short.
     constexpr float SHORT_OF_IT[] = {1.05f, 1.45f};
-    // Points on the mark, in metres across and away from its middle, and how far their colour may stray: the shade
+    // The steps in which points of the mark are looked at, in metres, and how far their colour may stray: the shade
     // that falls round him darkens a white tile by up to about 65, where his body differs from it by far more.
-    constexpr float SPREAD = 0.25f;
+    constexpr float STEP = 0.05f;
     constexpr int STRAY = 75;
+    int overHim = 0;
     for (const int stageId : {0, CAFE_LAVANDE}) {
         const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
@@ -550,8 +579,9 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
                                                                    {"the counter", objects.zoneCounters[0].at(0)}};
         for (const auto& [what, station] : stations) {
             int seen = 0;
-            for (const Ref<MarkOnTheFloor>& mark : station->GetComponentsInChildren<MarkOnTheFloor>()) {
+            for (const Ref<SeenPastThePlayer>& mark : station->GetComponentsInChildren<SeenPastThePlayer>()) {
                 const Vec3 middle = WithY(mark->transform->Position(), 0);
+                const float radius = mark->whole->size.x / 2;
                 for (const float apart : SHORT_OF_IT) {
                     const Vec3 feet = middle - away * apart;
                     // Where the furniture stands on the camera's side of the mark, nobody stops there.
@@ -560,6 +590,10 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
                     CurPlayer().transform->SetPosition(feet);
                     game.RunFor(1.5f);
                     game.RunUntil(GameDriver::CanSteer);
+                    EXPECT_TRUE(mark->whole->IsEnabled());
+                    EXPECT_EQ(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD), 0)
+                        << "the mark is drawn over his head";
+
                     const Bitmap over = Screen::Capture();
                     std::vector<Ref<Component>> hidden;
                     for (const auto& part : CurPlayer().GetComponentsInChildren<MeshRenderer>()) hidden.push_back(part);
@@ -568,23 +602,28 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
                     for (const Ref<Component>& part : hidden) part->SetEnabled(false);
                     const Bitmap floor = Screen::Capture();
                     for (const Ref<Component>& part : hidden) part->SetEnabled(true);
-                    int alike = 0, points = 0;
-                    for (const float x : {-SPREAD, 0.f, SPREAD})
-                        for (const float z : {-SPREAD, 0.f, SPREAD}) {
+                    // Where the mark lies over him below his head, well inside its rim.
+                    const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
+                    const float head = body.y + body.height * SeenPastThePlayer::BELOW_THE_HEAD;
+                    for (float x = -radius; x <= radius; x += STEP)
+                        for (float z = -radius; z <= radius; z += STEP) {
+                            if (x * x + z * z > (radius - 0.1f) * (radius - 0.1f)) continue;
                             const Vec3 pixel =
                                 camera.WorldToScreenPoint(mark->transform->Position() + across * x + away * z);
+                            if (!body.Contains(pixel) || pixel.y > head - 2) continue;
                             const Color32 a = over.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
                             const Color32 b = floor.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-                            alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < STRAY;
-                            ++points;
+                            EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), STRAY)
+                                << "he hides the mark at " << pixel.x << "," << pixel.y;
+                            ++overHim;
                         }
-                    EXPECT_GE(alike, points - 1) << "the chef hides the mark";
                     ++seen;
                 }
             }
             EXPECT_GT(seen, 0) << "stage " << stageId << ": nowhere to stop short of " << what;
         }
     }
+    EXPECT_GT(overHim, 0) << "nowhere does a mark lie over him below his head";
 }
 
 // Once the ring at the chef's feet touches a mark on the camera's side, the mark's far rim lies behind his body and
@@ -593,7 +632,6 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHim) {
 TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
     constexpr int FOGGY_CORNER = 7;
     constexpr float JUST_OVER = 0.05f;
-    constexpr int STRAY = 60;
     for (const int stageId : {0, FOGGY_CORNER}) {
         const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
@@ -609,26 +647,7 @@ TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
                 SCOPED_TRACE(Format("stage {0}, {1}", stageId, what));
                 CurPlayer().transform->SetPosition(feet);
                 game.RunFor(1);
-                const Bitmap over = Screen::Capture();
-                std::vector<Ref<SpriteRenderer>> shown;
-                for (const auto& picture : seen->GetComponentsInChildren<SpriteRenderer>())
-                    if (picture->IsEnabled()) shown.push_back(picture);
-                for (const auto& picture : shown) picture->SetEnabled(false);
-                const Bitmap under = Screen::Capture();
-                for (const auto& picture : shown) picture->SetEnabled(true);
-                // Above his legs.
-                const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
-                int strayed = 0;
-                const int top = std::min(static_cast<int>(body.Max().y), over.Height());
-                const int right = std::min(static_cast<int>(body.Max().x), over.Width());
-                for (int y = std::max(static_cast<int>(body.y + body.height * SeenPastThePlayer::LEGS), 0); y < top;
-                     ++y)
-                    for (int x = std::max(static_cast<int>(body.x), 0); x < right; ++x) {
-                        const Color32 a = over.At(x, y), b = under.At(x, y);
-                        strayed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= STRAY;
-                    }
-                // The machine's steam stirs between two pictures: only what the mark draws counts.
-                if (!shown.empty()) EXPECT_EQ(strayed, 0) << "the mark is drawn over him";
+                EXPECT_EQ(DrawnOverHim(camera, *seen, SeenPastThePlayer::LEGS), 0) << "the mark is drawn over him";
 
                 CurPlayer().transform->SetPosition(middle);
                 game.RunFor(0.5f);

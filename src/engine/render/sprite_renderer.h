@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
@@ -18,6 +20,8 @@ public:
     Color color{1, 1, 1, 1};
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vec2 size{1, 1};
+    // Where set, only what lies within this box on the screen is drawn, in pixels from the bottom left.
+    std::optional<Rect> screenClip;
 
     void Draw(DrawList& list, const Camera* camera) override;
 };

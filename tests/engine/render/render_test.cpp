@@ -381,6 +381,22 @@ TEST_F(Drawing, WorldSpritesSortAndHideBehindMeshesUnlessOnTop) {
     EXPECT_TRUE(Shows(65, 50, BLUE));
 }
 
+// A sprite clipped to a box on the screen shows only within it, however it is turned in the world.
+TEST_F(Drawing, AWorldSpriteClippedToABoxOnTheScreenShowsOnlyWithinIt) {
+    const Ref<SpriteRenderer> renderer = Spawn<SpriteRenderer>();
+    renderer->sprite = Sprite::FromBitmap(Bitmap(2, 2, GREEN), {.size = {400, 400}});
+    renderer->transform->SetEulerAngles({60, 30, 0});
+    renderer->screenClip = Rect{0, 0, 50, 50};
+    Capture();
+    EXPECT_TRUE(Shows(45, 45, GREEN));
+    EXPECT_TRUE(Shows(55, 45, SKY));
+    EXPECT_TRUE(Shows(45, 55, SKY));
+
+    renderer->screenClip.reset();
+    Capture();
+    EXPECT_TRUE(Shows(55, 55, GREEN));
+}
+
 TEST_F(Drawing, APictureOfAModelFillsItsSpriteAndLeavesNothingBehind) {
     const auto build = [this] {
         const Ref<GameObject> model = Show(RED, {30, 0, 0})->gameObject;

@@ -28,6 +28,10 @@ void SeenPastThePlayer::Update() {
     const Rect onScreen = mark->OnScreen(*camera), player = ClearOfThePlayer::PlayerOnScreen(*camera);
     const bool isCovered = onScreen.Overlaps(player), isShort = apart > touch && isCovered;
     Show(whole, isShort);
+    if (whole) {
+        const Vec2 size = camera->PixelSize();
+        whole->screenClip = Rect::FromMinMax(-size, {2 * size.x, player.y + player.height * BELOW_THE_HEAD});
+    }
     // Where he stands at its near rim, the far rim lies behind his body and head, and drawn over them it would read as
     // a ring round him: the edge shows over his legs only.
     const bool overHisLegs = onScreen.Max().y <= player.y + player.height * LEGS;

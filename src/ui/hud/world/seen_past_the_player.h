@@ -7,12 +7,12 @@ class SpriteRenderer;
 // Pictures of a station's mark on the floor that are drawn over everything, the player too, while he stands near it.
 // With the camera behind him, a chef who stops just short of the mark covers it with his body, and a player takes him
 // to stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the
-// whole mark shows over him, so that it is plain that his feet fall short; once the ring touches it, only its edge
-// does, which his legs would hide, and only where it lies no higher than them.
+// mark shows over him, so that it is plain that his feet fall short, but never over his head, which it would hide;
+// once the ring touches it, only its edge does, and only where it lies no higher than his legs.
 class SeenPastThePlayer : public Component {
 public:
-    // The share of his figure on the screen, from his feet up, that his legs take.
-    static constexpr float LEGS = 0.35f;
+    // The share of his figure on the screen, from his feet up, that his legs take, and that lies below his head.
+    static constexpr float LEGS = 0.35f, BELOW_THE_HEAD = 0.42f;
 
     Ref<SpriteRenderer> edge, whole;
     // How near the player's feet come to its middle, along the floor, before its edge shows.
