@@ -77,11 +77,9 @@ Rect DrawnOnScreen(const Camera& camera, const GameObject& object) {
     HudClearance::ScreenBox box;
     for (const Ref<MeshRenderer>& part : object.GetComponentsInChildren<MeshRenderer>()) {
         const Bounds bounds = part->WorldBounds();
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z}) box.Add(camera.WorldToScreenPoint({x, y, z}));
+        box.AddCorners(camera, bounds.min, bounds.max);
     }
-    return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
+    return box.ToRect();
 }
 
 // The guests who walk the floor, and where each is drawn.
@@ -95,13 +93,9 @@ std::vector<Rect> GuestsOnScreen(const Camera& camera) {
 // Where the guide's arrow is drawn.
 Rect ArrowOnScreen(const Camera& camera, const GuideArrow& arrow) {
     const Bounds bounds = arrow.renderer->mesh->LocalBounds();
-    const Mat4& pose = arrow.renderer->transform->LocalToWorld();
     HudClearance::ScreenBox box;
-    for (const float x : {bounds.min.x, bounds.max.x})
-        for (const float y : {bounds.min.y, bounds.max.y})
-            for (const float z : {bounds.min.z, bounds.max.z})
-                box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1))));
-    return Rect::FromMinMax(box.low, box.high);
+    box.AddCorners(camera, bounds.min, bounds.max, arrow.renderer->transform->LocalToWorld());
+    return box.ToRect();
 }
 
 // The counters' tills, as their model draws them on the worktop.
@@ -111,11 +105,10 @@ std::vector<Rect> TillsOnScreen(const Camera& camera) {
         if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
         const Ref<Transform> look = counter->appearanceChanger->foodParents.at(0)->Parent();
         HudClearance::ScreenBox box;
-        for (const float x : {-TILL_SIZE.x / 2, TILL_SIZE.x / 2})
-            for (const float y : {0.f, TILL_SIZE.y})
-                for (const float z : {-TILL_SIZE.z / 2, TILL_SIZE.z / 2})
-                    box.Add(camera.WorldToScreenPoint(look->TransformPoint(COUNTER_TILL + Vec3(x, y, z))));
-        boxes.push_back(Rect::FromMinMax(box.low, box.high));
+        const Vec3 half = WithY(TILL_SIZE / 2.f, 0);
+        box.AddCorners(camera, COUNTER_TILL - half, COUNTER_TILL + half + Vec3(0, TILL_SIZE.y, 0),
+                       look->LocalToWorld());
+        boxes.push_back(box.ToRect());
     }
     return boxes;
 }
@@ -699,12 +692,9 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
                          [&camera, bin] {
                              HudClearance::ScreenBox box;
                              const Vec3 half = bin->Size() / 2.f;
-                             for (const float x : {-half.x, half.x})
-                                 for (const float y : {-half.y, half.y})
-                                     for (const float z : {-half.z, half.z})
-                                         box.Add(camera.WorldToScreenPoint(
-                                             bin->transform->TransformPoint(bin->Center() + Vec3(x, y, z))));
-                             return Rect::FromMinMax(box.low, box.high);
+                             box.AddCorners(camera, bin->Center() - half, bin->Center() + half,
+                                            bin->transform->LocalToWorld());
+                             return box.ToRect();
                          },
                      .by = binMark->transform,
                      .isNarrow = false,
@@ -1193,16 +1183,7 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
     const float line = HudClearance::TopBarLine(camera.PixelSize());
     const auto screenY = [&](Vec3 point) { return camera.WorldToScreenPoint(point).y; };
     // The highest corner of the model's own box, as it bobs.
-    const auto arrowTop = [&] {
-        const Bounds bounds = arrow->renderer->mesh->LocalBounds();
-        const Mat4& pose = arrow->renderer->transform->LocalToWorld();
-        float top = 0;
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z})
-                    top = std::max(top, screenY(Vec3(pose * Vec4(x, y, z, 1))));
-        return top;
-    };
+    const auto arrowTop = [&] { return ArrowOnScreen(camera, *arrow).Max().y; };
     const Vec3 target = arrow->transform->Position();
     CurPlayer().thisAgent->SetEnabled(false);
     // The chef so far towards the camera that the pad lies a little under the bar, with room for the arrow between.

@@ -404,10 +404,8 @@ TEST_P(TheRobotsBattery, LiesOverNoStationsMark) {
         Rect::FromMinMax({0, 0}, Screen::Size()).Contains(camera.WorldToScreenPoint(pad->transform->Position())));
     HudClearance::ScreenBox box;
     for (const Ref<SpriteRenderer>& picture : pad->GetComponentsInChildren<SpriteRenderer>()) {
-        const Vec2 half = picture->size / 2.f;
-        for (const float x : {-half.x, half.x})
-            for (const float y : {-half.y, half.y})
-                box.Add(camera.WorldToScreenPoint(picture->transform->TransformPoint({x, y, 0})));
+        const Vec3 half(picture->size / 2.f, 0);
+        box.AddCorners(camera, -half, half, picture->transform->LocalToWorld());
     }
     ASSERT_FALSE(box.IsEmpty());
     const Rect battery = Rect::FromMinMax(box.low, box.high);

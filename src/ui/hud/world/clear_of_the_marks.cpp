@@ -55,13 +55,10 @@ Rect ClearOfTheMarks::OnScreenAt(const Camera& camera, Vec2 shift) const {
     HudClearance::ScreenBox box;
     for (const Ref<SpriteRenderer>& picture : _pictures) {
         if (!picture || !picture->IsActiveAndEnabled()) continue;
-        const Vec2 half = picture->size / 2.f;
-        for (const float x : {-half.x, half.x})
-            for (const float y : {-half.y, half.y})
-                box.Add(camera.WorldToScreenPoint(picture->transform->TransformPoint({x, y, 0}) + offset));
+        const Vec3 half(picture->size / 2.f, 0);
+        box.AddCorners(camera, -half, half, picture->transform->LocalToWorld(), offset);
     }
-    if (box.IsEmpty()) return {};
-    return Rect::FromMinMax(box.low, box.high);
+    return box.ToRect();
 }
 
 void ClearOfTheMarks::MoveTo(Vec2 shift) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -119,6 +120,12 @@ Vec2 OutOfAColumn(float across, float down, float height) {
 }
 
 }  // namespace
+
+void ScreenBox::AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) {
+    for (const float x : {low.x, high.x})
+        for (const float y : {low.y, high.y})
+            for (const float z : {low.z, high.z}) Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+}
 
 float BannerLine(Vec2 screen) { return AdsHelper::Banner::IsVisibled() ? BANNER_MARGIN * Scale(screen) : 0; }
 

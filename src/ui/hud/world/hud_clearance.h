@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 
+class Camera;
+
 // What of the screen the HUD keeps for itself, which the things in the world that must be seen stay clear of. Boxes are
 // in pixels from the bottom left of the screen.
 namespace HudClearance {
@@ -35,7 +37,12 @@ struct ScreenBox {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
+    // The eight corners of a box in the world as the camera shows them: from `low` to `high` along the axes of `pose`,
+    // then moved by `shift` in the world.
+    void AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose = Mat4(1), Vec3 shift = Vec3(0));
     bool IsEmpty() const { return low.x > high.x; }
+    // The box itself; empty until a point is added.
+    Rect ToRect() const { return IsEmpty() ? Rect{} : Rect::FromMinMax(low, high); }
 };
 
 // The columns of side buttons that show, as the HUD lays them out now, each from its lowest button up to the top of the

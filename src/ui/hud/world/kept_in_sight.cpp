@@ -11,20 +11,14 @@ void KeptInSight::OnDisable() { PerRun<Roster<KeptInSight>>().Leave(_slot); }
 Rect KeptInSight::OnScreen(const Camera& camera) const {
     HudClearance::ScreenBox box;
     if (extent != Vec3(0)) {
-        for (const float x : {-extent.x, extent.x})
-            for (const float y : {-extent.y, extent.y})
-                for (const float z : {-extent.z, extent.z})
-                    box.Add(camera.WorldToScreenPoint(transform->TransformPoint({x, y, z})));
-        return Rect::FromMinMax(box.low, box.high);
+        box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
+        return box.ToRect();
     }
     for (const Ref<MeshRenderer>& part : GetComponentsInChildren<MeshRenderer>()) {
         const Bounds bounds = part->WorldBounds();
-        if (!part->IsEnabled() || bounds.Size() == Vec3(0)) continue;
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z}) box.Add(camera.WorldToScreenPoint({x, y, z}));
+        if (part->IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(camera, bounds.min, bounds.max);
     }
-    return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
+    return box.ToRect();
 }
 
 std::vector<KeptInSight::Seen> KeptInSight::AllOnScreen(const Camera& camera) {

@@ -9,11 +9,8 @@ void MarkOnTheFloor::OnDisable() { PerRun<Roster<MarkOnTheFloor>>().Leave(_slot)
 
 Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
     HudClearance::ScreenBox box;
-    for (const float x : {-extent.x, extent.x})
-        for (const float y : {-extent.y, extent.y})
-            for (const float z : {-extent.z, extent.z})
-                box.Add(camera.WorldToScreenPoint(transform->TransformPoint({x, y, z})));
-    return Rect::FromMinMax(box.low, box.high);
+    box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
+    return box.ToRect();
 }
 
 std::vector<Rect> MarkOnTheFloor::StationSpotsOnScreen(const Camera& camera) {

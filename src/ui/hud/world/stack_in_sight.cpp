@@ -10,17 +10,12 @@ void StackInSight::OnDisable() { PerRun<Roster<StackInSight>>().Leave(_slot); }
 
 Rect StackInSight::OnScreen(const Camera& camera) const {
     HudClearance::ScreenBox box;
-    const auto addBox = [&](Vec3 low, Vec3 high) {
-        for (const float x : {low.x, high.x})
-            for (const float y : {low.y, high.y})
-                for (const float z : {low.z, high.z}) box.Add(camera.WorldToScreenPoint({x, y, z}));
-    };
     for (const Ref<MeshRenderer>& item : GetComponentsInChildren<MeshRenderer>()) {
         const Bounds bounds = item->WorldBounds();
-        if (bounds.Size() != Vec3(0)) addBox(bounds.min, bounds.max);
+        if (bounds.Size() != Vec3(0)) box.AddCorners(camera, bounds.min, bounds.max);
     }
     if (box.IsEmpty()) return {};
     const Vec3 base = transform->Position();
-    addBox(base - Vec3(extent.x, 0, extent.z), base + extent);
-    return Rect::FromMinMax(box.low, box.high);
+    box.AddCorners(camera, base - Vec3(extent.x, 0, extent.z), base + extent);
+    return box.ToRect();
 }

@@ -178,10 +178,7 @@ bool GuideArrow::CoversALabelAt(const Clearance& place, const std::vector<Rect>&
     const Mat4& pose = modelTransform->LocalToWorld();
     const Vec3 shift = Vec::UP * (place.lift - _lift) + place.aside - _aside;
     HudClearance::ScreenBox box;
-    for (const float x : {bounds.min.x, bounds.max.x})
-        for (const float y : {bounds.min.y, bounds.max.y})
-            for (const float z : {bounds.min.z, bounds.max.z})
-                box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+    box.AddCorners(camera, bounds.min, bounds.max, pose, shift);
     const Rect arrow = Rect::FromMinMax(box.low - LABEL_MARGIN, box.high + LABEL_MARGIN);
     return std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); });
 }
@@ -264,11 +261,8 @@ Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     const float bobbed = bobTransform->LocalPosition().y;
     HudClearance::ScreenBox box;
     for (const float bob : alongItsBob ? std::vector<float>{-bobbed, BOB_HEIGHT - bobbed} : std::vector<float>{0}) {
-        const Vec3 shift = Vec::UP * (place.lift - _lift + bob) + place.aside - _aside;
-        for (const float x : {bounds.min.x, bounds.max.x})
-            for (const float y : {bounds.min.y, bounds.max.y})
-                for (const float z : {bounds.min.z, bounds.max.z})
-                    box.Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+        box.AddCorners(camera, bounds.min, bounds.max, pose,
+                       Vec::UP * (place.lift - _lift + bob) + place.aside - _aside);
     }
     return Rect::FromMinMax(box.low, box.high);
 }

@@ -65,11 +65,8 @@ std::vector<Rect> StationsOnScreen(const Camera& camera) {
     for (const Ref<NavMeshObstacle>& body : bodies) {
         HudClearance::ScreenBox box;
         const Vec3 half = body->Size() / 2.f;
-        for (const float x : {-half.x, half.x})
-            for (const float y : {-half.y, half.y})
-                for (const float z : {-half.z, half.z})
-                    box.Add(camera.WorldToScreenPoint(body->transform->TransformPoint(body->Center() + Vec3(x, y, z))));
-        boxes.push_back(Rect::FromMinMax(box.low, box.high));
+        box.AddCorners(camera, body->Center() - half, body->Center() + half, body->transform->LocalToWorld());
+        boxes.push_back(box.ToRect());
     }
     return boxes;
 }
