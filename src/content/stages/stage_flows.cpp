@@ -62,7 +62,10 @@ Progress MakeStep(const StageFile::Step& step, const BuiltStage& built, const St
 void AddFlowsAndGuide(const BuiltStage& built, const StageFile& file) {
     Stage& stage = *built.stage;
     stage.stageGuide = std::make_shared<StageGuide>();
-    if (file.hasGuide) stage.stageGuide->guide = GuideSteps(built, file);
+    if (file.hasGuide)
+        stage.stageGuide->guide = GuideSteps(built, file);
+    else
+        stage.stageGuide->firstSteps = FirstSteps(built, file);
 
     const Ref<StageEvent> events = stage.gameObject->AddComponent<StageEvent>();
     for (const std::vector<StageFile::Step>& steps : file.flows) {

@@ -119,3 +119,19 @@ std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file) {
             steps.at(ToInt(leadIn.step)).leadIns.push_back(std::move(*shown));
     return steps;
 }
+
+std::vector<Guide> FirstSteps(const BuiltStage& built, const StageFile& file) {
+    const auto isThere = [&](GuideStep step) {
+        const char* piece = POINTERS[ToInt(step)].piece;
+        return !piece || built.pieces.contains(piece);
+    };
+    if (!std::ranges::all_of(FIRST_STEPS, isThere)) return {};
+    const Ref<Transform> targets = AddAnchor(built.stage->transform, "First steps");
+    std::vector<Guide> steps;
+    for (const GuideStep step : FIRST_STEPS) {
+        const Pointer& pointer = POINTERS[ToInt(step)];
+        steps.push_back({AddAnchor(targets, pointer.textID, Target(pointer, built, file)), pointer.textID});
+        if (const Ref<PayArea> pad = PadOf(pointer, built, file)) steps.back().offer = pad->gameObject;
+    }
+    return steps;
+}

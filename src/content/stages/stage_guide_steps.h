@@ -5,3 +5,5 @@
 
 // One record for each GuideStep. Throws StageFileError when the file lacks a facility that the guide points at.
 std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file);
+// A later stage's first steps; empty where it lacks one of their facilities.
+std::vector<Guide> FirstSteps(const BuiltStage& built, const StageFile& file);

@@ -12,10 +12,12 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/items/item.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/node.h"
 #include "world/stations/player_trigger.h"
+#include "world/stations/service/counter.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/zones/area.h"
@@ -59,6 +61,14 @@ bool HoldsTheFirstMachinesFood(const Player& player) {
     return std::ranges::all_of(player.getItems, [&](const Ref<Item>& item) { return item && item->itemType == food; });
 }
 
+const std::vector<Guide>* FirstStepsOfTheStage() {
+    if (Game().StageId() == 0 || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
+    const std::vector<Guide>& steps = Game().curStage->stageGuide->firstSteps;
+    return steps.empty() ? nullptr : &steps;
+}
+
+int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRST_STEPS, step) - FIRST_STEPS); }
+
 }  // namespace
 
 void GuideManager::Init() {
@@ -71,7 +81,69 @@ void GuideManager::Init() {
 
 bool GuideManager::IsAt(GuideStep step) const { return Game().StageId() == 0 && guideIndex == ToInt(step); }
 
+const Guide* GuideManager::ShownGuide() const {
+    if (const std::vector<Guide>* steps = FirstStepsOfTheStage())
+        return _firstStep && *_firstStep < std::ssize(*steps) ? &steps->at(*_firstStep) : nullptr;
+    return _detour ? _detour : _leadIn ? _leadIn : CurrentGuide();
+}
+
+// A later stage's record keeps its guide index at 0 until the first sale there, and a stage whose first flow is
+// done was played before the first steps were shown.
+bool GuideManager::IsOnFirstSteps() const {
+    if (!FirstStepsOfTheStage() || guideIndex != 0 || Game().Flow().stageFlowIndex.empty()) return false;
+    const std::vector<StageFlow>& flows = Game().curStage->stageFlows;
+    return flows.empty() || Game().Flow().stageFlowIndex.front() < std::ssize(flows.front().progresses);
+}
+
+std::optional<int> GuideManager::NextFirstStep() {
+    const std::vector<Guide>& steps = *FirstStepsOfTheStage();
+    const std::vector<Ref<MoneyArea>>& piles = Game().curStage->stageObjects[0].moneyAreas;
+    if (!piles.empty() && piles[0] && piles[0]->gameObject->ActiveInHierarchy() && piles[0]->HasMoney())
+        return FirstStepOf(GuideStep::PickUp_Money);
+    for (const GuideStep pad : {GuideStep::Create_Door, GuideStep::Create_Table1, GuideStep::Create_Coffee_Machine,
+                                GuideStep::Create_Counter}) {
+        const Guide& step = steps.at(FirstStepOf(pad));
+        if (!step.offer) continue;
+        if (IsWaiting(*step.offer)) return FirstStepOf(pad);
+        const Ref<BuildArea> area = step.offer->GetComponent<BuildArea>();
+        if (!area || !area->IsBuilt()) return std::nullopt;
+    }
+    const std::vector<Ref<CoffeeMachine>>& machines = Game().Objects().zoneCoffeeMachines[0];
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    if (machines.empty() || !machines.front() || counters.empty() || !counters.front() || !Game().curPlayer)
+        return std::nullopt;
+    if (HoldsTheFirstMachinesFood(CurPlayer())) return FirstStepOf(GuideStep::Put_It_Counter1);
+    if (counters.front()->HasAnyFood()) return FirstStepOf(GuideStep::Sell_Coffee);
+    return FirstStepOf(GuideStep::PickUp_Coffee1);
+}
+
+void GuideManager::ShowFirstStep(std::optional<int> index) {
+    if (index == _firstStep) return;
+    const bool wasShown = _firstStep.has_value();
+    _firstStep = index;
+    const Guide* step = ShownGuide();
+    if (!step || !step->transform) {
+        _firstStep.reset();
+        if (wasShown) {
+            Hud().InActiveGuide();
+            InActiveArrow();
+        }
+        return;
+    }
+    showGuideArrowUI = true;
+    Hud().ActiveGuide(step->textID);
+    _guideArrow->transform->SetPosition(step->transform->Position());
+    _guideArrow->Active(step->modelOffsetPosition);
+}
+
 bool GuideManager::Complete(GuideStep step) {
+    // The first sale on a later stage ends its first steps; its record keeps that.
+    if (step == GuideStep::Sell_Coffee && IsOnFirstSteps()) {
+        guideIndex = 1;
+        ShowFirstStep(std::nullopt);
+        Game().Saves().SaveInstanceData();
+        return false;
+    }
     if (!IsAt(step)) return false;
     Game().AdvanceGuide();
     return true;
@@ -105,6 +177,10 @@ const Guide* GuideManager::DetourOf(GuideStep step) const {
 }
 
 void GuideManager::Update() {
+    if (Game().StageId() != 0) {
+        if (!Game().isLoading) ShowFirstStep(IsOnFirstSteps() ? NextFirstStep() : std::nullopt);
+        return;
+    }
     if (Game().StageId() == 0 && Game().curPlayer && IsPickUpOfFood(GuideStep(guideIndex)) &&
         HoldsTheFirstMachinesFood(CurPlayer()) &&
         (GuideStep(guideIndex) != GuideStep::PickUp_Coffee3 || PlayerTrigger::IsKioskOpen()) &&
@@ -121,6 +197,9 @@ void GuideManager::Update() {
 }
 
 void GuideManager::Active() {
+    // A later stage's first step is shown anew in the next frame.
+    if (Game().StageId() != 0) return ShowFirstStep(std::nullopt);
+    _firstStep.reset();
     showGuideArrowUI = true;
     _isWaitingForOffer = false;
     _leadIn = _detour = nullptr;
@@ -168,6 +247,7 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 }
 
 void GuideManager::InActive() {
+    _firstStep.reset();
     _isWaitingForOffer = false;
     _isShown = false;
     _leadIn = _detour = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/lifetime/mono_singleton.h"
 #include "game/singletons.h"
 #include "world/player/guide/stage_guide.h"
@@ -7,6 +9,7 @@
 class GuideArrow;
 
 // Leads a new player through the first stage, one step at a time. Facilities advance it: `Guides().Complete(step)`.
+// On a later stage it shows a new player its first steps, from what stands and what he holds, up to his first sale.
 class GuideManager : public MonoSingleton<GuideManager> {
 public:
     int guideIndex = 0;
@@ -25,8 +28,12 @@ public:
     bool Complete(GuideStep step);
     // Null when the stage has no such step.
     const Guide* CurrentGuide() const { return GuideAt(guideIndex); }
-    // What the arrow and the text show: the current step, a lead-in of it, or what must be done before it can be.
-    const Guide* ShownGuide() const { return _detour ? _detour : _leadIn ? _leadIn : CurrentGuide(); }
+    // What the arrow and the text show: the current step, a lead-in of it, or what must be done before it can be; on a
+    // later stage, the first step that shows.
+    const Guide* ShownGuide() const;
+    // Whether the player is on a later stage and its first steps are still to be done: until his first sale there,
+    // unless its first floor was finished before.
+    bool IsOnFirstSteps() const;
     // Whether the arrow and the text show that step's record, as the step itself or on the way to another.
     bool Shows(GuideStep step) const { return ShownGuide() && ShownGuide() == GuideAt(ToInt(step)); }
     // Empty before the first step shows.
@@ -45,6 +52,12 @@ private:
     Routine WaitFocus(Ref<Transform> target);
 
     static bool IsOnOffer(const Guide& step) { return !step.offer || step.offer->ActiveInHierarchy(); }
+    // The first step to show now, by its place in FIRST_STEPS: the starting pile while money lies on it, the pad of the
+    // entrance, a table, the machine or the counter while it waits to be bought, and once the machine and the counter
+    // stand, the counter while the player holds their food, the till while the counter holds food, else the machine.
+    // None while a pad that comes later is still to go on sale.
+    static std::optional<int> NextFirstStep();
+    void ShowFirstStep(std::optional<int> index);
     // While he holds trash, at a step that asks him to pick up food, which no machine gives to such hands: the bin.
     // While the first guests are served, what else keeps the step from being done: a guest who has paid waits at the
     // till for a seat, and with the only table left dirty, as it is when a guest was served before the guide came to
@@ -63,6 +76,8 @@ private:
     const Guide* _detour = nullptr;
     // The step, a lead-in or a detour shows.
     bool _isShown = false;
+    // The later stage's first step that shows, by its place in FIRST_STEPS.
+    std::optional<int> _firstStep;
 };
 
 // Throws outside the game scene.

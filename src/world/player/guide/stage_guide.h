@@ -37,6 +37,15 @@ struct Guide {
     std::vector<Guide> leadIns{};
 };
 
+// What a new player is shown on a later stage until his first sale there, in this order: the steps of the first stage
+// that build the restaurant's first floor and sell its first food. It shows none of the first stage's lessons beyond.
+inline constexpr GuideStep FIRST_STEPS[] = {
+    GuideStep::PickUp_Money,   GuideStep::Create_Door,    GuideStep::Create_Table1,   GuideStep::Create_Coffee_Machine,
+    GuideStep::Create_Counter, GuideStep::PickUp_Coffee1, GuideStep::Put_It_Counter1, GuideStep::Sell_Coffee};
+
 struct StageGuide {
+    // The first stage's steps, by GuideStep.
     std::vector<Guide> guide;
+    // A later stage's, in the order of FIRST_STEPS; empty on the first stage.
+    std::vector<Guide> firstSteps;
 };

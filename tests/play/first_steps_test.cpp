@@ -1,0 +1,69 @@
+// A new player on a later stage is shown its first steps, as the first stage's guide shows them, up to the first sale.
+#include "game/stage/stage.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
+#include "world/player/guide/stage_guide.h"
+
+namespace {
+
+constexpr int HIGHWAY_DINER = 1, CAFE_LAVANDE = 4;
+
+bool IsGuideShown() {
+    return Guides().ShownGuide() && Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy() &&
+           Hud().guideText->gameObject->ActiveInHierarchy();
+}
+
+class FirstSteps : public Play, public testing::WithParamInterface<int> {};
+
+// From the stage's opening the arrow stands over something to do, and going wherever it stands, as a player does, sells
+// the first food: the pile, the pads of the first floor, the machine, the counter and the till. It comes back neither
+// after the sale nor after a relaunch, and none of the first stage's own lessons shows.
+TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
+    game.Launch(saves::StepsDone(0).OnStage(GetParam()));
+    ASSERT_TRUE(Guides().IsOnFirstSteps());
+    EXPECT_LT(game.RunUntil(IsGuideShown, 5), 5) << "pointed at something to do within seconds";
+
+    std::vector<std::string> shown;
+    const double start = Time::Now();
+    while (Guides().IsOnFirstSteps()) {
+        ASSERT_LT(Time::Now() - start, 300) << "no sale yet; shown: " << testing::PrintToString(shown);
+        ASSERT_TRUE(game.Eventually(IsGuideShown, 20)) << "nothing shown after " << testing::PrintToString(shown);
+        const Guide* step = Guides().ShownGuide();
+        if (shown.empty() || shown.back() != step->textID) shown.push_back(step->textID);
+        EXPECT_EQ(Guides().Arrow()->transform->Position(), step->transform->Position());
+        game.WalkTo(step->transform->Position());
+        ASSERT_TRUE(game.Eventually([&] { return Guides().ShownGuide() != step || !Guides().IsOnFirstSteps(); }, 40))
+            << "stuck at " << step->textID;
+    }
+    // The food may come into his hands as he passes the machine, before it is asked for.
+    std::erase(shown, "PickUp_Coffee");
+    EXPECT_EQ(shown, (std::vector<std::string>{"PickUp_Money", "Create_Door", "Create_Table", "Create_Coffee_Machine",
+                                               "Create_Counter", "Put_It_Counter", "Sell_Coffee"}));
+    game.RunFor(2);
+    EXPECT_FALSE(Guides().Arrow()->gameObject->ActiveInHierarchy());
+    EXPECT_FALSE(Hud().guideText->gameObject->ActiveInHierarchy());
+
+    game.Relaunch();
+    game.RunFor(3);
+    EXPECT_FALSE(Guides().IsOnFirstSteps());
+    EXPECT_FALSE(Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FirstSteps, testing::Values(HIGHWAY_DINER, CAFE_LAVANDE),
+                         [](const auto& info) { return info.param == HIGHWAY_DINER ? "HighwayDiner" : "CafeLavande"; });
+
+// A stage whose first floor was finished before shows no first steps, though its record has no sale in it.
+TEST(FirstStepsOfAStagePlayedBefore, AreNotShown) {
+    GameDriver game;
+    game.Launch(saves::StepsDone(5).OnStage(CAFE_LAVANDE));
+    game.RunFor(3);
+    EXPECT_FALSE(Guides().IsOnFirstSteps());
+    EXPECT_FALSE(Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy());
+}
+
+}  // namespace
