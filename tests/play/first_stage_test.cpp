@@ -1094,6 +1094,44 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
 }
 
+// The pointer circles the chef, wherever the view holds him as it follows him across the floor, and never stands far
+// out from him: fixed beside the screen's middle it was left behind as the view trailed him, and stood out along its
+// bearing up to twice its usual distance, about 300 px from him in all.
+TEST_F(FirstStage, ThePointerCirclesTheChefWhereverTheViewHoldsHim) {
+    game.Launch(saves::StepsDone(6));
+    ASSERT_TRUE(game.Eventually(
+        [] { return Guides().IsAt(GuideStep::Open_DistrictArea) && Guides().Arrow()->gameObject->ActiveInHierarchy(); },
+        60));
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    const Camera& camera = *GameCamera().camera;
+    const float scale = HudClearance::Scale(Screen::Size());
+    // Its distance from the chef's middle as it was built, on the screen, and where his middle stands in a still view.
+    const float usual = 125 * scale;
+    const Vec2 middle = Screen::Size() / 2.0f, still = middle + Vec2(0, 72 * scale), thumb{middle.x, middle.y / 2};
+    float offCentre = 0;
+    std::vector<std::string> faults;
+    for (const Vec2& way : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1), Vec2(1, 1)}) {
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + way * 60.f);
+        for (int frame = 0; frame < 40; ++frame) {
+            game.Step();
+            const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+            if (!pointer || !pointer->gameObject->ActiveInHierarchy()) continue;
+            const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
+            const float distance = glm::length(OnScreen(*RectOf(pointer->image)).Center() - chef);
+            offCentre = std::max(offCentre, glm::length(chef - still));
+            if (distance > 2 * usual || (pointer->Reach() == 1 && std::abs(distance - usual) > 4))
+                faults.push_back(Format("{0} px out at reach {1} with the chef {2} px off the middle", distance,
+                                        pointer->Reach(), glm::length(chef - still)));
+        }
+        game.FingerUp();
+        game.RunFor(0.5f);
+    }
+    EXPECT_GT(offCentre, 20) << "the view held him at its middle all along";
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // Beside the chef in the kitchen the pointer keeps off the stations' marks, as the arrow does, the till and the guests
 // in line: on his way to a pad it lay over the counter's mark, the till's footprints, the machine's, the till itself
 // and the guest before it. Where its every place along its bearing lies over one, it fades, and what is under it reads

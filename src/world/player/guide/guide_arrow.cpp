@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -32,6 +33,8 @@ constexpr float ARROW_TIP_DROP = 2.07f, ARROW_HALF_WIDTH = 0.66f, ARROW_LENGTH =
 // feet the ring that shows where they stand reaches.
 constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f, FEET_RING = 0.5f;
 constexpr float LIFT_SPEED = 10;
+// The height above the feet that the pointer circles, the middle of the player.
+constexpr float POINTER_HEIGHT = 1.2f;
 // The lowest that the arrow's tip may come above its target.
 constexpr float LOWEST_TIP = 0.4f;
 // In pixels: the least gap between the arrow and a label over the world that it drops towards, or what the player
@@ -107,13 +110,18 @@ void GuideArrow::LateUpdate() {
     const bool isShown = NeedsPointer();
     _guideArrowUI->gameObject->SetActive(isShown);
     if (!isShown) return;
+    // It circles the chef's middle wherever the view holds him, which its framing moves off the screen's middle.
+    const Camera& camera = *GameCamera().camera;
+    const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+    if (const Ref<RectTransform> parent = RectOf(*_guideArrowUI)->ParentRect())
+        if (const std::optional<Vec2> local = parent->ScreenToLocal(chef))
+            _guideArrowUI->transform->SetLocalPosition(Vec3(*local, 0));
     // Unturned, the pointer points up the screen, the way that the camera faces.
     const Vec3 way = transform->Position() - CurPlayer().transform->Position();
     const float bearing = std::atan2(way.x, way.z) * RAD_TO_DEG;
     _guideArrowUI->transform->SetLocalEulerAngles({0, 0, GameCamera().GetRotation().y - bearing});
     // Off the stations' marks as well as the labels: beside the chef in the kitchen it would lie over the spot where he
     // puts the food down or sells, or the machine's on his way to a pad.
-    const Camera& camera = *GameCamera().camera;
     std::vector<Rect> kept = HiddenUnderTheHud::AllOnScreen(camera);
     std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);

@@ -7,8 +7,8 @@
 namespace {
 
 // Its distances from the player, as shares of its usual one, best first: out before in, since nearer in it would lie
-// over the player's stack.
-constexpr float REACHES[] = {1, 1.4f, 1.8f, 2.2f, 0.7f};
+// over the player's stack. Further out it would no longer read as his.
+constexpr float REACHES[] = {1, 1.3f, 1.6f, 1.9f, 0.75f};
 // In pixels round its picture.
 constexpr float MARGIN = 4;
 
