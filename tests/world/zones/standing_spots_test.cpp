@@ -221,11 +221,39 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
     EXPECT_GT(pads, 100);
 }
 
+// The tile of a pad, not that of another pad that it carries, as a table carries its upgrade pad.
+Ref<SpriteRenderer> TileOf(const Ref<PayArea>& pad) {
+    for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true))
+        if (tile->Name() == "Tile" && tile->gameObject->GetComponentInParent<PayArea>(true) == pad) return tile;
+    return {};
+}
+
+// Whether a part of a pad shows while the pad does: every object between them is active.
+bool ShowsWithThePad(Ref<Transform> part, const PayArea& pad) {
+    for (; part && part != pad.transform; part = part->Parent())
+        if (!part->gameObject->ActiveSelf()) return false;
+    return true;
+}
+
+// Points spread over a flat picture, `inset` in from its rim, `across` to a side.
+std::vector<Vec3> PointsOver(const SpriteRenderer& picture, float inset, int across) {
+    const Transform& place = *picture.transform;
+    const Vec2 half = glm::max(picture.size * Vec2(place.LossyScale()) / 2.f - inset, Vec2(0));
+    std::vector<Vec3> points;
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < across; ++j) {
+            const Vec2 at = -half + 2.f * half * Vec2(i, j) / static_cast<float>(across - 1);
+            points.push_back(place.Position() + place.Right() * at.x + place.Up() * at.y);
+        }
+    return points;
+}
+
 // Nothing that stands on the floor beside a pad hides it from the camera, where the player reads its icon and price
-// and sees where to stand: no potted plant, where one hid a corner of the first stage's counter pad, and no money pile
-// at the tallest that it is drawn, where the till's pile on Foggy Corner stood over its counter's pad. A station's pile
-// stands beside its own pads; the pile that a stage starts with, beside the first.
-TEST_F(StandingSpots, NoPottedPlantOrMoneyPileHidesAPad) {
+// and sees where to stand: no prop, as a potted plant hid a corner of the first stage's counter pad and parasols, the
+// piano, shelves, hedges and signs others, and no money pile at the tallest that it is drawn, where the till's pile on
+// Foggy Corner stood over its counter's pad. A station's pile stands beside its own pads; the pile that a stage starts
+// with, beside the first. Its tile is looked at, and the pictures of its face that walls hide.
+TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
     constexpr int ACROSS = 5;
     constexpr float INSET = 0.15f;
     const Vec3 pile(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
@@ -235,9 +263,19 @@ TEST_F(StandingSpots, NoPottedPlantOrMoneyPileHidesAPad) {
         const BuiltStage built = BuildStage({}, *file);
         const Ref<Transform> stage = built.stage->transform;
         const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
-        std::vector<Ref<MeshRenderer>> plants;
+        // What the file puts down on the stage: in its rooms, on the plots that open and on its streets. What grows
+        // in the country, and on land for sale, keeps its own distance; a door's frame is part of its wall.
+        const auto isProp = [](const MeshRenderer& renderer) {
+            const Ref<Transform> holder = renderer.transform->Parent();
+            const Ref<Transform> above = holder ? holder->Parent() : nullptr;
+            const bool onTheStage = holder->Name() == "Landmarks" || (above && above->Name() == "Opened") ||
+                                    (above && above->Name() == "Scenery" && holder->Name() != "Ground" &&
+                                     !holder->Name().ends_with(" for sale"));
+            return FindProp(renderer.Name()) && renderer.Name() != "Entrance" && onTheStage;
+        };
+        std::vector<Ref<MeshRenderer>> props;
         for (const auto& renderer : stage->gameObject->GetComponentsInChildren<MeshRenderer>(true))
-            if (renderer->Name() == "Plant") plants.push_back(renderer);
+            if (isProp(*renderer)) props.push_back(renderer);
         const std::vector<Ref<MoneyArea>> piles = stage->gameObject->GetComponentsInChildren<MoneyArea>(true);
         const auto isBeside = [&](const MoneyArea& money, const PayArea& pad) {
             const Ref<Transform> holder = money.transform->Parent();
@@ -245,42 +283,36 @@ TEST_F(StandingSpots, NoPottedPlantOrMoneyPileHidesAPad) {
         };
         for (const auto& pad : stage->gameObject->GetComponentsInChildren<PayArea>(true)) {
             if (!pad->createCollider) continue;
-            for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true)) {
-                if (tile->Name() != "Tile" || tile->gameObject->GetComponentInParent<PayArea>(true) != pad) continue;
-                std::set<std::string> hiders;
-                const Vec2 half = tile->size / 2.f - INSET;
-                for (int i = 0; i < ACROSS; ++i)
-                    for (int j = 0; j < ACROSS; ++j) {
-                        const Vec2 at = -half + 2.f * half * Vec2(i, j) / static_cast<float>(ACROSS - 1);
-                        const Vec3 point = WithY(tile->transform->TransformPoint(Vec3(at, 0)), MARK_LIFT);
-                        for (const auto& plant : plants)
-                            if (MeshHides(*plant, point, towardsCamera))
-                                hiders.insert("the plant at " + Text(plant->transform->Position()));
-                        for (const auto& money : piles) {
-                            const Transform& place = *money->transform;
-                            if (isBeside(*money, *pad) &&
-                                Crosses({-pile.x / 2, 0, -pile.z / 2}, {pile.x / 2, pile.y, pile.z / 2},
-                                        place.InverseTransformPoint(point),
-                                        place.InverseTransformDirection(towardsCamera)))
-                                hiders.insert("the money pile at " + Text(place.Position()));
-                        }
-                    }
-                for (const std::string& hider : hiders)
-                    ADD_FAILURE() << file->fileName << ": " << hider << " hides the pad " << pad->gameObject->Path()
-                                  << " at " << Text(tile->transform->Position());
-                ++pads;
+            const Ref<SpriteRenderer> tile = TileOf(pad);
+            if (!tile) continue;
+            std::vector<Vec3> points = PointsOver(*tile, INSET, ACROSS);
+            for (const auto& picture : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true))
+                if (picture != tile && !picture->drawOnTop && picture->sortingOrder >= tile->sortingOrder &&
+                    picture->gameObject->GetComponentInParent<PayArea>(true) == pad &&
+                    ShowsWithThePad(picture->transform, *pad))
+                    for (const Vec3& point : PointsOver(*picture, 0.05f, 3)) points.push_back(point);
+            std::set<std::string> hiders;
+            for (const Vec3& drawn : points) {
+                const Vec3 point = WithY(drawn, std::max(drawn.y, MARK_LIFT));
+                for (const auto& prop : props)
+                    if (MeshHides(*prop, point, towardsCamera))
+                        hiders.insert(prop->Name() + " at " + Text(prop->transform->Position()));
+                for (const auto& money : piles) {
+                    const Transform& place = *money->transform;
+                    if (isBeside(*money, *pad) &&
+                        Crosses({-pile.x / 2, 0, -pile.z / 2}, {pile.x / 2, pile.y, pile.z / 2},
+                                place.InverseTransformPoint(point), place.InverseTransformDirection(towardsCamera)))
+                        hiders.insert("the money pile at " + Text(place.Position()));
+                }
             }
+            for (const std::string& hider : hiders)
+                ADD_FAILURE() << file->fileName << ": the " << hider << " hides the pad " << pad->gameObject->Path()
+                              << " at " << Text(tile->transform->Position());
+            ++pads;
         }
         Destroy(built.stage->gameObject);
     }
     EXPECT_GT(pads, 100);
-}
-
-// The tile of a pad, not that of another pad that it carries, as a table carries its upgrade pad.
-Ref<SpriteRenderer> TileOf(const Ref<PayArea>& pad) {
-    for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true))
-        if (tile->Name() == "Tile" && tile->gameObject->GetComponentInParent<PayArea>(true) == pad) return tile;
-    return {};
 }
 
 // How far from `from` along the floor, going `way`, the pad's trigger lets go of a player.
