@@ -98,6 +98,17 @@ Rect ArrowOnScreen(const Camera& camera, const GuideArrow& arrow) {
     return box.ToRect();
 }
 
+// The largest share of a station's mark that shows on the screen that a box covers.
+float MostOfAMarkCovered(const Rect& box, const Camera& camera) {
+    float most = 0;
+    for (const Rect& mark : MarkOnTheFloor::StationSpotsOnScreen(camera)) {
+        const Vec2 low = glm::max(box.Min(), mark.Min()), high = glm::min(box.Max(), mark.Max());
+        if (high.x > low.x && high.y > low.y)
+            most = std::max(most, (high.x - low.x) * (high.y - low.y) / (mark.width * mark.height));
+    }
+    return most;
+}
+
 // The counters' tills, as their model draws them on the worktop.
 std::vector<Rect> TillsOnScreen(const Camera& camera) {
     std::vector<Rect> boxes;
@@ -892,10 +903,10 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
     EXPECT_GT(beside, 0);
 }
 
-// Over its target the arrow lies over none of the stations' marks on the floor, all along its bob, nor over the chef
-// who comes up to it, nor under a side column: over the Expand pad it would hide part of the till's mark beyond, over
-// the machine in a wide window the bin's, and over the second Expand pad, beside the right column's foot, it stood
-// under the column's lowest buttons.
+// Over its target the arrow lies over no more than the edge of any station's mark on the floor, all along its bob, nor
+// over the chef who comes up to it, nor under a side column: over the Expand pad it would hide part of the till's mark
+// beyond, over the machine in a wide window the bin's, and over the second Expand pad, beside the right column's foot,
+// it stood under the column's lowest buttons.
 struct ArrowTarget {
     const char* what;
     int steps;
@@ -926,15 +937,11 @@ TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
                 glm::normalize(WithY(camera.transform->Forward(), 0)) * c.from.y);
     AwaitCalm();
     const auto arrowBox = [&] { return ArrowOnScreen(camera, *arrow); };
-    const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     int frame = 0;
     for (float waited = 0; waited < 1.2f; waited += game.frameSeconds, game.Step(), ++frame) {
         const Rect box = arrowBox();
         ASSERT_FALSE(box.Overlaps(ClearOfThePlayer::PlayerOnScreen(camera))) << "over the chef at frame " << frame;
-        for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
-            if (mark->isStationSpot && screen.Contains(mark->OnScreen(camera).Center()))
-                ASSERT_FALSE(box.Overlaps(mark->OnScreen(camera)))
-                    << "over the mark of " << mark->gameObject->Path() << " at frame " << frame;
+        ASSERT_LE(MostOfAMarkCovered(box, camera), 0.15f) << "over a mark at frame " << frame;
         for (const Rect& column : HudClearance::SideColumns())
             ASSERT_FALSE(box.Overlaps(column))
                 << "under the side column at " << column.x << "," << column.y << " at frame " << frame;
@@ -950,6 +957,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
                     ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Over the drive-through's spots, in a slanting row with the till's and the packing table's, the arrow hangs at its
+// rest over the spot that it points at, with the chef a few steps off: it rose up to 3 m above it, its tip 150 px over
+// the mark, to keep the corners of its box off the marks beside it, of which it covers no more than the edges.
+TEST_F(FirstStage, TheArrowOverTheDriveThroughsSpotsHangsAtItsRest) {
+    for (const GuideStep step : {GuideStep::Put_It_Counter2, GuideStep::Sell_Package}) {
+        SCOPED_TRACE(EnumName(step));
+        game.Launch(saves::StepsDone(14).WithMoney(100'000).With(
+            [step](InstanceSaveData& record) { record.guideProgressIndex = ToInt(step); }));
+        ASSERT_TRUE(
+            game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 20));
+        Hud().Popups().AllClose();
+        AwaitCalm();
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 target = arrow->transform->Position();
+        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+        const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+        CurPlayer().thisAgent->SetEnabled(false);
+        for (const Vec2& from : {Vec2(0, -3), Vec2(3, -3), Vec2(-3, -3), Vec2(0, -6)}) {
+            SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.y);
+            CurPlayer().transform->SetPosition(WithY(target + right * from.x + away * from.y, 0));
+            game.RunFor(1);
+            for (int frame = 0; frame < 30; ++frame, game.Step()) {
+                ASSERT_LE(arrow->Lift(), 0.5f) << "at frame " << frame;
+                if (from.y > -6)
+                    ASSERT_LE(MostOfAMarkCovered(ArrowOnScreen(camera, *arrow), camera), 0.15f) << "at frame " << frame;
+            }
+        }
+        game.Quit();
+    }
+}
 
 // Wherever the chef walks up to its target from, the arrow never lies over him, from the ring at his feet to his hat:
 // not as it stands beside him, where its turned model is wider than his clearance, nor as it drops towards the

@@ -43,6 +43,9 @@ constexpr float LABEL_MARGIN = 4;
 // In metres: how finely it looks for the lowest place beside the player, or a place clear of the marks, and how far
 // to one side of its target, where its tip still lies over a pad, or above its rest it may go for one.
 constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
+// The most of a station's mark that its box may come over: beside a spot among others it stood up to 3 m above its
+// rest to keep the corners of its box off theirs, its tip 150 px above its target.
+constexpr float MARK_SHARE_COVERED = 0.15f;
 
 bool UnderAColumn(const Rect& arrow) {
     return std::ranges::any_of(HudClearance::SideColumns(), [&](const Rect& column) { return column.Overlaps(arrow); });
@@ -218,7 +221,14 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     // camera, so it may still lie over them where it stands beside them. Below its rest it does not bob.
     const Rect player = PlayerWithTheRing(camera);
     const Rect atWanted = OnScreenAt(wanted);
-    const bool isOverAMark = overAny(marks, atWanted);
+    // Its box is square, and its model a point: where the box only comes over a mark's edge, as over the marks beside
+    // a spot in a row of them, seen slantwise, the model hides nothing of it.
+    const auto overAMark = [&](const Rect& arrow) {
+        return std::ranges::any_of(marks, [&](const Rect& mark) {
+            return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
+        });
+    };
+    const bool isOverAMark = overAMark(atWanted);
     const bool isOverThePlayer = OnScreenAt(wanted, wanted.lift >= 0).Overlaps(player);
     if (!isOverAMark && !isOverThePlayer && !overWhatIsWatched(atWanted)) return wanted;
     const float topBar = HudClearance::TopBarLine(camera.PixelSize());
@@ -249,7 +259,7 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
             const Rect arrow = OnScreenAt(place);
             const bool isThere = &place == &places.front()
                                      ? !isOverThePlayer && !isOverAMark
-                                     : !arrow.Overlaps(player) && !overAny(marks, arrow) && arrow.Max().y <= topBar &&
+                                     : !arrow.Overlaps(player) && !overAMark(arrow) && arrow.Max().y <= topBar &&
                                            !UnderAColumn(arrow) && (!keepsOffTheLabels || !overAny(labels, arrow));
             if (!isThere || (keepsOverTheTarget && !(arrow.x < target.x && target.x < arrow.Max().x))) continue;
             float covered = 0;
