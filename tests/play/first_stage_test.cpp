@@ -166,6 +166,18 @@ protected:
         }
     }
 
+    // With the first room built, until the arrow stands over the second room's pad and nothing stands over the world.
+    void LaunchAtTheSecondRoomsPad() {
+        game.Launch(saves::StepsDone(6));
+        ASSERT_TRUE(game.Eventually(
+            [] {
+                return Guides().IsAt(GuideStep::Open_DistrictArea) && Guides().Arrow()->gameObject->ActiveInHierarchy();
+            },
+            60));
+        Hud().Popups().AllClose();
+        AwaitCalm();
+    }
+
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
 };
 
@@ -1137,12 +1149,7 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
 // out from him: fixed beside the screen's middle it was left behind as the view trailed him, and stood out along its
 // bearing up to twice its usual distance, about 300 px from him in all.
 TEST_F(FirstStage, ThePointerCirclesTheChefWhereverTheViewHoldsHim) {
-    game.Launch(saves::StepsDone(6));
-    ASSERT_TRUE(game.Eventually(
-        [] { return Guides().IsAt(GuideStep::Open_DistrictArea) && Guides().Arrow()->gameObject->ActiveInHierarchy(); },
-        60));
-    Hud().Popups().AllClose();
-    AwaitCalm();
+    ASSERT_NO_FATAL_FAILURE(LaunchAtTheSecondRoomsPad());
     const Camera& camera = *GameCamera().camera;
     const float scale = HudClearance::Scale(Screen::Size());
     // Its distance from the chef's middle as it was built, on the screen, and where his middle stands in a still view.
@@ -1177,12 +1184,7 @@ TEST_F(FirstStage, ThePointerCirclesTheChefWhereverTheViewHoldsHim) {
 // through it.
 TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
     constexpr float AROUND = 2.5f, STEP = 0.5f;
-    game.Launch(saves::StepsDone(6));
-    ASSERT_TRUE(game.Eventually(
-        [] { return Guides().IsAt(GuideStep::Open_DistrictArea) && Guides().Arrow()->gameObject->ActiveInHierarchy(); },
-        60));
-    Hud().Popups().AllClose();
-    AwaitCalm();
+    ASSERT_NO_FATAL_FAILURE(LaunchAtTheSecondRoomsPad());
     const Camera& camera = *GameCamera().camera;
     CurPlayer().thisAgent->SetEnabled(false);
     std::vector<Vec3> middles;
