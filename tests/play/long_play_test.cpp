@@ -1,4 +1,6 @@
 // The bot plays for a long time, to find what goes wrong only now and then.
+#include <numeric>
+
 #include "engine/navigation/nav_mesh_agent.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/flow/flow_progress.h"
@@ -13,6 +15,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/stations/kitchen/package_item.h"
 #include "world/stations/service/counter.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -95,6 +98,33 @@ TEST_F(LongPlay, ASlowPlayerCanPayForTheSecondTableSoonAfterTheCounter) {
 
     ASSERT_TRUE(boughtAt("Counter/CounterNode/CreateArea"));
     EXPECT_LT(*boughtAt("Table_2/Table_2Area") - *boughtAt("Counter/CounterNode/CreateArea"), 4 * MINUTE);
+}
+
+// Once the cashier sells on his own, a player who takes his time earns faster than he goes from pad to pad. Unless the
+// flow puts enough on sale at once, his money runs away while he waits for the one pad that it offers.
+TEST_F(LongPlay, AfterTheCashierWhatIsOnSaleIsWorthTheMoneyOfASlowPlayer) {
+    constexpr float PAUSE_SECONDS = 20, FIRST_MINUTE = 17, LAST_MINUTE = 26;
+    // Money held and in piles for each unit of the price of all that is on sale, on average over those minutes.
+    constexpr float MOST_MONEY_FOR_THE_PRICE = 2;
+    game.Launch();
+    bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };
+    std::vector<float> shares;
+    std::string minutes;
+
+    for (float minute = 1; minute <= LAST_MINUTE; ++minute) {
+        bot.PlayUntil([&] { return bot.Seconds() >= minute * MINUTE; }, 2 * MINUTE);
+        int onSale = 0;
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+            if (Bot::IsOnSale(*pad)) onSale += pad->RemainingMoneyCost();
+        if (minute < FIRST_MINUTE || onSale == 0) continue;
+        shares.push_back(static_cast<float>(bot.Wealth()) / static_cast<float>(onSale));
+        minutes += Format(" {0}: {1} for {2};", minute, bot.Wealth(), onSale);
+    }
+
+    ASSERT_FALSE(shares.empty());
+    EXPECT_LT(std::accumulate(shares.begin(), shares.end(), 0.f) / static_cast<float>(shares.size()),
+              MOST_MONEY_FOR_THE_PRICE)
+        << minutes;
 }
 
 TEST_F(LongPlay, AQuitInTheMomentOfPayingLosesNoPurchase) {

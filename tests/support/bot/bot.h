@@ -57,6 +57,8 @@ public:
     int Wealth() const;
     // What the next thing that it saves up for costs, or none while nothing is on offer.
     std::optional<int> NextPrice() const;
+    // A pad that shows its price and takes money.
+    static bool IsOnSale(const PayArea& pad);
     const std::vector<Purchase>& Purchases() const { return _purchases; }
     // Between two purchases, or before the first.
     float LongestWait() const;
@@ -102,7 +104,6 @@ private:
     Errand Pickup(std::string name, const Ref<Component>& site, float worth);
 
     // Money: bot_shopping.cpp.
-    static bool IsOnSale(const PayArea& pad);
     std::optional<Wish> NextWish() const;
     void AddMoneyErrands(Errands& errands);
     void PayOn(const Ref<PayArea>& pad);
