@@ -14,6 +14,7 @@
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/out_of_the_way.h"
 #include "world/player/player.h"
 
 bool BuildArea::IsBuilt() const { return Facility()->ActiveSelf(); }
@@ -120,6 +121,7 @@ void BuildArea::Install() {
 
 void BuildArea::Build() {
     Unveil();
+    PutThePlayerBeside(*Facility());
     Present(Facility()->transform);
 }
 

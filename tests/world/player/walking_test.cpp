@@ -485,10 +485,28 @@ std::vector<std::string> InTheTable(const Table& table) {
     return faults;
 }
 
+// The parts of what was built that stand up from the floor, as they are drawn, that the chef's arms reach into: a
+// machine's body, a counter's top, an office's desk. The walk mesh kept him off only the smaller footprint that it
+// carves, and so drawn inside them.
+std::vector<std::string> InWhatIsBuilt(const GameObject& facility) {
+    constexpr float FLAT = 0.1f;
+    std::vector<std::string> faults;
+    const Vec2 chef = FromAbove(CurPlayer().transform->Position());
+    for (const Ref<MeshRenderer>& part : facility.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = part->WorldBounds();
+        if (bounds.Size().y < FLAT) continue;
+        const Vec2 low = FromAbove(bounds.min), high = FromAbove(bounds.max);
+        if (glm::distance(glm::clamp(chef, low, high), chef) < CHEF_WIDTH / 2)
+            faults.push_back(fmt::format("he stands at {} inside {}", Text(chef), part->gameObject->Path()));
+    }
+    return faults;
+}
+
 TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
     // The first stage as it grows, and Café Lavande's garden, whose tables stand on the lawn where their pads lie.
     constexpr int CAFE_LAVANDE = 4;
-    const std::pair<int, std::vector<int>> stages[] = {{0, {1, 2, 3, 5, 6, 7, 8, 10}}, {CAFE_LAVANDE, {9, 14, 16}}};
+    const std::pair<int, std::vector<int>> stages[] = {{0, {1, 2, 3, 5, 6, 7, 8, 10, 11, 13, 16, 18}},
+                                                       {CAFE_LAVANDE, {9, 14, 16}}};
     int builtOverHim = 0;
     for (const auto& [stageId, allSteps] : stages)
         for (const int steps : allSteps) {
@@ -504,6 +522,7 @@ TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
                 // He is put out of it at once, onto the floor beside it, rather than left standing inside it.
                 EXPECT_TRUE(game.Eventually([&] { return IsOpen(Chef()); }, 2))
                     << what << ": he stays inside it, at " << Text(Chef());
+                for (const std::string& fault : InWhatIsBuilt(*pad->Facility())) ADD_FAILURE() << what << ": " << fault;
                 if (const Ref<TableArea> tablePad = pad->GetComponent<TableArea>())
                     for (const std::string& fault : InTheTable(*tablePad->table))
                         ADD_FAILURE() << what << ": " << fault;
