@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -37,6 +38,7 @@
 #include "world/player/guide/guide_text.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/drive_thru/drive_car_counter_storage.h"
 #include "world/stations/item_transfer.h"
@@ -297,6 +299,45 @@ TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhere
     EXPECT_EQ(CurPlayer().ItemCount(), 2) << "with the ring just clear of the mark";
     StandAt(mark + fromTheTable * (touching + SEEMS_TO_MEET));
     EXPECT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 0.5f)) << "with the ring meeting the mark";
+}
+
+// The bin takes trash from a chef who crosses its mark, but food only from one who stops on it: a chef who walked past
+// it with a full stack of burgers, his path crossing its mark, lost them all.
+TEST_F(Stations, TheBinThrowsFoodAwayOnlyFromAChefWhoStopsOnItsMark) {
+    const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
+    Reveal(trash->transform);
+    const Vec3 middle = WithY(trash->GetComponent<Collider>()->WorldBounds().Center(), 0);
+    const Vec3 across = glm::normalize(WithY(GameCamera().camera->transform->Right(), 0));
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    const struct {
+        std::string what;
+        ItemType carried;
+        bool stops;
+        int kept;
+    } cases[] = {
+        {"food, crossing the mark", Burger(), false, 3},
+        {"food, stopping on the mark", Burger(), true, 0},
+        {"trash, crossing the mark", ItemType::EmptyCup, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StepAway();
+        Carry(c.carried, 3);
+        ASSERT_EQ(EventSystem::PressTargetAt(thumb), Stick().gameObject);
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + Vec2(40, 0));
+        ASSERT_FALSE(Stick().IsClear());
+        // From one side of the mark to the other, a frame at each step, the stick held all the way.
+        for (float at = -3; at <= (c.stops ? 0 : 3); at += 0.1f) {
+            CurPlayer().transform->SetPosition(middle + across * at);
+            game.Step();
+        }
+        game.FingerUp();
+        game.RunFor(1);
+        EXPECT_EQ(CurPlayer().ItemCount(), c.kept);
+        while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        Game().Objects().ItemCountInit();
+    }
 }
 
 // The ring at the chef's feet is drawn as far out as pads and spots reach for him: its pictures on the floor, the ring

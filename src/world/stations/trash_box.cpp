@@ -7,17 +7,25 @@
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/stations/item_transfer.h"
 #include "world/stations/player_trigger.h"
 #include "world/zones/area.h"
 
 void TrashBox::OnTriggerEnter(Collider& other) {
-    if (Area::IsPlayer(other)) PlayerTrigger::Restart(*this, [this] { StartRoutine("Storage", Storage()); });
+    if (Area::IsPlayer(other)) PlayerTrigger::Restart(*this, TakeWhenMeant());
 }
 
-// An emptying that has begun goes on.
+// An emptying that has begun goes on; one that waits for the chef to stop is off.
 void TrashBox::OnTriggerExit(Collider& other) {
     if (Area::IsPlayer(other)) PlayerTrigger::Stop(*this);
+}
+
+// Trash goes as soon as he comes onto the mark. Food is thrown away only by a chef who stops there: one who crosses
+// the mark on his way elsewhere keeps his stack.
+Routine TrashBox::TakeWhenMeant() {
+    if (PlayerTrigger::CarriedCount(ItemType::EmptyCup) == 0) co_await WaitUntil([] { return Stick().IsClear(); });
+    StartRoutine("Storage", Storage());
 }
 
 Routine TrashBox::Storage() {

@@ -13,6 +13,7 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    Routine TakeWhenMeant();
     Routine Storage();
     void ThrowTopItem();
 };
