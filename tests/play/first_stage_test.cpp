@@ -448,6 +448,12 @@ TEST_F(FirstStage, FromTheUpgradeOfficeTheGuideLeadsToEachPadInTurnUpToTheDriveT
     game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithMoney(100'000));
     AwaitCalm();
     ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    // With the star level that the second room waits for: below it, its pad is not yet for sale and gets no lead.
+    const auto reachTheRooms = [] {
+        int& level = Game().CurInstanceData().stageStarLevel;
+        level = std::max(level, 5);
+    };
+    reachTheRooms();
     const auto isShown = [] {
         return Guides().Arrow()->gameObject->ActiveSelf() && Hud().guideText->gameObject->ActiveSelf();
     };
@@ -462,6 +468,7 @@ TEST_F(FirstStage, FromTheUpgradeOfficeTheGuideLeadsToEachPadInTurnUpToTheDriveT
         if (stops.size() == 2) {
             game.Relaunch();
             AwaitCalm();
+            reachTheRooms();
             continue;
         }
         game.WalkTo(shown.transform->Position());
@@ -476,6 +483,32 @@ TEST_F(FirstStage, FromTheUpgradeOfficeTheGuideLeadsToEachPadInTurnUpToTheDriveT
     EXPECT_EQ(stops,
               (std::vector<std::string>{"Hire_Cashier", "Open_DistrictArea", "Open_DistrictArea", "Create_DriveThru"}));
     EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
+}
+
+// The guide asks only for what the player can do now: while the room's pad waits for a star level that he has not
+// reached, no hint says to expand and no arrow stands over its lock; once he reaches it, both show.
+TEST_F(FirstStage, TheGuideAsksToExpandOnlyOnceTheRoomsStarLevelIsReached) {
+    game.Launch(saves::StepsDone(6).WithMoney(100'000));
+    ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Open_DistrictArea); }, 60));
+    AwaitCalm();
+    const auto isShown = [] {
+        return Guides().Shows(GuideStep::Open_DistrictArea) && Guides().Arrow()->gameObject->ActiveSelf() &&
+               Hud().guideText->gameObject->ActiveSelf();
+    };
+    ASSERT_TRUE(isShown());
+    // The pad as it stands before the player has reached its level: locked, with the level on it.
+    const Ref<DistrictArea> room = Guides().CurrentGuide()->offer->GetComponent<DistrictArea>();
+    ASSERT_TRUE(room);
+    room->Active();
+    int& level = Game().CurInstanceData().stageStarLevel;
+    const int reached = std::exchange(level, 0);
+    ASSERT_FALSE(room->IsLevelReached());
+    Guides().Active();
+    game.RunFor(1);
+    EXPECT_FALSE(Hud().guideText->gameObject->ActiveSelf()) << "it asks to expand at star level 1";
+    EXPECT_FALSE(Guides().Arrow()->gameObject->ActiveSelf());
+    level = reached;
+    EXPECT_TRUE(game.Eventually(isShown, 2)) << "the level is reached, and it says nothing";
 }
 
 // The second room opens with the camera on its drive-through, whose pad lies beside the chef, while the third table's

@@ -29,6 +29,8 @@ public:
     void SetPrice(const CostMap& cost) override;
     // Only if the star level allows it.
     void CreateForCheat() override;
+    // The player's star level is the one that unlocks it, or above.
+    bool IsLevelReached() const;
 
     // The star level that unlocks it, counted from 0, and whether the estate agent comes when it is bought.
     void Set(int level, bool isPlayDirectionArea);
@@ -51,7 +53,6 @@ protected:
 
 private:
     bool HasCost() const { return !createCost.empty() && createCost.front().itemCount > 0; }
-    bool IsLevelReached() const;
     void Show(EDistrictAreaState state);
     void LayOutUnlockedLook();
     void ExpandNow();

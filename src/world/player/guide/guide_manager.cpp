@@ -30,11 +30,18 @@ void HideAll(const std::vector<Ref<GameObject>>& objects) {
         if (object) object->SetActive(false);
 }
 
-// On the floor and not yet bought: a build pad that has built stays switched on as its facility's parent, and a room's
-// pad once the room is open; a station's upgrade pad is there to be bought while an upgrade that the flow has granted
-// is left. A room's pad that waits for its star level counts: it shows the level, which is what comes next.
+// A room's pad that waits for a star level the player has not reached: a hint to expand, and an arrow over its lock,
+// would ask for what cannot be done yet.
+bool IsLockedAwayFromThePlayer(const GameObject& offer) {
+    const Ref<DistrictArea> room = offer.GetComponent<DistrictArea>();
+    return room && room->State() == EDistrictAreaState::Lock && !room->IsLevelReached();
+}
+
+// On the floor and for the player to buy now: a build pad that has built stays switched on as its facility's parent,
+// and a room's pad once the room is open; a station's upgrade pad is there to be bought while an upgrade that the flow
+// has granted is left.
 bool IsWaiting(const GameObject& offer) {
-    if (!offer.ActiveInHierarchy()) return false;
+    if (!offer.ActiveInHierarchy() || IsLockedAwayFromThePlayer(offer)) return false;
     if (const Ref<UpgradeArea> upgrade = offer.GetComponent<UpgradeArea>())
         return upgrade->node && upgrade->node->upgradeCount > 0 && FlowProgress::IsOnOffer(offer);
     if (const Ref<DistrictArea> room = offer.GetComponent<DistrictArea>())
@@ -153,6 +160,10 @@ const Guide* GuideManager::GuideAt(int index) {
     if (!Game().curStage || !Game().curStage->stageGuide) return nullptr;
     const std::vector<Guide>& steps = Game().curStage->stageGuide->guide;
     return index >= 0 && index < std::ssize(steps) ? &steps[index] : nullptr;
+}
+
+bool GuideManager::IsOnOffer(const Guide& step) {
+    return !step.offer || (step.offer->ActiveInHierarchy() && !IsLockedAwayFromThePlayer(*step.offer));
 }
 
 const Guide* GuideManager::LeadInOf(const Guide& step) {

@@ -51,7 +51,8 @@ private:
     static const Guide* GuideAt(int index);
     Routine WaitFocus(Ref<Transform> target);
 
-    static bool IsOnOffer(const Guide& step) { return !step.offer || step.offer->ActiveInHierarchy(); }
+    // Its pad is on the floor, and the player can buy it now: a room's pad that waits for a star level is not yet.
+    static bool IsOnOffer(const Guide& step);
     // The first step to show now, by its place in FIRST_STEPS: the starting pile while money lies on it, the pad of the
     // entrance, a table, the machine or the counter while it waits to be bought, and once the machine and the counter
     // stand, the counter while the player holds their food, the till while the counter holds food, else the machine.
