@@ -56,6 +56,8 @@ namespace {
 constexpr float BODY_HEIGHT = 2, FEET_INSIDE = 0.2f;
 // How far the ring at the feet lies over what is drawn, or clear of it, where it is said to touch it or not.
 constexpr float RING_OVER = 0.05f;
+// The radius of a pad tile's drawn corners: 28 pixels of its picture, at 100 a metre.
+constexpr float DRAWN_CORNER = 0.28f;
 
 // The player's body, as the triggers see it.
 Solid PlayerAt(Vec3 feet) {
@@ -210,6 +212,16 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                     const Vec3 out = glm::normalize(WithY(edge - tile->transform->Position(), 0));
                     touching.push_back(RingOver(edge, out, RING_OVER));
                     clear.push_back(RingOver(edge, out, -RING_OVER));
+                }
+                // Beyond each rounded corner, out along its slant, where a pad seen aslant shows its lowest point.
+                for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+                    const Vec2 bend = corner * (tile->size / 2.f - DRAWN_CORNER);
+                    const Vec3 middle = tile->transform->TransformPoint(Vec3(bend, 0));
+                    const Vec3 rim =
+                        tile->transform->TransformPoint(Vec3(bend + glm::normalize(corner) * DRAWN_CORNER, 0));
+                    const Vec3 out = glm::normalize(WithY(rim - middle, 0));
+                    touching.push_back(RingOver(rim, out, RING_OVER));
+                    clear.push_back(RingOver(rim, out, -RING_OVER));
                 }
                 ExpectTaken(what + " (the ring over its edge)", touching, {pad->createCollider});
                 ExpectTaken(what + " (the ring clear of it)", clear, {pad->createCollider}, false);
