@@ -6,6 +6,7 @@
 #include "features/boosts/offline_income.h"
 #include "features/progression/star_level_helper.h"
 #include "framework/gameplay/helper.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/map/world_map_control.h"
 #include "game/map/world_map_counters.h"
 #include "game/map/world_map_customer.h"
@@ -23,6 +24,7 @@
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/offline_reward_panel.h"
 #include "ui/hud/contents_stack.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
@@ -416,6 +418,25 @@ TEST_F(MapPlay, AtStartUpTheWelcomeWaitsForFiveMinutesIncomeAndAnEarlySaveKeepsT
     game.RunUntil(OffersIncome, 10);
     game.Tap("OfflineReward/Get");
     EXPECT_EQ(game.Money(), 90 * rate);
+}
+
+// Away for longer than the cap, the welcome offers six hours' income and no more, and what the next absence brings
+// begins from the claim, not from the long absence before it.
+TEST_F(MapPlay, TheWelcomeAfterALongAbsenceOffersSixHoursIncomeOnce) {
+    Begin(saves::OpenForBusiness().WithMoney(0));
+    const int rate = Income().GetOfflineRewardPlus(0);
+    const int unitsInSixHours = OfflineIncome::OfflineMaxMinutes * OfflineIncome::OFFLINE_REWARD_MAX_UNIT;
+
+    game.Relaunch(10 * 60 * 60);
+    game.RunUntil(OffersIncome, 10);
+    EXPECT_EQ(Hud().OfflineReward().offlineRewardText->Text(), Common::Helper::GetCountText(unitsInSixHours * rate));
+    game.Tap("OfflineReward/Get");
+    EXPECT_EQ(game.Money(), unitsInSixHours * rate);
+
+    game.Relaunch(600);
+    game.RunUntil(OffersIncome, 10);
+    game.Tap("OfflineReward/Get");
+    EXPECT_EQ(game.Money(), (unitsInSixHours + 60) * rate);
 }
 
 }  // namespace
