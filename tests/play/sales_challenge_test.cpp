@@ -169,6 +169,25 @@ TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarFillsFromThatRewardAndItsTextR
                 static_cast<float>(score - first->score) / static_cast<float>(next->score - first->score), 0.01f);
 }
 
+TEST_F(SalesChallengePlay, TheBarsFigureFitsBesideTheTrophyThatTrophiesFlyInTo) {
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    const Ref<SalesChallengeView> view = Manager().Popup();
+    const Ref<RectTransform> landing = Hud().salesChallengePopupEffector->AbsorbCenterPoint;
+    ASSERT_TRUE(landing);
+    for (const int score : {254, 99'999'999}) {
+        SCOPED_TRACE(score);
+        Ranking().ChangeScore(score - Ranking().Score());
+        SalesChallengeManager::AddScore(CountedWork(), 1, {});
+        game.RunFor(2);
+        EXPECT_FALSE(view->gaugeText->Overflows()) << view->gaugeText->Text();
+        EXPECT_FALSE(OnScreen(landing->gameObject).Overlaps(OnScreen(view->gaugeText->gameObject)));
+        EXPECT_TRUE(OnScreen(landing->gameObject).Overlaps(OnScreen(view->gaugeSlider->gameObject)))
+            << "the trophies land off the bar";
+    }
+}
+
 TEST_F(SalesChallengePlay, TheButtonsScoreSitsOnItsOwnIconClearOfTheButtonsAround) {
     StartAndScore();
     const Ref<HudButton> button = Buttons().salesChallengeButton;

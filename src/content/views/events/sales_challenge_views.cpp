@@ -111,7 +111,10 @@ void AddGauge(Parent parent, SalesChallengeView& view) {
     view.gaugeObject = gauge->gameObject;
     const auto bar = Box(gauge, "Bar").Size(470, 60);
     view.gaugeSlider = Gauge(bar, PURPLE, 0).Stretch();
-    view.gaugeText = Label(bar, "0/0", NUMBER.Sized(30)).Stretch();
+    // The figure keeps to the bar beside its trophy, so that what flies in to the trophy never covers it.
+    constexpr float TROPHY = 52, TROPHY_MARGIN = 6, FIGURE_GAP = 6;
+    view.rtGaugeTrophy = Icon(bar, "Icon/Trophy", TROPHY).Pin(Align::Left, TROPHY_MARGIN, 0);
+    view.gaugeText = Label(bar, "0/0", NUMBER.Sized(30)).Stretch({TROPHY_MARGIN + TROPHY + FIGURE_GAP, 0, 12, 0});
     const auto reward = Box(gauge, "GaugeReward").Size(120, 120);
     const auto button = PushButton(reward, "Btn_Yellow").Stretch();
     button->onClick.Add(view, [&view] { view.GetGaugeReward(); });
@@ -295,7 +298,7 @@ void AddButton(const HudLayers& hud, EventButtons& buttons) {
     buttons.salesChallengeScoreText = Label(score, "0", CAPTION.Sized(18).In(YELLOW)).Stretch({4, 0});
     button->onTap.Add(buttons, [&buttons] { buttons.OnClickSalesChallenge(); });
     hud.manager->salesChallengeEffector->AbsorbCenterPoint = button;
-    hud.manager->salesChallengePopupEffector->AbsorbCenterPoint = RectOf(*buttons.salesChallengeView->gaugeSlider);
+    hud.manager->salesChallengePopupEffector->AbsorbCenterPoint = buttons.salesChallengeView->rtGaugeTrophy;
 }
 
 }  // namespace

@@ -125,6 +125,8 @@ public:
     // The gauge shows once the challenge has started; before, how to score takes the room.
     Ref<GameObject> gaugeObject, gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice;
     Ref<RectTransform> rtGaugeRewardIcon, rtGaugeRewardBalloon, rtBottomPart, rtStartButton;
+    // The bar's own trophy at its start, where trophies earned while the screen is open fly in, beside the figure.
+    Ref<RectTransform> rtGaugeTrophy;
     Ref<TextLabel> timerText, timerDescText, gaugeText, gaugeRewardText;
     std::array<Ref<TextLabel>, CONTENT_SLOTS> contentNames, contentPoints, descNames, descPoints;
     std::array<Ref<Image>, CONTENT_SLOTS> contentIcons, descIcons;
@@ -139,8 +141,9 @@ public:
     Vec2 targetCenterPos{0};
     LINKS(targetRank, scrollView, readyObjects, lockObject, rankArea, timerObject, timerDescObject, howToObject,
           descPopup, gaugeObject, gaugeRewardEffect, gaugeRewardBalloon, gaugeRewardNotice, rtGaugeRewardIcon,
-          rtGaugeRewardBalloon, rtBottomPart, rtStartButton, timerText, timerDescText, gaugeText, gaugeRewardText,
-          gaugeRewardIcon, gaugeSlider, animator, viewGroup, rankListGroup, startedGroup, endedGroup, confetti, rtView)
+          rtGaugeTrophy, rtGaugeRewardBalloon, rtBottomPart, rtStartButton, timerText, timerDescText, gaugeText,
+          gaugeRewardText, gaugeRewardIcon, gaugeSlider, animator, viewGroup, rankListGroup, startedGroup, endedGroup,
+          confetti, rtView)
 
     Ref<SalesChallengeManager> Manager() const { return SalesChallengeManager::Instance(); }
     ESalesChallengeState State() const;
