@@ -18,6 +18,7 @@
 #include "ui/hud/popups/phone_order_popups.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/special_order_balloon_view.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/camera/follow_camera.h"
@@ -133,6 +134,9 @@ TEST_F(PhoneOrderPlay, AnUnfilledOrderFailsAfterItsTimeAndTheStreamerFollowsTheC
     EXPECT_NEAR(game.RunUntil([] { return !IsPending(); }, 400), PhoneOrderManager::DURATION, 35);
     EXPECT_EQ(game.Money(), before);
     EXPECT_FALSE(IsOpen(PHONEORDER));
+    const Ref<SimpleToastMessageItemView> toast = game.Find<SimpleToastMessageItemView>();
+    ASSERT_TRUE(toast && toast->gameObject->ActiveInHierarchy()) << "the order goes without a word";
+    EXPECT_EQ(toast->tmpMessage->Text(), Statics::ExtensionMethod::Locale("PHONE_ORDER_TIMED_OUT"));
     game.RunUntil(IsCameraHome, 3);
 
     EXPECT_NEAR(game.RunUntil([] { return bool(Caller()); }, 400), PhoneOrderManager::COUNT_DOWN_TIME, 35);

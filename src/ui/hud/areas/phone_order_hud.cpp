@@ -2,11 +2,13 @@
 
 #include "engine/ui/text_label.h"
 #include "game/game_manager.h"
+#include "statics/locale.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/timer_text.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/customers/customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/camera/follow_camera.h"
@@ -34,6 +36,10 @@ void PhoneOrderHud::OpenPhoneOrderButton() {
 void PhoneOrderHud::ClosePhoneOrderButton() {
     button->Hide();
     button->reddot->SetActive(false);
+}
+
+void PhoneOrderHud::SayOrderTimedOut() {
+    SimpleToastMessage::Show(Statics::ExtensionMethod::Locale("PHONE_ORDER_TIMED_OUT"));
 }
 
 void PhoneOrderHud::RefreshPhoneOrderTimer(float boostTime) {

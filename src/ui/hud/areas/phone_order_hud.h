@@ -12,6 +12,8 @@ public:
 
     void OpenPhoneOrderButton();
     void ClosePhoneOrderButton();
+    // Says that the order's time ran out before it was filled, as its button and balloon go.
+    void SayOrderTimedOut();
     // In seconds. Also tells the two popups and the order balloons.
     void RefreshPhoneOrderTimer(float boostTime);
 

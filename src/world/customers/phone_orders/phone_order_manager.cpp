@@ -164,6 +164,7 @@ void PhoneOrderManager::Success() {
 
 void PhoneOrderManager::Fail() {
     Finish(false);
+    Hud().PhoneOrders().SayOrderTimedOut();
     Report("fail");
 }
 
