@@ -54,6 +54,9 @@ struct SceneRenderer::Device {
     std::unique_ptr<GlContext> ownContext = GlContext::IsCurrent() ? nullptr : GlContext::OpenOffscreen();
     GpuCache cache;
     MeshPass meshPass{cache};
+    // A picture of a model is taken while a frame is drawn, as a sprite of one is first painted among the world's flat
+    // pictures, between the meshes under the figures and those over them: it has buffers of its own.
+    MeshPass photoPass{cache};
     FlatPass flatPass{cache};
     RenderTarget screen;
 };
@@ -115,14 +118,14 @@ Bitmap SceneRenderer::Photograph(const GameObject& model, Vec3 viewAngles, int w
     FrameModel(camera, model, viewAngles, PHOTO_MARGIN);
 
     const MeshView view = ViewOf(camera);
-    _meshes.Begin(view.viewProjection, false);
-    for (const Ref<MeshRenderer>& renderer : ShownMeshes(model)) _meshes.Add(*renderer);
-    _meshes.Finish();
+    _photoMeshes.Begin(view.viewProjection, false);
+    for (const Ref<MeshRenderer>& renderer : ShownMeshes(model)) _photoMeshes.Add(*renderer);
+    _photoMeshes.Finish();
 
     RenderTarget& target = _device->cache.TargetOf(*camera.targetTexture);
     target.Clear(Color::CLEAR);
     FrameStats uncounted;
-    _device->meshPass.Draw(_meshes, view, target, uncounted);
+    _device->photoPass.Draw(_photoMeshes, view, target, uncounted);
     return target.ReadPixels().Resized(width, height);
 }
 

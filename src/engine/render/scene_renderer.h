@@ -57,6 +57,8 @@ private:
     SpriteAtlas _atlas;
     DrawList _list{_atlas};
     MeshQueue _meshes;
+    // Of the model being photographed, which may be while `_meshes` are drawn.
+    MeshQueue _photoMeshes;
     std::vector<QueuedDrawable> _drawables;
     std::vector<std::pair<uint64_t, const Camera*>> _cameras;
     FrameStats _stats;

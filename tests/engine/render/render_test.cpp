@@ -138,15 +138,47 @@ TEST_F(Drawing, AMeshThatShowsThroughIsASilhouetteOnlyWhereSomethingWellInFrontH
     const Ref<MeshRenderer> hidden = Show(BLUE, {0, 0, 1});
     hidden->showsThrough = true;
     Show(RED, {-1, 0, 0});
-    Show(GREEN, {1.5f, 0, 0.8f});
+    Show(GREEN, {1.5f, 0, 0.9f});
     Capture();
 
-    const Color silhouetteOnRed{1, 0.577f, 0.484f};
+    // Its own blue taken half way to the violet, over the red.
+    const Color silhouetteOnRed{0.332f, 0.1f, 0.648f};
     EXPECT_TRUE(Shows(45, 50, silhouetteOnRed));
     EXPECT_TRUE(Shows(35, 50, RED));
     EXPECT_TRUE(Shows(52, 50, BLUE));
     // Too near to count as standing in front, as a body's own arm is.
     EXPECT_TRUE(Shows(58, 50, GREEN));
+}
+
+// What a figure stands right behind, as the hood of a machine or the back of a desk, hides it from a few tenths of a
+// unit in front, and shows it through: the figure vanished behind the first machine.
+TEST_F(Drawing, ASilhouetteShowsBehindWhatStandsJustInFront) {
+    const Ref<MeshRenderer> hidden = Show(BLUE, {0, 0, 1});
+    hidden->showsThrough = true;
+    Show(RED, {-1, 0, 0.7f});
+    Capture();
+    EXPECT_TRUE(Shows(45, 50, Color{0.332f, 0.1f, 0.648f}));
+    EXPECT_TRUE(Shows(52, 50, BLUE));
+}
+
+// A figure in pale clothes, as the chef in his white, hidden by a cream counter, a white machine, its red side or a
+// wooden table, still stands out from what hides it: a flat pale silhouette all but vanished over the pale ones.
+TEST_F(Drawing, APaleFigureStandsOutFromWhatHidesIt) {
+    constexpr Color CREAM{1, 0.95f, 0.85f}, WHITE_SHIRT{0.97f, 0.97f, 0.95f}, BROWN{0.45f, 0.3f, 0.2f},
+        TOMATO{0.85f, 0.2f, 0.2f};
+    constexpr float STANDS_OUT = 0.2f;
+    for (const Color front : {CREAM, Color::WHITE, TOMATO, BROWN})
+        for (const Color figure : {WHITE_SHIRT, CREAM}) {
+            const Ref<MeshRenderer> hidden = Show(figure, {0, 0, 1});
+            hidden->showsThrough = true;
+            const Ref<MeshRenderer> wall = Show(front, {0, 0, 0});
+            Capture();
+            const Color seen = picture.At(50, 50).ToColor(), off = seen - front;
+            EXPECT_GT(std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}), STANDS_OUT)
+                << "a figure of " << figure.ToHex() << " behind " << front.ToHex() << " shows as " << seen.ToHex();
+            hidden->gameObject->SetActive(false);
+            wall->gameObject->SetActive(false);
+        }
 }
 
 // A figure's own parts, which stand well in front of each other when it has a big head, and what it rides or holds
@@ -161,7 +193,7 @@ TEST_F(Drawing, NeitherAFiguresOwnPartsNorWhatItCarriesShowItThrough) {
 
     EXPECT_TRUE(Shows(42, 50, GREEN));
     EXPECT_TRUE(Shows(58, 50, RED));
-    EXPECT_TRUE(Shows(50, 50, Color{1, 0.957f, 0.864f})) << "no silhouette over what stands in front of it";
+    EXPECT_TRUE(Shows(50, 50, Color{0.332f, 0.3f, 0.848f})) << "no silhouette over what stands in front of it";
 }
 
 // A picture drawn on top, as what a pad says is, lies over walls but under a figure that shows through them: seen
@@ -178,7 +210,7 @@ TEST_F(Drawing, APictureOnTopLeavesAFigureThatShowsThroughInSightUnlessSortedOve
     Capture();
 
     EXPECT_TRUE(Shows(52, 50, BLUE));
-    EXPECT_TRUE(Shows(45, 50, Color{0.62f, 0.957f, 0.484f})) << "no silhouette over the writing";
+    EXPECT_TRUE(Shows(45, 50, Color{0.132f, 0.3f, 0.648f})) << "no silhouette over the writing";
     EXPECT_TRUE(Shows(35, 50, GREEN));
     EXPECT_TRUE(Shows(65, 50, GREEN));
 
@@ -413,6 +445,27 @@ TEST_F(Drawing, APictureOfAModelFillsItsSpriteAndLeavesNothingBehind) {
     EXPECT_TRUE(Shows(90, 50, BLUE));
     Step();
     EXPECT_EQ(FindObjectsOfType<MeshRenderer>(true).size(), 1u);
+}
+
+// A picture of a model first painted among the world's pictures under the figures, as a pad's icon that comes into
+// sight, is taken between the meshes under them and those over them: the figure that shows through still shows, where
+// the picture took the frame's meshes for its own and the figure's silhouette was lost.
+TEST_F(Drawing, APictureOfAModelTakenAmongTheWorldsPicturesLeavesTheFiguresAsTheyAre) {
+    const Ref<MeshRenderer> figure = Show(BLUE, {0, 0, 1});
+    figure->showsThrough = true;
+    Show(RED, {-1, 0, 0});
+    const auto build = [this] {
+        const Ref<GameObject> model = Show(GREEN, {30, 0, 0})->gameObject;
+        model->SetActive(false);
+        return model;
+    };
+    const Ref<SpriteRenderer> icon = Spawn<SpriteRenderer>();
+    icon->sprite = Sprite::FromModel({{100, 100}}, build, Vec::ZERO);
+    icon->transform->SetPosition({3.5f, 3.5f, 0});
+    icon->sortingOrder = Drawable::UNDER_FIGURES - 1;
+    Capture();
+    EXPECT_TRUE(Shows(45, 50, Color{0.332f, 0.1f, 0.648f})) << "the figure's silhouette";
+    EXPECT_TRUE(Shows(52, 50, BLUE));
 }
 
 TEST_F(Drawing, FlatMaterialsFollowTheirProperties) {

@@ -14,10 +14,16 @@ enum Attribute : unsigned { POSITION, NORMAL, COLOR, UV, ROW_X, ROW_Y, ROW_Z, TI
 
 // Outline widths are given for a screen this high.
 constexpr float REFERENCE_HEIGHT = 1280;
-// What shows of a mesh behind another: light enough to read on any floor or wall, see-through enough to leave them.
-constexpr Color SILHOUETTE{1, 0.93f, 0.78f, 0.62f};
-// A silhouette shows only behind what is at least this much nearer, so that a body's own limbs never show through it.
-constexpr float SILHOUETTE_MARGIN = 0.5f;
+// What shows of a mesh behind another: its own colours, unlit, taken this far towards a deep violet and laid over what
+// hides it at this opacity. A flat pale silhouette passed for a highlight on the pale counters and machines that most
+// often hide a figure, and for a shade of the worker in front of it; its own colours show whose it is, the violet that
+// it is seen through something, over the palest of them as over the darkest.
+constexpr Color SILHOUETTE_SHADE{0.33f, 0.25f, 0.62f};
+constexpr float SILHOUETTE_SHADING = 0.5f, SILHOUETTE_OPACITY = 0.8f;
+// A silhouette shows only behind what is at least this much nearer, so that the floor under a figure's feet, or a mat
+// that it stands on, never shows it through. Its own limbs and what it carries mark nothing, and the back of a machine
+// or a desk that it stands right behind hides it from a few tenths of a unit in front.
+constexpr float SILHOUETTE_MARGIN = 0.15f;
 // A mesh painted once more over the flat pictures beneath it comes this much nearer, so that it passes the depth test
 // wherever it was seen, however its triangles were merged the first time.
 constexpr float AGAIN_NEARER = 0.02f;
@@ -36,6 +42,7 @@ uniform vec4 uToSun, uSun, uSky, uGround;
 uniform vec4 uRimWidth, uRimColor;
 uniform float uOpaque, uAdditive;
 uniform vec4 uSilhouette;
+uniform float uSilhouetteShading;
 uniform float uSilhouetteLift;
 out vec4 vColor;
 #ifdef TEXTURED
@@ -65,7 +72,7 @@ void main() {
         color = uRimColor;
     }
 #endif
-    if (uSilhouette.a > 0.0) color = uSilhouette;
+    if (uSilhouette.a > 0.0) color = vec4(mix(color.rgb, uSilhouette.rgb, uSilhouetteShading), uSilhouette.a);
     color.a = max(color.a, uOpaque);
     vColor = vec4(color.rgb * color.a, color.a * (1.0 - uAdditive));
 }
@@ -147,7 +154,8 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uOpaque", style.blended ? 0.f : 1.f);
     program.Set("uAdditive", style.additive ? 1.f : 0.f);
-    program.Set("uSilhouette", style.behind ? SILHOUETTE : Color(0, 0, 0, 0));
+    program.Set("uSilhouette", style.behind ? SILHOUETTE_SHADE.WithAlpha(SILHOUETTE_OPACITY) : Color(0, 0, 0, 0));
+    program.Set("uSilhouetteShading", SILHOUETTE_SHADING);
     // In an orthographic view, depth grows evenly with the distance along the view.
     const Mat4& toClip = view.viewProjection;
     const float depthPerUnit = glm::length(Vec3(toClip[0][2], toClip[1][2], toClip[2][2]));
