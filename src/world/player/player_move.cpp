@@ -22,8 +22,12 @@ constexpr float LEAST_PACE = 0.5f, FULL_PACE_PUSH = 0.6f;
 
 // For this long from where a finger lands, the player walks no further on the screen than it has moved: at the stick's
 // pace alone a short drag of a quarter of a second carried him three times as far as the finger went on foot, and
-// further on the scooter or under a speed boost. Then the stick's pace takes over, from where he stands.
+// further on the scooter or under a speed boost. Then the stick's pace takes over, from where he stands; but for a push
+// within this share of the stick's reach, a short step, only once it has been held this long. A thumb that makes a
+// short step rests a moment before it lifts, and at the stick's pace a drag of 28 px that rested for most of a second
+// walked him 100 px on foot and 230 px on the scooter under a speed boost.
 constexpr float FOLLOWS_THE_FINGER_SECONDS = 0.5f;
+constexpr float SHORT_PUSH = 0.4f, FOLLOWS_A_SHORT_PUSH_SECONDS = 1.2f;
 
 // The stick's change that renews the lean, and the top item's lean at full stick.
 constexpr float BEND_MAGNITUDE_RETRIGGER_THRESHOLD = 0.1f, BEND_MAX_ANGLE = 3;
@@ -47,7 +51,7 @@ Vec2 OnTheScreen(Vec3 point) { return Vec2(GameCamera().camera->WorldToScreenPoi
 // travel, on the screen, of where he stood as it landed.
 std::optional<float> PlayerMove::FingersLead(Vec3 way) const {
     const std::optional<float> travel = Stick().FingerTravel();
-    if (!travel || _dragSeconds >= FOLLOWS_THE_FINGER_SECONDS) return std::nullopt;
+    if (!travel || _hasStickTakenOver) return std::nullopt;
     const Vec2 at = OnTheScreen(transform->Position()), from = at - OnTheScreen(_dragStart);
     const Vec2 perMetre = OnTheScreen(transform->Position() + way) - at;
     // Where |from + perMetre t| reaches the travel, going on.
@@ -67,6 +71,10 @@ void PlayerMove::Update() {
     const bool isFingerDown = Singletons::joystick() && Stick().FingerTravel();
     _dragSeconds = isFingerDown ? _dragSeconds + Time::SmoothDelta() : 0;
     if (!isFingerDown) _dragStart = transform->Position();
+    // Once the stick has taken over it keeps the lead for the rest of the drag, though the push may fall short again.
+    const bool isShortPush = isFingerDown && Length(Stick().Direction()) <= SHORT_PUSH;
+    const float leads = isShortPush ? FOLLOWS_A_SHORT_PUSH_SECONDS : FOLLOWS_THE_FINGER_SECONDS;
+    _hasStickTakenOver = isFingerDown && (_hasStickTakenOver || _dragSeconds >= leads);
     IsStickPushed() ? Steer() : Halt();
 
     const Quat upright = LookRotation(WithY(transform->Forward(), 0));

@@ -32,8 +32,10 @@ private:
 
     float _lastBendMagnitude = 0;
     int _lastItemCount = 0;
-    // Since the finger that steers landed, and where the player stood then.
+    // Since the finger that steers landed, and where the player stood then; whether the stick's pace has taken over
+    // from it.
     float _dragSeconds = 0;
+    bool _hasStickTakenOver = false;
     Vec3 _dragStart{0};
     bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
     RoutineHandle _coStopItemMove;

@@ -690,49 +690,100 @@ TEST_F(Walking, AShortBriefDragGivesAClearStepInEveryShapeOfWindow) {
     }
 }
 
+namespace {
+
+// The scooter, and the scooter under a speed boost, one after the other.
+void SpeedUp(bool underABoost) {
+    if (underABoost) return Game().BoostControl().PlayerMoveSpeedBoostOn(30, 0);
+    Game().Purchases().hasSegwayAnyOne = true;
+    Game().Buffs().SetSegway();
+}
+
+}  // namespace
+
 // A short drag moves the chef about as far on the screen as the finger went, whatever his pace: on foot, on the
-// scooter and under a speed boost as well, whether the thumb slides out over a quarter of a second or flicks out and
-// rests. At the stick's pace alone a flick carried him half as far again as the finger on foot, and up to five times as
-// far on the scooter under a boost.
+// scooter and under a speed boost as well, whether the thumb slides out over a quarter of a second or flicks out, and
+// whether it lifts at once or rests for most of a second first, as a thumb does that has made a short step. At the
+// stick's pace alone a flick carried him half as far again as the finger on foot, and up to five times as far on the
+// scooter under a boost; and once the finger had been down for half a second the stick walked him on while it rested,
+// after a drag of 28 px that rested for most of a second to 100 px on foot and 230 px on the scooter under a boost.
 TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
-    constexpr float DRAG = 17, SECONDS = 0.25f;
-    // The finger's way out, in frames of the drag: all of it at once, or spread over the drag.
-    const std::pair<const char*, int> thumbs[] = {{"a flick", 1}, {"a slide", 15}};
-    const std::pair<const char*, std::function<void()>> paces[] = {
-        {"on foot", [] {}},
-        {"on the scooter",
-         [] {
-             Game().Purchases().hasSegwayAnyOne = true;
-             Game().Buffs().SetSegway();
-         }},
-        {"on the scooter under a speed boost", [] { Game().BoostControl().PlayerMoveSpeedBoostOn(30, 0); }},
+    constexpr float SECONDS = 0.25f;
+    struct Thumb {
+        const char* name;
+        // The finger's way out, in frames of the drag: all of it at once, or spread over the drag; and how long it
+        // rests before it lifts.
+        int frames;
+        float rest;
     };
+    const Thumb thumbs[] = {{"a flick", 1, 0}, {"a slide", 15, 0}, {"a slide that rests", 15, 0.8f}};
+    const char* paces[] = {"on foot", "on the scooter", "on the scooter under a speed boost"};
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec3 home = CurPlayer().transform->Position();
     const Camera& camera = *GameCamera().camera;
     const auto apart = [&](Vec3 a, Vec3 b) {
         return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
     };
-    for (const auto& [pace, speedUp] : paces) {
-        speedUp();
-        for (const auto& [thumb, frames] : thumbs) {
-            for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
-                SCOPED_TRACE(fmt::format("{}, {} towards ({}, {})", pace, thumb, way.x, way.y));
-                const Vec3 start = CurPlayer().transform->Position();
-                const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
-                game.FingerDown(finger);
-                const int all = RoundToInt(SECONDS / game.frameSeconds);
-                for (int frame = 1; frame <= all; ++frame)
-                    frame <= frames ? game.FingerMove(finger + way * (DRAG * static_cast<float>(frame) / frames))
-                                    : game.Step();
-                game.FingerUp();
-                game.RunFor(0.3f);
-                const float moved = apart(start, CurPlayer().transform->Position());
-                EXPECT_LT(moved, DRAG * 1.25f);
-                EXPECT_GT(moved, DRAG * 0.5f);
+    for (int pace = 0; pace < 3; ++pace) {
+        if (pace > 0) SpeedUp(pace == 2);
+        for (const Thumb& thumb : thumbs) {
+            for (const float drag : {17.f, 28.f}) {
+                for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+                    SCOPED_TRACE(
+                        fmt::format("{}, {} of {} px towards ({}, {})", paces[pace], thumb.name, drag, way.x, way.y));
+                    // Each from where he stood at first, clear of the walls that the drags would take him to.
+                    CurPlayer().transform->SetPosition(home);
+                    game.Step();
+                    const Vec3 start = CurPlayer().transform->Position();
+                    const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+                    game.FingerDown(finger);
+                    const int all = RoundToInt(SECONDS / game.frameSeconds);
+                    for (int frame = 1; frame <= all; ++frame)
+                        frame <= thumb.frames
+                            ? game.FingerMove(finger + way * (drag * static_cast<float>(frame) / thumb.frames))
+                            : game.Step();
+                    game.RunFor(thumb.rest);
+                    game.FingerUp();
+                    game.RunFor(0.3f);
+                    const float moved = apart(start, CurPlayer().transform->Position());
+                    EXPECT_LT(moved, drag * 1.25f);
+                    EXPECT_GT(moved, drag * 0.5f);
+                }
             }
         }
     }
     game.Quit();
+}
+
+// Held out, the stick walks the chef on: a push at the full pace once the finger has been down for half a second, and
+// a short one after a moment longer, so that a short drag that rests before it lifts is a step and not a walk.
+TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
+    struct Hold {
+        float drag, seconds;
+    };
+    for (const Hold& hold : {Hold{60, 0.9f}, Hold{17, 2}}) {
+        for (const bool fast : {false, true}) {
+            SCOPED_TRACE(fmt::format("a push of {} px held for {} s{}", hold.drag, hold.seconds,
+                                     fast ? " on the scooter under a boost" : ""));
+            LaunchWithoutAdBreaks(saves::OpenForBusiness());
+            if (fast) {
+                SpeedUp(false);
+                SpeedUp(true);
+            }
+            const Camera& camera = *GameCamera().camera;
+            const Vec3 start = CurPlayer().transform->Position();
+            const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+            game.FingerDown(finger);
+            game.FingerMove(finger + Vec2(hold.drag, 0));
+            game.RunFor(hold.seconds);
+            game.FingerUp();
+            game.Step();
+            EXPECT_GT(glm::distance(Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position())),
+                                    Vec2(camera.WorldToScreenPoint(start))),
+                      hold.drag * 2);
+            game.Quit();
+        }
+    }
 }
 
 // From anywhere in Café Lavande's garden, the chef whom a player steers straight at the dining room gets there in a few
