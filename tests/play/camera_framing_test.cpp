@@ -110,7 +110,7 @@ TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfTh
     constexpr float BESIDE_THE_COUNTER = 1.0f, DRAG = 40;
     game.screenSize = GetParam();
     LaunchOpenForBusinessOn(FOGGY_CORNER);
-    Hud().Popups().AllClose();
+    CloseWhatComesByItself();
     AwaitCalm();
     const auto spots = CounterTillAndBin(game);
     ASSERT_EQ(spots.size(), 3u);
@@ -123,8 +123,8 @@ TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfTh
         for (const auto& [name, mark] : spots)
             if (glm::dot(mark->transform->Position() - outermost, away) > 0) outermost = mark->transform->Position();
         game.WalkTo(outermost + away * BESIDE_THE_COUNTER);
-        // The offers that come up meanwhile cover the world, and the view frames nothing under them.
-        Hud().Popups().AllClose();
+        // The screens that come up meanwhile cover the world, and the view frames nothing under them.
+        CloseWhatComesByItself();
         AwaitCalm();
         game.RunFor(1);
 
@@ -237,13 +237,6 @@ void ShowTheEventsRowsAtTheirTallest() {
 }
 
 // The offers that come up by themselves meanwhile cover the world, and the view frames nothing under them.
-void CloseTheOffersThatComeByThemselves(GameDriver& game, int looks) {
-    for (int look = 0; look < looks; ++look) {
-        game.RunFor(2);
-        Hud().Popups().AllClose();
-    }
-}
-
 void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
 
 std::vector<ColumnsCase> ColumnsCases() {
@@ -271,7 +264,7 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
     } else {
         ShowTheEventsRowsAtTheirTallest();
     }
-    CloseTheOffersThatComeByThemselves(game, 4);
+    CloseWhatComesByItself();
     AwaitCalm();
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
@@ -349,7 +342,7 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     game.Launch(saves::StepsDone(DRIVE_THROUGH_OPEN).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
     AwaitLoaded();
     ShowTheEventsRowsAtTheirTallest();
-    CloseTheOffersThatComeByThemselves(game, 3);
+    CloseWhatComesByItself();
     AwaitCalm();
     const float width = Screen::Size().x;
 
@@ -360,7 +353,7 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     ASSERT_GE(spots.size(), 6u) << "the counter, its till, the machines, the bin and the tables";
     for (const auto& [name, at] : spots) {
         game.WalkTo(at);
-        Hud().Popups().AllClose();
+        CloseWhatComesByItself();
         AwaitCalm();
         game.RunFor(1.5f);
         const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
@@ -388,10 +381,7 @@ TEST_P(TheGradesChoice, LooksAtTheFacilityAboveTheSheet) {
     game.screenSize = what.shape;
     game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(100'000).WithoutGuide());
     AwaitLoaded();
-    for (int look = 0; look < 3; ++look) {
-        game.RunFor(2);
-        Hud().Popups().AllClose();
-    }
+    CloseWhatComesByItself();
     AwaitCalm();
     Ref<UpgradePad> pad;
     for (const Ref<UpgradePad>& each : game.FindAll<UpgradePad>())

@@ -16,6 +16,7 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -109,7 +110,8 @@ protected:
         EXPECT_FALSE(game.Eventually([&] { return game.TutorialTap().has_value() || IsOnOverlay(button); }, 3))
             << "the lead showed over the offer";
         game.Tap(closePath);
-        game.RunUntil([&] { return game.TutorialTap().has_value() && IsOnOverlay(button); }, 5);
+        game.RunUntil([&] { return game.TutorialTap().has_value() && IsOnOverlay(button); },
+                      PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
 
         host.Open(EPopupView::NOADS, 0, true);
         game.Step(2);

@@ -986,6 +986,7 @@ TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
     Hud().Popups().AllClose();
     game.WalkTo(arrow->transform->Position() + glm::normalize(WithY(camera.transform->Right(), 0)) * c.from.x +
                 glm::normalize(WithY(camera.transform->Forward(), 0)) * c.from.y);
+    CloseWhatComesByItself();
     AwaitCalm();
     const auto arrowBox = [&] { return ArrowOnScreen(camera, *arrow); };
     int frame = 0;
@@ -1063,7 +1064,9 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
                    Guides().CurrentGuide()->offer->ActiveInHierarchy();
         },
         20));
-    AwaitCalm();
+    // Each build gives a level, whose view, and the lead that follows it, come by themselves once he has played a few
+    // seconds: he sees them off before he walks up.
+    CloseWhatComesByItself();
     const Camera& camera = *GameCamera().camera;
     const auto screenBox = [&](const std::vector<Vec3>& points) {
         HudClearance::ScreenBox box;
@@ -1096,8 +1099,9 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
                 const Vec3 at = target + (away * std::cos(turn) + right * std::sin(turn)) * distance;
                 CurPlayer().transform->SetPosition(WithY(at, CurPlayer().transform->Position().y));
                 game.RunFor(0.3f);
+                // Where he comes to stand on the spot that the step asks for, it is done and the arrow has gone.
                 for (int frame = 0; frame < 40; ++frame, game.Step())
-                    if (arrowBox(*arrow).Overlaps(chefBox())) {
+                    if (arrow->gameObject->ActiveInHierarchy() && arrowBox(*arrow).Overlaps(chefBox())) {
                         over.push_back(Format("{0} degrees, {1} m", bearing, distance));
                         break;
                     }
@@ -1108,6 +1112,7 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
             // Where he stood on its pad, it is bought already.
             if (Guides().IsAt(step)) game.StandOn(Guides().CurrentGuide()->offer);
             ASSERT_TRUE(game.Eventually([] { return !Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+            CloseWhatComesByItself();
             // Full hands, as from the machine.
             ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
             while (CurPlayer().ItemCount() < CurPlayer().MaxCount())

@@ -12,6 +12,7 @@
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/rewarded_ad.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
@@ -111,7 +112,7 @@ TEST_F(LevelUpRun, AVisitorAskedForAmongLevelViewsTakesHisTurnBetweenThem) {
         StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
     };
     reachNextLevel();
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
     reachNextLevel();
     bool ended = false;
     Singletons::directionManager()->Play({Game().curStage, [&] { ended = true; }});
@@ -121,7 +122,7 @@ TEST_F(LevelUpRun, AVisitorAskedForAmongLevelViewsTakesHisTurnBetweenThem) {
     game.Tap("DirectionView/Answer");
     game.RunUntil([&] { return ended; }, 10);
     EXPECT_EQ(StarLevelManager::GetReservedViewCount(), 1);
-    game.RunUntil(StarLevelManager::IsOpenView, 10);
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS + 10);
     for (int second = 0; second < 60 && !IsCalm(); ++second) TakeWhatComes(1);
     EXPECT_TRUE(IsCalm());
     EXPECT_TRUE(PlayerWalks());

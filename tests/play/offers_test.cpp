@@ -19,6 +19,7 @@
 #include "support/shop_play.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "world/player/skins/skin_manager.h"
 
@@ -133,7 +134,7 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
     game.RunFor(2);
     EXPECT_EQ(shown(), 0) << "over the settings";
     game.Tap("Settings/Close");
-    game.RunFor(OfferPopups::SETTLE_SECONDS - 1);
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS - 1);
     EXPECT_EQ(shown(), 0) << "the moment the settings closed";
     game.RunUntil([&] { return shown() > 0; }, 5);
     game.RunFor(1);
@@ -167,7 +168,7 @@ TEST_F(Offers, AnOfferThatComesByItselfWaitsWhileThePlayerSteers) {
         EXPECT_FALSE(shown()) << "under the thumb, " << turn << " s after it came down";
     }
     game.FingerUp();
-    game.RunFor(OfferPopups::SETTLE_SECONDS - 1);
+    game.RunFor(PlayerAttention::STICK_REST_SECONDS - 0.5f);
     EXPECT_FALSE(shown()) << "the moment the thumb lifted";
     game.RunUntil(shown, 5);
 }

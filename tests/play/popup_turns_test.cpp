@@ -1,23 +1,122 @@
-// Popups that open by themselves take their turn after a tutorial's lead, never over it.
+// Screens that open by themselves wait for some play after the last screen and for the stick to rest, and popups that
+// open by themselves take their turn after a tutorial's lead, never over it.
 #include "engine/io/preferences.h"
+#include "engine/render/screen.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
+#include "save/instance_save_data.h"
 #include "services/ads/ad_gate_keeper.h"
+#include "services/ads/dis_manager.h"
+#include "services/ads/dynamic_interval_manager.h"
+#include "statics/ads/interstitial_tables.h"
+#include "statics/store/data_base.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/player/player.h"
 
 namespace {
 
 using enum EPopupView;
+
+// A screen that the game opens by itself, made due while the settings, a screen of the player's own, stand over the
+// world.
+struct ByItselfCase {
+    const char* name;
+    ETutorialType lead;
+    bool hasBreaks;
+    void (*makeDue)(GameDriver&);
+    bool (*isShown)();
+};
+
+void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.name; }
+
+const ByItselfCase BY_ITSELF[] = {
+    {"LevelUp", ETutorialType::Total, false,
+     [](GameDriver&) {
+         const InstanceSaveData& record = Game().CurInstanceData();
+         StarLevelHelper::AcquireExp(
+             StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
+     },
+     StarLevelManager::IsOpenView},
+    {"AdBreak", ETutorialType::Total, true,
+     [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); }, DISManager::IsInAdBreak},
+    {"Lead", ETutorialType::Roulette, false, [](GameDriver&) {},
+     [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }},
+    {"Offer", ETutorialType::Total, false, [](GameDriver&) { Hud().Offers().OfferAfterIntertial(); },
+     [] { return Hud().Popups().IsActiveType(ADSFREEPACK); }},
+};
+
+class ComingByItself : public Play, public testing::WithParamInterface<ByItselfCase> {
+protected:
+    static constexpr int BREAK_INTERVAL = 15;
+
+    ComingByItself() { game.sitsThroughAdBreaks = false; }
+
+    // The second restaurant open for business, with the settings open and the screen due.
+    void SetUp() override {
+        const ByItselfCase& screen = GetParam();
+        const PreparedSave save = saves::OpenForBusiness().WithoutGuide().OnStage(1);
+        game.BeginLaunch(screen.lead == ETutorialType::Total ? save : save.WithTutorial(screen.lead));
+        game.RunUntil(Statics::DataBase::Initialized);
+        for (auto* row : Statics::DataBase::GetValues<Statics::DISWPData>()) row->interval = BREAK_INTERVAL;
+        game.RunUntil([&] { return Singletons::gameManager() && !game.FindByPath("Loader"); });
+        AwaitLoaded();
+        if (!screen.hasBreaks) DISManager::Stop();
+        game.Tap("OpenSettings");
+        screen.makeDue(game);
+        game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
+        EXPECT_FALSE(screen.isShown()) << "over the settings";
+    }
+
+    // Back and forth, a second each way, with the chef walking all along.
+    void Steer(Vec2 thumb, float seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            const Vec3 from = CurPlayer().transform->Position();
+            game.FingerMove(thumb + Vec2(second % 2 ? -80 : 80, 0));
+            game.RunFor(1);
+            EXPECT_FALSE(GetParam().isShown()) << "under the thumb, " << second << " s after the settings closed";
+            EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 0.5f)
+                << "the drag no longer steered him " << second << " s after the settings closed";
+        }
+    }
+};
+
+// Not as the next screen after the settings: only once the player has had a few seconds of play.
+TEST_P(ComingByItself, ComesOnlyAfterSomePlaySinceTheLastScreenClosed) {
+    game.Tap("Settings/Close");
+    EXPECT_FALSE(game.Eventually(GetParam().isShown, PlayerAttention::PLAY_BETWEEN_SCREENS - 0.5f));
+    EXPECT_TRUE(game.Eventually(GetParam().isShown, 3));
+}
+
+// Never under a thumb that steers: the drag that began just after the settings closed goes on steering the chef for
+// as long as it lasts, the screen comes a moment after the thumb has lifted, and the lift was no tap on it.
+TEST_P(ComingByItself, WaitsWhileADragSteersAndForTheStickToRestAfterIt) {
+    game.Tap("Settings/Close");
+    game.RunFor(1);
+    const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
+    game.FingerDown(thumb);
+    Steer(thumb, PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
+    game.FingerUp();
+    EXPECT_FALSE(game.Eventually(GetParam().isShown, PlayerAttention::STICK_REST_SECONDS - 0.5f));
+    EXPECT_TRUE(game.Eventually(GetParam().isShown, 3));
+    game.RunFor(1);
+    EXPECT_TRUE(GetParam().isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComingByItself, testing::ValuesIn(BY_ITSELF),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PopupTurns : public Play {
 protected:

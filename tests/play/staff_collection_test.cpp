@@ -44,6 +44,7 @@
 #include "support/staff_cards.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/store_view.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "world/player/player.h"
@@ -636,7 +637,7 @@ TEST_P(StarLevelDraws, AreShownAndGivenOnlyWhereStaffAreDrawn) {
     ASSERT_EQ(std::ranges::count(rewards, EStarLevelRewardType::StaffDraw1), 1);
 
     StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, 2) - Game().CurInstanceData().stageStarExp, {});
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
     int shown = 0, draws = 0;
     for (const Ref<StarLevelUpRewardView>& view : game.FindAll<StarLevelUpRewardView>()) {
         if (!view->gameObject->ActiveInHierarchy()) continue;
@@ -647,10 +648,12 @@ TEST_P(StarLevelDraws, AreShownAndGivenOnlyWhereStaffAreDrawn) {
     EXPECT_EQ(shown, drawsStaff ? 3 : 2);
 
     game.Tap("StarLevelUpView/Close");
-    game.RunFor(0.5f);
-    EXPECT_EQ(StaffManager::IsDrawDirecting() ||
-                  (StaffManager::Inventory() && StaffManager::Inventory()->IsExistUnlockStaff()),
-              drawsStaff);
+    // The draw comes by itself, after some play.
+    const auto isDrawn = [] {
+        return StaffManager::IsDrawDirecting() ||
+               (StaffManager::Inventory() && StaffManager::Inventory()->IsExistUnlockStaff());
+    };
+    EXPECT_EQ(game.Eventually(isDrawn, PlayerAttention::PLAY_BETWEEN_SCREENS + 3), drawsStaff);
     EXPECT_EQ(game.log.TakeErrors("draw is null"), 0);
 }
 

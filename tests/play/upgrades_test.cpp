@@ -22,6 +22,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
@@ -47,6 +48,9 @@ namespace {
 
 using enum EUpgradeObjectView;
 using testing::IsEmpty;
+
+// A level's view comes by itself, once the player has had some play since the last screen.
+constexpr float LEVEL_VIEW_SECONDS = PlayerAttention::PLAY_BETWEEN_SCREENS + 5;
 
 // The steps after which these are on offer.
 constexpr int SECOND_TABLE = 5, COUNTER_UPGRADE = 9, DRIVE_THRU = 12, MACHINE_UPGRADE = 14, TABLE_UPGRADE = 23;
@@ -81,12 +85,15 @@ protected:
     }
 
     // Declines the offer of each level-up and follows the reward track's tutorial, until the player can walk again.
+    // Until the views and the lead that follow a level, which come by themselves after some play, have come and gone.
     void Settle() {
         for (int calm = 0, frames = 0; calm < 30; ++frames) {
             ASSERT_LT(frames, 3000);
             if (StarLevelManager::IsOpenView()) game.Tap("StarLevelUpView/Close");
             reward_track::FollowTutorial(game);
-            calm = GameCamera().IsFocusing() ? 0 : calm + 1;
+            const bool isBusy = GameCamera().IsFocusing() || StarLevelManager::GetReservedViewCount() > 0 ||
+                                TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0;
+            calm = isBusy ? 0 : calm + 1;
             game.Step();
         }
     }
@@ -158,7 +165,7 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     EXPECT_FALSE(counter->HasOwnWorker());
     game.Tap("Type0/Choose");
     EXPECT_TRUE(counter->HasOwnWorker());
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
 }
 
 // The player need not see all three types: the button of the one lifted chooses it, and the tutorial is over.
@@ -208,7 +215,8 @@ TEST_F(Upgrades, ATutorialWithoutAViewIsGivenUp) {
     Resources::AddTemplate(CounterTutorial::PREFAB_PATH,
                            [](Ref<Transform> parent) { return GameObject::Create("Empty", parent); });
     ASSERT_TRUE(TutorialManager::Start(ETutorialType::Counter));
-    game.Step(3);
+    // Away from the grade's choice, it comes by itself.
+    game.RunUntil([] { return TutorialManager::WaitingCount() == 0; }, PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
 
     EXPECT_EQ(game.log.TakeErrors("[CounterTutorial.CreateView]"), 1);
     game.log.TakeErrors("TutorialView");
@@ -476,7 +484,7 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     const auto [money, jewels] = StarLevelHelper::GetCurrencyReward(0, 1);
 
     game.StandOn(table);
-    game.RunUntil(StarLevelManager::IsOpenView, 10);
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS + 5);
     game.RunFor(1.5f);
     EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "11/19");
     EXPECT_EQ(district->State(), EDistrictAreaState::Lock);
@@ -500,7 +508,7 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     Launch(DRIVE_THRU, 0, 3);
     ASSERT_EQ(Record().stageStarLevel, 2);
     ReachNextLevel();
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
     ReachNextLevel();
     const int money = game.Money(), jewels = Game().Wallets().Jewel();
     const auto [moreMoney, moreJewels] = StarLevelHelper::GetCurrencyReward(0, 3);
@@ -528,7 +536,7 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     EXPECT_EQ(troubles.zoneWaitCounterTroubleTimer[0], 0);
     ReachNextLevel();
     // Nobody else calls in between.
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
     EXPECT_FALSE(game.CanTap("DirectionView/Answer"));
     game.Tap("StarLevelUpView/Close");
     EXPECT_GE(troubles.zoneWaitCounterTroubleTimer[0], troubles.waitCounterTroubleTime);
@@ -538,7 +546,7 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
 TEST_F(Upgrades, AnAdDoublesTheLevelItWasWatchedForAndFreesItsJewels) {
     Launch(DRIVE_THRU, 0, 0);
     ReachNextLevel();
-    game.RunUntil(StarLevelManager::IsOpenView, 5);
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
     ReachNextLevel();
     const int money = game.Money(), jewels = Game().Wallets().Jewel();
     const auto [moreMoney, moreJewels] = StarLevelHelper::GetCurrencyReward(0, 3);

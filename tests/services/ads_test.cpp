@@ -37,6 +37,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/small_popups.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/ui_manager.h"
@@ -108,7 +109,7 @@ protected:
     bool PlayerCanWalk() {
         for (const EPopupView offer : {EPopupView::JEWEL25, EPopupView::ADSFREEPACK})
             if (game.Eventually([offer] { return Hud().Popups().IsActiveType(offer); },
-                                OfferPopups::SETTLE_SECONDS + 3))
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + 3))
                 game.Tap(std::string(EnumName(offer)) + "/Close");
         const Vec3 from = CurPlayer().transform->Position();
         return game.Eventually(
@@ -267,7 +268,7 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     EXPECT_TRUE(Schedule::IsIntervalOver());
     EXPECT_FALSE(CurPlayer().isAreaEnter);
 
-    game.RunUntil([&] { return IsAnnounced(); }, DISManager::CALM_SECONDS + 3);
+    game.RunUntil([&] { return IsAnnounced(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
     game.RunFor(1);
     EXPECT_TRUE(game.Shows("Get $50"));
     EXPECT_EQ(FindObjectOfType<DISWPView>()->IMG_Icon->GetSprite(), Common::Helper::GetMoneySprite(EMoneyType::Rect))
@@ -304,7 +305,7 @@ TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
     EXPECT_FALSE(IsAnnounced()) << "over the popup";
 
     Hud().Popups().AllClose();
-    EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, DISManager::CALM_SECONDS - 1))
+    EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, PlayerAttention::PLAY_BETWEEN_SCREENS - 1))
         << "as the next screen after the popup";
     EXPECT_TRUE(game.Eventually([&] { return IsAnnounced(); }, 3));
 }
@@ -321,7 +322,8 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
     const double watched = Time::Now();
     EXPECT_TRUE(PlayerCanWalk());
     game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + 5);
-    EXPECT_NEAR(Time::Now() - watched, INTERVAL + DISManager::CALM_SECONDS, 2);
+    // A whole interval after it, by when he has long had the play that a screen which comes by itself waits for.
+    EXPECT_NEAR(Time::Now() - watched, INTERVAL, 2);
     EXPECT_EQ(Schedule::Progress(), 0);
     game.Tap("DISWPView/GetReward");
     game.WatchAd();
@@ -332,17 +334,18 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
 // player has had a few seconds to himself after the break, not as the next screen after its ad.
 TEST_F(Ads, TheOfferAfterTheFirstInterstitialComesAWhileAfterIt) {
     StartGame({}, saves::StepsDone(12).WithoutGuide());
-    game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + DISManager::CALM_SECONDS + 5);
+    game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
     game.Tap("DISWPView/GetReward");
     game.RunUntil([&] { return game.IsAdShowing(); });
     game.RunUntil([&] { return !game.IsAdShowing() && !DISManager::IsInAdBreak(); });
     const float seconds = game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); }, 10);
-    EXPECT_GE(seconds, OfferPopups::SETTLE_SECONDS - 0.5);
+    EXPECT_GE(seconds, PlayerAttention::PLAY_BETWEEN_SCREENS - 0.5);
 }
 
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
     StartGame({{"DISWP_P_A", "0"}, {"AB_ISPOPUP", "1"}}, saves::OpenForBusiness().OnStage(1).WithoutGuide());
-    game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); }, INTERVAL + DISManager::CALM_SECONDS + 5);
+    game.RunUntil([] { return Hud().Popups().IsActiveInterstitialPopup(); },
+                  INTERVAL + PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
     EXPECT_TRUE(DISManager::IsInAdBreak());
     EXPECT_EQ(Time::Scale(), 0);
     game.Tap("Continue");
@@ -358,7 +361,7 @@ TEST_F(Ads, ARewardedAdPutsTheIntervalOffAndTheDriverSitsThroughBreaks) {
     AdsHelper::RewardedVideo::Show("test", "", {});
     game.WatchAd();
     const float seconds = game.RunUntil([] { return Schedule::Progress() == 1; });
-    EXPECT_NEAR(seconds, INTERVAL + DISManager::CALM_SECONDS + AdCard::INTERSTITIAL_SECONDS, 2.5f);
+    EXPECT_NEAR(seconds, INTERVAL + AdCard::INTERSTITIAL_SECONDS, 2.5f);
     EXPECT_EQ(Unit(INTERSTITIAL).showRequests, 1);
 }
 
@@ -578,9 +581,9 @@ TEST_F(Ads, AnAdInTheWorldTakesOnlyAFullHold) {
     }
 }
 
-// A first ad break while the keys steer the chef, announced as shipped or by the notice: the announcement or notice,
-// the ad and the ads-free pack's offer that the first break brings each show a way on in every window shape, the chain
-// ends there, and the keys steer the chef again.
+// A first ad break due while the keys steer the chef, announced as shipped or by the notice: the announcement or
+// notice, the ad and the ads-free pack's offer that the first break brings each show a way on in every window shape,
+// the chain ends there, and the keys steer the chef again.
 struct BreakChainCase {
     glm::ivec2 size;
     bool isNotice;
@@ -598,13 +601,16 @@ TEST_P(AdBreakChain, ShowsAWayOnFromEachPopupAndGivesTheKeysBack) {
         const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
         return view && view->gameObject->ActiveInHierarchy();
     };
+    // The break waits while the keys steer, and comes a moment after they let go.
     InputFeed::KeyDown(Key::W);
-    game.RunUntil(isBreakShown, INTERVAL + 10);
+    EXPECT_FALSE(game.Eventually(isBreakShown, INTERVAL + 10));
     InputFeed::KeyUp(Key::W);
+    game.RunUntil(isBreakShown, PlayerAttention::STICK_REST_SECONDS + 3);
 
     game.Tap(isNotice ? "Continue" : "DISWPView/GetReward");
     game.WatchAd();
-    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); }, OfferPopups::SETTLE_SECONDS + 3);
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); },
+                  PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
     game.Tap("ADSFREEPACK/Close");
     EXPECT_FALSE(game.Eventually([&] { return Hud().Popups().IsActiveAnyone() || isBreakShown(); }, 5))
         << "the chain goes on";

@@ -5,6 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/star_level_manager.h"
+#include "features/progression/tutorial_manager.h"
 #include "features/staff/screens/draw_tutorial.h"
 #include "game/game_manager.h"
 #include "game/singletons.h"
@@ -14,6 +16,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
 
@@ -24,6 +27,20 @@ void Play::AwaitLoaded() {
 void LaterStagePlay::LaunchOpenForBusinessOn(int stage) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stage));
     AwaitLoaded();
+}
+
+void Play::CloseWhatComesByItself() {
+    constexpr float STEP = 0.1f, LIMIT_SECONDS = 120;
+    const float enough = PlayerAttention::PLAY_BETWEEN_SCREENS + 1;
+    float quiet = 0;
+    for (float waited = 0; quiet < enough && waited < LIMIT_SECONDS; waited += STEP) {
+        game.RunFor(STEP);
+        if (TutorialManager::IsPlaying()) TutorialManager::Close(TutorialManager::GetPlayingType());
+        if (StarLevelManager::IsOpenView() && game.CanTap("StarLevelUpView/Close")) game.Tap("StarLevelUpView/Close");
+        if (Hud().Popups().IsActiveAnyone()) Hud().Popups().AllClose();
+        quiet = PlayerAttention::IsScreenUp() || TutorialManager::WaitingCount() > 0 ? 0 : quiet + STEP;
+    }
+    ASSERT_GE(quiet, enough) << "screens kept coming";
 }
 
 void Play::AwaitCalm() {

@@ -18,6 +18,9 @@ protected:
     void AwaitCalm();
     // Until the stage has loaded and the doors of its opening have come apart.
     void AwaitLoaded();
+    // Lets the screens that come by themselves once the player has played a while (a level's view, a lead, an offer)
+    // come, and closes each as it comes, until none has come for longer than the pause that each waits for.
+    void CloseWhatComesByItself();
 };
 
 // A stage after the first under the shipped staff collection, open for business with the guide done.

@@ -14,6 +14,7 @@
 #include "game/stage/stage_manager.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "world/player/camera/follow_camera.h"
@@ -41,7 +42,8 @@ Routine FollowRewards(bool isDraw) {
         co_await NextFrame();
     }
     if (!isDraw) co_return;
-    co_await WaitUntil(isFree);
+    // The draw that the level gives comes by itself, after some play, not as the next screen after the level's.
+    co_await WaitUntil([] { return GameCamera().EnableFocus() && PlayerAttention::MayOpenByItself(); });
     StaffManager::ShowDraw(EDrawPlaceType::LevelUp, false);
 }
 

@@ -21,6 +21,7 @@
 #include "statics/stage/stage_data.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -203,10 +204,12 @@ void StarLevelUpManager::Open(int starLevelId) {
     if (_waitFocus.size() == 1) App::Coroutine(WaitFocus());
 }
 
-// An open view shuts the camera's gate, so the views come one after another.
+// An open view shuts the camera's gate, so the views come one after another; each comes by itself, so with play
+// before it.
 Routine StarLevelUpManager::WaitFocus() {
     while (!_waitFocus.empty()) {
-        co_await WaitUntil([] { return !Game().isLoading && GameCamera().EnableFocus(); });
+        co_await WaitUntil(
+            [] { return !Game().isLoading && GameCamera().EnableFocus() && PlayerAttention::MayOpenByItself(); });
         const int starLevelId = _waitFocus.front();
         _waitFocus.pop_front();
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });

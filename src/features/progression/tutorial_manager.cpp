@@ -153,9 +153,27 @@ bool IsAnotherScreenUp(ETutorialType type) {
     return IsRealEventScreenShown();
 }
 
+// The screens of their own that are not popups: the counter's grade choice, the reward track and the map.
+bool IsOwnViewUp(ETutorialType type) {
+    switch (type) {
+        case ETutorialType::Counter: {
+            const Ref<UpgradeObjectView>& sheet = Hud().upgradeObjectView;
+            return sheet && sheet->panel->ActiveSelf();
+        }
+        case ETutorialType::BattlePath:
+            return BattlePathHelper::IsOpenMainView() || BattlePathHelper::IsOpenPopupView();
+        case ETutorialType::WorldMap: {
+            const Ref<WorldMapManager>& map = Singletons::worldMapManager();
+            return map && map->worldMap->ActiveSelf();
+        }
+        default: return false;
+    }
+}
+
 bool IsOwnScreenUp(ETutorialType type) {
     if (!Singletons::uiManager()) return false;
-    return std::ranges::any_of(Hud().Popups().ActiveKinds(),
+    return IsOwnViewUp(type) ||
+           std::ranges::any_of(Hud().Popups().ActiveKinds(),
                                [type](EPopupView kind) { return IsOwnScreen(type, kind); }) ||
            std::ranges::any_of(ContentsStack::Entries(),
                                [type](EContents contents) { return IsOwnScreen(type, contents); });
@@ -189,9 +207,12 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     const int departures = Tutorials().departures[type];
     co_await NextFrame();
     // A tutorial begins only on a screen of its own, and after the one in front; the steps of one under way go on
-    // behind whatever came since.
-    while (!IsScreenFree() || (!IsPlayingType(type) && (IsAnotherScreenUp(type) || IsAnotherPlaying(type))))
-        co_await NextFrame();
+    // behind whatever came since. One that leads from the world comes by itself, after some play.
+    const auto mayBegin = [type] {
+        return !IsAnotherScreenUp(type) && !IsAnotherPlaying(type) &&
+               (IsOwnScreenUp(type) || PlayerAttention::MayOpenByItself());
+    };
+    while (!IsScreenFree() || (!IsPlayingType(type) && !mayBegin())) co_await NextFrame();
     // It left the line meanwhile, which let go of the step.
     if (Tutorials().departures[type] != departures) co_return;
     --Tutorials().pendingSteps[type];

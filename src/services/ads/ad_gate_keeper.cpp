@@ -9,6 +9,7 @@
 #include "services/ads/ads_helper.h"
 #include "services/ads/intervals/diswp_view.h"
 #include "ui/hud/areas/interstitial_countdown.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
@@ -59,7 +60,7 @@ void AdGateKeeper::StartIntervalInterstitials() {
         bool IsEnableInterstitial() const override { return !Interstitial::HasNoAds(); }
         bool IsInterstitialReady() const override {
             return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() &&
-                   !Interstitial::ShouldSkipByLowMemory();
+                   PlayerAttention::MayOpenByItself() && !Interstitial::ShouldSkipByLowMemory();
         }
         void TryShowInterstitial(Callback<> done) override { Game().AdGates().ShowInterstitialAds(std::move(done)); }
         void RequestRewardDistribution(int amount) override { Game().Wallets().AddMoneyWithSave(amount, true); }

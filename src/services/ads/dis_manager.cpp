@@ -32,9 +32,9 @@ public:
             while (!Schedule::IsIntervalOver()) co_await WaitForSeconds(STEP_SECONDS);
             // One who has bought the ads away gets no announcement of them either.
             Print("waiting for an interstitial");
-            // Calm for a while, so that the break does not come as the next screen after one that has just closed.
-            for (float calm = 0; Schedule::IsIntervalOver() && context->IsEnableInterstitial() && calm < CALM_SECONDS;
-                 calm = context->IsInterstitialReady() ? calm + STEP_SECONDS : 0)
+            // The context is ready only once the game is calm, so that the break never comes as the next screen after
+            // one that has just closed.
+            while (Schedule::IsIntervalOver() && context->IsEnableInterstitial() && !context->IsInterstitialReady())
                 co_await WaitForSeconds(STEP_SECONDS);
             // Put off meanwhile by a rewarded ad, or bought away.
             if (!Schedule::IsIntervalOver() || !context->IsEnableInterstitial()) continue;

@@ -11,6 +11,7 @@ public:
     virtual ~DISContext() = default;
 
     virtual bool IsEnableInterstitial() const = 0;
+    // The game is calm enough for a break to begin.
     virtual bool IsInterstitialReady() const = 0;
     virtual void TryShowInterstitial(Callback<> doneCallback) = 0;
     virtual void RequestRewardDistribution(int rewardAmount) = 0;
@@ -31,9 +32,6 @@ protected:
 // Whenever an interval has run out and the game is calm: announces an interstitial, has the game show it, pays the
 // announced reward and starts the next interval.
 namespace DISManager {
-
-// How long the game stays calm before a break begins.
-inline constexpr float CALM_SECONDS = 5;
 
 // Only the first call that succeeds counts. The state goes on the developer's screen log, which `useDebugLogScreen`
 // shows or takes away.

@@ -77,18 +77,24 @@ void PopupView::OpenAfter(float delay, EPopupView kind, int value, bool isStack,
     Tweens::After(this, delay, [=, this] { Open(kind, value, isStack, complete); });
 }
 
-void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open) {
-    StartRoutine(WaitOutside(delay, kind, std::move(open)));
+void PopupView::OpenByItself(EPopupView kind, float delay) {
+    _enablePopup[kind].Stop();
+    const RoutineHandle waiting = StartRoutine(WaitByItself(delay, kind));
+    if (waiting) _enablePopup[kind] = waiting;
 }
 
-Routine PopupView::AwaitTurn(EPopupView kind) {
+void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself) {
+    StartRoutine(WaitOutside(delay, kind, std::move(open), byItself));
+}
+
+Routine PopupView::AwaitTurn(EPopupView kind, bool byItself) {
     // The notice announces the very ad that is due.
     const bool waitsForBreaks = kind != INTERSTITIAL;
     if (waitsForBreaks && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
     // A break that can begin by the time the screen is free still goes first.
-    const auto isTurn = [waitsForBreaks, waitsForTutorials = WaitsForTutorials(kind)] {
+    const auto isTurn = [waitsForBreaks, waitsForTutorials = WaitsForTutorials(kind), byItself] {
         return PlayerAttention::IsFree() && !(waitsForBreaks && IsInterstitialDue()) &&
-               !(waitsForTutorials && IsTutorialLeading());
+               !(waitsForTutorials && IsTutorialLeading()) && (!byItself || PlayerAttention::MayOpenByItself());
     };
     while (!isTurn()) {
         co_await WaitUntil(isTurn);
@@ -97,14 +103,20 @@ Routine PopupView::AwaitTurn(EPopupView kind) {
 }
 
 Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete) {
-    if (!isStack) co_await AwaitTurn(kind);
+    if (!isStack) co_await AwaitTurn(kind, false);
     if (kind != EVENTSTAGE || !PlayerAttention::IsWatchingOpening()) Show(Resolve(kind, value), value);
     complete();
 }
 
-Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open) {
+Routine PopupView::WaitByItself(float delay, EPopupView kind) {
     co_await WaitForSeconds(delay);
-    co_await AwaitTurn(kind);
+    co_await AwaitTurn(kind, true);
+    Show(kind, 0);
+}
+
+Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself) {
+    co_await WaitForSeconds(delay);
+    co_await AwaitTurn(kind, byItself);
     open();
 }
 

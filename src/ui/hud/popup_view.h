@@ -25,8 +25,11 @@ public:
     // whatever is there. A request replaces a waiting one of its kind; `complete` runs once the popup shows.
     void Open(EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     void OpenAfter(float delay, EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
+    // For a popup that comes by itself: after the delay, it waits for its turn and for the rule of
+    // `PlayerAttention::MayOpenByItself` too.
+    void OpenByItself(EPopupView kind, float delay = 0);
     // For a view of that kind that shows itself: `open` runs after the delay, once a request of the kind would show.
-    void OpenOutside(float delay, EPopupView kind, Callback<> open);
+    void OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself = false);
     // A request that still waits is left waiting.
     void Close(EPopupView kind, int value = 0);
     void AllClose();
@@ -55,9 +58,10 @@ private:
     };
 
     // Until nothing else needs the player.
-    Routine AwaitTurn(EPopupView kind);
+    Routine AwaitTurn(EPopupView kind, bool byItself);
     Routine WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete);
-    Routine WaitOutside(float delay, EPopupView kind, Callback<> open);
+    Routine WaitByItself(float delay, EPopupView kind);
+    Routine WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself);
     void Show(EPopupView kind, int value);
     void Hide(EPopupView kind);
     void CoverStage(EPopupView kind, bool covered);

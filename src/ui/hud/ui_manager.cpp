@@ -7,6 +7,7 @@
 #include "ui/hud/areas/hud_motions.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/side_icons.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/popups/setting_view.h"
@@ -17,6 +18,8 @@
 void UIManager::Awake() {
     Singletons::uiManager() = this;
     RewardPopupManager::Init();
+    // From the first frame, so that the first screen that comes by itself leaves the start a few seconds of play.
+    Area<AttentionClock>();
 }
 
 bool UIManager::IsAnyPopupOpen() { return Popups().IsActiveAnyone(); }

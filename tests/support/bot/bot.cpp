@@ -6,8 +6,10 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls/button.h"
+#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/guide/guide_arrow.h"
@@ -22,6 +24,8 @@ constexpr float IDLE_SECONDS = 0.5f;
 // What any errand takes besides the walk.
 constexpr float ERRAND_SECONDS = 2;
 constexpr float REST_SECONDS = 1.5f;
+// How often at most it stands still for a screen that waits to come by itself.
+constexpr float SCREEN_WAIT_INTERVAL = 20;
 // What has been left alone counts for more, or far corners would never be seen to.
 constexpr float NEGLECT_SECONDS = 45, GREATEST_NEGLECT = 12;
 constexpr float GUIDE_WORTH = 500, GUIDE_PATIENCE_SECONDS = 3, GUIDE_RETRY_SECONDS = 30;
@@ -96,8 +100,20 @@ void Bot::PlayFor(float seconds) {
     for (const float end = _seconds + seconds; _seconds < end;) Act();
 }
 
+// A screen that comes by itself, as a level's view whose unlocks the flow waits for, opens only once the stick has
+// rested: now and then the bot stands a moment for one that waits, as a person stops to look, rather than walk on past
+// it for good.
+void Bot::LetAScreenCome() {
+    const auto isWaiting = [] { return StarLevelManager::GetReservedViewCount() > 0; };
+    if (_seconds - _waitedForScreenAt < SCREEN_WAIT_INTERVAL || !isWaiting() || !_game.CanSteer()) return;
+    _waitedForScreenAt = _seconds;
+    _game.Eventually([&] { return !isWaiting() || PlayerAttention::IsScreenUp(); },
+                     PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STICK_REST_SECONDS + 1);
+}
+
 void Bot::Act() {
     const double start = _game.Clock().SteadySeconds();
+    LetAScreenCome();
     const size_t known = _purchases.size();
     // A grade's choice leaves the stick free above it, but no pad pays until it has its answer.
     const bool isAsked = Hud().upgradeObjectView->IsOpen();

@@ -118,6 +118,7 @@ private:
     bool OpenStaffScreen();
     void SitThroughStaffShows();
     void DrawStaff();
+    void LetAScreenCome();
     void SeatAndLevelStaff();
     int BuySlots();
     void SeeToCollection(const Ref<Component>& office);
@@ -133,6 +134,8 @@ private:
     std::map<Ref<Component>, int> _officePrices;
     std::deque<std::string> _lastErrands;
     float _guideTriedAt = -PATIENCE_SECONDS;
+    // When it last stood still for a screen that comes by itself.
+    float _waitedForScreenAt = -PATIENCE_SECONDS;
     // When seeing to the staff last came to nothing.
     float _staffTriedAt = -PATIENCE_SECONDS;
 };

@@ -8,17 +8,13 @@
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/shop/vip_pack_subscription_popup_view.h"
 #include "game/session/one_time_flags.h"
-#include "services/ads/dis_manager.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/offer_button_view.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
-#include "ui/hud/rewarded_ad.h"
 #include "world/player/camera/follow_camera.h"
-#include "world/player/screen/joystick.h"
-#include "world/player/screen/world_cover.h"
 
 namespace {
 
@@ -83,34 +79,21 @@ bool IsAnyOfferShown() {
            std::ranges::any_of(POPUPS, [](const OfferPopup& row) { return Hud().Popups().IsActiveType(row.kind); });
 }
 
-// A player who is walking is busy too: an offer that opened under his thumb would take the moves that follow.
-bool IsSteering() {
-    const Ref<Joystick> stick = Singletons::joystick();
-    return stick && stick->IsHeld();
-}
-
-// An ad, rewarded or in a break, holds him too, though it leaves the camera free; and so does any screen over the
-// world, as a quest panel that he opened himself.
-bool IsPlayerBusy() {
-    return !PlayerAttention::IsFree() || IsWorldCovered() || IsSteering() || TutorialManager::IsPlaying() ||
-           TutorialManager::WaitingCount() > 0 || IsAnyOfferShown() || RewardedAd::IsRunning() ||
-           DISManager::IsInAdBreak();
-}
+// A tutorial that leads, or waits to, keeps an offer away as well as one that shows.
+bool IsHeldBack() { return TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0 || IsAnyOfferShown(); }
 
 }  // namespace
 
 OfferPopups& UIManager::Offers() { return Area<OfferPopups>(); }
 
 void OfferPopups::Awake() {
-    _busyAt = Time::Now();
     // What the last run left of the spell; a clock put back leaves no more than a whole one.
     const auto until = DateTime::ParseExact(Preferences::GetString(QUIET_UNTIL_KEY), DateTime::STORED_STYLE);
     const double left = until ? (*until - DateTime::UtcNow()).TotalSeconds() : 0;
-    _quietUntil = _busyAt + std::clamp(left, 0.0, QUIET_SECONDS);
+    _quietUntil = Time::Now() + std::clamp(left, 0.0, QUIET_SECONDS);
 }
 
 void OfferPopups::Update() {
-    if (IsPlayerBusy()) _busyAt = Time::Now();
     const bool isOfferShown = IsAnyOfferShown();
     if (isOfferShown) _quietUntil = Time::Now() + QUIET_SECONDS;
     // The spell runs from when the offer leaves the screen.
@@ -119,8 +102,7 @@ void OfferPopups::Update() {
 }
 
 bool OfferPopups::IsQuiet() const {
-    const double now = Time::Now();
-    return now >= _quietUntil && now - _busyAt >= SETTLE_SECONDS && !IsPlayerBusy();
+    return Time::Now() >= _quietUntil && PlayerAttention::MayOpenByItself() && !IsHeldBack();
 }
 
 bool OfferPopups::TakeTurn() {
@@ -163,17 +145,25 @@ void OfferPopups::OpenPopup(EPopupView kind, float delay, bool isStack) {
 }
 
 void OfferPopups::OpenPopupOffer(EPopupView kind) {
-    if (MayOpen(kind)) Show(kind, 0, false);
+    if (MayOpen(kind)) Show(kind, 0, false, true);
 }
 
-void OfferPopups::Show(EPopupView kind, float delay, bool isStack) {
+void OfferPopups::OpenTimeDealPopupView() {
+    if (GameCamera().EnableFocus() && MayOpen(EPopupView::STARTERPACK_TIMEDEAL))
+        Show(EPopupView::STARTERPACK_TIMEDEAL, 0, false, true);
+}
+
+void OfferPopups::Show(EPopupView kind, float delay, bool isStack, bool byItself) {
     const OfferPopup& row = *RowOf(kind);
     if (bool* flag = FlagOf(row)) {
         *flag = true;
         AnalyticsHelper::Offer(row.offerId, EInteractionType::Seen, -1);
     }
     if (kind == EPopupView::VIPSUBSCRIPTIONPACK) {
-        Hud().Popups().OpenOutside(VIP_POPUP_DELAY, kind, {this, [] { VIPPackSubscriptionPopupView::Open(); }});
+        Hud().Popups().OpenOutside(VIP_POPUP_DELAY, kind, {this, [] { VIPPackSubscriptionPopupView::Open(); }},
+                                   byItself);
+    } else if (byItself && !isStack) {
+        Hud().Popups().OpenByItself(kind, delay);
     } else if (delay > 0) {
         Hud().Popups().OpenAfter(delay, kind, 0, isStack);
     } else {
@@ -204,7 +194,7 @@ void OfferPopups::OpenJewelUI(float popupDelay, bool popupStack) {
 Routine OfferPopups::ComeByItself(EPopupView kind, float delay) {
     co_await WaitForSeconds(delay);
     while (!TakeTurn()) co_await WaitUntil([this] { return IsQuiet(); });
-    Show(kind, 0, false);
+    Show(kind, 0, false, true);
 }
 
 void OfferPopups::OpenOfferButton(std::string_view product) {

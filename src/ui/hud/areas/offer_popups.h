@@ -12,8 +12,6 @@ class OfferPopups : public Component {
 public:
     // After an offer has been on screen, how long no other comes by itself. A relaunch keeps what is left of it.
     static constexpr double QUIET_SECONDS = 120;
-    // How long the player has been left alone by tutorials, popups, screens and camera visits before one comes.
-    static constexpr double SETTLE_SECONDS = 3;
 
     // May be absent.
     Ref<OfferButtonView> offerButtonView;
@@ -22,7 +20,7 @@ public:
     void Update() override;
 
     // Whether an offer may come by itself now: none is on screen or has been within the quiet spell, no tutorial leads
-    // or waits, and nothing else has held the player for a moment.
+    // or waits, and the rule for screens that come by themselves lets it (`PlayerAttention::MayOpenByItself`).
     bool IsQuiet() const;
     // For an offer that comes by itself: when it is quiet, the offer may show, and the quiet spell begins at once, so
     // that of two offers that wait, only one shows.
@@ -33,7 +31,8 @@ public:
     void OpenStoreButtonUI(bool isAnimation);
     void CloseStoreButtonUI();
 
-    // A focus opener does nothing while the camera may not focus; an offer opener, from a timed offer, skips that.
+    // A focus opener does nothing while the camera may not focus; an offer opener, from a timed offer, skips that and
+    // comes by itself, as the time deal does.
     void OpenPopup(EPopupView kind, float delay = 0, bool isStack = false);
     void OpenPopupOffer(EPopupView kind);
     void ClosePopup(EPopupView kind);
@@ -45,7 +44,7 @@ public:
     void OpenJewelUI(float popupDelay = 0, bool popupStack = false);
     void OpenJewelUICurrencyButton() { OpenJewelUI(0, true); }
     void OpenVIPSubscriptionPopup() { OpenPopup(EPopupView::VIPSUBSCRIPTIONPACK); }
-    void OpenTimeDealPopupView() { OpenPopup(EPopupView::STARTERPACK_TIMEDEAL); }
+    void OpenTimeDealPopupView();
     void ShowTimeDealBtn() { OpenOfferButton(EnumName(EProductName::s7starterpacktd)); }
     void HideTimeDealBtn() { CloseOfferButton(EnumName(EProductName::s7starterpacktd)); }
 
@@ -62,11 +61,11 @@ public:
 
 private:
     bool MayOpen(EPopupView kind) const;
-    void Show(EPopupView kind, float delay, bool isStack);
+    void Show(EPopupView kind, float delay, bool isStack, bool byItself = false);
     Routine ComeByItself(EPopupView kind, float delay);
     void BeginQuietSpell();
 
     // Of the game's clock.
-    double _busyAt = 0, _quietUntil = 0;
+    double _quietUntil = 0;
     bool _wasOfferShown = false;
 };
