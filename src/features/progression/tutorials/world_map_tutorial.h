@@ -11,8 +11,10 @@ public:
     static constexpr const char* PREFAB_PATH = "UI/Tutorial/WorldMapTutorialView";
     // Of the hole around the restaurant on the map.
     static constexpr Vec2 FOCUS_SIZE{260, 260};
-    // How far right of the restaurant's middle the hand points at it.
+    // How far right of the restaurant's middle the hand points at it, at most.
     static constexpr float SIDE_POINT = 60;
+    // Of the way from the restaurant's middle to its right edge on screen, where the finger may point at most.
+    static constexpr float INSIDE_SHARE = 0.5f;
 
     // Its own dim, which gives way over the map to a dim with a hole around the restaurant, under the hand and the
     // caption.
