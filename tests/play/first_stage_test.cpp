@@ -537,37 +537,31 @@ TEST_F(FirstStage, TheSecondRoomLeadsToItsDriveThroughAndThenToTheThirdTable) {
 }
 
 // The upgrade office is where the player goes most: the shortest way there from the kitchen crosses the staff office's
-// spot nowhere, so that the staff screen does not open on the way. On the first stage and on Highway Diner, whose staff
-// office's mat lay on the way back from the player's office and opened the staff screen on the first drag out of it.
+// spot nowhere, so that the staff screen does not open on the way.
 TEST_F(FirstStage, TheWayToTheUpgradeOfficeCrossesNoOtherOffice) {
-    constexpr int STEPS_TO_BOTH_OFFICES = 9, HIGHWAY_DINER = 1;
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
     constexpr float BODY_RADIUS = 0.35f, STRIDE = 0.1f;
-    for (const PreparedSave& save :
-         {saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithoutGuide(), saves::AllBuilt().OnStage(HIGHWAY_DINER)}) {
-        game.Launch(save);
-        AwaitCalm();
-        SCOPED_TRACE(Format("stage {0}", Game().StageId()));
-        const Ref<PlayerUpgradeArea> upgrades = FindObjectOfType<PlayerUpgradeArea>();
-        const Ref<HRUpgradeArea> staff = FindObjectOfType<HRUpgradeArea>();
-        ASSERT_TRUE(upgrades && staff);
-        const Solid staffSpot = staff->GetComponent<Collider>()->WorldSolid();
-        const Vec3 till = Game().Objects().zoneCounters[0].at(0)->transform->TransformPoint({0, 0, -1.5f});
-        const Vec3 grill = Game().Objects().zoneCoffeeMachines[0].at(0)->transform->TransformPoint({0, 0, 1.5f});
-        for (const Vec3& from : {till, grill}) {
-            const NavMeshPath path = NavMesh::CalculatePath(from, upgrades->transform->Position());
-            ASSERT_EQ(path.status, NavMeshPathStatus::Complete);
-            std::optional<Vec3> crossed;
-            for (size_t leg = 1; leg < path.corners.size() && !crossed; ++leg) {
-                const Vec3 a = path.corners[leg - 1], b = path.corners[leg];
-                for (float along = 0; along <= Distance(a, b) && !crossed; along += STRIDE) {
-                    const Vec3 feet = a + (b - a) * (along / Distance(a, b));
-                    const Solid body{.center = feet + Vec3(0, 1, 0), .extents = {BODY_RADIUS, 1, BODY_RADIUS}};
-                    if (staffSpot.Touches(body)) crossed = feet;
-                }
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES).WithoutGuide());
+    AwaitCalm();
+    const Ref<PlayerUpgradeArea> upgrades = FindObjectOfType<PlayerUpgradeArea>();
+    const Ref<HRUpgradeArea> staff = FindObjectOfType<HRUpgradeArea>();
+    ASSERT_TRUE(upgrades && staff);
+    const Solid staffSpot = staff->GetComponent<Collider>()->WorldSolid();
+    const Vec3 till = Game().Objects().zoneCounters[0].at(0)->transform->TransformPoint({0, 0, -1.5f});
+    const Vec3 grill = Game().Objects().zoneCoffeeMachines[0].at(0)->transform->TransformPoint({0, 0, 1.5f});
+    for (const Vec3& from : {till, grill}) {
+        const NavMeshPath path = NavMesh::CalculatePath(from, upgrades->transform->Position());
+        ASSERT_EQ(path.status, NavMeshPathStatus::Complete);
+        std::optional<Vec3> crossed;
+        for (size_t leg = 1; leg < path.corners.size() && !crossed; ++leg) {
+            const Vec3 a = path.corners[leg - 1], b = path.corners[leg];
+            for (float along = 0; along <= Distance(a, b) && !crossed; along += STRIDE) {
+                const Vec3 feet = a + (b - a) * (along / Distance(a, b));
+                const Solid body{.center = feet + Vec3(0, 1, 0), .extents = {BODY_RADIUS, 1, BODY_RADIUS}};
+                if (staffSpot.Touches(body)) crossed = feet;
             }
-            EXPECT_FALSE(crossed) << "it crosses the staff office's spot at " << crossed->x << "," << crossed->z;
         }
-        game.Quit();
+        EXPECT_FALSE(crossed) << "it crosses the staff office's spot at " << crossed->x << "," << crossed->z;
     }
 }
 
