@@ -135,6 +135,44 @@ TEST_F(RollingOffer, ItsFirstShowingLeadsFromTheButtonToTheFirstGiftUntilThatIsC
     EXPECT_FALSE(TutorialManager::IsPlaying());
 }
 
+// A tap on the close while a gift opens closes the screen at once: the gift is paid for already, and the trail stands
+// where the opening would have brought it, or, after the last gift of all, gives way to the cool-down.
+class RollingOfferClosedWhileAGiftOpens : public RollingOffer, public testing::WithParamInterface<bool> {};
+
+TEST_P(RollingOfferClosedWhileAGiftOpens, OneTapClosesIt) {
+    const bool lastOfAll = GetParam();
+    Begin();
+    if (lastOfAll) {
+        Manager::SetCurGroup(Data::GetGroupCount());
+        Manager::SetCurOrder(Data::GetGroupMaxOrder(Data::GetGroupCount()));
+    }
+    RollingOfferView& view = Open();
+    const std::pair<int, int> before = Position();
+    game.Tap(Claim(view, 0));
+    game.RunFor(0.3f);
+    ASSERT_FALSE(view.IsCloseEnable()) << "still opening";
+    game.Tap("ROLLING_OFFER/Close");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::ROLLING_OFFER));
+    if (lastOfAll) {
+        EXPECT_FALSE(ButtonShows()) << "the cool-down";
+        EXPECT_EQ(Position(), std::pair(1, 1));
+        return;
+    }
+    // Nothing of the cut opening comes later.
+    game.RunFor(3);
+    RollingOfferView& again = Open();
+    ASSERT_FALSE(again.offerList.empty());
+    EXPECT_EQ(again.offerList.front()->OfferData->order, before.second + 1);
+    EXPECT_TRUE(again.offerList.front()->IsUnlock());
+    EXPECT_EQ(RectOf(*again.offerList.front())->AnchoredPosition(), again._offerTransforms[0]->AnchoredPosition());
+    EXPECT_EQ(again.offerList.front()->transform->LocalScale(), Vec3(1));
+    EXPECT_TRUE(again.IsCloseEnable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, RollingOfferClosedWhileAGiftOpens, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheLastOfAll" : "TheFirst"; });
+
 // The side column is full, and the wheel's button lies right below the gift's: the finger rests on the gift's button
 // and on no other, in each portrait shape.
 class RollingOfferLead : public Play, public testing::WithParamInterface<glm::ivec2> {};

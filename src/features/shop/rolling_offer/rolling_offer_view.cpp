@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/events/timer_manager.h"
 #include "features/progression/tutorial_manager.h"
@@ -33,6 +34,12 @@ constexpr int CLAIM_TUTORIAL_STEP = 2, POINT_TUTORIAL_STEP = 1;
 bool IsTutorialDue() { return TutorialManager::IsEnableTutorial(ETutorialType::RollingOffer); }
 
 void Toast(std::string_view key) { SimpleToastMessage::Show(Common::Helper::GetLanguageLocale(key)); }
+
+// Stops every part under `root` where its tweens have it, calling none of their endings.
+void StopTweensUnder(const Transform& root) {
+    for (const Ref<Transform>& part : root.gameObject->GetComponentsInChildren<Transform>(true)) Tweens::Kill(part);
+    for (const Ref<Image>& picture : root.gameObject->GetComponentsInChildren<Image>(true)) Tweens::Kill(picture);
+}
 
 }  // namespace
 
@@ -114,8 +121,20 @@ void RollingOfferView::SetList(bool init) {
 }
 
 void RollingOfferView::OnClose() {
-    if (block_rv || TutorialManager::IsPlayingType(ETutorialType::RollingOffer) || !_closeEnable) return;
+    if (block_rv || TutorialManager::IsPlayingType(ETutorialType::RollingOffer)) return;
+    if (!_closeEnable) SettleClaim();
     Hud().RollingOffer().RollingOfferClose();
+}
+
+void RollingOfferView::SettleClaim() {
+    StopAllRoutines();
+    StopTweensUnder(*_cells);
+    for (const Ref<RectTransform>& path : _offerPathTransforms) Tweens::Kill(path);
+    if (Manager::CurGroup() <= Data::GetGroupCount()) return SetList(true);
+    _pool->ReturnAll();
+    offerList.clear();
+    CurOffer = {};
+    FinishChain();
 }
 
 bool RollingOfferView::MayClaim(const Ref<RollingOfferForm>& form) const {

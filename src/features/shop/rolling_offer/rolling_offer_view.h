@@ -38,6 +38,9 @@ public:
 
 private:
     void OnClose();
+    // A gift that is opening has been paid for already: the trail takes at once the place that the opening would have
+    // brought it to, and a used-up chain gives way to its cool-down.
+    void SettleClaim();
     bool MayClaim(const Ref<RollingOfferForm>& form) const;
     void OnFreePurchase(Ref<RollingOfferForm> form);
     void OnInAppPurchase(Ref<RollingOfferForm> form);
