@@ -1,4 +1,5 @@
 #include "engine/io/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "features/events/roulette/roulette_manager.h"
@@ -12,6 +13,8 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popup_view.h"
+#include "ui/hud/popups/reward_popups.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
 namespace {
@@ -38,6 +41,30 @@ protected:
         game.RunUntil([] { return Wheel().View()->IsShown(); });
         game.RunFor(0.5f);
     }
+
+    // Once the wheel has stopped, the reward's screen says what it gave: the lit piece's picture and amount.
+    void ExpectTheWonPieceShown(ERouletteType type) {
+        ASSERT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 10))
+            << "the reward's screen opens";
+        Ref<RoulettePiece> won;
+        for (const Ref<RoulettePiece>& piece : Panel(type)->board->pieceList)
+            if (piece->imgHighlightBg->color.a > 0.99f) won = piece;
+        ASSERT_TRUE(won) << "a piece is lit";
+        const Ref<GetRewardPopup> shown = Hud().Popups().ViewOf<GetRewardPopup>(EPopupView::GET_REWARD);
+        ASSERT_TRUE(shown->rewardIcons.at(0)->gameObject->ActiveInHierarchy());
+        ASSERT_TRUE(shown->rewardIcons.at(0)->GetSprite());
+        // The wheel counts money, jewels and tokens as "x150", and the screen shows the amount alone with a bigger
+        // pile; a boost has the same picture on both.
+        std::string amount = won->tmpValue->Text();
+        if (amount.starts_with('x'))
+            amount.erase(0, 1);
+        else
+            EXPECT_EQ(shown->rewardIcons.at(0)->GetSprite(), won->imgIcon->GetSprite());
+        EXPECT_EQ(shown->rewardDescs.at(0)->Text(), amount);
+        EXPECT_FALSE(shown->rewardDescs.at(1)->gameObject->ActiveInHierarchy()) << "one reward";
+        game.Tap("GetRewardPopup/Close");
+        EXPECT_TRUE(game.Eventually([] { return !Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 3));
+    }
 };
 
 TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpinsCoolDown) {
@@ -47,6 +74,7 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     game.RunFor(1);
     game.Tap("RouletteView/Wheels/Normal/Band/Close");
     EXPECT_TRUE(Wheel().View()->IsShown()) << "a spin under way keeps the screen";
+    ExpectTheWonPieceShown(ERouletteType::Normal);
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);
     EXPECT_GT(Game().Boosts().CurPlayerMoveSpeedBoostTimer(), 0) << "the first spin gives speed";
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);
@@ -56,6 +84,7 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
 
     game.Tap("RouletteView/Wheels/Special/Buttons/JewelSpin");
     EXPECT_EQ(Game().Wallets().Jewel(), 100 - WalletSet::AD_JEWEL_USE_VALUE);
+    ExpectTheWonPieceShown(ERouletteType::Special);
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);
     EXPECT_EQ(Wheel().RemainSpinCount(), 1);
     game.RunFor(1);
@@ -86,6 +115,7 @@ TEST_F(RoulettePlay, TheBackKeyClosesTheWheelWhenItsCloseButtonWould) {
     game.PressKey(Key::Escape);
     game.RunFor(1);
     EXPECT_TRUE(Wheel().View()->IsShown()) << "a spin under way keeps the screen";
+    ExpectTheWonPieceShown(ERouletteType::Normal);
     game.RunUntil([] { return !Wheel().View()->IsBusy() && !Wheel().PanelChangeTransition(); }, 20);
     ASSERT_TRUE(Wheel().View()->IsShown());
 

@@ -15,6 +15,7 @@
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/reward_popups.h"
 #include "ui/hud/ui_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
@@ -99,11 +100,21 @@ void SpinningWheel(GalleryRun& run) {
     run.RunFor(1.2f);
 }
 
-void SpecialWheel(GalleryRun& run) {
+// Once the wheel has stopped, the reward's screen that says what it gave.
+void WheelsPrize(GalleryRun& run) {
     SpinningWheel(run);
+    run.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 20);
+    run.RunFor(1);
+}
+
+void SpecialWheel(GalleryRun& run) {
+    WheelsPrize(run);
+    Hud().Popups().ViewOf<GetRewardPopup>(EPopupView::GET_REWARD)->GetRewardPopupClose();
     run.RunUntil([] { return !RouletteManager::Instance().View()->IsBusy(); }, 20);
     run.RunUntil([] { return !RouletteManager::Instance().PanelChangeTransition(); }, 10);
     RouletteManager::Instance().OnClickSpin(true);
+    run.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 20);
+    Hud().Popups().ViewOf<GetRewardPopup>(EPopupView::GET_REWARD)->GetRewardPopupClose();
     run.RunUntil([] { return !RouletteManager::Instance().View()->IsBusy(); }, 20);
 }
 
@@ -124,5 +135,6 @@ void RegisterEventGallery() {
     });
     Gallery::AddView("events/wheel_rest", OpenWheel).InGame(Prepare);
     Gallery::AddView("events/wheel_spinning", SpinningWheel).InGame(Prepare);
+    Gallery::AddView("events/wheel_prize", WheelsPrize).InGame(Prepare);
     Gallery::AddView("events/wheel_special", SpecialWheel).InGame(Prepare);
 }
