@@ -381,6 +381,37 @@ TEST_F(StandingSpots, EveryPadShowsOverAChefWhoStopsShortOfItOnTheCamerasSide) {
     EXPECT_GT(pads, 100);
 }
 
+// Drawn over the chef, a pad keeps its layers in their order: the text and icon of a sign over the tag that they lie
+// on, as the ad offer's are. All of them show over his figure, and go back in their place once it lies under him again.
+TEST_F(StandingSpots, APadDrawnOverTheChefKeepsItsLayersInTheirOrder) {
+    int pads = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        for (const auto& over : built.stage->gameObject->GetComponentsInChildren<PadOverThePlayer>(true)) {
+            std::vector<std::pair<Ref<Drawable>, int>> layers;
+            for (const Ref<Transform>& part : over->parts)
+                for (const auto& drawable : part->gameObject->GetComponentsInChildren<Drawable>(true))
+                    layers.emplace_back(drawable, drawable->sortingOrder);
+            over->SetOver(true);
+            for (const auto& [low, lowOrder] : layers)
+                for (const auto& [high, highOrder] : layers)
+                    if (lowOrder < highOrder)
+                        EXPECT_LT(low->sortingOrder, high->sortingOrder)
+                            << file->fileName << ": over the chef, " << low->gameObject->Path()
+                            << " no longer lies under " << high->gameObject->Path();
+            for (const auto& [drawable, order] : layers)
+                EXPECT_TRUE(drawable->sortingOrder >= Drawable::UNDER_FIGURES && drawable->drawOnTop)
+                    << file->fileName << ": " << drawable->gameObject->Path() << " is hidden by the chef it lies over";
+            over->SetOver(false);
+            for (const auto& [drawable, order] : layers)
+                EXPECT_EQ(drawable->sortingOrder, order) << file->fileName << ": " << drawable->gameObject->Path();
+            ++pads;
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GT(pads, 100);
+}
+
 // A station's marks on the floor show where to stand to cook, pack, store or sell: one of its own triggers takes the
 // player there, from wherever the ring at his feet touches a mark; and none does while the ring is clear of its marks
 // and of the floor between them, which some of its zones take in as well.

@@ -1,5 +1,7 @@
 #include "ui/hud/world/pad_over_the_player.h"
 
+#include <set>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/solid.h"
 #include "engine/render/camera.h"
@@ -11,8 +13,10 @@
 
 namespace {
 
-// Over the player's figure, as a station's mark that he stops short of is, and under the ring at his feet.
-constexpr int OVER_THE_PLAYER = Drawable::UNDER_FIGURES + 1;
+// Over the player's figure, as a station's mark that he stops short of is, and under the ring at his feet: the lowest
+// of the pad's layers, with the others in turn over it. Where a layer reaches the ring's order, the ring, nearer the
+// camera, is still drawn over it.
+constexpr int OVER_THE_PLAYER = Drawable::UNDER_FIGURES;
 // In metres along the floor from the pad's middle: farther off, his figure reaches none of it.
 constexpr float REACH = 5;
 
@@ -46,11 +50,16 @@ void PadOverThePlayer::SetOver(bool over) {
         _drawn.clear();
         for (const Ref<Transform>& part : parts) {
             if (!part) continue;
-            for (const Ref<Drawable>& drawable : part->gameObject->GetComponentsInChildren<Drawable>(true)) {
+            for (const Ref<Drawable>& drawable : part->gameObject->GetComponentsInChildren<Drawable>(true))
                 _drawn.push_back({drawable, drawable->sortingOrder, drawable->drawOnTop});
-                drawable->sortingOrder = OVER_THE_PLAYER;
-                drawable->drawOnTop = true;
-            }
+        }
+        // Each layer of the pad keeps its place among the others: a sign's text over the tag that it is written on.
+        std::set<int> layers;
+        for (const Drawn& drawn : _drawn) layers.insert(drawn.sortingOrder);
+        for (const Drawn& drawn : _drawn) {
+            const auto layer = static_cast<int>(std::distance(layers.begin(), layers.find(drawn.sortingOrder)));
+            drawn.drawable->sortingOrder = OVER_THE_PLAYER + layer;
+            drawn.drawable->drawOnTop = true;
         }
         return;
     }

@@ -28,6 +28,8 @@ public:
     void OnDisable() override;
 
     bool IsOverThePlayer() const { return _isOver; }
+    // Draws the pad over the player's figure, each of its layers still over those under it, or back in its place.
+    void SetOver(bool over);
     // Whether the figure of a chef whose body is `body` and whose feet are at `feet` covers the middle of the pad on
     // the screen while the trigger does not take him.
     bool CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const;
@@ -36,8 +38,6 @@ private:
     // The share of the tile, across and along from its middle, that counts as its middle: the picture and the price lie
     // within it.
     static constexpr float MIDDLE = 0.55f;
-
-    void SetOver(bool over);
 
     bool _isOver = false;
     struct Drawn {
