@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "features/shop/skin/player_skin.h"
 #include "framework/gameplay/helper.h"
@@ -157,17 +158,32 @@ bool Player::GoesInColumn(ItemType itemType) const {
     return itemType != ItemType::EmptyCup && !IsPackage(itemType) && !Game().Objects().IsSingleFoodCarry();
 }
 
-// Each item hangs on the one below it, so that their leans add up to a curve.
+// Each item hangs on the one below it, so that their leans add up to a curve. A column is drawn no taller than
+// `SHOWN_CARRIED_HEIGHT`: the first item past it is drawn at no size, and so is all that hangs on it.
 void Player::ArrangeItems() {
     std::erase_if(getItems, [](const Ref<Item>& item) { return !item; });
     std::array<Ref<Transform>, FOOD_SLOTS> columnTops;
+    std::array<int, FOOD_SLOTS> columnCounts{};
+    int chainCount = 0;
     Ref<Transform> previous;
+    // The highest item drawn, and how high its top stands over the tray.
+    Ref<Item> highest;
+    float highestTop = 0;
+    bool isCut = false;
     for (const Ref<Item>& item : getItems) {
         const Ref<Transform>& piece = item->transform;
         const bool inColumn = GoesInColumn(item->itemType);
         const int column = ColumnOf(item->itemType);
         const Ref<Transform> below = inColumn ? std::exchange(columnTops.at(column), piece) : previous;
         previous = piece;
+        const int index = inColumn ? columnCounts.at(column)++ : chainCount++;
+        const bool isShown = index < ShownCarried(*item);
+        isCut = isCut || !isShown;
+        const float top = item->itemSizeY * static_cast<float>(index + 1);
+        if (isShown && top > highestTop) {
+            highest = item;
+            highestTop = top;
+        }
         if (item->HasActiveParabola()) continue;
 
         const Ref<Transform> support = below ? below : inColumn ? foodParent.at(column) : itemParent;
@@ -178,9 +194,27 @@ void Player::ArrangeItems() {
         const bool isLeaning = isStackItemsMove || Tweens::IsTweening(piece);
         const Vec3 base = IsPackage(item->itemType) ? Vec3(0, PACKAGE_POSITION_Y, PACKAGE_POSITION_Z) : Vec::ZERO;
         piece->SetLocalPose(below ? Vec3(0, item->itemSizeY, 0) : base, isLeaning ? piece->LocalRotation() : Quat(),
-                            Vec::ONE);
+                            Vec3(isShown ? 1.f : 0.f));
     }
     MarkWhatHeHolds();
+    ShowCarriedCount(isCut ? highest : Ref<Item>(), highestTop);
+}
+
+int Player::ShownCarried(const Item& item) {
+    constexpr float ROUNDING = 0.01f;
+    return std::max(1, static_cast<int>(SHOWN_CARRIED_HEIGHT / std::max(item.itemSizeY, ROUNDING) + ROUNDING));
+}
+
+void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {
+    if (!carriedCount) return;
+    carriedCount->gameObject->SetActive(static_cast<bool>(highest));
+    if (!highest) return;
+    const Vec3 base = IsPackage(highest->itemType) ? Vec3(0, PACKAGE_POSITION_Y, PACKAGE_POSITION_Z) : Vec::ZERO;
+    const Ref<Transform> column =
+        GoesInColumn(highest->itemType) ? foodParent.at(ColumnOf(highest->itemType)) : itemParent;
+    const Vec3 over = column->TransformPoint(base + Vec3(0, top + CARRIED_COUNT_LIFT, 0));
+    carriedCount->SetPosition(WithY(over, std::max(over.y, modelTransform->Position().y + CARRIED_COUNT_OVER_FEET)));
+    carriedCountText->SetText(std::to_string(ItemCount()));
 }
 
 void Player::MarkWhatHeHolds() {

@@ -12,6 +12,7 @@
 #include "world/player/items/item.h"
 
 class Area;
+class TextLabel;
 class BoostObjectItem;
 class MeshRenderer;
 class NavMeshAgent;
@@ -26,6 +27,10 @@ public:
     static constexpr int FOOD_SLOTS = ToInt(EFoodType::Total);
     // Where a stack of packages begins, on the player and on workers.
     static constexpr float PACKAGE_POSITION_Y = 0.2f, PACKAGE_POSITION_Z = 0.3f;
+    // In metres: a column that he carries is drawn no taller than this, so that its top stands no higher than his hat
+    // and what lies beyond him shows over it; how many he carries shows this far over it instead, and clear of his hat,
+    // over which it would hide his face when he turns his back with the stack before him.
+    static constexpr float SHOWN_CARRIED_HEIGHT = 1.2f, CARRIED_COUNT_LIFT = 0.3f, CARRIED_COUNT_OVER_FEET = 2.4f;
 
     Ref<NavMeshAgent> thisAgent;
     Ref<PlayerMove> playerMove;
@@ -40,9 +45,12 @@ public:
     Ref<GameObject> moveSpeedPurchaseObject, capacityPurchaseObject;
     Ref<GameObject> moveSpeedBoostObject, capacityBoostObject;
     Ref<BoostObjectItem> moveSpeedBoostObjectClass;
+    // Over the stack, how many he carries, while it is taller than is drawn.
+    Ref<Transform> carriedCount;
+    Ref<TextLabel> carriedCountText;
     LINKS_WITH(Character, thisAgent, playerMove, playerSkin, itemParent, trayRenderer, foodParent, footFx1, footFx2,
                speedUpParticle, clothChangeFX, moveSpeedPurchaseObject, capacityPurchaseObject, moveSpeedBoostObject,
-               capacityBoostObject, moveSpeedBoostObjectClass)
+               capacityBoostObject, moveSpeedBoostObjectClass, carriedCount, carriedCountText)
 
     Zone zone = Zone::Zone_1;
     // Bottom first. The columns are worked out from this list alone, so it may be edited before any layout call.
@@ -105,6 +113,10 @@ public:
 private:
     bool GoesInColumn(ItemType itemType) const;
     void ArrangeItems();
+    // How many of this kind a column shows.
+    static int ShownCarried(const Item& item);
+    // Over the highest item drawn, whose top stands so high over its column's foot; nothing shows with no item.
+    void ShowCarriedCount(const Ref<Item>& highest, float top);
     // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
     void MarkWhatHeHolds();
     void HideBoostObjects();

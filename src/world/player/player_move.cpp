@@ -143,7 +143,8 @@ void PlayerMove::GetItemsMove(float magnitude) {
         const float angle = magnitude * BEND_MAX_ANGLE * ++height / player->ItemCount();
         Tweens::Kill(item->transform);
         Tweens::LocalRotate(item->transform, Vec3(-angle, 0, 0), BEND_DURATION);
-        item->transform->SetLocalScale(1);
+        // One drawn at no size stands past the height that the stack is drawn to.
+        if (item->transform->LocalScale() != Vec3(0)) item->transform->SetLocalScale(1);
     }
 }
 

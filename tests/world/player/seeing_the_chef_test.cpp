@@ -1,10 +1,15 @@
 // The chef shows wherever he stands, as the pictures on the screen show him: through whatever stands between him and
 // the camera, and by the ring at his feet over the pad that he stands on.
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text_label.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "world/player/items/item.h"
@@ -187,6 +192,52 @@ TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
     ASSERT_GT(items, 300) << "what he holds is not in the picture";
     // Only at their rims, which blend with what lies behind them.
     EXPECT_LT(static_cast<float>(throughThem) / static_cast<float>(items), 0.25f);
+}
+
+// A tall stack is drawn no higher than his hat, standing or walking with it bent, so that what stands beyond him shows
+// over it, and says how many he carries; a short one is drawn whole, with no figure.
+TEST_F(SeeingTheChef, PastWhatHeCarriesWhichSaysHowManyWhenTallerThanIsDrawn) {
+    const auto topOf = [](const std::vector<Ref<MeshRenderer>>& parts) {
+        float top = 0;
+        for (const Ref<MeshRenderer>& part : parts) {
+            const Bounds bounds = part->WorldBounds();
+            if (part->IsEnabled() && bounds.Size() != Vec3(0)) top = std::max(top, bounds.max.y);
+        }
+        return top;
+    };
+    const float hat = topOf(Body());
+    const auto check = [&](const std::string& what) {
+        std::vector<Ref<MeshRenderer>> held;
+        int drawn = 0;
+        for (const Ref<Item>& item : CurPlayer().getItems) {
+            const auto parts = item->GetComponentsInChildren<MeshRenderer>();
+            held.insert(held.end(), parts.begin(), parts.end());
+            drawn += item->transform->LossyScale().y > 0;
+        }
+        EXPECT_LT(topOf(held), hat + 0.1f) << what << " stand over his hat";
+        const Ref<TextLabel> figure = CurPlayer().carriedCountText;
+        if (drawn == CurPlayer().ItemCount()) {
+            EXPECT_FALSE(figure->gameObject->ActiveInHierarchy()) << what << " are all drawn, and counted";
+        } else {
+            EXPECT_TRUE(figure->gameObject->ActiveInHierarchy()) << what << " are not counted";
+            EXPECT_EQ(figure->Text(), std::to_string(CurPlayer().ItemCount())) << what;
+            EXPECT_GT(figure->transform->Position().y, topOf(held)) << what << ": the figure is not over them";
+        }
+    };
+    CurPlayer().thisAgent->SetEnabled(true);
+    for (const ItemType type : {ItemType::Zerazo1, ItemType::EmptyCup, ItemType::Package1})
+        for (const int count : {2, 20}) {
+            for (int i = 0; i < count; ++i) CurPlayer().CreateItem(type);
+            game.RunFor(0.5f);
+            const std::string what = fmt::format("{} of {}", count, EnumName(type));
+            check(what);
+            InputFeed::KeyDown(Key::D);
+            game.RunFor(0.5f);
+            check(what + ", walking,");
+            InputFeed::KeyUp(Key::D);
+            game.RunFor(0.5f);
+            while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/kit/pictures.h"
 #include "content/kit/shapes.h"
 #include "content/kit/sprites.h"
+#include "content/kit/ui.h"
 #include "content/models/gadgets.h"
 #include "content/models/items/items.h"
 #include "content/models/people/person.h"
@@ -15,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/shop/skin/player_skin.h"
+#include "world/player/camera/look_at_the_camera.h"
 #include "world/player/player.h"
 #include "world/player/player_move.h"
 
@@ -28,6 +30,18 @@ Ref<GameObject> AddHiddenProp(const Ref<Transform>& parent, std::string name, Me
     return prop;
 }
 
+// How many he carries, over a stack that is taller than is drawn: white and outlined, turned to the camera, over what
+// stands in front of it.
+void AddCarriedCount(Player& player, const Ref<Transform>& hands) {
+    constexpr int OVER_THE_EFFECTS = 20;
+    player.carriedCount = AddAnchor(hands, "CarriedCount");
+    player.carriedCount->gameObject->AddComponent<LookAtTheCamera>();
+    const auto canvas = ui::WorldCanvas(player.carriedCount, "Canvas", {160, 70}, OVER_THE_EFFECTS);
+    canvas->drawOnTop = true;
+    player.carriedCountText = ui::Label(canvas, "0", ui::NUMBER.Sized(52)).At(0, 0);
+    player.carriedCount->gameObject->SetActive(false);
+}
+
 void AddHands(Player& player) {
     // The game places the stack by the chest; this moves it clear of the big head.
     const Ref<Transform> hands = AddAnchor(player.transform, "Hands", {0, 0.02f, CARRY_POINT.z - 0.4f});
@@ -36,6 +50,7 @@ void AddHands(Player& player) {
     player.trayRenderer = AddModel(hands, "Tray", tray, player.itemParent->LocalPosition());
     player.trayRenderer->SetEnabled(false);
     for (Ref<Transform>& column : player.foodParent) column = AddAnchor(player.trayRenderer->transform, "Column");
+    AddCarriedCount(player, hands);
 }
 
 void AddRidesAndPacks(Player& player, const Ref<Transform>& back) {
