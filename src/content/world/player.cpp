@@ -17,12 +17,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/shop/skin/skin_stats.h"
 #include "statics/shop/skin.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/follow_target.h"
+#include "world/player/camera/look_at_the_camera.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/manager.h"
@@ -92,13 +94,27 @@ void AddPlayerPicture(const std::string& name, std::function<void(Player&)> dres
 }
 
 void AddPlayerPictures() {
+    // As many as the game draws of a stack of five, and over them how many there are.
     AddPlayerPicture("carrying", [](Player& player) {
+        constexpr int CARRIED = 5;
         Ref<Transform> below = player.itemParent;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < CARRIED; ++i) {
             const Ref<Item> item = Template(PoolPath(ItemType::Zerazo1)).Instantiate<Item>(below);
-            item->transform->SetLocalPose({0, i == 0 ? 0 : item->itemSizeY, 0}, Euler(-0.6f * (i + 1), 0, 0), Vec::ONE);
+            const bool isShown = i < Player::ShownCarried(*item);
+            item->transform->SetLocalPose({0, i == 0 ? 0 : item->itemSizeY, 0}, Euler(-0.6f * (i + 1), 0, 0),
+                                          Vec3(isShown ? 1.f : 0.f));
+            for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>()) part->carried = true;
+            if (isShown) {
+                player.carriedCount->SetPosition(item->transform->Position() +
+                                                 Vec3(0, item->itemSizeY + Player::CARRIED_COUNT_LIFT, 0));
+            }
             below = item->transform;
         }
+        // Turned to the picture's camera rather than the game's, which a picture has none of.
+        player.carriedCount->GetComponent<LookAtTheCamera>()->SetEnabled(false);
+        player.carriedCount->SetRotation(Euler(0, 180, 0));
+        player.carriedCount->gameObject->SetActive(true);
+        player.carriedCountText->SetText(std::to_string(CARRIED));
         player.thisAnimator->SetFloat("Carry", 1);
     });
     AddPlayerPicture("scooter", [](Player& player) {

@@ -99,6 +99,9 @@ public:
     void SetMaxObject();
     void CarryAnimation();
 
+    // How many of this kind a column shows.
+    static int ShownCarried(const Item& item);
+
     // Pays units and a remainder into the wallet with every multiplier, and gives the amount.
     int GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue);
     void GetMoneyForOffsetWithAnalytics(std::string_view transactionSystemName, int moneyCountData, int offsetValue,
@@ -113,8 +116,6 @@ public:
 private:
     bool GoesInColumn(ItemType itemType) const;
     void ArrangeItems();
-    // How many of this kind a column shows.
-    static int ShownCarried(const Item& item);
     // Over the highest item drawn, whose top stands so high over its column's foot; nothing shows with no item.
     void ShowCarriedCount(const Ref<Item>& highest, float top);
     // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
