@@ -239,6 +239,62 @@ TEST_F(PanelPlay, ADragThatStartsOnAGreyedButtonOfThePlayersPanelWalksTheChefAwa
     DragAwayFrom(from);
 }
 
+// A press buys only as a tap on the button: a finger that lands on a price that the player can pay and moves on is a
+// drag, which buys nothing wherever it lifts and steers the chef as one beside the button does; nor does the panel take
+// a press that began on the world before it opened under the finger.
+TEST_F(PanelPlay, OnlyATapOnAPriceOfThePlayersPanelBuysIt) {
+    Begin(saves::AllBuilt().WithMoney(WEALTH));
+    const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
+    const auto profit = [&] { return Slot(PlayerPriceUpUpgrade)->moneyButton; };
+    const auto level = [] { return Game().Levels().playerPriceUpLevel; };
+    const auto openOnTheOffice = [&] {
+        game.StandOn(office);
+        game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 5);
+        game.RunFor(0.5f);
+        EXPECT_TRUE(game.CanTap(profit()));
+        return OnScreen(profit()->gameObject).Center();
+    };
+
+    {
+        SCOPED_TRACE("a drag that walks away");
+        const int before = level();
+        DragAwayFrom(openOnTheOffice());
+        EXPECT_EQ(level(), before);
+    }
+    {
+        SCOPED_TRACE("a drag that comes back onto the button");
+        const Vec2 from = openOnTheOffice();
+        const int before = level(), money = game.Money();
+        game.FingerDown(from);
+        for (const float x : {8.f, 16.f, 24.f, 16.f, 8.f, 0.f}) game.FingerMove(from + Vec2(x, 0));
+        game.FingerUp();
+        EXPECT_EQ(level(), before);
+        EXPECT_EQ(game.Money(), money);
+    }
+    {
+        SCOPED_TRACE("a tap that wobbles less than a drag");
+        const Vec2 from = openOnTheOffice();
+        const int before = level();
+        game.FingerDown(from);
+        game.FingerMove(from + Vec2(4, 3));
+        game.FingerUp();
+        EXPECT_EQ(level(), before + 1);
+    }
+    {
+        SCOPED_TRACE("a press that began before the panel opened");
+        const Vec2 at = OnScreen(profit()->gameObject).Center();
+        Panels().PlayerUpgradeUIClose();
+        game.RunFor(0.5f);
+        const int before = level();
+        game.FingerDown(at);
+        Panels().PlayerUpgradeUIOpen();
+        game.RunFor(0.5f);
+        ASSERT_EQ(EventSystem::PressTargetAt(at), EventSystem::PressTargetOf(profit()->button->gameObject));
+        game.FingerUp();
+        EXPECT_EQ(level(), before);
+    }
+}
+
 TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(8));
     Game().Levels().playerPriceUpLevel = AbilityUpgrade(PlayerPriceUpUpgrade).TopLevel() - 1;

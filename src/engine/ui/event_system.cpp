@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ bool CannotBePressed(const Ref<GameObject>& target) {
     return any;
 }
 
-// What a finger that lands on a control that cannot be pressed reaches instead: the first thing below that takes a
-// drag, as the stick under the interface does, so that a drag begun on a greyed button steers as one begun beside it.
-// Anything else below keeps the finger from it, as it would from a press there.
+// What a finger that lands on a control that cannot be pressed, or that moves on from a control as a drag, reaches
+// instead: the first thing below that takes a drag, as the stick under the interface does, so that a drag begun on a
+// button steers as one begun beside it. Anything else below keeps the finger from it, as it would from a press there.
 std::optional<PointerHit> DraggableBelow(const Ref<GameObject>& control, Vec2 screenPoint) {
     std::vector<PointerHit> hits;
     EventSystem::RaycastAll(screenPoint, hits);
@@ -59,6 +60,12 @@ std::optional<PointerHit> DraggableBelow(const Ref<GameObject>& control, Vec2 sc
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Where an object of the interface stands on the screen.
+std::optional<Vec2> PlaceOf(const Ref<GameObject>& object) {
+    const Ref<RectTransform> rect = object ? RectOf(*object) : Ref<RectTransform>();
+    return rect ? std::optional(rect->ScreenCenter()) : std::nullopt;
 }
 
 // One finger that is down, and the objects that it is talking to.
@@ -76,6 +83,7 @@ public:
                 _pressed = FindHandler<PressHandler>(below->gameObject);
             }
         _dragged = FindHandler<DragHandler>(_event.pressHit.gameObject);
+        _pressedPlace = PlaceOf(_pressed);
         Send(_pressed, &PressHandler::OnPointerDown, _event);
         Send(_dragged, &DragHandler::OnDragPossible, _event);
     }
@@ -83,6 +91,7 @@ public:
     void Move(Vec2 position) {
         _event.delta = position - std::exchange(_event.position, position);
         if (_event.delta == Vec2(0)) return;
+        if (_pressed && !_dragged && IsPastTap()) PassOn();
         if (_dragged && !_event.dragging && IsPastThreshold()) BeginDrag();
         if (_event.dragging) Send(_dragged, &DragHandler::OnDrag, _event);
         if (_pressed && IsOverPressed() != _inside) {
@@ -106,6 +115,33 @@ private:
                Distance(_event.position, _event.pressPosition) >= EventSystem::DRAG_THRESHOLD;
     }
 
+    // Whether the finger has moved on from the control that it pressed: one that keeps its place on a control that is
+    // still sliding into place has not.
+    bool IsPastTap() const {
+        const std::optional<Vec2> place = PlaceOf(_pressed);
+        const Vec2 slid = place && _pressedPlace ? *place - *_pressedPlace : Vec2(0);
+        return Distance(_event.position - slid, _event.pressPosition) >= EventSystem::DRAG_THRESHOLD;
+    }
+
+    // A finger that moves on from a control that takes no drag is no tap: the control lets go of it, and it lands, as
+    // from where it was pressed, on what takes a drag below, so that it steers as one begun beside the control.
+    void PassOn() {
+        const Ref<GameObject> control = std::exchange(_pressed, {});
+        Send(control, &PressHandler::OnPointerUp, _event);
+        const std::optional<PointerHit> below = DraggableBelow(control, _event.pressPosition);
+        if (!below) return;
+        PointerEvent landing = _event;
+        landing.position = _event.pressPosition;
+        landing.pressHit = *below;
+        _pressed = FindHandler<PressHandler>(below->gameObject);
+        _dragged = FindHandler<DragHandler>(below->gameObject);
+        Send(_pressed, &PressHandler::OnPointerDown, landing);
+        Send(_dragged, &DragHandler::OnDragPossible, landing);
+        landing.position = _event.position;
+        _event = landing;
+        _inside = IsOverPressed();
+    }
+
     // A button in a list lets go once the list scrolls.
     void BeginDrag() {
         _event.dragging = true;
@@ -115,6 +151,7 @@ private:
 
     PointerEvent _event;
     Ref<GameObject> _pressed, _dragged;
+    std::optional<Vec2> _pressedPlace;
     bool _inside = true;
 };
 

@@ -27,6 +27,22 @@ public:
     void OnPointerClick(PointerEvent&) override { heard += "click "; }
 };
 
+// Writes down the drag that it gets, and where the finger landed on it.
+class DragRecorder : public Component, public PressHandler, public DragHandler {
+public:
+    std::string heard;
+    Vec2 landedAt{0};
+
+    void OnPointerDown(PointerEvent& event) override {
+        heard += "down ";
+        landedAt = event.position;
+    }
+    void OnPointerUp(PointerEvent&) override { heard += "up "; }
+    void OnBeginDrag(PointerEvent&) override { heard += "begin "; }
+    void OnDrag(PointerEvent&) override { heard += "drag "; }
+    void OnEndDrag(PointerEvent&) override { heard += "end "; }
+};
+
 // Has a fixed area, as wrapped text roughly does.
 class Prose : public Graphic {
 public:
@@ -195,13 +211,14 @@ TEST_F(InterfaceTest, HitsComeInTheOrderOfPainting) {
     EXPECT_TRUE(order().empty());
 }
 
-TEST_F(InterfaceTest, AClickNeedsThePressAndTheReleaseOnTheSameTarget) {
+// A finger that moves on past a tap's slop is a drag, which clicks nothing, even where it comes back to lift on the
+// target.
+TEST_F(InterfaceTest, AClickNeedsThePressAndTheReleaseOnTheSameTargetWithNoDragBetween) {
     const Ref<Recorder> target = AddTarget(screen);
-    const Vec2 outside = CENTER + Vec2(200, 0);
-    const std::pair<std::vector<Vec2>, std::string> cases[] = {{{CENTER}, "down up click "},
-                                                               {{CENTER, outside}, "down exit up "},
-                                                               {{outside, CENTER}, ""},
-                                                               {{CENTER, outside, CENTER}, "down exit up click "}};
+    const Vec2 outside = CENTER + Vec2(200, 0), wobble = CENTER + Vec2(6, 0), along = CENTER + Vec2(30, 0);
+    const std::pair<std::vector<Vec2>, std::string> cases[] = {
+        {{CENTER}, "down up click "}, {{CENTER, wobble}, "down up click "},    {{CENTER, outside}, "down up "},
+        {{outside, CENTER}, ""},      {{CENTER, outside, CENTER}, "down up "}, {{CENTER, along, CENTER}, "down up "}};
     for (const auto& [stroke, heard] : cases) {
         Stroke(stroke);
         EXPECT_EQ(std::exchange(target->heard, ""), heard);
@@ -212,6 +229,23 @@ TEST_F(InterfaceTest, AClickNeedsThePressAndTheReleaseOnTheSameTarget) {
     InputFeed::CancelAll();
     Step();
     EXPECT_EQ(target->heard, "down up ");
+}
+
+// What takes a drag below a target, as a stick under the interface, gets the drag that begins on the target, from where
+// the finger landed; what takes no drag below keeps the finger from it.
+TEST_F(InterfaceTest, ADragThatBeginsOnATargetGoesToWhatTakesADragBelowIt) {
+    const Ref<DragRecorder> below = Add<TouchArea>(screen, {720, 1280})->gameObject->AddComponent<DragRecorder>();
+    const Ref<Recorder> target = AddTarget(screen);
+    Stroke({CENTER, CENTER + Vec2(0, 20), CENTER + Vec2(0, 40)});
+    EXPECT_EQ(target->heard, "down up ");
+    EXPECT_EQ(below->heard, "down begin drag drag up end ");
+    EXPECT_EQ(below->landedAt, CENTER);
+
+    below->heard = target->heard = "";
+    AddTarget(screen, {720, 1280})->transform->SetSiblingIndex(1);
+    Stroke({CENTER, CENTER + Vec2(0, 20), CENTER + Vec2(0, 40)});
+    EXPECT_EQ(target->heard, "down up ");
+    EXPECT_EQ(below->heard, "");
 }
 
 TEST_F(InterfaceTest, AButtonObeysItsGroupAndRisesAgainWhenItsClickHidesIt) {
