@@ -8,6 +8,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "features/boosts/boost_popups.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/star_level_up_view.h"
@@ -609,6 +610,24 @@ TEST_F(StaffCollection, TheOfficeOpensTheScreenOnTheFirstVisitAfterItsOwnOpening
     // The player steps onto the spot.
     office->OnTriggerEnter(*CurPlayer().GetComponent<Collider>());
     EXPECT_TRUE(game.Eventually(isOpen, 5));
+}
+
+// A popup that comes while the player steers, as the ride's free trial a moment after a purchase, stands over the world
+// as he steps onto the office: the staff screen comes once he has closed it, where the step was lost.
+TEST_F(StaffCollection, AStepOntoTheOfficeUnderAPopupOpensTheScreenOnceThePopupHasGone) {
+    Begin(saves::AllBuilt());
+    const Ref<HRUpgradeArea> office =
+        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
+    const auto isOpen = [] { return Hud().Popups().IsActiveType(EPopupView::STAFF); };
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    Hud().Area<BoostPopups>().SegwayFreeExperienceUIOpen();
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::SEGWAY); }, 5);
+
+    office->OnTriggerEnter(*CurPlayer().GetComponent<Collider>());
+    EXPECT_FALSE(game.Eventually(isOpen, 2)) << "over the popup";
+    game.PressBack();
+    EXPECT_TRUE(game.Eventually(isOpen, 5));
+    EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::SEGWAY));
 }
 
 // Outside the collection nothing is made and every answer is neutral.

@@ -1,8 +1,10 @@
 #include "world/zones/hr_upgrade_area.h"
 
+#include "framework/gameplay/popup_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/stage/stage.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_panels.h"
 #include "world/player/screen/joystick.h"
@@ -33,12 +35,25 @@ void HRUpgradeArea::OnTriggerEnter(Collider& other) {
         OpenUI();
     } else {
         Stick().Clear();
-        StaffUIOpenNoTransition(false);
+        StopRoutine("VisitStaffScreen");
+        StartRoutine("VisitStaffScreen", VisitStaffScreen());
     }
+}
+
+// A popup that came while the player steered stands over the world as he steps onto the spot, and keeps the staff
+// screen shut: the screen comes after it, once it has gone and he has let go of the stick, for as long as he stays.
+Routine HRUpgradeArea::VisitStaffScreen() {
+    const auto isStaffScreenUp = [] {
+        return Hud().Popups().IsActiveType(EPopupView::STAFF) || Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM);
+    };
+    if (Hud().IsAnyPopupOpen() && !isStaffScreenUp())
+        co_await WaitWhile([] { return !Common::Helper::ShowEnable() || Stick().IsHeld(); });
+    StaffUIOpenNoTransition(false);
 }
 
 void HRUpgradeArea::OnTriggerExit(Collider& other) {
     if (!Area::IsPlayer(other)) return;
+    StopRoutine("VisitStaffScreen");
     _enterStaffUI = false;
     if (Game().Switches().UsesHiredWorkers()) CloseUI();
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     void Furnish();
+    Routine VisitStaffScreen();
     bool AdmitToStaffScreen(bool forceOpen);
 
     bool _enterStaffUI = false;
