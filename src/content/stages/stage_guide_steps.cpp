@@ -135,3 +135,9 @@ std::vector<Guide> FirstSteps(const BuiltStage& built, const StageFile& file) {
     }
     return steps;
 }
+
+void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
+    const Ref<Transform> targets = AddAnchor(built.stage->transform, "Queue held up");
+    guide.tableToClear = {AddAnchor(targets, "Table"), "Clean_Table_For_Queue"};
+    guide.binForItsTrash = {AddAnchor(targets, "Bin"), "Throw_EmptyCup"};
+}

@@ -30,6 +30,9 @@ public:
 
     // Off, it only works, and lets the money pile up.
     bool buys = true;
+    // Off, it clears a table only while the guide's hint asks for it, as a new player who has not learnt that a dirty
+    // table keeps the guests at the till from their seats.
+    bool clearsTablesUnasked = true;
     // Hears of each errand before it is run.
     std::function<void(std::string_view name)> onErrand;
 

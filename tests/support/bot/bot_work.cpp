@@ -10,6 +10,7 @@
 #include "world/customers/phone_orders/phone_order.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
@@ -153,8 +154,15 @@ void Bot::AddCleaningErrands(Errands& errands) {
     if (Carried() > 0 && (!Carries(ItemType::EmptyCup) || Carried() >= MOST_CUPS)) return;
     const std::vector<Ref<Table>> tables = FindObjectsOfType<Table>();
     const auto dirty = std::ranges::count_if(tables, [](const Ref<Table>& table) { return bool(table->garbage); });
+    // The one under the arrow, while the hint asks for a table to be cleared.
+    const auto isAsked = [](const Table& table) {
+        const Guide* hint = Guides().ShownGuide();
+        return Guides().AsksToClearATable() && hint && hint->transform &&
+               Distance(table.transform->Position() * Vec3(1, 0, 1), hint->transform->Position()) < 1;
+    };
     for (const Ref<Table>& table : tables) {
         if (!table->garbage || table->customerSleep || table->workerTarget || table->cleanerTarget) continue;
+        if (!clearsTablesUnasked && !isAsked(*table)) continue;
         const float dirtyShare = static_cast<float>(dirty) / tables.size();
         errands.push_back(Pickup("clear a table", table, Lerp(TABLE_WORTH, LAST_TABLE_WORTH, dirtyShare)));
     }

@@ -18,6 +18,7 @@
 #include "world/stations/node.h"
 #include "world/stations/player_trigger.h"
 #include "world/stations/service/counter.h"
+#include "world/stations/trash_box.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/zones/area.h"
@@ -74,6 +75,9 @@ const std::vector<Guide>* FirstStepsOfTheStage() {
     return steps.empty() ? nullptr : &steps;
 }
 
+// How long the last cup that he takes from a table flies before it lands in his hands, at most.
+constexpr double CUPS_IN_FLIGHT_SECONDS = 2;
+
 int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRST_STEPS, step) - FIRST_STEPS); }
 
 }  // namespace
@@ -90,9 +94,12 @@ bool GuideManager::IsAt(GuideStep step) const { return Game().StageId() == 0 && 
 
 const Guide* GuideManager::ShownGuide() const {
     if (const std::vector<Guide>* steps = FirstStepsOfTheStage())
-        return _firstStep && *_firstStep < std::ssize(*steps) ? &steps->at(*_firstStep) : nullptr;
-    return _detour ? _detour : _leadIn ? _leadIn : CurrentGuide();
+        return _firstStep && *_firstStep < std::ssize(*steps) ? &steps->at(*_firstStep) : QueueHintGuide();
+    if (_detour || _leadIn) return _detour ? _detour : _leadIn;
+    return CurrentGuide() ? CurrentGuide() : QueueHintGuide();
 }
+
+bool GuideManager::AsksToClearATable() const { return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table; }
 
 // A later stage's record keeps its guide index at 0 until the first sale there, and a stage whose first flow is
 // done was played before the first steps were shown.
@@ -187,9 +194,99 @@ const Guide* GuideManager::DetourOf(GuideStep step) const {
     return isDirty ? GuideAt(ToInt(GuideStep::Clean_Table)) : nullptr;
 }
 
+Ref<Table> GuideManager::TableHoldingUpTheQueue(int& zone) {
+    Ref<Table> nearest;
+    float nearestDistance = 0;
+    const Vec3 player = CurPlayer().transform->Position();
+    for (int index = 0; index < ZONE_COUNT; ++index) {
+        const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon.at(index);
+        if (!waiting || !waiting->gameObject->ActiveInHierarchy()) continue;
+        for (const Ref<Table>& table : Game().Objects().zoneTables[index]) {
+            if (!table || !table->gameObject->ActiveInHierarchy() || !table->garbage || table->customerSleep ||
+                table->workerTarget || table->cleanerTarget || table->workerCleanEnter)
+                continue;
+            const float distance = glm::distance(table->transform->Position(), player);
+            if (nearest && distance >= nearestDistance) continue;
+            nearest = table;
+            nearestDistance = distance;
+            zone = index;
+        }
+    }
+    return nearest;
+}
+
+GuideManager::QueueHint GuideManager::NextQueueHint() {
+    StageGuide& records = *Game().curStage->stageGuide;
+    int zone = 0;
+    if (const Ref<Table> table = TableHoldingUpTheQueue(zone)) {
+        _ledToATableAt = Time::Now();
+        _queueZone = zone;
+        records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
+        return QueueHint::Table;
+    }
+    // The table is clear once its last cup has left it, a moment before that cup lands in his hands: the arrow stays
+    // over the table until then.
+    if (!_ledToATableAt || !HoldsTrash(CurPlayer())) {
+        if (!_ledToATableAt || Time::Now() - *_ledToATableAt > CUPS_IN_FLIGHT_SECONDS) {
+            _ledToATableAt.reset();
+            return QueueHint::None;
+        }
+        return _queueHint == QueueHint::Table ? QueueHint::Table : QueueHint::None;
+    }
+    // The bin of the zone that he was led in, else the first that stands.
+    for (const int index : {_queueZone, 0, 1}) {
+        for (const Ref<TrashBox>& bin : Game().Objects().zoneTrashBox[index]) {
+            if (!bin || !bin->gameObject->ActiveInHierarchy()) continue;
+            // Its mark, where the trigger that takes the trash stands.
+            Vec3 place = bin->transform->Position();
+            for (const Ref<Collider>& trigger : bin->gameObject->GetComponents<Collider>())
+                if (trigger->isTrigger) place = trigger->WorldBounds().Center();
+            records.binForItsTrash.transform->SetPosition(place * Vec3(1, 0, 1));
+            return QueueHint::Bin;
+        }
+    }
+    return QueueHint::None;
+}
+
+const Guide* GuideManager::QueueHintGuide() const {
+    if (_queueHint == QueueHint::None || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
+    const StageGuide& records = *Game().curStage->stageGuide;
+    return _queueHint == QueueHint::Table ? &records.tableToClear : &records.binForItsTrash;
+}
+
+void GuideManager::ShowQueueHint(QueueHint hint) {
+    const QueueHint shown = std::exchange(_queueHint, hint);
+    const Guide* step = QueueHintGuide();
+    if (!step || !step->transform) {
+        _queueHint = QueueHint::None;
+        if (shown != QueueHint::None) {
+            Hud().InActiveGuide();
+            InActiveArrow();
+        }
+        return;
+    }
+    const Vec3 place = step->transform->Position();
+    if (hint == shown && place == _queueHintPlace) return;
+    _queueHintPlace = place;
+    showGuideArrowUI = true;
+    if (hint != shown) Hud().ActiveGuide(step->textID);
+    _guideArrow->transform->SetPosition(place);
+    _guideArrow->Active(step->modelOffsetPosition);
+}
+
 void GuideManager::Update() {
+    const bool isReady = !Game().isLoading && Game().curPlayer && Game().curStage && Game().curStage->stageGuide;
     if (Game().StageId() != 0) {
-        if (!Game().isLoading) ShowFirstStep(IsOnFirstSteps() ? NextFirstStep() : std::nullopt);
+        if (!isReady) return;
+        const bool isOnFirstSteps = IsOnFirstSteps();
+        ShowFirstStep(isOnFirstSteps ? NextFirstStep() : std::nullopt);
+        if (!isOnFirstSteps) ShowQueueHint(NextQueueHint());
+        return;
+    }
+    // Once the first stage's guide is over, as on a later stage.
+    if (!CurrentGuide()) {
+        _isWaitingForOffer = false;
+        if (isReady) ShowQueueHint(NextQueueHint());
         return;
     }
     if (Game().StageId() == 0 && Game().curPlayer && IsPickUpOfFood(GuideStep(guideIndex)) &&
@@ -259,6 +356,7 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 
 void GuideManager::InActive() {
     _firstStep.reset();
+    _queueHint = QueueHint::None;
     _isWaitingForOffer = false;
     _isShown = false;
     _leadIn = _detour = nullptr;

@@ -7,6 +7,7 @@
 #include "world/player/guide/stage_guide.h"
 
 class GuideArrow;
+class Table;
 
 // Leads a new player through the first stage, one step at a time. Facilities advance it: `Guides().Complete(step)`.
 // On a later stage it shows a new player its first steps, from what stands and what he holds, up to his first sale.
@@ -38,6 +39,8 @@ public:
     bool Shows(GuideStep step) const { return ShownGuide() && ShownGuide() == GuideAt(ToInt(step)); }
     // Empty before the first step shows.
     const Ref<GuideArrow>& Arrow() const { return _guideArrow; }
+    // Whether the hint asks the player to clear a table: the first stage's step, or a table that holds up the queue.
+    bool AsksToClearATable() const;
 
     // Shows the current step, if the player can pay for it.
     void Active();
@@ -68,6 +71,18 @@ private:
     // The latest of the step's lead-ins that waits to be bought; null when none does.
     static const Guide* LeadInOf(const Guide& step);
 
+    // What leads to a dirty table while the queue waits for it, once nothing else shows.
+    enum class QueueHint { None, Table, Bin };
+    // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
+    // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
+    // the player can clear.
+    static Ref<Table> TableHoldingUpTheQueue(int& zone);
+    // The table while one holds up the queue; after it, while he carries trash that he took for the queue, the bin.
+    // Places their records there.
+    QueueHint NextQueueHint();
+    void ShowQueueHint(QueueHint hint);
+    const Guide* QueueHintGuide() const;
+
     Ref<GuideArrow> _guideArrow;
     // The current step was asked to show while its pad was off the floor, or while a lead-in showed in its place.
     bool _isWaitingForOffer = false;
@@ -79,6 +94,12 @@ private:
     bool _isShown = false;
     // The later stage's first step that shows, by its place in FIRST_STEPS.
     std::optional<int> _firstStep;
+    QueueHint _queueHint = QueueHint::None;
+    // Where the arrow stood for the queue, which moves on with the next table.
+    Vec3 _queueHintPlace{0};
+    // When he was last led to a table for the queue, while he has not yet thrown its trash away; and its zone.
+    std::optional<double> _ledToATableAt;
+    int _queueZone = 0;
 };
 
 // Throws outside the game scene.

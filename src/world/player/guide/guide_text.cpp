@@ -158,7 +158,7 @@ bool GuideText::IsRefusing() const {
 std::string_view GuideText::Wanted() const {
     if (IsRefusing()) return _refusal;
     const Ref<GuideManager> guides = GuideManager::Instance();
-    if (guides && guides->IsAt(GuideStep::Clean_Table) && Singletons::gameManager() && Game().curPlayer &&
+    if (guides && guides->AsksToClearATable() && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())
         return "Clean_Table_Hands_Full";
     return _stepId;

@@ -48,4 +48,8 @@ struct StageGuide {
     std::vector<Guide> guide;
     // A later stage's, in the order of FIRST_STEPS; empty on the first stage.
     std::vector<Guide> firstSteps;
+    // Shown on any stage once nothing else is, while a guest who has paid waits at the till for a seat and a table
+    // that nobody has set out to clear is dirty: that table, and then the bin for its trash. Their places are set to
+    // the table and the bin of the moment.
+    Guide tableToClear, binForItsTrash;
 };

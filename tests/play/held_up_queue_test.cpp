@@ -1,0 +1,94 @@
+// A guest who has paid waits at the till for a seat while the tables are dirty, and nothing more is sold there until
+// one is cleared. On a stage without a guide of its own, the hint and the arrow say so.
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
+#include "statics/locale.h"
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/dining/table.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
+#include "world/player/items/item.h"
+#include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
+
+namespace {
+
+constexpr int CAFE_LAVANDE = 4;
+constexpr float MINUTE = 60;
+
+std::string Hint() {
+    return Hud().guideText->gameObject->ActiveInHierarchy() ? std::string(Hud().guideText->label->Text()) : "";
+}
+
+bool IsWaitingForASeat() { return Balloons().zoneNoSeatBalloon[0]->gameObject->ActiveInHierarchy(); }
+
+std::vector<Ref<Table>> DirtyTables() {
+    std::vector<Ref<Table>> dirty;
+    for (const Ref<Table>& table : Game().Objects().zoneTables[0])
+        if (table && table->gameObject->ActiveInHierarchy() && table->garbage) dirty.push_back(table);
+    return dirty;
+}
+
+// As at the bin.
+void EmptyHands() {
+    while (CurPlayer().ItemCount() > 0) {
+        const Ref<Item> item = CurPlayer().getItems.back();
+        CurPlayer().RemoveItemReposition();
+        Destroy(item->gameObject);
+    }
+}
+
+class HeldUpQueue : public Play {};
+
+// A player who clears a table only when he is asked to is led to the nearest dirty one and then to the bin, and the
+// hint goes once a guest has sat down. While his hands are full of food it says to put it down first.
+TEST_F(HeldUpQueue, TheGuideLeadsToADirtyTableAndThenToTheBin) {
+    game.Launch(saves::StepsDone(5).OnStage(CAFE_LAVANDE));
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    for (const Ref<Table>& table : Game().Objects().zoneTables[0])
+        if (table && table->gameObject->ActiveInHierarchy()) table->SetGarbageCount(2);
+    const std::string clear = Statics::ExtensionMethod::Locale("Clean_Table_For_Queue"),
+                      throwAway = Statics::ExtensionMethod::Locale("Throw_EmptyCup");
+    std::vector<std::string> shown;
+    game.afterFrame = [&] {
+        if (const std::string hint = Hint(); shown.empty() || shown.back() != hint) shown.push_back(hint);
+    };
+    Bot bot(game);
+    bot.buys = false;
+    bot.clearsTablesUnasked = false;
+
+    bot.PlayUntil([] { return Guides().AsksToClearATable(); }, 3 * MINUTE);
+    EmptyHands();
+    game.Step(2);
+    ASSERT_TRUE(IsWaitingForASeat());
+    EXPECT_EQ(Hint(), clear);
+    const Vec3 arrow = Guides().Arrow()->transform->Position();
+    const Vec3 player = CurPlayer().transform->Position();
+    float nearest = std::numeric_limits<float>::max(), pointedAt = nearest;
+    for (const Ref<Table>& table : DirtyTables()) {
+        const Vec3 place = table->transform->Position() * Vec3(1, 0, 1);
+        nearest = std::min(nearest, Distance(place, player));
+        if (Distance(place, arrow * Vec3(1, 0, 1)) < 0.1f) pointedAt = Distance(place, player);
+    }
+    EXPECT_EQ(pointedAt, nearest) << "the arrow stands over the dirty table nearest the player";
+
+    CurPlayer().CreateItem(Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType);
+    game.Step(2);
+    EXPECT_EQ(Hint(), Statics::ExtensionMethod::Locale("Clean_Table_Hands_Full"));
+    EmptyHands();
+
+    bot.PlayUntil([] { return !IsWaitingForASeat() && !Guides().ShownGuide(); }, 2 * MINUTE);
+    game.Step(2);
+    EXPECT_EQ(Hint(), "");
+    const auto asked = std::ranges::find(shown, clear);
+    ASSERT_NE(asked, shown.end());
+    EXPECT_NE(std::find(asked, shown.end(), throwAway), shown.end()) << testing::PrintToString(shown);
+}
+
+}  // namespace
