@@ -1,8 +1,9 @@
 """What everything in a restaurant costs and what its grades do.
 
-Prices are those of the first stage; Stage.price scales them for the others, and LATE_PRICES replaces a few on one
-stage. Every stage has a row for every name, so a floor plan may use whichever it likes. Names with "Expand_" belong
-to the second zone, which the event stage lacks.
+Prices are those of the first stage; Stage.price scales them for the others, LATE_PRICES replaces a few on one stage,
+and EARLY_PRICES keeps a stage's first purchases at the first stage's prices in its own money. Every stage has a row for
+every name, so a floor plan may use whichever it likes. Names with "Expand_" belong to the second zone, which the event
+stage lacks.
 """
 
 from .common import Ability, Currency, slots, tidy
@@ -91,6 +92,14 @@ LATE_PRICES = {
     8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
 }
 
+# By stage id: what a stage sells up to its second room, priced in the stage's own money as the first stage prices it
+# rather than at the stage's length, and how many of each one's first prices are so. Until the cashier a new player
+# sells every item by hand, and until the second table each guest orders one item: at the longer stage's prices a slow
+# player waited about three minutes for each of these.
+EARLY_PRICES = {
+    4: {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1},
+}
+
 # A package holds four items and sells for five.
 PACKAGE_WORTH = 5
 SECOND_ZONE_MARKUP = 3
@@ -108,10 +117,11 @@ def sale_prices(stage):
 def objects(stage, balance):
     """(name, prices, abilities) of everything on a stage."""
     catalogue = FIRST_ZONE if stage.is_event else FIRST_ZONE | SECOND_ZONE
-    late_prices = LATE_PRICES.get(stage.id, {})
+    late_prices, early_prices = LATE_PRICES.get(stage.id, {}), EARLY_PRICES.get(stage.id, {})
     for name, (base_prices, abilities) in catalogue.items():
         base_prices = late_prices.get(name, base_prices)
-        prices = [stage.price(price * balance) for price in base_prices]
+        prices = [(stage.earnings if level < early_prices.get(name, 0) else stage.price)(price * balance)
+                  for level, price in enumerate(base_prices)]
         if name in OPENING:
             prices[0] = base_prices[0]
         yield name, prices, abilities

@@ -128,6 +128,26 @@ TEST_F(LongPlay, AfterTheCashierWhatIsOnSaleIsWorthTheMoneyOfASlowPlayer) {
         << minutes;
 }
 
+// A new player on a later stage who takes his time, and clears a table only when the hint asks for it, buys something
+// every two minutes or so from its opening on. Until the second table its guests order one item each, and until the
+// cashier he sells every item himself.
+TEST_F(LongPlay, ANewPlayerOnALaterStageBuysSomethingEveryTwoMinutesOrSo) {
+    constexpr int CAFE_LAVANDE = 4;
+    constexpr float PAUSE_SECONDS = 20, LONGEST_WAIT_SECONDS = 2.5f * MINUTE, MINUTES = 20;
+    game.PlayShippedStaff();
+    game.Launch(saves::StepsDone(0).OnStage(CAFE_LAVANDE));
+    bot.clearsTablesUnasked = false;
+    bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };
+
+    bot.PlayUntil([&] { return bot.Seconds() >= MINUTES * MINUTE; }, (MINUTES + 1) * MINUTE);
+
+    std::string bought;
+    for (const Bot::Purchase& purchase : bot.Purchases())
+        bought += Format(" {0}:{1:00} {2};", int(purchase.seconds) / 60, int(purchase.seconds) % 60, purchase.name);
+    EXPECT_LE(bot.LongestWait(), LONGEST_WAIT_SECONDS) << bought;
+    EXPECT_GE(bot.Purchases().size(), MINUTES / 2) << bought;
+}
+
 TEST_F(LongPlay, AQuitInTheMomentOfPayingLosesNoPurchase) {
     constexpr int RICHES = 1'000'000;
     game.Launch(saves::NewGame().WithMoney(RICHES));
