@@ -209,6 +209,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, BetweenTheTopBarAndTheBanner,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// However far under the top bar the pad that the guide points at lies, the view slides up and down for it no further
+// than a fifth of the height between the top bar and the banner from where the rig alone frames the chef: allowed the
+// middle half of that height, the view held him 200 px below his place, with the top third of the screen an empty
+// road. A pad that cannot come out within that stays where it is.
+TEST_P(BetweenTheTopBarAndTheBanner, TheChefStaysNearHisPlaceUpAndDownForAPadDeepUnderTheTopBar) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    constexpr float REACH = 0.2f;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
+    const float banner = ShowTheBanner(game);
+    ASSERT_GT(banner, 0) << "the banner never shows";
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const PadOnSale pad = PadNear(game, arrow->Position());
+    ASSERT_TRUE(pad.pad);
+    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
+    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
+    const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
+    const Vec2 screen = Screen::Size();
+    const float bar = HudClearance::TopBarLine(screen), band = bar - banner, rested = chef().y;
+
+    const float height = pad.pad->transform->Position().y;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const Vec2 goal{chef().x, bar + tile.height / 2 + band / 8};
+        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile.Center(), height), arrow);
+        game.Step();
+    }
+    ASSERT_GT(pad.tile->OnScreen(*Camera::Main()).y, bar);
+    game.RunFor(1.5f);
+    EXPECT_LE(std::abs(chef().y - rested), band * REACH) << "the chef at " << chef().y << " from the foot, rested at "
+                                                         << rested << ", with " << band << " px between bar and banner";
+}
+
 // The pads on sale near the chef count as much as the station spots: where the columns grow over one, the view slides
 // once he stands so that its tile comes out from under them with its price showing, he staying in the middle third of
 // the screen. A tile that reaches under a column by up to a quarter of its width, or as far as the view may slide
@@ -329,6 +365,46 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
                          [](const auto& info) { return info.param.name; });
+
+// A pad near the chef that reaches the screen's left or right edge comes in off it once he stands, clear of it by the
+// margin that the HUD keeps there: the view slid it only onto the screen, flush with its edge, where its rim looked
+// cut, as the first stage's counter for 450 and its "Expand" pad did at the right edge.
+TEST_F(Play, APadNearTheChefAtTheScreensSideComesInOffItsEdge) {
+    constexpr int OPEN_FOR_BUSINESS = 4, INSIDE = 2;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(OPEN_FOR_BUSINESS).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1);
+    const Vec2 screen = Screen::Size();
+    const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+    const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
+    const PadOnSale pad = PadNear(game, CurPlayer().transform->Position());
+    ASSERT_TRUE(pad.pad);
+    const float height = pad.pad->transform->Position().y;
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side > 0 ? "at the right edge" : "at the left edge");
+        // Just inside the edge, at the chef's height, where no column hangs.
+        for (int pass = 0; pass < 2; ++pass) {
+            const Rect tile = pad.tile->OnScreen(*Camera::Main());
+            const float x = side > 0 ? screen.x - INSIDE - tile.width / 2 : INSIDE + tile.width / 2;
+            const Vec2 goal{x, chef().y};
+            pad.pad->transform->SetPosition(
+                FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile.Center(), height));
+            game.Step();
+        }
+        ASSERT_EQ(ColumnsOver(pad.tile->OnScreen(*Camera::Main())), 0);
+        game.RunFor(1.5f);
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const std::string where =
+            Format(" with its tile from {0} to {1}, the chef at {2}", tile.x, tile.Max().x, chef().x);
+        EXPECT_GE(tile.x, edge - 1) << where;
+        EXPECT_LE(tile.Max().x, screen.x - edge + 1) << where;
+        EXPECT_GT(chef().x, screen.x / 3) << where;
+        EXPECT_LT(chef().x, screen.x * 2 / 3) << where;
+    }
+}
 
 // However much the spots beside the columns would have the view slide sideways, the chef stays within the middle third
 // of the screen's width. On Café Lavande, with the wheel's x2 and the sales challenge's rank in the right column, the

@@ -703,6 +703,47 @@ TEST_F(FirstStage, TheHintStandsClearOfTheAdBreaksCountdown) {
         << "it stands at " << HintBox().Center().y << " over the countdown at " << pill.Center().y;
 }
 
+// With the step's pad high on the screen, where neither high place is open, and a guest in the queue under both low
+// places, the hint stands on open floor elsewhere between the top bar and the banner: it lay across the till, its
+// cashier and the queue at the counter.
+TEST_F(FirstStage, TheHintStandsClearOfTheQueueWhereItsUsualPlacesAreTaken) {
+    const Rect high = OpenWithTheHintHigh();
+    const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
+    BringOnScreenInto(high, *target);
+    game.Step(2);
+    ASSERT_TRUE(Hud().guideText->HasMoved());
+    const Camera& camera = *GameCamera().camera;
+    // Between its two low places, on the screen.
+    const RectTransform& rect = *RectOf(Hud().guideText);
+    const float pixels = camera.PixelSize().y / rect.ParentRect()->Size().y, line = rect.Size().y * pixels;
+    const Vec2 between{
+        high.Center().x,
+        high.Center().y + (-rect.ParentRect()->Size().y * Hud().guideText->lowShare - Hud().guideText->highY) * pixels +
+            line / 2};
+
+    ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
+    const Ref<Customer> guest = FindObjectOfType<Customer>();
+    guest->navAgent->SetEnabled(false);
+    guest->movement->SetEnabled(false);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Ray ray = camera.ScreenPointToRay(between);
+        const Ray drawn = camera.ScreenPointToRay(DrawnOnScreen(camera, *guest->gameObject).Center());
+        const float height = guest->transform->Position().y;
+        guest->transform->SetPosition(guest->transform->Position() + ray.At((height - ray.origin.y) / ray.direction.y) -
+                                      drawn.At((height - drawn.origin.y) / drawn.direction.y));
+        game.Step();
+    }
+    const Rect queued = DrawnOnScreen(camera, *guest->gameObject);
+    ASSERT_TRUE(queued.Contains(between)) << queued.Center().y << " for " << between.y;
+    game.Step(3);
+    const Rect hint = HintBox();
+    EXPECT_FALSE(hint.Overlaps(queued)) << "the hint stands at " << hint.Center().y << " over the guest at "
+                                        << queued.Center().y;
+    EXPECT_FALSE(hint.Contains(Vec2(camera.WorldToScreenPoint(target->Position()))));
+    EXPECT_GE(hint.y, HudClearance::BannerLine(camera.PixelSize()));
+    EXPECT_LE(hint.Max().y, HudClearance::TopBarLine(camera.PixelSize()));
+}
+
 // A guest's balloon, a station's sign, a station's mark on the floor, the station itself, a pad, a guest, a table or a
 // pile of money that comes under the hint moves it where it covers none of them; one under its edge only narrows it.
 TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
@@ -815,8 +856,9 @@ TEST_F(FirstStage, TheHintStandsClearOfBalloonsSignsAndMarks) {
     }
 }
 
-// Where every place covers something, the hint lies over a mark on the floor rather than over what is read: a guest's
-// order or a pad's icon and price that lie under both high places, with a pad's tile under both low ones.
+// Where each of its usual places covers something, the hint lies over a mark on the floor, or on open floor elsewhere,
+// rather than over what is read: a guest's order or a pad's icon and price that lie under both high places, with a
+// pad's tile under both low ones.
 TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
     const Rect high = OpenWithTheHintHigh();
     const Camera& camera = *GameCamera().camera;
@@ -867,7 +909,7 @@ TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
         EXPECT_FALSE(HintBox().Overlaps(one.label->OnScreen(camera)))
             << "the hint stands at " << HintBox().Center().y << ", the label at "
             << one.label->OnScreen(camera).Center().y;
-        EXPECT_TRUE(HintBox().Overlaps(tile->OnScreen(camera)));
+        EXPECT_TRUE(Hud().guideText->HasMoved());
         one.moved->SetPosition(home);
         game.Step(3);
     }

@@ -30,6 +30,10 @@ constexpr float PLAYER_HEIGHT = 2.6f;
 // The player keeps to the middle of the open part of the screen: no nearer its sides than this share of its width,
 // nor nearer its top and foot than this share of its height.
 constexpr float KEPT_TO_THE_MIDDLE = 0.25f;
+// Up and down, the view slides him no further than this share of the height between the top bar and the banner from
+// where the rig alone frames him: allowed the whole middle half, it held him 200 px below his place in a tall window
+// once he stood at a machine, with the top third of the screen an empty road.
+constexpr float UP_AND_DOWN_REACH = 0.2f;
 // However much the spots near him would have the view slide sideways, the player stays within the middle third of the
 // screen's width: held further out, at the counter beside a column of a narrow window, he would see the floor far to
 // one side of him and hardly any on the other, and the pads there as slivers at the edge.
@@ -147,10 +151,14 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     // the bar, from where the rig alone frames his feet and his hat.
     const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
     const float rested = player.y - now.y, hat = head - now.y;
-    const float keptUp = (band.high - band.low) * KEPT_TO_THE_MIDDLE;
-    const Span allowedUp{band.low + keptUp - rested, glm::min(band.high - keptUp - rested, band.high - hat)};
+    const float keptUp = (band.high - band.low) * KEPT_TO_THE_MIDDLE,
+                reach = (band.high - band.low) * UP_AND_DOWN_REACH;
+    const Span allowedUp{glm::max(band.low + keptUp - rested, -reach),
+                         glm::min(glm::min(band.high - keptUp - rested, band.high - hat), reach)};
     const bool slidesUp = band.high - band.low >= 1 && allowedUp.low <= allowedUp.high;
 
+    // A spot flush with the screen's side looks cut by it, its rim and its price's box drawn a little past the tile.
+    const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
     float across = 0;
     if (open.high - open.low >= 1) {
         const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE, third = screen.x * MIDDLE_THIRD / 2;
@@ -159,10 +167,11 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                            glm::clamp(open.high - kept - middle, -third, third)};
         across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), [&](size_t index, Span span) {
             const Rect& spot = spots[index].onScreen;
-            // On the screen, and where the columns hang beside it, on their inner side; where that is too far, beside
-            // those only that it cannot come out below.
-            const auto beside = [&](bool passingBelow) {
-                Span wanted{glm::max(span.low, now.x - spot.x), glm::min(span.high, now.x + screen.x - spot.Max().x)};
+            // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
+            // their inner side; where that is too far, beside those only that it cannot come out below.
+            const auto beside = [&](bool passingBelow, float margin) {
+                Span wanted{glm::max(span.low, now.x + margin - spot.x),
+                            glm::min(span.high, now.x + screen.x - margin - spot.Max().x)};
                 for (const Rect& column : columns) {
                     if (spot.Max().y <= column.y) continue;
                     if (passingBelow && slidesUp && spot.Max().y + allowedUp.low - now.y <= column.y - CLEAR) continue;
@@ -173,8 +182,11 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                 }
                 return wanted;
             };
-            const Span wanted = beside(false);
-            return wanted.low <= wanted.high ? wanted : beside(true);
+            // Where it cannot come clear of the edge by the margin, it comes onto the screen at least.
+            for (const bool passingBelow : {false, true})
+                for (const float margin : {edge, 0.f})
+                    if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
+            return Span{1, 0};
         });
     }
 

@@ -193,6 +193,17 @@ void GuideText::LateUpdate() {
     const float steady = STEADY_MARGIN * pixels;
     const std::optional<Rect> stick = StickOnScreen();
     std::vector<float> places = Places();
+    // Where each of those lies over something that a player watches, as the till and the queue at the
+    // counter with the step's pad high on the screen, it may stand anywhere else between the top bar and the banner,
+    // in steps of half its height: these come last, so that it takes one only where it covers less there.
+    {
+        const float half = rect->Size().y * PULSE_SCALE * pixels / 2 + MARGIN + steady;
+        const float stride = rect->Size().y * pixels / 2;
+        const float top = HudClearance::TopBarLine(camera->PixelSize());
+        for (float middle = HudClearance::BannerLine(camera->PixelSize()) + half; middle + half <= top;
+             middle += stride)
+            places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
+    }
     // While the joystick shows, what lies below it is under the hand, so it may also stand anywhere above it, from
     // just above it up to the top bar, in steps of a quarter of its height.
     std::optional<Rect> hand;
