@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
+#include "features/boosts/boost_state.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/motion/anim_hash.h"
@@ -143,6 +144,35 @@ protected:
     static ItemType Burger() { return Helper::GetStageItemType(BURGER); }
     static int Takings(const Ref<MoneyArea>& pile) { return pile->MoneyCountForData() * pile->MoneyValueOffset(); }
 };
+
+// What the machine hands to a chef whose stack is taller than is drawn flies to the top of what is drawn of it, and not
+// to where the undrawn stack would reach, high over his hat.
+TEST_F(Stations, FoodFliesToTheTopOfTheStackAsItIsDrawn) {
+    const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
+    game.RunUntil([&] { return machine->maxObject->ActiveSelf(); });
+    Game().Boosts().subscritionCapacityDouble = 3;
+    Carry(Burger(), 4);
+    float hat = 0;
+    for (const Ref<MeshRenderer>& part :
+         CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>())
+        hat = std::max(hat, part->WorldBounds().max.y);
+    ASSERT_GT(CurPlayer().MaxCount(), CurPlayer().ItemCount()) << "room for more";
+    std::map<Item*, float> lastInFlight;
+    StandIn(machine);
+    for (int frame = 0; frame < 120 && CurPlayer().ItemCount() < CurPlayer().MaxCount(); ++frame) {
+        for (const Ref<Item>& item : game.FindAll<Item>())
+            if (item->HasActiveParabola()) lastInFlight[item.Get()] = item->transform->Position().y;
+        game.Step();
+    }
+    int landed = 0;
+    for (const Ref<Item>& item : CurPlayer().getItems) {
+        const auto flight = lastInFlight.find(item.Get());
+        if (flight == lastInFlight.end()) continue;
+        ++landed;
+        EXPECT_LT(flight->second, hat) << "it comes down on him from over his hat";
+    }
+    EXPECT_GT(landed, 0) << "nothing flew to him";
+}
 
 // Hands that hold a table's trash get no food, and with no guide to follow the hint says why for as long as he stands
 // there with it.

@@ -205,6 +205,10 @@ int Player::ShownCarried(const Item& item) {
     return std::max(1, static_cast<int>(SHOWN_CARRIED_HEIGHT / std::max(item.itemSizeY, ROUNDING) + ROUNDING));
 }
 
+float Player::LandingHeight(const Item& item, float height) {
+    return std::min(height, static_cast<float>(ShownCarried(item)) * item.itemSizeY);
+}
+
 void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {
     if (!carriedCount) return;
     carriedCount->gameObject->SetActive(static_cast<bool>(highest));

@@ -101,6 +101,9 @@ public:
 
     // How many of this kind a column shows.
     static int ShownCarried(const Item& item);
+    // How high over the foot of its column one more of this kind lands on what he carries, a stack of `height`: on
+    // the top of what is drawn of it, no higher.
+    static float LandingHeight(const Item& item, float height);
 
     // Pays units and a remainder into the wallet with every multiplier, and gives the amount.
     int GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue);

@@ -7,7 +7,8 @@
 // Moves a station's stack into the player's hands, top first, until the stack is empty or the hands are full.
 class PlayerPickup {
 public:
-    // Sends an item on its way to a stack of that height, with what to call when it lands.
+    // Sends an item on its way to land that high over his hands, on the top of what is drawn of his stack, with what to
+    // call when it lands.
     using Flight = std::function<void(Item& item, float carriedHeight, Transfer::Landing take)>;
 
     static constexpr float POLL_SECONDS = 0.1f;
