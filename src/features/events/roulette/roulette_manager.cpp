@@ -20,7 +20,6 @@
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/popup_view.h"
-#include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "ui/kit/overlays/simple_toast_message.h"
@@ -251,13 +250,10 @@ void RouletteManager::ObtainReward(ERouletteType type, const IRouletteItem& item
     // The wheel pays as the other events do, its money to the main stage, and says what it gave as they do: the
     // reward's screen shows it, and sends the money, jewels and tokens to their counters as it is closed.
     const ERewardType kind = item.RewardType();
-    RewardHelper::RewardReceived(kind, static_cast<float>(item.RewardValue()), false);
-    if (const Ref<CustomeCurrencyEffector> effector = EffectorOf(kind)) {
-        RewardPopupManager::GetRewardOpen({kind}, {static_cast<float>(item.RewardValue())}, true);
-        if (!IsCurrency(kind))
-            App::Coroutine(FlyIcons(effector, _view->GetSpreadPoint(type, &item),
-                                    std::min(item.RewardValue(), MAX_EFFECT_ICONS), EFFECT_DELAY));
-    }
+    RewardHelper::ProcessRewardReceived({kind}, {static_cast<float>(item.RewardValue())}, true, true, false, 0);
+    if (const Ref<CustomeCurrencyEffector> effector = EffectorOf(kind); effector && !IsCurrency(kind))
+        App::Coroutine(FlyIcons(effector, _view->GetSpreadPoint(type, &item),
+                                std::min(item.RewardValue(), MAX_EFFECT_ICONS), EFFECT_DELAY));
     if (type == ERouletteType::Normal) _curRouletteType = ERouletteType::Special;
     SaveFile();
 }
