@@ -24,9 +24,10 @@ constexpr float FOOTING_SEARCH_DISTANCE = 8;
 constexpr float LONGEST_STRIDE = WalkMesh::CLEARANCE * 2 / 3;
 // A move shorter than this makes no headway.
 constexpr float STALL = 0.01f;
-// How far a push is tried, the share of it that a push held square slides along at most, and the least share that
-// counts as a drift to one side. A lean counts from a tenth of the way across.
-constexpr float PUSH = 0.05f, SQUARE = 0.125f, DRIFT = 0.02f, LEANING = 0.1f;
+// How far a push is tried, the share of it that a push turned aslant slides along at most (from there on, 30 degrees
+// off square, it slides at half its pace by itself), and the least share that counts as a drift to one side. A lean
+// counts from a tenth of the way across.
+constexpr float PUSH = 0.05f, SLANT = 0.5f, DRIFT = 0.02f, LEANING = 0.1f;
 
 Vec3 Raised(Vec2 point) { return {point.x, 0, point.y}; }
 Vec2 Flat(const float* point) { return {point[0], point[2]}; }
@@ -349,7 +350,9 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
     const Vec2 across(-way.y, way.x);
     const Vec2 moved = Slide(from, way * PUSH, areas).position - from.position;
     const float drift = glm::dot(moved, across) / PUSH;
-    if (glm::dot(moved, way) > PUSH / 2 || std::abs(drift) > SQUARE) return std::nullopt;
+    if (glm::dot(moved, way) > PUSH / 2 || std::abs(drift) > SLANT) return std::nullopt;
+    // A push at a slant that slides but little turns the way that it drifts, as one held square does: left to its
+    // drift alone, one a few degrees off square crept along a machine at a tenth of the pace.
     if (std::abs(drift) > DRIFT) return drift > 0 ? across : -across;
 
     if (const float leaning = glm::dot(lean, across); std::abs(leaning) > LEANING) {

@@ -40,10 +40,10 @@ public:
     // corner with open floor just beyond it. Pushed into a wall close to square just beside a doorway, the walker goes
     // in through the doorway instead.
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
-    // Where a push along `way` (of unit length) meets something square on, and so would slide neither way along it,
-    // the way along it to slide instead: the one that it drifts to, else the one that `lean` leans to unless that ends
-    // at once, else the one where the push gets through soonest, else the one that runs on farther. Nothing where the
-    // push makes headway or slides.
+    // Where a push along `way` (of unit length) meets something that it makes little headway into, square on or at a
+    // slant that slides along it but little, the way along it to slide: the one that it drifts to, else the one that
+    // `lean` leans to unless that ends at once, else the one where the push gets through soonest, else the one that
+    // runs on farther. Nothing where the push makes headway or slides.
     std::optional<Vec2> SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
     // The corners of a walk that ends as near to `goal` as can be reached; the first is `from`.
     void FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners);

@@ -464,6 +464,54 @@ TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
     EXPECT_GE(sides, 10);
 }
 
+// Pushed into a machine at a slant, the chef slides along it at a clear pace, as he does when pushed square into it:
+// left to the push's own drift along it, one a few degrees off square crept along at a tenth of his pace, so that a
+// long drag against the machine moved him 40 px.
+TEST_F(Walking, PushedAtASlantIntoAMachineTheChefSlidesAlongItAtAClearPace) {
+    constexpr float DRAG = 60, SECONDS = 0.4f, RUN = 0.7f, LEAST_SLIDE = 0.5f;
+    LaunchWithoutAdBreaks(saves::AllBuilt());
+    const std::vector<Ref<NavMeshObstacle>> parts =
+        game.FindAll<CoffeeMachine>().at(0)->gameObject->GetComponentsInChildren<NavMeshObstacle>();
+    const NavMeshObstacle& body =
+        *std::ranges::max(parts, {}, [](const Ref<NavMeshObstacle>& part) { return part->Size().x * part->Size().z; });
+    const Transform& at = *body.transform;
+    const Vec3 size = body.Size() * at.LossyScale(), middle = at.TransformPoint(body.Center());
+    int slides = 0;
+    for (int side = 0; side < 4; ++side) {
+        const Vec3 out3 = Euler(0, 90.f * static_cast<float>(side), 0) * Normalized(WithY(at.Forward(), 0));
+        const Vec2 out = glm::normalize(FromAbove(out3)), along(-out.y, out.x);
+        const float half = std::abs(glm::dot(out3, at.Right())) > 0.5f ? size.x / 2 : size.z / 2;
+        const Vec2 start = FromAbove(middle) + out * (half + WalkMesh::CLEARANCE + 0.05f);
+        for (const float way : {-1.f, 1.f}) {
+            // Only where the floor runs on along the face.
+            bool isOpen = true;
+            for (float run = 0; run <= RUN; run += SAMPLE) isOpen = isOpen && IsOpen(start + along * way * run);
+            if (!isOpen) continue;
+            ++slides;
+            for (const float slant : {8.f, 15.f}) {
+                const float angle = glm::radians(slant);
+                const Vec2 push = -out * std::cos(angle) + along * way * std::sin(angle);
+                Attend();
+                CurPlayer().transform->SetPosition(OnGround(start));
+                CurPlayer().transform->SetRotation(LookRotation(Vec3(push.x, 0, push.y)));
+                game.Step();
+                const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * Vec3(push.x, 0, push.y));
+                const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+                game.FingerDown(thumb);
+                game.FingerMove(thumb + glm::normalize(stick) * DRAG);
+                game.RunFor(SECONDS);
+                game.FingerUp();
+                game.Step();
+                EXPECT_GT(glm::dot(Chef() - start, along * way), LEAST_SLIDE)
+                    << "from " << Text(start) << ", pushed " << slant << " degrees off square, he stops at "
+                    << Text(Chef());
+            }
+        }
+    }
+    EXPECT_GE(slides, 2);
+    game.Quit();
+}
+
 // Whatever the chef pays for appears beside him, not round him, however it stands to his pad: he comes to rest on the
 // floor beside it, clear of a table's top and seats, and walks away from there every way.
 // How the chef stands in a table as it is drawn: his body over its top, or a guest's seat under him.
