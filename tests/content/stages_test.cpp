@@ -13,6 +13,7 @@
 #include "content/world/player.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/nav_tile.h"
 #include "engine/physics/collider.h"
 #include "game/flow/stage_flow_meta_catalog.h"
 #include "game/stage/stage.h"
@@ -62,6 +63,7 @@ public:
     Faults Run() {
         CheckOverlaps();
         CheckPlotPads();
+        CheckWallThickness();
         CheckReach(Use::BuildPad);
         for (const Spot& spot : _spots) {
             if (spot.use == Use::Solid) Ground().AddBlocker(spot.footprint);
@@ -166,6 +168,34 @@ private:
                 if (std::min(depth.x, depth.y) > TOUCHING)
                     Fault(a, fmt::format("overlaps {} ({} at {})", b.owner, b.what, Text(b.footprint.center)));
             }
+        }
+    }
+
+    // Nobody stands so near a wall that their body is drawn inside it: the nearest that the floor comes to either face,
+    // along its whole length, leaves room for the player's body, give or take the cell on which the walk mesh draws its
+    // edges.
+    void CheckWallThickness() {
+        constexpr float STEP = 0.25f, TOLERANCE = NavTile::CELL_SIZE;
+        for (const Spot& wall : _spots) {
+            if (wall.use != Use::Wall) continue;
+            const Vec2 along = wall.footprint.right, across{-along.y, along.x};
+            const Vec2 half = wall.footprint.halfSize;
+            float nearest = 1;
+            Vec2 where{0};
+            for (float t = -half.x; t <= half.x + STEP / 2; t += STEP) {
+                for (const float side : {-1.f, 1.f}) {
+                    const Vec2 point = wall.footprint.center + along * t + across * side * half.y;
+                    const auto spot = Ground().Nearest(point, 1, ALL_NAV_AREAS);
+                    if (!spot) continue;
+                    const Vec2 offset = spot->position - wall.footprint.center;
+                    // Round an end, the doorway's own checks hold.
+                    if (std::abs(glm::dot(offset, along)) > half.x) continue;
+                    const float apart = std::abs(glm::dot(offset, across)) - half.y;
+                    if (apart < nearest) nearest = apart, where = spot->position;
+                }
+            }
+            if (nearest < PLAYER_BODY_RADIUS - TOLERANCE)
+                Fault(wall, fmt::format("lets the player stand {:.2f} from it, at {}", nearest, Text(where)));
         }
     }
 

@@ -8,8 +8,10 @@
 #include "content/stages/props.h"
 #include "content/stages/stage_walls.h"
 #include "content/stages/surfaces.h"
+#include "content/world/player.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/walk_mesh.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace {
@@ -19,6 +21,10 @@ constexpr float VIEW_REACH = 15;
 constexpr float WILD_SPACING = 3;
 // Anything tall keeps this far from where people walk, so that it hides nobody.
 constexpr float TALL_CLEARANCE = 3;
+// Walkers keep the walk mesh's clearance from a blocker, and the player is wider than that: so much more of a wall's
+// thickness blocks the way than is drawn, so that nobody is drawn inside one. Its ends are left as they are drawn, for
+// the doorways between them.
+constexpr float WALL_SKIN = PLAYER_BODY_RADIUS - WalkMesh::CLEARANCE;
 
 Vec3 Extent(Vec2 size) { return {size.x, 1, size.y}; }
 
@@ -91,7 +97,8 @@ private:
             if (run.plot != index) continue;
             groups[run.untilPlot].push_back(run);
             if (!run.untilPlot)
-                _surface->AddBlocker(OnGround(run.Middle()), {run.Length(), 1, WALL_THICKNESS}, run.Yaw());
+                _surface->AddBlocker(OnGround(run.Middle()), {run.Length(), 1, WALL_THICKNESS + 2 * WALL_SKIN},
+                                     run.Yaw());
         }
         for (const auto& group : groups) {
             const auto walls = AddModel(

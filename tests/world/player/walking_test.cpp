@@ -804,7 +804,8 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
 }
 
 // Held out, the stick walks the chef on: a push at the full pace once the finger has been down for half a second, and
-// a short one after a moment longer, so that a short drag that rests before it lifts is a step and not a walk.
+// a short one after a moment longer, so that a short drag that rests before it lifts is a step and not a walk. He is
+// pushed along the pavement, away from the front wall, which would stop him short.
 TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
     struct Hold {
         float drag, seconds;
@@ -822,7 +823,7 @@ TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
             const Vec3 start = CurPlayer().transform->Position();
             const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
             game.FingerDown(finger);
-            game.FingerMove(finger + Vec2(hold.drag, 0));
+            game.FingerMove(finger - Vec2(hold.drag, 0));
             game.RunFor(hold.seconds);
             game.FingerUp();
             game.Step();
