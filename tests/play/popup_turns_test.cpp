@@ -264,6 +264,8 @@ TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
     for (int step = 0; step < 2; ++step) game.TapTheTutorialHand();
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
     game.RunFor(10);
+    // The wheel's spin says what it gave on the reward's screen, which the player closes.
+    if (Hud().Popups().IsActiveType(EPopupView::GET_REWARD)) game.Tap("GetRewardPopup/Close");
     RouletteManager::Instance().View()->Hide();
     Hud().Events().CloseDeliveryButtonUI();
     Hud().Events().OpenDeliveryButtonUI(true);

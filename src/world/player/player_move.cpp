@@ -1,5 +1,7 @@
 #include "world/player/player_move.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -138,9 +140,12 @@ void PlayerMove::ReturnToWalkableGround() {
 
 void PlayerMove::GetItemsMove(float magnitude) {
     player->isStackItemsMove = true;
-    float height = 0;
+    int height = 0;
     for (const Ref<Item>& item : player->getItems) {
-        const float angle = magnitude * BEND_MAX_ANGLE * ++height / player->ItemCount();
+        // The drawn column bends as a whole: its top leans the most, however many more he carries past it.
+        const int shown = std::min(player->ItemCount(), Player::ShownCarried(*item));
+        const float angle =
+            magnitude * BEND_MAX_ANGLE * static_cast<float>(std::min(++height, shown)) / static_cast<float>(shown);
         Tweens::Kill(item->transform);
         Tweens::LocalRotate(item->transform, Vec3(-angle, 0, 0), BEND_DURATION);
         // One drawn at no size stands past the height that the stack is drawn to.
