@@ -237,6 +237,9 @@ TEST_F(EventTutorials, TheFirstGaugeRewardLeadsFromTheButtonToTheRewardAndPaysIt
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
     ASSERT_TRUE(Buttons().salesChallengeRankText->gameObject->ActiveInHierarchy());
     ExpectTheHandLeavesTheButtonsTextsInSight(game, Buttons().salesChallengeButton);
+    // The restaurant sells on while the hand points at the button, and each sale asks for the lead again.
+    Sales().RankInfoCtrl().ChangeScore(1);
+    game.RunFor(1);
 
     game.TapTheTutorialHand();
     const Ref<RectTransform> reward = Sales().Popup()->RtGaugeRewardButton();

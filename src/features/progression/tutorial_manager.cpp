@@ -294,7 +294,10 @@ bool Start(ETutorialType type) {
     Waiting& waiting = Enqueue(type);
     // Its first step is on its way already.
     if (!waiting.isPlaying && Tutorials().pendingSteps[type] > 0) return queue.front().type == type;
-    waiting.isPlaying = false;
+    // Under way, as a lead that a sale asks for again while it stands: it goes on from the step that shows. Begun
+    // again, it would wait for the player to have had some play, which the lead that stands over the world never lets
+    // him have, and the control that it points at would stay shut to him.
+    if (waiting.isPlaying) return true;
     waiting.isFromOwnScreen = IsOwnScreenUp(type);
     if (queue.front().type != type) {
         // The one in front waits for this one's screen to close, which this one is there to lead through: it would
