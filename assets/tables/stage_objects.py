@@ -1,6 +1,6 @@
 """What everything in a restaurant costs and what its grades do.
 
-Prices are those of the first stage; Stage.price scales them for the others, LATE_PRICES replaces a few on one stage,
+Prices are those of the first stage; Stage.price scales them for the others, OWN_PRICES replaces a few on one stage,
 and EARLY_PRICES keeps a stage's first purchases at the first stage's prices in its own money. Every stage has a row for
 every name, so a floor plan may use whichever it likes. Names with "Expand_" belong to the second zone, which the event
 stage lacks.
@@ -85,10 +85,26 @@ SECOND_ZONE = {
     "Expand_WorkerEmployment": ([250, 450, 750, 1100, 1500], []),
 }
 
-# By stage id: the first stage's prices of what a stage builds much later than the first stage does, so that it costs
-# about as much as what is bought beside it. Stage 8 builds its drive-through and packing table after its seventh
-# district, where everything else costs about 2,000.
-LATE_PRICES = {
+# By stage id: prices in the first stage's money that replace the catalogue's on one stage, which Stage.price scales.
+OWN_PRICES = {
+    # Once the first stage's cashier sells on his own, money comes in faster than a player who takes his time walks
+    # from pad to pad. From the drive-through to the kiosk each purchase costs more there than the catalogue says, so
+    # that he spends what comes in rather than saving it up; the bot, which walks at once, still finishes the stage
+    # within its 40 minutes.
+    0: {
+        "DriveThru": [240, 400, 900],
+        "PackageTable": [200, 450, 800],
+        "CoffeeMachine_1": [60, 200, 600],
+        "CoffeeMachine_2": [320, 380, 800],
+        "District_3": [280],
+        "District_4": [380],
+        "Table_4": [200, 270, 530],
+        "Table_5": [260, 330, 600],
+        "Table_6": [320, 400, 680],
+        "Kiosk": [550],
+    },
+    # What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
+    # builds its drive-through and packing table after its seventh district, where everything else costs about 2,000.
     8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
 }
 
@@ -117,9 +133,9 @@ def sale_prices(stage):
 def objects(stage, balance):
     """(name, prices, abilities) of everything on a stage."""
     catalogue = FIRST_ZONE if stage.is_event else FIRST_ZONE | SECOND_ZONE
-    late_prices, early_prices = LATE_PRICES.get(stage.id, {}), EARLY_PRICES.get(stage.id, {})
+    own_prices, early_prices = OWN_PRICES.get(stage.id, {}), EARLY_PRICES.get(stage.id, {})
     for name, (base_prices, abilities) in catalogue.items():
-        base_prices = late_prices.get(name, base_prices)
+        base_prices = own_prices.get(name, base_prices)
         prices = [(stage.earnings if level < early_prices.get(name, 0) else stage.price)(price * balance)
                   for level, price in enumerate(base_prices)]
         if name in OPENING:

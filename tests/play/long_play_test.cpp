@@ -105,7 +105,7 @@ TEST_F(LongPlay, ASlowPlayerCanPayForTheSecondTableSoonAfterTheCounter) {
 TEST_F(LongPlay, AfterTheCashierWhatIsOnSaleIsWorthTheMoneyOfASlowPlayer) {
     constexpr float PAUSE_SECONDS = 20, FIRST_MINUTE = 17, LAST_MINUTE = 26;
     // Money held and in piles for each unit of the price of all that is on sale, on average over those minutes.
-    constexpr float MOST_MONEY_FOR_THE_PRICE = 3.5f;
+    constexpr float MOST_MONEY_FOR_THE_PRICE = 2;
     game.PlayShippedStaff();
     game.Launch();
     bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };

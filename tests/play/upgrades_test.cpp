@@ -53,7 +53,7 @@ using testing::IsEmpty;
 constexpr float LEVEL_VIEW_SECONDS = PlayerAttention::PLAY_BETWEEN_SCREENS + 5;
 
 // The steps after which these are on offer.
-constexpr int SECOND_TABLE = 5, COUNTER_UPGRADE = 9, DRIVE_THRU = 12, MACHINE_UPGRADE = 14, TABLE_UPGRADE = 23;
+constexpr int SECOND_TABLE = 5, COUNTER_UPGRADE = 9, DRIVE_THRU = 12, MACHINE_UPGRADE = 14, TABLE_UPGRADE = 15;
 constexpr int PLENTY = 100'000;
 
 InstanceSaveData& Record() { return Game().CurInstanceData(); }
