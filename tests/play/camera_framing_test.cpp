@@ -157,20 +157,28 @@ INSTANTIATE_TEST_SUITE_P(Windows, StationsBesideTheColumns,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
-class BetweenTheTopBarAndTheBanner : public Play, public testing::WithParamInterface<glm::ivec2> {};
+class BetweenTheTopBarAndTheBanner : public Play, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    // Launches in the window shape at hand with the staff office built, the guide's arrow up and the banner shown,
+    // and gives the banner's line.
+    float LaunchWithTheGuidesArrowOverTheBanner() {
+        constexpr int STAFF_OFFICE_BUILT = 8;
+        game.screenSize = GetParam();
+        game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+        game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
+        const float banner = ShowTheBanner(game);
+        Hud().Popups().AllClose();
+        AwaitCalm();
+        return banner;
+    }
+};
 
 // A wide window shows little of the floor from top to bottom. The pad that the guide points at, when it lies towards
 // the camera where the banner covers it, comes up above the banner whole, with its price, once the chef stands, and he
 // stays between the bar and the banner.
 TEST_P(BetweenTheTopBarAndTheBanner, TheChefAndThePadThatTheGuidePointsAtShowBetweenThem) {
-    constexpr int STAFF_OFFICE_BUILT = 8;
-    game.screenSize = GetParam();
-    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
-    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
-    const float banner = ShowTheBanner(game);
+    const float banner = LaunchWithTheGuidesArrowOverTheBanner();
     ASSERT_GT(banner, 0) << "the banner never shows";
-    Hud().Popups().AllClose();
-    AwaitCalm();
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
     const float bar = HudClearance::TopBarLine(screen);
@@ -214,15 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, BetweenTheTopBarAndTheBanner,
 // middle half of that height, the view held him 200 px below his place, with the top third of the screen an empty
 // road. A pad that cannot come out within that stays where it is.
 TEST_P(BetweenTheTopBarAndTheBanner, TheChefStaysNearHisPlaceUpAndDownForAPadDeepUnderTheTopBar) {
-    constexpr int STAFF_OFFICE_BUILT = 8;
     constexpr float REACH = 0.2f;
-    game.screenSize = GetParam();
-    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
-    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
-    const float banner = ShowTheBanner(game);
+    const float banner = LaunchWithTheGuidesArrowOverTheBanner();
     ASSERT_GT(banner, 0) << "the banner never shows";
-    Hud().Popups().AllClose();
-    AwaitCalm();
     const Ref<Transform> arrow = Guides().Arrow()->transform;
     const PadOnSale pad = PadNear(game, arrow->Position());
     ASSERT_TRUE(pad.pad);
