@@ -340,7 +340,7 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
     const Vec3 middle = WithY(bounds.Center(), 0);
     const Vec3 towards = -Normalized(WithY(GameCamera().camera->transform->Forward(), 0));
     const Ref<CapsuleCollider> body = CurPlayer().GetComponent<CapsuleCollider>();
-    const auto isOn = [&] { return body->WorldSolid().Touches(pad->createCollider->WorldSolid()); };
+    const auto isOn = [&] { return pad->createCollider->Touches(body->WorldSolid()); };
     const auto isAtTheMiddle = [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), middle) < 0.2f; };
     // Pushes the stick straight at the middle, a frame at a time, until `done` holds after a step.
     const auto walkUntil = [&](const std::function<bool()>& done, bool letGo = true) {

@@ -86,7 +86,8 @@ Ref<PayArea> PadOf(const Pointer& pointer, const BuiltStage& built, const StageF
     return Place(pointer, built, file)->gameObject->GetComponentInChildren<PayArea>(true);
 }
 
-Vec3 OnPad(const PayArea& pad) { return OnGround(FromAbove(pad.createCollider->WorldBounds().Center())); }
+// The middle of its tile, whatever its trigger reaches towards the camera.
+Vec3 OnPad(const PayArea& pad) { return OnGround(FromAbove(pad.createCollider->BoxCollider::WorldSolid().center)); }
 
 Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
     if (!pointer.piece) return OnGround(file.pile);

@@ -18,6 +18,9 @@ public:
 
     bool NameContains(std::string_view text) const { return Name().find(text) != std::string::npos; }
     virtual Solid WorldSolid() const = 0;
+    // Whether a visitor of that solid is inside. A trigger whose shape no solid describes answers for it here, and
+    // gives a solid that holds the whole of it.
+    virtual bool Touches(const Solid& visitor) const { return visitor.Touches(WorldSolid()); }
     Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
 
     void OnEnable() override;

@@ -65,7 +65,7 @@ void PhysicsWorld::FindOverlaps() {
         for (const Visitor& visitor : _visitors) {
             if (!bounds.Overlaps(visitor.bounds) || visitor.collider->gameObject == trigger->gameObject) continue;
             if (Holds(_overlaps, {visitor.collider, trigger})) continue;
-            if (visitor.solid.Touches(solid)) _overlaps.push_back({trigger, visitor.collider});
+            if (trigger->Touches(visitor.solid)) _overlaps.push_back({trigger, visitor.collider});
         }
     }
 }

@@ -51,5 +51,5 @@ Routine OfficeOpenArea::OpenOnceBack() {
 bool OfficeOpenArea::IsPlayerOnTheSpot() const {
     const Ref<Collider> spot = Facility()->GetComponent<Collider>();
     const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
-    return spot && body && spot->WorldSolid().Touches(body->WorldSolid());
+    return spot && body && spot->Touches(body->WorldSolid());
 }

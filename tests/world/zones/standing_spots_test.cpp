@@ -181,8 +181,8 @@ protected:
     StandingSpots() { game.LaunchWithoutScene(); }
 
     static bool Taken(Vec3 point, const std::vector<Ref<Collider>>& triggers) {
-        return std::ranges::any_of(
-            triggers, [&](const Ref<Collider>& trigger) { return trigger->WorldSolid().Touches(PlayerAt(point)); });
+        return std::ranges::any_of(triggers,
+                                   [&](const Ref<Collider>& trigger) { return trigger->Touches(PlayerAt(point)); });
     }
 
     // Each point at which no trigger of `triggers` takes the player, or one of them takes him where it should not.
@@ -194,9 +194,15 @@ protected:
     }
 };
 
+// Seen from the camera, a chef who stops on its side of a pad a little short of it stands with his legs and coat over
+// the pad's nearest rim, and is seen to stand on it: the stops that did not pay lay 0.18 to 0.27 m short. A chef who
+// stands further off shows the floor between his feet and the pad.
+constexpr float SEEN_ON_IT = 0.27f, SEEN_OFF_IT = 0.7f;
+
 TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
     int pads = 0;
     for (const auto& file : LoadStageFiles()) {
+        const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(file->stageId), 0));
         const BuiltStage built = BuildStage({}, *file);
         for (const auto& pad : built.stage->gameObject->GetComponentsInChildren<PayArea>(true)) {
             if (!pad->createCollider) continue;
@@ -205,26 +211,36 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 if (tile->Name() != "Tile" || tile->gameObject->GetComponentInParent<PayArea>(true) != pad) continue;
                 const std::string what = file->fileName + ": the pad " + pad->Name();
                 ExpectTaken(what, StandingPoints(*tile->transform, tile->size / 2.f), {pad->createCollider});
-                // Beyond the middle of each side, with the ring just over it, and just clear of it.
-                std::vector<Vec3> touching, clear;
+                // Beyond the middle of each side and each rounded corner, out along its slant, where a pad seen aslant
+                // shows its lowest point.
+                std::vector<std::pair<Vec3, Vec3>> rims;
                 for (const Vec2& side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
                     const Vec3 edge = tile->transform->TransformPoint(Vec3(side * tile->size / 2.f, 0));
-                    const Vec3 out = glm::normalize(WithY(edge - tile->transform->Position(), 0));
-                    touching.push_back(RingOver(edge, out, RING_OVER));
-                    clear.push_back(RingOver(edge, out, -RING_OVER));
+                    rims.push_back({edge, glm::normalize(WithY(edge - tile->transform->Position(), 0))});
                 }
-                // Beyond each rounded corner, out along its slant, where a pad seen aslant shows its lowest point.
                 for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
                     const Vec2 bend = corner * (tile->size / 2.f - DRAWN_CORNER);
                     const Vec3 middle = tile->transform->TransformPoint(Vec3(bend, 0));
                     const Vec3 rim =
                         tile->transform->TransformPoint(Vec3(bend + glm::normalize(corner) * DRAWN_CORNER, 0));
-                    const Vec3 out = glm::normalize(WithY(rim - middle, 0));
+                    rims.push_back({rim, glm::normalize(WithY(rim - middle, 0))});
+                }
+                // With the ring just over each, and just clear of those that the camera does not face; short of those
+                // that it faces, straight towards the camera, as far as he is seen on it and where he is seen off it.
+                std::vector<Vec3> touching, clear, seenOn, seenOff;
+                for (const auto& [rim, out] : rims) {
                     touching.push_back(RingOver(rim, out, RING_OVER));
-                    clear.push_back(RingOver(rim, out, -RING_OVER));
+                    if (glm::dot(out, towards) <= 0) {
+                        clear.push_back(RingOver(rim, out, -RING_OVER));
+                    } else if (glm::dot(out, towards) > 0.5f) {
+                        seenOn.push_back(RingOver(rim, towards, -SEEN_ON_IT));
+                        seenOff.push_back(RingOver(rim, towards, -SEEN_OFF_IT));
+                    }
                 }
                 ExpectTaken(what + " (the ring over its edge)", touching, {pad->createCollider});
                 ExpectTaken(what + " (the ring clear of it)", clear, {pad->createCollider}, false);
+                ExpectTaken(what + " (drawn behind his legs and coat)", seenOn, {pad->createCollider});
+                ExpectTaken(what + " (the floor seen between them)", seenOff, {pad->createCollider}, false);
                 ++pads;
             }
         }
@@ -331,7 +347,7 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
 float WhereThePadLetsGo(const Collider& trigger, Vec3 from, Vec3 way) {
     constexpr float STEP = 0.01f, FARTHEST = 5;
     float out = 0;
-    while (out < FARTHEST && trigger.WorldSolid().Touches(PlayerAt(from + way * out))) out += STEP;
+    while (out < FARTHEST && trigger.Touches(PlayerAt(from + way * out))) out += STEP;
     return out;
 }
 
@@ -631,8 +647,8 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
         const std::optional<std::pair<Key, Key>> keys = KeysTowards(-out);
         ASSERT_TRUE(keys) << what << ": no two keys point square at its station";
         const Vec3 end = WalkUp(start, -out, *keys);
-        EXPECT_TRUE(std::ranges::any_of(
-            triggers, [&](const Ref<Collider>& trigger) { return trigger->WorldSolid().Touches(PlayerAt(end)); }))
+        EXPECT_TRUE(std::ranges::any_of(triggers,
+                                        [&](const Ref<Collider>& trigger) { return trigger->Touches(PlayerAt(end)); }))
             << what << " does not serve the chef who stops at " << Text(end);
         ++marks;
     }
@@ -724,7 +740,7 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
                                      const std::vector<std::string>& stations) {
             for (const auto& [owner, pad, builds] : pads)
                 if (onSaleAtWork(owner, builds, stations))
-                    EXPECT_FALSE(pad->createCollider->WorldSolid().Touches(chef))
+                    EXPECT_FALSE(pad->createCollider->Touches(chef))
                         << file->fileName << ": the " << (builds ? "build " : "") << "pad of " << owner
                         << " takes the chef " << what;
         };
@@ -993,9 +1009,8 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
     const auto expectOff = [&](const Collider& pad, float tile, const std::string& what,
                                const std::vector<Walked>& onSale, const std::set<std::string>& open,
                                const std::vector<Footprint>& plan, const std::function<bool(Vec3)>& near) {
-        const Solid solid = pad.WorldSolid();
         const auto on =
-            std::ranges::find_if(onSale, [&](const Walked& walk) { return solid.Touches(Walk(walk.a, walk.b, 0)); });
+            std::ranges::find_if(onSale, [&](const Walked& walk) { return pad.Touches(Walk(walk.a, walk.b, 0)); });
         if (on == onSale.end()) return;
         std::vector<Solid> taken = worked;
         for (const Ref<PayArea>& other : allPads)

@@ -33,7 +33,7 @@ void PadOverThePlayer::OnDisable() { SetOver(false); }
 
 bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const {
     if (!tile || !trigger || Distance(WithY(feet, 0), WithY(tile->transform->Position(), 0)) > REACH ||
-        trigger->WorldSolid().Touches(body))
+        trigger->Touches(body))
         return false;
     HudClearance::ScreenBox middle;
     for (const float x : {-1.f, 1.f})

@@ -148,8 +148,7 @@ bool GuideText::IsRefusing() const {
     if (!_refusingTrigger || !_refusingTrigger->IsActiveAndEnabled() || !Singletons::gameManager() || !Game().curPlayer)
         return false;
     const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
-    return CurPlayer().ItemCount() == _refusedCount && body &&
-           body->WorldSolid().Touches(_refusingTrigger->WorldSolid());
+    return CurPlayer().ItemCount() == _refusedCount && body && _refusingTrigger->Touches(body->WorldSolid());
 }
 
 // Walking to the table with food in hand does nothing: the table's cups go only into empty hands. Nor does a machine

@@ -1,0 +1,55 @@
+#include "world/zones/pad_trigger.h"
+
+#include <optional>
+
+namespace {
+
+constexpr float SQUARE = 1e-4f;
+
+// The visitor swept along `sweep`, where a solid describes it: one that reaches out along the sweep's way, or square
+// to it along no more than one axis, as an upright body or a walk along the sweep does.
+std::optional<Solid> Swept(const Solid& visitor, Vec3 sweep) {
+    const float length = glm::length(sweep);
+    const Vec3 way = sweep / length;
+    Solid swept = visitor;
+    swept.center += sweep / 2.f;
+    int along = -1, square = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float slant = std::abs(glm::dot(visitor.axes[axis], way));
+        if (slant > 1 - SQUARE) {
+            along = axis;
+        } else if (visitor.extents[axis] > 0) {
+            if (square >= 0 || slant > SQUARE) return std::nullopt;
+            square = axis;
+        }
+    }
+    if (along >= 0) {
+        swept.extents[along] += length / 2;
+        return swept;
+    }
+    const Vec3 stick = square >= 0 ? visitor.axes[square] : glm::abs(way.y) < 1 - SQUARE ? Vec::UP : Vec3(1, 0, 0);
+    const Vec3 beside = glm::normalize(glm::cross(way, stick));
+    swept.axes = glm::mat3(way, glm::cross(beside, way), beside);
+    swept.extents = {length / 2, square >= 0 ? visitor.extents[square] : 0, 0};
+    return swept;
+}
+
+}  // namespace
+
+float PadTrigger::HiddenBehind(float height, float pitch) { return height / std::tan(glm::radians(pitch)); }
+
+Solid PadTrigger::WorldSolid() const {
+    Solid solid = BoxCollider::WorldSolid();
+    const Vec3 sweep = towardsCamera * reach;
+    solid.center += sweep / 2.f;
+    for (int axis = 0; axis < 3; ++axis) solid.extents[axis] += std::abs(glm::dot(solid.axes[axis], sweep)) / 2;
+    return solid;
+}
+
+// The box swept towards the camera meets the visitor wherever the visitor swept away from it meets the box.
+bool PadTrigger::Touches(const Solid& visitor) const {
+    const Solid box = BoxCollider::WorldSolid();
+    if (reach <= 0) return visitor.Touches(box);
+    if (const std::optional<Solid> swept = Swept(visitor, -towardsCamera * reach)) return swept->Touches(box);
+    return visitor.Touches(WorldSolid());
+}
