@@ -2,6 +2,7 @@
 // reads the button and what stands round it, titles and countdowns, past the hand.
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -101,6 +102,17 @@ bool IsRead(const TextLabel& label) {
            canvas->RootCanvas()->renderMode != RenderMode::World && label.EffectiveAlpha() >= 0.1f;
 }
 
+// Whether a button, or what holds a label, is the first thing under its middle past the lead's own overlay: not one of
+// the HUD's, say, behind a screen that fills the window.
+bool IsOnTop(const RectTransform& control, const Transform& lead) {
+    std::vector<PointerHit> hits;
+    EventSystem::RaycastAll(OnScreen(control.gameObject).Center(), hits);
+    for (const PointerHit& hit : hits)
+        if (hit.gameObject && !hit.gameObject->transform->IsChildOf(lead))
+            return hit.gameObject->transform->IsChildOf(control) || control.IsChildOf(*hit.gameObject->transform);
+    return true;
+}
+
 // Points inside the hand's outline, in its picture's units.
 std::vector<Vec2> DrawnPoints() {
     std::vector<Vec2> drawn;
@@ -143,6 +155,7 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
     for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
         if (!IsRead(*label) || label == lead.captionText) continue;
         const RectTransform& rect = *label->GetRect();
+        if (!rect.IsChildOf(button) && !IsOnTop(rect, *lead.transform)) continue;
         bool covered = false;
         for (const Rect& box : Letters(*label)) {
             const Vec2 a = rect.LocalToScreen(box.Min()), b = rect.LocalToScreen(box.Max());
@@ -158,7 +171,7 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
     for (const Ref<HudButton>& other : FindObjectsOfType<HudButton>()) {
         if (!besideButtons || !other->button || !other->gameObject->ActiveInHierarchy()) continue;
         const RectTransform& rect = *RectOf(*other->button->gameObject);
-        if (rect.IsChildOf(button) || button.IsChildOf(rect)) continue;
+        if (rect.IsChildOf(button) || button.IsChildOf(rect) || !IsOnTop(rect, *lead.transform)) continue;
         const Rect face = OnScreen(other->button->gameObject);
         // Its middle, the icon: grazing its rim is no harm.
         const Rect middle = Rect::FromMinMax(face.Min() + face.Size() * 0.25f, face.Max() - face.Size() * 0.25f);
@@ -196,9 +209,11 @@ std::vector<std::string> CaptionFaults(const TutorialView& lead) {
 // Brings a tutorial to the step whose hand points at a button with words on it, and gives that button.
 using ToTheButton = Ref<RectTransform> (*)(GameDriver&);
 
+// The staff screen of a restaurant that has its staff office, whose store shows its pack round the draw's buttons and
+// the HUD's side buttons behind it.
 Ref<RectTransform> TheDrawsStore(GameDriver& game) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
-    game.Launch(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
+    game.Launch(saves::AllBuilt().WithTutorial(ETutorialType::Draw));
     game.RunUntil([] { return Common::Helper::ShowEnable(); });
     Hud().Screens().StaffUIOpenNoTransition(true);
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
@@ -376,7 +391,7 @@ using Neighbours = std::vector<Neighbour> (*)();
 std::vector<Neighbour> TheCross() {
     for (const Ref<Image>& picture : StoreView::BtnDrawStoreClose()->GetComponentsInChildren<Image>())
         if (picture->gameObject->Name() == "Icon")
-            return {{"the close button's cross", OnScreen(picture->gameObject), 0.05f}};
+            return {{"the close button's cross", OnScreen(picture->gameObject), 0.04f}};
     return {};
 }
 

@@ -2,12 +2,14 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/text_helper.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/widgets/ui_occlusion.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
 // in which it looks up and down for a clear place.
 constexpr float CAPTION_NARROWEST = 400, CAPTION_CLEARANCE = 8, CAPTION_STEP = 16;
 // The least room between the fingertip, raised or pressed, and the edges of the control that it touches, and that as a
-// share of the control's shorter side; and between the hand and the words on it.
+// share of the control's shorter side; and between the hand and the words and pictures on it.
 constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8;
 // What the hand's picture covers, as boxes round its finger, knuckles, palm, thumb and cuff: left, top, right and
 // bottom in its 64 units from its top left corner.
@@ -48,8 +50,8 @@ constexpr float PICTURE_GAIN = 0.7f;
 // The smaller hand, as a share of its usual size, for a control that the usual one cannot reach without covering
 // something beside it, as one at the screen's edge with words beside it.
 constexpr float SMALL_HAND_SHARE = 0.7f;
-// Fainter words are not there to be read.
-constexpr float FAINTEST_READ_ALPHA = 0.1f;
+// Fainter words are not there to be read, and what is drawn over them hides them only as solid as this.
+constexpr float FAINTEST_READ_ALPHA = 0.1f, OPAQUE_ALPHA = 0.9f;
 // How much worse the hand covering a share of the control's own words is than covering as much of the words round it;
 // the share of a neighbouring control's size that is its rim on each side, which the hand may pass over; and the
 // largest that such a neighbour is, in hands.
@@ -119,6 +121,23 @@ float OverlapArea(const std::array<Vec2, N>& corners, const Rect& box) {
     }
     return std::abs(twice) / 2;
 }
+
+// Whether `element` shows on the screen: nothing but the lead's own overlay is drawn whole over its middle, as a full
+// screen over the HUD's side buttons and the words under them.
+bool IsInSight(const RectTransform& element, const Transform& lead) {
+    std::vector<PointerHit> hits;
+    EventSystem::RaycastAll(OnScreenRect(element).Center(), hits);
+    for (const PointerHit& hit : hits) {
+        if (!hit.graphic || hit.graphic->transform->IsChildOf(lead)) continue;
+        const RectTransform& cover = *hit.graphic->GetRect();
+        if (cover.IsChildOf(element) || element.IsChildOf(cover)) return true;
+        // A touch area shows nothing, and through a dim what lies under it is still seen.
+        if (hit.graphic.As<TouchArea>() || hit.graphic->EffectiveAlpha() < OPAQUE_ALPHA) continue;
+        if (CheckUIOcclusionMultipleCanvases::IsDrawnAbove(cover, element)) return false;
+    }
+    return true;
+}
+
 // The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
 constexpr float HAND_SETTLE_SECONDS = 1;
 
@@ -279,10 +298,12 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
     for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
         if (!label->IsEnabled() || label->Text().empty() || label == captionText) continue;
         if (handsRect && label->transform->IsChildOf(*handsRect)) continue;
-        // One that has faded out is not read.
-        if (!isShown(*label->GetRect()) || label->EffectiveAlpha() < FAINTEST_READ_ALPHA) continue;
-        // What the control itself says is what the player must read to know what the tap does.
+        // What the control itself says is what the player must read to know what the tap does. One that has faded
+        // out, or that another screen covers, is not read.
         const bool own = label->transform->IsChildOf(target);
+        if (!isShown(*label->GetRect()) || label->EffectiveAlpha() < FAINTEST_READ_ALPHA ||
+            (!own && !IsInSight(*label->GetRect(), *transform)))
+            continue;
         add(*label->GetRect(), WordsArea(*label), INK_GAP, own ? OWN_WORDS_WEIGHT : 1, SightKind::Words);
     }
     // The pictures on the control, as a close button's cross or a side button's icon, which tell what it does: the
@@ -294,7 +315,7 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
             continue;
         const Rect shown = OnScreenRect(*rect), whole = OnScreenRect(target);
         if (shown.width * shown.height >= FACE_SHARE * whole.width * whole.height) continue;
-        add(*rect, rect->LocalRect(), 0, 1, SightKind::Picture);
+        add(*rect, rect->LocalRect(), INK_GAP, 1, SightKind::Picture);
     }
     // The controls beside it, as the next button of a column: the player looks for them too. Not what holds the
     // control, as a card round its button, nor a panel that would take the whole hand.
@@ -304,7 +325,7 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
         if (!control->IsEnabled() || !control->gameObject->ActiveInHierarchy()) continue;
         const Ref<RectTransform> rect = RectOf(*control->gameObject);
         if (!rect || rect->IsChildOf(target) || target.IsChildOf(*rect) || !isShown(*rect)) continue;
-        if (handsRect && rect->IsChildOf(*handsRect)) continue;
+        if ((handsRect && rect->IsChildOf(*handsRect)) || !IsInSight(*rect, *transform)) continue;
         const Rect area = OnScreenRect(*rect);
         if (area.Contains(around.Center()) ||
             area.width * area.height > NEIGHBOUR_MOST * handOnScreen.x * handOnScreen.y)
@@ -390,7 +411,9 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
             }
         if (const Place place{middle, mirrored, turn, scale, covered}; !best || place.IsBetterThan(*best)) best = place;
     };
-    // The hand of its own size first; where it covers something whichever way it is turned, a smaller one.
+    // The hand of its own size first; where it covers something whichever way it is turned, as the cross of a close
+    // button reached only from above, a smaller one, which must leave far more of the control's pictures in sight to be
+    // taken where both leave the words clear.
     for (const float scale : {FINGER_SCALE.x, FINGER_SCALE.x * SMALL_HAND_SHARE}) {
         size = handsRect->Size() * scale;
         // Upright from below first, then from the left, from the right and from above, then slanted; in each, from
@@ -421,7 +444,7 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
             }
             if (best && best->IsDone()) break;
         }
-        if (best && best->IsClear()) break;
+        if (best && best->IsDone()) break;
     }
     // A control too small to touch inside the margin: at its middle.
     size = handsRect->Size() * FINGER_SCALE.x;

@@ -32,6 +32,10 @@ bool IsRenderedAboveTarget(const RectTransform& candidate, const RectTransform& 
 
 }  // namespace
 
+bool CheckUIOcclusionMultipleCanvases::IsDrawnAbove(const RectTransform& candidate, const RectTransform& target) {
+    return candidate.EnclosingCanvas() && target.EnclosingCanvas() && IsRenderedAboveTarget(candidate, target);
+}
+
 void CheckUIOcclusionMultipleCanvases::RegisterCanvas(const Ref<Canvas>& canvas) {
     if (canvas && std::ranges::find(canvases, canvas) == canvases.end()) canvases.push_back(canvas);
 }

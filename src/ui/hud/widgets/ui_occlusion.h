@@ -15,6 +15,8 @@ public:
     // True when its four corners and its centre are all covered. False for what is not on a canvas.
     bool IsUIOccluded(const Ref<Transform>& element);
     bool IsUIOccluded(const Ref<GameObject>& element) { return element && IsUIOccluded(element->transform); }
+    // Whether `candidate` is painted over `target`, on a canvas above its own or later on the same one.
+    static bool IsDrawnAbove(const RectTransform& candidate, const RectTransform& target);
 
 private:
     bool IsPositionOccluded(Vec2 point, const RectTransform& element);
