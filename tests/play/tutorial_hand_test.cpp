@@ -136,7 +136,7 @@ Ref<TutorialView> TheLeadAtRest(GameDriver& game) {
 
 // What is wrong with the hand on `button`: a fingertip, raised or pressed, that misses the button or lands near its
 // edge, or a letter under the hand, on the button or beside it.
-std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button, bool besideButtons) {
+std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransform& button) {
     std::vector<std::string> faults;
     const RectTransform& hand = *lead.handsRect;
     if (!hand.gameObject->ActiveInHierarchy()) return {"the hand is not shown"};
@@ -169,7 +169,7 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
     }
     // A side button beside it, as the next in a column, whose icon a player looks for.
     for (const Ref<HudButton>& other : FindObjectsOfType<HudButton>()) {
-        if (!besideButtons || !other->button || !other->gameObject->ActiveInHierarchy()) continue;
+        if (!other->button || !other->gameObject->ActiveInHierarchy()) continue;
         const RectTransform& rect = *RectOf(*other->button->gameObject);
         if (rect.IsChildOf(button) || button.IsChildOf(rect) || !IsOnTop(rect, *lead.transform)) continue;
         const Rect face = OnScreen(other->button->gameObject);
@@ -321,9 +321,6 @@ Ref<RectTransform> TheDeliverysButton(GameDriver& game) {
 struct Step {
     const char* name;
     ToTheButton reach;
-    // False for a side button with words above and below it and the inner column's button beside it, where the hand
-    // leaves the words in sight and the inner button's face under it.
-    bool besideButtons = true;
 };
 
 void PrintTo(const std::tuple<Step, glm::ivec2>& tried, std::ostream* out) {
@@ -339,7 +336,7 @@ TEST_P(TutorialHand, TheFingertipLandsWellInsideTheButtonThroughItsTapAndTheHand
     ASSERT_TRUE(button);
     const Ref<TutorialView> lead = TheLeadAtRest(game);
     ASSERT_TRUE(lead) << "the hand shows";
-    EXPECT_EQ(HandFaults(*lead, *button, step.besideButtons), std::vector<std::string>{});
+    EXPECT_EQ(HandFaults(*lead, *button), std::vector<std::string>{});
     EXPECT_EQ(CaptionFaults(*lead), std::vector<std::string>{});
     const Rect screen = OnScreen(lead->viewRect->gameObject);
     std::vector<Vec2> rim(HAND_OUTLINE.begin(), HAND_OUTLINE.end());
@@ -361,8 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
                                      Step{"StaffRoomsButton", TheStaffRoomsButton}, Step{"FreeHire", TheFreeHire},
                                      Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
-                                     Step{"OffersButton", TheOffersButton, false},
-                                     Step{"DeliverysButton", TheDeliverysButton},
+                                     Step{"OffersButton", TheOffersButton}, Step{"DeliverysButton", TheDeliverysButton},
                                      Step{"CountersCard", TheCountersCardInEnglish},
                                      Step{"CountersCardInGerman", TheCountersCardInGerman}),
                      testing::Values(glm::ivec2{540, 960}, glm::ivec2{411, 960}, glm::ivec2{720, 960},
