@@ -179,6 +179,22 @@ protected:
         }
     }
 
+    // Puts the chef at the spot and drags a thumb the way on the screen that the camera turns into that way on the
+    // ground, this far and for this long; where he stops.
+    Vec2 DragFrom(Vec2 spot, Vec2 ground, float drag, float seconds) {
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(spot));
+        game.Step();
+        const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(ground));
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + glm::normalize(stick) * drag);
+        game.RunFor(seconds);
+        game.FingerUp();
+        game.Step();
+        return Chef();
+    }
+
     // Puts the chef at the spot and holds each steering key in turn, from there. Says what went wrong.
     std::vector<std::string> WalkAwayFrom(Vec2 spot) {
         std::vector<std::string> faults;
@@ -491,20 +507,11 @@ TEST_F(Walking, PushedAtASlantIntoAMachineTheChefSlidesAlongItAtAClearPace) {
             for (const float slant : {8.f, 15.f}) {
                 const float angle = glm::radians(slant);
                 const Vec2 push = -out * std::cos(angle) + along * way * std::sin(angle);
-                Attend();
-                CurPlayer().transform->SetPosition(OnGround(start));
                 CurPlayer().transform->SetRotation(LookRotation(Vec3(push.x, 0, push.y)));
-                game.Step();
-                const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * Vec3(push.x, 0, push.y));
-                const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
-                game.FingerDown(thumb);
-                game.FingerMove(thumb + glm::normalize(stick) * DRAG);
-                game.RunFor(SECONDS);
-                game.FingerUp();
-                game.Step();
-                EXPECT_GT(glm::dot(Chef() - start, along * way), LEAST_SLIDE)
+                const Vec2 end = DragFrom(start, push, DRAG, SECONDS);
+                EXPECT_GT(glm::dot(end - start, along * way), LEAST_SLIDE)
                     << "from " << Text(start) << ", pushed " << slant << " degrees off square, he stops at "
-                    << Text(Chef());
+                    << Text(end);
             }
         }
     }
@@ -609,19 +616,10 @@ TEST_F(Walking, FromTheBinOrTheHeadOfTheLineThePieShopLetsTheChefThrough) {
     const Ref<Transform> bin = game.Find<TrashBox>()->transform;
     const Vec2 binAt = FromAbove(bin->Position()), front = glm::normalize(FromAbove(bin->Forward()));
     for (int slant = -SLANT_DEGREES; slant <= SLANT_DEGREES; slant += 10) {
-        Attend();
-        CurPlayer().transform->SetPosition(OnGround(binAt + front));
-        game.Step();
-        // The way on the screen that the camera turns into that way on the ground.
-        const Vec3 ground = Euler(0, static_cast<float>(slant), 0) * OnGround(-front);
-        const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * ground);
-        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
-        game.FingerDown(thumb);
-        game.FingerMove(thumb + stick * 80.f);
-        game.RunFor(HOLD);
-        game.FingerUp();
-        EXPECT_GT(glm::dot(binAt - Chef(), front), INTO_THE_KITCHEN)
-            << "dragged " << slant << " degrees off the way into the kitchen he stops at " << Text(Chef());
+        const Vec2 ground = FromAbove(Euler(0, static_cast<float>(slant), 0) * OnGround(-front));
+        const Vec2 end = DragFrom(binAt + front, ground, 80, HOLD);
+        EXPECT_GT(glm::dot(binAt - end, front), INTO_THE_KITCHEN)
+            << "dragged " << slant << " degrees off the way into the kitchen he stops at " << Text(end);
     }
     const Vec2 tillEnd =
         FromAbove(counter->customerList.at(0)->transform->Position() - counter->transform->Right() * 0.6f);
@@ -646,19 +644,7 @@ TEST_F(Walking, PushedIntoTheWallBesideTheFirstStagesDoorTheChefIsLedInThroughIt
         float edge = 0;
         while (IsOpen(doorAt + along * (edge + SAMPLE))) edge += SAMPLE;
         ASSERT_GT(edge, 0.5f) << "the doorway is closed";
-        const auto drag = [&](Vec2 from, Vec2 ground) {
-            Attend();
-            CurPlayer().transform->SetPosition(OnGround(from));
-            game.Step();
-            const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(ground));
-            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
-            game.FingerDown(thumb);
-            game.FingerMove(thumb + glm::normalize(stick) * DRAG);
-            game.RunFor(HOLD);
-            game.FingerUp();
-            game.Step();
-            return Chef();
-        };
+        const auto drag = [&](Vec2 from, Vec2 ground) { return DragFrom(from, ground, DRAG, HOLD); };
         for (const float side : {-1.f, 1.f}) {
             for (const float beyond : {0.5f, 1.f}) {
                 const Vec2 from = doorAt + along * side * (edge + beyond) + out * 0.6f;
