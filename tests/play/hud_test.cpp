@@ -12,6 +12,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "statics/locale.h"
+#include "statics/store/data_base.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
@@ -316,6 +317,49 @@ TEST_F(LaterStage, TheHintOfTrashInHandCoversNoSideButton) {
     const Rect text = OnScreen(hint->gameObject);
     for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
         EXPECT_FALSE(text.Overlaps(OnScreen(button->button->gameObject))) << button->Name();
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the text has a Hangul syllable in it.
+bool IsKorean(const std::string& text) {
+    for (const char c : text) {
+        if (const auto byte = static_cast<unsigned char>(c); byte >= 0xEA && byte <= 0xED) return true;
+    }
+    return false;
+}
+
+// A change of language reaches every text that shows at once, those that are put together from several and those
+// that a view writes only as something changes, as the star bar's "Max" at the top level, which stayed English.
+TEST_F(HudPlay, EveryTextThatShowsFollowsAChangeOfLanguage) {
+    // The English texts that read otherwise in Korean, and their keys.
+    std::map<std::string, std::string> english;
+    for (const Statics::Locale* row : Statics::DataBase::GetValues<Statics::Locale>(Statics::TYPE_BY::KEY)) {
+        const std::string text = row->TextIn(SystemLanguage::English);
+        if (text.size() >= 3 && text != row->TextIn(SystemLanguage::Korean)) english[text] = row->key;
+    }
+    for (const PreparedSave& save : {saves::AllBuilt(), saves::OpenForBusiness()}) {
+        game.Quit();
+        game.Launch(save);
+        game.RunFor(10);
+        FontManager::Instance().ChangeLanguage(SystemLanguage::Korean);
+        game.Step();
+        for (const Ref<TextLabel>& label : game.FindAll<TextLabel>()) {
+            const std::string text = label->Text();
+            for (const auto& [words, key] : english) {
+                if (text == words || (words.size() >= 5 && text.find(words) != std::string::npos))
+                    ADD_FAILURE() << label->gameObject->Path() << " reads \"" << text << "\" (" << key << ") in Korean";
+            }
+        }
+        FontManager::Instance().ChangeLanguage(SystemLanguage::English);
+        game.Step();
+        for (const Ref<TextLabel>& label : game.FindAll<TextLabel>()) {
+            if (IsKorean(label->Text()))
+                ADD_FAILURE() << label->gameObject->Path() << " reads \"" << label->Text() << "\" in English";
+        }
+    }
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "game/game_manager.h"
 #include "game/singletons.h"
 #include "save/instance_save_data.h"
-#include "statics/locale.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/kit/integer_text.h"
+#include "ui/kit/locale/locale_helper.h"
 
 namespace {
 
@@ -57,8 +57,11 @@ void StarProgressUI::SlideAnimation(int level, int startExp, int targetExp, int 
 void StarProgressUI::RefreshText(int level, float exp, int maxExp) {
     TMP_IntegerText::SetText(TMP_Level, level);
     const bool isMax = exp == static_cast<float>(maxExp);
-    TMP_Exp->SetText(isMax ? Statics::ExtensionMethod::Locale("Max")
-                           : Format("{0}/{1}", static_cast<int>(exp), maxExp));
+    // Kept in the player's language as texts that name their key are, since at the top level nothing writes it again.
+    if (isMax)
+        LocaleHelper::Localize(TMP_Exp, "Max");
+    else
+        TMP_Exp->SetText(Format("{0}/{1}", static_cast<int>(exp), maxExp));
     slider->SetValue(isMax || maxExp <= 0 ? 1 : exp / maxExp);
     if (isMax && Singletons::uiManager()) Hud().CloseFocusGoalButton();
 }
