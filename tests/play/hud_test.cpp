@@ -28,6 +28,7 @@
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/kit/audio/user_options.h"
 #include "ui/kit/locale/font_manager.h"
+#include "ui/panels/upgrade_panels.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -332,7 +333,8 @@ bool IsKorean(const std::string& text) {
 }
 
 // A change of language reaches every text that shows at once, those that are put together from several and those
-// that a view writes only as something changes, as the star bar's "Max" at the top level, which stayed English.
+// that a view writes only as something changes, as the star bar's "Max" at the top level, which stayed English; the
+// open panels' too.
 TEST_F(HudPlay, EveryTextThatShowsFollowsAChangeOfLanguage) {
     // The English texts that read otherwise in Korean, and their keys.
     std::map<std::string, std::string> english;
@@ -340,10 +342,8 @@ TEST_F(HudPlay, EveryTextThatShowsFollowsAChangeOfLanguage) {
         const std::string text = row->TextIn(SystemLanguage::English);
         if (text.size() >= 3 && text != row->TextIn(SystemLanguage::Korean)) english[text] = row->key;
     }
-    for (const PreparedSave& save : {saves::AllBuilt(), saves::OpenForBusiness()}) {
-        game.Quit();
-        game.Launch(save);
-        game.RunFor(10);
+    const auto changeAndBack = [&](const std::string& where) {
+        SCOPED_TRACE(where);
         FontManager::Instance().ChangeLanguage(SystemLanguage::Korean);
         game.Step();
         for (const Ref<TextLabel>& label : game.FindAll<TextLabel>()) {
@@ -359,7 +359,26 @@ TEST_F(HudPlay, EveryTextThatShowsFollowsAChangeOfLanguage) {
             if (IsKorean(label->Text()))
                 ADD_FAILURE() << label->gameObject->Path() << " reads \"" << label->Text() << "\" in English";
         }
-    }
+    };
+    game.Quit();
+    game.Launch(saves::OpenForBusiness());
+    game.RunFor(10);
+    changeAndBack("a restaurant open for business");
+
+    game.Quit();
+    game.Launch(saves::AllBuilt());
+    game.RunFor(10);
+    changeAndBack("a restaurant built whole");
+    UpgradePanels& panels = Hud().Area<UpgradePanels>();
+    panels.PlayerUpgradeUIOpen();
+    game.RunFor(1);
+    ASSERT_TRUE(Hud().IsUpgradePanelOpen());
+    changeAndBack("the player's panel");
+    panels.PlayerUpgradeUIClose();
+    panels.HRUpgradeUIOpen(Zone::Zone_1);
+    game.RunFor(1);
+    ASSERT_TRUE(Hud().IsUpgradePanelOpen());
+    changeAndBack("the staff's panel");
 }
 
 }  // namespace
