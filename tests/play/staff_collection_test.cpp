@@ -74,11 +74,19 @@ protected:
     }
 
     static Ref<StaffView> Screen() { return Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF); }
+    static bool ScreenIsOpen() { return Hud().Popups().IsActiveType(EPopupView::STAFF); }
 
     void OpenScreen() {
         game.RunUntil([] { return Common::Helper::ShowEnable(true); });
         Hud().Screens().StaffUIOpenNoTransition(true);
-        game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::STAFF); });
+        game.RunUntil(ScreenIsOpen);
+    }
+
+    // The first zone's staff office of a restaurant built whole, once a screen may open.
+    Ref<HRUpgradeArea> BeginAtTheBuiltOffice() {
+        Begin(saves::AllBuilt());
+        game.RunUntil([] { return Common::Helper::ShowEnable(); });
+        return Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
     }
 };
 
@@ -597,36 +605,28 @@ INSTANTIATE_TEST_SUITE_P(Steps, DrawLeadsCard, testing::Bool());
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first
 // step onto the office after it opens the screen again.
 TEST_F(StaffCollection, TheOfficeOpensTheScreenOnTheFirstVisitAfterItsOwnOpening) {
-    Begin(saves::AllBuilt());
-    const Ref<HRUpgradeArea> office =
-        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
-    const auto isOpen = [] { return Hud().Popups().IsActiveType(EPopupView::STAFF); };
-    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    const Ref<HRUpgradeArea> office = BeginAtTheBuiltOffice();
     office->StaffUIOpenNoTransition(true);
-    game.RunUntil(isOpen);
+    game.RunUntil(ScreenIsOpen);
     Hud().Screens().StaffUICloseNoTransition();
     game.RunUntil([] { return Common::Helper::ShowEnable(); });
 
     // The player steps onto the spot.
     office->OnTriggerEnter(*CurPlayer().GetComponent<Collider>());
-    EXPECT_TRUE(game.Eventually(isOpen, 5));
+    EXPECT_TRUE(game.Eventually(ScreenIsOpen, 5));
 }
 
 // A popup that comes while the player steers, as the ride's free trial a moment after a purchase, stands over the world
 // as he steps onto the office: the staff screen comes once he has closed it, where the step was lost.
 TEST_F(StaffCollection, AStepOntoTheOfficeUnderAPopupOpensTheScreenOnceThePopupHasGone) {
-    Begin(saves::AllBuilt());
-    const Ref<HRUpgradeArea> office =
-        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
-    const auto isOpen = [] { return Hud().Popups().IsActiveType(EPopupView::STAFF); };
-    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    const Ref<HRUpgradeArea> office = BeginAtTheBuiltOffice();
     Hud().Area<BoostPopups>().SegwayFreeExperienceUIOpen();
     game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::SEGWAY); }, 5);
 
     office->OnTriggerEnter(*CurPlayer().GetComponent<Collider>());
-    EXPECT_FALSE(game.Eventually(isOpen, 2)) << "over the popup";
+    EXPECT_FALSE(game.Eventually(ScreenIsOpen, 2)) << "over the popup";
     game.PressBack();
-    EXPECT_TRUE(game.Eventually(isOpen, 5));
+    EXPECT_TRUE(game.Eventually(ScreenIsOpen, 5));
     EXPECT_FALSE(Hud().Popups().IsActiveType(EPopupView::SEGWAY));
 }
 
