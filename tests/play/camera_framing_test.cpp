@@ -1,9 +1,15 @@
 // The camera frames the chef in the part of the screen that the HUD leaves open, with the stations and pads that he
 // works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
+#include <map>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/flow/flow_progress.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -19,6 +25,8 @@
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
+#include "world/player/screen/world_cover.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/upgrade_object_view.h"
@@ -408,6 +416,92 @@ TEST_F(Play, APadNearTheChefAtTheScreensSideComesInOffItsEdge) {
     }
 }
 
+// The goal's button stands on its own above the banner at the right, below the side column: the pad that the guide
+// points at, when it lies under the button, comes out once the chef stands, with its price showing, where the view took
+// the button for open floor and the packing table's pad lay under it.
+class UnderTheGoalsButton : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(UnderTheGoalsButton, ThePadThatTheGuidePointsAtComesOutOnceTheChefStands) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
+    game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    Hud().OpenFocusGoalButton();
+    game.RunFor(1);
+    const Vec2 screen = Screen::Size();
+    const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
+    const Rect button = OnScreen(Hud().focusGoalButton);
+    ASSERT_GT(button.width, 0);
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const PadOnSale pad = PadNear(game, arrow->Position());
+    ASSERT_TRUE(pad.pad);
+    const float height = pad.pad->transform->Position().y;
+    // From where the rig alone frames him, its tile's middle over the button's inner upper corner, a quarter of the
+    // tile in from it either way.
+    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
+    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const Vec2 goal = Vec2(button.x, button.Max().y) + Vec2(tile.width, -tile.height) / 4.0f;
+        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile.Center(), height), arrow);
+        game.Step();
+    }
+    ASSERT_TRUE(pad.tile->OnScreen(*Camera::Main()).Overlaps(button));
+    ASSERT_EQ(ColumnsOver(pad.tile->OnScreen(*Camera::Main())), 0);
+    game.RunFor(1.5f);
+
+    const Rect tile = pad.tile->OnScreen(*Camera::Main());
+    const std::string where = Format(" with its tile from {0},{1} to {2},{3}, the button from {4},{5}", tile.x, tile.y,
+                                     tile.Max().x, tile.Max().y, button.x, button.y);
+    EXPECT_FALSE(tile.Overlaps(OnScreen(Hud().focusGoalButton))) << "the pad lies under the goal's button" << where;
+    EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden()) << where;
+    EXPECT_GT(chef().x, screen.x / 3) << where;
+    EXPECT_LT(chef().x, screen.x * 2 / 3) << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnderTheGoalsButton, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+// Walking on from a slide that the view made for the spots beside him, the chef comes back to the middle of the view
+// once he has gone further than a short step: he steered up to 170 px off it, and a short step keeps him where he
+// stands on the screen (above). At Foggy Corner's counter, whose till and bin the view brings out beside the columns.
+class TheViewOnAWalk : public LaterStagePlay {};
+
+TEST_F(TheViewOnAWalk, FramesTheChefInTheMiddleOnceHeWalksOn) {
+    constexpr float BESIDE_THE_COUNTER = 1.0f, DRAG = 60, SLID = 20, BACK = 2;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(FOGGY_CORNER);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const auto spots = CounterTillAndBin(game);
+    const Vec3 right = Normalized(WithY(Camera::Main()->transform->Right(), 0));
+    Vec3 outermost = spots.front().second->transform->Position();
+    for (const auto& [name, mark] : spots)
+        if (glm::dot(mark->transform->Position() - outermost, right) < 0) outermost = mark->transform->Position();
+    game.WalkTo(outermost - right * BESIDE_THE_COUNTER);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1);
+    const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+    ASSERT_GT(glm::length(framing.Shift()), SLID) << "the view did not slide for the counter";
+
+    // Left, away from the counter, the way that he came.
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb - Vec2(DRAG, 0));
+    const Vec3 from = CurPlayer().transform->Position();
+    game.RunFor(2.5f);
+    const float walked = Distance(CurPlayer().transform->Position(), from);
+    const Vec2 shift = framing.Shift();
+    game.FingerUp();
+    ASSERT_GT(walked, 3) << "the chef did not walk on";
+    EXPECT_LT(glm::length(shift), BACK) << "the view holds him " << shift.x << "," << shift.y << " px off the middle";
+}
+
 // However much the spots beside the columns would have the view slide sideways, the chef stays within the middle third
 // of the screen's width. On Café Lavande, with the wheel's x2 and the sales challenge's rank in the right column, the
 // view held him 105 px left of the middle beside the first table, to bring out what lay under the right column. At each
@@ -484,6 +578,91 @@ INSTANTIATE_TEST_SUITE_P(StagesAndWindows, TheGradesChoice,
                                          GradeLookCase{"CafeLavande_1280x720", CAFE_LAVANDE, 6, {1280, 720}},
                                          GradeLookCase{"FirstStage_540x960", 0, 9, {540, 960}}),
                          [](const auto& info) { return info.param.name; });
+
+// Every button of the HUD that shows, with the pictures that stand out of it, by its name.
+std::vector<std::pair<std::string, Rect>> HudButtons() {
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const Ref<Button>& button : Hud().uiCanvasTransform->GetComponentsInChildren<Button>()) {
+        HudClearance::ScreenBox box;
+        for (const Ref<Image>& picture : button->GetComponentsInChildren<Image>())
+            if (picture->IsEnabled() && picture->gameObject->ActiveInHierarchy())
+                for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
+        if (!box.IsEmpty()) buttons.emplace_back(button->Name(), box.ToRect());
+    }
+    return buttons;
+}
+
+class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
+
+// Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
+// clear of every button of the HUD, tile and price, wherever the bot stands as it plays the first stage from a new
+// game: the goal's button above the banner, which stands apart from the side columns, counted as open floor, and the
+// packing table's pad lay under it.
+TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
+    constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
+    constexpr float STAGE_LIMIT_SECONDS = 3600;
+    game.screenSize = GetParam();
+    game.frameSeconds = 1 / 30.f;
+    game.Launch();
+    Bot bot(game);
+
+    Vec3 last{0};
+    float rested = 0;
+    int judged = 0;
+    std::map<std::string, std::string> faults;
+    game.afterFrame = [&] {
+        if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
+            !Singletons::joystick() || !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
+            return;
+        const Vec3 feet = CurPlayer().transform->Position();
+        rested = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() ? rested + game.frameSeconds : 0;
+        last = feet;
+        const FollowCamera& rig = GameCamera();
+        const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+        if (rested < RESTED_SECONDS || rig.IsFocusing() || rig.IsLerp() || !rig.FramesThePlayer() || IsWorldCovered() ||
+            framing.Shift() != framing.Goal())
+            return;
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
+        const Camera& camera = *Camera::Main();
+        const auto buttons = HudButtons();
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+            const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+            const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+            const Ref<HiddenUnderTheHud> price =
+                face ? face->GetComponent<HiddenUnderTheHud>() : Ref<HiddenUnderTheHud>();
+            if (!tile || !price || !pad->costObject || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad))
+                continue;
+            const Vec3 place = WithY(pad->transform->Position(), feet.y);
+            const bool pointedAt =
+                guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
+            const float distance = Distance(place, feet);
+            if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH * MyCamera::Widening())) continue;
+            // One beside him past the screen's edge lies under nothing of the HUD.
+            const Rect drawn = tile->OnScreen(camera);
+            if (!Rect::FromMinMax({0, 0}, Screen::Size()).Contains(drawn.Center())) continue;
+            ++judged;
+            const std::string where =
+                Format(" at {0},{1} with the chef at {2},{3}", drawn.Center().x, drawn.Center().y, feet.x, feet.z);
+            const Rect written = price->OnScreen(camera);
+            for (const auto& [name, box] : buttons)
+                if (box.Overlaps(drawn) || (written.width > 0 && box.Overlaps(written)))
+                    faults.try_emplace(pad->Name() + " lies under " + name, where);
+        }
+    };
+    bot.PlayUntil([] { return Game().Flow().stageProgress >= 100; }, STAGE_LIMIT_SECONDS);
+    game.afterFrame = {};
+
+    EXPECT_GT(judged, 0);
+    std::vector<std::string> found;
+    for (const auto& [what, where] : faults) found.push_back(what + where);
+    EXPECT_THAT(found, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 

@@ -610,6 +610,50 @@ TEST_F(FirstStage, TheHintStandsClearOfTheArrow) {
     EXPECT_FALSE(Hud().guideText->HasMoved());
 }
 
+// The hint never lies over the chef's stack, nor over the count over a stack taller than is drawn, wherever its first
+// place lies and wherever the view holds him across the screen, as a visit or the slide beside the columns does: it
+// kept off three points up his middle only, and lay over the stack that he held out to one side and over its count.
+TEST_F(FirstStage, TheHintStandsClearOfWhatTheChefCarries) {
+    constexpr int CARRIED = 20;
+    constexpr float ASIDE = 4, ASIDE_STEP = 0.5f, PLACE_STEP = 25;
+    OpenWithTheHintHigh();
+    for (int i = 0; i < CARRIED; ++i) CurPlayer().CreateItem(Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(CurPlayer().carriedCount->gameObject->ActiveInHierarchy());
+    const Camera& camera = *GameCamera().camera;
+    const auto carried = [&] {
+        const Rect stack = DrawnOnScreen(camera, *CurPlayer().itemParent->Parent()->gameObject);
+        const Rect count = OnScreen(CurPlayer().carriedCountText->gameObject);
+        return Rect::FromMinMax(glm::min(stack.Min(), count.Min()), glm::max(stack.Max(), count.Max()));
+    };
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    GuideText& hint = *Hud().guideText;
+    const float highest = hint.highY, height = RectOf(hint)->ParentRect()->Size().y;
+    std::vector<std::string> faults;
+    for (const float facing : {1.f, -1.f}) {
+        // Holding the stack out to one side of him on the screen.
+        CurPlayer().transform->SetRotation(LookRotation(right * facing));
+        for (float aside = -ASIDE; aside <= ASIDE; aside += ASIDE_STEP) {
+            GameCamera().ChangeOffsetPosition(FollowCamera::GetOriginOffsetPosition() + right * aside);
+            for (float place = highest; place > -height * hint.lowShare; place -= PLACE_STEP) {
+                hint.highY = place;
+                game.Step(2);
+                const Rect stack = carried(), box = HintBox();
+                if (hint.label->gameObject->ActiveInHierarchy() && box.Overlaps(stack) && faults.size() < 8)
+                    faults.push_back(
+                        Format("its first place at {0}, the view {1} m aside: the hint from {2},{3} to "
+                               "{4},{5}, his stack from {6},{7} to {8},{9}",
+                               place, aside, box.x, box.y, box.Max().x, box.Max().y, stack.x, stack.y, stack.Max().x,
+                               stack.Max().y));
+            }
+        }
+    }
+    hint.highY = highest;
+    GameCamera().ChangeOriginOffsetPosition();
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // The hint is not read through a popup's dim as if it were a line of the popup: it waits unseen while a level's view,
 // the settings or the developer's panel stand over the world, and comes back once they close.
 TEST_F(FirstStage, TheHintWaitsUnseenWhileAPopupStandsOverTheWorld) {
@@ -1223,6 +1267,31 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_EQ(pointer->Reach(), 1);
     EXPECT_EQ(pointer->image->color.a, 1);
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
+}
+
+// The pointer beside the chef points the way that the arrow's target lies on the screen, far off and aslant: the view
+// is pitched, and by the bearing on the floor alone it pointed up to 8 degrees off, 2 m aside at a target 16 m away.
+TEST_F(FirstStage, ThePointerBesideTheChefPointsWhereTheTargetLiesOnTheScreen) {
+    constexpr float AWAY = 12, WITHIN_DEGREES = 2;
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = FindObjectOfType<GuideArrow>()->transform->Position();
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    const Vec3 up = glm::normalize(WithY(camera.transform->Forward(), 0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    for (const Vec3& way : {right + up, right - up * 2.f, -right * 2.f + up, -right - up}) {
+        CurPlayer().transform->SetPosition(target - glm::normalize(way) * AWAY);
+        game.Step(3);
+        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+        ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
+        const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
+        const Vec2 pointed = OnScreen(*RectOf(pointer->image)).Center() - chef;
+        const Vec2 wanted =
+            Vec2(camera.WorldToScreenPoint(WithY(target, CurPlayer().transform->Position().y) + Vec::UP * 1.2f)) - chef;
+        const float off = std::acos(glm::clamp(glm::dot(Normalized(pointed), Normalized(wanted)), -1.f, 1.f));
+        EXPECT_LT(off * RAD_TO_DEG, WITHIN_DEGREES) << "towards " << wanted.x << "," << wanted.y;
+    }
 }
 
 // The pointer circles the chef, wherever the view holds him as it follows him across the floor, and never stands far

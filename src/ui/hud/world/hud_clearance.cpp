@@ -78,7 +78,7 @@ void AddCounters(const Ref<CurrencyView>& view, std::vector<Rect>& columns) {
 // Measured once a frame, however many things in the world ask.
 struct Columns {
     int64_t frame = -1;
-    std::vector<Rect> boxes;
+    std::vector<Rect> boxes, foot;
     Rect top;
     // Found once for each HUD.
     Ref<GameObject> topSlot;
@@ -107,6 +107,11 @@ Columns& Measured() {
     AddCounters(hud->Counters().currencyView, columns.boxes);
     if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);
     columns.top = ButtonsBox(columns.topSlot);
+    if (const Ref<GameObject>& goal = hud->focusGoalButton; goal && goal->ActiveInHierarchy()) {
+        const ScreenBox box = ButtonBox(*goal);
+        const float gap = COLUMN_GAP * Scale(Screen::Size());
+        if (!box.IsEmpty()) columns.foot.push_back(Rect::FromMinMax({box.low.x - gap, 0}, box.high + gap));
+    }
     return columns;
 }
 
@@ -133,6 +138,8 @@ std::vector<Rect> SideColumns() { return Measured().boxes; }
 
 Rect TopButtons() { return Measured().top; }
 
+std::vector<Rect> FootButtons() { return Measured().foot; }
+
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high) {
     const std::vector<Rect>& columns = Measured().boxes;
     const float middle = Screen::Size().x / 2;
@@ -144,15 +151,29 @@ Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high) {
     // an inner column's foot it may meet the longer outer one again.
     std::vector<Rect> order = columns;
     std::ranges::sort(order, std::greater{}, [&](const Rect& column) { return std::abs(column.Center().x - middle); });
+    const float height = high.y - low.y;
     for (int pass = 0; pass < 2; ++pass) {
         for (const Rect& column : order) {
             if (!overlaps(column)) continue;
-            const float height = high.y - low.y, down = high.y + shift.y - column.y;
+            const float down = high.y + shift.y - column.y;
             if (column.Center().x < middle) {
                 shift += OutOfAColumn(column.Max().x - low.x - shift.x, down, height);
             } else {
                 const Vec2 out = OutOfAColumn(high.x + shift.x - column.x, down, height);
                 shift += Vec2(-out.x, out.y);
+            }
+        }
+        // A button at the foot is a column upside down: over its top the box slides up and in.
+        for (const Rect& button : Measured().foot) {
+            if (low.x + shift.x >= button.Max().x || high.x + shift.x <= button.x || low.y + shift.y >= button.Max().y)
+                continue;
+            const float up = button.Max().y - low.y - shift.y;
+            if (button.Center().x < middle) {
+                const Vec2 out = OutOfAColumn(button.Max().x - low.x - shift.x, up, height);
+                shift += Vec2(out.x, -out.y);
+            } else {
+                const Vec2 out = OutOfAColumn(high.x + shift.x - button.x, up, height);
+                shift -= out;
             }
         }
     }
@@ -167,7 +188,8 @@ bool UnderTheHud(Vec2 low, Vec2 high, float grow) {
     if (low.x < 0 || high.x > screen.x) return true;
     const Rect box = Rect::FromMinMax(low, high);
     if (TopButtons().width > 0 && TopButtons().Overlaps(box)) return true;
-    return std::ranges::any_of(SideColumns(), [&](const Rect& column) { return column.Overlaps(box); });
+    const auto over = [&](const Rect& button) { return button.Overlaps(box); };
+    return std::ranges::any_of(SideColumns(), over) || std::ranges::any_of(FootButtons(), over);
 }
 
 }  // namespace HudClearance

@@ -55,12 +55,18 @@ std::vector<Rect> SideColumns();
 // shows.
 Rect TopButtons();
 
-// How far a box must move to lie clear of the side columns. Beside a column it moves inwards only; as it passes the
-// column's foot it slides down and in, so that it never jumps however its place changes.
+// The buttons that stand on their own near the foot of the screen, below the columns, each with a gap round it: the
+// goal's button above the banner at the right, while it shows. Each counts as reaching down to the foot of the screen,
+// so that what lies beside it moves inwards and what passes over its top moves up.
+std::vector<Rect> FootButtons();
+
+// How far a box must move to lie clear of the side columns and the buttons at the foot. Beside a column it moves
+// inwards only; as it passes the column's foot it slides down and in, and over a button at the foot up and in, so that
+// it never jumps however its place changes.
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high);
 
-// Whether any of a box, grown by `grow` on every side, lies under the top bar, the buttons under it, a side column or
-// the banner, or past the screen's edge, where it would be cut.
+// Whether any of a box, grown by `grow` on every side, lies under the top bar, the buttons under it, a side column, a
+// button at the foot or the banner, or past the screen's edge, where it would be cut.
 bool UnderTheHud(Vec2 low, Vec2 high, float grow = 0);
 
 }  // namespace HudClearance

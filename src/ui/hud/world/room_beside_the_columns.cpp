@@ -43,6 +43,10 @@ constexpr float MIDDLE_THIRD = 1.0f / 3;
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
 // In metres a second: slower than this counts as standing still, as when the guests in a queue nudge him.
 constexpr float STILL_SPEED = 0.3f;
+// In metres from where he set off: a walk longer than a thumb's short step, which he aims from where he stands on the
+// screen. Beyond it the view glides back, in about this many seconds, to frame him where the rig alone does: walking
+// on from a slide made for the spots beside him, he steered up to 170 px off the middle of the view.
+constexpr float SHORT_STEP = 1.5f, RECENTRE_SECONDS = 0.5f;
 // In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
 constexpr float CLEAR = 1;
 
@@ -82,8 +86,15 @@ void RoomBesideTheColumns::LateUpdate() {
     const bool moving = step > STILL_SPEED * Time::UnscaledDelta() || (stick && !stick->IsClear());
     _lastFeet = feet;
     _still = moving ? 0 : _still + Time::UnscaledDelta();
-    // While he walks, the view holds its place beside him.
-    if (_still < REST_SECONDS) return;
+    if (!moving) _setOff = feet;
+    // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
+    if (_still < REST_SECONDS) {
+        if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP || _shift == Vec2(0)) return;
+        _goal = Vec2(0);
+        _shift -= _shift * (1 - std::exp(-Time::UnscaledDelta() / RECENTRE_SECONDS));
+        if (glm::all(glm::lessThan(glm::abs(_shift), Vec2(0.5f)))) _shift = Vec2(0);
+        return Apply(*camera);
+    }
     const FollowCamera& rig = GameCamera();
     if (rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered())
         _goal = NeededShift(*camera);
@@ -98,6 +109,7 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
     const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
+    const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     std::vector<Spot> spots;
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
         const MarkOnTheFloor& mark = *entry.member;
@@ -106,8 +118,11 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
         const float distance = Distance(place, feet);
         const bool pointedAt =
             guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
-        if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH * MyCamera::Widening())) continue;
+        if (distance > WORK_REACH && !pointedAt) continue;
         const Rect tile = mark.OnScreen(camera);
+        // Further off, what the guide points at counts while it shows: a wide window shows the floor far to either
+        // side, and the goal's button in its corner lay further off than the guide's reach.
+        if (distance > WORK_REACH && distance > GUIDE_REACH * MyCamera::Widening() && !tile.Overlaps(screen)) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {
@@ -124,10 +139,10 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
 // Across: the shift that puts the player in the middle of the open part of the screen beside him, moved as little as it
 // takes to bring the spots near him out from under the columns and onto the screen, as far as he stays near that
 // middle. Up and down: from where the rig alone frames him, as little as it takes to bring them out from under the top
-// bar and the banner, and below the foot of a column that they still lie under, as far as he stays near the middle
-// between the bar and the banner.
+// bar and the banner, below the foot of a column and over the top of a button at the foot that they still lie under,
+// as far as he stays near the middle between the bar and the banner.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
-    const std::vector<Rect> columns = HudClearance::SideColumns();
+    const std::vector<Rect> columns = HudClearance::SideColumns(), foot = HudClearance::FootButtons();
     const Vec2 screen = Screen::Size();
     const float middle = screen.x / 2;
     const Vec3 feet = CurPlayer().transform->Position();
@@ -180,6 +195,16 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                     else
                         wanted.high = glm::min(wanted.high, now.x + column.x - CLEAR - spot.Max().x);
                 }
+                // A button at the foot, as the goal's above the banner, is a column upside down: beside it the spot
+                // comes inwards, unless it can come out over its top.
+                for (const Rect& button : foot) {
+                    if (spot.y >= button.Max().y) continue;
+                    if (passingBelow && slidesUp && spot.y + allowedUp.high - now.y >= button.Max().y + CLEAR) continue;
+                    if (button.Center().x < middle)
+                        wanted.low = glm::max(wanted.low, now.x + button.Max().x + CLEAR - spot.x);
+                    else
+                        wanted.high = glm::min(wanted.high, now.x + button.x - CLEAR - spot.Max().x);
+                }
                 return wanted;
             };
             // Where it cannot come clear of the edge by the margin, it comes onto the screen at least.
@@ -202,6 +227,9 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
             for (const Rect& column : columns)
                 if (left < column.Max().x && right > column.x)
                     wanted.high = glm::min(wanted.high, now.y + column.y - CLEAR - spot.Max().y);
+            for (const Rect& button : foot)
+                if (left < button.Max().x && right > button.x)
+                    wanted.low = glm::max(wanted.low, now.y + button.Max().y + CLEAR - spot.y);
             return wanted;
         });
     return {across, up};

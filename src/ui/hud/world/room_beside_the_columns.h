@@ -9,7 +9,8 @@ class Camera;
 // out from under the columns, the top bar and the banner: a narrow window with a wide column of buttons would otherwise
 // hide the counter, the till, the bin and the next pad whenever he stands beside them, and a wide one, which shows
 // little of the floor from top to bottom, the next pad to build under the banner. The view slides only once he has come
-// to rest, so that while he walks the camera follows every step as it always does.
+// to rest, so that while he takes a short step the camera follows it as it always does; walking on, the view glides
+// back to frame him in the middle.
 class RoomBesideTheColumns : public Component {
 public:
     void LateUpdate() override;
@@ -28,5 +29,6 @@ private:
 
     Vec2 _shift{0}, _goal{0};
     float _still = 0;
-    Vec3 _lastFeet{0};
+    // Where he last stood still.
+    Vec3 _lastFeet{0}, _setOff{0};
 };

@@ -119,10 +119,15 @@ void GuideArrow::LateUpdate() {
     if (const Ref<RectTransform> parent = RectOf(*_guideArrowUI)->ParentRect())
         if (const std::optional<Vec2> local = parent->ScreenToLocal(chef))
             _guideArrowUI->transform->SetLocalPosition(Vec3(*local, 0));
-    // Unturned, the pointer points up the screen, the way that the camera faces.
-    const Vec3 way = transform->Position() - CurPlayer().transform->Position();
-    const float bearing = std::atan2(way.x, way.z) * RAD_TO_DEG;
-    _guideArrowUI->transform->SetLocalEulerAngles({0, 0, GameCamera().GetRotation().y - bearing});
+    // Unturned, the pointer points up the screen. It points the way that the target lies on the screen, where the
+    // pitched view shortens the floor up and down: by the bearing on the floor alone it pointed up to 8 degrees off,
+    // 2 m aside at a target 16 m away.
+    const Vec3 feet = CurPlayer().transform->Position(), way = WithY(transform->Position() - feet, 0);
+    if (SqrLength(way) > 1e-6f) {
+        const Vec2 onScreen =
+            Vec2(camera.WorldToScreenPoint(feet + Normalized(way))) - Vec2(camera.WorldToScreenPoint(feet));
+        _guideArrowUI->transform->SetLocalEulerAngles({0, 0, std::atan2(-onScreen.x, onScreen.y) * RAD_TO_DEG});
+    }
     // Off the stations' marks as well as the labels: beside the chef in the kitchen it would lie over the spot where he
     // puts the food down or sells, or the machine's on his way to a pad.
     std::vector<Rect> kept = HiddenUnderTheHud::AllOnScreen(camera);

@@ -3,10 +3,12 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/roster.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
 #include "ui/hud/areas/interstitial_countdown.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
@@ -23,10 +25,8 @@
 
 namespace {
 
-// How far below its model's origin the arrow reaches, from its top to its tip; and the heights above the feet that the
-// player fills.
+// How far below its model's origin the arrow reaches, from its top to its tip.
 constexpr float ARROW_DEPTHS[] = {0.6f, 1.35f, 2.1f};
-constexpr float PLAYER_HEIGHTS[] = {0, 1.2f, 2.3f};
 // The largest that the pulse makes it.
 constexpr float PULSE_SCALE = 1.1f;
 // In pixels round the box; and, in units of the layout, how much clearer than where it stands another place must be
@@ -91,6 +91,7 @@ std::vector<MustShow> WhatMustShow(const Camera& camera) {
     for (const Rect& station : StationsOnScreen(camera)) add(station, 1);
     for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight);
     for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
+    for (const Rect& button : HudClearance::FootButtons()) add(button, READ);
     add(HudClearance::TopButtons(), READ);
     // The ad break's countdown stands over the foot of the screen for its few seconds.
     if (const Ref<GameObject>& adBreak = Hud().Interstitials().interstitialReadyUI;
@@ -100,6 +101,27 @@ std::vector<MustShow> WhatMustShow(const Camera& camera) {
         add(Rect::FromMinMax(box.low, box.high), READ);
     }
     return boxes;
+}
+
+// Where the player is drawn with all that he carries, and the count over a stack that is taller than is drawn: the
+// hint covers none of it, since over the stack it hid what he holds, and how many.
+Rect CarryingPlayerOnScreen(const Camera& camera) {
+    const Player& player = CurPlayer();
+    HudClearance::ScreenBox box;
+    const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
+    box.Add(figure.Min());
+    box.Add(figure.Max());
+    const Ref<Transform> hands = player.itemParent ? player.itemParent->Parent() : Ref<Transform>();
+    if (hands)
+        for (const Ref<MeshRenderer>& part : hands->GetComponentsInChildren<MeshRenderer>()) {
+            if (!part->IsEnabled()) continue;
+            const Bounds bounds = part->WorldBounds();
+            box.AddCorners(camera, bounds.min, bounds.max);
+        }
+    if (player.carriedCount && player.carriedCount->gameObject->ActiveInHierarchy())
+        for (const Ref<RectTransform>& label : player.carriedCount->GetComponentsInChildren<RectTransform>())
+            for (const Vec3& corner : label->WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
+    return box.ToRect();
 }
 
 // The joystick while it shows, where a drag began or where the keys put it, with its handle, under which lies the
@@ -219,20 +241,17 @@ void GuideText::LateUpdate() {
         return Rect::FromMinMax(middle - half, middle + half);
     };
 
-    // What the step needs: the arrow's target, the arrow and the player.
+    // What the step needs: the arrow's target, the arrow and the player with what he carries.
     std::vector<Vec2> step;
+    std::optional<Rect> player;
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (const Guide* guide = guides ? guides->ShownGuide() : nullptr; guide && guide->transform) {
         step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
         if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
             for (const float depth : ARROW_DEPTHS)
                 step.emplace_back(camera->WorldToScreenPoint(arrow->modelTransform->Position() - Vec::UP * depth));
-        if (Singletons::gameManager() && Game().curPlayer) {
-            const Vec3 feet = CurPlayer().transform->Position();
-            for (const float height : PLAYER_HEIGHTS)
-                step.emplace_back(camera->WorldToScreenPoint(feet + Vec::UP * height));
-        }
     }
+    if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
     const std::vector<MustShow> mustShow = WhatMustShow(*camera);
 
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
@@ -243,6 +262,7 @@ void GuideText::LateUpdate() {
         for (int width = 0; width < std::ssize(WIDTHS); ++width) {
             const Rect box = boxAt(place, width, place == _place && width == _width ? 0 : steady);
             if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
+            if (player && box.Overlaps(*player)) continue;
             float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
             if (hand && box.Overlaps(*hand)) covered += UNDER_THE_HAND;
             for (const MustShow& shown : mustShow) covered += Overlap(box, shown.box) * shown.weight;
