@@ -27,8 +27,8 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/service/kiosk.h"
 #include "world/stations/service/take_out_table.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/door_create_area.h"
-#include "world/zones/pad_trigger.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -47,8 +47,7 @@ Footprint Turned(Vec2 at, Vec2 size, Quat rotation) { return {at, size / 2.0f, F
 // Without the skin by which a pad's trigger reaches out to the ring at the player's feet.
 Footprint Under(const Collider& collider) {
     // A pad lies on the floor as its tile does, whatever its trigger reaches towards the camera.
-    const auto* pad = dynamic_cast<const PadTrigger*>(&collider);
-    Solid solid = pad ? pad->BoxCollider::WorldSolid() : collider.WorldSolid();
+    Solid solid = ShapeOf(collider);
     if (collider.GetComponent<BuildArea>()) solid.radius -= RING_REACH;
     const Bounds bounds = solid.WorldBounds();
     return {FromAbove(bounds.Center()), FromAbove(bounds.Size()) / 2.0f};

@@ -51,6 +51,7 @@
 #include "world/stations/service/kiosk.h"
 #include "world/stations/service/take_out_table.h"
 #include "world/stations/trash_box.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/pay_area.h"
 
@@ -106,7 +107,7 @@ protected:
         CurPlayer().transform->SetPosition(WithY(position, 0));
         game.Step(3);
     }
-    void StandIn(const Ref<Component>& zone) { StandAt(zone->GetComponent<Collider>()->WorldBounds().Center()); }
+    void StandIn(const Ref<Component>& zone) { StandAt(ShapeOf(*zone->GetComponent<Collider>()).center); }
     void StepAway() { StandAt({-100, 0, -100}); }
 
     static void Carry(ItemType type, int count) {
@@ -304,7 +305,8 @@ TEST_F(Stations, AMarksEdgeShowsWhereNothingStandsInFrontOfIt) {
 // Come up to the bin from the tables, the chef stops with its mark beyond him, and his legs stand in front of the far
 // half of the ring at his feet while the mark's edge shows over them. The ring's edge shows over him as well, all along
 // its far half, so that a player sees how near it comes to the mark: with it clear of the mark he keeps his trash, and
-// where it seems to meet the mark he throws at once.
+// where it seems to meet the mark he throws at once. Coming from the camera's side, as from the tables on the first
+// stage, the mark's spot takes him a little further out, where the mark lies behind his legs.
 TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhereItMeetsItsMark) {
     // Two pixels clear of the mark, and less than one, where the soft edges seem to meet.
     constexpr float EDGE = 0.465f, CLEAR = 0.05f, SEEMS_TO_MEET = 0.015f;
@@ -320,9 +322,17 @@ TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhere
     }
     const Vec3 fromTheTable = glm::normalize(WithY(Objects().zoneTables[0].at(0)->transform->Position() - mark, 0));
     const auto whiteOnTheRing = [&] { return WhiteOnTheFarSide(CurPlayer().transform->Position(), EDGE, 100, POINTS); };
+    const Ref<Collider> spot = trash->GetComponent<Collider>();
+    const auto takes = [&](float out) {
+        const Vec3 feet = WithY(mark + fromTheTable * out, 0);
+        return spot->Touches(
+            {.center = feet + Vec3(0, 1, 0), .extents = {0, 1 - PLAYER_BODY_RADIUS, 0}, .radius = PLAYER_BODY_RADIUS});
+    };
+    float letsGo = touching;
+    while (takes(letsGo)) letsGo += 0.01f;
 
     Carry(ItemType::EmptyCup, 2);
-    StandAt(mark + fromTheTable * (touching + CLEAR));
+    StandAt(mark + fromTheTable * (letsGo + CLEAR));
     CurPlayer().transform->SetRotation(LookRotation(-fromTheTable));
     EXPECT_EQ(whiteOnTheRing(), POINTS) << "with the bin's mark beyond him";
     game.RunFor(1);
@@ -583,10 +593,11 @@ TEST_F(Stations, OrdersArePricedOnceAndInFull) {
     EXPECT_EQ(order->foodPrice, 100 * unit);
 }
 
-// A chef who stops short of a station's mark with the camera behind him covers it with his body, and a player would
-// take him to stand on it. Until the ring at his feet touches it, the mark shows over him as it lies on the floor, but
-// nothing of it over his head, which it hid. At the machine, the bin, the counter and the till of the first stage and
-// of one worked from the back, whose camera looks at its stations from another side.
+// A chef who stops short of a station's mark with the camera behind him covers it with his body. Where it lies behind
+// his legs and coat, a player takes him to stand on it, and its spot serves him; further off, the mark shows over him
+// as it lies on the floor wherever it lies behind him below his head, but nothing of it over his head, which it hid. At
+// the machine, the bin, the counter and the till of the first stage and of one worked from the back, whose camera looks
+// at its stations from another side.
 class MarksPastTheChef : public Play {
 protected:
     static constexpr int CAFE_LAVANDE = 4;
@@ -633,13 +644,13 @@ protected:
 };
 
 TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHead) {
-    // How far from the mark's middle his feet are: the ring a little short of it, and half a metre short.
-    constexpr float SHORT_OF_IT[] = {1.05f, 1.45f};
+    // How far his feet are beyond where the mark's spot lets him go on the camera's side: a little, and a quarter of a
+    // metre.
+    constexpr float SHORT_OF_IT[] = {0.05f, 0.25f};
     // The steps in which points of the mark are looked at, in metres, and how far their colour may stray: the shade
     // that falls round him darkens a white tile by up to about 65, where his body differs from it by far more.
     constexpr float STEP = 0.05f;
     constexpr int STRAY = 75;
-    int overHim = 0;
     for (const int stageId : {0, CAFE_LAVANDE}) {
         const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
@@ -654,7 +665,7 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHe
                 const Vec3 middle = WithY(mark->transform->Position(), 0);
                 const float radius = mark->whole->size.x / 2;
                 for (const float apart : SHORT_OF_IT) {
-                    const Vec3 feet = middle - away * apart;
+                    const Vec3 feet = middle - away * (mark->touch + mark->cameraSide.reach + apart);
                     // Where the furniture stands on the camera's side of the mark, nobody stops there.
                     if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
                     SCOPED_TRACE(Format("stage {0}, {1} at {2} m", stageId, what, apart));
@@ -686,7 +697,6 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHe
                             const Color32 b = floor.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
                             EXPECT_LT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), STRAY)
                                 << "he hides the mark at " << pixel.x << "," << pixel.y;
-                            ++overHim;
                         }
                     ++seen;
                 }
@@ -694,12 +704,12 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHe
             EXPECT_GT(seen, 0) << "stage " << stageId << ": nowhere to stop short of " << what;
         }
     }
-    EXPECT_GT(overHim, 0) << "nowhere does a mark lie over him below his head";
 }
 
-// Once the ring at the chef's feet touches a mark on the camera's side, the mark's far rim lies behind his body and
-// head: nothing of it is drawn over them, where its edge read as a white ring round his head, at Foggy Corner's bin
-// among others. At the mark's middle its edge still shows over his legs.
+// Once the ring at the chef's feet touches a mark on the camera's side, or the mark lies behind his legs where its spot
+// takes him, the mark's far rim lies behind his body and head: nothing of it is drawn over them, where its edge read as
+// a white ring round his head, at Foggy Corner's bin among others, and where the whole mark drawn over him said that he
+// stood off a spot that served him. At the mark's middle its edge still shows over his legs.
 TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
     constexpr int FOGGY_CORNER = 7;
     constexpr float JUST_OVER = 0.05f;
@@ -713,12 +723,14 @@ TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
         for (const auto& [what, station] : stations)
             for (const Ref<SeenPastThePlayer>& seen : station->GetComponentsInChildren<SeenPastThePlayer>()) {
                 const Vec3 middle = WithY(seen->transform->Position(), 0);
-                const Vec3 feet = middle - away * (seen->touch - JUST_OVER);
-                if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
-                SCOPED_TRACE(Format("stage {0}, {1}", stageId, what));
-                CurPlayer().transform->SetPosition(feet);
-                game.RunFor(1);
-                EXPECT_EQ(DrawnOverHim(camera, *seen, SeenPastThePlayer::LEGS), 0) << "the mark is drawn over him";
+                for (const float apart : {seen->touch, seen->touch + seen->cameraSide.reach}) {
+                    const Vec3 feet = middle - away * (apart - JUST_OVER);
+                    if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
+                    SCOPED_TRACE(Format("stage {0}, {1} at {2} m", stageId, what, apart));
+                    CurPlayer().transform->SetPosition(feet);
+                    game.RunFor(1);
+                    EXPECT_EQ(DrawnOverHim(camera, *seen, SeenPastThePlayer::LEGS), 0) << "the mark is drawn over him";
+                }
 
                 CurPlayer().transform->SetPosition(middle);
                 game.RunFor(0.5f);

@@ -6,6 +6,7 @@
 #include "content/models/facilities/service.h"
 #include "engine/physics/collider.h"
 #include "game/stage/stage.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -87,7 +88,7 @@ Ref<PayArea> PadOf(const Pointer& pointer, const BuiltStage& built, const StageF
 }
 
 // The middle of its tile, whatever its trigger reaches towards the camera.
-Vec3 OnPad(const PayArea& pad) { return OnGround(FromAbove(pad.createCollider->BoxCollider::WorldSolid().center)); }
+Vec3 OnPad(const PayArea& pad) { return OnGround(FromAbove(ShapeOf(*pad.createCollider).center)); }
 
 Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
     if (!pointer.piece) return OnGround(file.pile);

@@ -4,7 +4,6 @@
 #include "content/kit/pictures.h"
 #include "content/kit/sprites.h"
 #include "content/world/player.h"
-#include "content/world/stations.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,9 +14,8 @@
 #include "ui/hud/world/pad_over_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
-#include "world/player/camera/my_camera.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/pad_face.h"
-#include "world/zones/pad_trigger.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -128,12 +126,7 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     const float scale = area->transform->LossyScale().x;
     trigger->size = {spec.size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, spec.size.y - 2 * TILE_CORNER};
     trigger->rounding = TILE_CORNER + RING_REACH / scale;
-    const Statics::StageData* stage = Statics::StageData::OfStage(spec.stageId);
-    const float yaw = glm::radians(stage ? static_cast<float>(stage->camera_angle) : StationSpec::USUAL_VIEW_YAW);
-    trigger->towardsCamera = {-std::sin(yaw), 0, -std::cos(yaw)};
-    trigger->reach = std::max(PadTrigger::HiddenBehind(PadTrigger::DRAWN_BEHIND_UP_TO, MyCamera::PITCH) +
-                                  PLAYER_BODY_RADIUS - FEET_RING_RADIUS,
-                              0.f);
+    trigger->cameraSide = CameraSideReachOn(spec.stageId);
     area->createCollider = trigger;
 
     const Ref<PadOverThePlayer> over = pad.body->gameObject->AddComponent<PadOverThePlayer>();

@@ -13,6 +13,7 @@
 #include "content/world/player/guidance.h"
 #include "content/world/player/item_templates.h"
 #include "content/world/pools.h"
+#include "content/world/stations.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -21,6 +22,7 @@
 #include "features/boosts/boost_object_item.h"
 #include "features/shop/skin/skin_stats.h"
 #include "statics/shop/skin.h"
+#include "statics/stage/stage_data.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/follow_target.h"
@@ -29,6 +31,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/manager.h"
 #include "world/player/skins/skin_manager.h"
+#include "world/zones/camera_side_reach.h"
 
 namespace {
 
@@ -135,6 +138,15 @@ void RegisterPlayerContent() {
     RegisterGuidance();
     RegisterDirectionCharacters();
     AddPlayerPictures();
+}
+
+CameraSideReach CameraSideReachOn(int stageId) {
+    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
+    const float yaw = glm::radians(stage ? static_cast<float>(stage->camera_angle) : StationSpec::USUAL_VIEW_YAW);
+    return {.towardsCamera = {-std::sin(yaw), 0, -std::cos(yaw)},
+            .reach = std::max(CameraSideReach::HiddenBehind(CameraSideReach::DRAWN_BEHIND_UP_TO, MyCamera::PITCH) +
+                                  PLAYER_BODY_RADIUS - FEET_RING_RADIUS,
+                              0.f)};
 }
 
 PlayerManagers AddPlayerManagers(Ref<Transform> root) {

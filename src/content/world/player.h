@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "framework/gameplay/pool_kinds.h"
 
+struct CameraSideReach;
 class FollowCamera;
 class FollowTarget;
 class GameObject;
@@ -33,6 +34,9 @@ PlayerManagers AddPlayerManagers(Ref<Transform> root);
 // floor: their triggers reach out by the difference.
 inline constexpr float PLAYER_BODY_RADIUS = 0.35f, FEET_RING_RADIUS = 0.49f;
 inline constexpr float RING_REACH = FEET_RING_RADIUS - PLAYER_BODY_RADIUS;
+// How far pads and stations' spots reach further on the side of a stage's camera, where the chef's legs and coat are
+// drawn over their rim: the floor that they hide behind his feet, less what the ring beyond his body takes in.
+CameraSideReach CameraSideReachOn(int stageId);
 
 // A stage's player, 0.7 wide.
 Ref<Player> BuildPlayer(Ref<Transform> parent);

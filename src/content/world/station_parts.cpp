@@ -25,6 +25,7 @@
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/stations/staffed_station.h"
 #include "world/upgrades/grade_object_setting.h"
+#include "world/zones/camera_side_reach.h"
 
 namespace {
 
@@ -136,33 +137,34 @@ Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec
     return trigger;
 }
 
-Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at) {
-    const Ref<CapsuleCollider> trigger = object->AddComponent<CapsuleCollider>();
+Ref<SpotTrigger> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at, int stageId) {
+    const Ref<SpotTrigger> trigger = object->AddComponent<SpotTrigger>();
     trigger->isTrigger = true;
     trigger->catchesRays = false;
     trigger->radius = MARK_RADIUS + RING_REACH + SOFT_EDGE;
     trigger->height = TRIGGER_HEIGHT;
     trigger->center = {at.x, TRIGGER_HEIGHT / 2, at.y};
+    trigger->cameraSide = CameraSideReachOn(stageId);
     return trigger;
 }
 
-Ref<CapsuleCollider> AddSpotTriggerReachingIn(const Ref<GameObject>& object, Vec2 at, float reach) {
+Ref<SpotTrigger> AddSpotTriggerReachingIn(const Ref<GameObject>& object, Vec2 at, float reach, int stageId) {
     const Ref<GameObject> spot = GameObject::Create("Spot", object->transform);
     spot->transform->SetLocalPosition({at.x, TRIGGER_HEIGHT / 2, at.y + reach / 2});
     // Lying along z, at the height of the body's middle.
     spot->transform->SetLocalEulerAngles({90, 0, 0});
-    const Ref<CapsuleCollider> trigger = AddSpotTrigger(spot, {0, 0});
+    const Ref<SpotTrigger> trigger = AddSpotTrigger(spot, {0, 0}, stageId);
     trigger->center = Vec::ZERO;
     trigger->height = std::abs(reach) + 2 * trigger->radius;
     return trigger;
 }
 
-Ref<CapsuleCollider> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to) {
+Ref<SpotTrigger> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to, int stageId) {
     const Vec2 middle = (from + to) / 2.f;
     object->transform->SetLocalPosition({middle.x, TRIGGER_HEIGHT / 2, middle.y});
     // Lying along x, at the height of the body's middle.
     object->transform->SetLocalEulerAngles({0, 0, 90});
-    const Ref<CapsuleCollider> trigger = AddSpotTrigger(object, {0, 0});
+    const Ref<SpotTrigger> trigger = AddSpotTrigger(object, {0, 0}, stageId);
     trigger->center = Vec::ZERO;
     trigger->height = std::abs(to.x - from.x) + 2 * trigger->radius;
     return trigger;
@@ -200,7 +202,7 @@ void AddGradeModels(GradedStation& station, const Ref<Transform>& look, int stag
 void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationSpec& spec, Vec2 at, float yaw,
              int person) {
     const Ref<Transform> board = AddAnchor(look, "SellBoard", {at.x, 0, at.y}, yaw);
-    AddFloorMark(board, FloorMark::Work, {0, 0}, 0);
+    AddFloorMark(board, FloorMark::Work, {0, 0}, 0, spec.stageId);
     AddModel(board, "Lit", MeshOf(LitMarkModel), {0, MARK_HEIGHT, 0})->gameObject->SetActive(false);
     station.sellBoard = board->gameObject;
     station.sellBoardAnimator = board->gameObject->AddComponent<Animator>();
@@ -213,7 +215,7 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
     station.workerObject->SetActive(false);
 }
 
-Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw) {
+Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw, int stageId) {
     const Ref<MeshRenderer> model = AddModel(parent, "Mark", MeshOf(MarkModel, mark), {at.x, MARK_HEIGHT, at.y}, yaw);
     const Ref<MarkOnTheFloor> spot = model->gameObject->AddComponent<MarkOnTheFloor>();
     spot->extent = {MARK_RADIUS, 0, MARK_RADIUS};
@@ -239,6 +241,7 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     seen->edge = addOver("Edge", "Mark/Edge", 0);
     seen->whole = addOver("Whole", WholeMarkSprite(mark), mark == FloorMark::PickUp ? 180 : 0);
     seen->touch = MARK_RADIUS + FEET_RING_RADIUS + SOFT_EDGE;
+    seen->cameraSide = CameraSideReachOn(stageId);
     return model->transform;
 }
 

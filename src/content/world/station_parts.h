@@ -9,7 +9,7 @@
 
 class Animator;
 class BoxCollider;
-class CapsuleCollider;
+class SpotTrigger;
 class GradedStation;
 class NavMeshObstacle;
 class ParticleSystem;
@@ -32,16 +32,15 @@ std::vector<ItemType> FoodsOf(const StationSpec& spec);
 
 // Over a rectangle (x, z) of floor.
 Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec2 size);
-// Takes the player while the ring at their feet touches the mark (`AddFloorMark`) at `at` (x, z).
-Ref<CapsuleCollider> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at);
+// Takes the player while the ring at their feet touches the mark (`AddFloorMark`) at `at` (x, z), or while the mark
+// lies behind his legs on the side of the camera of the stage `stageId`.
+Ref<SpotTrigger> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at, int stageId);
 // As `AddSpotTrigger`, reaching on from `at` along z by `reach` (x, z), for a mark laid further out than the floor in
 // front of its furniture.
-Ref<CapsuleCollider> AddSpotTriggerReachingIn(const Ref<GameObject>& object, Vec2 at, float reach);
-// Over a rectangle (x, z) of floor.
-Ref<BoxCollider> AddFloorTrigger(const Ref<GameObject>& object, Vec2 center, Vec2 size);
-// Takes the player while the ring touches either of two marks along x, or the floor between them. It turns `object`,
-// which must be a zone of its own.
-Ref<CapsuleCollider> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to);
+Ref<SpotTrigger> AddSpotTriggerReachingIn(const Ref<GameObject>& object, Vec2 at, float reach, int stageId);
+// Takes the player as `AddSpotTrigger` does at either of two marks along x, or on the floor between them. It turns
+// `object`, which must be a zone of its own.
+Ref<SpotTrigger> AddSpotsTrigger(const Ref<GameObject>& object, Vec2 from, Vec2 to, int stageId);
 QueuePath AddPath(const Ref<Transform>& parent, std::string name, std::initializer_list<Vec2> points);
 
 // Fills the station's models and thumbnails for every grade and type. `mesh` shares what `model` makes.
@@ -54,8 +53,8 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
 
 // What a mark on the floor invites the player to do.
 enum class FloorMark { Work, PutDown, PickUp };
-// For a player who faces the station along `yaw`.
-Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw);
+// For a player who faces the station along `yaw`, on the stage `stageId`.
+Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw, int stageId);
 // The pictures of the marks that are drawn over the player.
 void RegisterMarkPictures();
 

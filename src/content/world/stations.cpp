@@ -115,9 +115,10 @@ Ref<Transform> AddStack(const Ref<Transform>& parent, Vec3 at) {
 
 // A zone of its own at one mark, or at two along x and the floor between them.
 template <class Trigger>
-Ref<Trigger> AddZone(const StationBody& body, std::string name, Vec2 at, std::optional<Vec2> to = {}) {
+Ref<Trigger> AddZone(const StationBody& body, const StationSpec& spec, std::string name, Vec2 at,
+                     std::optional<Vec2> to = {}) {
     const Ref<GameObject> object = GameObject::Create(std::move(name), body.object->transform);
-    to ? AddSpotsTrigger(object, at, *to) : AddSpotTrigger(object, at);
+    to ? AddSpotsTrigger(object, at, *to, spec.stageId) : AddSpotTrigger(object, at, spec.stageId);
     return object->AddComponent<Trigger>();
 }
 
@@ -234,12 +235,12 @@ void FurnishSelfService(SelfServiceStation& station, const StationBody& body, co
         station.workerPoints.push_back(AddAnchor(root, "WorkerPoint", {stack.x, 0, backZ}));
 
     const Vec2 spot((stacks[0].x + stacks[1].x) / 2, backZ);
-    const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, spot, BACK_YAW);
+    const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, spot, BACK_YAW, spec.stageId);
     if (reachIn > 0) {
-        AddSpotTriggerReachingIn(body.object, spot, reachIn * (backZ < 0 ? 1.f : -1.f));
+        AddSpotTriggerReachingIn(body.object, spot, reachIn * (backZ < 0 ? 1.f : -1.f), spec.stageId);
         mark->GetComponent<SeenPastThePlayer>()->touch += reachIn;
     } else {
-        AddSpotTrigger(body.object, spot);
+        AddSpotTrigger(body.object, spot, spec.stageId);
     }
     body.object->AddComponent<FoodDropZone>()->store = &station;
     station.moneyArea = BuildMoneyPile(root, {pileX, 0, 0});
@@ -295,8 +296,8 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     machine->audioSource = AddMachineSound(body.object);
 
     const Vec2 pickup(MACHINE_OUTPUT.x, MarkZ(spec, FRONT_Z, WithY(MACHINE_SIZE, MACHINE_REACH_TOP)));
-    AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW);
-    machine->machineBoxCollider = AddSpotTrigger(body.object, pickup);
+    AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW, spec.stageId);
+    machine->machineBoxCollider = AddSpotTrigger(body.object, pickup, spec.stageId);
     machine->boxColliderPosition = machine->machineBoxCollider->center;
     machine->ShowGrade(0);
     return node;
@@ -315,14 +316,14 @@ Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const Stat
     AddTray(*table, body.look, spec.stageId);
     table->itemsTransform = AddAnchor(body.look, "Packages", PACKAGING_OUTPUT);
     table->maxItemObject = AddMaxSign(body.look, PACKAGING_OUTPUT + Vec3(0, 2.3f, 0));
-    AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, front}, FRONT_YAW);
-    AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, front}, FRONT_YAW);
+    AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, front}, FRONT_YAW, spec.stageId);
+    AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, front}, FRONT_YAW, spec.stageId);
 
     // The drop zone takes in the packing spot, since nobody packs with full hands.
     const Vec2 packing(PACKAGING_TRAY.x, front);
-    AddSpotTrigger(body.object, packing);
-    AddZone<PackageTableStorage>(body, "Storage", {PACKAGING_INPUT.x, front}, packing)->store = table;
-    AddZone<PackageTablePickup>(body, "Pickup", {PACKAGING_OUTPUT.x, front})->packageTable = table;
+    AddSpotTrigger(body.object, packing, spec.stageId);
+    AddZone<PackageTableStorage>(body, spec, "Storage", {PACKAGING_INPUT.x, front}, packing)->store = table;
+    AddZone<PackageTablePickup>(body, spec, "Pickup", {PACKAGING_OUTPUT.x, front})->packageTable = table;
 
     table->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
     AddIngredientPlaces(*table->appearanceChanger, body, spec);
@@ -333,10 +334,10 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     const StationBody body(parent, "TrashBox", TRASH_BOX_SIZE);
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
     const Vec2 mouth(0, MarkZ(spec, TRASH_MARK_Z, TRASH_BOX_SIZE));
-    AddFloorMark(body.look, FloorMark::PutDown, mouth, FRONT_YAW);
+    AddFloorMark(body.look, FloorMark::PutDown, mouth, FRONT_YAW, spec.stageId);
     // Whoever passes behind it keeps what they carry; one who comes up to its mark throws away as soon as the ring at
     // their feet touches the mark, as at any other station.
-    AddSpotTrigger(body.object, mouth);
+    AddSpotTrigger(body.object, mouth, spec.stageId);
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
     return box;
@@ -354,10 +355,10 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
     AddTillInSight(body.look, COUNTER_TILL);
     const Vec2 stack(COUNTER_STACKS[1].x, back);
-    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
-    AddSpotTrigger(body.object, till);
+    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW, spec.stageId);
+    AddSpotTrigger(body.object, till, spec.stageId);
     // It takes in the till, so that a player who walks straight there stores and then sells.
-    counter->counterStorage = AddZone<CounterStorage>(body, "Storage", till, stack);
+    counter->counterStorage = AddZone<CounterStorage>(body, spec, "Storage", till, stack);
     counter->counterStorage->store = counter;
     counter->counterStorage->till = counter;
 
@@ -384,9 +385,9 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
     AddGradeModels(*counter, body.look, spec.stageId, DriveThruModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 2);
     AddTillInSight(body.look, DRIVE_THRU_TILL);
-    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW);
-    AddSpotTrigger(body.object, till);
-    counter->storage = AddZone<DriveCarCounterStorage>(body, "Storage", stack);
+    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW, spec.stageId);
+    AddSpotTrigger(body.object, till, spec.stageId);
+    counter->storage = AddZone<DriveCarCounterStorage>(body, spec, "Storage", stack);
     counter->storage->driveCarCounter = counter;
     counter->itemParent = AddStack(body.look, DRIVE_THRU_STACK);
 
@@ -428,8 +429,8 @@ Ref<ShowCase> BuildShowCase(const Ref<Transform>& parent, const StationSpec& spe
     const StationBody body(parent, "ShowCase", SHOW_CASE_SIZE);
     AddModel(body.look, "Body", MeshOf(ShowCaseModel, {.stageId = spec.stageId, .grade = 1}));
     const Vec2 spot(SHOW_CASE_STACK.x, MarkZ(spec, BACK_Z, SHOW_CASE_SIZE));
-    AddFloorMark(body.look, FloorMark::Work, spot, BACK_YAW);
-    AddSpotTrigger(body.object, spot);
+    AddFloorMark(body.look, FloorMark::Work, spot, BACK_YAW, spec.stageId);
+    AddSpotTrigger(body.object, spot, spec.stageId);
     const Ref<ShowCase> showCase = body.object->AddComponent<ShowCase>();
     showCase->itemType = FoodsOf(spec).front();
     showCase->itemParent = AddStack(body.look, SHOW_CASE_STACK);

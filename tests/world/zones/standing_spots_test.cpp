@@ -46,6 +46,7 @@
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/build_area.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
@@ -429,11 +430,14 @@ TEST_F(StandingSpots, APadDrawnOverTheChefKeepsItsLayersInTheirOrder) {
 }
 
 // A station's marks on the floor show where to stand to cook, pack, store or sell: one of its own triggers takes the
-// player there, from wherever the ring at his feet touches a mark; and none does while the ring is clear of its marks
-// and of the floor between them, which some of its zones take in as well.
+// player there, from wherever the ring at his feet touches a mark, and where he stops a little short of it on the
+// camera's side with his legs and coat drawn over its rim, as a pad does; and none does while the ring is clear of its
+// marks and of the floor between them, which some of its zones take in as well, nor where the floor shows between him
+// and a mark on the camera's side.
 TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
     int marks = 0;
     for (const auto& file : LoadStageFiles()) {
+        const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(file->stageId), 0));
         const BuiltStage built = BuildStage({}, *file);
         for (const auto& [name, piece] : built.pieces) {
             std::vector<Ref<Collider>> triggers;
@@ -450,27 +454,40 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
             std::vector<Vec3> middles;
             for (const Bounds& bounds : drawn) middles.push_back(bounds.Center());
 
+            // Where no mark of the station lies within the ring, or `beyond` it, nor the floor between a mark and its
+            // furniture, which a spot may take in as well, as a kiosk's does out to where the chef stops against its
+            // worktop.
+            const auto isClear = [&](Vec3 feet, Vec3 middle, float radius, float beyond) {
+                const bool isBetween = blocker && FromFootprint(*blocker, feet) < FromFootprint(*blocker, middle);
+                return !isBetween && FromMarks(feet, middles) > radius + FEET_RING_RADIUS + beyond;
+            };
             for (const Bounds& bounds : drawn) {
                 const Vec3 middle = bounds.Center(), half = bounds.Size() / 2.f;
-                std::vector<Vec3> inside{middle}, touching, clear;
+                std::vector<Vec3> inside{middle}, touching, clear, seenOn, seenOff;
                 for (const float x : {-1.f, 1.f}) {
                     for (const float z : {-1.f, 1.f})
                         inside.push_back(middle + Vec3(x * (half.x - FEET_INSIDE), 0, z * (half.z - FEET_INSIDE)));
                 }
                 for (int turn = 0; turn < 8; ++turn) {
                     const float angle = glm::radians(45.f * turn);
-                    const Vec3 out(std::cos(angle), 0, std::sin(angle));
-                    touching.push_back(RingOver(middle + out * half.x, out, RING_OVER));
-                    const Vec3 away = RingOver(middle + out * half.x, out, -RING_OVER);
-                    // The floor between a mark and its furniture, which a spot may take in as well, as a kiosk's does
-                    // out to where the chef stops against its worktop.
-                    const bool isBetween = blocker && FromFootprint(*blocker, away) < FromFootprint(*blocker, middle);
-                    if (!isBetween && FromMarks(away, middles) > half.x + FEET_RING_RADIUS) clear.push_back(away);
+                    const Vec3 out(std::cos(angle), 0, std::sin(angle)), rim = middle + out * half.x;
+                    touching.push_back(RingOver(rim, out, RING_OVER));
+                    // Short of the rims that face the camera, straight towards it.
+                    if (glm::dot(out, towards) > 0.5f) {
+                        seenOn.push_back(RingOver(rim, towards, -SEEN_ON_IT));
+                        const Vec3 off = RingOver(rim, towards, -SEEN_OFF_IT);
+                        if (isClear(off, middle, half.x, SEEN_ON_IT)) seenOff.push_back(off);
+                    } else if (const Vec3 away = RingOver(rim, out, -RING_OVER);
+                               glm::dot(out, towards) <= 0 && isClear(away, middle, half.x, 0)) {
+                        clear.push_back(away);
+                    }
                 }
                 const std::string what = file->fileName + ": a spot of " + name;
                 ExpectTaken(what, inside, triggers);
                 ExpectTaken(what + " (the ring over its edge)", touching, triggers);
+                ExpectTaken(what + " (drawn behind his legs and coat)", seenOn, triggers);
                 ExpectTaken(what + " (the ring clear of it)", clear, triggers, false);
+                ExpectTaken(what + " (the floor seen between them)", seenOff, triggers, false);
                 ++marks;
             }
         }
@@ -690,9 +707,10 @@ std::set<std::string> BuiltBefore(const StageFile& file, const std::string& name
     return before;
 }
 
-// A mark serves the chef with his feet up to 0.95 m from its middle, and one who lets go of the key as serving begins
-// stops up to half a metre further on. Walking, he keeps within half a metre of the straight way. Marks further apart
-// than a few strides are seldom walked between in one go, and walls and furniture often part them.
+// A mark serves the chef with his feet up to 0.95 m from its middle, and 1.25 m on the camera's side, where he comes
+// from there; one who lets go of the key as serving begins stops up to half a metre further on. Walking, he keeps
+// within half a metre of the straight way. Marks further apart than a few strides are seldom walked between in one go,
+// and walls and furniture often part them.
 constexpr float STOPS_WITHIN = 0.95f + 0.5f, WALKS_WITHIN = 0.5f, NEAR = 6;
 
 // A chef who works goes from mark to mark of one zone's stations: from a machine to the counter's stack, on to its till
@@ -876,7 +894,7 @@ protected:
     // cannot be reached.
     static std::optional<std::vector<Vec3>> WayFrom(const Collider& table, const Collider& spot) {
         const Bounds at = table.WorldBounds();
-        const std::optional<Vec3> end = NavMesh::SamplePosition(WithY(spot.WorldBounds().Center(), 0), 1);
+        const std::optional<Vec3> end = NavMesh::SamplePosition(WithY(ShapeOf(spot).center, 0), 1);
         if (!end) return std::nullopt;
         std::optional<std::vector<Vec3>> shortest;
         // From the middle of whichever side of the table is nearest to the spot along the floor, where the trigger
@@ -895,8 +913,8 @@ protected:
 
     // The walk between two stations' spots.
     static std::optional<std::vector<Vec3>> WayBetween(const Collider& from, const Collider& to) {
-        const std::optional<Vec3> start = NavMesh::SamplePosition(WithY(from.WorldBounds().Center(), 0), 1),
-                                  end = NavMesh::SamplePosition(WithY(to.WorldBounds().Center(), 0), 1);
+        const std::optional<Vec3> start = NavMesh::SamplePosition(WithY(ShapeOf(from).center, 0), 1),
+                                  end = NavMesh::SamplePosition(WithY(ShapeOf(to).center, 0), 1);
         if (!start || !end) return std::nullopt;
         const NavMeshPath path = NavMesh::CalculatePath(*start, *end);
         if (path.status != NavMeshPathStatus::Complete) return std::nullopt;

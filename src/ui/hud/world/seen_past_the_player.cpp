@@ -26,7 +26,10 @@ void SeenPastThePlayer::Update() {
         return;
     }
     const Rect onScreen = mark->OnScreen(*camera), player = ClearOfThePlayer::PlayerOnScreen(*camera);
-    const bool isCovered = onScreen.Overlaps(player), isShort = apart > touch && isCovered;
+    const Vec3 feet = WithY(CurPlayer().transform->Position(), 0);
+    const bool isTouched =
+        cameraSide.Touches({.center = WithY(transform->Position(), 0), .radius = touch}, {.center = feet});
+    const bool isCovered = onScreen.Overlaps(player), isShort = !isTouched && isCovered;
     Show(whole, isShort);
     if (whole) {
         const Vec2 size = camera->PixelSize();

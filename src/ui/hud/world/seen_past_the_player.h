@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "world/zones/camera_side_reach.h"
 
 class SpriteRenderer;
 
@@ -8,7 +9,8 @@ class SpriteRenderer;
 // With the camera behind him, a chef who stops just short of the mark covers it with his body, and a player takes him
 // to stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the
 // mark shows over him, so that it is plain that his feet fall short, but never over his head, which it would hide;
-// once the ring touches it, only its edge does, and only where it lies no higher than his legs.
+// once the ring touches it, or the mark lies behind his legs as its spot's trigger takes him there, only its edge
+// does, and only where it lies no higher than his legs.
 class SeenPastThePlayer : public Component {
 public:
     // The share of his figure on the screen, from his feet up, that his legs take, and that lies below his head.
@@ -19,6 +21,8 @@ public:
     float reach = 1.6f;
     // How near to its middle the middle of his feet is when the ring round them touches it.
     float touch = 0.95f;
+    // How much further its spot takes him on the camera's side.
+    CameraSideReach cameraSide;
     LINKS(edge, whole)
 
     void Update() override;

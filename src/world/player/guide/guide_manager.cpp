@@ -23,6 +23,7 @@
 #include "world/upgrades/upgrade_area.h"
 #include "world/zones/area.h"
 #include "world/zones/build_area.h"
+#include "world/zones/camera_side_reach.h"
 
 namespace {
 
@@ -240,7 +241,7 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
             // Its mark, where the trigger that takes the trash stands.
             Vec3 place = bin->transform->Position();
             for (const Ref<Collider>& trigger : bin->gameObject->GetComponents<Collider>())
-                if (trigger->isTrigger) place = trigger->WorldBounds().Center();
+                if (trigger->isTrigger) place = ShapeOf(*trigger).center;
             records.binForItsTrash.transform->SetPosition(place * Vec3(1, 0, 1));
             return QueueHint::Bin;
         }

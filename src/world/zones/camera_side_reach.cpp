@@ -1,4 +1,4 @@
-#include "world/zones/pad_trigger.h"
+#include "world/zones/camera_side_reach.h"
 
 #include <optional>
 
@@ -36,20 +36,24 @@ std::optional<Solid> Swept(const Solid& visitor, Vec3 sweep) {
 
 }  // namespace
 
-float PadTrigger::HiddenBehind(float height, float pitch) { return height / std::tan(glm::radians(pitch)); }
+float CameraSideReach::HiddenBehind(float height, float pitch) { return height / std::tan(glm::radians(pitch)); }
 
-Solid PadTrigger::WorldSolid() const {
-    Solid solid = BoxCollider::WorldSolid();
+Solid CameraSideReach::Stretched(Solid own) const {
     const Vec3 sweep = towardsCamera * reach;
-    solid.center += sweep / 2.f;
-    for (int axis = 0; axis < 3; ++axis) solid.extents[axis] += std::abs(glm::dot(solid.axes[axis], sweep)) / 2;
-    return solid;
+    own.center += sweep / 2.f;
+    for (int axis = 0; axis < 3; ++axis) own.extents[axis] += std::abs(glm::dot(own.axes[axis], sweep)) / 2;
+    return own;
 }
 
-// The box swept towards the camera meets the visitor wherever the visitor swept away from it meets the box.
-bool PadTrigger::Touches(const Solid& visitor) const {
-    const Solid box = BoxCollider::WorldSolid();
-    if (reach <= 0) return visitor.Touches(box);
-    if (const std::optional<Solid> swept = Swept(visitor, -towardsCamera * reach)) return swept->Touches(box);
-    return visitor.Touches(WorldSolid());
+// The shape swept towards the camera meets the visitor wherever the visitor swept away from it meets the shape.
+bool CameraSideReach::Touches(const Solid& own, const Solid& visitor) const {
+    if (reach <= 0) return visitor.Touches(own);
+    if (const std::optional<Solid> swept = Swept(visitor, -towardsCamera * reach)) return swept->Touches(own);
+    return visitor.Touches(Stretched(own));
+}
+
+Solid ShapeOf(const Collider& trigger) {
+    if (const auto* pad = dynamic_cast<const PadTrigger*>(&trigger)) return pad->ShapeSolid();
+    if (const auto* spot = dynamic_cast<const SpotTrigger*>(&trigger)) return spot->ShapeSolid();
+    return trigger.WorldSolid();
 }
