@@ -38,6 +38,8 @@
 #include "world/player/camera/my_camera.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
+#include "world/player/skins/skin_room.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/kiosk.h"
@@ -48,6 +50,7 @@
 #include "world/zones/build_area.h"
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/door_create_area.h"
+#include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
 
@@ -1090,6 +1093,53 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
+// The mats of the offices and of the fitting room, where the chef who stands opens a screen. Each lies wholly on floor
+// where he can stand with room for his body round him, so that he can step onto any part of it; and no two lie closer
+// than his body is wide, so that the chef who stands beside one is never taken by another, whose screen he did not mean
+// to open.
+class ScreenMats : public Play, public testing::WithParamInterface<int> {};
+
+TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
+    constexpr float STEP = 0.1f, ON_THE_FLOOR = 0.02f;
+    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    std::vector<Ref<Collider>> mats;
+    const auto add = [&](const auto& rooms) {
+        for (const auto& room : rooms) mats.push_back(room->template GetComponent<Collider>());
+    };
+    add(game.FindAll<HRUpgradeArea>());
+    add(game.FindAll<PlayerUpgradeArea>());
+    add(game.FindAll<SkinRoom>());
+    ASSERT_GE(mats.size(), 2u);
+    for (size_t i = 0; i < mats.size(); ++i) {
+        const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mats[i]->gameObject->Path());
+        // Round its rim, where the walk mesh keeps his feet as far from walls and furniture as his body reaches.
+        const Solid mat = mats[i]->WorldSolid();
+        const Vec3 middle = WithY(mat.center, 0);
+        const Vec3 x = WithY(mat.axes[0], 0) * mat.extents.x, z = WithY(mat.axes[2], 0) * mat.extents.z;
+        int off = 0;
+        std::optional<Vec3> first;
+        for (float a = -1; a <= 1 + STEP / 2; a += STEP)
+            for (const Vec3& point : {middle + x * a - z, middle + x * a + z, middle - x + z * a, middle + x + z * a}) {
+                const std::optional<Vec3> floor = NavMesh::SamplePosition(point, ON_THE_FLOOR);
+                if (floor && Distance(WithY(*floor, 0), point) <= ON_THE_FLOOR) continue;
+                ++off;
+                if (!first) first = point;
+            }
+        EXPECT_EQ(off, 0) << what << " has no room for the chef round it, at " << Text(*first) << " among others";
+        for (size_t j = i + 1; j < mats.size(); ++j) {
+            Solid near = mat;
+            near.radius += 2 * PLAYER_BODY_RADIUS;
+            EXPECT_FALSE(near.Touches(mats[j]->WorldSolid()))
+                << what << " lies less than the chef's body from that of " << mats[j]->gameObject->Path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, ScreenMats, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
