@@ -22,6 +22,7 @@
 #include "ui/hud/areas/offline_reward_panel.h"
 #include "ui/hud/areas/small_popups.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
@@ -181,7 +182,7 @@ TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
         SCOPED_TRACE(name);
         const int held = Wallets().Jewel();
         Wallets().StartJewelGuide();
-        game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, 2);
+        game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 2);
         EXPECT_EQ(Wallets().UsableJewel(), held);
         take();
         game.RunFor(0.3f);

@@ -2,6 +2,7 @@
 // open by themselves take their turn after a tutorial's lead, never over it.
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
+#include "features/boosts/boost_popups.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/progression/star_level_helper.h"
@@ -20,10 +21,15 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/small_popups.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
+#include "world/customers/customer_movement.h"
+#include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
 
 namespace {
@@ -56,6 +62,23 @@ const ByItselfCase BY_ITSELF[] = {
      [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }},
     {"Offer", ETutorialType::Total, false, [](GameDriver&) { Hud().Offers().OfferAfterIntertial(); },
      [] { return Hud().Popups().IsActiveType(ADSFREEPACK); }},
+    {"RideTrial", ETutorialType::Total, false,
+     [](GameDriver&) { Hud().Area<BoostPopups>().SegwayFreeExperienceUIOpen(); },
+     [] { return Hud().Popups().IsActiveType(SEGWAY); }},
+    {"FirstJewels", ETutorialType::Total, false, [](GameDriver&) { Hud().Notices().OpenJewelGuideUI(); },
+     [] { return Hud().Popups().IsActiveType(JEWEL_GUIDE); }},
+    // The first courier, whom the camera visits and who is introduced in a cut-scene, calls as he reaches his place.
+    {"Courier", ETutorialType::Total, false,
+     [](GameDriver& game) {
+         Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, false);
+         PhoneOrders().Open(false);
+         game.RunUntil([] { return PhoneOrders().customer && PhoneOrders().customer->movement->inPathEnd; }, 60);
+     },
+     [] {
+         const bool isVisited = PhoneOrders().customer && GameCamera().IsAway() &&
+                                GameCamera().TargetTransform() == PhoneOrders().customer->transform;
+         return isVisited || Singletons::directionManager()->IsDirecting();
+     }},
 };
 
 class ComingByItself : public Play, public testing::WithParamInterface<ByItselfCase> {

@@ -13,6 +13,7 @@
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/session/wallet_set.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/ui_manager.h"
@@ -243,7 +244,9 @@ void GameDriver::TapTheTutorialHand(float settle) {
 void GameDriver::TakeTheGuidesJewels() {
     // They are held back until the player takes them.
     if (Game().Wallets().UsableJewel() == Game().Wallets().Jewel()) return;
-    RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); }, 2);
+    // The guide comes by itself, after some play since the last screen.
+    RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); },
+             PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
     Tap("Collect");
 }
 

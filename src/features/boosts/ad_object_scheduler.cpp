@@ -70,7 +70,7 @@ Routine WaitForPanels() {
 void Introduce(const Ref<FloorOffer>& offer) {
     if (FLOOR_GUIDE.IsSet()) return;
     FLOOR_GUIDE.Set();
-    if (Game().StageId() == 0 && Guides().CurrentGuide()) GameCamera().Focus(offer->transform);
+    if (Game().StageId() == 0 && Guides().CurrentGuide()) GameCamera().FocusByItself(offer->transform);
 }
 
 // Among the pads that nobody has begun to pay into, and whose price the player does not hold.

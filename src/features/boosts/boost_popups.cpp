@@ -309,7 +309,7 @@ void BoostPopups::NoAdsBoostReward(float minutes) { Game().Buffs().AddNoAdsBuff(
 
 void BoostPopups::SegwayFreeExperienceUIOpen() {
     ShowMinutes(segwayFreeExperienceTimeText, BoostState::SegwayExperienceTime);
-    Hud().Popups().OpenAfter(FREE_TRIAL_DELAY, EPopupView::SEGWAY);
+    Hud().Popups().OpenByItself(EPopupView::SEGWAY, FREE_TRIAL_DELAY);
 }
 
 void BoostPopups::SegwayFreeExperienceUIClose() { Hud().Popups().Close(EPopupView::SEGWAY); }

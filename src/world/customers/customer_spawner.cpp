@@ -62,7 +62,7 @@ void IntroduceVip(const Customer& vip) {
     if (OneTimeFlags::VIPCustomerGuide.IsSet()) return;
     if (const Ref<UpgradeObjectView>& view = Hud().upgradeObjectView; view && view->IsActiveAnyone()) return;
     OneTimeFlags::VIPCustomerGuide.Set();
-    if (Game().StageId() == 0) GameCamera().Focus(vip.transform);
+    if (Game().StageId() == 0) GameCamera().FocusByItself(vip.transform);
 }
 
 void SendIn(Customer& customer, NavAreaMask areas) {

@@ -147,7 +147,7 @@ void Customer::BeginTrouble(Trouble trouble) {
     const OneTimeFlag& seen = isCall ? OneTimeFlags::WaitCounterTroubleGuide : OneTimeFlags::TableSleepTroubleGuide;
     if (!seen.IsSet()) {
         seen.Set();
-        GameCamera().Focus(transform);
+        GameCamera().FocusByItself(transform, {}, [this] { return isTrouble; });
     }
 
     const Vec3 position = transform->Position();

@@ -20,13 +20,11 @@ public:
 
     // Until its popup has been opened once, an event stage's button shows its red dot.
     static constexpr std::array<std::string_view, 1> KEY_VISIBLE_EVENTSTAGE{"cu_rbv_kve_1000"};
-    static constexpr float OPEN_EVENT_STAGE_DELAY = 0.6f;
 
     // Event stages, in event_stage_buttons.cpp.
     void ActiveEventStageButton(bool isPlayShowBtn, int eventStageIndex);
     void InActiveEventStageButton(int stageIndex);
-    // `isDelay` is kept for its callers: the popup always opens a moment later.
-    void OpenEventStageUI(int stageId, bool isDelay);
+    // At the tap on the stage's button.
     void OpenEventStageUI(int stageId);
     void CloseEventStageUI(int stageId);
     void SetFirstVisible(int stageId);

@@ -69,12 +69,6 @@ void EventButtons::InActiveEventStageButton(int stageIndex) {
     eventStageButtons[stageIndex]->Hide();
 }
 
-void EventButtons::OpenEventStageUI(int stageId, bool /*isDelay*/) {
-    if (Singletons::transitionManager()->IsTransitioning()) return;
-    SetFirstVisible(stageId);
-    Hud().Popups().OpenAfter(OPEN_EVENT_STAGE_DELAY, EPopupView::EVENTSTAGE, stageId);
-}
-
 void EventButtons::OpenEventStageUI(int stageId) {
     if (Singletons::transitionManager()->IsTransitioning()) return;
     SetFirstVisible(stageId);

@@ -38,7 +38,7 @@ void SmallPopups::OpenCurrencyReformPopup() { Host().Open(EPopupView::CURRENCY_R
 void SmallPopups::CloseCurrencyReformPopup() { Host().Close(EPopupView::CURRENCY_REFORM); }
 
 void SmallPopups::OpenJewelGuideUI() {
-    Host().OpenAfter(JEWEL_GUIDE_DELAY, EPopupView::JEWEL_GUIDE);
+    Host().OpenByItself(EPopupView::JEWEL_GUIDE, JEWEL_GUIDE_DELAY);
     Hud().jewelBox->SetActive(true);
 }
 

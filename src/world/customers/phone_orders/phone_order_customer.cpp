@@ -56,7 +56,8 @@ void PhoneOrderCustomer::PlaceOrder() {
     } else {
         phoneOrder->PlaceOrder();
     }
-    GameCamera().Focus(transform, visit);
+    // The courier or the streamer comes in by itself, whatever the player is doing.
+    GameCamera().FocusByItself(transform, visit, [this] { return IsCalled(); });
 }
 
 // A stage switch may take the customer away while the camera or the scene waits for its turn.

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "features/staff/staff_manager.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
@@ -59,6 +60,18 @@ void FollowCamera::FocusFirst(const Ref<Transform>& target, FocusInfo info) {
 
 void FollowCamera::FocusFirst(const std::vector<Ref<Transform>>& targets, const FocusInfo& info) {
     for (const Ref<Transform>& target : targets) FocusFirst(target, info);
+}
+
+void FollowCamera::FocusByItself(const Ref<Transform>& target, FocusInfo info, std::function<bool()> stillMeant) {
+    StartRoutine(WaitToFocusByItself(target, std::move(info), std::move(stillMeant)));
+}
+
+Routine FollowCamera::WaitToFocusByItself(Ref<Transform> target, FocusInfo info, std::function<bool()> stillMeant) {
+    const auto isGone = [&] {
+        return !target || !target->gameObject->ActiveInHierarchy() || (stillMeant && !stillMeant());
+    };
+    while (!isGone() && !PlayerAttention::MayOpenByItself()) co_await NextFrame();
+    if (!isGone()) Focus(target, std::move(info));
 }
 
 bool FollowCamera::EnableFocus() const {

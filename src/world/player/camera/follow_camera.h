@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -50,6 +51,10 @@ public:
     // Ahead of those that wait, so a list is visited from its end.
     void FocusFirst(const Ref<Transform>& target, FocusInfo info = {});
     void FocusFirst(const std::vector<Ref<Transform>>& targets, const FocusInfo& info = {});
+    // A visit that the game makes by itself, to what the player did not ask to see: it joins the queue only once the
+    // rule for screens that come by themselves lets it (`PlayerAttention::MayOpenByItself`), unless the target has gone
+    // or `stillMeant` says that it no longer matters by then.
+    void FocusByItself(const Ref<Transform>& target, FocusInfo info = {}, std::function<bool()> stillMeant = {});
     bool ExistWait() const { return _waitFocusInfo.Count() > 0; }
     bool IsFocusing() const { return ExistWait() || !following; }
     // The player can neither walk nor set zones off.
@@ -104,6 +109,7 @@ private:
     Routine FocusDequeue();
     Routine RunBatch();
     Routine IFocusOneWay(FocusInfo info, float nextDelay);
+    Routine WaitToFocusByItself(Ref<Transform> target, FocusInfo info, std::function<bool()> stillMeant);
 
     CustomQueue<FocusInfo> _waitFocusInfo;
     Ref<Transform> _targetTransform, _prevTransform;

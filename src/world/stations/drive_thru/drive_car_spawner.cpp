@@ -90,7 +90,7 @@ void DriveCarSpawner::SpawnCarVIP(CarVIPType type) {
     const Ref<Car> car = SendToCounter(type, ECarType::VIP);
     if (!car || OneTimeFlags::VIPCarGuide.IsSet() || Hud().upgradeObjectView->IsActiveAnyone()) return;
     OneTimeFlags::VIPCarGuide.Set();
-    if (Game().StageId() == 0) GameCamera().Focus(car->transform);
+    if (Game().StageId() == 0) GameCamera().FocusByItself(car->transform);
 }
 
 void DriveCarSpawner::SpawnParkingCar(ParkingCarType type) {
