@@ -62,6 +62,9 @@ protected:
             EXPECT_EQ(shown->rewardIcons.at(0)->GetSprite(), won->imgIcon->GetSprite());
         EXPECT_EQ(shown->rewardDescs.at(0)->Text(), amount);
         EXPECT_FALSE(shown->rewardDescs.at(1)->gameObject->ActiveInHierarchy()) << "one reward";
+        // A screen of its own: the wheel's words and buttons give way to it rather than show through its dim.
+        game.RunFor(0.1f);
+        EXPECT_FALSE(game.Shows(Panel(type)->tmpSpin->Text())) << "the spin button shows through";
         game.Tap("GetRewardPopup/Close");
         EXPECT_TRUE(game.Eventually([] { return !Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 3));
     }

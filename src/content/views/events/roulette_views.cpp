@@ -146,6 +146,7 @@ Ref<GameObject> BuildRouletteView(Ref<Transform> parent) {
     const Ref<RouletteView> view = root.Add<RouletteView>();
     view->imgDimed = Dim(root, 0.75f)->gameObject;
     const auto wheels = Box(root, "Wheels").Stretch();
+    view->wheels = wheels.Add<CanvasGroup>();
     view->anim = root.Add<Animator>();
     view->anim->SetGraph(ViewGraph());
     view->animTransition = wheels.Add<Animator>();

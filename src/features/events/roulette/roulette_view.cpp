@@ -16,6 +16,7 @@
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "ui/hud/currency/currency_button_view.h"
+#include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "ui/kit/view_util.h"
 
@@ -299,6 +300,13 @@ void RoulettePanel::Skip() {
 
 void RouletteView::Awake() {
     anim->OnSignal("HideDone", this, [this] { HideDoneCallback(); });
+}
+
+// The reward's screen is a screen of its own, with nothing of the wheel's words and buttons through its dim.
+void RouletteView::Update() {
+    const bool isCovered = RewardPopupManager::IsShowing();
+    wheels->alpha = isCovered ? 0 : 1;
+    wheels->blocksRaycasts = !isCovered;
 }
 
 Ref<RoulettePanel> RouletteView::Panel(ERouletteType type) const {

@@ -6,6 +6,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/date_time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "features/events/roulette/roulette.h"
 #include "ui/kit/audio/sound_ids.h"
 
@@ -133,10 +134,12 @@ public:
     std::vector<Ref<RoulettePanel>> panelList;
     Ref<Animator> anim, animTransition;
     Ref<TextLabel> txtRvLimit;
+    // Both wheels, which give way to the screen of what a spin gave while that stands over them.
+    Ref<CanvasGroup> wheels;
     float shakeStartProgress = 0.2f;
     float shakingInterval = 0.03f, shakingDuration = 0.6f, shakingMagnitudeStart = 14, shakingMagnitudeEnd = 0;
     Curve magnitudeCurve;
-    LINKS(imgDimed, anim, animTransition, txtRvLimit)
+    LINKS(imgDimed, anim, animTransition, txtRvLimit, wheels)
 
     Ref<TextLabel> TxtRvLimit() const { return txtRvLimit; }
     Ref<RectTransform> RTF_Contents() const;
@@ -156,6 +159,7 @@ public:
     bool IsBusy() const;
 
     void Awake() override;
+    void Update() override;
 
 private:
     static constexpr float TRANSITION_STEP = 0.1f;

@@ -36,11 +36,6 @@ public:
     }
 
 private:
-    static bool IsShowing() {
-        return Hud().Popups().IsActiveType(EPopupView::GET_REWARD) ||
-               Hud().Popups().IsActiveType(EPopupView::SKIN_UNLOCK);
-    }
-
     auto Find(int serial) { return std::ranges::find(_popupWait, serial, &PopupData::serial); }
 
     Routine RewardOpenWait() {
@@ -84,6 +79,10 @@ void CreateView(UIManager& hud, EPopupView kind, const Template& view, std::stri
 }
 
 }  // namespace
+
+bool IsShowing() {
+    return Hud().Popups().IsActiveType(EPopupView::GET_REWARD) || Hud().Popups().IsActiveType(EPopupView::SKIN_UNLOCK);
+}
 
 void Init() {
     // The hub calls this itself when it awakes.

@@ -19,5 +19,7 @@ void GetRewardOpen(std::vector<ERewardType> rewardType, std::vector<float> rewar
                    bool isMaxMoney = false, float delay = 0, bool ignoreTimeScale = false);
 void SkinUnlockOpen(int id, bool isForceOpen = false, bool isMaxMoney = false, float delay = 0,
                     bool ignoreTimeScale = false);
+// Whether a reward's or an outfit's screen shows now.
+bool IsShowing();
 
 }  // namespace RewardPopupManager
