@@ -9,6 +9,7 @@
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/feature_hooks.h"
+#include "statics/time_units.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/ui_manager.h"
@@ -34,9 +35,13 @@ std::string GetRewardDesc(ERewardType type, float value, std::string_view minute
     return IsTimed(type) ? Format("{0}{1}", value, type == NoAds ? daySuffix : minuteSuffix) : "";
 }
 
-void GetRewardDesc(ERewardType type, float value, const Ref<TextLabel>& changedText, std::string_view minuteSuffix,
-                   std::string_view daySuffix) {
-    if (changedText) changedText->SetText(GetRewardDesc(type, value, minuteSuffix, daySuffix));
+std::string GetRewardDesc(ERewardType type, float value) {
+    if (!IsTimed(type)) return GetRewardDesc(type, value, {}, {});
+    return type == NoAds ? Statics::DaysText(value) : Statics::MinutesText(value);
+}
+
+void GetRewardDesc(ERewardType type, float value, const Ref<TextLabel>& changedText) {
+    if (changedText) changedText->SetText(GetRewardDesc(type, value));
 }
 
 void RewardReceived(ERewardType type, float value, bool isMaxMoney) {

@@ -17,11 +17,13 @@ inline constexpr int HOURS_PER_DAY = 24, MINUTES_PER_HOUR = 60, SECONDS_PER_MINU
 
 // The buffs and the removal of ads last for a time; the other rewards are counted or are single things.
 bool IsTimed(ERewardType type);
-// A currency's count, a buff's minutes or the days without ads. Empty for any other reward.
+// A currency's count, a buff's minutes or the days without ads, in the player's language ("3 min", "1 day"). Empty
+// for any other reward.
+std::string GetRewardDesc(ERewardType type, float value);
+// The same with the marks that follow the number, for where the words do not fit.
 std::string GetRewardDesc(ERewardType type, float value, std::string_view minuteSuffix, std::string_view daySuffix);
 // The same written into the label, which may be missing.
-void GetRewardDesc(ERewardType type, float value, const Ref<TextLabel>& changedText, std::string_view minuteSuffix,
-                   std::string_view daySuffix);
+void GetRewardDesc(ERewardType type, float value, const Ref<TextLabel>& changedText);
 
 // With `isMaxMoney`, money goes to the highest opened stage.
 void RewardReceived(ERewardType type, float value, bool isMaxMoney);

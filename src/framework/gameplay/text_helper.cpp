@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "statics/locale.h"
 #include "statics/store/data_base.h"
+#include "statics/time_units.h"
 #include "ui/kit/integer_text.h"
 
 namespace Common::Helper {
@@ -27,7 +28,10 @@ ShortCount Shorten(float count) {
 
 bool IsUnderAMinute(TimeSpan span) { return span.Ticks() < TimeSpan::TICKS_PER_MINUTE; }
 
-std::string SecondsText(TimeSpan span) { return Format("{0}s", std::max(span.Seconds(), 0)); }
+using enum Statics::TimeUnit;
+using Statics::UnitMark;
+
+std::string SecondsText(TimeSpan span) { return Format("{0}{1}", std::max(span.Seconds(), 0), UnitMark(Second)); }
 
 }  // namespace
 
@@ -50,18 +54,19 @@ std::string GetCountText(float count, std::string_view prefix) { return GetCount
 
 std::string GetTimer(TimeSpan span) {
     if (IsUnderAMinute(span)) return SecondsText(span);
-    return Format("{0}d {1}h {2}m", span.Days(), span.Hours(), span.Minutes());
+    return Format("{0}{1} {2}{3} {4}{5}", span.Days(), UnitMark(Day), span.Hours(), UnitMark(Hour), span.Minutes(),
+                  UnitMark(Minute));
 }
 
 std::string GetTimerShowDigit(TimeSpan span) {
     if (span.Days() > 0) return GetTimer(span) + " ";
-    if (span.Hours() > 0) return Format("{0}h {1}", span.Hours(), GetTimerShowMinute(span));
+    if (span.Hours() > 0) return Format("{0}{1} {2}", span.Hours(), UnitMark(Hour), GetTimerShowMinute(span));
     return GetTimerShowMinute(span);
 }
 
 std::string GetTimerShowMinute(TimeSpan span) {
     if (IsUnderAMinute(span)) return SecondsText(span);
-    return Format("{0}m {1}s", span.Minutes(), span.Seconds());
+    return Format("{0}{1} {2}{3}", span.Minutes(), UnitMark(Minute), span.Seconds(), UnitMark(Second));
 }
 
 std::string GetNumberSuffix(int number) {

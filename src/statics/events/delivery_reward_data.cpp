@@ -4,6 +4,7 @@
 #include "engine/scene/resources.h"
 #include "features/events/reward_helper.h"
 #include "framework/gameplay/sprite_helper.h"
+#include "statics/locale.h"
 #include "ui/kit/view_util.h"
 
 namespace Statics {
@@ -35,7 +36,9 @@ Vec2 DeliveryRewardData::GetTextIconSize() const {
 }
 
 std::string DeliveryRewardData::GetText() const {
-    return RewardHelper::GetRewardDesc(RewardType(), reward_value, "<size=70%>MIN</size>", "<size=70%>DAY</size>");
+    const std::string minutes = Format("<size=70%>{0}</size>", ExtensionMethod::Locale("TIME_MIN"));
+    const std::string days = Format("<size=70%>{0}</size>", ExtensionMethod::Locale("TIME_DAY"));
+    return RewardHelper::GetRewardDesc(RewardType(), reward_value, minutes, days);
 }
 
 }  // namespace Statics

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "statics/time_units.h"
+
 namespace {
 
 constexpr int MINUTE = 60, MINUTES_A_DAY = 24 * 60;
@@ -10,20 +12,29 @@ constexpr double LONGEST = 1e9;
 
 int Whole(double time) { return time > 0 ? static_cast<int>(std::min(time, LONGEST)) : 0; }
 
-// Sixty of the small unit make one of the large.
-TimerText TwoUnits(int smallUnits, std::string_view between, std::string_view after) {
-    return TimerText().Number(smallUnits / 60, 2).Add(between).Number(smallUnits % 60, 2).Add(after);
+using Statics::TimeUnit;
+
+// Sixty of the small unit make one of the large; with marks, "05m 03s", and without, "05:03".
+TimerText TwoUnits(int smallUnits, TimeUnit large, TimeUnit small, bool isMarked) {
+    TimerText text;
+    text.Number(smallUnits / 60, 2);
+    isMarked ? text.Add(Statics::UnitMark(large)).Add(" ") : text.Add(":");
+    text.Number(smallUnits % 60, 2);
+    if (isMarked) text.Add(Statics::UnitMark(small));
+    return text;
 }
 
 // Without days, the colon form keeps the blank that followed them before hours of two digits: " 12:20", "05:20".
-TimerText WithDays(int minutes, int leadingHourDigits, std::string_view between, std::string_view after,
-                   bool blankBeforeLongHours = false) {
+TimerText WithDays(int minutes, bool isMarked) {
     const int days = minutes / MINUTES_A_DAY, hours = minutes % MINUTES_A_DAY / 60;
     TimerText text;
-    if (days > 0) text.Number(days, 1).Add("d ");
-    if (days == 0 && blankBeforeLongHours && hours > 9) text.Add(" ");
-    text.Number(hours, days > 0 ? 2 : leadingHourDigits);
-    return text.Add(between).Number(minutes % 60, 2).Add(after);
+    if (days > 0) text.Number(days, 1).Add(Statics::UnitMark(TimeUnit::Day)).Add(" ");
+    if (days == 0 && !isMarked && hours > 9) text.Add(" ");
+    text.Number(hours, days > 0 || !isMarked ? 2 : 1);
+    isMarked ? text.Add(Statics::UnitMark(TimeUnit::Hour)).Add(" ") : text.Add(":");
+    text.Number(minutes % 60, 2);
+    if (isMarked) text.Add(Statics::UnitMark(TimeUnit::Minute));
+    return text;
 }
 
 }  // namespace
@@ -40,14 +51,22 @@ TimerText& TimerText::Add(std::string_view text) {
     return *this;
 }
 
-TimerText RefreshTimerSecondsUIText(double seconds) { return TwoUnits(Whole(seconds), "m ", "s"); }
+TimerText RefreshTimerSecondsUIText(double seconds) {
+    return TwoUnits(Whole(seconds), TimeUnit::Minute, TimeUnit::Second, true);
+}
 
-TimerText RefreshTimerMinutesUIText(double seconds) { return TwoUnits(Whole(seconds) / MINUTE, "h ", "m"); }
+TimerText RefreshTimerMinutesUIText(double seconds) {
+    return TwoUnits(Whole(seconds) / MINUTE, TimeUnit::Hour, TimeUnit::Minute, true);
+}
 
-TimerText RefreshTimerDayUIText(double minutes) { return WithDays(Whole(minutes), 1, "h ", "m"); }
+TimerText RefreshTimerDayUIText(double minutes) { return WithDays(Whole(minutes), true); }
 
-TimerText RefreshGaugeSecondsUIText(double seconds) { return TwoUnits(Whole(seconds), ":", ""); }
+TimerText RefreshGaugeSecondsUIText(double seconds) {
+    return TwoUnits(Whole(seconds), TimeUnit::Minute, TimeUnit::Second, false);
+}
 
-TimerText RefreshGaugeMinutesUIText(double seconds) { return TwoUnits(Whole(seconds) / MINUTE, ":", ""); }
+TimerText RefreshGaugeMinutesUIText(double seconds) {
+    return TwoUnits(Whole(seconds) / MINUTE, TimeUnit::Hour, TimeUnit::Minute, false);
+}
 
-TimerText RefreshGaugeDayUIText(double minutes) { return WithDays(Whole(minutes), 2, ":", "", true); }
+TimerText RefreshGaugeDayUIText(double minutes) { return WithDays(Whole(minutes), false); }

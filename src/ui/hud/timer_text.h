@@ -13,11 +13,12 @@ public:
     TimerText& Add(std::string_view text);
 
 private:
-    std::array<char, 24> _characters{};
+    // Room for the longest marks, which take several bytes a letter in some languages.
+    std::array<char, 64> _characters{};
     size_t _length = 0;
 };
 
-// A time below zero reads as zero.
+// A time below zero reads as zero. The marks are the player's language's.
 TimerText RefreshTimerSecondsUIText(double seconds);  // 05m 03s
 TimerText RefreshTimerMinutesUIText(double seconds);  // 02h 30m
 TimerText RefreshTimerDayUIText(double minutes);      // 3d 05h 20m, 5h 20m

@@ -20,5 +20,5 @@ SpritePtr ViewUtil::LoadIcon(ERewardType rewardType) {
 std::string ViewUtil::ConvertText(ERewardType rewardType, float rewardValue) {
     using enum ERewardType;
     const bool isCounted = rewardType == Money || rewardType == Jewel || rewardType == Token;
-    return (isCounted ? "x" : "") + RewardHelper::GetRewardDesc(rewardType, rewardValue, "min", "day");
+    return (isCounted ? "x" : "") + RewardHelper::GetRewardDesc(rewardType, rewardValue);
 }

@@ -4,7 +4,10 @@
 
 namespace {
 
-TEST(TimerText, WritesEachLayout) {
+// Without the texts, in the English marks.
+class TimerTextTest : public EngineTest {};
+
+TEST_F(TimerTextTest, WritesEachLayout) {
     const struct {
         TimerText (*write)(double);
         double time;

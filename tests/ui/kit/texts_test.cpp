@@ -6,11 +6,13 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
+#include "features/events/reward_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "statics/locale.h"
 #include "statics/locale_key.h"
 #include "statics/store/data_base.h"
 #include "support/engine/engine_test.h"
+#include "ui/hud/timer_text.h"
 #include "ui/kit/image_text/print_image_text.h"
 #include "ui/kit/integer_text.h"
 #include "ui/kit/locale/font_change_listener.h"
@@ -66,6 +68,27 @@ TEST_F(TextsTest, EveryKnownKeyHasATextThatTheFontsCanDraw) {
             label->SetText(row->TextIn(language));
             EXPECT_FALSE(label->Text().empty() || label->LacksGlyphs()) << row->key << " in " << code;
         }
+    }
+}
+
+// A countdown's marks and a reward's length follow the language, and a change of language at once.
+TEST_F(TextsTest, TimesAndLengthsAreWrittenInThePlayersLanguage) {
+    const struct {
+        SystemLanguage language;
+        std::string_view countdown, days, minutes, oneDay, threeDays;
+    } cases[] = {
+        {English, "04m 59s", "2d 03h 00m", "3 min", "1 day", "3 days"},
+        {Korean, "04분 59초", "2일 03시간 00분", "3분", "1일", "3일"},
+        {German, "04min 59s", "2T 03h 00min", "3 Min.", "1 Tag", "3 Tage"},
+        {Russian, "04мин 59с", "2д 03ч 00мин", "3 мин", "1 дн.", "3 дн."},
+    };
+    for (const auto& [language, countdown, days, minutes, oneDay, threeDays] : cases) {
+        App::SetLanguage(language);
+        EXPECT_EQ(std::string_view(RefreshTimerSecondsUIText(299)), countdown);
+        EXPECT_EQ(std::string_view(RefreshTimerDayUIText(3060)), days);
+        EXPECT_EQ(RewardHelper::GetRewardDesc(ERewardType::PlayerSpeedBuff, 3), minutes);
+        EXPECT_EQ(RewardHelper::GetRewardDesc(ERewardType::NoAds, 1), oneDay);
+        EXPECT_EQ(RewardHelper::GetRewardDesc(ERewardType::NoAds, 3), threeDays);
     }
 }
 
@@ -176,7 +199,10 @@ TEST_F(TextsTest, NumbersAreCutNotRounded) {
     EXPECT_EQ(label->Text(), "-128");
 }
 
-TEST(TextHelper, CountdownsOrdinalsAndAbilities) {
+// Without the texts, in the English marks.
+class TextHelperTest : public EngineTest {};
+
+TEST_F(TextHelperTest, CountdownsOrdinalsAndAbilities) {
     const std::pair<int, const char*> countdowns[] = {{-90000, "0s|0s|0s"},
                                                       {59, "59s|59s|59s"},
                                                       {307, "0d 0h 5m|5m 7s|5m 7s"},

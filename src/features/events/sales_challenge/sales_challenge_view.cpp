@@ -19,6 +19,7 @@
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "statics/events/sales_challenge_tables.h"
+#include "statics/time_units.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/kit/view_util.h"
@@ -145,8 +146,7 @@ void SalesChallengeRank::RefreshReward() {
         if (!row || type == ERewardType::Unknown) continue;
         const float value = row->Values().at(slot);
         image->SetSprite(CurrencyUtil::GetCurrencySprite(type, value, true));
-        RewardHelper::GetRewardDesc(type, value * SalesChallengeManager::RewardBonus(), rewardTexts[slot], "min",
-                                    "day");
+        RewardHelper::GetRewardDesc(type, value * SalesChallengeManager::RewardBonus(), rewardTexts[slot]);
         ++shown;
     }
     for (const Ref<Image>& image : rewardImages)
@@ -464,7 +464,8 @@ void SalesChallengeView::RefreshGauge(int score, bool isAction) {
     const ERewardType rewardType = shown->Types().at(0);
     const float value = shown->Values().at(0);
     gaugeRewardIcon->SetSprite(CurrencyUtil::GetCurrencySprite(rewardType, value, true));
-    gaugeRewardText->SetText(RewardHelper::GetRewardDesc(rewardType, value, "m", "d"));
+    gaugeRewardText->SetText(RewardHelper::GetRewardDesc(
+        rewardType, value, Statics::UnitMark(Statics::TimeUnit::Minute), Statics::UnitMark(Statics::TimeUnit::Day)));
 }
 
 void SalesChallengeView::StartGaugeWobble() {

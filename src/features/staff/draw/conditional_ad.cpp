@@ -5,6 +5,7 @@
 #include "engine/io/preferences.h"
 #include "features/staff/draw/conditional_ad_view.h"
 #include "framework/log/debug_logger.h"
+#include "statics/time_units.h"
 
 namespace {
 
@@ -21,11 +22,18 @@ std::optional<DateTime> StoredStart(std::string_view key) {
 }  // namespace
 
 std::string ConditionalAdTimeText(TimeSpan span) {
-    if (span <= TimeSpan::Zero()) return "0s";
-    if (span.Days() > 0) return Format("{0}d {1}h {2}m", span.Days(), span.Hours(), span.Minutes());
-    if (span.Hours() > 0) return Format("{0}h {1}m {2}s", span.Hours(), span.Minutes(), span.Seconds());
-    if (span.Minutes() > 0) return Format("{0}m {1}s", span.Minutes(), span.Seconds());
-    return Format("{0}s", span.Seconds());
+    using enum Statics::TimeUnit;
+    using Statics::UnitMark;
+    if (span <= TimeSpan::Zero()) return Format("0{0}", UnitMark(Second));
+    if (span.Days() > 0)
+        return Format("{0}{1} {2}{3} {4}{5}", span.Days(), UnitMark(Day), span.Hours(), UnitMark(Hour), span.Minutes(),
+                      UnitMark(Minute));
+    if (span.Hours() > 0)
+        return Format("{0}{1} {2}{3} {4}{5}", span.Hours(), UnitMark(Hour), span.Minutes(), UnitMark(Minute),
+                      span.Seconds(), UnitMark(Second));
+    if (span.Minutes() > 0)
+        return Format("{0}{1} {2}{3}", span.Minutes(), UnitMark(Minute), span.Seconds(), UnitMark(Second));
+    return Format("{0}{1}", span.Seconds(), UnitMark(Second));
 }
 
 ConditionalAdModel::ConditionalAdModel(int maxAdCount, int wholeCoolTime, int subCoolTime)

@@ -8,6 +8,7 @@
 #include "game/session/upgrade_levels.h"
 #include "game/stage/stage.h"
 #include "services/analytics/analytics_helper.h"
+#include "statics/time_units.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/rewarded_ad.h"
@@ -34,8 +35,11 @@ void ShowRobots(bool shown) {
 bool IsAtTopSpeed() { return Game().Levels().CleanerSpeedLevel() >= UpgradeLevels::MaxCleanerSpeedLevel; }
 
 std::string DurationText(int seconds) {
-    if (seconds < 60) return Format("{0}s", seconds);
-    return seconds % 60 == 0 ? Format("{0}m", seconds / 60) : Format("{0}m{1}s", seconds / 60, seconds % 60);
+    using enum Statics::TimeUnit;
+    const std::string_view minute = Statics::UnitMark(Minute), second = Statics::UnitMark(Second);
+    if (seconds < 60) return Format("{0}{1}", seconds, second);
+    return seconds % 60 == 0 ? Format("{0}{1}", seconds / 60, minute)
+                             : Format("{0}{1}{2}{3}", seconds / 60, minute, seconds % 60, second);
 }
 
 }  // namespace

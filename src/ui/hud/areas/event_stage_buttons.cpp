@@ -7,6 +7,7 @@
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
 #include "services/analytics/analytics_helper.h"
+#include "statics/time_units.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
@@ -16,14 +17,21 @@ namespace {
 
 constexpr float TIME_UPDATE_SECONDS = 60;
 
+using enum Statics::TimeUnit;
+using Statics::UnitMark;
+
 std::string LongTime(TimeSpan left) {
-    return left.TotalSeconds() < 0 ? "0d 0h 0m" : Format("{0}d {1}h {2}m ", left.Days(), left.Hours(), left.Minutes());
+    if (left.TotalSeconds() < 0) return Format("0{0} 0{1} 0{2}", UnitMark(Day), UnitMark(Hour), UnitMark(Minute));
+    return Format("{0}{1} {2}{3} {4}{5} ", left.Days(), UnitMark(Day), left.Hours(), UnitMark(Hour), left.Minutes(),
+                  UnitMark(Minute));
 }
 
 std::string ShortTime(TimeSpan left) {
-    if (left.TotalSeconds() < 0) return "0m";
-    if (left.Days() > 0) return Format("{0}d {1}h ", left.Days(), left.Hours());
-    return left.Hours() > 0 ? Format("{0}h {1}m ", left.Hours(), left.Minutes()) : Format("{0}m ", left.Minutes());
+    if (left.TotalSeconds() < 0) return Format("0{0}", UnitMark(Minute));
+    if (left.Days() > 0) return Format("{0}{1} {2}{3} ", left.Days(), UnitMark(Day), left.Hours(), UnitMark(Hour));
+    if (left.Hours() > 0)
+        return Format("{0}{1} {2}{3} ", left.Hours(), UnitMark(Hour), left.Minutes(), UnitMark(Minute));
+    return Format("{0}{1} ", left.Minutes(), UnitMark(Minute));
 }
 
 Ref<EventPopupView> PopupOf(int eventStageIndex) {

@@ -53,7 +53,7 @@ void GetRewardPopup::Fill(std::vector<ERewardType> rewardType, std::vector<float
         rewardIcons[slot]->transform->Parent()->gameObject->SetActive(isUsed);
         if (!isUsed) continue;
         rewardIcons[slot]->SetSprite(RewardIcon(_rewardType[slot], _rewardValue[slot], isMaxMoney));
-        rewardDescs[slot]->SetText(RewardHelper::GetRewardDesc(_rewardType[slot], _rewardValue[slot], "min", "day"));
+        rewardDescs[slot]->SetText(RewardHelper::GetRewardDesc(_rewardType[slot], _rewardValue[slot]));
         ++usedSlots;
     }
     FitGrid(usedSlots);
