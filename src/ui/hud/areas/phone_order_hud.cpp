@@ -4,7 +4,6 @@
 #include "game/game_manager.h"
 #include "statics/locale.h"
 #include "ui/hud/hud_button.h"
-#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/timer_text.h"
 #include "ui/hud/world/order_balloon_manager.h"
@@ -15,8 +14,6 @@
 #include "world/player/player.h"
 
 namespace {
-
-constexpr float TUTORIAL_DELAY = 0.5f;
 
 bool IsOrderHere() { return Singletons::phoneOrderManager()->IsExistPhoneOrderAtCurrentStage(); }
 
@@ -51,33 +48,25 @@ void PhoneOrderHud::RefreshPhoneOrderTimer(float boostTime) {
     if (boostTime <= 0) button->Hide();
 }
 
-void PhoneOrderHud::OpenPhoneOrderPopupUI(bool isFocusUp) {
+void PhoneOrderHud::OpenPhoneOrderPopupUI(bool isFocusUp, bool byItself) {
     if (IsOrderPopupOpen()) return;
     _isFocusUp = isFocusUp;
     if (isFocusUp && IsOrderHere())
-        FocusCustomer();
+        FocusCustomer(byItself);
     else
         OpenPhoneOrderPopupView();
 }
 
-void PhoneOrderHud::OpenPhoneOrderPopupUIForTutorial(bool isFocusUp) {
-    if (IsOrderPopupOpen()) return;
-    _isFocusUp = isFocusUp;
-    StartRoutine("WaitFocusPhoneOrder", WaitFocusPhoneOrder(isFocusUp));
-}
-
-Routine PhoneOrderHud::WaitFocusPhoneOrder(bool isFocusUp) {
-    co_await WaitUntil(PlayerAttention::IsFree);
-    co_await WaitForSeconds(TUTORIAL_DELAY);
-    if (isFocusUp && IsOrderHere()) FocusCustomer();
-}
-
-void PhoneOrderHud::FocusCustomer() {
-    GameCamera().Focus(Singletons::phoneOrderManager()->customer->transform,
-                       {.targetOffset = PhoneOrderManager::TRIGGER_TARGET_OFFSET,
-                        .isBack = false,
-                        .focusTime = 0,
-                        .focusAction = {this, &PhoneOrderHud::OnCustomerInFocus}});
+void PhoneOrderHud::FocusCustomer(bool byItself) {
+    const Ref<Transform> customer = Singletons::phoneOrderManager()->customer->transform;
+    const FocusInfo visit{.targetOffset = PhoneOrderManager::TRIGGER_TARGET_OFFSET,
+                          .isBack = false,
+                          .focusTime = 0,
+                          .focusAction = {this, &PhoneOrderHud::OnCustomerInFocus}};
+    if (byItself)
+        GameCamera().FocusByItself(customer, visit, [] { return IsAnyOrder() && !IsOrderPopupOpen(); });
+    else
+        GameCamera().Focus(customer, visit);
 }
 
 void PhoneOrderHud::OnCustomerInFocus() {

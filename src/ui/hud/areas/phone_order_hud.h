@@ -17,8 +17,9 @@ public:
     // In seconds. Also tells the two popups and the order balloons.
     void RefreshPhoneOrderTimer(float boostTime);
 
-    void OpenPhoneOrderPopupUI(bool isFocusUp);
-    void OpenPhoneOrderPopupUIForTutorial(bool isFocusUp);
+    // `byItself` for an order that a worker has filled, which the player did not step up to: the camera's trip to the
+    // customer waits for the rule for screens that come by themselves.
+    void OpenPhoneOrderPopupUI(bool isFocusUp, bool byItself = false);
     // The popup of the order, or the one that says that it waits on another stage.
     void OpenPhoneOrderPopupView();
     void ClosePhoneOrderPopupUI();
@@ -30,8 +31,7 @@ public:
     bool IsFocusUp() const { return _isFocusUp; }
 
 private:
-    Routine WaitFocusPhoneOrder(bool isFocusUp);
-    void FocusCustomer();
+    void FocusCustomer(bool byItself);
     void OnCustomerInFocus();
 
     bool _isFocusUp = false;

@@ -164,7 +164,7 @@ Routine PhoneOrder::FoodSell(EFoodType foodType, Ref<Worker> worker) {
         std::erase(worker->getItems, item);
         worker->ItemReposition(0);
         HandOver(item, foodType);
-        if (!HasAnyFoodOrder()) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true);
+        if (!HasAnyFoodOrder()) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true, true);
         co_await pace.Step();
     }
     co_await WaitForSeconds(pace.Interval());
