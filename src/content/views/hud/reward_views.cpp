@@ -48,6 +48,8 @@ Ref<GameObject> BuildGetReward(Ref<Transform> parent) {
         icon.rect->SetAnchors(Vec2(0.12f), Vec2(0.88f));
         const auto amount = Label(slot, "", NUMBER.Sized(54)).Stretch();
         amount.rect->SetAnchors({0.17f, -0.18f}, {0.83f, 0.14f});
+        // A length in words, as "1 giorno", takes a smaller size rather than spill out of the cell.
+        amount->SetAutoSize(18, 54);
         view->rewardIcons.push_back(icon);
         view->rewardDescs.push_back(amount);
     }
