@@ -58,16 +58,23 @@ def read_png(path):
     return width, height, rows
 
 
-def screen(name, left, top, size=(WIDTH, HEIGHT)):
+def screen(name, left, top, size=(WIDTH, HEIGHT), turn=0):
     """The picture as a screen of that size shows it, with its piece at `left`, `top`, in the raw form that the display
-    gives; what of the piece lies beyond the screen's edges is cut off."""
+    gives; what of the piece lies beyond the screen's edges is cut off. With `turn`, the piece is turned that many
+    degrees clockwise about its middle, its corners cut off."""
     width, height, rows = read_png(PICTURES / name)
     data = bytearray(size[0] * size[1] * 4)
-    for y, row in enumerate(rows):
+    cos, sin = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+    for y in range(height):
         if not 0 <= top + y < size[1]:
             continue
         for x in range(max(-left, 0), min(width, size[0] - left)):
-            red, green, blue = row[3 * x:3 * x + 3]
+            # The point of the piece that is turned onto this one.
+            dx, dy = x - width / 2, y - height / 2
+            fx, fy = int(width / 2 + dx * cos + dy * sin), int(height / 2 - dx * sin + dy * cos)
+            if not (0 <= fx < width and 0 <= fy < height):
+                continue
+            red, green, blue = rows[fy][3 * fx:3 * fx + 3]
             at = ((top + y) * size[0] + left + x) * 4
             data[at:at + 3] = bytes((blue, green, red))
     return by_hand.Picture(bytes(data), size[0] * 4, size[0], size[1])
@@ -85,17 +92,25 @@ class TutorialHand(unittest.TestCase):
             # Turned a quarter, pointing right at what it touches from the left, and mirrored, pointing left.
             ("turned_hand.png", (170, 370), (312, 430, 335, 460)),
             ("mirrored_turned_hand.png", (170, 370), (195, 468, 220, 498)),
+            # The smaller hand, a little over half as large, which leaves in sight the star bar's figures that the
+            # usual one would cover.
+            ("star_bar_small_hand.png", (220, 0), (292, 44, 312, 66)),
+            # Slanted an eighth, from the lower left and from the lower right of a button of its cuff's blue.
+            ("assign_hand.png", (290, 660), (382, 718, 402, 740), 45),
+            ("assign_hand.png", (290, 660), (350, 740, 372, 762), -45),
         ]
-        for name, (left, top), (x0, y0, x1, y1) in cases:
-            with self.subTest(name):
-                tip = eyes.tutorial_hand(screen(name, left, top))
+        for name, (left, top), (x0, y0, x1, y1), *turned in cases:
+            turn = turned[0] if turned else 0
+            with self.subTest(name, turn=turn):
+                tip = eyes.tutorial_hand(screen(name, left, top, turn=turn))
                 self.assertIsNotNone(tip)
                 self.assertTrue(x0 <= tip[0] <= x1 and y0 <= tip[1] <= y1, tip)
 
     def test_sees_no_hand_in_the_world(self):
         # White hats, the chef's ring, price tags and lettering; a customer's white speech balloon with a burger in it,
-        # lilac at its rim.
-        for name, at in [("office_no_hand.png", (0, 160)), ("balloon_no_hand.png", (0, 230))]:
+        # lilac at its rim; and a new worker's balloon over his blue shirt, under his card's blue picture.
+        for name, at in [("office_no_hand.png", (0, 160)), ("balloon_no_hand.png", (0, 230)),
+                         ("worker_balloon_no_hand.png", (120, 180))]:
             with self.subTest(name):
                 self.assertIsNone(by_hand.Eyes(WIDTH, HEIGHT).tutorial_hand(screen(name, *at)))
 
