@@ -40,7 +40,7 @@ Model WallModel(Style style, float length, bool windows) {
     const int count = windows ? static_cast<int>(length / WINDOW_SPACING) : 0;
     return {Box({length, height - 0.05f, WALL_THICKNESS}, theme.wall),
             Box({length + 0.02f, 0.4f, WALL_THICKNESS + 0.04f}, Lighter(theme.primary, 0.15f)),
-            RoundedBox({length + 0.1f, 0.13f, WALL_THICKNESS + 0.12f}, theme.primary).Up(height - 0.13f),
+            RoundedBox({length + 2 * WALL_CAP, 0.13f, WALL_DRAWN_THICKNESS}, theme.primary).Up(height - 0.13f),
             window.Row(count, {length / std::max(count, 1), 0, 0}).At(0, 1.12f, WALL_THICKNESS / 2).MirroredZ()};
 }
 

@@ -21,10 +21,7 @@ constexpr float VIEW_REACH = 15;
 constexpr float WILD_SPACING = 3;
 // Anything tall keeps this far from where people walk, so that it hides nobody.
 constexpr float TALL_CLEARANCE = 3;
-// Walkers keep the walk mesh's clearance from a blocker, and the player is wider than that: so much more of a wall's
-// thickness blocks the way than is drawn, so that nobody is drawn inside one. Its ends are left as they are drawn, for
-// the doorways between them.
-constexpr float WALL_SKIN = PLAYER_BODY_RADIUS - WalkMesh::CLEARANCE;
+static_assert(PLAYER_BODY_RADIUS == WalkMesh::CLEARANCE, "a blocker as large as what is drawn keeps the player off it");
 
 Vec3 Extent(Vec2 size) { return {size.x, 1, size.y}; }
 
@@ -97,7 +94,7 @@ private:
             if (run.plot != index) continue;
             groups[run.untilPlot].push_back(run);
             if (!run.untilPlot)
-                _surface->AddBlocker(OnGround(run.Middle()), {run.Length(), 1, WALL_THICKNESS + 2 * WALL_SKIN},
+                _surface->AddBlocker(OnGround(run.Middle()), {run.Length() + 2 * WALL_CAP, 1, WALL_DRAWN_THICKNESS},
                                      run.Yaw());
         }
         for (const auto& group : groups) {

@@ -104,7 +104,7 @@ Ref<Table> BuildTable(const Ref<Transform>& parent, const TableSpec& spec) {
     AddShadow(table->transform, size);
 
     const Vec2 top{size.x, size.z};
-    AddBlocker(table->transform, top * 0.85f);
+    AddBlocker(table->transform, top);
     AddFloorTrigger(table->gameObject, top + 2 * REACH);
     table->moneyArea =
         BuildMoneyPile(table->transform, {static_cast<float>(spec.tipSide) * (size.x / 2 + PILE_GAP), 0, 0});

@@ -19,8 +19,9 @@ public:
         std::uint32_t polygon = 0;
     };
 
-    // Walkers keep this far from every blocker.
-    static constexpr float CLEARANCE = 0.3f;
+    // Walkers keep this far from every blocker: the radius of the player's body, so that a blocker as large as what is
+    // drawn on the floor keeps everyone from being drawn inside it.
+    static constexpr float CLEARANCE = 0.35f;
 
     WalkMesh();
     ~WalkMesh();

@@ -404,10 +404,9 @@ TEST_F(Walking, HeldDownFromTheOfficeDeskTheChefStopsClearOfTheMachineBehindIt) 
     }
 }
 
-// Before the first stage's offices are built, a plant stands a little off their north wall by the way out to the
-// kitchen, and the gap behind it is closed. Held up, the chef slides along that wall; he goes round the plant and on,
-// from along the wall and from the very corner that it makes with the wall.
-TEST_F(Walking, HeldUpAlongTheOfficesWallTheChefGoesRoundThePlantByTheWayOut) {
+// Before the first stage's offices are built, held up, the chef slides along their north wall and on out by the way to
+// the kitchen, from along the wall and from near its corner.
+TEST_F(Walking, HeldUpAlongTheOfficesWallTheChefSlidesOutByTheWayToTheKitchen) {
     constexpr int STEPS_TO_THE_EMPTY_OFFICES = 8;
     LaunchWithoutAdBreaks(saves::StepsDone(STEPS_TO_THE_EMPTY_OFFICES).WithoutGuide());
     game.frameSeconds = 0.1f;

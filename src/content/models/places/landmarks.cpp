@@ -142,7 +142,7 @@ Model SnowmanModel() {
             Torus(0.3f, 0.09f, RED).Up(1.5f),
             Cone(0.07f, 0.01f, 0.34f, ORANGE, 6).Pitch(90).At(0, 1.75f, 0.28f),
             Sphere(0.04f, INK, 5).At(0.11f, 1.85f, 0.28f).Mirrored(),
-            Rod({0.35f, 1.25f, 0}, {0.9f, 1.6f, 0}, 0.03f, WALNUT).Mirrored(),
+            Rod({0.35f, 1.25f, 0}, {0.58f, 1.6f, 0}, 0.03f, WALNUT).Mirrored(),
             Model{Puck(0.34f, 0.05f, CHARCOAL), Cylinder(0.21f, 0.34f, CHARCOAL)}.Up(2)};
 }
 

@@ -25,9 +25,10 @@ namespace {
 
 // A room's object stands on its mat, and these are measured from there.
 constexpr Vec3 MAT{0, 0, 0.8f};
-constexpr Vec3 DESK{0, 0, -1.55f}, LEFT_CORNER{-1.3f, 0, -2.8f}, RIGHT_CORNER{1.45f, 0, -2.6f};
-constexpr Vec3 FURNISHED_CENTRE{0, 0, -2.1f};
-constexpr Vec2 FURNISHED_SIZE{3.4f, 1.9f}, MAT_TRIGGER{1.6f};
+constexpr Vec3 DESK{0, 0, -1.55f}, LEFT_CORNER{-1.3f, 0, -2.8f}, RIGHT_CORNER{1.35f, 0, -2.6f};
+// What the furniture of every room draws on the floor, from the back of the corners' pieces to the front of the desk.
+constexpr Vec3 FURNISHED_CENTRE{-0.1f, 0, -2.1f};
+constexpr Vec2 FURNISHED_SIZE{3.8f, 2.05f}, MAT_TRIGGER{1.6f};
 
 Model CarpetModel(Color color) {
     return {Slab({3.8f, 0.012f, 4.2f}, Lighter(color, 0.35f), 0.35f).At(0, 0, -1),
