@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/app.h"
 #include "features/staff/staff_inst.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "framework/gameplay/level_table_helper.h"
@@ -8,6 +9,7 @@
 #include "statics/events/delivery_reward_data.h"
 #include "statics/events/roulette_tables.h"
 #include "statics/events/sales_challenge_tables.h"
+#include "statics/locale.h"
 #include "statics/progression/player_total_upgrade_data.h"
 #include "statics/progression/quest_tables.h"
 #include "statics/progression/star_level_tables.h"
@@ -268,9 +270,16 @@ TEST_F(Rows, DeliveryRewardsShowTheirAmountWithItsUnit) {
     Given<DeliveryRewardData>(
         R"({"id":1,"reward_type":101,"reward_value":30}, {"id":2,"reward_type":1001,"reward_value":7},
                                  {"id":3,"reward_type":2,"reward_value":1500}, {"id":4,"reward_type":8,"reward_value":1})");
-    std::vector<std::string> texts;
-    for (const IRewardItem* step : DataBase::GetValues<DeliveryRewardData>()) texts.push_back(step->GetText());
-    EXPECT_THAT(texts, ElementsAre("30<size=70%>MIN</size>", "7<size=70%>DAY</size>", "1.5K", ""));
+    DataBase::Parse<Locale>(R"([{"key":"string","en":"string","ko":"string"},
+                                {"key":"TIME_MIN","en":"MIN","ko":"분"}, {"key":"TIME_DAY","en":"DAY","ko":"일"}])");
+    const auto texts = [] {
+        std::vector<std::string> texts;
+        for (const IRewardItem* step : DataBase::GetValues<DeliveryRewardData>()) texts.push_back(step->GetText());
+        return texts;
+    };
+    EXPECT_THAT(texts(), ElementsAre("30<size=70%>MIN</size>", "7<size=70%>DAY</size>", "1.5K", ""));
+    App::SetLanguage(SystemLanguage::Korean);
+    EXPECT_THAT(texts(), ElementsAre("30<size=70%>분</size>", "7<size=70%>일</size>", "1.5K", ""));
 }
 
 }  // namespace
