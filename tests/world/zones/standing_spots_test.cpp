@@ -1095,14 +1095,14 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
-// The mats of the offices and of the fitting room, where the chef who stands opens a screen. Each lies wholly on floor
-// where he can stand with room for his body round him, so that he can step onto any part of it; and no two lie closer
-// than his body is wide, so that the chef who stands beside one is never taken by another, whose screen he did not mean
-// to open.
+// The mats of the offices and of the fitting room, where the chef who stands opens a screen. Each lies on floor where
+// he can stand, so near that his body covers any part of it: the back of a mat meets the room's furniture, which keeps
+// his feet off by his body's radius. And no two lie closer than his body is wide, so that the chef who stands beside
+// one is never taken by another, whose screen he did not mean to open.
 class ScreenMats : public Play, public testing::WithParamInterface<int> {};
 
 TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
-    constexpr float STEP = 0.1f, ON_THE_FLOOR = 0.02f;
+    constexpr float STEP = 0.1f;
     game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
     DISManager::Stop();
     AwaitCalm();
@@ -1116,7 +1116,6 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
     ASSERT_GE(mats.size(), 2u);
     for (size_t i = 0; i < mats.size(); ++i) {
         const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mats[i]->gameObject->Path());
-        // Round its rim, where the walk mesh keeps his feet as far from walls and furniture as his body reaches.
         const Solid mat = mats[i]->WorldSolid();
         const Vec3 middle = WithY(mat.center, 0);
         const Vec3 x = WithY(mat.axes[0], 0) * mat.extents.x, z = WithY(mat.axes[2], 0) * mat.extents.z;
@@ -1124,12 +1123,12 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
         std::optional<Vec3> first;
         for (float a = -1; a <= 1 + STEP / 2; a += STEP)
             for (const Vec3& point : {middle + x * a - z, middle + x * a + z, middle - x + z * a, middle + x + z * a}) {
-                const std::optional<Vec3> floor = NavMesh::SamplePosition(point, ON_THE_FLOOR);
-                if (floor && Distance(WithY(*floor, 0), point) <= ON_THE_FLOOR) continue;
+                const std::optional<Vec3> floor = NavMesh::SamplePosition(point, PLAYER_BODY_RADIUS);
+                if (floor && Distance(WithY(*floor, 0), point) <= PLAYER_BODY_RADIUS) continue;
                 ++off;
                 if (!first) first = point;
             }
-        EXPECT_EQ(off, 0) << what << " has no room for the chef round it, at " << Text(*first) << " among others";
+        EXPECT_EQ(off, 0) << what << " lies out of his reach, at " << Text(*first) << " among others";
         for (size_t j = i + 1; j < mats.size(); ++j) {
             Solid near = mat;
             near.radius += 2 * PLAYER_BODY_RADIUS;
