@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -108,6 +109,38 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     EXPECT_EQ(Wheel().CurType(), ERouletteType::Normal) << "the special wheel's time ran out while away";
     EXPECT_EQ(Wheel().RemainSpinCount(), 2);
     EXPECT_FALSE(Wheel().IsFirstSpin());
+}
+
+// Each piece's amount, "x600" or a length in words as "3 days", keeps within its own wedge, whole, in any language.
+TEST_F(RoulettePlay, EveryPiecesAmountKeepsWithinItsWedge) {
+    const auto middleOf = [](const Ref<RectTransform>& rect) {
+        Vec3 sum(0);
+        for (const Vec3& corner : rect->WorldCorners()) sum += corner;
+        return Vec2(sum / 4.f);
+    };
+    const float halfWedge =
+        glm::pi<float>() / static_cast<float>(Panel(ERouletteType::Normal)->board->pieceList.size());
+    Open();
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::German, SystemLanguage::Russian}) {
+        App::SetLanguage(language);
+        game.RunFor(0.5f);
+        for (const ERouletteType type : {ERouletteType::Normal, ERouletteType::Special}) {
+            const Ref<RouletteBoard> board = Panel(type)->board;
+            const Vec2 middle = middleOf(board->rect);
+            for (const Ref<RoulettePiece>& piece : board->pieceList) {
+                const Ref<TextLabel> amount = piece->tmpValue;
+                if (amount->Text().empty()) continue;
+                const std::string what = Format("{0} on the {1} wheel", amount->Text(), EnumName(type));
+                EXPECT_FALSE(amount->Overflows()) << what << " spills out of its place";
+                const Vec2 axis = glm::normalize(middleOf(piece->imgIcon->GetRect()) - middle);
+                for (const Vec3& corner : amount->GetRect()->WorldCorners()) {
+                    const Vec2 toCorner = glm::normalize(Vec2(corner) - middle);
+                    EXPECT_LE(std::acos(std::clamp(glm::dot(axis, toCorner), -1.f, 1.f)), halfWedge + 0.01f)
+                        << what << " reaches into the next wedge";
+                }
+            }
+        }
+    }
 }
 
 // The back key does what the close button does: refused while a spin runs, it closes the screen once the wheel stands.
