@@ -1,5 +1,6 @@
 // The camera frames the chef in the part of the screen that the HUD leaves open, with the stations and pads that he
 // works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
+#include <functional>
 #include <map>
 
 #include "engine/render/camera.h"
@@ -90,6 +91,28 @@ PadOnSale PadNear(GameDriver& game, Vec3 place) {
             found = {area, tile};
     }
     return found;
+}
+
+// The pad on sale under the guide's arrow, parked far off with the arrow so that the rig alone frames the chef.
+PadOnSale TheGuidesPadParkedAway(GameDriver& game) {
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const PadOnSale pad = PadNear(game, arrow->Position());
+    if (!pad.pad) return pad;
+    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
+    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
+    return pad;
+}
+
+// Moves the guide's pad, with its arrow, until its tile's middle lies where `goal` puts it for the tile as it shows on
+// the screen: twice, since the tile's shape on the screen changes with where it lies.
+void MoveTheGuidesTile(GameDriver& game, const PadOnSale& pad, const std::function<Vec2(const Rect& tile)>& goal) {
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const float height = pad.pad->transform->Position().y;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal(tile) - tile.Center(), height), arrow);
+        game.Step();
+    }
 }
 
 // The side columns that a box lies under.
@@ -192,20 +215,11 @@ TEST_P(BetweenTheTopBarAndTheBanner, TheChefAndThePadThatTheGuidePointsAtShowBet
     const float bar = HudClearance::TopBarLine(screen);
     const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
 
-    const Ref<Transform> arrow = Guides().Arrow()->transform;
-    const PadOnSale pad = PadNear(game, arrow->Position());
-    ASSERT_TRUE(pad.pad);
-    const float height = pad.pad->transform->Position().y;
     // From where the rig alone frames him: a wide window's view may have slid already for the pad where it stood.
-    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
-    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
+    const PadOnSale pad = TheGuidesPadParkedAway(game);
+    ASSERT_TRUE(pad.pad);
     ASSERT_EQ(Hud().Area<RoomBesideTheColumns>().Shift(), Vec2(0));
-    for (int pass = 0; pass < 2; ++pass) {
-        const Vec2 tile = pad.tile->OnScreen(*Camera::Main()).Center();
-        const Vec2 goal{chef().x, banner / 2};
-        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile, height), arrow);
-        game.Step();
-    }
+    MoveTheGuidesTile(game, pad, [&](const Rect&) { return Vec2(chef().x, banner / 2); });
     ASSERT_LT(pad.tile->OnScreen(*Camera::Main()).Center().y, banner);
     game.RunFor(1);
 
@@ -233,22 +247,13 @@ TEST_P(BetweenTheTopBarAndTheBanner, TheChefStaysNearHisPlaceUpAndDownForAPadDee
     constexpr float REACH = 0.2f;
     const float banner = LaunchWithTheGuidesArrowOverTheBanner();
     ASSERT_GT(banner, 0) << "the banner never shows";
-    const Ref<Transform> arrow = Guides().Arrow()->transform;
-    const PadOnSale pad = PadNear(game, arrow->Position());
+    const PadOnSale pad = TheGuidesPadParkedAway(game);
     ASSERT_TRUE(pad.pad);
-    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
-    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
     const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
     const Vec2 screen = Screen::Size();
     const float bar = HudClearance::TopBarLine(screen), band = bar - banner, rested = chef().y;
 
-    const float height = pad.pad->transform->Position().y;
-    for (int pass = 0; pass < 2; ++pass) {
-        const Rect tile = pad.tile->OnScreen(*Camera::Main());
-        const Vec2 goal{chef().x, bar + tile.height / 2 + band / 8};
-        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile.Center(), height), arrow);
-        game.Step();
-    }
+    MoveTheGuidesTile(game, pad, [&](const Rect& tile) { return Vec2(chef().x, bar + tile.height / 2 + band / 8); });
     ASSERT_GT(pad.tile->OnScreen(*Camera::Main()).y, bar);
     game.RunFor(1.5f);
     EXPECT_LE(std::abs(chef().y - rested), band * REACH) << "the chef at " << chef().y << " from the foot, rested at "
@@ -434,20 +439,13 @@ TEST_P(UnderTheGoalsButton, ThePadThatTheGuidePointsAtComesOutOnceTheChefStands)
     const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
     const Rect button = OnScreen(Hud().focusGoalButton);
     ASSERT_GT(button.width, 0);
-    const Ref<Transform> arrow = Guides().Arrow()->transform;
-    const PadOnSale pad = PadNear(game, arrow->Position());
-    ASSERT_TRUE(pad.pad);
-    const float height = pad.pad->transform->Position().y;
     // From where the rig alone frames him, its tile's middle over the button's inner upper corner, a quarter of the
     // tile in from it either way.
-    pad.MoveTo(CurPlayer().transform->Position() + Vec3(100, 0, 100), arrow);
-    game.RunUntil([] { return Hud().Area<RoomBesideTheColumns>().Shift() == Vec2(0); }, 3);
-    for (int pass = 0; pass < 2; ++pass) {
-        const Rect tile = pad.tile->OnScreen(*Camera::Main());
-        const Vec2 goal = Vec2(button.x, button.Max().y) + Vec2(tile.width, -tile.height) / 4.0f;
-        pad.MoveTo(FloorUnder(OnScreenAt(pad.pad->transform->Position()) + goal - tile.Center(), height), arrow);
-        game.Step();
-    }
+    const PadOnSale pad = TheGuidesPadParkedAway(game);
+    ASSERT_TRUE(pad.pad);
+    MoveTheGuidesTile(game, pad, [&](const Rect& tile) {
+        return Vec2(button.x, button.Max().y) + Vec2(tile.width, -tile.height) / 4.0f;
+    });
     ASSERT_TRUE(pad.tile->OnScreen(*Camera::Main()).Overlaps(button));
     ASSERT_EQ(ColumnsOver(pad.tile->OnScreen(*Camera::Main())), 0);
     game.RunFor(1.5f);
