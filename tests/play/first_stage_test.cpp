@@ -578,7 +578,7 @@ TEST_F(FirstStage, ThePanelThatTheUpgradeOfficeOpensAsItIsBuiltClosesAsTheChefWa
     game.StandOn(pad);
     ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 20)) << "the office is not built";
     // He paid from the pad's edge, where the office's spot does not reach him.
-    CurPlayer().transform->SetPosition(tile.center + Vec3(tile.extents.x + tile.radius + 0.2f, 0, 0));
+    CurPlayer().transform->SetPosition(tile.center + Vec3(tile.extents.x + tile.radius + 0.3f, 0, 0));
     ASSERT_TRUE(game.Eventually(isOpen, 20));
     const Ref<Collider> spot = game.Find<PlayerUpgradeArea>()->GetComponent<Collider>();
     ASSERT_FALSE(spot->WorldSolid().Touches(CurPlayer().GetComponent<Collider>()->WorldSolid())) << "he stands on it";

@@ -30,6 +30,7 @@
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/pad_over_the_player.h"
@@ -358,10 +359,12 @@ float WhereThePadLetsGo(const Collider& trigger, Vec3 from, Vec3 way) {
 // With the camera's pitch, a chef who stops on the camera's side of a pad, a little short of it, covers its middle and
 // its price with his body and hat. There, where the ring at his feet does not touch the pad and so nothing is paid,
 // the pad is drawn over him; a step further off, his figure no longer reaches it. On every pad of every stage, straight
-// towards the camera from the pad's middle and from either side of it.
+// towards the camera from the pad's middle and from either side of it, out to near its ends on the screen, where his
+// coat covered no more than the pad's rim and it was not drawn over him, so that he seemed to stand on it.
 TEST_F(StandingSpots, EveryPadShowsOverAChefWhoStopsShortOfItOnTheCamerasSide) {
-    // Across the pad from its middle, in metres; and how far beyond where the trigger lets him go his feet are.
-    constexpr float ACROSS[] = {-0.4f, 0, 0.4f}, SHORT_OF_IT[] = {0.05f, 0.5f}, WELL_OFF = 3.5f;
+    // Across the pad from its middle, as shares of how far it reaches across the screen; and how far beyond where the
+    // trigger lets him go his feet are.
+    constexpr float ACROSS[] = {-0.9f, -0.4f, 0, 0.4f, 0.9f}, SHORT_OF_IT[] = {0.05f, 0.5f}, WELL_OFF = 3.5f;
     const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->orthographicSize = MyCamera::ORIGIN_OFFSET_SIZE;
     int pads = 0;
@@ -377,8 +380,14 @@ TEST_F(StandingSpots, EveryPadShowsOverAChefWhoStopsShortOfItOnTheCamerasSide) {
             const std::string what = file->fileName + ": the pad " + pad->gameObject->Path();
             const Ref<PadOverThePlayer> over = tile->GetComponentInParent<PadOverThePlayer>(true);
             ASSERT_TRUE(over) << what << " is never drawn over the chef";
+            float reach = 0;
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+                reach = std::max(reach,
+                                 std::abs(glm::dot(tile->transform->TransformPoint(Vec3(corner * tile->size / 2.f, 0)) -
+                                                       tile->transform->Position(),
+                                                   across)));
             for (const float side : ACROSS) {
-                const Vec3 from = WithY(tile->transform->Position(), 0) + across * side;
+                const Vec3 from = WithY(tile->transform->Position(), 0) + across * side * reach;
                 const float out = WhereThePadLetsGo(*pad->createCollider, from, towards);
                 for (const float apart : SHORT_OF_IT) {
                     const Vec3 feet = from + towards * (out + apart);
@@ -562,6 +571,32 @@ TEST_F(StandingSpots, TheCameraSeesNearlyTheWholeOfEveryStationsMark) {
                                       << RoundToInt(share * 100) << " % of its mark at "
                                       << Text(mark.transform->Position());
     });
+}
+
+// A bin's mark lies on its camera's side, where a chef who walks up to the bin from the floor that the camera looks
+// over comes to stand, the mark in sight in front of the bin as he comes. On Café Lavande it lay beyond the bin, where
+// a chef who stood against it kept his trash, the mark hidden behind his body and what he carried.
+TEST_F(StandingSpots, EveryBinsMarkLiesOnItsCamerasSide) {
+    int bins = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(file->stageId), 0));
+        const BuiltStage built = BuildStage({}, *file);
+        for (const auto& bin : built.stage->gameObject->GetComponentsInChildren<TrashBox>(true)) {
+            const Ref<NavMeshObstacle> blocker = bin->GetComponentInChildren<NavMeshObstacle>(true);
+            ASSERT_TRUE(blocker) << file->fileName;
+            const Vec3 middle = blocker->transform->TransformPoint(blocker->Center());
+            for (const auto& mark : bin->GetComponentsInChildren<MeshRenderer>(true)) {
+                if (mark->Name() != "Mark") continue;
+                const Vec3 out = glm::normalize(WithY(mark->transform->Position() - middle, 0));
+                EXPECT_GT(glm::dot(out, towards), 0.5f)
+                    << file->fileName << ": the bin at " << Text(bin->transform->Position())
+                    << " has its mark on the side away from the camera";
+                ++bins;
+            }
+        }
+        Destroy(built.stage->gameObject);
+    }
+    EXPECT_GE(bins, 10);
 }
 
 // Where everything is built on a stage, the chef who comes up to a station's mark from the floor in front of it, with
@@ -1101,8 +1136,11 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
 // one is never taken by another, whose screen he did not mean to open.
 class ScreenMats : public Play, public testing::WithParamInterface<int> {};
 
+// A mat's white rim, drawn round it on the floor, and how far its trigger reaches beyond.
+constexpr float MAT_RIM = 0.92f, MAT_TAKES_BEYOND = RING_REACH + 0.025f;
+
 TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
-    constexpr float STEP = 0.1f;
+    constexpr int AROUND = 24;
     game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
     DISManager::Stop();
     AwaitCalm();
@@ -1116,26 +1154,98 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
     ASSERT_GE(mats.size(), 2u);
     for (size_t i = 0; i < mats.size(); ++i) {
         const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mats[i]->gameObject->Path());
-        const Solid mat = mats[i]->WorldSolid();
+        const Solid mat = ShapeOf(*mats[i]);
         const Vec3 middle = WithY(mat.center, 0);
-        const Vec3 x = WithY(mat.axes[0], 0) * mat.extents.x, z = WithY(mat.axes[2], 0) * mat.extents.z;
         int off = 0;
         std::optional<Vec3> first;
-        for (float a = -1; a <= 1 + STEP / 2; a += STEP)
-            for (const Vec3& point : {middle + x * a - z, middle + x * a + z, middle - x + z * a, middle + x + z * a}) {
-                const std::optional<Vec3> floor = NavMesh::SamplePosition(point, PLAYER_BODY_RADIUS);
-                if (floor && Distance(WithY(*floor, 0), point) <= PLAYER_BODY_RADIUS) continue;
-                ++off;
-                if (!first) first = point;
-            }
+        for (int step = 0; step < AROUND; ++step) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(step) / AROUND;
+            const Vec3 point = middle + Vec3(std::cos(angle), 0, std::sin(angle)) * MAT_RIM;
+            const std::optional<Vec3> floor = NavMesh::SamplePosition(point, PLAYER_BODY_RADIUS);
+            if (floor && Distance(WithY(*floor, 0), point) <= PLAYER_BODY_RADIUS) continue;
+            ++off;
+            if (!first) first = point;
+        }
         EXPECT_EQ(off, 0) << what << " lies out of his reach, at " << Text(*first) << " among others";
         for (size_t j = i + 1; j < mats.size(); ++j) {
             Solid near = mat;
             near.radius += 2 * PLAYER_BODY_RADIUS;
-            EXPECT_FALSE(near.Touches(mats[j]->WorldSolid()))
+            EXPECT_FALSE(near.Touches(ShapeOf(*mats[j])))
                 << what << " lies less than the chef's body from that of " << mats[j]->gameObject->Path();
         }
     }
+}
+
+// A mat opens its screen wherever the ring at the chef's feet touches its white rim, and where he stops a little short
+// of it on the camera's side with his legs and coat drawn over it, as a station's mark does; not with the ring clear of
+// it elsewhere, nor where the floor shows between him and the mat. The mats took him only from a square within the
+// rim, so that with the ring over the rim nothing opened.
+TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
+    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(Game().StageId()), 0));
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    ASSERT_GE(mats.size(), 2u);
+    for (const Ref<Collider>& mat : mats) {
+        const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mat->gameObject->Path());
+        const Vec3 middle = WithY(mat->transform->Position(), 0);
+        EXPECT_NEAR(ShapeOf(*mat).radius, MAT_RIM + MAT_TAKES_BEYOND, 1e-3f) << what;
+        std::vector<Vec3> touching{middle}, clear, seenOn, seenOff;
+        for (int turn = 0; turn < 8; ++turn) {
+            const float angle = glm::radians(45.f * static_cast<float>(turn));
+            const Vec3 out(std::cos(angle), 0, std::sin(angle)), rim = middle + out * MAT_RIM;
+            touching.push_back(RingOver(rim, out, RING_OVER));
+            if (glm::dot(out, towards) > 0.5f) {
+                seenOn.push_back(RingOver(rim, towards, -SEEN_ON_IT));
+                seenOff.push_back(RingOver(rim, towards, -SEEN_OFF_IT));
+            } else if (glm::dot(out, towards) <= 0) {
+                clear.push_back(RingOver(rim, out, -RING_OVER));
+            }
+        }
+        for (const auto& [points, taken, how] : {std::tuple{touching, true, "the ring over its rim"},
+                                                 {seenOn, true, "drawn behind his legs and coat"},
+                                                 {clear, false, "the ring clear of it"},
+                                                 {seenOff, false, "the floor seen between them"}})
+            for (const Vec3& feet : points)
+                EXPECT_EQ(mat->Touches(PlayerAt(feet)), taken)
+                    << what << " (" << how << ")" << (taken ? " does not take" : " takes") << " a chef at "
+                    << Text(feet);
+    }
+}
+
+// A chef who comes up to the player's office and stops with the ring at his feet over its mat's rim, from a side that
+// faces away from the camera, has its panel before him at once: it took him only a step further in.
+TEST_P(ScreenMats, ThePanelOpensAsTheRingMeetsTheMatsRim) {
+    constexpr float AT_ONCE = 0.2f, APPROACH = 2.5f;
+    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
+    ASSERT_TRUE(office);
+    const Vec3 middle = WithY(office->transform->Position(), 0);
+    const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(GetParam()), 0));
+    // Of the ways out from the mat that face away from the camera, the first from whose end he can walk straight in.
+    std::optional<Vec3> out;
+    for (int turn = 0; turn < 8 && !out; ++turn) {
+        const float angle = glm::radians(45.f * static_cast<float>(turn));
+        const Vec3 way(std::cos(angle), 0, std::sin(angle));
+        if (glm::dot(way, towards) > -0.5f) continue;
+        const Vec3 start = middle + way * (MAT_RIM + APPROACH);
+        const std::optional<Vec3> floor = NavMesh::SamplePosition(start, 0.05f);
+        if (!floor) continue;
+        const NavMeshPath path = NavMesh::CalculatePath(*floor, middle + way * MAT_RIM);
+        if (path.status == NavMeshPathStatus::Complete && path.corners.size() == 2) out = way;
+    }
+    ASSERT_TRUE(out) << "no open floor beyond the mat away from the camera";
+    CurPlayer().transform->SetPosition(middle + *out * (MAT_RIM + APPROACH));
+    ASSERT_TRUE(game.Eventually([] { return !Hud().IsUpgradePanelOpen(); }, 2));
+    CurPlayer().transform->SetPosition(RingOver(middle + *out * MAT_RIM, *out, RING_OVER));
+    EXPECT_TRUE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, AT_ONCE))
+        << "the chef stands with the ring over the rim at " << Text(CurPlayer().transform->Position());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, ScreenMats, testing::Range(0, 10),

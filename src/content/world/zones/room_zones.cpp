@@ -7,6 +7,8 @@
 #include "content/models/people/wardrobe.h"
 #include "content/models/scenery.h"
 #include "content/models/theme.h"
+#include "content/world/player.h"
+#include "content/world/station_parts.h"
 #include "content/world/tuning.h"
 #include "content/world/zones/zone_kit.h"
 #include "engine/animation/animator.h"
@@ -14,6 +16,7 @@
 #include "framework/motion/anim_hash.h"
 #include "world/player/player_upgrade_area.h"
 #include "world/player/skins/skin_room.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/hr_upgrade_area_open_area.h"
 #include "world/zones/player_upgrade_area_open_area.h"
@@ -28,12 +31,16 @@ constexpr Vec3 MAT{0, 0, 0.8f};
 constexpr Vec3 DESK{0, 0, -1.55f}, LEFT_CORNER{-1.3f, 0, -2.8f}, RIGHT_CORNER{1.35f, 0, -2.6f};
 // What the furniture of every room draws on the floor, from the back of the corners' pieces to the front of the desk.
 constexpr Vec3 FURNISHED_CENTRE{-0.1f, 0, -2.1f};
-constexpr Vec2 FURNISHED_SIZE{3.8f, 2.05f}, MAT_TRIGGER{1.6f};
+constexpr Vec2 FURNISHED_SIZE{3.8f, 2.05f};
+// The mat's white rim, and the coloured disc within it.
+constexpr float MAT_RADIUS = 0.92f, MAT_INNER_RADIUS = 0.82f;
+// Where the soft edge of the ring at the feet seems to meet the rim.
+constexpr float SOFT_EDGE = 0.025f;
 
 Model CarpetModel(Color color) {
     return {Slab({3.8f, 0.012f, 4.2f}, Lighter(color, 0.35f), 0.35f).At(0, 0, -1),
-            Slab({3.55f, 0.016f, 3.95f}, Lighter(color, 0.62f), 0.28f).At(0, 0, -1), Disc(0.92f, WHITE).Up(0.02f),
-            Disc(0.82f, color).Up(0.026f)};
+            Slab({3.55f, 0.016f, 3.95f}, Lighter(color, 0.62f), 0.28f).At(0, 0, -1), Disc(MAT_RADIUS, WHITE).Up(0.02f),
+            Disc(MAT_INNER_RADIUS, color).Up(0.026f)};
 }
 
 Model NoticeBoardModel(Style style) {
@@ -73,14 +80,15 @@ Model FittingRoomModel(Style style) {
             Puck(0.38f, 0.38f, PINK).At(0.9f, 0, -1.55f)};
 }
 
-// A carpet, the mat with its trigger and sign, and room for furniture behind.
+// A carpet, the mat with its trigger and sign, and room for furniture behind. The mat takes the chef as a station's
+// mark does: wherever the ring at his feet touches its rim, or where it lies behind his legs on the camera's side.
 template <class Room>
-Ref<Room> AddRoom(const Ref<Transform>& parent, Color color, const SpritePtr& sign) {
+Ref<Room> AddRoom(const Ref<Transform>& parent, Color color, const SpritePtr& sign, int stageId) {
     const Ref<Transform> room = AddAnchor(parent, "Room", MAT);
     AddModel(room, "Carpet", MeshOf(CarpetModel, color));
     AddPadIcon(AddPadFace(room), "Sign", sign, {}, 1.05f);
     AddBlocker(room, FURNISHED_CENTRE, FURNISHED_SIZE);
-    AddTrigger(room->gameObject, MAT_TRIGGER);
+    AddSpotTrigger(room->gameObject, {0, 0}, stageId)->radius = MAT_RADIUS + RING_REACH + SOFT_EDGE;
     return room->gameObject->AddComponent<Room>();
 }
 
@@ -110,7 +118,7 @@ Ref<HRUpgradeAreaOpenArea> BuildHROfficeArea(const Ref<Transform>& parent, const
     const Style style{.stageId = spec.stageId, .grade = 1};
     const SpritePtr sign = NamedSprite("StaffInGame");
     const auto area = AddOfficeZone<HRUpgradeAreaOpenArea>(parent, Tuning(spec.stageId, spec.zone), "HR");
-    const auto office = area->hrUpgradeArea = AddRoom<HRUpgradeArea>(area->transform, TEAL, sign);
+    const auto office = area->hrUpgradeArea = AddRoom<HRUpgradeArea>(area->transform, TEAL, sign, spec.stageId);
     office->zone = spec.zone;
     office->staffSpawnTransform = AddAnchor(office->transform, "StaffSpawn", {1.3f, 0, 0});
     AddDesk(office->transform, MeshOf(HiringDeskModel, style), TEAL);
@@ -131,7 +139,8 @@ Ref<PlayerUpgradeAreaOpenArea> BuildPlayerOfficeArea(const Ref<Transform>& paren
     const auto area = AddOfficeZone<PlayerUpgradeAreaOpenArea>(parent, Tuning(spec.stageId), "PlayerUpgrade");
     // Triggers take any collider with "Player" in its name for the player.
     area->gameObject->SetName("ManagerOfficeArea");
-    const auto office = area->playerUpgradeArea = AddRoom<PlayerUpgradeArea>(area->transform, ORANGE, sign);
+    const auto office = area->playerUpgradeArea =
+        AddRoom<PlayerUpgradeArea>(area->transform, ORANGE, sign, spec.stageId);
     AddDesk(office->transform, MeshOf(ManagerDeskModel, style), CORAL);
     AddModel(office->transform, "Bookshelf", MeshOf(BookshelfModel, style), LEFT_CORNER);
     OfferOnPad(area, spec, {.icon = sign, .position = MAT});
@@ -144,7 +153,7 @@ Ref<SkinRoomArea> BuildSkinRoomArea(const Ref<Transform>& parent, const ZoneSpec
     const auto area = AddZone<SkinRoomArea>(parent, "SkinRoomArea");
     area->upgradableObjectDataKey = tuning.Key("SkinRoom");
     area->levelCost = tuning.LevelCost("SkinRoom");
-    area->skinRoom = AddRoom<SkinRoom>(area->transform, PURPLE, sign);
+    area->skinRoom = AddRoom<SkinRoom>(area->transform, PURPLE, sign, spec.stageId);
     AddModel(area->skinRoom->transform, "Fittings", MeshOf(FittingRoomModel, {.stageId = spec.stageId}));
     OfferOnPad(area, spec, {.icon = sign, .position = MAT});
     return area;

@@ -1,5 +1,6 @@
 #include "ui/hud/world/pad_over_the_player.h"
 
+#include <array>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -20,6 +21,32 @@ constexpr int OVER_THE_PLAYER = Drawable::UNDER_FIGURES;
 // In metres along the floor from the pad's middle: farther off, his figure reaches none of it.
 constexpr float REACH = 5;
 
+// Whether a box on the screen meets a four-sided shape without a dent, by the axes that could part them: the box's
+// own, and those square to the shape's sides.
+bool Overlaps(const Rect& box, const std::array<Vec2, 4>& shape) {
+    const std::array<Vec2, 4> corners{box.Min(), Vec2(box.Max().x, box.Min().y), box.Max(),
+                                      Vec2(box.Min().x, box.Max().y)};
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (size_t i = 0; i < shape.size(); ++i) {
+        const Vec2 side = shape[(i + 1) % shape.size()] - shape[i];
+        axes.emplace_back(-side.y, side.x);
+    }
+    for (const Vec2& axis : axes) {
+        const auto span = [&](const std::array<Vec2, 4>& points) {
+            float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+            for (const Vec2& point : points) {
+                low = std::min(low, glm::dot(point, axis));
+                high = std::max(high, glm::dot(point, axis));
+            }
+            return std::pair{low, high};
+        };
+        const auto [boxLow, boxHigh] = span(corners);
+        const auto [shapeLow, shapeHigh] = span(shape);
+        if (boxHigh < shapeLow || shapeHigh < boxLow) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void PadOverThePlayer::LateUpdate() {
@@ -35,12 +62,12 @@ bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Ve
     if (!tile || !trigger || Distance(WithY(feet, 0), WithY(tile->transform->Position(), 0)) > REACH ||
         trigger->Touches(body))
         return false;
-    HudClearance::ScreenBox middle;
-    for (const float x : {-1.f, 1.f})
-        for (const float y : {-1.f, 1.f})
-            middle.Add(
-                camera.WorldToScreenPoint(tile->transform->TransformPoint(Vec3(x, y, 0) * tile->extent * MIDDLE)));
-    return Rect::FromMinMax(middle.low, middle.high).Overlaps(ClearOfThePlayer::FigureOnScreen(camera, feet));
+    std::array<Vec2, 4> drawn;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 at(corner == 1 || corner == 2 ? 1 : -1, corner < 2 ? -1 : 1, 0);
+        drawn[corner] = Vec2(camera.WorldToScreenPoint(tile->transform->TransformPoint(at * tile->extent)));
+    }
+    return Overlaps(ClearOfThePlayer::FigureOnScreen(camera, feet), drawn);
 }
 
 void PadOverThePlayer::SetOver(bool over) {

@@ -10,11 +10,11 @@ class Drawable;
 class MarkOnTheFloor;
 struct Solid;
 
-// Draws a pad's outline, picture and price over the chef while his figure covers the middle of the pad on the screen
-// and the ring at his feet does not reach it. With the camera's pitch, a chef who stops just short of the pad's corner
-// nearest the camera covers its middle and its price with his body and hat, and a player takes him to stand on it
-// while nothing is paid: drawn over him, the pad plainly lies beyond his feet. Once the ring touches it, he is on it,
-// and it lies under him again.
+// Draws a pad's outline, picture and price over the chef while his figure covers any of the pad's tile on the screen
+// and the ring at his feet does not reach it. With the camera's pitch, a chef who stops just short of the pad on the
+// camera's side covers its middle and its price with his body and hat, or its rim with his coat, and a player takes him
+// to stand on it while nothing is paid: drawn over him, the pad plainly lies beyond his feet. Once the ring touches it,
+// he is on it, and it lies under him again.
 class PadOverThePlayer : public Component {
 public:
     // The pad's tile, and the trigger that takes the player onto it.
@@ -30,15 +30,11 @@ public:
     bool IsOverThePlayer() const { return _isOver; }
     // Draws the pad over the player's figure, each of its layers still over those under it, or back in its place.
     void SetOver(bool over);
-    // Whether the figure of a chef whose body is `body` and whose feet are at `feet` covers the middle of the pad on
+    // Whether the figure of a chef whose body is `body` and whose feet are at `feet` covers any of the pad's tile on
     // the screen while the trigger does not take him.
     bool CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const;
 
 private:
-    // The share of the tile, across and along from its middle, that counts as its middle: the picture and the price lie
-    // within it.
-    static constexpr float MIDDLE = 0.55f;
-
     bool _isOver = false;
     struct Drawn {
         Ref<Drawable> drawable;
