@@ -7,6 +7,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_helper.h"
@@ -475,6 +476,30 @@ TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
     EXPECT_FALSE(arrow->gameObject->ActiveSelf());
 }
 
+// The "x2" tag on each doubling button of an open level-up screen stands well clear of the rewards drawn above it,
+// by as much as its own height, where it nearly touched the chest of jewels; nor does it touch the claim button.
+void ExpectTheDoublingTagsClear(GameDriver& game) {
+    const Ref<GameObject> rewards = game.FindByPath("StarLevelUpView/Currencies");
+    ASSERT_TRUE(rewards);
+    float rewardsFoot = std::numeric_limits<float>::max();
+    for (const Ref<Graphic>& drawn : rewards->GetComponentsInChildren<Graphic>())
+        if (drawn->IsEnabled() && drawn->gameObject->ActiveInHierarchy())
+            rewardsFoot = std::min(rewardsFoot, OnScreen(drawn->gameObject).Min().y);
+    const Ref<GameObject> claim = game.FindByPath("StarLevelUpView/Close");
+    int tags = 0;
+    for (const char* button : {"StarLevelUpView/Get", "StarLevelUpView/Jewel", "StarLevelUpView/Ad"}) {
+        const Ref<GameObject> found = game.FindByPath(button);
+        if (!found || !found->ActiveInHierarchy()) continue;
+        const Ref<GameObject> tag = game.FindByPath(std::string(button) + "/Tag");
+        ASSERT_TRUE(tag) << button;
+        ++tags;
+        const Rect drawn = OnScreen(tag);
+        EXPECT_GE(rewardsFoot - drawn.Max().y, drawn.height) << button;
+        if (claim && claim->ActiveInHierarchy()) EXPECT_FALSE(drawn.Overlaps(OnScreen(claim))) << button;
+    }
+    EXPECT_GT(tags, 0);
+}
+
 TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistrict) {
     Launch(SECOND_TABLE);
     EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "9/11");
@@ -490,6 +515,7 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     EXPECT_EQ(district->State(), EDistrictAreaState::Lock);
     EXPECT_FALSE(game.CanTap("StarLevelUpView/Close"));
     EXPECT_THAT(game.TextFaults(), IsEmpty());
+    ExpectTheDoublingTagsClear(game);
 
     game.Tap("StarLevelUpView/Get");
     EXPECT_EQ(game.Money(), PLENTY - price + 2 * money.value);
@@ -514,6 +540,8 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     const auto [moreMoney, moreJewels] = StarLevelHelper::GetCurrencyReward(0, 3);
     Game().Wallets().unusableJewel = 0;
     Game().AnnounceCurrencies();
+    game.RunFor(1.5f);
+    ExpectTheDoublingTagsClear(game);
 
     game.Tap("StarLevelUpView/Jewel");
     EXPECT_EQ(game.Money(), money + moreMoney.value);

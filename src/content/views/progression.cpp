@@ -27,6 +27,10 @@ namespace {
 // Hung at the views' rest position below what it points at, its fingertip reaches into a button of the HUD.
 constexpr float HAND_SIZE = 230;
 constexpr float CAPTION_WIDTH = 600;
+// The level-up screen: the width of its title, the rewards in money and jewels, drawn larger than laid out, and the
+// room that its doubling buttons leave round them.
+constexpr float LEVEL_UP_WIDTH = 520, CURRENCY_HEIGHT = 90, CURRENCY_SCALE = 1.35f;
+constexpr float DOUBLING_TAG_RISE = 34, BUTTON_ROWS_GAP = 12;
 
 // Makes a tutorial's hand press, over and over.
 class TappingHand final : public Component {
@@ -58,7 +62,9 @@ void AddLevelUpButtons(Parent parent, StarLevelUpView& view) {
     const auto doubling = [](const ui::Node& button) {
         Tag(button.rect, "x2").At(Align::TopRight, -20, -2).Turned(-10);
     };
-    const auto row = Row(parent, 28);
+    // The "x2" tags stand out above the buttons: the row keeps room for them, clear of the rewards above, and keeps
+    // the claim button below a little further off.
+    const auto row = Row(parent, 28).Pad({0, DOUBLING_TAG_RISE, 0, BUTTON_ROWS_GAP});
     const auto get = TextButton(row, Key("Get")).Named("Get").Width(320);
     const auto jewel = CurrencyButton(row, ECurrencyType::Jewel, WalletSet::AD_JEWEL_USE_VALUE).Named("Jewel");
     const auto ad = AdButton(row);
@@ -79,9 +85,13 @@ Ref<GameObject> BuildLevelUp(Ref<Transform> parent) {
     const auto star = Showpiece(column, "Star", 280);
     view->TMP_Level = Label(star, "", NUMBER.Sized(104)).Size(150, 130).At(0, -8);
     Sparks(star, 320)->settings.playOnAwake = true;
-    Label(Row(column).On("Btn_Orange3").Size(520, 116).Pad({36, 4, 36, 14}), Key("STAR_LEVEL_UP"), TITLE.Sized(56));
+    Label(Row(column).On("Btn_Orange3").Size(LEVEL_UP_WIDTH, 116).Pad({36, 4, 36, 14}), Key("STAR_LEVEL_UP"),
+          TITLE.Sized(56));
     view->TR_StarLevelRewardParent = Row(column, 10).Named("Rewards").rect;
-    view->TR_CurrencyRewardParent = Row(column, 40).Named("Currencies").Height(90).Scaled(1.35f).rect;
+    // Drawn larger than it is laid out: its room in the column is the size that it is drawn at.
+    const auto currencies = Box(column, "CurrencyRoom").Size(LEVEL_UP_WIDTH, CURRENCY_HEIGHT * CURRENCY_SCALE);
+    view->TR_CurrencyRewardParent =
+        Row(currencies, 40).Named("Currencies").Height(CURRENCY_HEIGHT).Scaled(CURRENCY_SCALE).At(0, 0).rect;
     AddLevelUpButtons(column, *view);
     return canvas.Hidden();
 }
