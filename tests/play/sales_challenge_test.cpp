@@ -355,6 +355,23 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
     })) << "trophies fly over the settings";
 }
 
+// A rival named after a restaurant never bears the name of the one that the player runs, as "Café Lavande" ranked
+// against the player in Café Lavande; on other stages the names stay as they were.
+TEST(SalesRivals, NoRivalIsNamedAfterTheRestaurantThatThePlayerRuns) {
+    for (int stage = 0; stage < 10; ++stage) {
+        const std::string own = "Cafe_Name" + std::to_string(stage);
+        for (int face = 0; face < 64; ++face) {
+            const std::string key = SalesChallengeRank::GhostNameKey(face, stage);
+            EXPECT_NE(key, own) << "face " << face;
+            EXPECT_TRUE(key.starts_with("Cafe_Name") || key.starts_with("SKIN_NAME_")) << key;
+        }
+    }
+    EXPECT_EQ(SalesChallengeRank::GhostNameKey(13, 0), "Cafe_Name6");
+    EXPECT_EQ(SalesChallengeRank::GhostNameKey(4, 0), "Cafe_Name4");
+    EXPECT_EQ(SalesChallengeRank::GhostNameKey(4, 4), "SKIN_NAME_5");
+    EXPECT_EQ(SalesChallengeRank::GhostNameKey(45, 3), "SKIN_NAME_4");
+}
+
 TEST(SalesRivals, TheSeededGeneratorRepeatsItselfAndNeverReachesItsUpperBound) {
     SeededRandom first(1), second(1);
     for (int i = 0; i < 100; ++i) {

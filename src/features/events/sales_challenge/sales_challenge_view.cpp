@@ -36,6 +36,8 @@ constexpr float MOVE_SECONDS = 0.125f, MOVE_PAUSE = 0.1f, SCROLL_UNITS_PER_SECON
                 SCROLL_MOST = 2, INSERT_SECONDS = 0.2f, INSERT_PAUSE = 0.25f, INSERT_SCALE_SECONDS = 0.25f,
                 REWARD_SWAP_SHARE = 0.7f, TOUCH_BACK_PAUSE = 0.5f;
 constexpr int TARGET_SORTING_ORDER = 2;
+// The outfits' names run from "SKIN_NAME_1".
+constexpr int SKIN_NAMES = 42;
 
 bool IsPlaying(ETutorialType type) { return TutorialManager::IsPlayingType(type); }
 bool CanPlayGaugeTutorial() { return TutorialManager::IsEnableTutorial(ETutorialType::SalesChallengeGaugeReward); }
@@ -48,9 +50,10 @@ float RoundedHalfEven(float value) { return std::nearbyint(value); }
 
 void SalesChallengeRank::SetPosition(Vec2 position) { RectOf(*this)->SetAnchoredPosition(position); }
 
-std::string SalesChallengeRank::GhostNameKey(int t) {
-    const auto cafe = [](int n) { return Format("Cafe_Name{0}", n); };
+std::string SalesChallengeRank::GhostNameKey(int t, int stageId) {
     const auto skin = [](int n) { return Format("SKIN_NAME_{0}", n); };
+    // A rival never bears the name of the restaurant that the player runs: he goes by his outfit's name instead.
+    const auto cafe = [&](int n) { return n == stageId ? skin(t % SKIN_NAMES + 1) : Format("Cafe_Name{0}", n); };
     if (t <= 4) return cafe(t);
     if (t <= 11) return skin(t + 1);
     if (t <= 13) return cafe(t - 7);
@@ -81,8 +84,8 @@ void SalesChallengeRank::Refresh(bool isPrev) {
     if (mine)
         playerText->SetText("PLAYER");
     else if (const auto* rival = dynamic_cast<const SalesChallengeRankInfoGhost*>(_info))
-        ghostNameText->SetText(
-            Common::Helper::GetLanguageLocale(GhostNameKey(rival->ThumbnailIndex()), SystemLanguage::English));
+        ghostNameText->SetText(Common::Helper::GetLanguageLocale(
+            GhostNameKey(rival->ThumbnailIndex(), Game().StageId()), SystemLanguage::English));
     ShowFace(*thumbnailImage, _info, mine);
 
     RefreshReward();

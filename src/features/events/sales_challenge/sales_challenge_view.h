@@ -53,8 +53,8 @@ public:
 
     void OnDisable() override;
 
-    // The name that a rival of this face goes by, in English whatever the language.
-    static std::string GhostNameKey(int thumbnailIndex);
+    // The name that a rival of this face goes by in a ranking on that stage, in English whatever the language.
+    static std::string GhostNameKey(int thumbnailIndex, int stageId);
     // The player's outfit, or the rival's own face; nothing for one without.
     static void ShowFace(Image& image, const SalesChallengeRankInfo* info, bool isMy);
 
