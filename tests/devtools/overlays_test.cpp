@@ -77,18 +77,27 @@ TEST_F(DeveloperScenes, TheOverlayShowsTheTierAndTheFrameRate) {
         const auto [bMin, bMax] = bounds(b);
         return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
     };
-    Ref<TextLabel> line;
-    for (const Ref<TextLabel>& label : game.FindAll<TextLabel>())
-        if (label->Text() == content && label->color != Color::BLACK) line = label;
-    ASSERT_TRUE(line);
+    const auto shownLine = [&]() -> Ref<RectTransform> {
+        for (const Ref<TextLabel>& label : game.FindAll<TextLabel>())
+            if (label->Text() == content && label->color != Color::BLACK)
+                return RectOf(*label->transform->Parent()->gameObject);
+        return {};
+    };
+    ASSERT_TRUE(shownLine());
     const Ref<GameObject> money = game.FindByPath("Currencies/Money");
     ASSERT_TRUE(money);
-    const RectTransform& shown = *RectOf(*line->transform->Parent()->gameObject);
-    EXPECT_FALSE(overlaps(shown, *RectOf(*money)));
+    EXPECT_FALSE(overlaps(*shownLine(), *RectOf(*money)));
     // Nor does it run under the log console's button, which rests in its corner.
     const Ref<GameObject> floating = game.FindByPath("RuntimeDebugLogger/FloatingButton");
     ASSERT_TRUE(floating && floating->ActiveInHierarchy());
-    EXPECT_FALSE(overlaps(shown, *RectOf(*floating)));
+    EXPECT_FALSE(overlaps(*shownLine(), *RectOf(*floating)));
+
+    // Nor across the words of the banner at the foot of the screen.
+    const float bannerTop = ShowTheBanner(game);
+    ASSERT_GT(bannerTop, 0);
+    game.Step(2);
+    ASSERT_TRUE(shownLine());
+    EXPECT_GE(bounds(*shownLine()).first.y, bannerTop);
 }
 
 TEST_F(DeveloperScenes, TheCheatMenuOpensEachDeveloperSceneAndComesBack) {

@@ -9,6 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "ui/hud/world/hud_clearance.h"
 
 namespace {
 
@@ -94,9 +95,10 @@ void ScreenLogPrinterView::OnGUI(ImmediateGui& gui) {
     }
 }
 
-float FPSDisplayOnGUI::TopOf(Vec2 screen, const Rect& safeArea, float height) {
-    // The top of the screen is full of counters and buttons; the bottom edge holds at most the banner.
-    return screen.y - std::max(safeArea.Min().y, EDGE) - height;
+float FPSDisplayOnGUI::TopOf(Vec2 screen, const Rect& safeArea, float height, float bannerLine) {
+    // The top of the screen is full of counters and buttons; the bottom edge holds at most the banner, whose words
+    // the line would cross.
+    return screen.y - std::max({safeArea.Min().y, EDGE, bannerLine}) - height;
 }
 
 void FPSDisplayOnGUI::Start() {
@@ -118,6 +120,7 @@ void FPSDisplayOnGUI::OnGUI(ImmediateGui& gui) {
     // It ends short of the log console's button, which rests in the same corner.
     const float right = screen.x - EDGE - RuntimeDebugLogger::FloatingButtonReach(screen);
     ShadowedLabel(gui,
-                  {0, TopOf(screen, Screen::SafeArea(), static_cast<float>(height)), right, static_cast<float>(height)},
+                  {0, TopOf(screen, Screen::SafeArea(), static_cast<float>(height), HudClearance::BannerLine(screen)),
+                   right, static_cast<float>(height)},
                   _content, {.size = static_cast<float>(height), .alignment = Align::TopRight});
 }

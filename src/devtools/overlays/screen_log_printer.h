@@ -60,8 +60,9 @@ public:
     void Update() override;
     void OnGUI(ImmediateGui& gui) override;
     const std::string& Content() const { return _content; }
-    // The line's top, in pixels from the top of the screen: at the bottom right, clear of the counters at the top.
-    static float TopOf(Vec2 screen, const Rect& safeArea, float height);
+    // The line's top, in pixels from the top of the screen: at the bottom right, clear of the counters at the top, and
+    // above `bannerLine`, the pixels from the bottom that the banner takes.
+    static float TopOf(Vec2 screen, const Rect& safeArea, float height, float bannerLine);
 
 private:
     std::string _content, _tierPrefix;
