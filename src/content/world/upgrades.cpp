@@ -30,6 +30,8 @@ constexpr float PREVIEW_LEAD = 5.1f;
 constexpr float ARROW_RADIUS = 0.65f;
 // Over the world, but under the chef and the ring at his feet: he often stands where it hangs on the screen.
 constexpr int ARROW_ORDER = Drawable::UNDER_FIGURES - 1;
+// From the middle of the type-change button down to the middle of the words under it.
+constexpr float CHANGE_TYPE_CAPTION_DROP = 80;
 
 // The sign says when jewels will be taken in place of the ad. For the while that the offer lasts it stands where the
 // price stood, on a tag in the colour of its gauge with the offer's countdown beside it, so that it reads as an offer
@@ -68,6 +70,8 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     const auto canvas = ui::WorldCanvas(changer->changeTypeUI->arrowUI, "Canvas", {100, 100}, ARROW_ORDER);
     canvas->drawOnTop = true;
     ui::Icon(ui::Picture(canvas, "Btn_Purple3").Size(96, 100), "Icon/Swap", 70).At(0, 5);
+    // The arrows alone do not say what a tap does: the words of the popup's title say it under them.
+    ui::Tag(canvas, ui::Key("UPGRADE_CHANGE_TYPE"), palette::PURPLE).Scaled(1.3f).At(0, -CHANGE_TYPE_CAPTION_DROP);
 }
 
 template <class Pad>
