@@ -108,9 +108,12 @@ Model HatShape(Hat hat, Color color, Color band) {
         case Hat::Chef:
             return {Cylinder(0.27f, 0.24f, color).Up(0.22f), Cylinder(0.28f, 0.06f, band).Up(0.22f),
                     Sphere(0.17f, color, 8).At(0, 0.54f, 0.17f).Around(5), Sphere(0.19f, color, 8).Up(0.58f)};
+        // A soft crown that droops to one side over a band that hugs the head, with the hair showing below: a ball
+        // as wide as the head, seen from behind, hid it and read as no hat at all.
         case Hat::Beret:
-            return Model{Ellipsoid({0.37f, 0.13f, 0.37f}, color).Up(0.31f),
-                         Capsule({0, 0.4f, 0}, {0, 0.48f, 0}, 0.025f, color)}
+            return Model{Torus(0.285f, 0.04f, band).Up(0.19f),
+                         Ellipsoid({0.34f, 0.1f, 0.34f}, color).At(0.04f, 0.3f, 0),
+                         Capsule({0.04f, 0.38f, 0}, {0.04f, 0.45f, 0}, 0.028f, band)}
                 .Roll(-14);
         case Hat::Beanie: return {skullcap, Torus(0.33f, 0.06f, band).Up(0.17f), Sphere(0.09f, band).Up(0.48f)};
         case Hat::Cowboy:
