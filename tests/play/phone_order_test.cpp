@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/io/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
@@ -14,6 +15,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/phone_order_hud.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/phone_order_popups.h"
 #include "ui/hud/world/order_balloon_manager.h"
@@ -265,6 +267,32 @@ TEST_F(PhoneOrderPlay, AWorkerHandsOverOnlyWhileThePlayerDoesNot) {
     StepAway();
     EXPECT_EQ(sell(), 5);
     EXPECT_EQ(Caller()->getItems.size(), 5u);
+}
+
+// An order that a worker fills while the player steers is one that he did not step up to: the camera's visit to the
+// caller waits, as a screen that comes by itself does, until the thumb has lifted and the stick has rested.
+TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheStickToRest) {
+    Begin();
+    AwaitOrder();
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
+    const Ref<Worker> worker = Game().curStage->productWorkers.at(0);
+    for (const EFoodType food : Caller()->GetOrderItems().Keys())
+        for (int i = Caller()->GetOrderItemCount(food); i > 0; --i)
+            worker->getItems.push_back(Pools().PopFromPool<Item>(Helper::GetStageItemType(food)));
+    const auto isVisited = [] { return Caller() && GameCamera().TargetTransform() == Caller()->transform; };
+
+    const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
+    game.FingerDown(thumb);
+    Caller()->phoneOrder->StartRoutine(Caller()->phoneOrder->WorkerFoodSell(worker));
+    for (int second = 0; second < 5; ++second) {
+        game.FingerMove(thumb + Vec2(second % 2 ? -80 : 80, 0));
+        game.RunFor(1);
+        EXPECT_FALSE(isVisited()) << "under the thumb, " << second << " s into the drag";
+    }
+    EXPECT_FALSE(Caller()->HasAnyFoodOrder()) << "the worker has not filled the order";
+    game.FingerUp();
+    EXPECT_FALSE(game.Eventually(isVisited, PlayerAttention::STICK_REST_SECONDS - 0.5f));
+    EXPECT_TRUE(game.Eventually(isVisited, 3));
 }
 
 TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {

@@ -140,7 +140,7 @@ Routine PhoneOrder::FoodSell(EFoodType foodType) {
         player->RemoveItemReposition(item);
         Game().Objects().ItemCountInit();
         HandOver(item, foodType);
-        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true);
+        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true, true);
         co_await pace.Step();
     }
     player->CarryAnimation();
