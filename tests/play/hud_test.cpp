@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "content/views/hud/hud.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -380,6 +382,38 @@ TEST_F(HudPlay, EveryTextThatShowsFollowsAChangeOfLanguage) {
     game.RunFor(1);
     ASSERT_TRUE(Hud().IsUpgradePanelOpen());
     changeAndBack("the staff's panel");
+}
+
+// The countdowns under the side buttons write their units in the player's language, and follow a change of it: a
+// single English letter after a number, as in "1d 23h 49m", is missed by the look-up of whole English words above.
+TEST_F(HudPlay, TheCountdownsOnTheButtonsWriteTheirUnitsInThePlayersLanguage) {
+    game.Quit();
+    game.Launch(saves::AllBuilt());
+    game.RunFor(5);
+    const std::regex englishMark(R"(\d[dhms](\s|$))");
+    // The countdowns that show in that language, and the texts with an English mark among them.
+    const auto countdowns = [&](SystemLanguage language) {
+        FontManager::Instance().ChangeLanguage(language);
+        game.RunFor(1.5f);
+        std::vector<std::string> shown, english;
+        for (const Ref<TextLabel>& label : game.FindAll<TextLabel>()) {
+            if (!label->gameObject->ActiveInHierarchy() || !label->GetComponentInParent<HudButton>()) continue;
+            const std::string text = label->Text();
+            if (text.find_first_of("0123456789") == std::string::npos) continue;
+            const std::vector<std::string_view> marks = language == SystemLanguage::Korean
+                                                            ? std::vector<std::string_view>{"일", "시간", "분", "초"}
+                                                            : std::vector<std::string_view>{"d ", "h ", "m ", "s"};
+            if (std::ranges::any_of(marks, [&](std::string_view mark) { return text.find(mark) != text.npos; }))
+                shown.push_back(text);
+            if (std::regex_search(text, englishMark)) english.push_back(label->gameObject->Path() + ": " + text);
+        }
+        return std::pair(shown, english);
+    };
+    const auto [korean, englishInKorean] = countdowns(SystemLanguage::Korean);
+    EXPECT_FALSE(korean.empty()) << "no countdown shows on a button";
+    EXPECT_EQ(englishInKorean, std::vector<std::string>());
+    const auto [english, _] = countdowns(SystemLanguage::English);
+    EXPECT_FALSE(english.empty()) << "back in English";
 }
 
 }  // namespace

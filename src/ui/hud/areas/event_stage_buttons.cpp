@@ -1,5 +1,7 @@
 // The event stages' half of the event buttons.
+#include "app/app.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/quests/event_popup_view.h"
@@ -54,7 +56,10 @@ Routine EventButtons::TimeUpdate(int eventStageIndex) {
         eventStageButtons.at(eventStageIndex)->timeText->SetText(ShortTime(left));
         // An ended event takes its button away; its stage, if the player is there, runs on until it is left.
         if (left.TotalSeconds() < 0 && !stages->IsEventStage()) co_return InActiveEventStageButton(eventStageIndex);
-        co_await WaitForSeconds(TIME_UPDATE_SECONDS);
+        // A change of language writes the time again at once, in the new units.
+        const SystemLanguage language = App::Language();
+        for (float waited = 0; waited < TIME_UPDATE_SECONDS && App::Language() == language; waited += Time::Delta())
+            co_await NextFrame();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/timer_text.h"
+#include "ui/kit/locale/font_manager.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ void RollingOfferHud::Awake() {
     };
     const auto reopen = [this](EContents, Callback<> done) { return RollingOfferOpen(true, done); };
     ContentsStack::Register(EContents::RollingOffer, this, {close, reopen});
+    // The countdown is written once a minute: a change of language writes it again at once, in the new units.
+    FontManager::Instance().RegisteListener({this, &RollingOfferHud::RewriteTimer});
+}
+
+void RollingOfferHud::RewriteTimer() {
+    if (_shownMinutes) RefreshRollingOfferTimer(*_shownMinutes);
 }
 
 bool RollingOfferHud::RollingOfferOpen(bool isForceOpen, Callback<> complete) {
@@ -81,6 +88,7 @@ Routine RollingOfferHud::PlayRollingOfferTutorial() {
 void RollingOfferHud::CloseRollingOfferButton() { button->Hide(); }
 
 void RollingOfferHud::RefreshRollingOfferTimer(float minutes) {
+    _shownMinutes = minutes;
     const TimerText time = RefreshTimerDayUIText(minutes);
     button->timeText->SetText(time);
     Hud().Popups().RefreshTimer(EPopupView::ROLLING_OFFER, time);

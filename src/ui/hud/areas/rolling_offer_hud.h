@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/hud/ui_manager.h"
 
 class HudButton;
@@ -24,6 +26,9 @@ public:
 private:
     Routine RollingOfferCloseTimeWait(bool isAnimation);
     Routine PlayRollingOfferTutorial();
+    void RewriteTimer();
 
     RoutineHandle _closeTimeWait;
+    // What the countdown shows, once written.
+    std::optional<float> _shownMinutes;
 };
