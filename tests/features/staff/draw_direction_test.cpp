@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/staff/cinematic/draw_direction.h"
 #include "features/staff/cinematic/draw_direction_manager.h"
@@ -80,6 +81,32 @@ TEST_F(DrawDirectionPlay, ADrawPlaysItsStepsAndGoesBackToTheGame) {
     EXPECT_TRUE(Singletons::followCamera()->camera->IsEnabled());
     EXPECT_TRUE(Hud().uiCanvasGroup->blocksRaycasts);
     EXPECT_TRUE(edgeArrows->IsEnabled());
+}
+
+// The blinking prompt lies on a dark band over the desk's dark red, where it read as pale pink: the band shows behind
+// its words, darkest while they are brightest, and goes with them once the touch has been taken.
+TEST_F(DrawDirectionPlay, TheTouchPromptBlinksOnADarkBandThatGoesWithIt) {
+    game.Launch(saves::AllBuilt());
+    StaffManager::Draw(EStaffGradeType::Legend);
+    UntilTouch();
+    const Ref<GameObject> band = game.FindByPath("Touch/PromptBand");
+    ASSERT_TRUE(band);
+    const Ref<Image> backing = band->GetComponent<Image>();
+    const Ref<TextLabel> prompt = View().TMP_Touch;
+    EXPECT_TRUE(OnScreen(band).Contains(OnScreen(prompt->gameObject).Center()));
+    float brightest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Step();
+        EXPECT_NEAR(backing->color.a, 0.75f * prompt->color.a, 0.02f);
+        brightest = std::max(brightest, backing->color.a);
+    }
+    EXPECT_GT(brightest, 0.5f) << "the band never showed";
+    EXPECT_LT(std::max({backing->color.r, backing->color.g, backing->color.b}), 0.35f) << "the band is no dark one";
+
+    game.Tap(View().BTN_Confirm);
+    game.Step(2);
+    EXPECT_EQ(prompt->color.a, 0);
+    EXPECT_EQ(backing->color.a, 0) << "an empty band stays on the desk";
 }
 
 TEST_F(DrawDirectionPlay, SkipGoesStraightToTheCardWhichTakesTouchesOnlyAMomentLater) {

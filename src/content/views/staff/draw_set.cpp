@@ -30,6 +30,7 @@
 #include "features/staff/cinematic/resume.h"
 #include "features/staff/cinematic/staff_for_draw_direction.h"
 #include "features/staff/collection/staff_skin.h"
+#include "ui/kit/views/visibility.h"
 
 using namespace ui;
 
@@ -44,6 +45,9 @@ constexpr Vec3 LECTERN{0, 0, -2.6f};
 constexpr Vec3 THREE_SUBS[] = {{-1.25f, 0, 0.9f}, {1.25f, 0, 0.9f}};
 constexpr Vec3 FIVE_SUBS[] = {{-1.75f, 0, 1.3f}, {-0.9f, 0, 0.8f}, {0.9f, 0, 0.8f}, {1.75f, 0, 1.3f}};
 constexpr int ACTORS = 5, SHEETS = 5;
+// The dark band under the touch prompt, and how much of the desk it hides at the prompt's brightest.
+constexpr Vec2 PROMPT_BAND{460, 84};
+constexpr float PROMPT_BAND_ALPHA = 0.75f;
 constexpr float OPEN_DEGREES = 105;
 
 constexpr Color WALL = Color::Hex(0x5B3E8C), WALL_TRIM = Color::Hex(0x7D5AB8), BOARDS = Color::Hex(0xC98B55);
@@ -351,7 +355,15 @@ void AddOverlay(const Ref<Transform>& set, DrawDirection& direction, Resume& res
     const Ref<DrawDirectionView> view = safe.rect->gameObject->AddComponent<DrawDirectionView>();
     const auto touch = Box(safe, "Touch").Stretch().Solid();
     view->BTN_Confirm = Tappable(touch);
+    // The prompt blinks over the desk's dark red, where its white half faded read as pale pink: a dark band under it,
+    // which blinks with it, keeps it readable all the while that it shows.
+    const auto band = Plate(touch, DUSK, PROMPT_BAND.y / 2).Named("PromptBand").Size(PROMPT_BAND.x, PROMPT_BAND.y);
+    band->raycastTarget = false;
     view->TMP_Touch = Label(touch, Key("DRAW_TOUCH"), TITLE).Named("Prompt").Size(600, 70).At(Align::Bottom, 0, 260);
+    band.At(Align::Bottom, 0, 260 - (PROMPT_BAND.y - 70) / 2);
+    const Ref<FadesWith> blink = band.Add<FadesWith>();
+    blink->leader = view->TMP_Touch;
+    blink->alpha = PROMPT_BAND_ALPHA;
     view->BTN_Skip = TextButton(safe, Key("DRAW_SKIP"), "Btn_Cream")
                          .Named("Skip")
                          .Size(200, 90)

@@ -1,5 +1,6 @@
 #include "ui/kit/views/visibility.h"
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 Rect UICullingHelper::GetWorldRect(const RectTransform& rect) {
@@ -32,4 +33,9 @@ Routine VisibleTogether::ShowNextFrame() {
 void VisibleTogether::SetVisibleFollowers(bool visible) {
     for (const Ref<GameObject>& object : objects)
         if (object) object->SetActive(visible);
+}
+
+void FadesWith::LateUpdate() {
+    if (const Ref<Graphic> backing = GetComponent<Graphic>(); backing && leader)
+        backing->SetAlpha(alpha * leader->color.a);
 }

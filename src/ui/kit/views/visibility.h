@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+class Graphic;
 class RectTransform;
 
 namespace UICullingHelper {
@@ -38,3 +39,14 @@ private:
     void SetVisibleFollowers(bool visible);
 };
 using VisibleFollower = VisibleTogether;
+
+// Fades a backing in and out with the graphic that lies over it, as the dark band under a blinking prompt: at the
+// graphic's full alpha the backing shows at `alpha`, and while the graphic is hidden so is the backing.
+class FadesWith : public Component {
+public:
+    Ref<Graphic> leader;
+    float alpha = 1;
+    LINKS(leader)
+
+    void LateUpdate() override;
+};
