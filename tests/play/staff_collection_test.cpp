@@ -587,6 +587,19 @@ TEST_P(DrawLeadsCard, TheCardsPlaceButtonWorksWhileTheLeadPointsAtTheCard) {
     for (Transform* lifted : lead->transform->Children())
         if (lifted->SiblingIndex() > holder->SiblingIndex() && lifted->gameObject->ActiveInHierarchy())
             EXPECT_FALSE(hand.Overlaps(OnScreen(lifted->gameObject))) << lifted->Name() << " over the hand";
+    // The card's NEW tag is lifted with the staff's picture, which was drawn over its first letter.
+    const Ref<GameObject> notice = card->_objNewStaffNotice;
+    ASSERT_TRUE(notice->ActiveInHierarchy()) << "the newest staff is marked new";
+    bool isNoticeLifted = false;
+    for (Transform* lifted : lead->transform->Children()) {
+        if (!lifted->gameObject->ActiveInHierarchy() || lifted->gameObject == lead->backgroundRect->gameObject)
+            continue;
+        if (notice->transform->IsChildOf(*lifted))
+            isNoticeLifted = true;
+        else
+            EXPECT_FALSE(OnScreen(notice).Overlaps(OnScreen(lifted->gameObject))) << lifted->Name() << " over NEW";
+    }
+    EXPECT_TRUE(isNoticeLifted) << "NEW is left under the dim";
     if (viaInformationStep) {
         game.Tap(card->BtnSelect());
         game.RunUntil([&] { return lead->handsRect->Parent() == card->BtnInfo()->transform; }, 5);

@@ -33,6 +33,12 @@ namespace {
 // A card's tile over its name and its place button; every button a player needs is 80 units or more.
 constexpr float NAME_HEIGHT = 34, BUTTON_HEIGHT = 80, CARD_FOOT = NAME_HEIGHT + BUTTON_HEIGHT + 8;
 constexpr Vec2 CARD_SIZE{164, 160 + CARD_FOOT};
+// The staff's picture on a card's tile, and the NEW tag from the picture's lower right corner, which puts it 4 in from
+// the tile's right edge and 6 up from its foot.
+constexpr Vec2 THUMB_PLACE{-6, -4};
+constexpr float THUMB_SIZE = 124;
+constexpr Vec2 NEW_TAG_FROM_THUMB{CARD_SIZE.x / 2 - 4 - (THUMB_PLACE.x + THUMB_SIZE / 2),
+                                  6 - (CARD_SIZE.y - CARD_FOOT) / 2 - (THUMB_PLACE.y - THUMB_SIZE / 2)};
 constexpr float ROOM_HEIGHT = 470;
 constexpr int ROOM_PICTURE = 720;
 // The room's desks, four to a row, the back row first.
@@ -363,7 +369,7 @@ Ref<GameObject> BuildCard(Ref<Transform> parent) {
     const auto card = Make<StaffForm>(parent, "StaffForm").Size(CARD_SIZE.x, CARD_SIZE.y);
     const auto tile = Box(card, "Tile").Stretch({0, 0, 0, CARD_FOOT});
     card->_imgGradeBackground = Icon(tile, "", CARD_SIZE.x).Stretch();
-    const auto thumb = Icon(tile, "", 124).At(-6, -4);
+    const auto thumb = Icon(tile, "", THUMB_SIZE).At(THUMB_PLACE.x, THUMB_PLACE.y);
     card->_imgThumb = thumb;
     card->_btnSelect = Tappable(thumb);
     card->_imgGrade = Icon(tile, "", 40).At(Align::TopLeft, 24, -24);
@@ -396,8 +402,12 @@ Ref<GameObject> BuildCard(Ref<Transform> parent) {
     const auto closed = Plate(card, INK.WithAlpha(0.7f), 20).Named("Closed").Stretch({0, 0, 0, CARD_FOOT});
     card->_objClosed = closed.rect->gameObject;
     card->_imgOpenStageLogo = Icon(closed, "", 64).At(0, 0);
-    card->_objNewStaffNotice =
-        Tag(tile, Key("STAFF_NEW"), RED).Pin(Align::BottomRight, -4, 6).Hidden().rect->gameObject;
+    // On the picture, at the tile's lower right corner: the lead lifts the picture above its dim, which would hide the
+    // tag that lies over it, or draw the picture over the tag's first letter.
+    card->_objNewStaffNotice = Tag(thumb, Key("STAFF_NEW"), RED)
+                                   .Pin(Align::BottomRight, NEW_TAG_FROM_THUMB.x, NEW_TAG_FROM_THUMB.y)
+                                   .Hidden()
+                                   .rect->gameObject;
     // The notice bobs about the middle of its holder, between the grade and the level.
     const auto notice =
         Icon(Box(tile, "UpgradeNotice").Size(44, 44).At(Align::Left, 26, 4), "Icon/Up", 44).At(0, 0).Hidden();
