@@ -33,10 +33,20 @@ Model CrumpledPaper(float radius, Color color) {
 
 Model UsedCup(Color color) { return food::Soda(color).Up(-0.2f).Roll(82).Scaled(0.7f).Up(0.12f); }
 
+// A used plate reads as mess from across the room: dark sauce smeared on a pale plate and spilt past its rim, crumbs
+// and a crushed napkin round it. A tidy plate in the tray's colour read as a laid place.
 Model Leftovers() {
-    return {Cone(0.19f, 0.26f, 0.05f, CORAL), Disc(0.12f, CREAM, 7).At(0.04f, 0.054f, 0.06f),
-            UsedCup(SLATE).Scaled(0.8f).At(0, 0.02f, -0.08f), CrumpledPaper(0.085f, SAND).At(-0.1f, 0.04f, 0.11f),
-            CrumpledPaper(0.06f, LIME).At(0.13f, 0.04f, 0.11f)};
+    const Model smear{Disc(0.1f, COCOA, 7), Disc(0.06f, COCOA, 6).At(0.1f, 0, 0.05f),
+                      Disc(0.045f, COCOA, 5).At(-0.06f, 0, 0.09f), Disc(0.035f, COCOA, 5).At(0.05f, 0, -0.1f)};
+    const Model crumbs{Sphere(0.028f, OAK, 5).At(0.2f, 0.028f, -0.1f),
+                       Sphere(0.022f, OAK, 5).At(-0.21f, 0.022f, -0.06f),
+                       Sphere(0.025f, OAK, 5).At(0.16f, 0.05f, 0.12f), Sphere(0.02f, OAK, 5).At(-0.04f, 0.05f, 0.16f)};
+    return {Cone(0.19f, 0.26f, 0.05f, CREAM),
+            smear.At(0.03f, 0.054f, 0.03f),
+            Disc(0.07f, COCOA, 6).At(0.2f, 0.003f, 0.08f),
+            crumbs,
+            UsedCup(RED).Scaled(0.8f).At(0, 0.02f, -0.08f),
+            CrumpledPaper(0.085f, WHITE).At(-0.1f, 0.04f, 0.11f)};
 }
 
 Model TeddyBear(Color fur) {
