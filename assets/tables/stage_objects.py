@@ -39,7 +39,7 @@ TABLE = grades(Delay_Pixed=[(1.3,), (1.0, 1.15, 0.9), (0.7, 0.85, 0.6)],
 
 # Name: (prices, abilities). A facility's prices build it and reach grades 1 and 2; an upgrade line's buy each step.
 # The opening spends the starting pile, and until the second table the restaurant earns only from one table's guests,
-# so the second table is cheap: a new player who takes his time earns its price within a few minutes.
+# so the second table is cheap: the lesson of the first sale, two guests and a tip, pays for it.
 FIRST_ZONE = {
     "Door": ([20], []),
     "Counter": ([60, 150, 700], COUNTER),
@@ -49,7 +49,7 @@ FIRST_ZONE = {
     "DriveThru": ([160, 400, 900], DRIVE_THRU),
     "PackageTable": ([140, 350, 800], PACKAGE_TABLE),
     **{f"Table_{n}": ([tidy(base), tidy(120 + 1.1 * base), tidy(350 + 1.3 * base)], TABLE)
-       for n, base in enumerate([40, 30, 90, 140, 190, 250, 310, 370, 430, 490, 550, 610, 670], 1)},
+       for n, base in enumerate([40, 20, 90, 140, 190, 250, 310, 370, 430, 490, 550, 610, 670], 1)},
     "HR": ([70], []),
     "PlayerUpgrade": ([90], []),
     "Kiosk": ([450], []),

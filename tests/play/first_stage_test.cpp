@@ -194,7 +194,6 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     };
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Eat));
     EXPECT_LT(Time::Now() - start, 90);
-    EXPECT_FALSE(SecondTable()->gameObject->ActiveInHierarchy());
 
     // The first table starts its meal once both guests are served.
     const auto& guide = Game().curStage->stageGuide->guide;
@@ -215,7 +214,9 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     EXPECT_EQ(CurPlayer().ItemCount(), 0);
     game.RunUntil([] { return SecondTable()->gameObject->ActiveInHierarchy(); });
 
+    // With less than its price he pays what he has, and the rest waits for him.
     const int price = SecondTable()->RemainingMoneyCost();
+    Game().Wallets().SetMoney(price / 2);
     game.StandOn(SecondTable());
     game.RunUntil([&] { return game.Money() == 0; });
     game.RunFor(2);
@@ -223,6 +224,27 @@ TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
     ASSERT_TRUE(owed > 0 && owed < price) << owed;
     game.Relaunch();
     EXPECT_EQ(SecondTable()->RemainingMoneyCost(), owed);
+}
+
+// The second table goes on sale with the first sale, while the guide still teaches the meal and the clearing. Bought
+// then, its step passes as it comes, and the guide leads on to the first room rather than point at a table that stands.
+TEST_F(FirstStage, TheSecondTableBoughtDuringTheFirstSaleIsNotAskedForAgain) {
+    game.Launch(saves::OpenForBusiness().WithMoney(100));
+    // It closes the level's screens that the table brings.
+    Bot bot(game);
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Sell_Coffee));
+    EXPECT_FALSE(SecondTable()->gameObject->ActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Eat));
+    ASSERT_TRUE(game.Eventually([] { return SecondTable()->gameObject->ActiveInHierarchy(); }, 2));
+
+    game.StandOn(SecondTable());
+    ASSERT_TRUE(game.Eventually([] { return SecondTable()->IsBuilt(); }, 20));
+    ASSERT_LT(Guides().guideIndex, ToInt(GuideStep::Create_Table2));
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Open_DistrictArea));
+    ASSERT_TRUE(game.Eventually([] { return Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 20));
+    const Vec3 arrow = Guides().Arrow()->transform->Position();
+    EXPECT_EQ(arrow, Guides().CurrentGuide()->transform->Position());
+    EXPECT_GT(glm::distance(arrow, SecondTable()->transform->Position()), 2.f);
 }
 
 // The table's cups go only into empty hands: with food in them, the hint says what to do first, and says to clear the

@@ -100,6 +100,39 @@ TEST_F(LongPlay, ASlowPlayerCanPayForTheSecondTableSoonAfterTheCounter) {
     EXPECT_LT(*boughtAt("Table_2/Table_2Area") - *boughtAt("Counter/CounterNode/CreateArea"), 4 * MINUTE);
 }
 
+// A new player who takes his time, and clears a table only when the hint asks for it, is never left for long in his
+// first ten minutes with nothing on sale: the second table goes on sale with his first sale, not after the lesson of
+// the meal and the clearing, and the first room with the second table. Nor does he wait long to buy: at twenty seconds
+// before each errand, the lesson alone takes him three minutes, and it pays for the table.
+TEST_F(LongPlay, ANewPlayerOnTheFirstStageSoonFindsSomethingOnSaleAfterEachPurchase) {
+    constexpr float PAUSE_SECONDS = 20, MINUTES = 10;
+    constexpr float LONGEST_BARE_SECONDS = 75, LONGEST_WAIT_SECONDS = 3.5f * MINUTE;
+    game.Launch();
+    bot.clearsTablesUnasked = false;
+    bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };
+    double bareSince = 0, longestBare = 0, longestBareEnd = 0;
+    int frame = 0;
+    game.afterFrame = [&] {
+        if (++frame % 10 != 0) return;
+        const double now = game.Clock().SteadySeconds();
+        if (std::ranges::any_of(FindObjectsOfType<PayArea>(),
+                                [](const Ref<PayArea>& pad) { return Bot::IsOnSale(*pad); }))
+            bareSince = now;
+        else if (now - bareSince > longestBare)
+            std::tie(longestBare, longestBareEnd) = std::pair(now - bareSince, now);
+    };
+    bareSince = game.Clock().SteadySeconds();
+
+    bot.PlayUntil([&] { return bot.Seconds() >= MINUTES * MINUTE; }, (MINUTES + 1) * MINUTE);
+    game.afterFrame = {};
+
+    std::string bought;
+    for (const Bot::Purchase& purchase : bot.Purchases())
+        bought += Format(" {0}:{1:00} {2};", int(purchase.seconds) / 60, int(purchase.seconds) % 60, purchase.name);
+    EXPECT_LE(longestBare, LONGEST_BARE_SECONDS) << "until " << longestBareEnd << " s;" << bought;
+    EXPECT_LE(bot.LongestWait(), LONGEST_WAIT_SECONDS) << bought;
+}
+
 // Once the cashier sells on his own, a player who takes his time earns faster than he goes from pad to pad. Unless the
 // flow puts enough on sale at once, his money runs away while he waits for the one pad that it offers.
 TEST_F(LongPlay, AfterTheCashierWhatIsOnSaleIsWorthTheMoneyOfASlowPlayer) {

@@ -52,6 +52,14 @@ bool IsWaiting(const GameObject& offer) {
     return !(pad && pad->IsBuilt());
 }
 
+// Bought before its step came, as a pad that the flow puts on sale while the guide still teaches the first sale.
+bool IsBoughtAhead(const GameObject& offer) {
+    if (const Ref<DistrictArea> room = offer.GetComponent<DistrictArea>())
+        return room->State() == EDistrictAreaState::Expand;
+    const Ref<BuildArea> pad = offer.GetComponent<BuildArea>();
+    return pad && pad->IsBuilt();
+}
+
 bool HoldsTrash(const Player& player) {
     return std::ranges::any_of(player.getItems,
                                [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; });
@@ -314,6 +322,13 @@ void GuideManager::Active() {
     _leadIn = _detour = nullptr;
     _isShown = false;
     const Guide* step = CurrentGuide();
+    if (step && step->offer && IsBoughtAhead(*step->offer)) {
+        // Nothing is left to point at: the step is done, and a flow that waits for the guide to reach it goes on.
+        for (const Ref<GameObject>& object : step->createObject)
+            if (object) object->SetActive(true);
+        HideAll(step->disableObject);
+        return Game().AdvanceGuide();
+    }
     if (!step || (step->checkArea && Game().Wallets().Money() < step->checkArea->RemainingMoneyCost())) return;
 
     _isShown = true;
@@ -345,7 +360,8 @@ void GuideManager::Active() {
     for (const Ref<GameObject>& object : step->createObject) {
         if (!object || object->ActiveSelf()) continue;
         object->SetActive(true);
-        StartRoutine(WaitFocus(object->transform));
+        // The camera shows the place of a step that asks for a purchase; at a station he works, it stays on him.
+        if (step->offer) StartRoutine(WaitFocus(object->transform));
     }
     HideAll(step->disableObject);
 }

@@ -29,7 +29,7 @@ struct Guide {
     // The pad that the arrow stands on, where the step asks for something to be bought. The arrow and the text wait
     // while it is off the floor, as a pad is until the step of the stage's flow before it is done.
     Ref<GameObject> offer{};
-    // Shown, with a visit of the camera, and hidden when the step starts.
+    // Shown when the step starts, with a visit of the camera where the step has an offer, and hidden then.
     std::vector<Ref<GameObject>> createObject{}, disableObject{};
     // What the stage's flow has the player buy before this step is due, in the order in which it goes on sale: while
     // one of them waits on the floor, the latest of them shows in the step's place, so that the guide never goes dark
