@@ -152,27 +152,6 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
     EXPECT_TRUE(Hud().Popups().IsActiveType(K::ADSFREEPACK)) << "the player's own tap opens it at once";
 }
 
-// An offer that comes by itself waits while the player steers, and for a moment of rest after: opening under a walking
-// thumb, it would take the moves that follow.
-TEST_F(Offers, AnOfferThatComesByItselfWaitsWhileThePlayerSteers) {
-    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
-    Begin();
-    AwaitCalm();
-    const auto shown = [] { return Hud().Popups().IsActiveType(K::ADSFREEPACK); };
-    Hud().Offers().OfferAfterIntertial();
-    const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
-    game.FingerDown(thumb);
-    for (int turn = 0; turn < 6; ++turn) {
-        game.FingerMove(thumb + Vec2(turn % 2 ? -60 : 60, 0));
-        game.RunFor(1);
-        EXPECT_FALSE(shown()) << "under the thumb, " << turn << " s after it came down";
-    }
-    game.FingerUp();
-    game.RunFor(PlayerAttention::STICK_REST_SECONDS - 0.5f);
-    EXPECT_FALSE(shown()) << "the moment the thumb lifted";
-    game.RunUntil(shown, 5);
-}
-
 // What is left of the spell outlasts a relaunch: an offer due at the next launch waits for it.
 TEST_F(Offers, TheQuietSpellOutlastsARelaunch) {
     game.SetRemoteConfig(GameDriver::OFFICE_HIRES);

@@ -270,8 +270,9 @@ TEST_F(PhoneOrderPlay, AWorkerHandsOverOnlyWhileThePlayerDoesNot) {
 }
 
 // An order that a worker fills while the player steers is one that he did not step up to: the camera's visit to the
-// caller waits, as a screen that comes by itself does, until the thumb has lifted and the stick has rested.
-TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheStickToRest) {
+// caller, which takes the world from the chef, waits, as such a visit that comes by itself does, until the thumb has
+// lifted.
+TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheThumbToLift) {
     Begin();
     AwaitOrder();
     game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
@@ -291,8 +292,7 @@ TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheStickToRest)
     }
     EXPECT_FALSE(Caller()->HasAnyFoodOrder()) << "the worker has not filled the order";
     game.FingerUp();
-    EXPECT_FALSE(game.Eventually(isVisited, PlayerAttention::STICK_REST_SECONDS - 0.5f));
-    EXPECT_TRUE(game.Eventually(isVisited, 3));
+    EXPECT_TRUE(game.Eventually(isVisited, PlayerAttention::STANDING_STILL_SECONDS + 1));
 }
 
 TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {

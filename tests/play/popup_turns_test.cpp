@@ -1,5 +1,6 @@
 // Screens that open by themselves wait for some play after the last screen and for the stick to rest, and popups that
 // open by themselves take their turn after a tutorial's lead, never over it.
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
 #include "features/boosts/boost_popups.h"
@@ -14,6 +15,7 @@
 #include "services/ads/ad_gate_keeper.h"
 #include "services/ads/dis_manager.h"
 #include "services/ads/dynamic_interval_manager.h"
+#include "services/ads/intervals/diswp_view.h"
 #include "statics/ads/interstitial_tables.h"
 #include "statics/store/data_base.h"
 #include "support/play.h"
@@ -31,6 +33,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -48,7 +51,10 @@ struct ByItselfCase {
 
 void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.name; }
 
-const ByItselfCase BY_ITSELF[] = {
+bool IsPopupShown(EPopupView kind) { return Hud().Popups().IsActiveType(kind); }
+
+// Those that stand over the world, under which a move may go on.
+const ByItselfCase OVER_THE_WORLD[] = {
     {"LevelUp", ETutorialType::Total, false,
      [](GameDriver&) {
          const InstanceSaveData& record = Game().CurInstanceData();
@@ -56,18 +62,26 @@ const ByItselfCase BY_ITSELF[] = {
              StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
      },
      StarLevelManager::IsOpenView},
+    // The shipped break, whose announcement stands over the world until it is taken.
     {"AdBreak", ETutorialType::Total, true,
-     [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); }, DISManager::IsInAdBreak},
+     [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); },
+     [] {
+         const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
+         return view && view->gameObject->ActiveInHierarchy();
+     }},
     {"Lead", ETutorialType::Roulette, false, [](GameDriver&) {},
      [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }},
     {"Offer", ETutorialType::Total, false, [](GameDriver&) { Hud().Offers().OfferAfterIntertial(); },
-     [] { return Hud().Popups().IsActiveType(ADSFREEPACK); }},
+     [] { return IsPopupShown(ADSFREEPACK); }},
     {"RideTrial", ETutorialType::Total, false,
-     [](GameDriver&) { Hud().Area<BoostPopups>().SegwayFreeExperienceUIOpen(); },
-     [] { return Hud().Popups().IsActiveType(SEGWAY); }},
+     [](GameDriver&) { Hud().Area<BoostPopups>().SegwayFreeExperienceUIOpen(); }, [] { return IsPopupShown(SEGWAY); }},
     {"FirstJewels", ETutorialType::Total, false, [](GameDriver&) { Hud().Notices().OpenJewelGuideUI(); },
-     [] { return Hud().Popups().IsActiveType(JEWEL_GUIDE); }},
-    // The first courier, whom the camera visits and who is introduced in a cut-scene, calls as he reaches his place.
+     [] { return IsPopupShown(JEWEL_GUIDE); }},
+};
+
+// Those that take the world from the chef: the first courier, whom the camera visits and who is introduced in a
+// cut-scene, calls as he reaches his place.
+const ByItselfCase TAKING_THE_WORLD[] = {
     {"Courier", ETutorialType::Total, false,
      [](GameDriver& game) {
          Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, false);
@@ -81,15 +95,15 @@ const ByItselfCase BY_ITSELF[] = {
      }},
 };
 
-class ComingByItself : public Play, public testing::WithParamInterface<ByItselfCase> {
+class ByItself : public Play {
 protected:
     static constexpr int BREAK_INTERVAL = 15;
 
-    ComingByItself() { game.sitsThroughAdBreaks = false; }
+    ByItself() { game.sitsThroughAdBreaks = false; }
 
     // The second restaurant open for business, with the settings open and the screen due.
-    void SetUp() override {
-        const ByItselfCase& screen = GetParam();
+    void Prepare(const ByItselfCase& screen) {
+        _screen = &screen;
         const PreparedSave save = saves::OpenForBusiness().WithoutGuide().OnStage(1);
         game.BeginLaunch(screen.lead == ETutorialType::Total ? save : save.WithTutorial(screen.lead));
         game.RunUntil(Statics::DataBase::Initialized);
@@ -103,16 +117,50 @@ protected:
         EXPECT_FALSE(screen.isShown()) << "over the settings";
     }
 
-    // Back and forth, a second each way, with the chef walking all along.
-    void Steer(Vec2 thumb, float seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            const Vec3 from = CurPlayer().transform->Position();
-            game.FingerMove(thumb + Vec2(second % 2 ? -80 : 80, 0));
-            game.RunFor(1);
-            EXPECT_FALSE(GetParam().isShown()) << "under the thumb, " << second << " s after the settings closed";
-            EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 0.5f)
-                << "the drag no longer steered him " << second << " s after the settings closed";
+    bool IsShown() const { return _screen->isShown(); }
+
+    static Vec3 ChefAt() { return CurPlayer().transform->Position(); }
+
+private:
+    const ByItselfCase* _screen = nullptr;
+};
+
+// How the player steers as the screen comes.
+enum class Way { Keys, Thumb };
+
+class ComingByItself : public ByItself, public testing::WithParamInterface<ByItselfCase> {
+protected:
+    void SetUp() override { Prepare(GetParam()); }
+};
+
+class TakingTheWorldByItself : public ComingByItself {};
+
+class ComingOverAMove : public ByItself, public testing::WithParamInterface<std::tuple<ByItselfCase, Way>> {
+protected:
+    void SetUp() override { Prepare(std::get<0>(GetParam())); }
+
+    static Vec2 Thumb() { return Screen::Size() * Vec2(0.5f, 0.3f); }
+
+    // To the left, where the restaurant leaves him room to walk for a few seconds.
+    void Begin() {
+        if (std::get<1>(GetParam()) == Way::Keys) return InputFeed::KeyDown(Key::A);
+        game.FingerDown(Thumb());
+        game.FingerMove(Thumb() - Vec2(80, 0));
+    }
+
+    void End() {
+        if (std::get<1>(GetParam()) == Way::Keys) {
+            InputFeed::KeyUp(Key::A);
+            return game.Step();
         }
+        game.FingerUp();
+    }
+
+    // A second's more of the move, which has to walk the chef.
+    void GoOn(const char* when) {
+        const Vec3 from = ChefAt();
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the move no longer walked the chef " << when;
     }
 };
 
@@ -123,23 +171,66 @@ TEST_P(ComingByItself, ComesOnlyAfterSomePlaySinceTheLastScreenClosed) {
     EXPECT_TRUE(game.Eventually(GetParam().isShown, 3));
 }
 
-// Never under a thumb that steers: the drag that began just after the settings closed goes on steering the chef for
-// as long as it lasts, the screen comes a moment after the thumb has lifted, and the lift was no tap on it.
-TEST_P(ComingByItself, WaitsWhileADragSteersAndForTheStickToRestAfterIt) {
+// A move that is under way as the screen comes stays with the chef until it ends: the screen comes over it, the move
+// walks him on under the screen, and its end is no tap on the screen, which still stands after it.
+TEST_P(ComingOverAMove, AMoveUnderWayStaysWithTheChefUntilItEnds) {
+    game.Tap("Settings/Close");
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS - 1);
+    Begin();
+    game.RunUntil([this] { return IsShown(); }, 3);
+    for (const char* when : {"as the screen came", "a second after the screen came"}) GoOn(when);
+    End();
+    game.RunFor(1);
+    EXPECT_TRUE(IsShown()) << "the end of the move acted on the screen";
+}
+
+// A key or a thumb already on its way as the screen came reaches the chef, not the screen.
+TEST_P(ComingOverAMove, AMoveBegunAsTheScreenComesStillWalksTheChef) {
+    game.Tap("Settings/Close");
+    game.RunUntil([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
+    Begin();
+    GoOn("though it began as the screen came");
+    End();
+    game.RunFor(1);
+    EXPECT_TRUE(IsShown()) << "the move acted on the screen";
+}
+
+// What takes the world from the chef never comes under a move: it waits while a drag steers, and comes as the thumb
+// lifts; the lift was no tap on it.
+TEST_P(TakingTheWorldByItself, WaitsWhileADragSteersAndComesAsItLifts) {
     game.Tap("Settings/Close");
     game.RunFor(1);
     const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
     game.FingerDown(thumb);
-    Steer(thumb, PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
+    for (int second = 0; second < PlayerAttention::PLAY_BETWEEN_SCREENS + 3; ++second) {
+        const Vec3 from = ChefAt();
+        game.FingerMove(thumb + Vec2(second % 2 ? -80 : 80, 0));
+        game.RunFor(1);
+        EXPECT_FALSE(GetParam().isShown()) << "under the thumb, " << second << " s after the settings closed";
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag no longer steered him " << second << " s on";
+    }
     game.FingerUp();
-    EXPECT_FALSE(game.Eventually(GetParam().isShown, PlayerAttention::STICK_REST_SECONDS - 0.5f));
-    EXPECT_TRUE(game.Eventually(GetParam().isShown, 3));
+    EXPECT_TRUE(game.Eventually(GetParam().isShown, 1));
     game.RunFor(1);
     EXPECT_TRUE(GetParam().isShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ComingByItself, testing::ValuesIn(BY_ITSELF),
+std::vector<ByItselfCase> AllByItself() {
+    std::vector<ByItselfCase> all(std::begin(OVER_THE_WORLD), std::end(OVER_THE_WORLD));
+    all.insert(all.end(), std::begin(TAKING_THE_WORLD), std::end(TAKING_THE_WORLD));
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComingByItself, testing::ValuesIn(AllByItself()),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, TakingTheWorldByItself, testing::ValuesIn(TAKING_THE_WORLD),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
+                         testing::Combine(testing::ValuesIn(OVER_THE_WORLD), testing::Values(Way::Keys, Way::Thumb)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Way::Keys ? "Keys" : "Thumb");
+                         });
 
 class PopupTurns : public Play {
 protected:

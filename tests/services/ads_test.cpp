@@ -104,13 +104,15 @@ protected:
         return gaps;
     }
 
-    // The first rewarded ad of a run is followed by the gem offer, and the first interstitial by the ads-free pack's.
-    // They are closed first.
+    // The first rewarded ad of a run is followed by the gem offer, and the first interstitial by the ads-free pack's,
+    // each a while after the ad; offers come with a long spell between them. It is closed first.
     bool PlayerCanWalk() {
-        for (const EPopupView offer : {EPopupView::JEWEL25, EPopupView::ADSFREEPACK})
-            if (game.Eventually([offer] { return Hud().Popups().IsActiveType(offer); },
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + 3))
-                game.Tap(std::string(EnumName(offer)) + "/Close");
+        constexpr EPopupView OFFERS[] = {EPopupView::JEWEL25, EPopupView::ADSFREEPACK};
+        const auto shown = [&] {
+            return std::ranges::find_if(OFFERS, [](EPopupView offer) { return Hud().Popups().IsActiveType(offer); });
+        };
+        if (game.Eventually([&] { return shown() != std::end(OFFERS); }, PlayerAttention::PLAY_AFTER_AN_AD + 3))
+            game.Tap(std::string(EnumName(*shown())) + "/Close");
         const Vec3 from = CurPlayer().transform->Position();
         return game.Eventually(
             [&] {
@@ -331,15 +333,16 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
 }
 
 // The ads-free pack's offer that follows the first interstitial comes by itself, as any offer does: only once the
-// player has had a few seconds to himself after the break, not as the next screen after its ad.
+// player has had a while to himself after the break, not as the next screen after its ad.
 TEST_F(Ads, TheOfferAfterTheFirstInterstitialComesAWhileAfterIt) {
     StartGame({}, saves::StepsDone(12).WithoutGuide());
     game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
     game.Tap("DISWPView/GetReward");
     game.RunUntil([&] { return game.IsAdShowing(); });
     game.RunUntil([&] { return !game.IsAdShowing() && !DISManager::IsInAdBreak(); });
-    const float seconds = game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); }, 10);
-    EXPECT_GE(seconds, PlayerAttention::PLAY_BETWEEN_SCREENS - 0.5);
+    const float seconds = game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); },
+                                        PlayerAttention::PLAY_AFTER_AN_AD + 5);
+    EXPECT_GE(seconds, PlayerAttention::PLAY_AFTER_AN_AD - 0.5);
 }
 
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {
@@ -601,16 +604,26 @@ TEST_P(AdBreakChain, ShowsAWayOnFromEachPopupAndGivesTheKeysBack) {
         const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
         return view && view->gameObject->ActiveInHierarchy();
     };
-    // The break waits while the keys steer, and comes a moment after they let go.
+    // The notice, which stops the game, waits while the keys steer and until the chef has stood still a while; the
+    // announcement comes over the keys, which go on steering him until they are let go.
     InputFeed::KeyDown(Key::W);
-    EXPECT_FALSE(game.Eventually(isBreakShown, INTERVAL + 10));
-    InputFeed::KeyUp(Key::W);
-    game.RunUntil(isBreakShown, PlayerAttention::STICK_REST_SECONDS + 3);
+    if (isNotice) {
+        EXPECT_FALSE(game.Eventually(isBreakShown, INTERVAL + 10));
+        InputFeed::KeyUp(Key::W);
+        game.RunUntil(isBreakShown, PlayerAttention::STANDING_STILL_SECONDS + 3);
+    } else {
+        game.RunUntil(isBreakShown, INTERVAL + 10);
+        InputFeed::KeyUp(Key::W);
+    }
 
+    // The next break, a short interval on, would begin a chain of its own.
+    for (auto* row : Statics::DataBase::GetValues<Statics::DISWPData>()) row->interval = 10 * INTERVAL;
     game.Tap(isNotice ? "Continue" : "DISWPView/GetReward");
     game.WatchAd();
-    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); },
-                  PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
+    const auto isPackShown = [] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); };
+    EXPECT_FALSE(game.Eventually(isPackShown, PlayerAttention::PLAY_AFTER_AN_AD - 1))
+        << "as the next thing after the ad";
+    game.RunUntil(isPackShown, 5);
     game.Tap("ADSFREEPACK/Close");
     EXPECT_FALSE(game.Eventually([&] { return Hud().Popups().IsActiveAnyone() || isBreakShown(); }, 5))
         << "the chain goes on";

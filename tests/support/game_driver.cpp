@@ -17,6 +17,7 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/ui_manager.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -46,10 +47,19 @@ Vec2 ScreenPointOf(const GameObject& object) {
 }
 
 // Empty when a tap would reach the object.
+// A screen that has only just come by itself lets a touch there through to the stick, and a person taps it only once
+// he has seen it.
+bool IsLetThroughToTheStick(Vec2 point) {
+    const Ref<Joystick>& stick = Singletons::joystick();
+    return stick && stick->IsActiveAndEnabled() && Joystick::IsReachedThrough() &&
+           RectOf(*stick)->ContainsScreenPoint(point);
+}
+
 std::string WhyUnreachable(const Ref<GameObject>& object) {
     if (!object || !object->ActiveInHierarchy()) return "it is not shown";
     const Vec2 point = ScreenPointOf(*object);
     if (!Rect::FromMinMax(Vec2(0), Screen::Size()).Contains(point)) return "it is off the screen";
+    if (IsLetThroughToTheStick(point)) return "the screen over it has only just come";
 
     const Ref<GameObject> hit = EventSystem::TopHit(point).gameObject;
     if (!hit) return "nothing there takes touches";
@@ -236,7 +246,7 @@ Ref<GameObject> GameDriver::FindByPath(std::string_view path) {
 }
 
 void GameDriver::TapTheTutorialHand(float settle) {
-    RunUntil([this] { return TutorialTap().has_value(); }, 10);
+    RunUntil([this] { return TutorialTap().has_value() && !IsLetThroughToTheStick(*TutorialTap()); }, 10);
     TapAt(*TutorialTap());
     RunFor(settle);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/press_detour.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
@@ -62,6 +63,8 @@ std::optional<PointerHit> DraggableBelow(const Ref<GameObject>& control, Vec2 sc
     return std::nullopt;
 }
 
+Ref<GameObject> Detour(Vec2 screenPoint);
+
 // Where an object of the interface stands on the screen.
 std::optional<Vec2> PlaceOf(const Ref<GameObject>& object) {
     const Ref<RectTransform> rect = object ? RectOf(*object) : Ref<RectTransform>();
@@ -76,6 +79,7 @@ public:
                   .position = touch.position,
                   .pressPosition = touch.position,
                   .pressHit = EventSystem::TopHit(touch.position)};
+        if (const Ref<GameObject> detour = Detour(touch.position)) _event.pressHit = {.gameObject = detour};
         _pressed = FindHandler<PressHandler>(_event.pressHit.gameObject);
         if (CannotBePressed(_pressed))
             if (const std::optional<PointerHit> below = DraggableBelow(_pressed, touch.position)) {
@@ -158,6 +162,7 @@ private:
 class Dispatcher : public Object {
 public:
     Event<> controlUsed;
+    EventSystem::PressDetour detour;
     // Kept for their memory.
     std::vector<Canvas*> canvases;
     std::vector<PointerHit> hits;
@@ -191,6 +196,11 @@ private:
 
     std::map<int, Gesture> _gestures;
 };
+
+Ref<GameObject> Detour(Vec2 screenPoint) {
+    const EventSystem::PressDetour& detour = PerRun<Dispatcher>().detour;
+    return detour ? detour(screenPoint) : Ref<GameObject>();
+}
 
 // Later cameras draw over earlier ones.
 PointerHit TopCollider(Vec2 screenPoint) {
@@ -257,3 +267,5 @@ void EventSystem::TapAt(const Ref<GameObject>& target, Vec2 screenPoint) {
 }
 
 Event<>& EventSystem::ControlUsed() { return PerRun<Dispatcher>().controlUsed; }
+
+void EventSystem::SetPressDetour(PressDetour detour) { PerRun<Dispatcher>().detour = std::move(detour); }

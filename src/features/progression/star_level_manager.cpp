@@ -42,8 +42,9 @@ Routine FollowRewards(bool isDraw) {
         co_await NextFrame();
     }
     if (!isDraw) co_return;
-    // The draw that the level gives comes by itself, after some play, not as the next screen after the level's.
-    co_await WaitUntil([] { return GameCamera().EnableFocus() && PlayerAttention::MayOpenByItself(); });
+    // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
+    // show takes the world from the chef, so it waits for him to stand still.
+    co_await WaitUntil([] { return GameCamera().EnableFocus() && PlayerAttention::MayTakeTheWorldByItself(); });
     StaffManager::ShowDraw(EDrawPlaceType::LevelUp, false);
 }
 

@@ -58,9 +58,15 @@ Routine AdGateKeeper::WaitShowBanner() {
 void AdGateKeeper::StartIntervalInterstitials() {
     struct Context final : DISContext {
         bool IsEnableInterstitial() const override { return !Interstitial::HasNoAds(); }
+        // The announcing popup stands over the world; the countdown leads straight into the ad, and the notice stops
+        // the game's time.
+        static bool IsCalm() {
+            return DISManager::EnablePopup() ? PlayerAttention::MayOpenByItself()
+                                             : PlayerAttention::MayTakeTheWorldByItself();
+        }
         bool IsInterstitialReady() const override {
-            return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() &&
-                   PlayerAttention::MayOpenByItself() && !Interstitial::ShouldSkipByLowMemory();
+            return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() && IsCalm() &&
+                   !Interstitial::ShouldSkipByLowMemory();
         }
         void TryShowInterstitial(Callback<> done) override { Game().AdGates().ShowInterstitialAds(std::move(done)); }
         void RequestRewardDistribution(int amount) override { Game().Wallets().AddMoneyWithSave(amount, true); }

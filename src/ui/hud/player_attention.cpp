@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/ads/dis_manager.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
@@ -19,6 +20,11 @@
 namespace PlayerAttention {
 
 bool IsOnline() { return Platform::Current().device->IsNetworkReachable(); }
+
+bool IsAdUp() {
+    return RewardedAd::IsRunning() || DISManager::IsInAdBreak() ||
+           (Singletons::uiManager() && Hud().Popups().IsActiveInterstitialPopup());
+}
 
 bool IsWatchingOpening() { return OnBoarding_CafeOpen::IsOnBoarding() || OnBoarding_CafeOpen_NewCam::IsOnBoarding(); }
 
@@ -34,24 +40,73 @@ bool MayOpenByItself() {
     return hud && hud->Area<AttentionClock>().MayOpenByItself();
 }
 
+bool LetsThroughToTheStick() {
+    const Ref<UIManager>& hud = Singletons::uiManager();
+    return hud && hud->Area<AttentionClock>().LetsThroughToTheStick();
+}
+
+bool MayOfferByItself() {
+    const Ref<UIManager>& hud = Singletons::uiManager();
+    return hud && hud->Area<AttentionClock>().MayOfferByItself();
+}
+
+bool MayTakeTheWorldByItself() {
+    const Ref<UIManager>& hud = Singletons::uiManager();
+    return hud && hud->Area<AttentionClock>().MayTakeTheWorldByItself();
+}
+
 bool IsScreenUp() {
     if (!Singletons::transitionManager() || !Singletons::followCamera() || !IsFree()) return true;
-    return IsWorldCovered() || IsWatchingOpening() || RewardedAd::IsRunning() || DISManager::IsInAdBreak() ||
-           VIPPackSubscriptionHelper::IsPopupShown();
+    return IsWorldCovered() || IsWatchingOpening() || IsAdUp() || VIPPackSubscriptionHelper::IsPopupShown() ||
+           GameCamera().IsAway();
 }
 
 }  // namespace PlayerAttention
+
+namespace {
+
+// A screen that comes this long after the rule let it came by itself: the waits settle a moment before they show.
+constexpr double CAME_BY_ITSELF_SECONDS = 0.5;
+
+}  // namespace
 
 void AttentionClock::Awake() { _screenAt = _steeredAt = Time::Now(); }
 
 void AttentionClock::Update() {
     const double now = Time::Now();
-    if (PlayerAttention::IsScreenUp()) _screenAt = now;
-    if (const Ref<Joystick>& stick = Singletons::joystick(); stick && stick->IsHeld()) _steeredAt = now;
+    const Ref<Joystick>& stick = Singletons::joystick();
+    if (IsComingByItself()) _cameAt = Time::UnscaledNow();
+    const bool isScreenUp = PlayerAttention::IsScreenUp();
+    if (isScreenUp) _screenAt = now;
+    if (PlayerAttention::IsAdUp()) _adAt = now;
+    _wasScreenUp = isScreenUp;
+    _wasHeld = stick && stick->IsHeld();
+    if (_wasHeld) _steeredAt = now;
 }
 
-bool AttentionClock::MayOpenByItself() const {
-    const double now = Time::Now();
-    return now - _screenAt >= PlayerAttention::PLAY_BETWEEN_SCREENS &&
-           now - _steeredAt >= PlayerAttention::STICK_REST_SECONDS && !PlayerAttention::IsScreenUp();
+bool AttentionClock::IsComingByItself() const {
+    return !_wasScreenUp && Time::Now() - _allowedAt <= CAME_BY_ITSELF_SECONDS && PlayerAttention::IsScreenUp();
 }
+
+bool AttentionClock::LetsThroughToTheStick() const {
+    return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS || IsComingByItself();
+}
+
+bool AttentionClock::HasHadPlay() const {
+    return Time::Now() - _screenAt >= PlayerAttention::PLAY_BETWEEN_SCREENS && !PlayerAttention::IsScreenUp();
+}
+
+bool AttentionClock::MayOpenByItself() {
+    const double still = Time::Now() - _steeredAt;
+    const bool isCalm = _wasHeld || still <= PlayerAttention::AS_THE_STICK_IS_LET_GO_SECONDS ||
+                        still >= PlayerAttention::STANDING_STILL_SECONDS;
+    if (!HasHadPlay() || !isCalm) return false;
+    _allowedAt = Time::Now();
+    return true;
+}
+
+bool AttentionClock::MayOfferByItself() {
+    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && MayOpenByItself();
+}
+
+bool AttentionClock::MayTakeTheWorldByItself() { return !_wasHeld && MayOpenByItself(); }

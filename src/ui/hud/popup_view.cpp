@@ -92,9 +92,11 @@ Routine PopupView::AwaitTurn(EPopupView kind, bool byItself) {
     const bool waitsForBreaks = kind != INTERSTITIAL;
     if (waitsForBreaks && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
     // A break that can begin by the time the screen is free still goes first.
-    const auto isTurn = [waitsForBreaks, waitsForTutorials = WaitsForTutorials(kind), byItself] {
+    const bool isOffer = WaitsForTutorials(kind);
+    const auto isTurn = [waitsForBreaks, isOffer, byItself] {
+        const bool isCalm = isOffer ? PlayerAttention::MayOfferByItself() : PlayerAttention::MayOpenByItself();
         return PlayerAttention::IsFree() && !(waitsForBreaks && IsInterstitialDue()) &&
-               !(waitsForTutorials && IsTutorialLeading()) && (!byItself || PlayerAttention::MayOpenByItself());
+               !(isOffer && IsTutorialLeading()) && (!byItself || isCalm);
     };
     while (!isTurn()) {
         co_await WaitUntil(isTurn);

@@ -100,15 +100,15 @@ void Bot::PlayFor(float seconds) {
     for (const float end = _seconds + seconds; _seconds < end;) Act();
 }
 
-// A screen that comes by itself, as a level's view whose unlocks the flow waits for, opens only once the stick has
-// rested: now and then the bot stands a moment for one that waits, as a person stops to look, rather than walk on past
+// A screen that comes by itself, as a level's view whose unlocks the flow waits for, may wait for the player to stand
+// still: now and then the bot stands a moment for one that waits, as a person stops to look, rather than walk on past
 // it for good.
 void Bot::LetAScreenCome() {
     const auto isWaiting = [] { return StarLevelManager::GetReservedViewCount() > 0; };
     if (_seconds - _waitedForScreenAt < SCREEN_WAIT_INTERVAL || !isWaiting() || !_game.CanSteer()) return;
     _waitedForScreenAt = _seconds;
     _game.Eventually([&] { return !isWaiting() || PlayerAttention::IsScreenUp(); },
-                     PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STICK_REST_SECONDS + 1);
+                     PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 1);
 }
 
 void Bot::Act() {

@@ -102,7 +102,7 @@ void OfferPopups::Update() {
 }
 
 bool OfferPopups::IsQuiet() const {
-    return Time::Now() >= _quietUntil && PlayerAttention::MayOpenByItself() && !IsHeldBack();
+    return Time::Now() >= _quietUntil && PlayerAttention::MayOfferByItself() && !IsHeldBack();
 }
 
 bool OfferPopups::TakeTurn() {

@@ -20,7 +20,7 @@ public:
     void Update() override;
 
     // Whether an offer may come by itself now: none is on screen or has been within the quiet spell, no tutorial leads
-    // or waits, and the rule for screens that come by themselves lets it (`PlayerAttention::MayOpenByItself`).
+    // or waits, and the rule for screens that come by themselves lets it (`PlayerAttention::MayOfferByItself`).
     bool IsQuiet() const;
     // For an offer that comes by itself: when it is quiet, the offer may show, and the quiet spell begins at once, so
     // that of two offers that wait, only one shows.

@@ -70,7 +70,7 @@ Routine FollowCamera::WaitToFocusByItself(Ref<Transform> target, FocusInfo info,
     const auto isGone = [&] {
         return !target || !target->gameObject->ActiveInHierarchy() || (stillMeant && !stillMeant());
     };
-    while (!isGone() && !PlayerAttention::MayOpenByItself()) co_await NextFrame();
+    while (!isGone() && !PlayerAttention::MayTakeTheWorldByItself()) co_await NextFrame();
     if (!isGone()) Focus(target, std::move(info));
 }
 

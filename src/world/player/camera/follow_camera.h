@@ -52,8 +52,8 @@ public:
     void FocusFirst(const Ref<Transform>& target, FocusInfo info = {});
     void FocusFirst(const std::vector<Ref<Transform>>& targets, const FocusInfo& info = {});
     // A visit that the game makes by itself, to what the player did not ask to see: it joins the queue only once the
-    // rule for screens that come by themselves lets it (`PlayerAttention::MayOpenByItself`), unless the target has gone
-    // or `stillMeant` says that it no longer matters by then.
+    // rule for what takes the world from the chef lets it (`PlayerAttention::MayTakeTheWorldByItself`), unless the
+    // target has gone or `stillMeant` says that it no longer matters by then.
     void FocusByItself(const Ref<Transform>& target, FocusInfo info = {}, std::function<bool()> stillMeant = {});
     bool ExistWait() const { return _waitFocusInfo.Count() > 0; }
     bool IsFocusing() const { return ExistWait() || !following; }

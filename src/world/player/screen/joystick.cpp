@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_detour.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/hud/player_attention.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ void ScaleAsIfUpright(CanvasScaler& scaler) {
 void Joystick::Awake() {
     Singletons::joystick() = this;
     Clear();
+    EventSystem::SetPressDetour([stick = Ref<Joystick>(this)](Vec2 point) {
+        const bool reaches = stick && stick->IsActiveAndEnabled() && stick->IsReachedThrough() &&
+                             RectOf(*stick)->ContainsScreenPoint(point);
+        return reaches ? stick->gameObject : Ref<GameObject>();
+    });
 }
 
 void Joystick::Update() {
@@ -33,6 +40,7 @@ void Joystick::Update() {
 
 // The keys work only where a finger would: not under a popup, but beside a panel.
 void Joystick::GrabByKeys() {
+    if (IsReachedThrough()) return Grab(Hold::Keys, Screen::Size() * Vec2(0.5f, 0.18f));
     for (const float height : {0.18f, 0.45f, 0.7f}) {
         const Vec2 point = Screen::Size() * Vec2(0.5f, height);
         if (EventSystem::PressTargetAt(point) == gameObject) return Grab(Hold::Keys, point);
@@ -84,6 +92,8 @@ void Joystick::Clear() {
     handle->SetAnchoredPosition(Vec2(0));
     background->gameObject->SetActive(false);
 }
+
+bool Joystick::IsReachedThrough() { return PlayerAttention::LetsThroughToTheStick(); }
 
 std::optional<float> Joystick::FingerTravel() const {
     return _hold == Hold::Finger ? std::optional(_fingerTravel) : std::nullopt;
