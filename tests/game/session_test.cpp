@@ -185,6 +185,23 @@ TEST_F(Session, OnAStageSeenFromTheOtherSideADoorOpenedWithoutItsCloseUpTurnsThe
     EXPECT_EQ(GameCamera().GetRotationY(), 135) << "after the stage jump";
 }
 
+// The developer tools' rebuild of a stage, and a jump back to a stage that has begun, show it from its own side at
+// once: the camera kept the first stage's angle until a relaunch, which every later stage's check by hand went through.
+TEST_F(Session, TheDevelopersRebuildAndStageJumpShowTheStageFromItsOwnSide) {
+    game.Launch(saves::OpenForBusiness());
+    DeveloperCheats::StageChangeCheat(4);
+    game.RunUntil([] { return !Game().isLoading && Game().StageId() == 4; });
+    ASSERT_EQ(GameCamera().GetRotationY(), Stage::MAIN_CAMERA_ANGLE) << "before its door stands";
+    DeveloperCheats::CreateAllFlowObjectForCheat();
+    game.Step();
+    EXPECT_EQ(GameCamera().GetRotationY(), 135) << "after the rebuild";
+    for (const auto& [stage, angle] : {std::pair{0, Stage::MAIN_CAMERA_ANGLE}, {4, 135}}) {
+        DeveloperCheats::StageChangeCheat(stage);
+        game.RunUntil([&] { return !Game().isLoading && Game().StageId() == stage; });
+        EXPECT_EQ(GameCamera().GetRotationY(), angle) << "after the jump to stage " << stage;
+    }
+}
+
 TEST_F(Session, ADoorWithNoCutSceneAtAllAppearsAllTheSame) {
     game.Launch();
     game.Find<DoorCreateArea>()->onBoarding = {};

@@ -54,7 +54,6 @@ void PlayUpTo(GalleryRun& run, const StageFile& file, float share, bool withCrew
         // As a relaunch would: what the star levels reached have unlocked is put in place.
         Game().Restorer().LevelObjectSetting(true);
         StarLevelManager::Set(false);
-        Game().curStage->CameraAngleSet();
         Game().GuideInActiveEvent.Raise();
         Game().curPlayer->transform->SetPosition(OnGround(file.FindFacility("Counter")->ToStage({2.6f, 1.2f})));
     }

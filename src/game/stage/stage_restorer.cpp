@@ -171,6 +171,9 @@ void StageRestorer::LevelObjectSetting(bool rebuildUpgradeCountsOnLoad) {
     RestoreStageWideStock(record);
     RestoreCarriedItems(record);
     RestoreCrew();
+    // What has been put in place decides the side that the stage is seen from: a save that had begun, a rebuild and a
+    // jump to another stage all end here, and left the camera at the first stage's angle until a relaunch.
+    stage.CameraAngleSet();
     _restoredStage = _game.curStage;
 }
 
