@@ -5,11 +5,22 @@
 #include "world/zones/area.h"
 
 void PlayerUpgradeArea::OnTriggerEnter(Collider& other) {
-    if (Area::IsReactingTo(other)) OpenUI();
+    if (!Area::IsPlayer(other)) return;
+    _steppedOn = true;
+    OnTriggerStay(other);
+}
+
+// A step taken while the camera is away on a visit opens the panel once it is back, if the player still stands here.
+void PlayerUpgradeArea::OnTriggerStay(Collider& other) {
+    if (!_steppedOn || !Area::IsReactingTo(other)) return;
+    _steppedOn = false;
+    OpenUI();
 }
 
 void PlayerUpgradeArea::OnTriggerExit(Collider& other) {
-    if (Area::IsPlayer(other)) CloseUI();
+    if (!Area::IsPlayer(other)) return;
+    _steppedOn = false;
+    CloseUI();
 }
 
 void PlayerUpgradeArea::OpenUI() {

@@ -6,8 +6,13 @@
 class PlayerUpgradeArea : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void OpenUI();
     void CloseUI();
+
+private:
+    // A step onto the floor that has not opened the panel yet, since the camera was away.
+    bool _steppedOn = false;
 };

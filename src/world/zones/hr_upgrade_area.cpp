@@ -30,7 +30,15 @@ void HRUpgradeArea::Furnish() {
 }
 
 void HRUpgradeArea::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
+    if (!Area::IsPlayer(other)) return;
+    _steppedOn = true;
+    OnTriggerStay(other);
+}
+
+// A step taken while the camera is away on a visit counts once it is back, if the player still stands on the spot.
+void HRUpgradeArea::OnTriggerStay(Collider& other) {
+    if (!_steppedOn || !Area::IsReactingTo(other)) return;
+    _steppedOn = false;
     if (Game().Switches().UsesHiredWorkers()) {
         OpenUI();
     } else {
@@ -54,7 +62,7 @@ Routine HRUpgradeArea::VisitStaffScreen() {
 void HRUpgradeArea::OnTriggerExit(Collider& other) {
     if (!Area::IsPlayer(other)) return;
     StopRoutine("VisitStaffScreen");
-    _enterStaffUI = false;
+    _enterStaffUI = _steppedOn = false;
     if (Game().Switches().UsesHiredWorkers()) CloseUI();
 }
 

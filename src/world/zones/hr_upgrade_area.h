@@ -21,6 +21,7 @@ public:
 
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 private:
@@ -29,4 +30,6 @@ private:
     bool AdmitToStaffScreen(bool forceOpen);
 
     bool _enterStaffUI = false;
+    // A step onto the spot that has not opened anything yet, since the camera was away.
+    bool _steppedOn = false;
 };

@@ -30,6 +30,7 @@
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/mark_on_the_floor.h"
@@ -1263,6 +1264,35 @@ TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
     ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
 
     EXPECT_TRUE(game.Eventually([&] { return game.Money() < 100; }, 1));
+}
+
+// An office's mat that the chef comes onto while the camera is away on a visit opens its panel once the camera is back,
+// as long as he still stands there: it waited for him to step off and on again. The player's office and the staff's.
+TEST_F(Play, AnOfficesMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
+    game.Launch(saves::AllBuilt().WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const auto open = [] {
+        return Hud().IsUpgradePanelOpen() || Hud().Popups().IsActiveType(EPopupView::STAFF) ||
+               Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM);
+    };
+    const Ref<Transform> door = Game().Objects().zoneDoorCreateAreas[0].at(0)->transform;
+    const Vec3 start = CurPlayer().transform->Position();
+    const std::pair<const char*, Ref<Transform>> mats[] = {
+        {"the player's office", game.Find<PlayerUpgradeArea>()->transform},
+        {"the staff's office", game.Find<HRUpgradeArea>()->transform}};
+    for (const auto& [what, mat] : mats) {
+        SCOPED_TRACE(what);
+        CurPlayer().transform->SetPosition(start);
+        ASSERT_TRUE(game.Eventually([&] { return !open(); }, 2));
+        GameCamera().Focus(door, {.focusTime = 1});
+        ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }));
+        CurPlayer().transform->SetPosition(WithY(mat->Position(), 0));
+        game.RunFor(0.3f);
+        ASSERT_TRUE(GameCamera().IsAway());
+        ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
+        EXPECT_TRUE(game.Eventually(open, 1));
+    }
 }
 
 // What a player sees of a pad on sale that the chef stops short of on the camera's side, with its middle and price
