@@ -381,6 +381,69 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
                          [](const auto& info) { return info.param.name; });
 
+// Beside Café Lavande's tall right column the view cannot bring out every spot near the chef at once, the screen being
+// too narrow for a spot at its left edge and one under the column: the nearer one won, and the bin or the pad that
+// the guide pointed at stayed under the wheel's or the gift's button. What the guide points at comes out first.
+TEST_F(LaterStagePlay, ThePadThatTheGuidePointsAtComesOutBeforeTheSpotsNearerTheChef) {
+    constexpr int OPEN_FOR_BUSINESS = 4, INSIDE = 2;
+    constexpr float ABOVE_THE_CHEF = 120;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(OPEN_FOR_BUSINESS).OnStage(CAFE_LAVANDE).WithMoney(1));
+    AwaitLoaded();
+    ShowTheEventsRowsAtTheirTallest();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_TRUE(game.Eventually([&] { return arrow && arrow->gameObject->ActiveInHierarchy(); }, 10));
+    game.RunFor(1);
+    // A pad on sale, with the guide's arrow over it.
+    const PadOnSale guided = PadNear(game, arrow->transform->Position());
+    ASSERT_TRUE(guided.pad);
+    arrow->transform->SetPosition(WithY(guided.pad->transform->Position(), arrow->transform->Position().y));
+    // A station's spot, the nearest, drawn elsewhere.
+    Ref<MarkOnTheFloor> other;
+    const Vec3 chefAt = CurPlayer().transform->Position();
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark != guided.tile && mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
+            (!other || Distance(mark->transform->Position(), chefAt) < Distance(other->transform->Position(), chefAt)))
+            other = mark;
+    ASSERT_TRUE(other) << "a station's spot";
+    const Vec2 screen = Screen::Size();
+    const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
+    Rect column;
+    for (const Rect& side : HudClearance::SideColumns())
+        if (side.Center().x > screen.x / 2 && (column.width == 0 || side.y < column.y)) column = side;
+    ASSERT_LT(column.y, chef().y + ABOVE_THE_CHEF) << "the right column ends above the chef";
+
+    // The other pad flush with the screen's left edge at the chef's height, and the guide's a quarter under the column
+    // above him, further off.
+    const auto place = [&](const Ref<MarkOnTheFloor>& mark, const Ref<Transform>& holder,
+                           const std::function<Vec2(const Rect&)>& goal) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const Rect tile = mark->OnScreen(*Camera::Main());
+            const Vec3 to =
+                FloorUnder(OnScreenAt(holder->Position()) + goal(tile) - tile.Center(), holder->Position().y);
+            holder == guided.pad->transform ? guided.MoveTo(to, arrow->transform) : holder->SetPosition(to);
+            game.Step();
+        }
+    };
+    place(other, other->transform, [&](const Rect& tile) { return Vec2(INSIDE + tile.width / 2, chef().y); });
+    place(guided.tile, guided.pad->transform,
+          [&](const Rect& tile) { return Vec2(column.x - tile.width / 4, chef().y + ABOVE_THE_CHEF); });
+    const Vec3 feet = CurPlayer().transform->Position();
+    ASSERT_GT(Distance(WithY(guided.pad->transform->Position(), feet.y), feet),
+              Distance(WithY(other->transform->Position(), feet.y), feet));
+    ASSERT_GT(ColumnsOver(guided.tile->OnScreen(*Camera::Main())), 0);
+    game.RunFor(1.5f);
+
+    const Rect tile = guided.tile->OnScreen(*Camera::Main());
+    const std::string where = Format(" with its tile at {0},{1} to {2},{3}, the chef at {4}", tile.x, tile.y,
+                                     tile.Max().x, tile.Max().y, chef().x);
+    EXPECT_EQ(ColumnsOver(tile), 0) << "the guide's pad stays under the column" << where;
+    EXPECT_FALSE(guided.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden()) << where;
+    EXPECT_GT(chef().x, screen.x / 3) << where;
+}
+
 // A pad near the chef that reaches the screen's left or right edge comes in off it once he stands, clear of it by the
 // margin that the HUD keeps there: the view slid it only onto the screen, flush with its edge, where its rim looked
 // cut, as the first stage's counter for 450 and its "Expand" pad did at the right edge.

@@ -14,6 +14,7 @@
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "framework/gameplay/text_helper.h"
+#include "game/flow/flow_progress.h"
 #include "game/flow/flow_reconciler.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
@@ -49,6 +50,7 @@
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
 #include "world/player/screen/joystick.h"
+#include "world/player/screen/world_cover.h"
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -384,6 +386,45 @@ TEST_F(FirstStage, AfterARelaunchTheCameraVisitsNoRoomThatIsAlreadyOpen) {
         8);
     game.afterFrame = {};
     EXPECT_THAT(visited, testing::IsEmpty());
+}
+
+// Buying the second table sent the camera to what it put up, and held it there, and on to the next thing, with the
+// chef standing for 3 to 8 s. The camera goes only to what he cannot see from where he stands, and comes back soon;
+// what shows beside him, it leaves where it is, and what a visit sets off happens all the same.
+TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCannotSee) {
+    constexpr int SECOND_TABLE_ON_SALE = 5;
+    constexpr float AWAY_AT_MOST = 1.5f;
+    game.Launch(saves::StepsDone(SECOND_TABLE_ON_SALE).WithMoney(100'000));
+    ASSERT_TRUE(game.Eventually([] { return SecondTable()->gameObject->ActiveInHierarchy(); }, 60));
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    const int flowSteps = Game().Flow().stageFlowIndex.at(0);
+    float away = 0, longest = 0;
+    std::vector<Ref<Transform>> visited;
+    game.afterFrame = [&] {
+        if (!GameCamera().IsAway() || IsWorldCovered()) {
+            away = 0;
+            return;
+        }
+        away += game.frameSeconds;
+        longest = std::max(longest, away);
+        const Ref<Transform>& target = GameCamera().TargetTransform();
+        if (target && target != CurPlayer().transform && (visited.empty() || visited.back() != target))
+            visited.push_back(target);
+    };
+    game.StandOn(SecondTable());
+    ASSERT_TRUE(game.Eventually([&] { return Game().Flow().stageFlowIndex.at(0) > flowSteps; }, 30));
+    game.RunFor(1);
+    game.RunUntil([] { return !GameCamera().IsFocusing(); }, 20);
+    game.afterFrame = {};
+    EXPECT_LE(longest, AWAY_AT_MOST) << "the camera stays away from the chef for " << longest << " s";
+    const auto isTheTable = [](const Ref<Transform>& place) {
+        for (const Ref<Transform>& table : {SecondTable()->transform, SecondTable()->table->transform})
+            if (place == table || place->IsChildOf(*table)) return true;
+        return false;
+    };
+    EXPECT_FALSE(std::ranges::any_of(visited, isTheTable)) << "the camera visits the table beside the chef";
+    EXPECT_FALSE(visited.empty()) << "the camera never shows the plot that the table put up";
 }
 
 TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {

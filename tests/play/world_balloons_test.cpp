@@ -107,7 +107,10 @@ protected:
         for (const Vec2& viewport : TARGETS) {
             PutTargetAt(viewport);
             const auto [low, high] = Covered(balloon);
-            EXPECT_TRUE(glm::all(glm::greaterThan(low, Vec2(0))) && glm::all(glm::lessThan(high, screen)))
+            // Rounded to the pixel above the banner's line.
+            const float banner = HudClearance::BannerLine(screen);
+            EXPECT_TRUE(low.x > 0 && (banner > 0 ? low.y > banner - 0.5f : low.y > 0) &&
+                        glm::all(glm::lessThan(high, screen)))
                 << balloon.gameObject->Name() << " over " << viewport.x << "," << viewport.y << " covers " << low.x
                 << "," << low.y << " to " << high.x << "," << high.y;
         }
@@ -155,13 +158,18 @@ protected:
     Ref<Transform> target;
 };
 
+// Above the banner too, while it shows: they went under it.
 TEST_P(WorldBalloons, StayWholeOnScreenWhereverTheirTargetIs) {
-    Balloons().expandConditionBalloonView->Open(false, target, Game().StageId(), Zone::Zone_2);
-    ExpectWholeOnScreen(*Balloons().expandConditionBalloonView);
-    Balloons().expandConditionBalloonView->Close();
+    for (const bool banner : {false, true}) {
+        SCOPED_TRACE(banner ? "with the banner" : "without the banner");
+        if (banner) ASSERT_GT(ShowTheBanner(game), 0);
+        Balloons().expandConditionBalloonView->Open(false, target, Game().StageId(), Zone::Zone_2);
+        ExpectWholeOnScreen(*Balloons().expandConditionBalloonView);
+        Balloons().expandConditionBalloonView->Close();
 
-    Balloons().zoneUnlockBalloonView->Open(target, 3);
-    ExpectWholeOnScreen(*Balloons().zoneUnlockBalloonView);
+        Balloons().zoneUnlockBalloonView->Open(target, 3);
+        ExpectWholeOnScreen(*Balloons().zoneUnlockBalloonView);
+    }
 }
 
 // A sign over a machine passes under the star bar and the counters as the camera moves on, and not a sliver of it shows
@@ -420,8 +428,8 @@ Vec3 FloorUnder(Vec2 point, float height) {
 
 // Labels stand up over the world and are drawn over everything, the faces of pads too. An order over a pad's price,
 // where it finds no room to move off it, fades for the price to be read from afar; so does the "MAX" over the chef
-// whose hands are full, which hangs high over him and so over a pad that lies beyond him. Clear of it, each shows
-// whole.
+// whose hands are full, which hangs high over him and so over a pad that lies beyond him, almost away, since faded as
+// far as an order it still lay over the price. Clear of it, each shows whole.
 TEST_P(WorldBalloons, ALabelOverAPadsPriceFadesForItToBeRead) {
     const Ref<Camera> camera = Camera::Main();
     CurPlayer().thisAgent->SetEnabled(false);
@@ -471,7 +479,7 @@ TEST_P(WorldBalloons, ALabelOverAPadsPriceFadesForItToBeRead) {
     const Vec2 feet = camera->WorldToScreenPoint(CurPlayer().transform->Position());
     CurPlayer().transform->SetPosition(FloorUnder(feet + price - centre(*max), 0));
     game.RunFor(1);
-    EXPECT_EQ(tag->Alpha(), ClearOfThePlayer::FADED_ALPHA) << "the MAX over a pad's price";
+    EXPECT_LT(tag->Alpha(), 0.2f) << "the MAX over a pad's price";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

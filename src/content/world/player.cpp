@@ -58,9 +58,12 @@ Ref<GameObject> AddSun(const Ref<Transform>& root) {
 
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent) {
     constexpr int OVER_THE_EFFECTS = 20;
+    constexpr float MAX_FADED_ALPHA = 0.12f;
     const auto sign = ui::WorldCanvas(parent, "MaxSign", {160, 70}, OVER_THE_EFFECTS).Hidden();
     sign->drawOnTop = true;
-    sign->gameObject->AddComponent<ClearOfThePlayer>()->fadesOverThePlayer = false;
+    const Ref<ClearOfThePlayer> clear = sign->gameObject->AddComponent<ClearOfThePlayer>();
+    clear->fadesOverThePlayer = false;
+    clear->fadedAlpha = MAX_FADED_ALPHA;
     ui::Tag(sign, ui::Key("MAX_TAG")).Scaled(1.3f).At(0, 0);
     return sign;
 }

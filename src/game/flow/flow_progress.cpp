@@ -23,9 +23,14 @@ namespace {
 
 constexpr float CHECK_INTERVAL = 0.2f;
 constexpr float COMPLETE = 100;
+// How long the camera holds on what a step puts up, as a fenced plot or an upgrade's pad: long enough to see where it
+// is, short enough that the chef is not left standing.
+constexpr float REVEAL_FOCUS_SECONDS = 0.5f;
 
+// Unless the player has it in view already.
 void Visit(const GameObject& object) {
-    if (!CafeOpening::IsPlaying()) GameCamera().Focus(object.transform);
+    if (!CafeOpening::IsPlaying())
+        GameCamera().Focus(object.transform, {.focusTime = REVEAL_FOCUS_SECONDS, .unlessShown = true});
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ Routine ExpandStageArea::UnLockCoroutine() {
         co_return;
     }
     const auto pop = [this] { StartRoutine("WaitConditionDirect", WaitConditionDirect()); };
-    GameCamera().Focus(Floor(), {.focusTime = UNLOCK_FOCUS_SECONDS, .focusAction = {this, pop}});
+    GameCamera().Focus(Floor(), {.focusTime = UNLOCK_FOCUS_SECONDS, .unlessShown = true, .focusAction = {this, pop}});
 }
 
 Routine ExpandStageArea::WaitConditionDirect() {

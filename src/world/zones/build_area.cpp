@@ -136,7 +136,7 @@ void BuildArea::Unveil() {
 
 void BuildArea::Present(const Ref<Transform>& target) {
     if (GameCamera().isFollowingMode) {
-        GameCamera().Focus(target, {.focusAction = {this, &BuildArea::OnPresented}});
+        GameCamera().Focus(target, {.unlessShown = true, .focusAction = {this, &BuildArea::OnPresented}});
     } else {
         OnPresented();
     }

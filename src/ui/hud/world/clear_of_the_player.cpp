@@ -24,9 +24,9 @@ void ClearOfThePlayer::LateUpdate() {
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
         for (const Ref<SpriteRenderer>& picture : _pictures) _pictureAlphas.push_back(picture->color.a);
     }
-    const float wanted = HidesWhatThePlayerNeeds() ? FADED_ALPHA : 1;
+    const float wanted = HidesWhatThePlayerNeeds() ? fadedAlpha : 1;
     if (wanted == _alpha) return;
-    const float step = Time::Delta() / FADE_SECONDS * (1 - FADED_ALPHA);
+    const float step = Time::Delta() / FADE_SECONDS * (1 - fadedAlpha);
     SetAlpha(_alpha < wanted ? glm::min(wanted, _alpha + step) : glm::max(wanted, _alpha - step));
 }
 

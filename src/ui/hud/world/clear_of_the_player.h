@@ -23,6 +23,9 @@ public:
 
     // Off for what floats just over the chef himself, as his own "MAX" does.
     bool fadesOverThePlayer = true;
+    // How far it fades. The chef's own "MAX" says less than the price or the till that it lies over as he walks up to
+    // them, and faded as far as an order it still read over them.
+    float fadedAlpha = FADED_ALPHA;
 
     void LateUpdate() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "ui/hud/world/room_beside_the_columns.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -71,6 +72,9 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 }  // namespace
 
 struct RoomBesideTheColumns::Spot {
+    // What the guide points at comes out before the spots nearer him: it is where the player is told to go next, and
+    // beside a tall column, with spots towards both edges, the nearer ones held the bin and the next pad under it.
+    bool guided = false;
     float distance = 0;
     // Of those at one distance, the first to come out.
     int order = 0;
@@ -103,8 +107,8 @@ void RoomBesideTheColumns::LateUpdate() {
     Apply(*camera);
 }
 
-// The station spots and the pads on sale near the player, and the mark that the guide points at, the nearest first.
-// A pad whose tile lies under a column hides its price, so it counts as much as a spot does.
+// The mark that the guide points at, and then the station spots and the pads on sale near the player, the nearest
+// first. A pad whose tile lies under a column hides its price, so it counts as much as a spot does.
 std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
@@ -127,12 +131,12 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {
             const Rect over = arrow->OnScreenAtRest();
-            spots.push_back(
-                {distance, 0, Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
+            spots.push_back({true, distance, 0,
+                             Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({distance, 1, tile});
+        spots.push_back({pointedAt, distance, 1, tile});
     }
-    std::ranges::sort(spots, {}, [](const Spot& spot) { return std::pair(spot.distance, spot.order); });
+    std::ranges::sort(spots, {}, [](const Spot& spot) { return std::tuple(!spot.guided, spot.distance, spot.order); });
     return spots;
 }
 

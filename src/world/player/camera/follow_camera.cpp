@@ -1,14 +1,20 @@
 #include "world/player/camera/follow_camera.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "features/staff/staff_manager.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/world_cover.h"
 
 namespace {
+
+// The share of the screen's shorter side that must show round a target, clear of the HUD, for the camera to count as
+// showing it already.
+constexpr float SHOWN_ROOM = 0.15f;
 
 Ref<Transform> PlayerTransform() {
     return Singletons::gameManager() && Game().curPlayer ? CurPlayer().transform : Ref<Transform>();
@@ -119,6 +125,17 @@ Routine FollowCamera::FocusDequeue() {
 // The opening cut-scene has the camera to itself.
 bool FollowCamera::CanTakeOff() const { return isFollowingMode && EnableFocus(); }
 
+bool FollowCamera::ShowsAlready(const FocusInfo& info) const {
+    if (!info.unlessShown || !info.isBack || !info.targetTransform || info.targetTransform == PlayerTransform() ||
+        info.towardTheCamera != 0 || info.size != GetOriginSize() || myCamera->cameraSize != GetOriginSize() ||
+        info.targetOffset != GetOriginOffsetPosition())
+        return false;
+    const Vec2 screen = Screen::Size();
+    const Vec2 at = camera->WorldToScreenPoint(info.targetTransform->Position());
+    const float room = glm::min(screen.x, screen.y) * SHOWN_ROOM;
+    return !HudClearance::UnderTheHud(at - room, at + room);
+}
+
 bool FollowCamera::CanGoOn() const { return CanTakeOff() || (isFollowingMode && MustFreePlayer()); }
 
 // Visits all that waits, or is queued meanwhile, before it flies back.
@@ -126,10 +143,16 @@ Routine FollowCamera::RunBatch() {
     FocusInfo info;
     float nextDelay = 0;
     Ref<Transform> visited;
+    bool flown = false;
     while (ExistWait()) {
         following = false;
         info = _waitFocusInfo.Dequeue();
-        if (!visited || info.targetTransform != visited) {
+        if (ShowsAlready(info)) {
+            info.goAction();
+            info.focusAction();
+            info.completeAction();
+        } else if (!visited || info.targetTransform != visited) {
+            flown = true;
             visited = info.targetTransform;
             co_await IFocusOneWay(info, nextDelay);
             nextDelay = info.nextDelay;
@@ -138,6 +161,12 @@ Routine FollowCamera::RunBatch() {
         if (MustFreePlayer()) break;
     }
     if (!info.isBack) co_return co_await NextFrame();
+    // Nothing took the camera away: the actions of the flight back run where it stands.
+    if (!flown) {
+        info.backAction();
+        info.completeAction();
+        co_return;
+    }
     if (!CanGoOn()) co_await WaitUntil([this] { return CanGoOn(); });
     co_await IFocusOneWay(ReturnAfter(info), 0);
 }

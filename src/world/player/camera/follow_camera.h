@@ -22,6 +22,9 @@ struct FocusInfo {
     float goTime = 0.3f, focusTime = 0.7f, backTime = 0.3f;
     // Before this visit, and before the next one.
     float delay = 0, nextDelay = 0;
+    // Whether the camera stays where it is, and the actions run at once, when it already shows the target well clear
+    // of the HUD: a visit to what the player has in view only takes the chef from him.
+    bool unlessShown = false;
     // At take-off, on arrival, at the start of the flight back, and at the end of the hold. The last runs again when
     // the camera is back at the player.
     Callback<> goAction{}, focusAction{}, backAction{}, completeAction{};
@@ -105,6 +108,7 @@ public:
 
 private:
     bool CanTakeOff() const;
+    bool ShowsAlready(const FocusInfo& info) const;
     bool CanGoOn() const;
     Routine FocusDequeue();
     Routine RunBatch();

@@ -46,8 +46,10 @@ void FollowTarget::KeepOnScreen() {
     const auto [low, high] = box;
     const Vec2 size = camera->PixelSize();
     const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(size);
+    // Above the banner while it shows, which the balloons beside the chef went under as he walked down the screen.
+    const float foot = glm::max(edge, HudClearance::BannerLine(size));
     Vec2 shift{ShiftInside(low.x, high.x, edge, edge, size.x),
-               ShiftInside(low.y, high.y, edge, size.y - HudClearance::TopBarLine(size), size.y)};
+               ShiftInside(low.y, high.y, foot, size.y - HudClearance::TopBarLine(size), size.y)};
     shift += HudClearance::ClearOfTheSideColumns(low + shift, high + shift);
     if (shift == Vec2(0)) return;
     const Vec3 screen = camera->WorldToScreenPoint(position);

@@ -86,6 +86,9 @@ const std::vector<Guide>* FirstStepsOfTheStage() {
 
 // How long the last cup that he takes from a table flies before it lands in his hands, at most.
 constexpr double CUPS_IN_FLIGHT_SECONDS = 2;
+// How long the camera holds on what a step puts up, as the plot of an expansion: long enough to see where it is, short
+// enough that the chef is not left standing.
+constexpr float CREATED_FOCUS_SECONDS = 0.5f;
 
 int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRST_STEPS, step) - FIRST_STEPS); }
 
@@ -368,7 +371,7 @@ void GuideManager::Active() {
 
 Routine GuideManager::WaitFocus(Ref<Transform> target) {
     co_await WaitWhile([] { return Game().isLoading; });
-    GameCamera().Focus(target);
+    GameCamera().Focus(target, {.focusTime = CREATED_FOCUS_SECONDS, .unlessShown = true});
 }
 
 void GuideManager::InActive() {
