@@ -292,6 +292,7 @@ TEST_F(FirstStage, TheStepToPickUpTheFoodIsDoneByFoodAlreadyInHand) {
 TEST_F(FirstStage, TheStepToPickUpTheFoodLeadsToTheBinWithTrashInHand) {
     game.Launch(saves::StepsDone(11).WithMoney(100'000));
     AwaitCalm();
+    const Vec3 openFloor = CurPlayer().transform->Position();
     // The drive-through's window and the third table put the packing table's pad on sale.
     for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
         if (pad->node.As<DriveCarCounterNode>()) game.StandOn(pad);
@@ -302,6 +303,8 @@ TEST_F(FirstStage, TheStepToPickUpTheFoodLeadsToTheBinWithTrashInHand) {
     ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
     const auto hint = [] { return std::string(Hud().guideText->label->Text()); };
 
+    // Away from the machine beside the packing table, which would turn the trash away at once.
+    game.WalkTo(openFloor);
     CurPlayer().CreateItem(ItemType::EmptyCup);
     ASSERT_TRUE(game.Eventually([] { return Guides().Shows(GuideStep::Throw_EmptyCup); }, 5));
     game.Step(2);
@@ -628,8 +631,8 @@ TEST_F(FirstStage, TheWayToTheUpgradeOfficeCrossesNoOtherOffice) {
     }
 }
 
-// The upgrade office opens its panel as it is built, though the chef paid from its pad beside the office's spot: his
-// first steps away close the panel, as stepping off the spot does, instead of leaving it over the foot of the screen.
+// The upgrade office opens its panel as it is built, with the camera left on the chef, and his first steps away close
+// the panel instead of leaving it over the foot of the screen.
 TEST_F(FirstStage, ThePanelThatTheUpgradeOfficeOpensAsItIsBuiltClosesAsTheChefWalksAway) {
     constexpr int STAFF_OFFICE_BUILT = 8;
     game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
@@ -637,14 +640,10 @@ TEST_F(FirstStage, ThePanelThatTheUpgradeOfficeOpensAsItIsBuiltClosesAsTheChefWa
     const UpgradePanels& panels = Hud().Area<UpgradePanels>();
     const auto isOpen = [&] { return panels.playerUpgradeSlots->IsOpen() || panels.playerUpgrade2Slots->IsOpen(); };
     const Ref<PlayerUpgradeAreaOpenArea> pad = game.Find<PlayerUpgradeAreaOpenArea>();
-    const Solid tile = pad->GetComponent<Collider>()->WorldSolid();
+    // The office stands beside him on the screen, so the camera stays on him and the panel opens at once.
     game.StandOn(pad);
-    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 20)) << "the office is not built";
-    // He paid from the pad's edge, where the office's spot does not reach him.
-    CurPlayer().transform->SetPosition(tile.center + Vec3(tile.extents.x + tile.radius + 0.3f, 0, 0));
-    ASSERT_TRUE(game.Eventually(isOpen, 20));
-    const Ref<Collider> spot = game.Find<PlayerUpgradeArea>()->GetComponent<Collider>();
-    ASSERT_FALSE(spot->WorldSolid().Touches(CurPlayer().GetComponent<Collider>()->WorldSolid())) << "he stands on it";
+    ASSERT_TRUE(game.Eventually(isOpen, 20)) << "the office is not built";
+    EXPECT_FALSE(GameCamera().IsAway());
 
     game.WalkTo(Game().Objects().zoneCounters[0].at(0)->transform->TransformPoint({0, 0, -1.5f}));
     EXPECT_TRUE(game.Eventually([&] { return !isOpen(); }, 1)) << "the panel stays open far from the office";
