@@ -287,6 +287,34 @@ TEST_F(FirstStage, TheStepToPickUpTheFoodIsDoneByFoodAlreadyInHand) {
     EXPECT_EQ(Hud().guideText->label->Text(), Statics::ExtensionMethod::Locale("Put_It_Counter"));
 }
 
+// A quick chef stocks the counter before the guide asks him to, with food taken while the counter was still a pad or
+// while the first guest was on the way: when the guest orders, the guide leads on to the sale rather than send him to
+// the machine, and the sale puts the second table on sale.
+TEST_F(FirstStage, TheGuideKeepsUpWithAChefWhoStocksTheCounterAhead) {
+    constexpr int COUNTER_ON_OFFER = 3, COUNTER_BUILT = 4;
+    for (const int stepsDone : {COUNTER_ON_OFFER, COUNTER_BUILT}) {
+        SCOPED_TRACE(testing::Message() << stepsDone << " steps done");
+        game.Launch(saves::StepsDone(stepsDone).WithMoney(100));
+        const ItemType food = Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType;
+        for (int i = 0; i < 4; ++i) CurPlayer().CreateItem(food);
+        ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Customer));
+
+        const auto& guide = Game().curStage->stageGuide->guide;
+        game.WalkTo(guide.at(ToInt(GuideStep::Put_It_Counter1)).transform->Position());
+        ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() == 0; }, 10));
+        ASSERT_LT(Guides().guideIndex, ToInt(GuideStep::PickUp_Coffee1)) << "the guest ordered first";
+
+        ASSERT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::PickUp_Coffee1); }, 60));
+        game.Step(2);
+        EXPECT_TRUE(Guides().IsAt(GuideStep::Sell_Coffee)) << EnumName(GuideStep(Guides().guideIndex));
+        // What came by itself over his walk.
+        ASSERT_NO_FATAL_FAILURE(CloseWhatComesByItself());
+        game.WalkTo(guide.at(ToInt(GuideStep::Sell_Coffee)).transform->Position());
+        ASSERT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::Wait_Eat); }, 30));
+        EXPECT_TRUE(game.Eventually([] { return SecondTable()->gameObject->ActiveInHierarchy(); }, 2));
+    }
+}
+
 // With a table's trash in his hands, which no machine gives food into, the step that sends him for the packing table's
 // food leads to the bin first, and back to the machine once he is rid of the trash.
 TEST_F(FirstStage, TheStepToPickUpTheFoodLeadsToTheBinWithTrashInHand) {

@@ -78,6 +78,11 @@ bool HoldsTheFirstMachinesFood(const Player& player) {
     return std::ranges::all_of(player.getItems, [&](const Ref<Item>& item) { return item && item->itemType == food; });
 }
 
+bool HasTheFirstCounterFood() {
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    return !counters.empty() && counters.front() && counters.front()->HasAnyFood();
+}
+
 const std::vector<Guide>* FirstStepsOfTheStage() {
     if (Game().StageId() == 0 || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
     const std::vector<Guide>& steps = Game().curStage->stageGuide->firstSteps;
@@ -173,6 +178,15 @@ bool GuideManager::Complete(GuideStep step) {
     if (!IsAt(step)) return false;
     Game().AdvanceGuide();
     return true;
+}
+
+bool GuideManager::IsReachedAhead(GuideStep step) {
+    if (const Guide* guide = GuideAt(ToInt(step)); guide && guide->offer) return IsBoughtAhead(*guide->offer);
+    if (Game().StageId() != 0 || !Game().curPlayer) return false;
+    if (IsPickUpOfFood(step) && HoldsTheFirstMachinesFood(CurPlayer()))
+        return step != GuideStep::PickUp_Coffee3 || PlayerTrigger::IsKioskOpen();
+    // Food on the counter is what the first pick-up and its drop are for, as when he stocked it before the guest came.
+    return (step == GuideStep::PickUp_Coffee1 || step == GuideStep::Put_It_Counter1) && HasTheFirstCounterFood();
 }
 
 const Guide* GuideManager::GuideAt(int index) {
@@ -301,11 +315,8 @@ void GuideManager::Update() {
         if (isReady) ShowQueueHint(NextQueueHint());
         return;
     }
-    if (Game().StageId() == 0 && Game().curPlayer && IsPickUpOfFood(GuideStep(guideIndex)) &&
-        HoldsTheFirstMachinesFood(CurPlayer()) &&
-        (GuideStep(guideIndex) != GuideStep::PickUp_Coffee3 || PlayerTrigger::IsKioskOpen()) &&
-        Complete(GuideStep(guideIndex)))
-        return;
+    // A pad's step is watched by its pad; the lesson's steps and the pick-ups, here.
+    if (!CurrentGuide()->offer && IsReachedAhead(GuideStep(guideIndex))) return Active();
     if (_isShown && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
     if (!_isWaitingForOffer) return;
     const Guide* step = CurrentGuide();
@@ -325,8 +336,8 @@ void GuideManager::Active() {
     _leadIn = _detour = nullptr;
     _isShown = false;
     const Guide* step = CurrentGuide();
-    if (step && step->offer && IsBoughtAhead(*step->offer)) {
-        // Nothing is left to point at: the step is done, and a flow that waits for the guide to reach it goes on.
+    if (step && IsReachedAhead(GuideStep(guideIndex))) {
+        // Nothing is left to ask for: the step is done, and a flow that waits for the guide to reach it goes on.
         for (const Ref<GameObject>& object : step->createObject)
             if (object) object->SetActive(true);
         HideAll(step->disableObject);

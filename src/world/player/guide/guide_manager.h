@@ -18,8 +18,8 @@ public:
     bool showGuideArrowUI = true;
 
     void Awake() override { Singletons::guideManager() = this; }
-    // Shows a step that waits for its pad once the pad is on the floor. A step that asks the player to pick up the
-    // food is done once he holds it, however he came by it, so that it never asks for what he already carries.
+    // Shows a step that waits for its pad once the pad is on the floor. A step whose goal he has reached passes at
+    // once, however he came by it, so that it never asks for what he has already done.
     void Update() override;
     void Init();
 
@@ -100,6 +100,10 @@ private:
     // When he was last led to a table for the queue, while he has not yet thrown its trash away; and its zone.
     std::optional<double> _ledToATableAt;
     int _queueZone = 0;
+
+    // The step's goal was reached before the step came: its pad bought, the food that it sends him for in his hands,
+    // or the food that the first sale needs on the counter.
+    static bool IsReachedAhead(GuideStep step);
 };
 
 // Throws outside the game scene.
