@@ -5,22 +5,15 @@
 #include "world/zones/area.h"
 
 void PlayerUpgradeArea::OnTriggerEnter(Collider& other) {
-    if (!Area::IsPlayer(other)) return;
-    _steppedOn = true;
-    OnTriggerStay(other);
+    if (_step.Entered(other)) OpenUI();
 }
 
-// A step taken while the camera is away on a visit opens the panel once it is back, if the player still stands here.
 void PlayerUpgradeArea::OnTriggerStay(Collider& other) {
-    if (!_steppedOn || !Area::IsReactingTo(other)) return;
-    _steppedOn = false;
-    OpenUI();
+    if (_step.Stays(other)) OpenUI();
 }
 
 void PlayerUpgradeArea::OnTriggerExit(Collider& other) {
-    if (!Area::IsPlayer(other)) return;
-    _steppedOn = false;
-    CloseUI();
+    if (_step.Left(other)) CloseUI();
 }
 
 void PlayerUpgradeArea::OpenUI() {

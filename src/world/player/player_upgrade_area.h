@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/transform.h"
+#include "world/zones/area.h"
 
 // The floor of the player's office, which keeps the upgrade panel open while the player stands on it.
 class PlayerUpgradeArea : public Component {
@@ -13,6 +13,5 @@ public:
     void CloseUI();
 
 private:
-    // A step onto the floor that has not opened the panel yet, since the camera was away.
-    bool _steppedOn = false;
+    MatStep _step;
 };

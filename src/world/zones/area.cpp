@@ -38,3 +38,20 @@ void Area::PlayAreaCompletion(const Ref<Transform>& gauge, float targetScaleY, C
     UpdateAreaGauge(gauge, targetScaleY, FILL_SECONDS);
     _pendingAreaCompletionTween = Tweens::After(this, FILL_SECONDS, onComplete).KillWhenInactive(gameObject);
 }
+
+bool MatStep::Entered(const Collider& other) {
+    if (Area::IsPlayer(other)) _pending = true;
+    return Stays(other);
+}
+
+bool MatStep::Stays(const Collider& other) {
+    if (!_pending || !Area::IsReactingTo(other)) return false;
+    _pending = false;
+    return true;
+}
+
+bool MatStep::Left(const Collider& other) {
+    if (!Area::IsPlayer(other)) return false;
+    _pending = false;
+    return true;
+}

@@ -4,6 +4,19 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
+// A step onto a mat that opens something: it acts as the player comes on, or, taken while the camera was away on a
+// visit, once the camera is back if he still stands there. Each says whether the step acts now.
+class MatStep {
+public:
+    bool Entered(const Collider& other);
+    bool Stays(const Collider& other);
+    // Whether it was the player who left.
+    bool Left(const Collider& other);
+
+private:
+    bool _pending = false;
+};
+
 // Base of every trigger zone on the floor: its visual root, the pulse of its outline and the filling of its gauge.
 class Area : public Component {
 public:

@@ -30,15 +30,14 @@ void HRUpgradeArea::Furnish() {
 }
 
 void HRUpgradeArea::OnTriggerEnter(Collider& other) {
-    if (!Area::IsPlayer(other)) return;
-    _steppedOn = true;
-    OnTriggerStay(other);
+    if (_step.Entered(other)) Enter();
 }
 
-// A step taken while the camera is away on a visit counts once it is back, if the player still stands on the spot.
 void HRUpgradeArea::OnTriggerStay(Collider& other) {
-    if (!_steppedOn || !Area::IsReactingTo(other)) return;
-    _steppedOn = false;
+    if (_step.Stays(other)) Enter();
+}
+
+void HRUpgradeArea::Enter() {
     if (Game().Switches().UsesHiredWorkers()) {
         OpenUI();
     } else {
@@ -60,9 +59,9 @@ Routine HRUpgradeArea::VisitStaffScreen() {
 }
 
 void HRUpgradeArea::OnTriggerExit(Collider& other) {
-    if (!Area::IsPlayer(other)) return;
+    if (!_step.Left(other)) return;
     StopRoutine("VisitStaffScreen");
-    _enterStaffUI = _steppedOn = false;
+    _enterStaffUI = false;
     if (Game().Switches().UsesHiredWorkers()) CloseUI();
 }
 

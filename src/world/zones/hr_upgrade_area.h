@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "statics/vocabulary/zone.h"
+#include "world/zones/area.h"
 
 // The spot in a built staff office that opens its zone's staff panel, or the staff screen where staff are drawn.
 class HRUpgradeArea : public Component {
@@ -26,10 +27,11 @@ public:
 
 private:
     void Furnish();
+    // The player came onto the spot, and the camera is on him.
+    void Enter();
     Routine VisitStaffScreen();
     bool AdmitToStaffScreen(bool forceOpen);
 
     bool _enterStaffUI = false;
-    // A step onto the spot that has not opened anything yet, since the camera was away.
-    bool _steppedOn = false;
+    MatStep _step;
 };
