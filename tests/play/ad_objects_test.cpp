@@ -77,7 +77,9 @@ TEST_F(AdObjects, MoneyIsWorthTheDearestPadAndIsPaidOnceForTheAd) {
     const Ref<BoostArea> area = Await(MoneyBoost);
     const int offered = Scheduler().moneyBoostReward;
     int dearest = 0;
-    for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) dearest = std::max(dearest, pad->TotalCount());
+    // Of the pads on sale: one that is bought, or not yet offered, hides its tile.
+    for (const Ref<PayArea>& pad : game.FindAll<PayArea>())
+        if (pad->areaObject && pad->areaObject->ActiveInHierarchy()) dearest = std::max(dearest, pad->TotalCount());
     EXPECT_GE(MoneyAdReward::GetMoneyADObjectReward(), dearest);
     EXPECT_GT(offered, 0);
 

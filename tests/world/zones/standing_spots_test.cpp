@@ -30,6 +30,7 @@
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -653,9 +654,13 @@ protected:
     // where a player lets go, since held on he slides along it and round it.
     Vec3 WalkUp(Vec3 start, Vec3 way, std::pair<Key, Key> keys) {
         constexpr float LIMIT_SECONDS = 3, STILL = 0.2f;
-        game.RunUntil(GameDriver::CanSteer);
-        CurPlayer().transform->SetPosition(start);
-        game.Step();
+        // A camera visit that came by itself as the keys of the last walk were let go holds him: it is waited out.
+        for (int tries = 0; tries < 3; ++tries) {
+            game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); });
+            CurPlayer().transform->SetPosition(start);
+            game.Step();
+            if (!PlayerAttention::IsScreenUp()) break;
+        }
         InputFeed::KeyDown(keys.first);
         InputFeed::KeyDown(keys.second);
         Vec3 at = CurPlayer().transform->Position();
