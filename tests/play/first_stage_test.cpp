@@ -183,7 +183,7 @@ protected:
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
 };
 
-TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
+TEST_F(FirstStage, FollowingTheArrowServesTheFirstGuestsQuicklyAndASecondTablePaidInPartKeepsWhatIsOwed) {
     game.Launch();
     const double start = Time::Now();
     std::vector<std::string> orders;
