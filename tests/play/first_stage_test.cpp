@@ -263,6 +263,9 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() > 0; }, 10));
     game.Step(2);
     EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Clean_Table_Hands_Full"));
+    EXPECT_EQ(Guides().Arrow()->transform->Position(),
+              guide.at(ToInt(GuideStep::Put_It_Counter1)).transform->Position())
+        << "the arrow shows the counter that the hint names";
     game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
     game.RunFor(2);
     EXPECT_TRUE(Guides().IsAt(GuideStep::Clean_Table));

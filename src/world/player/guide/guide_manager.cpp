@@ -116,7 +116,9 @@ const Guide* GuideManager::ShownGuide() const {
     return CurrentGuide() ? CurrentGuide() : QueueHintGuide();
 }
 
-bool GuideManager::AsksToClearATable() const { return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table; }
+bool GuideManager::AsksToClearATable() const {
+    return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table || _queueHint == QueueHint::Counter;
+}
 
 // A later stage's record keeps its guide index at 0 until the first sale there, and a stage whose first flow is
 // done was played before the first steps were shown.
@@ -211,6 +213,10 @@ const Guide* GuideManager::DetourOf(GuideStep step) const {
     // No machine gives food to hands that hold trash.
     if ((isFirstSale || IsPickUpOfFood(step)) && HoldsTrash(CurPlayer()))
         return GuideAt(ToInt(GuideStep::Throw_EmptyCup));
+    // The table's cups go only into empty hands: with food in them the hint asks for the counter first, and so does the
+    // arrow.
+    if (step == GuideStep::Clean_Table && !ChoreSpot::PlayerCanTakeCups())
+        return GuideAt(ToInt(GuideStep::Put_It_Counter1));
     if (!isFirstSale) return nullptr;
     const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon[0];
     if (!waiting || !waiting->gameObject->ActiveInHierarchy() || !ChoreSpot::PlayerCanTakeCups()) return nullptr;
@@ -248,6 +254,8 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
         _ledToATableAt = Time::Now();
         _queueZone = zone;
         records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
+        // The hint then asks him to put the food down first, and the arrow shows where.
+        if (!ChoreSpot::PlayerCanTakeCups() && records.counterForTheFood.transform) return QueueHint::Counter;
         return QueueHint::Table;
     }
     // The table is clear once its last cup has left it, a moment before that cup lands in his hands: the arrow stays
@@ -277,6 +285,7 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
 const Guide* GuideManager::QueueHintGuide() const {
     if (_queueHint == QueueHint::None || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
     const StageGuide& records = *Game().curStage->stageGuide;
+    if (_queueHint == QueueHint::Counter) return &records.counterForTheFood;
     return _queueHint == QueueHint::Table ? &records.tableToClear : &records.binForItsTrash;
 }
 

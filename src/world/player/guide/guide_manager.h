@@ -72,7 +72,7 @@ private:
     static const Guide* LeadInOf(const Guide& step);
 
     // What leads to a dirty table while the queue waits for it, once nothing else shows.
-    enum class QueueHint { None, Table, Bin };
+    enum class QueueHint { None, Table, Counter, Bin };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
     // the player can clear.
