@@ -219,7 +219,9 @@ TEST_F(Session, AVisitorWithNoPileToWalkUpToLeavesTheSceneAtOnce) {
     EXPECT_TRUE(GameCamera().EnableFocus());
 }
 
-TEST_F(Session, ARichPileStaysLowAndKeepsItsWorth) {
+// However much it holds, a pile stays lower than a table's top and narrower than a table, so that seats, prices and
+// workers show past it and beside it.
+TEST_F(Session, ARichPileStaysLowAndSmallAndKeepsItsWorth) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     // One laid down by sales, and one restored from a save while still hidden, as a relaunch restores every pile.
     const Ref<MoneyArea> sold = Game().Objects().zoneCounters[0].at(0)->moneyArea;
@@ -228,10 +230,14 @@ TEST_F(Session, ARichPileStaysLowAndKeepsItsWorth) {
     restored->SetMoneyCount(400);
     game.RunFor(8);
     for (const Ref<MoneyArea>& pile : {sold, restored}) {
-        float top = 0;
-        for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>())
-            top = std::max(top, piece->WorldBounds().max.y - pile->transform->Position().y);
-        EXPECT_LT(top, 1.5f) << (pile == sold ? "sold" : "restored");
+        Bounds drawn{pile->transform->Position(), pile->transform->Position()};
+        for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>()) {
+            drawn.min = glm::min(drawn.min, piece->WorldBounds().min);
+            drawn.max = glm::max(drawn.max, piece->WorldBounds().max);
+        }
+        const char* const which = pile == sold ? "sold" : "restored";
+        EXPECT_LT(drawn.max.y - pile->transform->Position().y, 0.5f) << which;
+        EXPECT_LT(std::max(drawn.Size().x, drawn.Size().z), 1.0f) << which;
         EXPECT_EQ(pile->MoneyCountForData(), 400);
     }
 }

@@ -301,8 +301,9 @@ std::vector<Vec3> PointsOver(const SpriteRenderer& picture, float inset, int acr
 TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
     constexpr int ACROSS = 5;
     constexpr float INSET = 0.15f;
-    const Vec3 pile(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
-                    MoneyArea::ROWS * MONEY_SIZE.z);
+    const Vec3 pile = Vec3(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
+                           MoneyArea::ROWS * MONEY_SIZE.z) *
+                      MoneyArea::DRAWN_SCALE;
     int pads = 0;
     for (const auto& file : LoadStageFiles()) {
         const BuiltStage built = BuildStage({}, *file);

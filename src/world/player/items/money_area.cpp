@@ -31,14 +31,20 @@ Ref<CurrencyItem> TakePiece(const Ref<Transform>& pile) {
     const Ref<CurrencyItem> piece = Pools().PopFromPool<CurrencyItem>(ItemType::Money);
     Tweens::Kill(piece->transform);
     piece->transform->SetParent(pile, false);
-    piece->transform->SetLocalPose(Vec::ZERO, Quat(), Vec::ONE);
+    piece->transform->SetLocalPose(Vec::ZERO, Quat(), Vec3(MoneyArea::DRAWN_SCALE));
     return piece;
+}
+
+// At its own size, as a pad that takes money lends it out.
+void ReturnPiece(const Ref<Item>& piece) {
+    if (piece) piece->transform->SetLocalScale(Vec::ONE);
+    Pools().PushToPool(piece);
 }
 
 void ReturnPieces(std::vector<Ref<CurrencyItem>>& pieces) {
     for (const Ref<CurrencyItem>& piece : pieces) {
         if (piece) piece->SetLayer(false);
-        Pools().PushToPool(piece);
+        ReturnPiece(piece);
     }
     pieces.clear();
 }
@@ -46,8 +52,9 @@ void ReturnPieces(std::vector<Ref<CurrencyItem>>& pieces) {
 Vec3 GridPosition(const Item& piece, int index) {
     const int layer = index / MoneyArea::MONEY_COUNT_PER_LAYER, place = index % MoneyArea::MONEY_COUNT_PER_LAYER;
     const int column = place / MoneyArea::ROWS, row = place % MoneyArea::ROWS;
-    return {piece.itemSizeX * (column - (MoneyArea::COLUMNS - 1) / 2.f), piece.itemSizeY * layer,
-            piece.itemSizeZ * (row - (MoneyArea::ROWS - 1) / 2.f)};
+    return Vec3(piece.itemSizeX * (column - (MoneyArea::COLUMNS - 1) / 2.f), piece.itemSizeY * layer,
+                piece.itemSizeZ * (row - (MoneyArea::ROWS - 1) / 2.f)) *
+           MoneyArea::DRAWN_SCALE;
 }
 
 }  // namespace
@@ -107,7 +114,7 @@ void MoneyArea::BuildPieces() {
 
 void MoneyArea::AddLayer(const Ref<CurrencyItem>& piece) {
     piece->SetLayer(true);
-    piece->transform->SetLocalPosition({0, piece->itemSizeY * _moneyLayers.size(), 0});
+    piece->transform->SetLocalPosition({0, piece->itemSizeY * DRAWN_SCALE * _moneyLayers.size(), 0});
     piece->transform->SetLocalEulerAngles({0, _moneyLayers.size() % 2 * 180.f, 0});
     _moneyLayers.push_back(piece);
 }
@@ -128,7 +135,7 @@ void MoneyArea::ExpandTopLayer() {
     const Ref<CurrencyItem> layer = _moneyLayers.back();
     _moneyLayers.pop_back();
     layer->SetLayer(false);
-    Pools().PushToPool(layer);
+    ReturnPiece(layer);
     for (int i = 0; i < MONEY_COUNT_PER_LAYER; ++i) AddPiece();
 }
 
@@ -215,7 +222,7 @@ void MoneyArea::PickUpMoney() {
         --_heldCount;
     }
 
-    if (_money.size() >= 2 && Time::Now() - _lastFlightTime <= MONEY_GET_TIME) return Pools().PushToPool(piece);
+    if (_money.size() >= 2 && Time::Now() - _lastFlightTime <= MONEY_GET_TIME) return ReturnPiece(piece);
     SendToPlayer(piece);
     if (HasMoney())
         _pickUpWaitTime = std::min(_pickUpWaitTime, PICK_UP_TIME / MoneyVisualCount());
@@ -231,7 +238,7 @@ void MoneyArea::SendToPlayer(const Ref<CurrencyItem>& piece) {
     piece->transform->SetParent(player.transform);
     const Vec3 target = player.transform->InverseTransformPoint(player.itemParent->Position() + Vec::UP);
     piece->ParabolaLocal(target, FLIGHT_SECONDS, FLIGHT_ARC, {this, [this](Ref<Item> landed) {
-                                                                  Pools().PushToPool(landed);
+                                                                  ReturnPiece(landed);
                                                                   HideIfEmpty();
                                                               }});
 }
