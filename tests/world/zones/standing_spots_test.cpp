@@ -301,9 +301,8 @@ std::vector<Vec3> PointsOver(const SpriteRenderer& picture, float inset, int acr
 TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
     constexpr int ACROSS = 5;
     constexpr float INSET = 0.15f;
-    const Vec3 pile = Vec3(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
-                           MoneyArea::ROWS * MONEY_SIZE.z) *
-                      MoneyArea::DRAWN_SCALE;
+    const Vec3 whole(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
+                     MoneyArea::ROWS * MONEY_SIZE.z);
     int pads = 0;
     for (const auto& file : LoadStageFiles()) {
         const BuiltStage built = BuildStage({}, *file);
@@ -345,6 +344,7 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
                         hiders.insert(prop->Name() + " at " + Text(prop->transform->Position()));
                 for (const auto& money : piles) {
                     const Transform& place = *money->transform;
+                    const Vec3 pile = whole * money->drawnScale;
                     if (isBeside(*money, *pad) &&
                         Crosses({-pile.x / 2, 0, -pile.z / 2}, {pile.x / 2, pile.y, pile.z / 2},
                                 place.InverseTransformPoint(point), place.InverseTransformDirection(towardsCamera)))

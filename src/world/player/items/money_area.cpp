@@ -27,11 +27,11 @@ bool IsCapableDevice() {
     return device.memoryMegabytes > 3072 && device.processorCount > 4;
 }
 
-Ref<CurrencyItem> TakePiece(const Ref<Transform>& pile) {
+Ref<CurrencyItem> TakePiece(const Ref<Transform>& pile, float scale) {
     const Ref<CurrencyItem> piece = Pools().PopFromPool<CurrencyItem>(ItemType::Money);
     Tweens::Kill(piece->transform);
     piece->transform->SetParent(pile, false);
-    piece->transform->SetLocalPose(Vec::ZERO, Quat(), Vec3(MoneyArea::DRAWN_SCALE));
+    piece->transform->SetLocalPose(Vec::ZERO, Quat(), Vec3(scale));
     return piece;
 }
 
@@ -49,12 +49,12 @@ void ReturnPieces(std::vector<Ref<CurrencyItem>>& pieces) {
     pieces.clear();
 }
 
-Vec3 GridPosition(const Item& piece, int index) {
+Vec3 GridPosition(const Item& piece, int index, float scale) {
     const int layer = index / MoneyArea::MONEY_COUNT_PER_LAYER, place = index % MoneyArea::MONEY_COUNT_PER_LAYER;
     const int column = place / MoneyArea::ROWS, row = place % MoneyArea::ROWS;
     return Vec3(piece.itemSizeX * (column - (MoneyArea::COLUMNS - 1) / 2.f), piece.itemSizeY * layer,
                 piece.itemSizeZ * (row - (MoneyArea::ROWS - 1) / 2.f)) *
-           MoneyArea::DRAWN_SCALE;
+           scale;
 }
 
 }  // namespace
@@ -108,27 +108,27 @@ void MoneyArea::BuildPieces() {
     ReturnPieces(_moneyLayers);
     ReturnPieces(_money);
     const int shown = std::min(_maxMoney, _heldCount);
-    while (MoneyVisualCount() + MONEY_COUNT_PER_LAYER < shown) AddLayer(TakePiece(transform));
+    while (MoneyVisualCount() + MONEY_COUNT_PER_LAYER < shown) AddLayer(TakePiece(transform, drawnScale));
     while (MoneyVisualCount() < shown) AddPiece();
 }
 
 void MoneyArea::AddLayer(const Ref<CurrencyItem>& piece) {
     piece->SetLayer(true);
-    piece->transform->SetLocalPosition({0, piece->itemSizeY * DRAWN_SCALE * _moneyLayers.size(), 0});
+    piece->transform->SetLocalPosition({0, piece->itemSizeY * drawnScale * _moneyLayers.size(), 0});
     piece->transform->SetLocalEulerAngles({0, _moneyLayers.size() % 2 * 180.f, 0});
     _moneyLayers.push_back(piece);
 }
 
 void MoneyArea::AddPiece() {
-    const Ref<CurrencyItem> piece = TakePiece(transform);
+    const Ref<CurrencyItem> piece = TakePiece(transform, drawnScale);
     piece->SetLayer(false);
-    piece->transform->SetLocalPosition(GridPosition(*piece, MoneyVisualCount()));
+    piece->transform->SetLocalPosition(GridPosition(*piece, MoneyVisualCount(), drawnScale));
     _money.push_back(piece);
 }
 
 void MoneyArea::CollapseTopLayer() {
     ReturnPieces(_money);
-    AddLayer(TakePiece(transform));
+    AddLayer(TakePiece(transform, drawnScale));
 }
 
 void MoneyArea::ExpandTopLayer() {

@@ -23,6 +23,8 @@ public:
     Ref<BoxCollider> boxCollider;
     LINKS(boxCollider)
 
+    // The share of a banknote's size that its pieces are drawn at.
+    float drawnScale = DRAWN_SCALE;
     // The units that it starts with.
     int moneyCount = 0;
     // Price points for each unit.
