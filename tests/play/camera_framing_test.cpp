@@ -595,10 +595,11 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     }
 }
 
-// When a grade's choice opens, the camera turns to the facility and frames it above the sheet at the foot of the
-// screen, in the middle across, whichever way the stage is seen. On Café Lavande, seen from the other side, the look
-// put the counter at the screen's left edge, under the sheet, and showed the road. On the first stage the view's slide
-// beside the columns, which is the chef's, took the counter a seventh of the screen aside.
+// When a grade's choice opens, where the player has just paid for it beside the facility, the camera stays on him and
+// the view moves only as far as it takes to show the facility above the sheet at the foot of the screen and in from its
+// sides, whichever way the stage is seen. A flight to frame the facility in the middle threw the world aside, with the
+// chef at the top right beside the column of buttons; before that, on Café Lavande, seen from the other side, the look
+// put the counter at the screen's left edge, under the sheet.
 struct GradeLookCase {
     std::string name;
     int stageId, steps;
@@ -609,7 +610,7 @@ void PrintTo(const GradeLookCase& what, std::ostream* out) { *out << what.name; 
 
 class TheGradesChoice : public LaterStagePlay, public testing::WithParamInterface<GradeLookCase> {};
 
-TEST_P(TheGradesChoice, LooksAtTheFacilityAboveTheSheet) {
+TEST_P(TheGradesChoice, ShowsTheFacilityAboveTheSheetWithoutThrowingTheWorldAside) {
     const GradeLookCase& what = GetParam();
     game.screenSize = what.shape;
     game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(100'000).WithoutGuide());
@@ -622,16 +623,40 @@ TEST_P(TheGradesChoice, LooksAtTheFacilityAboveTheSheet) {
     ASSERT_TRUE(pad && pad->HasTypeChoice());
 
     game.StandOn(pad);
-    ASSERT_TRUE(game.Eventually([] { return Hud().upgradeObjectView->panel->ActiveSelf(); }, 15));
+    // Where the counter and its pad lay as the sheet opened. The counter tries each type on under the sheet, and its
+    // shape changes with them: the pad shows how the world has moved.
+    Rect before;
+    Vec2 padBefore;
+    ASSERT_TRUE(game.Eventually(
+        [&] {
+            if (Hud().upgradeObjectView->panel->ActiveSelf()) return true;
+            before = OnScreenBox(pad->FacilityTransform());
+            padBefore = OnScreenAt(pad->transform->Position());
+            return false;
+        },
+        15));
+    EXPECT_FALSE(GameCamera().IsLerp()) << "the camera flies off";
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
     const Rect counter = OnScreenBox(pad->FacilityTransform());
     const float sheet = RoomAbovePanels::SheetsTop(), bar = HudClearance::TopBarLine(screen);
-    const std::string where = Format(" with the counter from {0},{1} to {2},{3}, the sheet's top at {4}", counter.x,
-                                     counter.y, counter.Max().x, counter.Max().y, sheet);
+    const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+    const std::string where = Format(
+        " with the counter from {0},{1} to {2},{3}, from {4},{5} before, the sheet's top at "
+        "{6}",
+        counter.x, counter.y, counter.Max().x, counter.Max().y, before.x, before.y, sheet);
     EXPECT_GE(counter.y, sheet) << "the counter lies under the sheet" << where;
     EXPECT_LE(counter.Max().y, bar) << "the counter lies under the top bar" << where;
-    EXPECT_LT(std::abs(counter.Center().x - screen.x / 2), screen.x / 10) << "the counter lies aside" << where;
+    EXPECT_GE(counter.x, 0) << where;
+    EXPECT_LE(counter.Max().x, screen.x) << where;
+    // Sideways only as far as it takes to bring the counter in from the edges.
+    const float inwards = std::max(0.f, edge - before.x) + std::max(0.f, before.Max().x - (screen.x - edge));
+    const Vec2 moved = OnScreenAt(pad->transform->Position()) - padBefore;
+    EXPECT_LE(std::abs(moved.x), inwards + 2) << "the view is thrown aside by " << moved.x << where;
+    EXPECT_GE(moved.y, -2) << "the view drops by " << -moved.y << where;
+    const Vec2 chef = OnScreenAt(CurPlayer().transform->Position());
+    EXPECT_GT(chef.y, sheet) << "the chef lies under the sheet" << where;
+    EXPECT_LT(OnScreenAt(CurPlayer().transform->Position() + Vec::UP * 2.6f).y, bar) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(StagesAndWindows, TheGradesChoice,
@@ -653,20 +678,50 @@ std::vector<std::pair<std::string, Rect>> HudButtons() {
     return buttons;
 }
 
-class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
+struct ButtonsCase {
+    int stageId;
+    glm::ivec2 shape;
+    // From a new game, earning its money, rather than with plenty to spend.
+    bool fromANewGame = false;
+};
+
+void PrintTo(const ButtonsCase& what, std::ostream* out) {
+    *out << "stage " << what.stageId << " at " << what.shape.x << "x" << what.shape.y;
+}
+
+// The first stage from a new game in an upright and a wide window, each later stage in one window shape, the shapes
+// taken in turn, and the second stage in all of them.
+std::vector<ButtonsCase> ButtonsCases() {
+    constexpr glm::ivec2 SHAPES[] = {{540, 960}, {1280, 720}, {720, 960}, {411, 960}};
+    constexpr int MAIN_STAGES = 10, IN_EVERY_SHAPE = 1;
+    std::vector<ButtonsCase> cases{{0, SHAPES[0], true}, {0, SHAPES[1], true}};
+    for (int stageId = 1; stageId < MAIN_STAGES; ++stageId) {
+        if (stageId == IN_EVERY_SHAPE)
+            for (const glm::ivec2& shape : SHAPES) cases.push_back({stageId, shape});
+        else
+            cases.push_back({stageId, SHAPES[stageId % std::size(SHAPES)]});
+    }
+    return cases;
+}
+
+class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<ButtonsCase> {};
 
 // Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
-// clear of every button of the HUD, tile and price, wherever the bot stands as it plays the first stage from a new
-// game: the goal's button above the banner, which stands apart from the side columns, counted as open floor, and the
-// packing table's pad lay under it.
-TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
+// clear of every button of the HUD, tile and price, wherever the bot stands as it builds the stage from its opening,
+// with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from the side
+// columns, counted as open floor, and the packing table's pad lay under it.
+TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotBuildsTheStage) {
     constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
-    constexpr float STAGE_LIMIT_SECONDS = 3600;
-    game.screenSize = GetParam();
+    constexpr float STAGE_LIMIT_SECONDS = 3600, PLENTY = 100'000'000;
+    const ButtonsCase& run = GetParam();
+    game.screenSize = run.shape;
     game.frameSeconds = 1 / 30.f;
-    game.Launch();
+    if (run.fromANewGame)
+        game.Launch();
+    else
+        game.Launch(saves::StepsDone(0).OnStage(run.stageId).WithMoney(PLENTY));
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     Bot bot(game);
-
     Vec3 last{0};
     float rested = 0;
     int judged = 0;
@@ -720,10 +775,9 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
     EXPECT_THAT(found, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryStage, PadsClearOfTheButtons, testing::ValuesIn(ButtonsCases()), [](const auto& info) {
+    return Format("Stage{0}_{1}x{2}", info.param.stageId, info.param.shape.x, info.param.shape.y);
+});
 
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 

@@ -435,6 +435,7 @@ TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCa
     const int flowSteps = Game().Flow().stageFlowIndex.at(0);
     float away = 0, longest = 0;
     std::vector<Ref<Transform>> visited;
+    bool hinted = false;
     game.afterFrame = [&] {
         if (!GameCamera().IsAway() || IsWorldCovered()) {
             away = 0;
@@ -445,6 +446,10 @@ TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCa
         const Ref<Transform>& target = GameCamera().TargetTransform();
         if (target && target != CurPlayer().transform && (visited.empty() || visited.back() != target))
             visited.push_back(target);
+        // The hint speaks of what the chef is to do, not of what the camera shows, which it lay over.
+        const Ref<TextLabel>& hint = Hud().guideText->label;
+        if (!GameCamera().FramesThePlayer())
+            hinted = hinted || (hint->gameObject->ActiveInHierarchy() && !hint->Text().empty());
     };
     game.StandOn(SecondTable());
     ASSERT_TRUE(game.Eventually([&] { return Game().Flow().stageFlowIndex.at(0) > flowSteps; }, 30));
@@ -459,6 +464,7 @@ TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCa
     };
     EXPECT_FALSE(std::ranges::any_of(visited, isTheTable)) << "the camera visits the table beside the chef";
     EXPECT_FALSE(visited.empty()) << "the camera never shows the plot that the table put up";
+    EXPECT_FALSE(hinted) << "the guide's hint shows over what the camera visits";
 }
 
 TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {
@@ -808,6 +814,8 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
             << "it stands at " << HintBox().Center().y;
         if (roomAbove) EXPECT_GT(HintBox().Min().y, stick.Max().y) << "it stands under the hand";
         game.FingerUp();
+        // A visit that the camera makes by itself as the thumb lifts hides the hint until it is over.
+        game.RunUntil([] { return GameCamera().FramesThePlayer(); }, 5);
         game.Step(3);
         EXPECT_NEAR(HintBox().Center().y, before.Center().y, 1);
     };

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/game_manager.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/camera/follow_camera.h"
@@ -16,6 +17,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/upgrades/upgrade_object_view.h"
 
 namespace {
 
@@ -91,6 +93,9 @@ void RoomBesideTheColumns::LateUpdate() {
     _lastFeet = feet;
     _still = moving ? 0 : _still + Time::UnscaledDelta();
     if (!moving) _setOff = feet;
+    // The upgrade popup hides the columns while it shows, and the view holds still from the moment that it is asked
+    // for until it closes: the popup is where the player reads what the facility beside him becomes.
+    if (Singletons::uiManager() && Hud().upgradeObjectView && Hud().upgradeObjectView->IsOpen()) return;
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP || _shift == Vec2(0)) return;
