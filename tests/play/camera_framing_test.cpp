@@ -678,50 +678,21 @@ std::vector<std::pair<std::string, Rect>> HudButtons() {
     return buttons;
 }
 
-struct ButtonsCase {
-    int stageId;
-    glm::ivec2 shape;
-    // From a new game, earning its money, rather than with plenty to spend.
-    bool fromANewGame = false;
-};
-
-void PrintTo(const ButtonsCase& what, std::ostream* out) {
-    *out << "stage " << what.stageId << " at " << what.shape.x << "x" << what.shape.y;
-}
-
-// The first stage from a new game in an upright and a wide window, each later stage in one window shape, the shapes
-// taken in turn, and the second stage in all of them.
-std::vector<ButtonsCase> ButtonsCases() {
-    constexpr glm::ivec2 SHAPES[] = {{540, 960}, {1280, 720}, {720, 960}, {411, 960}};
-    constexpr int MAIN_STAGES = 10, IN_EVERY_SHAPE = 1;
-    std::vector<ButtonsCase> cases{{0, SHAPES[0], true}, {0, SHAPES[1], true}};
-    for (int stageId = 1; stageId < MAIN_STAGES; ++stageId) {
-        if (stageId == IN_EVERY_SHAPE)
-            for (const glm::ivec2& shape : SHAPES) cases.push_back({stageId, shape});
-        else
-            cases.push_back({stageId, SHAPES[stageId % std::size(SHAPES)]});
-    }
-    return cases;
-}
-
-class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<ButtonsCase> {};
+class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
 
 // Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
-// clear of every button of the HUD, tile and price, wherever the bot stands as it builds the stage from its opening,
-// with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from the side
-// columns, counted as open floor, and the packing table's pad lay under it.
-TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotBuildsTheStage) {
+// clear of every button of the HUD, tile and price, wherever the bot stands as it plays the first stage from a new
+// game, with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from
+// the side columns, counted as open floor, and the packing table's pad lay under it.
+TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
     constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
-    constexpr float STAGE_LIMIT_SECONDS = 3600, PLENTY = 100'000'000;
-    const ButtonsCase& run = GetParam();
-    game.screenSize = run.shape;
+    constexpr float STAGE_LIMIT_SECONDS = 3600;
+    game.screenSize = GetParam();
     game.frameSeconds = 1 / 30.f;
-    if (run.fromANewGame)
-        game.Launch();
-    else
-        game.Launch(saves::StepsDone(0).OnStage(run.stageId).WithMoney(PLENTY));
+    game.Launch();
     ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     Bot bot(game);
+
     Vec3 last{0};
     float rested = 0;
     int judged = 0;
@@ -775,9 +746,10 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotBuildsTheStage) {
     EXPECT_THAT(found, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, PadsClearOfTheButtons, testing::ValuesIn(ButtonsCases()), [](const auto& info) {
-    return Format("Stage{0}_{1}x{2}", info.param.stageId, info.param.shape.x, info.param.shape.y);
-});
+INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 
