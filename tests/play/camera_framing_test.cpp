@@ -9,7 +9,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
+#include "game/stage/stage.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -34,6 +36,7 @@
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
+#include "world/zones/table_area.h"
 
 namespace {
 
@@ -592,6 +595,40 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
         const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
         EXPECT_GT(chef, width / 3) << "the chef at " << name << " " << at.x << "," << at.z;
         EXPECT_LT(chef, width * 2 / 3) << "the chef at " << name << " " << at.x << "," << at.z;
+    }
+}
+
+// On Café Lavande, from beside the first table, the guide points at the food machine's pad up beside the column of
+// buttons at the right, which in an upright window lay under the sales challenge's and the wheel's buttons however the
+// chef stood: kept to the middle third, the view could not bring it out. Once he stands, it comes out, its price
+// showing, with him still on the open floor.
+TEST_F(LaterStagePlay, TheFoodMachinesPadThatTheGuidePointsAtComesOutFromBesideTheFirstTable) {
+    constexpr int FIRST_TABLE_BUILT = 2;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(FIRST_TABLE_BUILT).OnStage(CAFE_LAVANDE).WithMoney(1));
+    AwaitLoaded();
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const Vec3 table = Game().curStage->stageObjects[0].tableAreas.at(0)->transform->Position();
+    for (const Vec3& step : {Vec3(-1.2f, 0, 0), Vec3(-1, 0, 1), Vec3(0, 0, 1.2f), Vec3(-1.5f, 0, -0.5f)}) {
+        SCOPED_TRACE(Format("the chef at {0},{1}", table.x + step.x, table.z + step.z));
+        game.WalkTo(table + step);
+        for (int wait = 0; wait < 40; ++wait) {
+            if (TutorialManager::IsPlaying()) TutorialManager::Close(TutorialManager::GetPlayingType());
+            Hud().Popups().AllClose();
+            game.RunFor(0.1f);
+        }
+        game.RunFor(1.5f);
+        ASSERT_TRUE(arrow->gameObject->ActiveInHierarchy());
+        const PadOnSale pad = PadNear(game, arrow->Position());
+        ASSERT_TRUE(pad.pad);
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const std::string where =
+            Format(" with its tile at {0},{1} to {2},{3}", tile.x, tile.y, tile.Max().x, tile.Max().y);
+        EXPECT_EQ(ColumnsOver(tile), 0) << pad.pad->Name() << " lies under a column" << where;
+        EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
+            << where;
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        EXPECT_GT(chef, Screen::Size().x * 0.2f) << where;
     }
 }
 
