@@ -242,6 +242,57 @@ TEST_F(Session, ARichPileStaysLowAndSmallAndKeepsItsWorth) {
     }
 }
 
+// Beside a till that sells on its own a sale is being laid down as often as not: a player who walks across the pile
+// then must still take it, the pieces of the sale under way as well.
+TEST_F(Session, APileThatASaleIsBeingLaidOnPaysAPlayerWhoWalksAcrossIt) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    // A few steps from the pile, on the way that he came.
+    const Vec3 place = pile->transform->Position();
+    const Vec3 beside = place + glm::normalize(WithY(Place() - place, 0)) * 2.5f;
+    game.WalkTo(beside);
+    const int before = game.Money();
+    // Two seconds of pieces to lay down, one every twentieth of a second, up to what a pile draws.
+    pile->AddMoneyCount(400);
+    game.RunFor(0.2f);
+    game.StandOn(pile);
+    game.RunFor(0.2f);
+    game.WalkTo(beside);
+    ASSERT_TRUE(pile->IsAddMoney()) << "the sale was laid down before he left";
+    game.RunFor(1);
+    EXPECT_GT(game.Money(), before);
+}
+
+// Once the wallet falls short of everything on sale, the guide leads to the pile that holds the rest, and not while the
+// wallet pays for something or the piles hold too little to help.
+TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const auto leads = [&] {
+        return arrow && arrow->gameObject->ActiveSelf() &&
+               Length(WithY(arrow->transform->Position() - pile->transform->Position(), 0)) < 0.5f;
+    };
+    struct Case {
+        const char* what;
+        int money, lying;
+        bool leads;
+    };
+    for (const Case& each : {Case{"nothing lies about", 0, 0, false}, Case{"too little lies about", 0, 5, false},
+                             Case{"the wallet pays", MOST / 2, 5000, false}, Case{"the pile pays", 0, 5000, true}}) {
+        Game().Wallets().SetMoney(each.money);
+        pile->SetMoneyCount(each.lying);
+        game.RunFor(1.5f);
+        EXPECT_EQ(leads(), each.leads) << each.what;
+        EXPECT_EQ(game.Shows("Pick up the money"), each.leads) << each.what;
+    }
+    game.StandOn(pile);
+    game.RunUntil([&] { return !pile->HasMoney(); });
+    game.RunFor(1);
+    EXPECT_FALSE(leads()) << "once picked up";
+    EXPECT_FALSE(game.Shows("Pick up the money")) << "once picked up";
+}
+
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;

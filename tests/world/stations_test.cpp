@@ -18,6 +18,7 @@
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/motion/anim_hash.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "services/ads/dis_manager.h"
@@ -242,6 +243,8 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
     const Ref<DriveCarCounter> drive = Build(Objects().zoneDriveCarCounters[0].at(0));
+    // With money for whatever is on sale, the guide leads to no pile.
+    Game().Wallets().SetMoney(1'000'000);
     Hud().InActiveGuide();
     const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
     const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");

@@ -149,4 +149,5 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
                                              counter->second.place->TransformPoint(
                                                  OnGround(*POINTERS[ToInt(GuideStep::Put_It_Counter1)].spot))),
                                    "Clean_Table_Hands_Full"};
+    guide.moneyToPickUp = {AddAnchor(targets, "Money"), "PickUp_Money"};
 }

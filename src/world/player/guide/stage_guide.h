@@ -55,4 +55,7 @@ struct StageGuide {
     // In that table's place while the player's hands hold food, which the table's cups do not go into: the counter,
     // where the food goes first. Without a counter the table is shown as ever.
     Guide counterForTheFood;
+    // Shown once nothing else is, or where the guide waits for money, while the wallet falls short of everything on
+    // sale and the piles on the floor hold the rest: the richest pile.
+    Guide moneyToPickUp;
 };

@@ -191,8 +191,10 @@ void MoneyArea::OnTriggerExit(Collider& other) {
 }
 
 Routine MoneyArea::TriggerEnter() {
-    // A pile that appears under the player while the camera is away is taken once it is back.
-    co_await WaitWhile([this] { return _isAddMoney || !CanReact(); });
+    // A pile that appears under the player while the camera is away is taken once it is back. One that a sale is still
+    // being laid on is taken at once, the new pieces as they come: beside a till that sells on its own, a player who
+    // walks across it would otherwise meet a sale under way as often as not, and leave with nothing.
+    co_await WaitWhile([] { return !CanReact(); });
     _isActiveTrigger = true;
     if (Guides().Complete(GuideStep::PickUp_Money)) AnalyticsHelper::PickMoney();
     if (HasMoney()) {
