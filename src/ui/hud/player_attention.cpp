@@ -101,11 +101,18 @@ bool AttentionClock::HasHadPlay() const {
     return Time::Now() - _screenAt >= PlayerAttention::PLAY_BETWEEN_SCREENS && !PlayerAttention::IsScreenUp();
 }
 
-bool AttentionClock::MayOpenByItself() const {
-    return HasHadPlay() && !_wasHeld && Time::Now() - _steeredAt >= PlayerAttention::STANDING_STILL_SECONDS;
+bool AttentionClock::IsPause(bool needsEmptyHands) const {
+    using namespace PlayerAttention;
+    const double still = Time::Now() - _steeredAt;
+    if (!HasHadPlay() || _wasHeld) return false;
+    if (Time::Now() - _screenAt >= PLAY_WITHOUT_A_PAUSE)
+        return still <= AS_THE_STICK_IS_LET_GO_SECONDS || still >= STANDING_STILL_SECONDS;
+    const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
+    return still >= STANDING_STILL_SECONDS && !(needsEmptyHands && isCarrying);
 }
 
+bool AttentionClock::MayOpenByItself() const { return IsPause(false); }
+
 bool AttentionClock::MayOfferByItself() const {
-    const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
-    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && !isCarrying && MayOpenByItself();
+    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && IsPause(true);
 }

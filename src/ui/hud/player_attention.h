@@ -16,13 +16,16 @@ bool IsOccupied();
 // The one rule for a screen that the game opens by itself over the world (a lead, a level-up, the VIP plans, the first
 // jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has had
 // `PLAY_BETWEEN_SCREENS` of play since the last screen, camera visit or ad left him, and has left the stick at rest for
-// `STANDING_STILL_SECONDS`; never while he steers, nor as he lets go. A screen that answers the player's own tap or
-// step opens at once.
-inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 3;
+// `STANDING_STILL_SECONDS`; never while he steers, nor as he lets go. A player who never pauses so long still gets what
+// waits, once he has played `PLAY_WITHOUT_A_PAUSE` since the last screen, as he lets go of the stick. A screen that
+// answers the player's own tap or step opens at once.
+inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 3, PLAY_WITHOUT_A_PAUSE = 60;
+inline constexpr double AS_THE_STICK_IS_LET_GO_SECONDS = 0.3;
 bool MayOpenByItself();
 // What asks for money or takes the world from the chef waits for more of a pause: the same, with nothing in his hands
-// and `PLAY_AFTER_AN_AD` of play since an ad or an ad break's notice left him, so that it never follows an ad. These
-// are an offer, an ad break and its notice, a camera visit that nobody asked for, and the draw that a level gives.
+// (unless it is overdue) and `PLAY_AFTER_AN_AD` of play since an ad or an ad break's notice left him, so that it never
+// follows an ad. These are an offer, an ad break and its notice, a camera visit that nobody asked for, and the draw
+// that a level gives.
 inline constexpr double PLAY_AFTER_AN_AD = 15;
 bool MayOfferByItself();
 // Said where a screen, a lead or a camera visit that the rules let come by itself actually comes; the rules themselves
@@ -57,6 +60,7 @@ public:
 
 private:
     bool HasHadPlay() const;
+    bool IsPause(bool needsEmptyHands) const;
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _steeredAt = 0;
     // In real time.
