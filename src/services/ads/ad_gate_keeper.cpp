@@ -58,8 +58,12 @@ Routine AdGateKeeper::WaitShowBanner() {
 void AdGateKeeper::StartIntervalInterstitials() {
     struct Context final : DISContext {
         bool IsEnableInterstitial() const override { return !Interstitial::HasNoAds(); }
-        // A break waits for a real pause, as an offer does, whether it is announced or leads straight into the ad.
-        static bool IsCalm() { return PlayerAttention::MayOfferByItself(); }
+        // The announcing popup stands over the world; the countdown leads straight into the ad, and the notice stops
+        // the game's time.
+        static bool IsCalm() {
+            return DISManager::EnablePopup() ? PlayerAttention::MayOpenByItself()
+                                             : PlayerAttention::MayTakeTheWorldByItself();
+        }
         bool IsInterstitialReady() const override {
             return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() && IsCalm() &&
                    !Interstitial::ShouldSkipByLowMemory();

@@ -140,8 +140,7 @@ Routine PhoneOrder::FoodSell(EFoodType foodType) {
         player->RemoveItemReposition(item);
         Game().Objects().ItemCountInit();
         HandOver(item, foodType);
-        // The chef stepped up with the food: the visit to the caller answers him at once.
-        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true);
+        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true, true);
         co_await pace.Step();
     }
     player->CarryAnimation();

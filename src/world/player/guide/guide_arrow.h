@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/render/assets.h"
@@ -42,8 +41,6 @@ public:
 
 private:
     bool NeedsPointer() const;
-    // The hint's box on the screen, while it shows.
-    static std::optional<Rect> HintOnScreen();
     struct Clearance {
         float lift = 0;
         Vec3 aside{0};

@@ -1,7 +1,5 @@
 #include "world/player/guide/guide_arrow_ui.h"
 
-#include <limits>
-
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -25,13 +23,7 @@ void GuideArrowUI::SetArrow(Color color) {
     image->color.a = _alpha;
 }
 
-Rect GuideArrowUI::OnScreen() const {
-    HudClearance::ScreenBox box;
-    for (const Vec3& corner : RectOf(*image)->WorldCorners()) box.Add(corner);
-    return Rect::FromMinMax(box.low, box.high);
-}
-
-void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
+void GuideArrowUI::StandOff(const std::vector<Rect>& labels) {
     const Ref<RectTransform> rect = RectOf(*image);
     if (_homeDistance <= 0) _homeDistance = rect->AnchoredPosition().y;
     const auto boxAt = [&](float reach) {
@@ -40,16 +32,10 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
         for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
         return Rect::FromMinMax(box.low - MARGIN, box.high + MARGIN);
     };
-    const auto covered = [&](float reach) {
+    const auto isClear = [&](float reach) {
         const Rect box = boxAt(reach);
-        float area = 0;
-        for (const Rect& label : labels) {
-            const Vec2 low = glm::max(box.Min(), label.Min()), high = glm::min(box.Max(), label.Max());
-            if (high.x > low.x && high.y > low.y) area += (high.x - low.x) * (high.y - low.y);
-        }
-        return area;
+        return std::ranges::none_of(labels, [&](const Rect& label) { return label.Overlaps(box); });
     };
-    const auto isClear = [&](float reach) { return covered(reach) == 0; };
     // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
     // label beside it bobs.
     float reach = 0;
@@ -57,11 +43,6 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
         if (reach == 0 && isClear(candidate)) reach = candidate;
     for (const float candidate : REACHES)
         if (reach == 0 && isClear(candidate)) reach = candidate;
-    if (reach == 0 && !mayFade) {
-        float least = std::numeric_limits<float>::infinity();
-        for (const float candidate : REACHES)
-            if (const float area = covered(candidate); area < least) least = area, reach = candidate;
-    }
     _alpha = reach == 0 ? FADED_ALPHA : 1;
     _reach = reach == 0 ? 1 : reach;
     boxAt(_reach);
