@@ -61,8 +61,10 @@ FIRST_ZONE = {
     "SkinRoom": ([650], []),
     **{f"District_{n}": ([price], []) for n, price in enumerate([50, 110, 200, 300, 420, 550, 700, 850, 1000, 1200], 1)},
     "OfflinePlus": ([300], []),
-    "PlayerMoveSpeed": ([50, 130, 280, 500, 850], levels(Ability.MoveSpeed_Percent, [4.0, 4.3, 4.6, 4.9, 5.2, 5.5])),
-    "PlayerCapacity": ([40, 120, 260, 480, 800], levels(Ability.MaxStackCount_Point, [4, 6, 8, 11, 14, 17])),
+    # Each step of the player's own lines costs about twice the one before, so that the second is still within reach of
+    # a player who took the first for an ad.
+    "PlayerMoveSpeed": ([50, 100, 190, 350, 600], levels(Ability.MoveSpeed_Percent, [4.0, 4.3, 4.6, 4.9, 5.2, 5.5])),
+    "PlayerCapacity": ([40, 90, 180, 330, 560], levels(Ability.MaxStackCount_Point, [4, 6, 8, 11, 14, 17])),
     "PriceUp": ([120, 280, 550, 900, 1400], levels(Ability.IncreaseSellPrice_Point, [0, 1, 2, 3, 4, 5])),
     "WorkerMoveSpeed": ([60, 150, 300, 520, 850], levels(Ability.MoveSpeed_Percent, [2.2, 2.5, 2.8, 3.1, 3.4, 3.7])),
     "WorkerCapacity": ([60, 150, 300, 520, 850], levels(Ability.MaxStackCount_Point, [2, 3, 4, 5, 6, 8])),
@@ -85,24 +87,31 @@ SECOND_ZONE = {
     "Expand_WorkerEmployment": ([250, 450, 750, 1100, 1500], []),
 }
 
+# Once a stage's cashier sells on his own, money comes in faster than a player who takes his time walks from pad to
+# pad. From the second room to the kiosk each purchase costs more than the catalogue says, so that he spends what comes
+# in rather than saving it up; the bot, which walks at once, still finishes the first stage within its 40 minutes.
+AFTER_THE_CASHIER = {
+    "District_2": [160],
+    "Table_1": [40, 240, 450],
+    "Table_3": [130, 220, 470],
+    "DriveThru": [300, 450, 900],
+    "PackageTable": [260, 450, 800],
+    "CoffeeMachine_1": [60, 280, 600],
+    "CoffeeMachine_2": [380, 450, 800],
+    "District_3": [360],
+    "District_4": [450],
+    "Table_4": [260, 330, 600],
+    "Table_5": [320, 400, 680],
+    "Table_6": [380, 460, 750],
+    "Kiosk": [600],
+}
+
 # By stage id: prices in the first stage's money that replace the catalogue's on one stage, which Stage.price scales.
 OWN_PRICES = {
-    # Once the first stage's cashier sells on his own, money comes in faster than a player who takes his time walks
-    # from pad to pad. From the drive-through to the kiosk each purchase costs more there than the catalogue says, so
-    # that he spends what comes in rather than saving it up; the bot, which walks at once, still finishes the stage
-    # within its 40 minutes.
-    0: {
-        "DriveThru": [240, 400, 900],
-        "PackageTable": [200, 450, 800],
-        "CoffeeMachine_1": [60, 200, 600],
-        "CoffeeMachine_2": [320, 380, 800],
-        "District_3": [280],
-        "District_4": [380],
-        "Table_4": [200, 270, 530],
-        "Table_5": [260, 330, 600],
-        "Table_6": [320, 400, 680],
-        "Kiosk": [550],
-    },
+    0: AFTER_THE_CASHIER,
+    # Café Lavande keeps its second room and its third table at the first stage's prices in its own money, as
+    # EARLY_PRICES says.
+    4: {name: prices for name, prices in AFTER_THE_CASHIER.items() if name not in ("District_2", "Table_3")},
     # What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
     # builds its drive-through and packing table after its seventh district, where everything else costs about 2,000.
     8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},

@@ -219,7 +219,9 @@ TEST_F(Session, AVisitorWithNoPileToWalkUpToLeavesTheSceneAtOnce) {
     EXPECT_TRUE(GameCamera().EnableFocus());
 }
 
-TEST_F(Session, ARichPileStaysLowAndKeepsItsWorth) {
+// However much it holds, a pile stays lower than a table's top and narrower than a table, so that seats, prices and
+// workers show past it and beside it.
+TEST_F(Session, ARichPileStaysLowAndSmallAndKeepsItsWorth) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     // One laid down by sales, and one restored from a save while still hidden, as a relaunch restores every pile.
     const Ref<MoneyArea> sold = Game().Objects().zoneCounters[0].at(0)->moneyArea;
@@ -228,12 +230,67 @@ TEST_F(Session, ARichPileStaysLowAndKeepsItsWorth) {
     restored->SetMoneyCount(400);
     game.RunFor(8);
     for (const Ref<MoneyArea>& pile : {sold, restored}) {
-        float top = 0;
-        for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>())
-            top = std::max(top, piece->WorldBounds().max.y - pile->transform->Position().y);
-        EXPECT_LT(top, 1.5f) << (pile == sold ? "sold" : "restored");
+        Bounds drawn{pile->transform->Position(), pile->transform->Position()};
+        for (const auto& piece : pile->gameObject->GetComponentsInChildren<MeshRenderer>()) {
+            drawn.min = glm::min(drawn.min, piece->WorldBounds().min);
+            drawn.max = glm::max(drawn.max, piece->WorldBounds().max);
+        }
+        const char* const which = pile == sold ? "sold" : "restored";
+        EXPECT_LT(drawn.max.y - pile->transform->Position().y, 0.5f) << which;
+        EXPECT_LT(std::max(drawn.Size().x, drawn.Size().z), 1.0f) << which;
         EXPECT_EQ(pile->MoneyCountForData(), 400);
     }
+}
+
+// Beside a till that sells on its own a sale is being laid down as often as not: a player who walks across the pile
+// then must still take it, the pieces of the sale under way as well.
+TEST_F(Session, APileThatASaleIsBeingLaidOnPaysAPlayerWhoWalksAcrossIt) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    // A few steps from the pile, on the way that he came.
+    const Vec3 place = pile->transform->Position();
+    const Vec3 beside = place + glm::normalize(WithY(Place() - place, 0)) * 2.5f;
+    game.WalkTo(beside);
+    const int before = game.Money();
+    // Two seconds of pieces to lay down, one every twentieth of a second, up to what a pile draws.
+    pile->AddMoneyCount(400);
+    game.RunFor(0.2f);
+    game.StandOn(pile);
+    game.RunFor(0.2f);
+    game.WalkTo(beside);
+    ASSERT_TRUE(pile->IsAddMoney()) << "the sale was laid down before he left";
+    game.RunFor(1);
+    EXPECT_GT(game.Money(), before);
+}
+
+// Once the wallet falls short of everything on sale, the guide leads to the pile that holds the rest, and not while the
+// wallet pays for something or the piles hold too little to help.
+TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const auto leads = [&] {
+        return arrow && arrow->gameObject->ActiveSelf() &&
+               Length(WithY(arrow->transform->Position() - pile->transform->Position(), 0)) < 0.5f;
+    };
+    struct Case {
+        const char* what;
+        int money, lying;
+        bool leads;
+    };
+    for (const Case& each : {Case{"nothing lies about", 0, 0, false}, Case{"too little lies about", 0, 5, false},
+                             Case{"the wallet pays", MOST / 2, 5000, false}, Case{"the pile pays", 0, 5000, true}}) {
+        Game().Wallets().SetMoney(each.money);
+        pile->SetMoneyCount(each.lying);
+        game.RunFor(1.5f);
+        EXPECT_EQ(leads(), each.leads) << each.what;
+        EXPECT_EQ(game.Shows("Pick up the money"), each.leads) << each.what;
+    }
+    game.StandOn(pile);
+    game.RunUntil([&] { return !pile->HasMoney(); });
+    game.RunFor(1);
+    EXPECT_FALSE(leads()) << "once picked up";
+    EXPECT_FALSE(game.Shows("Pick up the money")) << "once picked up";
 }
 
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {

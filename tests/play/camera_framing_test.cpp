@@ -9,7 +9,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
+#include "game/stage/stage.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -34,6 +36,7 @@
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
+#include "world/zones/table_area.h"
 
 namespace {
 
@@ -595,10 +598,45 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     }
 }
 
-// When a grade's choice opens, the camera turns to the facility and frames it above the sheet at the foot of the
-// screen, in the middle across, whichever way the stage is seen. On Café Lavande, seen from the other side, the look
-// put the counter at the screen's left edge, under the sheet, and showed the road. On the first stage the view's slide
-// beside the columns, which is the chef's, took the counter a seventh of the screen aside.
+// On Café Lavande, from beside the first table, the guide points at the food machine's pad up beside the column of
+// buttons at the right, which in an upright window lay under the sales challenge's and the wheel's buttons however the
+// chef stood: kept to the middle third, the view could not bring it out. Once he stands, it comes out, its price
+// showing, with him still on the open floor.
+TEST_F(LaterStagePlay, TheFoodMachinesPadThatTheGuidePointsAtComesOutFromBesideTheFirstTable) {
+    constexpr int FIRST_TABLE_BUILT = 2;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(FIRST_TABLE_BUILT).OnStage(CAFE_LAVANDE).WithMoney(1));
+    AwaitLoaded();
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    const Vec3 table = Game().curStage->stageObjects[0].tableAreas.at(0)->transform->Position();
+    for (const Vec3& step : {Vec3(-1.2f, 0, 0), Vec3(-1, 0, 1), Vec3(0, 0, 1.2f), Vec3(-1.5f, 0, -0.5f)}) {
+        SCOPED_TRACE(Format("the chef at {0},{1}", table.x + step.x, table.z + step.z));
+        game.WalkTo(table + step);
+        for (int wait = 0; wait < 40; ++wait) {
+            if (TutorialManager::IsPlaying()) TutorialManager::Close(TutorialManager::GetPlayingType());
+            Hud().Popups().AllClose();
+            game.RunFor(0.1f);
+        }
+        game.RunFor(1.5f);
+        ASSERT_TRUE(arrow->gameObject->ActiveInHierarchy());
+        const PadOnSale pad = PadNear(game, arrow->Position());
+        ASSERT_TRUE(pad.pad);
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const std::string where =
+            Format(" with its tile at {0},{1} to {2},{3}", tile.x, tile.y, tile.Max().x, tile.Max().y);
+        EXPECT_EQ(ColumnsOver(tile), 0) << pad.pad->Name() << " lies under a column" << where;
+        EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
+            << where;
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        EXPECT_GT(chef, Screen::Size().x * 0.2f) << where;
+    }
+}
+
+// When a grade's choice opens, where the player has just paid for it beside the facility, the camera stays on him and
+// the view moves only as far as it takes to show the facility above the sheet at the foot of the screen and in from its
+// sides, whichever way the stage is seen. A flight to frame the facility in the middle threw the world aside, with the
+// chef at the top right beside the column of buttons; before that, on Café Lavande, seen from the other side, the look
+// put the counter at the screen's left edge, under the sheet.
 struct GradeLookCase {
     std::string name;
     int stageId, steps;
@@ -609,7 +647,7 @@ void PrintTo(const GradeLookCase& what, std::ostream* out) { *out << what.name; 
 
 class TheGradesChoice : public LaterStagePlay, public testing::WithParamInterface<GradeLookCase> {};
 
-TEST_P(TheGradesChoice, LooksAtTheFacilityAboveTheSheet) {
+TEST_P(TheGradesChoice, ShowsTheFacilityAboveTheSheetWithoutThrowingTheWorldAside) {
     const GradeLookCase& what = GetParam();
     game.screenSize = what.shape;
     game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(100'000).WithoutGuide());
@@ -622,16 +660,40 @@ TEST_P(TheGradesChoice, LooksAtTheFacilityAboveTheSheet) {
     ASSERT_TRUE(pad && pad->HasTypeChoice());
 
     game.StandOn(pad);
-    ASSERT_TRUE(game.Eventually([] { return Hud().upgradeObjectView->panel->ActiveSelf(); }, 15));
+    // Where the counter and its pad lay as the sheet opened. The counter tries each type on under the sheet, and its
+    // shape changes with them: the pad shows how the world has moved.
+    Rect before;
+    Vec2 padBefore;
+    ASSERT_TRUE(game.Eventually(
+        [&] {
+            if (Hud().upgradeObjectView->panel->ActiveSelf()) return true;
+            before = OnScreenBox(pad->FacilityTransform());
+            padBefore = OnScreenAt(pad->transform->Position());
+            return false;
+        },
+        15));
+    EXPECT_FALSE(GameCamera().IsLerp()) << "the camera flies off";
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
     const Rect counter = OnScreenBox(pad->FacilityTransform());
     const float sheet = RoomAbovePanels::SheetsTop(), bar = HudClearance::TopBarLine(screen);
-    const std::string where = Format(" with the counter from {0},{1} to {2},{3}, the sheet's top at {4}", counter.x,
-                                     counter.y, counter.Max().x, counter.Max().y, sheet);
+    const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+    const std::string where = Format(
+        " with the counter from {0},{1} to {2},{3}, from {4},{5} before, the sheet's top at "
+        "{6}",
+        counter.x, counter.y, counter.Max().x, counter.Max().y, before.x, before.y, sheet);
     EXPECT_GE(counter.y, sheet) << "the counter lies under the sheet" << where;
     EXPECT_LE(counter.Max().y, bar) << "the counter lies under the top bar" << where;
-    EXPECT_LT(std::abs(counter.Center().x - screen.x / 2), screen.x / 10) << "the counter lies aside" << where;
+    EXPECT_GE(counter.x, 0) << where;
+    EXPECT_LE(counter.Max().x, screen.x) << where;
+    // Sideways only as far as it takes to bring the counter in from the edges.
+    const float inwards = std::max(0.f, edge - before.x) + std::max(0.f, before.Max().x - (screen.x - edge));
+    const Vec2 moved = OnScreenAt(pad->transform->Position()) - padBefore;
+    EXPECT_LE(std::abs(moved.x), inwards + 2) << "the view is thrown aside by " << moved.x << where;
+    EXPECT_GE(moved.y, -2) << "the view drops by " << -moved.y << where;
+    const Vec2 chef = OnScreenAt(CurPlayer().transform->Position());
+    EXPECT_GT(chef.y, sheet) << "the chef lies under the sheet" << where;
+    EXPECT_LT(OnScreenAt(CurPlayer().transform->Position() + Vec::UP * 2.6f).y, bar) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(StagesAndWindows, TheGradesChoice,
@@ -657,14 +719,15 @@ class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<gl
 
 // Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
 // clear of every button of the HUD, tile and price, wherever the bot stands as it plays the first stage from a new
-// game: the goal's button above the banner, which stands apart from the side columns, counted as open floor, and the
-// packing table's pad lay under it.
+// game, with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from
+// the side columns, counted as open floor, and the packing table's pad lay under it.
 TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
     constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
     constexpr float STAGE_LIMIT_SECONDS = 3600;
     game.screenSize = GetParam();
     game.frameSeconds = 1 / 30.f;
     game.Launch();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     Bot bot(game);
 
     Vec3 last{0};

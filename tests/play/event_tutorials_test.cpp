@@ -1,5 +1,6 @@
 // The live events' first-time leads, followed as a person would: where the hand points is what gets tapped.
 #include "engine/io/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
@@ -19,7 +20,11 @@
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
+#include "world/zones/pad_face.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -122,6 +127,40 @@ protected:
         game.RunUntil([] { return Sales().ActivePopup(); }, 5);
     }
 };
+
+// The pads on screen whose tile or price `cover` lies over, by name.
+std::vector<std::string> CoveredPads(GameDriver& game, const Rect& cover) {
+    std::vector<std::string> covered;
+    const Camera& camera = *Camera::Main();
+    for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) {
+        if (!pad->gameObject->ActiveInHierarchy()) continue;
+        const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+        const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+        const Ref<HiddenUnderTheHud> price = face ? face->GetComponent<HiddenUnderTheHud>() : Ref<HiddenUnderTheHud>();
+        const Rect written = price ? price->OnScreen(camera) : Rect{};
+        if ((tile && cover.Overlaps(tile->OnScreen(camera))) || (written.width > 0 && cover.Overlaps(written)))
+            covered.push_back(pad->Name());
+    }
+    return covered;
+}
+
+// On Café Lavande, where the counter's pad lies below the chef in the middle of the screen, the lead's words at the
+// challenge's button stand clear of every pad's tile and price: they hid the counter's price.
+TEST_F(EventTutorials, TheChallengesLeadLeavesThePadsAndTheirPricesInSight) {
+    // The door, the first table and the coffee machine stand; the counter is the next to buy.
+    constexpr int CAFE_LAVANDE = 4, COUNTER_ON_SALE = 3;
+    game.Launch(saves::StepsDone(COUNTER_ON_SALE).OnStage(CAFE_LAVANDE).WithJewels(100).WithTutorial(SalesChallenge));
+    AwaitStep(SalesChallenge);
+    const Ref<Transform> button = Buttons().salesChallengeButton->transform;
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    game.RunFor(1.2f);
+    const Ref<TutorialView> lead = button->Parent()->GetComponent<TutorialView>();
+    ASSERT_TRUE(lead->caption->gameObject->ActiveInHierarchy());
+    const Rect caption = OnScreen(lead->caption->gameObject);
+    ASSERT_FALSE(CoveredPads(game, Rect::FromMinMax({0, 0}, Camera::Main()->PixelSize())).empty());
+    EXPECT_EQ(CoveredPads(game, caption), std::vector<std::string>{});
+    EXPECT_FALSE(caption.Overlaps(OnScreen(lead->handsRect->gameObject)));
+}
 
 // A lead hides while a popup stands over it; one hidden before its hand came to rest turns the hand once it shows
 // again.

@@ -183,7 +183,7 @@ protected:
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
 };
 
-TEST_F(FirstStage, TheArrowLeadsToAQuickFirstSaleAndOnlyThenToTheSecondTable) {
+TEST_F(FirstStage, FollowingTheArrowServesTheFirstGuestsQuicklyAndASecondTablePaidInPartKeepsWhatIsOwed) {
     game.Launch();
     const double start = Time::Now();
     std::vector<std::string> orders;
@@ -263,6 +263,9 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_TRUE(game.Eventually([] { return CurPlayer().ItemCount() > 0; }, 10));
     game.Step(2);
     EXPECT_EQ(hint(), Statics::ExtensionMethod::Locale("Clean_Table_Hands_Full"));
+    EXPECT_EQ(Guides().Arrow()->transform->Position(),
+              guide.at(ToInt(GuideStep::Put_It_Counter1)).transform->Position())
+        << "the arrow shows the counter that the hint names";
     game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
     game.RunFor(2);
     EXPECT_TRUE(Guides().IsAt(GuideStep::Clean_Table));
@@ -432,6 +435,7 @@ TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCa
     const int flowSteps = Game().Flow().stageFlowIndex.at(0);
     float away = 0, longest = 0;
     std::vector<Ref<Transform>> visited;
+    bool hinted = false;
     game.afterFrame = [&] {
         if (!GameCamera().IsAway() || IsWorldCovered()) {
             away = 0;
@@ -442,6 +446,10 @@ TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCa
         const Ref<Transform>& target = GameCamera().TargetTransform();
         if (target && target != CurPlayer().transform && (visited.empty() || visited.back() != target))
             visited.push_back(target);
+        // The hint speaks of what the chef is to do, not of what the camera shows, which it lay over.
+        const Ref<TextLabel>& hint = Hud().guideText->label;
+        if (!GameCamera().FramesThePlayer())
+            hinted = hinted || (hint->gameObject->ActiveInHierarchy() && !hint->Text().empty());
     };
     game.StandOn(SecondTable());
     ASSERT_TRUE(game.Eventually([&] { return Game().Flow().stageFlowIndex.at(0) > flowSteps; }, 30));
@@ -456,6 +464,7 @@ TEST_F(FirstStage, AfterAPurchaseTheCameraLeavesTheChefBrieflyAndOnlyForWhatHeCa
     };
     EXPECT_FALSE(std::ranges::any_of(visited, isTheTable)) << "the camera visits the table beside the chef";
     EXPECT_FALSE(visited.empty()) << "the camera never shows the plot that the table put up";
+    EXPECT_FALSE(hinted) << "the guide's hint shows over what the camera visits";
 }
 
 TEST_F(FirstStage, APlotCanBeWalkedOnOnlyOnceItIsOpen) {
@@ -805,6 +814,8 @@ TEST_F(FirstStage, TheHintKeepsClearOfTheJoystickWhileItIsDragged) {
             << "it stands at " << HintBox().Center().y;
         if (roomAbove) EXPECT_GT(HintBox().Min().y, stick.Max().y) << "it stands under the hand";
         game.FingerUp();
+        // A visit that the camera makes by itself as the thumb lifts hides the hint until it is over.
+        game.RunUntil([] { return GameCamera().FramesThePlayer(); }, 5);
         game.Step(3);
         EXPECT_NEAR(HintBox().Center().y, before.Center().y, 1);
     };
@@ -1345,11 +1356,12 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NE(pointer->Reach(), 1);
     EXPECT_EQ(pointer->image->color.a, 1);
 
-    // Orders all along its bearing: it fades where it stood, and the orders read through it.
+    // Orders all along its bearing: with its target off the screen it does not fade, being all that shows the way.
     const float along = glm::length(usual.Center() - chef);
     for (size_t i = 0; i < orders.size(); ++i) bringTo(orders[i], chef + out * along * (0.8f + 0.4f * i));
     game.Step(2);
-    EXPECT_LT(pointer->image->color.a, 1);
+    ASSERT_FALSE(Rect(0, 0, 1, 1).Contains(camera.WorldToViewportPoint(target)));
+    EXPECT_EQ(pointer->image->color.a, 1);
 
     // Once they go, it comes back.
     for (const Ref<HiddenUnderTheHud>& order : orders) bringTo(order, aside);
@@ -1357,6 +1369,66 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_EQ(pointer->Reach(), 1);
     EXPECT_EQ(pointer->image->color.a, 1);
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
+}
+
+// With the arrow's target on the screen and orders all along the pointer's bearing, the pointer fades where it
+// stands, and the orders read through it.
+TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrders) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = FindObjectOfType<GuideArrow>()->transform->Position();
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(target + glm::normalize(WithY(camera.transform->Forward(), 0)) * 8.f);
+    game.Step(3);
+    ASSERT_TRUE(Rect(0, 0, 1, 1).Contains(camera.WorldToViewportPoint(target)));
+    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+    ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
+    const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
+    const Vec2 out = OnScreen(*RectOf(pointer->image)).Center() - chef;
+    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
+    std::vector<Ref<HiddenUnderTheHud>> orders;
+    for (int zone = 0; zone < ZONE_COUNT; ++zone) {
+        balloons.ActiveOrderBalloon(target, "<sprite=1> 1", 1, zone);
+        for (const OrderBalloon& balloon :
+             {balloons.zoneCustomerOrderBalloon[zone], balloons.zoneCarOrderBalloon[zone]}) {
+            balloon.Show(true);
+            orders.push_back(balloon.orderTransform->GetComponent<HiddenUnderTheHud>());
+        }
+    }
+    ASSERT_GE(orders.size(), 3);
+    for (size_t i = 0; i < orders.size(); ++i) {
+        const Ray ray = camera.ScreenPointToRay(chef + out * (0.8f + 0.4f * i));
+        orders[i]->transform->SetPosition(
+            ray.At((orders[i]->transform->Position().y - ray.origin.y) / ray.direction.y));
+    }
+    game.Step(2);
+    EXPECT_LT(pointer->image->color.a, 1);
+}
+
+// The pointer keeps off the arrow and the hint, which point the same way: a few steps beyond the pad it lay on the
+// arrow, and further off it crossed the hint's words.
+TEST_F(FirstStage, ThePointerKeepsOffTheArrowAndTheHint) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Camera& camera = *GameCamera().camera;
+    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const Vec3 target = arrow->transform->Position();
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    int shown = 0;
+    for (float beyond = 5; beyond <= 9; beyond += 0.5f) {
+        CurPlayer().transform->SetPosition(target + away * beyond);
+        game.Step(3);
+        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+        if (!pointer || !pointer->gameObject->ActiveInHierarchy()) continue;
+        ++shown;
+        const Rect box = OnScreen(*RectOf(pointer->image));
+        EXPECT_FALSE(box.Overlaps(ArrowOnScreen(camera, *arrow))) << "over the arrow " << beyond << " m beyond";
+        if (Hud().guideText->label->gameObject->ActiveInHierarchy())
+            EXPECT_FALSE(box.Overlaps(HintBox())) << "over the hint " << beyond << " m beyond";
+    }
+    EXPECT_GT(shown, 3);
 }
 
 // The pointer beside the chef points the way that the arrow's target lies on the screen, far off and aslant: the view
@@ -1440,7 +1512,12 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
                 const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
                 if (!pointer || !pointer->gameObject->ActiveInHierarchy()) continue;
                 ++shown;
+                // With its target off the screen it is all that shows the way there: it never fades, and stands
+                // where it covers least.
+                const bool targetShows =
+                    Rect(0, 0, 1, 1).Contains(camera.WorldToViewportPoint(Guides().Arrow()->transform->Position()));
                 if (pointer->image->color.a < 1) {
+                    ASSERT_TRUE(targetShows) << "faded with the chef at (" << feet.x << ", " << feet.z << ")";
                     ++steppedAside;
                     continue;
                 }
@@ -1452,7 +1529,7 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
                     {"a guest", GuestsOnScreen(camera)}};
                 for (const auto& [what, boxes] : kept)
                     for (const Rect& one : boxes)
-                        ASSERT_FALSE(box.Overlaps(one))
+                        ASSERT_FALSE(targetShows && box.Overlaps(one))
                             << "over " << what << " with the chef at (" << feet.x << ", " << feet.z << ")";
             }
     EXPECT_GT(shown, 30);

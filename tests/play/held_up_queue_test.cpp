@@ -81,7 +81,15 @@ TEST_F(HeldUpQueue, TheGuideLeadsToADirtyTableAndThenToTheBin) {
     CurPlayer().CreateItem(Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType);
     game.Step(2);
     EXPECT_EQ(Hint(), Statics::ExtensionMethod::Locale("Clean_Table_Hands_Full"));
+    const Ref<Transform>& counter = Game().curStage->stageGuide->counterForTheFood.transform;
+    ASSERT_TRUE(counter);
+    EXPECT_LT(Distance(Guides().Arrow()->transform->Position(), counter->Position()), 0.01f)
+        << "the arrow shows the counter that the hint names, not the table";
     EmptyHands();
+    game.Step(2);
+    EXPECT_EQ(Hint(), clear);
+    EXPECT_LT(Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), arrow * Vec3(1, 0, 1)), 0.01f)
+        << "back over the table once the hands are empty";
 
     bot.PlayUntil([] { return !IsWaitingForASeat() && !Guides().ShownGuide(); }, 2 * MINUTE);
     game.Step(2);

@@ -236,8 +236,8 @@ std::optional<PadWithAFace> FirstPadWithAFace(GameDriver& game, bool shown) {
 
 // On a late stage the right side holds more buttons than one column does, and wraps into a second column that holds
 // what the first cannot; the wheel's button wears its "x2" badge. A pad is carried over the screen along the
-// side buttons, row by row, and wherever it goes its face either shows on its own tile, clear of every button, or
-// hides because its tile is under them: it never hides on open floor, nor slides off its tile.
+// side buttons, row by row, and wherever it goes its face either shows on its own tile, clear of every button by the
+// HUD's margin, or hides because its tile is under them: it never hides on open floor, nor slides off its tile.
 class PadsBesideTheSideButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
@@ -272,7 +272,10 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
     const float height = body->Position().y;
 
     const Vec2 screen = Screen::Size();
-    const float gap = 10 * HudClearance::Scale(screen);
+    // What a face that shows keeps across from a button beside it, as it does from the screen's sides: slid out from
+    // under a column, it stood flush against it, its price read as the button's. One that lies further off is on open
+    // floor.
+    const float margin = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen) - 2, gap = margin + 4;
     std::vector<std::string> faults;
     int seen = 0, hid = 0;
     for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>()) {
@@ -297,8 +300,14 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
                 }
                 ++seen;
                 if (!on.Contains(covered.Center())) faults.push_back("slides off its tile" + where);
-                for (const auto& [name, rect] : hud)
-                    if (rect.Overlaps(covered)) faults.push_back("lies under " + name + where);
+                for (const auto& [name, rect] : hud) {
+                    const bool aButton = name != "the top bar" && name != "the banner" && name != "an open sheet";
+                    if (rect.Overlaps(covered))
+                        faults.push_back("lies under " + name + where);
+                    else if (aButton && Rect::FromMinMax(rect.Min() - Vec2(margin, 0), rect.Max() + Vec2(margin, 0))
+                                            .Overlaps(covered))
+                        faults.push_back("lies flush against " + name + where);
+                }
             }
         }
     }

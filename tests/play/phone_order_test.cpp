@@ -295,6 +295,23 @@ TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheThumbToLift)
     EXPECT_TRUE(game.Eventually(isVisited, PlayerAttention::STANDING_STILL_SECONDS + 1));
 }
 
+// The chef who hands over the last of the food asked for it answers the order himself: the camera's visit to the caller
+// comes at once, though he stands still on the spot, where the order's popup that his step opened has been closed.
+TEST_F(PhoneOrderPlay, TheVisitToACallerThatTheChefServedComesAtOnce) {
+    Begin();
+    AwaitOrder();
+    for (const EFoodType food : Caller()->GetOrderItems().Keys())
+        for (int i = Caller()->GetOrderItemCount(food); i > 0; --i)
+            CurPlayer().CreateItem(Helper::GetStageItemType(food));
+    game.WalkTo(Caller()->transform->Position());
+    ASSERT_TRUE(game.Eventually([] { return IsOpen(PHONEORDER); }, 2));
+    Hud().Popups().Close(PHONEORDER);
+    ASSERT_TRUE(Caller()->HasAnyFoodOrder()) << "the order was filled before the popup closed";
+    game.RunUntil([] { return !Caller()->HasAnyFoodOrder(); }, 20);
+    const auto isVisited = [] { return Caller() && GameCamera().TargetTransform() == Caller()->transform; };
+    EXPECT_TRUE(game.Eventually(isVisited, 1));
+}
+
 TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {
     Begin();
     AwaitOrder();

@@ -134,6 +134,7 @@ protected:
 };
 
 class TakingTheWorldByItself : public ComingByItself {};
+class ComingByItselfOverTheWorld : public ComingByItself {};
 
 class ComingOverAMove : public ByItself, public testing::WithParamInterface<std::tuple<ByItselfCase, Way>> {
 protected:
@@ -171,33 +172,41 @@ TEST_P(ComingByItself, ComesOnlyAfterSomePlaySinceTheLastScreenClosed) {
     EXPECT_TRUE(game.Eventually(GetParam().isShown, 3));
 }
 
-// A move that is under way as the screen comes stays with the chef until it ends: the screen comes over it, the move
-// walks him on under the screen, and its end is no tap on the screen, which still stands after it.
-TEST_P(ComingOverAMove, AMoveUnderWayStaysWithTheChefUntilItEnds) {
+// A move holds the screen back: it comes only once the stick has rested a few seconds, and the end of the move is no
+// tap on it.
+TEST_P(ComingOverAMove, WaitsForTheStickToRestAfterAMove) {
     game.Tap("Settings/Close");
     game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS - 1);
     Begin();
-    game.RunUntil([this] { return IsShown(); }, 3);
-    for (const char* when : {"as the screen came", "a second after the screen came"}) GoOn(when);
+    for (const char* when : {"as it became due", "a second after it became due"}) {
+        GoOn(when);
+        EXPECT_FALSE(IsShown()) << "it came under the move, " << when;
+    }
     End();
-    game.RunFor(1);
-    EXPECT_TRUE(IsShown()) << "the end of the move acted on the screen";
+    EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS - 0.5f))
+        << "it came before the stick had rested";
+    EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
 }
 
-// A key or a thumb already on its way as the screen came reaches the chef, not the screen.
-TEST_P(ComingOverAMove, AMoveBegunAsTheScreenComesStillWalksTheChef) {
+// The screen comes while the chef stands; a steering key that goes down a while after it came walks him under it, for
+// a key is no answer to the screen, which still stands after the key is let go.
+TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     game.Tap("Settings/Close");
-    game.RunUntil([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
-    Begin();
-    GoOn("though it began as the screen came");
-    End();
+    ASSERT_TRUE(game.Eventually(GetParam().isShown,
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
     game.RunFor(1);
-    EXPECT_TRUE(IsShown()) << "the move acted on the screen";
+    InputFeed::KeyDown(Key::A);
+    const Vec3 from = ChefAt();
+    game.RunFor(1);
+    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the key did not walk the chef";
+    InputFeed::KeyUp(Key::A);
+    game.RunFor(1);
+    EXPECT_TRUE(GetParam().isShown()) << "the key acted on the screen";
 }
 
-// What takes the world from the chef never comes under a move: it waits while a drag steers, and comes as the thumb
-// lifts; the lift was no tap on it.
-TEST_P(TakingTheWorldByItself, WaitsWhileADragSteersAndComesAsItLifts) {
+// What takes the world from the chef never comes under a move: it waits while a drag steers, and comes once the stick
+// has rested after the thumb lifted; the lift was no tap on it.
+TEST_P(TakingTheWorldByItself, WaitsWhileADragSteersAndComesOnceTheStickRests) {
     game.Tap("Settings/Close");
     game.RunFor(1);
     const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
@@ -210,7 +219,8 @@ TEST_P(TakingTheWorldByItself, WaitsWhileADragSteersAndComesAsItLifts) {
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag no longer steered him " << second << " s on";
     }
     game.FingerUp();
-    EXPECT_TRUE(game.Eventually(GetParam().isShown, 1));
+    EXPECT_FALSE(game.Eventually(GetParam().isShown, PlayerAttention::STANDING_STILL_SECONDS - 0.5f));
+    EXPECT_TRUE(game.Eventually(GetParam().isShown, 2));
     game.RunFor(1);
     EXPECT_TRUE(GetParam().isShown());
 }
@@ -223,6 +233,8 @@ std::vector<ByItselfCase> AllByItself() {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ComingByItself, testing::ValuesIn(AllByItself()),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ComingByItselfOverTheWorld, testing::ValuesIn(OVER_THE_WORLD),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Screens, TakingTheWorldByItself, testing::ValuesIn(TAKING_THE_WORLD),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
@@ -231,6 +243,24 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Way::Keys ? "Keys" : "Thumb");
                          });
+
+// A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a
+// waiting screen asked whether it might come.
+TEST_F(Play, AScreenThatThePlayerOpensIsNoneThatCameByItself) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 1);
+    ASSERT_TRUE(PlayerAttention::MayOpenByItself());
+    game.Tap("OpenSettings");
+    ASSERT_TRUE(Hud().IsSettingOpen());
+    EXPECT_FALSE(PlayerAttention::LetsThroughToTheStick());
+    const Vec3 from = CurPlayer().transform->Position();
+    const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb - Vec2(80, 0));
+    game.RunFor(1);
+    EXPECT_LT(Distance(CurPlayer().transform->Position(), from), 0.1f) << "the touch on the settings walked the chef";
+    game.FingerUp();
+}
 
 class PopupTurns : public Play {
 protected:

@@ -12,6 +12,7 @@
 #include "save/instance_save_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "world/zones/table_area.h"
@@ -52,6 +53,18 @@ TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce
     EXPECT_TRUE(game.FindByPath("Free/BattlePathButton/TutorialHand"));
     game.Step(2);
     EXPECT_TRUE(game.Shows("Collect your first reward!"));
+    // Its words lie over none of the rewards' buttons, the next "Get" under the dim among them.
+    int buttons = 0;
+    for (const Ref<TutorialView>& lead : game.FindAll<TutorialView>()) {
+        if (!lead->caption->gameObject->ActiveInHierarchy()) continue;
+        const Rect words = OnScreen(lead->caption->gameObject);
+        for (const Ref<BattlePathButtonView>& rung : game.FindAll<BattlePathButtonView>())
+            if (rung->BTN_Get->gameObject->ActiveInHierarchy()) {
+                ++buttons;
+                EXPECT_FALSE(words.Overlaps(OnScreen(rung->BTN_Get->gameObject))) << rung->transform->Parent()->Name();
+            }
+    }
+    EXPECT_GT(buttons, 1);
     EXPECT_FALSE(game.CanTap(Rung(game, Free, 1)->IMG_Bg)) << "the dim covers the rest of the track";
     EXPECT_THAT(game.TextFaults(), testing::IsEmpty());
 

@@ -111,8 +111,11 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     EXPECT_FALSE(Wheel().IsFirstSpin());
 }
 
-// Each piece's amount, "x600" or a length in words as "3 days", keeps within its own wedge, whole, in any language.
+// Each piece's amount, "x600" or a length in words as "3 days", keeps within its own wedge, whole, in any language, and
+// clear of its edges, so that two neighbours' amounts never run together as "3 days" and "10 min" did.
 TEST_F(RoulettePlay, EveryPiecesAmountKeepsWithinItsWedge) {
+    // Of the wheel's layout, from the amount to its wedge's edge: twice this between two neighbours.
+    constexpr float CLEAR_OF_THE_EDGE = 4;
     const auto middleOf = [](const Ref<RectTransform>& rect) {
         Vec3 sum(0);
         for (const Vec3& corner : rect->WorldCorners()) sum += corner;
@@ -127,6 +130,9 @@ TEST_F(RoulettePlay, EveryPiecesAmountKeepsWithinItsWedge) {
         for (const ERouletteType type : {ERouletteType::Normal, ERouletteType::Special}) {
             const Ref<RouletteBoard> board = Panel(type)->board;
             const Vec2 middle = middleOf(board->rect);
+            const std::array<Vec3, 4> frame = board->rect->WorldCorners();
+            const float unit = glm::distance(Vec2(frame[0]), Vec2(frame[2])) /
+                               glm::distance(board->rect->LocalRect().Min(), board->rect->LocalRect().Max());
             for (const Ref<RoulettePiece>& piece : board->pieceList) {
                 const Ref<TextLabel> amount = piece->tmpValue;
                 if (amount->Text().empty()) continue;
@@ -134,9 +140,10 @@ TEST_F(RoulettePlay, EveryPiecesAmountKeepsWithinItsWedge) {
                 EXPECT_FALSE(amount->Overflows()) << what << " spills out of its place";
                 const Vec2 axis = glm::normalize(middleOf(piece->imgIcon->GetRect()) - middle);
                 for (const Vec3& corner : amount->GetRect()->WorldCorners()) {
-                    const Vec2 toCorner = glm::normalize(Vec2(corner) - middle);
-                    EXPECT_LE(std::acos(std::clamp(glm::dot(axis, toCorner), -1.f, 1.f)), halfWedge + 0.01f)
-                        << what << " reaches into the next wedge";
+                    const Vec2 toCorner = Vec2(corner) - middle;
+                    const float off = std::acos(std::clamp(glm::dot(axis, glm::normalize(toCorner)), -1.f, 1.f));
+                    EXPECT_GE(glm::length(toCorner) * std::sin(halfWedge - off), CLEAR_OF_THE_EDGE * unit)
+                        << what << " reaches the edge of its wedge";
                 }
             }
         }

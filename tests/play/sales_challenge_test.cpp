@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@
 #include "features/events/sales_challenge_manager.h"
 #include "features/events/timer_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage_object_lists.h"
@@ -370,6 +373,46 @@ TEST(SalesRivals, NoRivalIsNamedAfterTheRestaurantThatThePlayerRuns) {
     EXPECT_EQ(SalesChallengeRank::GhostNameKey(4, 0), "Cafe_Name4");
     EXPECT_EQ(SalesChallengeRank::GhostNameKey(4, 4), "SKIN_NAME_5");
     EXPECT_EQ(SalesChallengeRank::GhostNameKey(45, 3), "SKIN_NAME_4");
+}
+
+// Two rivals of one face, or of two faces that are named after one restaurant, still go by two names in a ranking,
+// and none by the player's restaurant; the player's own row reads "You", not a word in capitals.
+TEST_F(SalesChallengePlay, NoTwoRivalsInTheRankingShareANameAndThePlayersRowSaysYou) {
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    const std::vector<SalesChallengeRankInfo*>& totals = Ranking().Totals();
+    const auto* first = dynamic_cast<const SalesChallengeRankInfoGhost*>(
+        *std::ranges::find_if(totals, [](auto* info) { return info != Ranking().My(); }));
+    ASSERT_NE(first, nullptr);
+    const int row = first->Index();
+    // On the second stage faces 3 and 45 are both named after the fourth restaurant, and face 1 after the player's.
+    SalesChallengeRankInfoGhost a(0, row, 3, 1), b(0, row, 45, 2), c(0, row, 3, 3), d(0, row, 1, 4);
+    SalesChallengeRankInfoMy me(0, 0, 0, DateTime::Now());
+    const std::vector<std::string> names = SalesChallengeRank::RivalNames({&a, &me, &b, &c, &d}, 1);
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[0], "Petit Soleil");
+    EXPECT_TRUE(names[1].empty());
+    const std::set<std::string> distinct{names[0], names[2], names[3], names[4]};
+    EXPECT_EQ(distinct.size(), 4u) << names[0] << ", " << names[2] << ", " << names[3] << ", " << names[4];
+    EXPECT_FALSE(distinct.contains(Common::Helper::GetLanguageLocale("Cafe_Name1", SystemLanguage::English)));
+
+    std::set<std::string> shown;
+    int rivals = 0;
+    bool sawYou = false;
+    for (const Ref<SalesChallengeRank>& rank : game.FindAll<SalesChallengeRank>()) {
+        if (!rank->gameObject->ActiveInHierarchy()) continue;
+        if (rank->player->ActiveSelf()) {
+            EXPECT_EQ(rank->playerText->Text(), "You");
+            sawYou = true;
+        } else if (rank->ghost->ActiveSelf() && !rank->isMy) {
+            shown.insert(rank->ghostNameText->Text());
+            ++rivals;
+        }
+    }
+    EXPECT_TRUE(sawYou);
+    EXPECT_GE(rivals, 3);
+    EXPECT_EQ(std::ssize(shown), rivals) << "a rival's name shows twice";
 }
 
 TEST(SalesRivals, TheSeededGeneratorRepeatsItselfAndNeverReachesItsUpperBound) {

@@ -34,7 +34,9 @@
 #include "features/staff/staff_manager.h"
 #include "framework/extensions/collection_extensions.h"
 #include "framework/gameplay/popup_helper.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/game_manager.h"
+#include "game/map/world_map_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "statics/staff/staff_collection_tables.h"
@@ -372,6 +374,65 @@ TEST_F(StaffCollection, ACardsButtonsAreLargeAndOnlyAnOwnedStaffsCanBeTapped) {
     EXPECT_TRUE(owned.IsEquipped());
 }
 
+// Placing a staff leaves every card where it stood, so that the next tap at the same place acts on the same staff, and
+// the other's Assign is still under its own card; the Idle tag of an unplaced staff sits at the foot of its picture,
+// clear of the face.
+TEST_F(StaffCollection, AssignLeavesTheCardsInPlaceAndIdleKeepsClearOfTheFace) {
+    Begin();
+    StaffInst &normal = FirstOf(EStaffGradeType::Normal), &magic = FirstOf(EStaffGradeType::Magic);
+    Inventory().UnlockStaff(normal);
+    Inventory().UnlockStaff(magic);
+    StaffManager::SlotUnlock(StaffManager::staffManagerSlotIndex, 0);
+    // Seen once, so that they are no longer marked new.
+    const auto reopen = [&] {
+        if (!ScreenIsOpen()) OpenScreen();
+        game.RunFor(1);
+        game.Tap(Screen()->_btnClose);
+        game.RunUntil([] { return !ScreenIsOpen(); });
+        OpenScreen();
+        game.RunFor(1);
+    };
+    reopen();
+    const Ref<StaffView> screen = Screen();
+    const auto placeOf = [&](const StaffInst& staff) {
+        for (int index = 0; index < screen->staffPoolCount(); ++index)
+            if (screen->GetStaffForm(index)->Data()->ID() == staff.ID()) return index;
+        return -1;
+    };
+    // The first card on the screen is the last of the list; the sort would put it after the other once placed.
+    const bool normalFirst = placeOf(normal) > placeOf(magic);
+    StaffInst &first = normalFirst ? normal : magic, &second = normalFirst ? magic : normal;
+    const int firstPlace = placeOf(first), secondPlace = placeOf(second);
+    ASSERT_GE(secondPlace, 0);
+    for (const Ref<StaffForm>& card : {screen->GetStaffForm(firstPlace), screen->GetStaffForm(secondPlace)}) {
+        const Rect idle = OnScreen(card->_objUnequip), picture = OnScreen(card->_imgThumb->gameObject);
+        ASSERT_TRUE(card->_objUnequip->ActiveInHierarchy()) << card->Data()->Name() << " is not marked idle";
+        EXPECT_LE(idle.Max().y, picture.Min().y + picture.height / 4) << "Idle over " << card->Data()->Name();
+    }
+
+    screen->SetScrollPositionForm(first);
+    game.Step(2);
+    game.Tap(screen->GetStaffForm(firstPlace)->_btnEquip);
+    game.Step(2);
+    ASSERT_TRUE(first.IsEquipped());
+    EXPECT_EQ(placeOf(first), firstPlace);
+    EXPECT_EQ(placeOf(second), secondPlace);
+    EXPECT_TRUE(game.CanTap(screen->GetStaffForm(firstPlace)->_btnUnequip)) << "its card now offers to remove it";
+    EXPECT_FALSE(screen->GetStaffForm(firstPlace)->_objUnequip->ActiveInHierarchy());
+
+    screen->SetScrollPositionForm(second);
+    game.Step(2);
+    game.Tap(screen->GetStaffForm(secondPlace)->_btnEquip);
+    game.Step(2);
+    EXPECT_TRUE(second.IsEquipped());
+    EXPECT_TRUE(first.IsEquipped()) << "the second tap removed the first staff";
+    EXPECT_EQ(StaffManager::GetEquipStaffCount(0), 2);
+
+    // A fresh opening sorts again.
+    reopen();
+    EXPECT_EQ(screen->GetStaffForm(0)->Data()->ID(), StaffManager::GetSortStaffInst(0)->ID());
+}
+
 // The staff screen covers the game's view, so the draw store and a draw's show take its place and give it back.
 TEST_F(StaffCollection, TheDrawStoreAndADrawsShowTakeTheScreensPlaceAndGiveItBack) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithJewels(10));
@@ -412,6 +473,40 @@ TEST_F(StaffCollection, ATappedDeskShowsItsPriceAndMoneyBuysIt) {
     game.Tap(screen->_btnCost);
     EXPECT_TRUE(Inventory().IsSlotUnlocked(0, slot));
     EXPECT_LT(game.Money(), before);
+}
+
+// Back in the first restaurant after the next one has opened, whose wallet is empty: a desk here is paid from the money
+// held here, which the screen's counter shows, and its price is lit exactly when that money reaches it.
+TEST_F(StaffCollection, ADesksPriceIsLitAndPaidByTheMoneyOfItsOwnRestaurant) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithMoney(100'000));
+    Singletons::worldMapManager()->StageOpen(1);
+    game.RunFor(0.2f);
+    ASSERT_TRUE(Common::Helper::IsStageOpend(1));
+    EXPECT_EQ(Game().Wallets().MaxMoneyIndex(), Game().Wallets().stageMoneyIndex.at(1)) << "the opened stage counts";
+    OpenScreen();
+    game.RunFor(1);
+    const Ref<StaffView> screen = Screen();
+    const auto tapDesk = [&](int slot) {
+        game.TapAt(Bot::DeskOnScreen(*screen, slot));
+        game.RunUntil([&] { return screen->_slotPopup->ActiveInHierarchy(); }, 2);
+        game.RunFor(0.5f);
+    };
+    Game().Wallets().stageMoney[Game().Wallets().stageMoneyIndex.at(1)] = 0;
+    tapDesk(1);
+    EXPECT_EQ(screen->_imgCost->color, Color::WHITE) << "the price is grey";
+    const int before = game.Money();
+    game.Tap(screen->_btnCost);
+    EXPECT_TRUE(Inventory().IsSlotUnlocked(0, 1));
+    EXPECT_LT(game.Money(), before);
+
+    // Short of the next desk's price here, however much another restaurant holds.
+    Game().Wallets().SetMainMoney(0);
+    Game().Wallets().stageMoney[Game().Wallets().stageMoneyIndex.at(1)] = 100'000;
+    tapDesk(4);
+    EXPECT_NE(screen->_imgCost->color, Color::WHITE) << "the price is lit";
+    game.Tap(screen->_btnCost);
+    EXPECT_FALSE(Inventory().IsSlotUnlocked(0, 4));
+    EXPECT_EQ(Game().Wallets().GetMoney(Game().Wallets().stageMoneyIndex.at(1)), 100'000);
 }
 
 // The room's picture fills its place at every shape of screen and shows the room at one size, neither cut nor

@@ -27,6 +27,7 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/kit/locale/font_manager.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -297,25 +298,28 @@ TEST_F(Upgrades, ADragAboveAGradesChoiceWalksAwayFromItAndTheNextGradesPadPays) 
     EXPECT_LT(game.Money(), money) << "the next grade's pad took nothing";
 }
 
-// A push held from before the choice opens, while the camera goes to the facility, leaves it open for the player to
-// see; once he has let go, the next push answers it.
+// A push held from before the choice opens, as the grade is paid for, leaves it open for the player to see while it
+// walks him less than a metre from where the choice found him; once he has let go, the next push answers it.
 TEST_F(Upgrades, APushHeldFromBeforeAGradesChoiceLeavesItOpenUntilThePlayerPushesAgain) {
     Launch(MACHINE_UPGRADE);
     const Ref<UpgradeArea> pad = PadOnOffer(MACHINE).As<UpgradeArea>();
     pad->node->upgradeCount = 2;
     game.StandOn(pad);
-    game.RunUntil([] { return GameCamera().IsFocusing(); }, 10);
+    game.RunUntil([&] { return pad->isUpgrade; }, 10);
     const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
     const auto push = [&] {
         game.FingerDown(thumb);
         game.FingerMove(thumb + Vec2(-40, 0));
     };
     push();
-    AwaitPopup();
-    game.RunFor(1);
+    game.RunUntil([] { return Popup().panel->ActiveSelf(); }, 10);
+    const Vec3 found = CurPlayer().transform->Position();
+    game.Step(2);
     EXPECT_TRUE(Popup().IsOpen()) << "the push from before answered it unseen";
     game.FingerUp();
     game.Step(2);
+    ASSERT_LT(Distance(CurPlayer().transform->Position(), found), 1);
+    EXPECT_TRUE(Popup().IsOpen());
     push();
     game.RunFor(0.5f);
     game.FingerUp();
@@ -528,6 +532,24 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     game.Relaunch();
     EXPECT_EQ(Game().curStage->districtController->districtAreas[0]->State(), EDistrictAreaState::UnLock);
     EXPECT_EQ(Game().Wallets().Jewel(), 2 * jewels.value);
+}
+
+// With the banner at the foot of the screen, the level-up screen's buttons stand well clear above it: its claim button
+// nearly touched it, and a tap meant for the one could land on the other.
+TEST_F(Upgrades, TheLevelUpsButtonsStandClearAboveTheBanner) {
+    Launch(DRIVE_THRU, 0, 3);
+    const float banner = ShowTheBanner(game);
+    ASSERT_GT(banner, 0) << "the banner never shows";
+    ReachNextLevel();
+    game.RunUntil([&] { return StarLevelManager::IsOpenView() && game.CanTap("StarLevelUpView/Close"); },
+                  LEVEL_VIEW_SECONDS + 10);
+    const float gap = HudClearance::EDGE_MARGIN * HudClearance::Scale(Screen::Size());
+    for (const char* button : {"StarLevelUpView/Close", "StarLevelUpView/Jewel", "StarLevelUpView/Ad"}) {
+        const Ref<GameObject> found = game.FindByPath(button);
+        ASSERT_TRUE(found && found->ActiveInHierarchy()) << button;
+        EXPECT_GE(OnScreen(found).y - banner, gap)
+            << button << " stands at " << OnScreen(found).y << " with the banner's top at " << banner;
+    }
 }
 
 TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {

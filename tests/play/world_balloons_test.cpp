@@ -26,6 +26,7 @@
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_target.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/zones/pad_face.h"
 
 namespace {
@@ -480,6 +481,40 @@ TEST_P(WorldBalloons, ALabelOverAPadsPriceFadesForItToBeRead) {
     CurPlayer().transform->SetPosition(FloorUnder(feet + price - centre(*max), 0));
     game.RunFor(1);
     EXPECT_LT(tag->Alpha(), 0.2f) << "the MAX over a pad's price";
+}
+
+// The chef whose hands are full, at a machine that is full, would have two "MAX" side by side over them, saying the
+// same: his fades almost away beside the machine's. Away from it, his shows whole.
+TEST_P(WorldBalloons, TheChefsMaxFadesBesideAMachinesMax) {
+    const Ref<Camera> camera = Camera::Main();
+    CurPlayer().thisAgent->SetEnabled(false);
+    game.RunFor(2);
+    const Ref<GameObject> machines = game.Find<CoffeeMachine>()->maxObject;
+    machines->SetActive(true);
+    while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(ItemType::Zerazo1);
+    const Vec3 machine = game.Find<CoffeeMachine>()->transform->Position();
+    const Vec3 aside = Normalized(WithY(camera->transform->Right(), 0));
+    CurPlayer().transform->SetPosition(WithY(machine + aside * 6.0f, 0));
+    game.RunFor(1);
+    const Ref<GameObject> his = Game().playerMaxObject;
+    ASSERT_TRUE(his->ActiveInHierarchy() && machines->ActiveInHierarchy());
+    const Ref<ClearOfThePlayer> tag = his->GetComponent<ClearOfThePlayer>();
+    EXPECT_EQ(tag->Alpha(), 1) << "the MAX fades away from the machine";
+
+    const auto centre = [](const GameObject& object) {
+        const auto [low, high] = ScreenCover(object);
+        return (low + high) / 2.0f;
+    };
+    const auto [low, high] = ScreenCover(*his);
+    // Side by side, a little apart.
+    const Vec2 beside(high.x - low.x, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        const Vec2 feet = camera->WorldToScreenPoint(CurPlayer().transform->Position());
+        CurPlayer().transform->SetPosition(FloorUnder(feet + centre(*machines) + beside - centre(*his), 0));
+        game.Step();
+    }
+    game.RunFor(1);
+    EXPECT_LT(tag->Alpha(), 0.2f) << "the MAX beside the machine's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

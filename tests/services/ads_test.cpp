@@ -604,17 +604,12 @@ TEST_P(AdBreakChain, ShowsAWayOnFromEachPopupAndGivesTheKeysBack) {
         const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
         return view && view->gameObject->ActiveInHierarchy();
     };
-    // The notice, which stops the game, waits while the keys steer and until the chef has stood still a while; the
-    // announcement comes over the keys, which go on steering him until they are let go.
+    // Either waits while the keys steer, and until the chef has stood still a while with nothing in his hands, or, with
+    // food in them, until a minute of play has gone by without a pause.
     InputFeed::KeyDown(Key::W);
-    if (isNotice) {
-        EXPECT_FALSE(game.Eventually(isBreakShown, INTERVAL + 10));
-        InputFeed::KeyUp(Key::W);
-        game.RunUntil(isBreakShown, PlayerAttention::STANDING_STILL_SECONDS + 3);
-    } else {
-        game.RunUntil(isBreakShown, INTERVAL + 10);
-        InputFeed::KeyUp(Key::W);
-    }
+    EXPECT_FALSE(game.Eventually(isBreakShown, INTERVAL + 10));
+    InputFeed::KeyUp(Key::W);
+    game.RunUntil(isBreakShown, PlayerAttention::PLAY_WITHOUT_A_PAUSE + PlayerAttention::STANDING_STILL_SECONDS + 3);
 
     // The next break, a short interval on, would begin a chain of its own.
     for (auto* row : Statics::DataBase::GetValues<Statics::DISWPData>()) row->interval = 10 * INTERVAL;
@@ -623,7 +618,8 @@ TEST_P(AdBreakChain, ShowsAWayOnFromEachPopupAndGivesTheKeysBack) {
     const auto isPackShown = [] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); };
     EXPECT_FALSE(game.Eventually(isPackShown, PlayerAttention::PLAY_AFTER_AN_AD - 1))
         << "as the next thing after the ad";
-    game.RunUntil(isPackShown, 5);
+    // With food in his hands it waits out a minute of play without a pause.
+    game.RunUntil(isPackShown, PlayerAttention::PLAY_WITHOUT_A_PAUSE);
     game.Tap("ADSFREEPACK/Close");
     EXPECT_FALSE(game.Eventually([&] { return Hud().Popups().IsActiveAnyone() || isBreakShown(); }, 5))
         << "the chain goes on";

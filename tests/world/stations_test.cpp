@@ -18,6 +18,7 @@
 #include "framework/gameplay/helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "framework/motion/anim_hash.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "services/ads/dis_manager.h"
@@ -242,6 +243,8 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
     const Ref<DriveCarCounter> drive = Build(Objects().zoneDriveCarCounters[0].at(0));
+    // With money for whatever is on sale, the guide leads to no pile.
+    Game().Wallets().SetMoney(1'000'000);
     Hud().InActiveGuide();
     const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
     const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");
@@ -643,10 +646,16 @@ protected:
     }
 };
 
-TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHead) {
-    // How far his feet are beyond where the mark's spot lets him go on the camera's side: a little, and a quarter of a
-    // metre.
-    constexpr float SHORT_OF_IT[] = {0.05f, 0.25f};
+// A chef who stops short of a mark on the camera's side covers it with his figure: the mark shows over him, so that it
+// is plain that he does not stand on it, and over his head only its edge, which leaves the head in sight. At Café
+// Lavande's till a chef who stood half a metre further off had the whole mark behind his head and hat, where nothing of
+// it was drawn over him, and he seemed to stand on it while nothing was sold.
+TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsEdgeOverHisHead) {
+    // How far his feet are beyond where the mark's spot lets him go on the camera's side: a little, a quarter of a
+    // metre, and where the mark lies behind his head and hat.
+    constexpr float SHORT_OF_IT[] = {0.05f, 0.25f, 0.6f};
+    // Of his figure above the line under his head, the share that the edge of a mark may cover.
+    constexpr float EDGE_OVER_THE_HEAD = 0.2f;
     // The steps in which points of the mark are looked at, in metres, and how far their colour may stray: the shade
     // that falls round him darkens a white tile by up to about 65, where his body differs from it by far more.
     constexpr float STEP = 0.05f;
@@ -672,9 +681,12 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButNotOverHisHe
                     CurPlayer().transform->SetPosition(feet);
                     game.RunFor(1.5f);
                     game.RunUntil(GameDriver::CanSteer);
-                    EXPECT_TRUE(mark->whole->IsEnabled());
-                    EXPECT_EQ(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD), 0)
-                        << "the mark is drawn over his head";
+                    EXPECT_GT(DrawnOverHim(camera, *mark, 0), 0) << "nothing of the mark is drawn over him";
+                    const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
+                    const float overTheHead = figure.width * figure.height * (1 - SeenPastThePlayer::BELOW_THE_HEAD);
+                    EXPECT_LE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD),
+                              overTheHead * EDGE_OVER_THE_HEAD)
+                        << "the mark hides his head";
 
                     const Bitmap over = Screen::Capture();
                     std::vector<Ref<Component>> hidden;

@@ -60,6 +60,9 @@ void AddPlayer(Stage& stage, const StageFile& file) {
     stage.playerData = Tuning(file.stageId).Player();
     stage.playerUpgradeData = Tuning(file.stageId).PlayerUpgrades();
     stage.stageObjects[0].moneyAreas = {BuildMoneyPile(stage.transform, OnGround(file.pile), file.startingMoney)};
+    // The guide's first target, which its arrow points down at: drawn whole, it shows round the arrow's tip, where a
+    // pile drawn as small as those of sales would lie hidden behind it.
+    stage.stageObjects[0].moneyAreas.front()->drawnScale = 1;
 }
 
 void TuneWorkers(Stage& stage, const StageFile& file, bool isEvent) {

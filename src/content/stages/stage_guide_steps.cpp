@@ -142,4 +142,12 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
     const Ref<Transform> targets = AddAnchor(built.stage->transform, "Queue held up");
     guide.tableToClear = {AddAnchor(targets, "Table"), "Clean_Table_For_Queue"};
     guide.binForItsTrash = {AddAnchor(targets, "Bin"), "Throw_EmptyCup"};
+    // Where the food goes on the counter, as the first sale's step shows it.
+    if (const auto counter = built.pieces.find(POINTERS[ToInt(GuideStep::Put_It_Counter1)].piece);
+        counter != built.pieces.end())
+        guide.counterForTheFood = {AddAnchor(targets, "Counter",
+                                             counter->second.place->TransformPoint(
+                                                 OnGround(*POINTERS[ToInt(GuideStep::Put_It_Counter1)].spot))),
+                                   "Clean_Table_Hands_Full"};
+    guide.moneyToPickUp = {AddAnchor(targets, "Money"), "PickUp_Money"};
 }

@@ -31,6 +31,9 @@ constexpr float CAPTION_WIDTH = 600;
 // room that its doubling buttons leave round them.
 constexpr float LEVEL_UP_WIDTH = 520, CURRENCY_HEIGHT = 90, CURRENCY_SCALE = 1.35f;
 constexpr float DOUBLING_TAG_RISE = 34, BUTTON_ROWS_GAP = 12;
+// The room between the parts of the level-up screen, and how far above the middle of the screen the whole stands, so
+// that its claim button stands clear above the banner at the foot of the screen, where it nearly touched it.
+constexpr float LEVEL_UP_SPACING = 24, LEVEL_UP_RISE = 58;
 
 // Makes a tutorial's hand press, over and over.
 class TappingHand final : public Component {
@@ -79,7 +82,7 @@ Ref<GameObject> BuildLevelUp(Ref<Transform> parent) {
     const auto canvas = ScreenCanvas(parent, "StarLevelUpView", HudOrder::REWARDS);
     const Ref<StarLevelUpView> view = canvas.Add<StarLevelUpView>();
     Dim(canvas, 0.82f);
-    const auto column = Column(canvas, 30).At(0, 30);
+    const auto column = Column(canvas, LEVEL_UP_SPACING).At(0, LEVEL_UP_RISE);
     PopIn(column);
 
     const auto star = Showpiece(column, "Star", 280);

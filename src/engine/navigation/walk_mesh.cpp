@@ -349,13 +349,20 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
     if (!Refresh()) return std::nullopt;
     const Vec2 across(-way.y, way.x);
     const Vec2 moved = Slide(from, way * PUSH, areas).position - from.position;
-    const float drift = glm::dot(moved, across) / PUSH;
-    if (glm::dot(moved, way) > PUSH / 2 || std::abs(drift) > SLANT) return std::nullopt;
+    const float drift = glm::dot(moved, across) / PUSH, leaning = glm::dot(lean, across);
+    if (glm::dot(moved, way) > PUSH / 2) return std::nullopt;
+    // Led aside, round the end of what stops it or back to a doorway, a walker that faces it square turns that way: in
+    // the middle of a face the way round is about as short either way and changes sides from one step to the next,
+    // which rocked a walker held square into it on the spot. One that leans already is led on as it is.
+    if (std::abs(drift) > SLANT) {
+        if (std::abs(leaning) > LEANING) return std::nullopt;
+        return drift > 0 ? across : -across;
+    }
     // A push at a slant that slides but little turns the way that it drifts, as one held square does: left to its
     // drift alone, one a few degrees off square crept along a machine at a tenth of the pace.
     if (std::abs(drift) > DRIFT) return drift > 0 ? across : -across;
 
-    if (const float leaning = glm::dot(lean, across); std::abs(leaning) > LEANING) {
+    if (std::abs(leaning) > LEANING) {
         const Vec2 side = leaning > 0 ? across : -across;
         const Opening ahead = OpeningAlong(from, way, side, LEAN_RUN, areas);
         if (ahead.opens || ahead.run >= LEAN_RUN) return side;

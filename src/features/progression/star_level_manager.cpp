@@ -43,8 +43,9 @@ Routine FollowRewards(bool isDraw) {
     }
     if (!isDraw) co_return;
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
-    // show takes the world from the chef, so it waits for him to stand still.
-    co_await WaitUntil([] { return GameCamera().EnableFocus() && PlayerAttention::MayTakeTheWorldByItself(); });
+    // show takes the world from the chef, so it waits for a real pause.
+    co_await WaitUntil([] { return GameCamera().EnableFocus() && PlayerAttention::MayOfferByItself(); });
+    PlayerAttention::OpensByItself();
     StaffManager::ShowDraw(EDrawPlaceType::LevelUp, false);
 }
 

@@ -212,6 +212,7 @@ Routine StarLevelUpManager::WaitFocus() {
             [] { return !Game().isLoading && GameCamera().EnableFocus() && PlayerAttention::MayOpenByItself(); });
         const int starLevelId = _waitFocus.front();
         _waitFocus.pop_front();
+        PlayerAttention::OpensByItself();
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
     }
 }

@@ -218,6 +218,8 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     --Tutorials().pendingSteps[type];
     if (IsCompleteTutorial(type)) co_return;
 
+    // A lead that begins over the world, and not on a screen that the player opened, came by itself.
+    if (!IsPlayingType(type) && !IsOwnScreenUp(type)) PlayerAttention::OpensByItself();
     Tutorials().isPlaying = Enqueue(type).isPlaying = true;
     ITutorial& tutorial = *Find(type);
     // With nothing on the screen to end it, it would hold popups and the camera back for good.

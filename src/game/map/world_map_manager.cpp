@@ -204,6 +204,8 @@ Routine WorldMapManager::StoreOpened(int stageId) {
     co_await WaitWhile([] { return Game().isLoading; });
     if (Helper::IsStageOpend(stageId)) co_return;
     Preferences::SetInt(InstanceSaveData::StageKey(stageId, ""), 1);
+    // The highest opened stage's wallet may now be this stage's.
+    Game().Wallets().RefreshMaxMoneyIndex();
     if (User::Stage() < stageId + 1) {
         User::SetStage(stageId + 1);
         User::Save();

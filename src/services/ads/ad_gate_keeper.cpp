@@ -58,12 +58,8 @@ Routine AdGateKeeper::WaitShowBanner() {
 void AdGateKeeper::StartIntervalInterstitials() {
     struct Context final : DISContext {
         bool IsEnableInterstitial() const override { return !Interstitial::HasNoAds(); }
-        // The announcing popup stands over the world; the countdown leads straight into the ad, and the notice stops
-        // the game's time.
-        static bool IsCalm() {
-            return DISManager::EnablePopup() ? PlayerAttention::MayOpenByItself()
-                                             : PlayerAttention::MayTakeTheWorldByItself();
-        }
+        // A break waits for a real pause, as an offer does, whether it is announced or leads straight into the ad.
+        static bool IsCalm() { return PlayerAttention::MayOfferByItself(); }
         bool IsInterstitialReady() const override {
             return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() && IsCalm() &&
                    !Interstitial::ShouldSkipByLowMemory();

@@ -1,6 +1,7 @@
 #include "ui/hud/player_attention.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "game/game_manager.h"
 #include "platform/device.h"
@@ -35,24 +36,23 @@ bool IsOccupied() {
     return (player && player->isAreaEnter) || Hud().IsStoreOpen() || IsWatchingOpening();
 }
 
-bool MayOpenByItself() {
+namespace {
+
+// None before the HUD has woken, when no screen may come by itself.
+AttentionClock* Clock() {
     const Ref<UIManager>& hud = Singletons::uiManager();
-    return hud && hud->Area<AttentionClock>().MayOpenByItself();
+    return hud ? &hud->Area<AttentionClock>() : nullptr;
 }
 
-bool LetsThroughToTheStick() {
-    const Ref<UIManager>& hud = Singletons::uiManager();
-    return hud && hud->Area<AttentionClock>().LetsThroughToTheStick();
-}
+}  // namespace
 
-bool MayOfferByItself() {
-    const Ref<UIManager>& hud = Singletons::uiManager();
-    return hud && hud->Area<AttentionClock>().MayOfferByItself();
-}
+bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
+bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(); }
+bool LetsThroughToTheStick() { return Clock() && Clock()->LetsThroughToTheStick(); }
+bool LetsKeysThroughToTheStick() { return Clock() && Clock()->LetsKeysThroughToTheStick(); }
 
-bool MayTakeTheWorldByItself() {
-    const Ref<UIManager>& hud = Singletons::uiManager();
-    return hud && hud->Area<AttentionClock>().MayTakeTheWorldByItself();
+void OpensByItself() {
+    if (AttentionClock* clock = Clock()) clock->OpensByItself();
 }
 
 bool IsScreenUp() {
@@ -65,8 +65,7 @@ bool IsScreenUp() {
 
 namespace {
 
-// A screen that comes this long after the rule let it came by itself: the waits settle a moment before they show.
-constexpr double CAME_BY_ITSELF_SECONDS = 0.5;
+constexpr double COMING_SECONDS = 0.5;
 
 }  // namespace
 
@@ -75,38 +74,45 @@ void AttentionClock::Awake() { _screenAt = _steeredAt = Time::Now(); }
 void AttentionClock::Update() {
     const double now = Time::Now();
     const Ref<Joystick>& stick = Singletons::joystick();
-    if (IsComingByItself()) _cameAt = Time::UnscaledNow();
+    // A break always comes by itself.
+    const bool isInAdBreak = DISManager::IsInAdBreak();
+    if (isInAdBreak && !_wasInAdBreak) OpensByItself();
+    _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
     if (isScreenUp) _screenAt = now;
+    // What comes may take a moment to show.
+    const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS;
+    if (hasGone || Input::PointerPressed()) _isByItselfUp = false;
     if (PlayerAttention::IsAdUp()) _adAt = now;
-    _wasScreenUp = isScreenUp;
     _wasHeld = stick && stick->IsHeld();
     if (_wasHeld) _steeredAt = now;
 }
 
-bool AttentionClock::IsComingByItself() const {
-    return !_wasScreenUp && Time::Now() - _allowedAt <= CAME_BY_ITSELF_SECONDS && PlayerAttention::IsScreenUp();
+void AttentionClock::OpensByItself() {
+    _cameAt = Time::UnscaledNow();
+    _isByItselfUp = true;
 }
 
 bool AttentionClock::LetsThroughToTheStick() const {
-    return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS || IsComingByItself();
+    return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
 }
 
 bool AttentionClock::HasHadPlay() const {
     return Time::Now() - _screenAt >= PlayerAttention::PLAY_BETWEEN_SCREENS && !PlayerAttention::IsScreenUp();
 }
 
-bool AttentionClock::MayOpenByItself() {
+bool AttentionClock::IsPause(bool needsEmptyHands) const {
+    using namespace PlayerAttention;
     const double still = Time::Now() - _steeredAt;
-    const bool isCalm = _wasHeld || still <= PlayerAttention::AS_THE_STICK_IS_LET_GO_SECONDS ||
-                        still >= PlayerAttention::STANDING_STILL_SECONDS;
-    if (!HasHadPlay() || !isCalm) return false;
-    _allowedAt = Time::Now();
-    return true;
+    if (!HasHadPlay() || _wasHeld) return false;
+    if (Time::Now() - _screenAt >= PLAY_WITHOUT_A_PAUSE)
+        return still <= AS_THE_STICK_IS_LET_GO_SECONDS || still >= STANDING_STILL_SECONDS;
+    const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
+    return still >= STANDING_STILL_SECONDS && !(needsEmptyHands && isCarrying);
 }
 
-bool AttentionClock::MayOfferByItself() {
-    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && MayOpenByItself();
-}
+bool AttentionClock::MayOpenByItself() const { return IsPause(false); }
 
-bool AttentionClock::MayTakeTheWorldByItself() { return !_wasHeld && MayOpenByItself(); }
+bool AttentionClock::MayOfferByItself() const {
+    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && IsPause(true);
+}

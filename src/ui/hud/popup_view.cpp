@@ -113,12 +113,14 @@ Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<
 Routine PopupView::WaitByItself(float delay, EPopupView kind) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, true);
+    PlayerAttention::OpensByItself();
     Show(kind, 0);
 }
 
 Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, byItself);
+    if (byItself) PlayerAttention::OpensByItself();
     open();
 }
 

@@ -47,6 +47,8 @@ public:
 
     // Also while it waits.
     bool IsOpen() const { return _waiting > 0 || panel->ActiveSelf(); }
+    // The pad whose facility the popup shows; none while it is shut.
+    const Ref<UpgradePad>& ShownPad() const { return _shownPad; }
     bool IsEnablePopup() const;
     // Whatever hides the HUD's columns counts too.
     bool IsActiveAnyone() const;

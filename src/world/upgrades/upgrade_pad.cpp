@@ -129,11 +129,11 @@ void UpgradePad::Withdraw() {
     upgradeAreaObject->SetActive(false);
 }
 
+// The player has just paid for the grade beside the facility: the popup opens with the camera left on him, and the view
+// moves only as far as it takes to show the facility above the popup.
 void UpgradePad::PresentGrade(bool enableSave) {
     if (!HasTypeChoice()) return Upgrade(0, true, enableSave);
-    FocusInfo visit{.towardTheCamera = previewLead, .nextDelay = Hud().upgradeObjectView->upgradeFocusTime};
-    (Kind() == EUpgradeObjectView::TABLE ? visit.goAction : visit.focusAction) = {this, &UpgradePad::OpenPopup};
-    GameCamera().Focus(FacilityTransform(), visit);
+    OpenPopup();
 }
 
 void UpgradePad::OpenPopup() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -26,6 +27,7 @@
 #include "support/saves.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
 
 namespace {
@@ -81,6 +83,22 @@ TEST_F(DrawDirectionPlay, ADrawPlaysItsStepsAndGoesBackToTheGame) {
     EXPECT_TRUE(Singletons::followCamera()->camera->IsEnabled());
     EXPECT_TRUE(Hud().uiCanvasGroup->blocksRaycasts);
     EXPECT_TRUE(edgeArrows->IsEnabled());
+}
+
+// With the banner at the foot of the screen, the buttons under the drawn card stand well clear above it: its "Got it"
+// nearly touched it.
+TEST_F(DrawDirectionPlay, TheCardsButtonsStandClearAboveTheBanner) {
+    game.Launch(saves::AllBuilt());
+    const float banner = ShowTheBanner(game);
+    ASSERT_GT(banner, 0) << "the banner never shows";
+    StaffManager::Draw(EStaffGradeType::Legend);
+    UntilTouch();
+    game.Tap(View().BTN_Confirm);
+    game.RunUntil([] { return Set().mainStaff->IsArriveAtGoal(); }, 20);
+    UntilCard();
+    const Rect confirm = OnScreen(Buttons().BTN_Confirm->gameObject);
+    EXPECT_GE(confirm.y - banner, HudClearance::EDGE_MARGIN * HudClearance::Scale(Screen::Size()))
+        << "the button stands at " << confirm.y << " with the banner's top at " << banner;
 }
 
 // The blinking prompt lies on a dark band over the desk's dark red, where it read as pale pink: the band shows behind

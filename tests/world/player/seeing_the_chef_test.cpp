@@ -10,8 +10,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_label.h"
+#include "framework/gameplay/object_pool_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/customer.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -69,14 +72,41 @@ protected:
         return {{FloorToInt(low.x), FloorToInt(low.y)}, {CeilToInt(high.x), CeilToInt(high.y)}};
     }
 
+    static bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) {
+        const Color32 p = a.At(x, y), q = b.At(x, y);
+        return std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
+    }
+
     static int Differing(const Bitmap& a, const Bitmap& b, const Box& box) {
         int count = 0;
         for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, a.Height()); ++y)
-            for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, a.Width()); ++x) {
-                const Color32 p = a.At(x, y), q = b.At(x, y);
-                count += std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
-            }
+            for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, a.Width()); ++x) count += Differs(a, b, x, y);
         return count;
+    }
+
+    // Of the pixels that his body changes on the screen without `cover`, the share that looks the same with it: where
+    // he is drawn over it, all of them.
+    float AsHimselfThrough(const Ref<GameObject>& cover) {
+        game.Step();
+        const Bitmap covered = Screen::Capture();
+        cover->SetActive(false);
+        game.Step();
+        const Bitmap clear = Screen::Capture();
+        const auto body = Body();
+        for (const Ref<MeshRenderer>& part : body) part->SetEnabled(false);
+        game.Step();
+        const Bitmap empty = Screen::Capture();
+        for (const Ref<MeshRenderer>& part : body) part->SetEnabled(true);
+        const Box box = BoxOf(body);
+        int him = 0, same = 0;
+        for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, clear.Height()); ++y)
+            for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, clear.Width()); ++x) {
+                if (!Differs(clear, empty, x, y)) continue;
+                ++him;
+                same += !Differs(covered, clear, x, y);
+            }
+        EXPECT_GT(him, 500) << "the chef is not in the picture";
+        return him == 0 ? 0 : static_cast<float>(same) / static_cast<float>(him);
     }
 
     // How many pixels of their box the renderers change on the screen.
@@ -125,6 +155,46 @@ TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
         ASSERT_GT(whole, 500) << "the chef is not in the picture";
         EXPECT_GT(static_cast<float>(seen) / static_cast<float>(whole), 0.9f) << behind << " m behind the machine";
     }
+}
+
+// A guest who stands or sits between him and the camera hides him no more than a machine does.
+TEST_F(SeeingTheChef, ThroughAGuestInFrontOfHim) {
+    game.RunUntil([&] { return !game.FindAll<Customer>().empty(); }, 60);
+    const Ref<Customer> guest = game.FindAll<Customer>().front();
+    guest->navAgent->SetEnabled(false);
+    guest->SetEnabled(false);
+    const auto body = guest->gameObject->GetComponentsInChildren<MeshRenderer>();
+    const Vec3 chef = game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4);
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    for (const float before : {0.35f, 0.6f, 1.0f}) {
+        PutTheChef(chef);
+        guest->transform->SetPosition(chef + nearer * before);
+        guest->transform->SetRotation(LookRotation(nearer));
+        game.RunFor(0.2f);
+        const int seen = Shown(Body());
+        for (const auto& part : body) part->SetEnabled(false);
+        const int whole = Shown(Body());
+        for (const auto& part : body) part->SetEnabled(true);
+        ASSERT_GT(whole, 500) << "the chef is not in the picture";
+        EXPECT_GT(static_cast<float>(seen) / static_cast<float>(whole), 0.9f) << before << " m behind the guest";
+    }
+}
+
+// A balloon over him is drawn under him, faded or not, so that he shows as he is; so does the smoke of what is built
+// where he stands.
+TEST_F(SeeingTheChef, OverABalloonAndTheSmokeOfWhatIsBuiltOnHim) {
+    const Vec3 chef = game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4);
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    PutTheChef(chef);
+    const int zone = ZONE_COUNT - 1;
+    Balloons().ActiveOrderBalloon(chef + nearer * 1.5f, "<sprite=1> 2", 1, zone);
+    game.RunFor(0.5f);
+    EXPECT_GT(AsHimselfThrough(Balloons().zoneCustomerOrderBalloon.at(zone).orderTransform->gameObject), 0.9f)
+        << "under an order";
+
+    const Ref<Transform> smoke = Pools().PopFromPool(ParticleType::BuildEffect, chef);
+    game.RunFor(0.2f);
+    EXPECT_GT(AsHimselfThrough(smoke->gameObject), 0.8f) << "in the smoke";
 }
 
 // The ring shows as much over a pad as over the floor beside it.

@@ -372,6 +372,50 @@ TEST_P(WalkingFromTightSpots, NoWayIsTooNarrowForTheChefAndHeWalksAwayFromEveryT
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingFromTightSpots, testing::ValuesIn(STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
+// Two keys held together push the chef square into what he meets, since the camera stands at 45 degrees to the walls.
+// Where the way round it, or back to a doorway, is about as short either way, he still slides off along it and on: the
+// way that it led him changed sides from one step to the next, and he rocked on the spot, as against the front wall
+// beside Café Lavande's door.
+TEST_F(Walking, HeldSquareIntoTheMiddleOfWhatHeMeetsTheChefSlidesOn) {
+    constexpr float HOLD = 0.8f, PAST = 0.6f;
+    // Where he stands, and the way on the floor that he is pushed.
+    struct Push {
+        int stageId;
+        Vec2 from, way;
+    };
+    const Push pushes[] = {{4, {0.05f, -0.85f}, {0, -1}},
+                           {4, {24.55f, -14.15f}, {0, -1}},
+                           {0, {24.05f, -3.15f}, {0, 1}},
+                           {0, {18.05f, 7.15f}, {0, 1}},
+                           {0, {27.65f, 11.45f}, {0, 1}}};
+    const std::pair<Key, Key> diagonals[] = {{Key::W, Key::D}, {Key::W, Key::A}, {Key::S, Key::D}, {Key::S, Key::A}};
+    for (const int stageId : {0, 4}) {
+        LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(stageId));
+        for (const Push& push : pushes) {
+            if (push.stageId != stageId) continue;
+            const std::string where =
+                fmt::format("stage {} from {} pushed {}", stageId, Text(push.from), Text(push.way));
+            const auto keys = std::ranges::find_if(diagonals, [&](const auto& pair) {
+                return glm::dot(glm::normalize(WayOf(pair.first) + WayOf(pair.second)), push.way) > 0.99f;
+            });
+            ASSERT_NE(keys, std::end(diagonals)) << where << ": no two keys push him that way";
+            ASSERT_TRUE(IsOpen(push.from) && !IsOpen(push.from + push.way * 0.15f)) << where << ": nothing is there";
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(push.from));
+            CurPlayer().transform->SetRotation(LookRotation(OnGround(push.way)));
+            game.Step();
+            InputFeed::KeyDown(keys->first);
+            InputFeed::KeyDown(keys->second);
+            game.RunFor(HOLD);
+            InputFeed::KeyUp(keys->first);
+            InputFeed::KeyUp(keys->second);
+            game.Step();
+            EXPECT_GT(glm::distance(Chef(), push.from), PAST) << where << ": he stops at " << Text(Chef());
+        }
+        game.Quit();
+    }
+}
+
 // A stage that is added gets its case of tight spots.
 TEST_F(Walking, EveryStageIsWalkedFromItsTightSpots) {
     game.LaunchWithoutScene();

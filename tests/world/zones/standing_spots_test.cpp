@@ -183,6 +183,18 @@ float FromFootprint(const NavMeshObstacle& blocker, Vec3 point) {
     return glm::length(Vec2(std::max(std::abs(local.x) - half.x, 0.f), std::max(std::abs(local.z) - half.z, 0.f)));
 }
 
+// Calls `check` with each stage built from its file, and the way from the floor towards its camera.
+void ForEveryBuiltStage(const std::function<void(const StageFile&, const BuiltStage&, Vec3)>& check) {
+    for (const auto& file : LoadStageFiles()) {
+        const BuiltStage built = BuildStage({}, *file);
+        check(*file, built, TowardsTheCamera(file->stageId));
+        Destroy(built.stage->gameObject);
+    }
+}
+
+// The way along the floor towards the camera.
+Vec3 AlongTheFloor(Vec3 towardsCamera) { return glm::normalize(WithY(towardsCamera, 0)); }
+
 class StandingSpots : public Play {
 protected:
     StandingSpots() { game.LaunchWithoutScene(); }
@@ -208,15 +220,14 @@ constexpr float SEEN_ON_IT = 0.27f, SEEN_OFF_IT = 0.7f;
 
 TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
     int pads = 0;
-    for (const auto& file : LoadStageFiles()) {
-        const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(file->stageId), 0));
-        const BuiltStage built = BuildStage({}, *file);
+    ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3 towardsCamera) {
+        const Vec3 towards = AlongTheFloor(towardsCamera);
         for (const auto& pad : built.stage->gameObject->GetComponentsInChildren<PayArea>(true)) {
             if (!pad->createCollider) continue;
             for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true)) {
                 // A pad may carry another's, as a table carries its upgrade pad.
                 if (tile->Name() != "Tile" || tile->gameObject->GetComponentInParent<PayArea>(true) != pad) continue;
-                const std::string what = file->fileName + ": the pad " + pad->Name();
+                const std::string what = file.fileName + ": the pad " + pad->Name();
                 ExpectTaken(what, StandingPoints(*tile->transform, tile->size / 2.f), {pad->createCollider});
                 // Beyond the middle of each side and each rounded corner, out along its slant, where a pad seen aslant
                 // shows its lowest point.
@@ -251,8 +262,7 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 ++pads;
             }
         }
-        Destroy(built.stage->gameObject);
-    }
+    });
     EXPECT_GT(pads, 100);
 }
 
@@ -291,8 +301,8 @@ std::vector<Vec3> PointsOver(const SpriteRenderer& picture, float inset, int acr
 TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
     constexpr int ACROSS = 5;
     constexpr float INSET = 0.15f;
-    const Vec3 pile(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
-                    MoneyArea::ROWS * MONEY_SIZE.z);
+    const Vec3 whole(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
+                     MoneyArea::ROWS * MONEY_SIZE.z);
     int pads = 0;
     for (const auto& file : LoadStageFiles()) {
         const BuiltStage built = BuildStage({}, *file);
@@ -334,6 +344,7 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
                         hiders.insert(prop->Name() + " at " + Text(prop->transform->Position()));
                 for (const auto& money : piles) {
                     const Transform& place = *money->transform;
+                    const Vec3 pile = whole * money->drawnScale;
                     if (isBeside(*money, *pad) &&
                         Crosses({-pile.x / 2, 0, -pile.z / 2}, {pile.x / 2, pile.y, pile.z / 2},
                                 place.InverseTransformPoint(point), place.InverseTransformDirection(towardsCamera)))
@@ -450,9 +461,8 @@ TEST_F(StandingSpots, APadDrawnOverTheChefKeepsItsLayersInTheirOrder) {
 // and a mark on the camera's side.
 TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
     int marks = 0;
-    for (const auto& file : LoadStageFiles()) {
-        const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(file->stageId), 0));
-        const BuiltStage built = BuildStage({}, *file);
+    ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3 towardsCamera) {
+        const Vec3 towards = AlongTheFloor(towardsCamera);
         for (const auto& [name, piece] : built.pieces) {
             std::vector<Ref<Collider>> triggers;
             for (const auto& collider : piece.place->gameObject->GetComponentsInChildren<Collider>(true)) {
@@ -496,7 +506,7 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
                         clear.push_back(away);
                     }
                 }
-                const std::string what = file->fileName + ": a spot of " + name;
+                const std::string what = file.fileName + ": a spot of " + name;
                 ExpectTaken(what, inside, triggers);
                 ExpectTaken(what + " (the ring over its edge)", touching, triggers);
                 ExpectTaken(what + " (drawn behind his legs and coat)", seenOn, triggers);
@@ -505,8 +515,7 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
                 ++marks;
             }
         }
-        Destroy(built.stage->gameObject);
-    }
+    });
     EXPECT_GT(marks, 100);
 }
 
@@ -515,18 +524,15 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
 void ForEveryStationsMark(const std::function<void(const StageFile&, const std::string&, const Ref<Transform>&,
                                                    const MeshRenderer&, Vec3)>& check) {
     int marks = 0;
-    for (const auto& file : LoadStageFiles()) {
-        const BuiltStage built = BuildStage({}, *file);
-        const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+    ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3 towardsCamera) {
         for (const auto& [name, piece] : built.pieces)
             for (const auto& mark : piece.place->gameObject->GetComponentsInChildren<MeshRenderer>(true)) {
                 const Ref<Transform> look = LookOf(mark->transform);
                 if (mark->Name() != "Mark" || !look) continue;
-                check(*file, name, look, *mark, towardsCamera);
+                check(file, name, look, *mark, towardsCamera);
                 ++marks;
             }
-        Destroy(built.stage->gameObject);
-    }
+    });
     EXPECT_GT(marks, 100);
 }
 
@@ -580,24 +586,22 @@ TEST_F(StandingSpots, TheCameraSeesNearlyTheWholeOfEveryStationsMark) {
 // a chef who stood against it kept his trash, the mark hidden behind his body and what he carried.
 TEST_F(StandingSpots, EveryBinsMarkLiesOnItsCamerasSide) {
     int bins = 0;
-    for (const auto& file : LoadStageFiles()) {
-        const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(file->stageId), 0));
-        const BuiltStage built = BuildStage({}, *file);
+    ForEveryBuiltStage([&](const StageFile& file, const BuiltStage& built, Vec3 towardsCamera) {
+        const Vec3 towards = AlongTheFloor(towardsCamera);
         for (const auto& bin : built.stage->gameObject->GetComponentsInChildren<TrashBox>(true)) {
             const Ref<NavMeshObstacle> blocker = bin->GetComponentInChildren<NavMeshObstacle>(true);
-            ASSERT_TRUE(blocker) << file->fileName;
+            ASSERT_TRUE(blocker) << file.fileName;
             const Vec3 middle = blocker->transform->TransformPoint(blocker->Center());
             for (const auto& mark : bin->GetComponentsInChildren<MeshRenderer>(true)) {
                 if (mark->Name() != "Mark") continue;
                 const Vec3 out = glm::normalize(WithY(mark->transform->Position() - middle, 0));
                 EXPECT_GT(glm::dot(out, towards), 0.5f)
-                    << file->fileName << ": the bin at " << Text(bin->transform->Position())
+                    << file.fileName << ": the bin at " << Text(bin->transform->Position())
                     << " has its mark on the side away from the camera";
                 ++bins;
             }
         }
-        Destroy(built.stage->gameObject);
-    }
+    });
     EXPECT_GE(bins, 10);
 }
 
@@ -1142,8 +1146,20 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
 // one is never taken by another, whose screen he did not mean to open.
 class ScreenMats : public Play, public testing::WithParamInterface<int> {};
 
-// A mat's white rim, drawn round it on the floor, and how far its trigger reaches beyond.
-constexpr float MAT_RIM = 0.92f, MAT_TAKES_BEYOND = RING_REACH + 0.025f;
+// A mat's white rim as it is drawn on the floor: how far from its middle the discs laid over its carpet reach.
+float DrawnRim(const Collider& mat) {
+    // The carpet's own slabs lie lower.
+    constexpr float OVER_THE_CARPET = 0.018f;
+    const Vec3 middle = WithY(mat.transform->Position(), 0);
+    float rim = 0;
+    for (const auto& carpet : mat.GetComponentsInChildren<MeshRenderer>())
+        if (carpet->Name() == "Carpet" && carpet->mesh)
+            for (const MeshVertex& vertex : carpet->mesh->Vertices())
+                if (vertex.position.y > OVER_THE_CARPET)
+                    rim = std::max(rim, Distance(WithY(carpet->transform->TransformPoint(vertex.position), 0), middle));
+    EXPECT_GT(rim, 0) << mat.gameObject->Path() << " draws no rim";
+    return rim;
+}
 
 TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
     constexpr int AROUND = 24;
@@ -1162,11 +1178,12 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
         const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mats[i]->gameObject->Path());
         const Solid mat = ShapeOf(*mats[i]);
         const Vec3 middle = WithY(mat.center, 0);
+        const float rim = DrawnRim(*mats[i]);
         int off = 0;
         std::optional<Vec3> first;
         for (int step = 0; step < AROUND; ++step) {
             const float angle = glm::two_pi<float>() * static_cast<float>(step) / AROUND;
-            const Vec3 point = middle + Vec3(std::cos(angle), 0, std::sin(angle)) * MAT_RIM;
+            const Vec3 point = middle + Vec3(std::cos(angle), 0, std::sin(angle)) * rim;
             const std::optional<Vec3> floor = NavMesh::SamplePosition(point, PLAYER_BODY_RADIUS);
             if (floor && Distance(WithY(*floor, 0), point) <= PLAYER_BODY_RADIUS) continue;
             ++off;
@@ -1199,11 +1216,11 @@ TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
     for (const Ref<Collider>& mat : mats) {
         const std::string what = fmt::format("stage {}: the mat of {}", GetParam(), mat->gameObject->Path());
         const Vec3 middle = WithY(mat->transform->Position(), 0);
-        EXPECT_NEAR(ShapeOf(*mat).radius, MAT_RIM + MAT_TAKES_BEYOND, 1e-3f) << what;
+        const float drawn = DrawnRim(*mat);
         std::vector<Vec3> touching{middle}, clear, seenOn, seenOff;
         for (int turn = 0; turn < 8; ++turn) {
             const float angle = glm::radians(45.f * static_cast<float>(turn));
-            const Vec3 out(std::cos(angle), 0, std::sin(angle)), rim = middle + out * MAT_RIM;
+            const Vec3 out(std::cos(angle), 0, std::sin(angle)), rim = middle + out * drawn;
             touching.push_back(RingOver(rim, out, RING_OVER));
             if (glm::dot(out, towards) > 0.5f) {
                 seenOn.push_back(RingOver(rim, towards, -SEEN_ON_IT));
@@ -1233,6 +1250,7 @@ TEST_P(ScreenMats, ThePanelOpensAsTheRingMeetsTheMatsRim) {
     const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
     ASSERT_TRUE(office);
     const Vec3 middle = WithY(office->transform->Position(), 0);
+    const float rim = DrawnRim(*office->GetComponent<Collider>());
     const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(GetParam()), 0));
     // Of the ways out from the mat that face away from the camera, the first from whose end he can walk straight in.
     std::optional<Vec3> out;
@@ -1240,16 +1258,16 @@ TEST_P(ScreenMats, ThePanelOpensAsTheRingMeetsTheMatsRim) {
         const float angle = glm::radians(45.f * static_cast<float>(turn));
         const Vec3 way(std::cos(angle), 0, std::sin(angle));
         if (glm::dot(way, towards) > -0.5f) continue;
-        const Vec3 start = middle + way * (MAT_RIM + APPROACH);
+        const Vec3 start = middle + way * (rim + APPROACH);
         const std::optional<Vec3> floor = NavMesh::SamplePosition(start, 0.05f);
         if (!floor) continue;
-        const NavMeshPath path = NavMesh::CalculatePath(*floor, middle + way * MAT_RIM);
+        const NavMeshPath path = NavMesh::CalculatePath(*floor, middle + way * rim);
         if (path.status == NavMeshPathStatus::Complete && path.corners.size() == 2) out = way;
     }
     ASSERT_TRUE(out) << "no open floor beyond the mat away from the camera";
-    CurPlayer().transform->SetPosition(middle + *out * (MAT_RIM + APPROACH));
+    CurPlayer().transform->SetPosition(middle + *out * (rim + APPROACH));
     ASSERT_TRUE(game.Eventually([] { return !Hud().IsUpgradePanelOpen(); }, 2));
-    CurPlayer().transform->SetPosition(RingOver(middle + *out * MAT_RIM, *out, RING_OVER));
+    CurPlayer().transform->SetPosition(RingOver(middle + *out * rim, *out, RING_OVER));
     EXPECT_TRUE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, AT_ONCE))
         << "the chef stands with the ring over the rim at " << Text(CurPlayer().transform->Position());
 }
@@ -1271,21 +1289,23 @@ TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
     EXPECT_TRUE(game.Eventually([&] { return game.Money() < 100; }, 1));
 }
 
-// An office's mat that the chef comes onto while the camera is away on a visit opens its panel once the camera is back,
-// as long as he still stands there: it waited for him to step off and on again. The player's office and the staff's.
-TEST_F(Play, AnOfficesMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
+// A mat that the chef comes onto while the camera is away on a visit opens its screen once the camera is back, as long
+// as he still stands there: the offices' waited for him to step off and on again, and the fitting room's as well.
+TEST_F(Play, AMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
     game.Launch(saves::AllBuilt().WithoutGuide());
     DISManager::Stop();
     AwaitCalm();
     const auto open = [] {
         return Hud().IsUpgradePanelOpen() || Hud().Popups().IsActiveType(EPopupView::STAFF) ||
-               Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM);
+               Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM) || Hud().Popups().IsActiveType(EPopupView::SKIN) ||
+               Hud().Popups().IsActiveType(EPopupView::SKINROOM);
     };
     const Ref<Transform> door = Game().Objects().zoneDoorCreateAreas[0].at(0)->transform;
     const Vec3 start = CurPlayer().transform->Position();
     const std::pair<const char*, Ref<Transform>> mats[] = {
         {"the player's office", game.Find<PlayerUpgradeArea>()->transform},
-        {"the staff's office", game.Find<HRUpgradeArea>()->transform}};
+        {"the staff's office", game.Find<HRUpgradeArea>()->transform},
+        {"the fitting room", game.Find<SkinRoom>()->transform}};
     for (const auto& [what, mat] : mats) {
         SCOPED_TRACE(what);
         CurPlayer().transform->SetPosition(start);

@@ -43,9 +43,9 @@ RoulettePiece& AddPiece(Parent root, int index, const WheelLook& look) {
     piece->imgHighlightBg = Picture(arm, "Roulette/Wedge").Stretch().Tinted(Color(1, 0.95f, 0.55f, 0));
     piece->objLight = Rays(arm, 170, YELLOW).At(Align::Top, 0, -90).Hidden()->gameObject;
     piece->imgIcon = Icon(arm, "Money_0", 84).At(Align::Top, 0, -78);
-    // As wide as the wedge where it stands, a length in words, as "3 days", taking a smaller size rather than run into
-    // its neighbour's.
-    piece->tmpValue = Label(arm, "", NUMBER.Sized(28)).Size(76, 36).At(Align::Top, 0, -140);
+    // Narrower than the wedge where it stands, so that a gap shows between two neighbours' amounts; a length in words,
+    // as "3 days", takes a smaller size rather than run into its neighbour's.
+    piece->tmpValue = Label(arm, "", NUMBER.Sized(28)).Size(64, 30).At(Align::Top, 0, -136);
     piece->tmpValue->SetAutoSize(14, 28);
     piece->objItemParticle = Icon(arm, "Icon/Sparkle", 40).At(Align::Top, 34, -40).Hidden()->gameObject;
     return *piece;

@@ -56,7 +56,7 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
     const auto names = Box(row, "Names").Size(150, 60).Pin(Align::Left, 154, 0);
     const auto player = Box(names, "Player").Stretch();
     row->player = player->gameObject;
-    row->playerText = Label(player, "PLAYER", HEADING.Sized(30).To(Align::Left)).Stretch();
+    row->playerText = Label(player, Key("DIRECTION_CHARACTER_0"), HEADING.Sized(30).To(Align::Left)).Stretch();
     const auto ghost = Box(names, "Ghost").Stretch();
     row->ghost = ghost->gameObject;
     row->ghostNameText = Label(ghost, "", BODY.Sized(26).To(Align::Left)).Stretch();

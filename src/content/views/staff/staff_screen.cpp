@@ -380,7 +380,11 @@ Ref<GameObject> BuildCard(Ref<Transform> parent) {
     card->_btnInfo = IconButton(tile, "Icon/Question", "Btn_Cream", BUTTON_HEIGHT).Pin(Align::TopRight, 0, 0);
     card->_btnEquip = PlaceButton(card, "Icon/Plus", Key("EQUIP"), "Btn_Green");
     card->_btnUnequip = PlaceButton(card, "Icon/Trash", Key("UNEQUIP"), "Btn_Orange").Hidden();
-    card->_objUnequip = Tag(tile, Key("STAFF_IDLE"), GRAY).Pin(Align::Bottom, 0, 40).rect->gameObject;
+    // At the tile's foot, beside the level and over the figure's feet, clear of its face.
+    const auto idle = Plate(tile, GRAY, 12).Named("Idle").Size(CARD_SIZE.x - 90, 30).Pin(Align::BottomRight, -4, 4);
+    Label(idle, Key("STAFF_IDLE"), CAPTION.Sized(20)).Stretch({4, 0, 4, 0});
+    idle->raycastTarget = false;
+    card->_objUnequip = idle.rect->gameObject;
     card->_objEquip = Box(tile, "Equipped").Stretch().rect->gameObject;
     card->_imgEquipStageLogo = Icon(card->_objEquip->transform, "", 40).Pin(Align::BottomRight, -4, 4);
     card->_objManagerBadge =

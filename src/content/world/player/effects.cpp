@@ -176,8 +176,10 @@ Ref<ParticleSystem> AddLayers(const Ref<Transform>& parent, const std::string& n
         layer.playOnAwake = playOnAwake;
         const Ref<ParticleSystem> system =
             GameObject::Create(name, root ? root->transform : parent)->AddComponent<ParticleSystem>();
-        // What starts at floor level would be cut off by the floor.
+        // What starts at floor level would be cut off by the floor. Drawn over everything else, it is still drawn under
+        // the chef, so that a burst where he stands, as the smoke of what is built on him, never swallows him.
         system->drawOnTop = layer.rateOverDistance == 0;
+        if (system->drawOnTop) system->sortingOrder = Drawable::UNDER_FIGURES - 1;
         system->settings = std::move(layer);
         if (!root) root = system;
     }

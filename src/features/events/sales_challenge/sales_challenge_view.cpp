@@ -1,6 +1,7 @@
 #include "features/events/sales_challenge/sales_challenge_view.h"
 
 #include <cmath>
+#include <set>
 
 #include "app/haptics/taptic.h"
 #include "engine/animation/animator.h"
@@ -64,6 +65,29 @@ std::string SalesChallengeRank::GhostNameKey(int t, int stageId) {
     return skin(t + 1);
 }
 
+std::vector<std::string> SalesChallengeRank::RivalNames(const std::vector<SalesChallengeRankInfo*>& totals,
+                                                        int stageId) {
+    std::vector<std::pair<int, size_t>> rivals;
+    for (size_t place = 0; place < totals.size(); ++place)
+        if (const auto* rival = dynamic_cast<const SalesChallengeRankInfoGhost*>(totals[place]))
+            rivals.emplace_back(rival->Index(), place);
+    std::ranges::sort(rivals);
+    const auto english = [](const std::string& key) {
+        return Common::Helper::GetLanguageLocale(key, SystemLanguage::English);
+    };
+    std::vector<std::string> names(totals.size());
+    std::set<std::string> taken{english(Format("Cafe_Name{0}", stageId))};
+    for (const auto& [index, place] : rivals) {
+        const int face = static_cast<const SalesChallengeRankInfoGhost*>(totals[place])->ThumbnailIndex();
+        std::string name = english(GhostNameKey(face, stageId));
+        for (int step = 0; taken.contains(name) && step < SKIN_NAMES; ++step)
+            name = english(Format("SKIN_NAME_{0}", (std::max(face, 0) + step) % SKIN_NAMES + 1));
+        taken.insert(name);
+        names[place] = std::move(name);
+    }
+    return names;
+}
+
 void SalesChallengeRank::Refresh(bool isPrev) {
     const Ref<SalesChallengeManager> manager = SalesChallengeManager::Instance();
     if (!manager) return;
@@ -81,11 +105,13 @@ void SalesChallengeRank::Refresh(bool isPrev) {
 
     player->SetActive(mine);
     ghost->SetActive(!mine);
-    if (mine)
-        playerText->SetText("PLAYER");
-    else if (const auto* rival = dynamic_cast<const SalesChallengeRankInfoGhost*>(_info))
-        ghostNameText->SetText(Common::Helper::GetLanguageLocale(
-            GhostNameKey(rival->ThumbnailIndex(), Game().StageId()), SystemLanguage::English));
+    // The player's own row reads "You" in the player's language, as its label was made.
+    if (!mine) {
+        const std::vector<SalesChallengeRankInfo*>& totals = ranking.Totals();
+        const auto place = std::ranges::find(totals, _info) - totals.begin();
+        const std::vector<std::string> names = RivalNames(totals, Game().StageId());
+        if (place < std::ssize(names)) ghostNameText->SetText(names[place]);
+    }
     ShowFace(*thumbnailImage, _info, mine);
 
     RefreshReward();

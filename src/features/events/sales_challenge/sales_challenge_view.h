@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/tween/tweens.h"
 #include "features/events/sales_challenge/dynamic_scroll_view.h"
@@ -55,6 +57,9 @@ public:
 
     // The name that a rival of this face goes by in a ranking on that stage, in English whatever the language.
     static std::string GhostNameKey(int thumbnailIndex, int stageId);
+    // The rivals' names in English, by their place in `totals`, the player's place left empty: each is its face's name
+    // where no rival before it in row order bears that name, and the next outfit's name free of them otherwise.
+    static std::vector<std::string> RivalNames(const std::vector<SalesChallengeRankInfo*>& totals, int stageId);
     // The player's outfit, or the rival's own face; nothing for one without.
     static void ShowFace(Image& image, const SalesChallengeRankInfo* info, bool isMy);
 

@@ -87,6 +87,13 @@ int MoneyUnitOf(int stageId) {
     return data ? data->money_unit : 1;
 }
 
+// The wallet that the screen's counter shows for the stage, which pays for its desks: the stage's own, else the
+// highest. Whether the price is lit and whether the tap pays both read it, so that a lit price always buys.
+int DeskWalletOf(int stageId) {
+    WalletSet& wallets = Game().Wallets();
+    return IsWithinRange(wallets.stageMoneyIndex, stageId) ? wallets.stageMoneyIndex[stageId] : wallets.MaxMoneyIndex();
+}
+
 std::vector<int>& UnlockedSlots(int stageId) { return Inventory().StaffSlotUnlockIndex[stageId]; }
 
 int& AdCountOf(int stageId, int slotIndex) { return Inventory().StaffSlotRvCount[stageId][slotIndex]; }
@@ -218,7 +225,7 @@ void StaffView::PoseSlots() {
 
 // The list.
 
-void StaffView::StaffListSet(bool first) {
+void StaffView::StaffListSet(bool first, bool keepPlaces) {
     const int previous = selectedStaffForm && selectedStaffForm->Data() ? selectedStaffForm->Data()->ID() : -1;
     for (const Ref<StaffForm>& card : _cards) {
         card->SetInfo(nullptr, nullptr);
@@ -228,9 +235,23 @@ void StaffView::StaffListSet(bool first) {
     selectedStaffForm = {};
     const int count = Statics::StaffData::Data().Count();
     StaffManager::SortStaff();
-    for (int i = 0; i < count; ++i) {
-        const std::shared_ptr<StaffInst> staff = StaffManager::GetSortStaffInst(i);
-        if (!staff) continue;
+    std::vector<std::shared_ptr<StaffInst>> order;
+    for (int i = 0; i < count; ++i)
+        if (std::shared_ptr<StaffInst> staff = StaffManager::GetSortStaffInst(i)) order.push_back(std::move(staff));
+    if (keepPlaces) {
+        // Where each stood before; one that was not shown yet comes after them, in the sorted order.
+        std::vector<std::pair<std::ptrdiff_t, int>> places;
+        for (int i = 0; i < std::ssize(order); ++i)
+            places.emplace_back(std::ranges::find(_shownOrder, order[i]->ID()) - _shownOrder.begin(), i);
+        std::ranges::sort(places);
+        std::vector<std::shared_ptr<StaffInst>> kept;
+        for (const auto& [place, sorted] : places) kept.push_back(order[sorted]);
+        order = std::move(kept);
+    }
+    _shownOrder.clear();
+    for (int i = 0; i < std::ssize(order); ++i) {
+        const std::shared_ptr<StaffInst>& staff = order[i];
+        _shownOrder.push_back(staff->ID());
         if (i >= std::ssize(_pool)) {
             const Ref<StaffForm> grown = Template(cardTemplate).Instantiate<StaffForm>(_lytStaffContent->transform);
             _pool.push_back(grown);
@@ -268,7 +289,9 @@ float StaffView::GetScrollPos(int index) const {
 void StaffView::SetScrollPosition(int index) { _scrStaff->SetVerticalNormalizedPosition(GetScrollPos(index)); }
 
 void StaffView::SetScrollPositionForm(const StaffInst& staff) {
-    const int index = StaffManager::GetIndexSortStaffInst(staff);
+    const auto shown = std::ranges::find(_shownOrder, staff.ID());
+    const int index = shown != _shownOrder.end() ? static_cast<int>(shown - _shownOrder.begin())
+                                                 : StaffManager::GetIndexSortStaffInst(staff);
     if (index >= 0) SetScrollPosition(index);
 }
 
@@ -684,7 +707,7 @@ void StaffView::OnInfoStaff(Ref<StaffForm> card) {
 void StaffView::AfterPlacement() {
     StageChange(false);
     TotalAbilitySet(false);
-    StaffListSet(false);
+    StaffListSet(false, true);
     if (Singletons::worldMapManager()) WorldMap().StageStaffInit(selectedStageId);
 }
 
@@ -729,7 +752,7 @@ void StaffView::OnUnequipSlot(Ref<StaffForm> card) {
     StaffManager::Unequip(card->Data()->EquipSlotIndex(), card->Data()->EquipStageId());
     card->SetEquip(false);
     StageChange(false);
-    StaffListSet(false);
+    StaffListSet(false, true);
     if (Singletons::worldMapManager()) WorldMap().StageStaffInit(selectedStageId);
 }
 
@@ -915,7 +938,7 @@ void StaffView::StaffLevelUp(Ref<StaffForm> card) {
     const std::shared_ptr<StaffInst> staff = card->Data();
     StaffManager::StaffLevelUp(*staff);
     StaffInfoRefresh(*staff, true);
-    StaffListSet(false);
+    StaffListSet(false, true);
     TotalAbilitySet(false);
     if (const Ref<StaffForm> shown = CardOf(staff->ID())) shown->LevelUp();
     AnalyticsHelper::StaffUpgrade(staff->ID(), staff->Grade(), staff->Level(), EUpgradeCurrentType::None, 0);
@@ -1001,7 +1024,7 @@ void StaffView::SlotPopupRefresh() {
     }
     if (type == Money) {
         const int cost = value * MoneyUnitOf(selectedStageId);
-        const bool affordable = Game().Wallets().MaxMainMoney() >= cost;
+        const bool affordable = Game().Wallets().GetMoney(DeskWalletOf(selectedStageId)) >= cost;
         _imgCost->color = affordable ? Color::WHITE : Helper::HexColor(StaffManager::STAFF_NONE_COLOR_HEX_CODE);
         _txtCost->SetText(std::to_string(cost));
         _imgMoeny->SetSprite(Helper::GetMoneySprite(affordable ? EMoneyType::Rect : EMoneyType::RectDisable));
@@ -1028,7 +1051,7 @@ void StaffView::OnSlotCost() {
     WalletSet& wallets = Game().Wallets();
     if (price->type == Money) {
         const int cost = price->value * MoneyUnitOf(selectedStageId);
-        if (wallets.MaxMainMoney() >= cost && wallets.UseMainMoney(cost)) UnlockSlot(selectedSlotIndex);
+        if (wallets.UseMoney(DeskWalletOf(selectedStageId), cost)) UnlockSlot(selectedSlotIndex);
     } else if (price->type == Jewel) {
         if (!wallets.UseJewel(price->value)) return Hud().Offers().OpenJewelUICurrencyButton();
         UnlockSlot(selectedSlotIndex);

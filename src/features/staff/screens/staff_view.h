@@ -159,7 +159,9 @@ private:
     // The room hangs under the screen, whose scale follows the screen's shape: its camera keeps showing as much of
     // the room, and its picture takes the shape of the place that it fills, so that it is neither cut nor stretched.
     void FitRoom();
-    void StaffListSet(bool first);
+    // Sorts the cards afresh, or, with `keepPlaces`, leaves each staff's card where it stood: placing, removing or
+    // levelling a staff up changes where the sort puts it, and the button under the finger would then be another's.
+    void StaffListSet(bool first, bool keepPlaces = false);
     void TotalAbilitySet(bool first);
     void StageChange(bool allChange);
     void AfterStageSwitch(int stageId);
@@ -187,6 +189,8 @@ private:
     void ShowMarker(const Ref<TextLabel>& marker, float value, bool isDecimal);
 
     std::vector<Ref<StaffForm>> _cards, _pool;
+    // The staff ids in the order that their cards show.
+    std::vector<int> _shownOrder;
     Ref<StaffForm> selectedStaffForm;
     std::vector<int> _newStaffList, _infoNewStaffList;
     int selectedStageId = -1, selectedSlotIndex = -1, selectedRVSlotIndex = -1;

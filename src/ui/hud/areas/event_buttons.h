@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/date_time.h"
@@ -29,7 +30,8 @@ public:
     void CloseEventStageUI(int stageId);
     void SetFirstVisible(int stageId);
     void RefreshReddot(int eventStageIndex, bool isActive);
-    // Writes the time that an event stage has left on its button and its popup, once a minute.
+    // Writes the time that an event stage has left on its button and its popup, once a minute and at a change of
+    // language.
     Routine TimeUpdate(int eventStageIndex);
 
     void ActiveRouletteBtn(bool active);
@@ -62,7 +64,13 @@ public:
     void RefreshSalesChallengeTimer(float time);
     void OnClickSalesChallenge();
 
+protected:
+    void Awake() override;
+
 private:
+    TimeSpan WriteEventStageTime(int eventStageIndex);
+    // The event stage whose time is being written.
+    std::optional<int> _timedEventStage;
     Routine PlayDeliveryTutorial();
     Routine PlayRouletteTutorial();
 };

@@ -1,7 +1,5 @@
 // The event stages' half of the event buttons.
-#include "app/app.h"
 #include "engine/core/format.h"
-#include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/quests/event_popup_view.h"
@@ -14,6 +12,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/kit/locale/font_manager.h"
 
 namespace {
 
@@ -48,18 +47,31 @@ std::optional<std::string_view> VisibleKey(int eventStageIndex) {
 
 }  // namespace
 
-Routine EventButtons::TimeUpdate(int eventStageIndex) {
+void EventButtons::Awake() {
+    // The time left is written once a minute: a change of language writes it again at once, in the new units.
+    FontManager::Instance().RegisteListener({this, [this] {
+                                                 if (_timedEventStage) WriteEventStageTime(*_timedEventStage);
+                                             }});
+}
+
+TimeSpan EventButtons::WriteEventStageTime(int eventStageIndex) {
     const Ref<StageManager> stages = Game().stageManager;
+    const TimeSpan left = stages->GetRemainOpendEventStageTime(stages->CurrentEventStageId());
+    Hud().Popups().RefreshTimerInEventPopupView(eventStageIndex, LongTime(left));
+    eventStageButtons.at(eventStageIndex)->timeText->SetText(ShortTime(left));
+    return left;
+}
+
+Routine EventButtons::TimeUpdate(int eventStageIndex) {
+    _timedEventStage = eventStageIndex;
     while (true) {
-        const TimeSpan left = stages->GetRemainOpendEventStageTime(stages->CurrentEventStageId());
-        Hud().Popups().RefreshTimerInEventPopupView(eventStageIndex, LongTime(left));
-        eventStageButtons.at(eventStageIndex)->timeText->SetText(ShortTime(left));
+        const TimeSpan left = WriteEventStageTime(eventStageIndex);
         // An ended event takes its button away; its stage, if the player is there, runs on until it is left.
-        if (left.TotalSeconds() < 0 && !stages->IsEventStage()) co_return InActiveEventStageButton(eventStageIndex);
-        // A change of language writes the time again at once, in the new units.
-        const SystemLanguage language = App::Language();
-        for (float waited = 0; waited < TIME_UPDATE_SECONDS && App::Language() == language; waited += Time::Delta())
-            co_await NextFrame();
+        if (left.TotalSeconds() < 0 && !Game().stageManager->IsEventStage()) {
+            _timedEventStage.reset();
+            co_return InActiveEventStageButton(eventStageIndex);
+        }
+        co_await WaitForSeconds(TIME_UPDATE_SECONDS);
     }
 }
 

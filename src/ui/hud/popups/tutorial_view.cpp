@@ -1,5 +1,7 @@
 #include "ui/hud/popups/tutorial_view.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/roster.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/event_system.h"
@@ -7,9 +9,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/battle_path_helper.h"
+#include "features/progression/star_level_manager.h"
 #include "framework/gameplay/text_helper.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/ui_occlusion.h"
+#include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/under_the_hud.h"
 
 namespace {
 
@@ -505,7 +512,7 @@ Routine TutorialView::AtRest(Ref<RectTransform> element, float seconds) {
     }
 }
 
-std::vector<Rect> TutorialView::CaptionObstacles() const {
+std::vector<Rect> TutorialView::CaptionObstacles(bool words) const {
     std::vector<Rect> obstacles;
     const auto add = [&](const RectTransform& rect, const Rect& area) {
         const std::optional<Rect> shown = ShownPart(rect, area);
@@ -521,7 +528,13 @@ std::vector<Rect> TutorialView::CaptionObstacles() const {
         if (!canvas || !canvas->IsShown() || canvas->RootCanvas()->renderMode == RenderMode::World ||
             label->EffectiveAlpha() < FAINTEST_READ_ALPHA)
             continue;
-        add(*label->GetRect(), WordsArea(*label));
+        if (words) add(*label->GetRect(), WordsArea(*label));
+        // And the whole of a button that the words are on, as a reward's "Get", rim and all.
+        for (Ref<Transform> holder = label->transform->Parent(); holder; holder = holder->Parent())
+            if (const Ref<Selectable> control = holder->GetComponent<Selectable>()) {
+                if (control->gameObject->ActiveInHierarchy()) add(*RectOf(*holder), RectOf(*holder)->LocalRect());
+                break;
+            }
     }
     for (const Ref<HudButton>& button : FindObjectsOfType<HudButton>())
         if (button->button && button->gameObject->ActiveInHierarchy())
@@ -540,9 +553,40 @@ std::vector<Rect> TutorialView::CaptionObstacles() const {
     return obstacles;
 }
 
+std::vector<Rect> TutorialView::CaptionWorldObstacles() const {
+    std::vector<Rect> obstacles;
+    const Ref<Camera> camera = Camera::Main();
+    // Under a screen the world is out of sight.
+    if (!camera || !Singletons::uiManager()) return obstacles;
+    UIManager& hud = Hud();
+    if (hud.IsAnyPopupOpen() || hud.IsStoreOpen() || hud.IsSettingOpen() || hud.IsUpgradePanelOpen() ||
+        BattlePathHelper::IsOpenMainView() || BattlePathHelper::IsOpenPopupView() || StarLevelManager::IsOpenView())
+        return obstacles;
+    const Rect screen = Rect::FromMinMax({0, 0}, camera->PixelSize());
+    const auto add = [&](const Rect& box) {
+        if (box.width <= 0 || box.height <= 0 || !box.Overlaps(screen)) return;
+        const std::optional<Vec2> low = viewRect->ScreenToLocal(box.Min()), high = viewRect->ScreenToLocal(box.Max());
+        if (low && high) obstacles.push_back(Rect::FromMinMax(glm::min(*low, *high), glm::max(*low, *high)));
+    };
+    for (const Rect& label : HiddenUnderTheHud::AllOnScreen(*camera)) add(label);
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (entry.member->gameObject->ActiveInHierarchy()) add(entry.member->OnScreen(*camera));
+    return obstacles;
+}
+
 std::optional<Rect> TutorialView::ClearCaptionPlace(float preferred, float widest) const {
+    // Clear of the pads, their prices and the marks on the floor too where there is such a place; else clear of what
+    // the screen shows alone; else, on a screen full of words as a list of rewards, clear of its buttons at least.
+    const std::vector<Rect> shown = CaptionObstacles(true);
+    if (const std::optional<Rect> place = ClearCaptionPlace(preferred, widest, shown, CaptionWorldObstacles()))
+        return place;
+    if (const std::optional<Rect> place = ClearCaptionPlace(preferred, widest, shown, {})) return place;
+    return ClearCaptionPlace(preferred, widest, CaptionObstacles(false), {});
+}
+
+std::optional<Rect> TutorialView::ClearCaptionPlace(float preferred, float widest, const std::vector<Rect>& obstacles,
+                                                    const std::vector<Rect>& world) const {
     const Rect area = viewRect->LocalRect();
-    const std::vector<Rect> obstacles = CaptionObstacles();
     const float height = caption->Size().y;
     const float lowest = area.Min().y + CAPTION_MARGIN + height / 2,
                 highest = area.Max().y - CAPTION_MARGIN - height / 2;
@@ -565,7 +609,8 @@ std::optional<Rect> TutorialView::ClearCaptionPlace(float preferred, float wides
             if (width < CAPTION_NARROWEST) continue;
             const float x = std::clamp(area.Center().x, left + width / 2, right - width / 2);
             const Rect box = Rect::FromMinMax({x - width / 2, bottom}, {x + width / 2, top});
-            if (std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return box.Overlaps(obstacle); }))
+            const auto covers = [&](const Rect& obstacle) { return box.Overlaps(obstacle); };
+            if (std::ranges::none_of(obstacles, covers) && std::ranges::none_of(world, covers))
                 return Rect::FromMinMax({x - width / 2, middle - height / 2}, {x + width / 2, middle + height / 2});
         }
     return {};

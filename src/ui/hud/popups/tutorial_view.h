@@ -117,12 +117,19 @@ private:
     // Where the caption's middle stands, from the overlay's, when it hangs just under the hand; none without room.
     std::optional<float> CaptionBelowHand() const;
     void SayAt(std::string_view key, bool belowHand);
-    // What the caption must leave in sight, in the overlay's space: the words shown, the side buttons, the hand and
-    // what it points at.
-    std::vector<Rect> CaptionObstacles() const;
+    // What the caption must leave in sight, in the overlay's space: the words shown, unless not `words`, the
+    // buttons that words are on, the side buttons, the hand and what it points at.
+    std::vector<Rect> CaptionObstacles(bool words) const;
     // The caption's rectangle in the overlay's space nearest `preferred`, the height of its middle, that covers none of
     // them, narrowed to fit between what stands at its sides; none where there is no such place.
     std::optional<Rect> ClearCaptionPlace(float preferred, float widest) const;
+    // What the player must see of the world, in the overlay's space: the pads' tiles, the marks on the floor and the
+    // labels over the world that show, as a pad's price. The caption stands clear of them too where it can, without
+    // being narrowed for them.
+    std::vector<Rect> CaptionWorldObstacles() const;
+    // Between `obstacles` at its sides, and clear of them and of `world`.
+    std::optional<Rect> ClearCaptionPlace(float preferred, float widest, const std::vector<Rect>& obstacles,
+                                          const std::vector<Rect>& world) const;
     // The caption's width as it was made, and how much narrower its text is.
     float _captionWidest = 0, _captionRim = 0;
     Routine KeepHandInside(Ref<RectTransform> target);

@@ -1,5 +1,7 @@
 #include "ui/hud/world/clear_of_the_player.h"
 
+#include <set>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,17 +26,20 @@ void ClearOfThePlayer::LateUpdate() {
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
         for (const Ref<SpriteRenderer>& picture : _pictures) _pictureAlphas.push_back(picture->color.a);
     }
-    const float wanted = HidesWhatThePlayerNeeds() ? fadedAlpha : 1;
+    bool isOverHim = false;
+    const float wanted = HidesWhatThePlayerNeeds(isOverHim) ? fadedAlpha : 1;
+    SetUnderHim(isOverHim);
     if (wanted == _alpha) return;
     const float step = Time::Delta() / FADE_SECONDS * (1 - fadedAlpha);
     SetAlpha(_alpha < wanted ? glm::min(wanted, _alpha + step) : glm::max(wanted, _alpha - step));
 }
 
 void ClearOfThePlayer::OnDisable() {
+    SetUnderHim(false);
     if (_alpha != 1) SetAlpha(1);
 }
 
-bool ClearOfThePlayer::HidesWhatThePlayerNeeds() const {
+bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
     HudClearance::ScreenBox box;
@@ -42,12 +47,18 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds() const {
     if (box.IsEmpty()) return false;
     const Rect label = Rect::FromMinMax(box.low, box.high);
 
-    if (fadesOverThePlayer && label.Overlaps(PlayerOnScreen(*camera))) return true;
+    isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(*camera));
+    if (isOverHim) return true;
+    // Over the chef's own head, another label that stands up beside it, as a full machine's "MAX" beside his, reads
+    // as one with it, touching or not: within its own height.
+    const Vec2 margin(label.height);
+    const Rect beside = Rect::FromMinMax(label.Min() - margin, label.Max() + margin);
     // The faces of pads slide along the floor; labels that stand up, as this one, do not.
-    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
-        if (const Rect face = entry.member->OnScreen(*camera);
-            entry.member->slides && face.width > 0 && label.Overlaps(face))
-            return true;
+    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries()) {
+        const Rect face = entry.member->OnScreen(*camera);
+        if (face.width <= 0) continue;
+        if (entry.member->slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
+    }
     const Vec3 feet = CurPlayer().transform->Position();
 
     return std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
@@ -68,6 +79,24 @@ Rect ClearOfThePlayer::FigureOnScreen(const Camera& camera, Vec3 feet) {
                                feet + Vec::UP * PLAYER_HEIGHT + across})
         player.Add(camera.WorldToScreenPoint(corner));
     return Rect::FromMinMax(player.low, player.high);
+}
+
+void ClearOfThePlayer::SetUnderHim(bool under) {
+    if (under == _isUnderHim) return;
+    _isUnderHim = under;
+    std::vector<Ref<Drawable>> drawables(_canvases.begin(), _canvases.end());
+    drawables.insert(drawables.end(), _pictures.begin(), _pictures.end());
+    if (_orders.empty())
+        for (const Ref<Drawable>& drawable : drawables) _orders.push_back(drawable ? drawable->sortingOrder : 0);
+    // Each layer keeps its place among the others, the words over the balloon that they are written on, all just
+    // under him.
+    const std::set<int> layers(_orders.begin(), _orders.end());
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        if (!drawables[i]) continue;
+        const auto layer = static_cast<int>(std::distance(layers.begin(), layers.find(_orders[i])));
+        drawables[i]->sortingOrder =
+            under ? Drawable::UNDER_FIGURES - static_cast<int>(layers.size()) + layer : _orders[i];
+    }
 }
 
 void ClearOfThePlayer::SetAlpha(float alpha) {

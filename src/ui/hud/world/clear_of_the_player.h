@@ -13,7 +13,9 @@ class SpriteRenderer;
 // has come up to, or over what a pad says. Such labels are drawn over everything, so an order over the counter would
 // hide him and the food before him, a seated guest's balloon his face, the order of a guest at the till the spot behind
 // the counter where he puts the food down, and an order or his own "MAX" over a pad its price, which the player reads
-// from afar; faded, what lies under it shows through, and it is still read.
+// from afar; faded, what lies under it shows through, and it is still read. Over him, it is also drawn under him, so
+// that even faded it does not wash him out. The chef's own "MAX" fades as well beside another label, as a full
+// machine's "MAX", which would say the same beside it.
 class ClearOfThePlayer : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.4f;
@@ -40,15 +42,19 @@ public:
 private:
     static constexpr float FADE_SECONDS = 0.15f;
 
-    // Whether it lies over the chef, over a mark within his reach, or over a pad's face.
-    bool HidesWhatThePlayerNeeds() const;
+    // Whether it lies over the chef, over a mark within his reach, or over a pad's face; `isOverHim` says the first.
+    bool HidesWhatThePlayerNeeds(bool& isOverHim) const;
     void SetAlpha(float alpha);
+    // Draws it under the chef, or back in its place.
+    void SetUnderHim(bool under);
 
-    bool _found = false;
+    bool _found = false, _isUnderHim = false;
     float _alpha = 1;
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Ref<CanvasGroup>> _groups;
     std::vector<Ref<SpriteRenderer>> _pictures;
     // Each picture's own alpha, which the fade scales.
     std::vector<float> _pictureAlphas;
+    // The sorting orders of the canvases, then the pictures, in their places.
+    std::vector<int> _orders;
 };

@@ -18,8 +18,6 @@
 namespace HudClearance {
 namespace {
 
-// In units of the layout: what is kept clear round the side buttons.
-constexpr float COLUMN_GAP = 8;
 // The slot of the buttons under the middle of the star bar.
 constexpr std::string_view TOP_BUTTONS = "TopButtons";
 

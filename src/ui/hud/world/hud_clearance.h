@@ -16,6 +16,8 @@ inline constexpr Vec2 LAYOUT_SIZE{720, 1280};
 // In its units: round the edges, and at the top, where the settings button, the star bar and the first counter are.
 // The counters that show below that are measured as they stand (`SideColumns`).
 inline constexpr float EDGE_MARGIN = 24, TOP_MARGIN = 124;
+// In its units: what the boxes of the side buttons keep clear round them (`SideColumns`, `FootButtons`).
+inline constexpr float COLUMN_GAP = 8;
 
 // Pixels for each unit of the layout.
 inline float Scale(Vec2 screen) { return glm::min(screen.x / LAYOUT_SIZE.x, screen.y / LAYOUT_SIZE.y); }

@@ -1,6 +1,8 @@
 #include "ui/hud/world/pad_over_the_player.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 
 #include "engine/physics/collider.h"
@@ -26,10 +28,10 @@ constexpr float REACH = 5;
 bool Overlaps(const Rect& box, const std::array<Vec2, 4>& shape) {
     const std::array<Vec2, 4> corners{box.Min(), Vec2(box.Max().x, box.Min().y), box.Max(),
                                       Vec2(box.Min().x, box.Max().y)};
-    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    std::array<Vec2, 2 + 4> axes{Vec2(1, 0), Vec2(0, 1)};
     for (size_t i = 0; i < shape.size(); ++i) {
         const Vec2 side = shape[(i + 1) % shape.size()] - shape[i];
-        axes.emplace_back(-side.y, side.x);
+        axes.at(2 + i) = Vec2(-side.y, side.x);
     }
     for (const Vec2& axis : axes) {
         const auto span = [&](const std::array<Vec2, 4>& points) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_manager.h"
 #include "ui/hud/ui_manager.h"
@@ -11,6 +12,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_object_view.h"
+#include "world/upgrades/upgrade_pad.h"
 
 namespace {
 
@@ -36,6 +38,23 @@ float TopOf(const Ref<GameObject>& root) {
 // Pixels on screen for each metre along the camera's up.
 float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
 
+// Where the facility whose grade the upgrade popup offers is drawn, with the lift and the move that the view has now;
+// empty while the popup is shut.
+HudClearance::ScreenBox FacilityOnScreen(const Camera& camera) {
+    HudClearance::ScreenBox box;
+    if (!Singletons::uiManager()) return box;
+    const Ref<UpgradeObjectView>& popup = Hud().upgradeObjectView;
+    if (!popup || !popup->panel->ActiveSelf() || !popup->ShownPad()) return box;
+    const Ref<Transform> facility = popup->ShownPad()->FacilityTransform();
+    if (!facility) return box;
+    for (const Ref<MeshRenderer>& model : facility->GetComponentsInChildren<MeshRenderer>()) {
+        if (!model->gameObject->ActiveInHierarchy()) continue;
+        const Bounds bounds = model->WorldBounds();
+        box.AddCorners(camera, bounds.min, bounds.max);
+    }
+    return box;
+}
+
 }  // namespace
 
 float RoomAbovePanels::SheetsTop() {
@@ -50,16 +69,19 @@ float RoomAbovePanels::SheetsTop() {
 void RoomAbovePanels::LateUpdate() {
     if (!Singletons::gameManager() || !Singletons::followCamera() || !Game().curPlayer) return;
     const float sheetsTop = SheetsTop();
-    const float goal = sheetsTop > 0 ? NeededLift(sheetsTop) : 0;
-    _lift += (goal - _lift) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
-    if (std::abs(goal - _lift) < 0.5f) _lift = goal;
-    Apply(_lift);
+    const Vec2 goal = sheetsTop > 0 ? Needed(sheetsTop) : Vec2(0);
+    Vec2 moved{_lift, _across};
+    moved += (goal - moved) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
+    if (glm::all(glm::lessThan(glm::abs(goal - moved), Vec2(0.5f)))) moved = goal;
+    Apply(moved);
 }
 
-float RoomAbovePanels::NeededLift(float sheetsTop) const {
+Vec2 RoomAbovePanels::Needed(float sheetsTop) const {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || !GameCamera().following) return _lift;
+    if (!camera || !GameCamera().following) return {_lift, _across};
     const float pixels = PixelsPerMetre(*camera);
+    const Vec2 screen = camera->PixelSize();
+    const float bar = HudClearance::TopBarLine(screen);
     // Where things are drawn without the lift.
     const auto unlifted = [&](Vec3 place) { return camera->WorldToScreenPoint(place).y - _lift; };
     const Vec3 feet = CurPlayer().transform->Position();
@@ -68,17 +90,32 @@ float RoomAbovePanels::NeededLift(float sheetsTop) const {
     if (const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
         arrow && arrow->gameObject->ActiveInHierarchy() && Distance(arrow->transform->Position(), feet) < TARGET_REACH)
         lowest = glm::min(lowest, unlifted(arrow->transform->Position() - toward * BELOW_THE_FEET));
-    const float highest = HudClearance::TopBarLine(camera->PixelSize()) - PLAYER_HEIGHT * pixels - unlifted(feet);
-    return glm::clamp(sheetsTop - lowest, 0.0f, glm::max(0.0f, highest));
+    float highest = bar - PLAYER_HEIGHT * pixels - unlifted(feet);
+    float across = 0;
+    if (const HudClearance::ScreenBox facility = FacilityOnScreen(*camera); !facility.IsEmpty()) {
+        const Vec2 low = facility.low - Vec2(_across, _lift), high = facility.high - Vec2(_across, _lift);
+        lowest = glm::min(lowest, low.y);
+        highest = glm::min(highest, bar - high.y);
+        // In from the sides as far as it fits between them, the player staying on the screen.
+        const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+        const float player = camera->WorldToScreenPoint(feet).x - _across;
+        if (high.x - low.x <= screen.x - 2 * edge)
+            across = glm::max(0.0f, edge - low.x) + glm::min(0.0f, screen.x - edge - high.x);
+        across = glm::clamp(across, edge - player, screen.x - edge - player);
+    }
+    return {glm::clamp(sheetsTop - lowest, 0.0f, glm::max(0.0f, highest)), across};
 }
 
-void RoomAbovePanels::Apply(float lift) {
+void RoomAbovePanels::Apply(Vec2 moved) {
+    _lift = moved.x;
+    _across = moved.y;
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::followCamera()) return;
     FollowCamera& rig = GameCamera();
     // A stage switch or a visit has set the offset anew: the lift starts again from there.
     if (rig.GetOffsetPosition() != _left) _added = Vec3(0);
-    const Vec3 added = -camera->transform->Up() * (lift / PixelsPerMetre(*camera));
+    const Vec3 added =
+        -(camera->transform->Up() * _lift + camera->transform->Right() * _across) / PixelsPerMetre(*camera);
     rig.ChangeOffsetPosition(rig.GetOffsetPosition() - _added + added);
     _added = added;
     _left = rig.GetOffsetPosition();

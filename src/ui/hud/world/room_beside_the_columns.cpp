@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/game_manager.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/camera/follow_camera.h"
@@ -16,6 +17,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/upgrades/upgrade_object_view.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ constexpr float UP_AND_DOWN_REACH = 0.2f;
 // screen's width: held further out, at the counter beside a column of a narrow window, he would see the floor far to
 // one side of him and hardly any on the other, and the pads there as slivers at the edge.
 constexpr float MIDDLE_THIRD = 1.0f / 3;
+// For what the guide points at, which he is to go to next, he may stand as far out as the middle three fifths of the
+// screen's width and a sixth of the open part from its side: on Café Lavande in an upright window the food machine's
+// pad that the guide points at from the first table lay under the column of buttons, which the middle third could not
+// bring it out from.
+constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 1.0f / 6;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
@@ -91,6 +98,9 @@ void RoomBesideTheColumns::LateUpdate() {
     _lastFeet = feet;
     _still = moving ? 0 : _still + Time::UnscaledDelta();
     if (!moving) _setOff = feet;
+    // The upgrade popup hides the columns while it shows, and the view holds still from the moment that it is asked
+    // for until it closes: the popup is where the player reads what the facility beside him becomes.
+    if (Singletons::uiManager() && Hud().upgradeObjectView && Hud().upgradeObjectView->IsOpen()) return;
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP || _shift == Vec2(0)) return;
@@ -180,11 +190,13 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
     float across = 0;
     if (open.high - open.low >= 1) {
-        const float kept = (open.high - open.low) * KEPT_TO_THE_MIDDLE, third = screen.x * MIDDLE_THIRD / 2;
-        // Where the columns leave the middle of the open part outside the middle third, its nearer side.
-        const Span allowed{glm::clamp(open.low + kept - middle, -third, third),
-                           glm::clamp(open.high - kept - middle, -third, third)};
-        across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), [&](size_t index, Span span) {
+        // Where the columns leave the middle of the open part outside the middle of the screen, its nearer side.
+        const auto within = [&](float share, float keptShare) {
+            const float kept = (open.high - open.low) * keptShare, half = screen.x * share / 2;
+            return Span{glm::clamp(open.low + kept - middle, -half, half),
+                        glm::clamp(open.high - kept - middle, -half, half)};
+        };
+        const auto clearOf = [&](size_t index, Span span) {
             const Rect& spot = spots[index].onScreen;
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
             // their inner side; where that is too far, beside those only that it cannot come out below.
@@ -216,7 +228,15 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                 for (const float margin : {edge, 0.f})
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
             return Span{1, 0};
-        });
+        };
+        Span allowed = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE);
+        // What the guide points at comes first: where it cannot come out within the middle third but can further out,
+        // the view goes that far.
+        if (!spots.empty() && spots.front().guided) {
+            const Span near = clearOf(0, allowed), far = clearOf(0, within(GUIDED_MIDDLE, GUIDED_KEPT));
+            if (near.low > near.high && far.low <= far.high) allowed = within(GUIDED_MIDDLE, GUIDED_KEPT);
+        }
+        across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
     }
 
     // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot

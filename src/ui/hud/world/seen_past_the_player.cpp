@@ -20,9 +20,10 @@ void SeenPastThePlayer::Update() {
         hasPlayer ? Distance(WithY(CurPlayer().transform->Position(), 0), WithY(transform->Position(), 0)) : reach;
     const Ref<Camera> camera = Camera::Main();
     const Ref<MarkOnTheFloor> mark = GetComponent<MarkOnTheFloor>();
-    if (apart >= reach || !camera || !mark) {
+    if (apart >= std::max(reach, covers) || !camera || !mark) {
         Show(whole, false);
         Show(edge, apart < reach);
+        if (edge) edge->screenClip.reset();
         return;
     }
     const Rect onScreen = mark->OnScreen(*camera), player = ClearOfThePlayer::PlayerOnScreen(*camera);
@@ -30,15 +31,22 @@ void SeenPastThePlayer::Update() {
     const bool isTouched =
         cameraSide.Touches({.center = WithY(transform->Position(), 0), .radius = touch}, {.center = feet});
     const bool isCovered = onScreen.Overlaps(player), isShort = !isTouched && isCovered;
+    const Vec2 size = camera->PixelSize();
+    const float head = player.y + player.height * BELOW_THE_HEAD;
     Show(whole, isShort);
-    if (whole) {
-        const Vec2 size = camera->PixelSize();
-        whole->screenClip = Rect::FromMinMax(-size, {2 * size.x, player.y + player.height * BELOW_THE_HEAD});
+    if (whole) whole->screenClip = Rect::FromMinMax(-size, {2 * size.x, head});
+    // Over his head only the edge shows, where the rest would hide it: a chef who stops further short has the whole
+    // mark behind his head and hat, and seemed to stand on it.
+    if (isShort) {
+        Show(edge, onScreen.Max().y > head);
+        if (edge) edge->screenClip = Rect::FromMinMax({-size.x, head}, 2.f * size);
+        return;
     }
     // Where he stands at its near rim, the far rim lies behind his body and head, and drawn over them it would read as
     // a ring round him: the edge shows over his legs only.
     const bool overHisLegs = onScreen.Max().y <= player.y + player.height * LEGS;
-    Show(edge, !isShort && (!isCovered || overHisLegs));
+    Show(edge, apart < reach && (!isCovered || overHisLegs));
+    if (edge) edge->screenClip.reset();
 }
 
 void SeenPastThePlayer::OnDisable() {

@@ -6,11 +6,11 @@
 class SpriteRenderer;
 
 // Pictures of a station's mark on the floor that are drawn over everything, the player too, while he stands near it.
-// With the camera behind him, a chef who stops just short of the mark covers it with his body, and a player takes him
-// to stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the
-// mark shows over him, so that it is plain that his feet fall short, but never over his head, which it would hide;
-// once the ring touches it, or the mark lies behind his legs as its spot's trigger takes him there, only its edge
-// does, and only where it lies no higher than his legs.
+// With the camera behind him, a chef who stops short of the mark covers it with his body, and a player takes him to
+// stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the mark
+// shows over him, so that it is plain that his feet fall short, but over his head only its edge, so that the head
+// stays in sight; once the ring touches it, or the mark lies behind his legs as its spot's trigger takes him there,
+// only its edge does, and only where it lies no higher than his legs.
 class SeenPastThePlayer : public Component {
 public:
     // The share of his figure on the screen, from his feet up, that his legs take, and that lies below his head.
@@ -19,6 +19,9 @@ public:
     Ref<SpriteRenderer> edge, whole;
     // How near the player's feet come to its middle, along the floor, before its edge shows.
     float reach = 1.6f;
+    // How far from its middle his feet may be while his figure can still lie over it on the screen: as far as a figure
+    // of 2.3 m hides the floor behind him at the camera's pitch, and the mark's radius.
+    float covers = 2.4f;
     // How near to its middle the middle of his feet is when the ring round them touches it.
     float touch = 0.95f;
     // How much further its spot takes him on the camera's side.

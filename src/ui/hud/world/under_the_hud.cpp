@@ -11,6 +11,9 @@ namespace {
 
 // In units of the layout: how far clear of the HUD a hidden label must come before it shows again.
 constexpr float STEADY_MARGIN = 6;
+// In units of the layout: how far a label that slides keeps from the screen's sides and from the side buttons, as the
+// balloons do from the sides: a price slid flush against a column of buttons read as the buttons' own.
+constexpr float SLID_MARGIN = HudClearance::EDGE_MARGIN;
 // How much a label may grow past the furthest that it has reached from its object, as a balloon does for a longer
 // order.
 constexpr float REACH_ROOM = 1.5f;
@@ -42,7 +45,12 @@ void HiddenUnderTheHud::LateUpdate() {
         _canvases = GetComponentsInChildren<Canvas>(true);
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
     }
-    const float grow = _hidden ? STEADY_MARGIN * HudClearance::Scale(camera->PixelSize()) : 0;
+    const float scale = HudClearance::Scale(camera->PixelSize());
+    const float grow = _hidden ? STEADY_MARGIN * scale : 0;
+    // Beside the buttons and the sides, where a label that slides keeps its margin across; the columns' boxes keep a
+    // gap of their own.
+    const float offTheSides = glm::max(grow, SLID_MARGIN * scale) + 1,
+                offTheButtons = glm::max(grow, (SLID_MARGIN - HudClearance::COLUMN_GAP) * scale);
     // Most labels are far from the HUD: a box round this object as wide as the label reaches, with room for it to
     // grow, settles it.
     const Vec3 anchor = transform->Position();
@@ -50,7 +58,8 @@ void HiddenUnderTheHud::LateUpdate() {
     if (_reach > 0) {
         const Vec2 side = camera->WorldToScreenPoint(anchor + camera->transform->Right() * _reach * REACH_ROOM);
         const float pixels = Distance(side, centre) + glm::length(_slide);
-        if (!HudClearance::UnderTheHud(centre - _slide - pixels, centre - _slide + pixels, grow)) {
+        if (!HudClearance::UnderTheHud(centre - _slide - pixels, centre - _slide + pixels,
+                                       slides ? offTheSides : grow)) {
             SlideBy({0, 0});
             return Show(true);
         }
@@ -75,8 +84,9 @@ void HiddenUnderTheHud::LateUpdate() {
         slide.y = glm::min(slide.y, top.y - grow - 1 - high.y);
     // Above the banner, and in from the screen's sides, which would cut it.
     slide.y = glm::max(slide.y, HudClearance::BannerLine(size) + grow + 1 - low.y);
-    slide.x = glm::max(0.0f, grow + 1 - low.x) + glm::min(0.0f, size.x - grow - 1 - high.x);
-    slide += HudClearance::ClearOfTheSideColumns(low + slide - grow, high + slide + grow);
+    slide.x = glm::max(0.0f, offTheSides - low.x) + glm::min(0.0f, size.x - offTheSides - high.x);
+    const Vec2 beside{offTheButtons, grow};
+    slide += HudClearance::ClearOfTheSideColumns(low + slide - beside, high + slide + beside);
     const bool onTheMark = !keptOn || keptOn->OnScreen(*camera).Contains((low + high) / 2.0f + slide);
     const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y && onTheMark &&
                       !HudClearance::UnderTheHud(low + slide, high + slide);

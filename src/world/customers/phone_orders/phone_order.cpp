@@ -140,7 +140,8 @@ Routine PhoneOrder::FoodSell(EFoodType foodType) {
         player->RemoveItemReposition(item);
         Game().Objects().ItemCountInit();
         HandOver(item, foodType);
-        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true, true);
+        // The chef stepped up with the food: the visit to the caller answers him at once.
+        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true);
         co_await pace.Step();
     }
     player->CarryAnimation();

@@ -76,8 +76,10 @@ Routine FollowCamera::WaitToFocusByItself(Ref<Transform> target, FocusInfo info,
     const auto isGone = [&] {
         return !target || !target->gameObject->ActiveInHierarchy() || (stillMeant && !stillMeant());
     };
-    while (!isGone() && !PlayerAttention::MayTakeTheWorldByItself()) co_await NextFrame();
-    if (!isGone()) Focus(target, std::move(info));
+    while (!isGone() && !PlayerAttention::MayOfferByItself()) co_await NextFrame();
+    if (isGone()) co_return;
+    PlayerAttention::OpensByItself();
+    Focus(target, std::move(info));
 }
 
 bool FollowCamera::EnableFocus() const {

@@ -55,7 +55,7 @@ public:
     void FocusFirst(const Ref<Transform>& target, FocusInfo info = {});
     void FocusFirst(const std::vector<Ref<Transform>>& targets, const FocusInfo& info = {});
     // A visit that the game makes by itself, to what the player did not ask to see: it joins the queue only once the
-    // rule for what takes the world from the chef lets it (`PlayerAttention::MayTakeTheWorldByItself`), unless the
+    // rule for what takes the world from the chef lets it (`PlayerAttention::MayOfferByItself`), unless the
     // target has gone or `stillMeant` says that it no longer matters by then.
     void FocusByItself(const Ref<Transform>& target, FocusInfo info = {}, std::function<bool()> stillMeant = {});
     bool ExistWait() const { return _waitFocusInfo.Count() > 0; }

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "statics/remote_config/remote_config_helper.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/kept_in_sight.h"
@@ -19,6 +20,7 @@
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/guide/guide_arrow_ui.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/player.h"
 
 namespace {
@@ -133,7 +135,24 @@ void GuideArrow::LateUpdate() {
     std::vector<Rect> kept = HiddenUnderTheHud::AllOnScreen(camera);
     std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);
-    _guideArrowUI->StandOff(kept);
+    // Off the arrow itself and the hint, which say the same thing: over the pad the pointer lay on the arrow, and
+    // further off it crossed the hint's words.
+    const std::optional<Rect> arrow = renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside})) : std::nullopt;
+    if (arrow) kept.push_back(*arrow);
+    if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
+    // While the target is off the screen the pointer is all that shows the way to it, so it never fades then.
+    _guideArrowUI->StandOff(kept, IsInView(transform->Position()));
+    // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own.
+    if (arrow && _guideArrowUI->OnScreen().Overlaps(*arrow)) _guideArrowUI->gameObject->SetActive(false);
+}
+
+std::optional<Rect> GuideArrow::HintOnScreen() {
+    if (!Singletons::uiManager()) return std::nullopt;
+    const Ref<GuideText>& hint = Hud().guideText;
+    if (!hint || !hint->label || !hint->label->gameObject->ActiveInHierarchy()) return std::nullopt;
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : RectOf(*hint)->WorldCorners()) box.Add(corner);
+    return Rect::FromMinMax(box.low, box.high);
 }
 
 bool GuideArrow::NeedsPointer() const {

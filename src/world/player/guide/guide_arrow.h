@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/assets.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     bool NeedsPointer() const;
+    // The hint's box on the screen, while it shows.
+    static std::optional<Rect> HintOnScreen();
     struct Clearance {
         float lift = 0;
         Vec3 aside{0};

@@ -1,5 +1,7 @@
 #include "world/player/guide/guide_arrow_ui.h"
 
+#include <limits>
+
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -23,7 +25,13 @@ void GuideArrowUI::SetArrow(Color color) {
     image->color.a = _alpha;
 }
 
-void GuideArrowUI::StandOff(const std::vector<Rect>& labels) {
+Rect GuideArrowUI::OnScreen() const {
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : RectOf(*image)->WorldCorners()) box.Add(corner);
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
     const Ref<RectTransform> rect = RectOf(*image);
     if (_homeDistance <= 0) _homeDistance = rect->AnchoredPosition().y;
     const auto boxAt = [&](float reach) {
@@ -32,10 +40,16 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels) {
         for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
         return Rect::FromMinMax(box.low - MARGIN, box.high + MARGIN);
     };
-    const auto isClear = [&](float reach) {
+    const auto covered = [&](float reach) {
         const Rect box = boxAt(reach);
-        return std::ranges::none_of(labels, [&](const Rect& label) { return label.Overlaps(box); });
+        float area = 0;
+        for (const Rect& label : labels) {
+            const Vec2 low = glm::max(box.Min(), label.Min()), high = glm::min(box.Max(), label.Max());
+            if (high.x > low.x && high.y > low.y) area += (high.x - low.x) * (high.y - low.y);
+        }
+        return area;
     };
+    const auto isClear = [&](float reach) { return covered(reach) == 0; };
     // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
     // label beside it bobs.
     float reach = 0;
@@ -43,6 +57,11 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels) {
         if (reach == 0 && isClear(candidate)) reach = candidate;
     for (const float candidate : REACHES)
         if (reach == 0 && isClear(candidate)) reach = candidate;
+    if (reach == 0 && !mayFade) {
+        float least = std::numeric_limits<float>::infinity();
+        for (const float candidate : REACHES)
+            if (const float area = covered(candidate); area < least) least = area, reach = candidate;
+    }
     _alpha = reach == 0 ? FADED_ALPHA : 1;
     _reach = reach == 0 ? 1 : reach;
     boxAt(_reach);

@@ -11,7 +11,7 @@ class Image;
 // orders of the guests beside him, the stations' marks on the floor, and what he watches, such as the guests, tables,
 // piles and tills: it stands further out or nearer in along its
 // bearing where one lies under it, and where none of its places is clear it fades, so that what is under it reads
-// through it.
+// through it, unless it is all that shows the way.
 class GuideArrowUI : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.3f;
@@ -24,8 +24,11 @@ public:
     // An index outside the list takes the first colour.
     void SetArrow(int index);
     void SetArrow(Color color);
-    // Moves it along its bearing clear of those boxes on the screen, in pixels.
-    void StandOff(const std::vector<Rect>& labels);
+    // Moves it along its bearing clear of those boxes on the screen, in pixels. Where none of its places is clear it
+    // fades if it may, else it stands where it covers least of them.
+    void StandOff(const std::vector<Rect>& labels, bool mayFade = true);
+    // Its box on the screen, in pixels.
+    Rect OnScreen() const;
     // How far it stands from the player, as a share of its usual distance.
     float Reach() const { return _reach; }
 

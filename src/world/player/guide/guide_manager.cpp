@@ -24,6 +24,7 @@
 #include "world/zones/area.h"
 #include "world/zones/build_area.h"
 #include "world/zones/camera_side_reach.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -97,6 +98,40 @@ constexpr float CREATED_FOCUS_SECONDS = 0.5f;
 
 int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRST_STEPS, step) - FIRST_STEPS); }
 
+// How often the money hint looks again at the pads on sale and the piles.
+constexpr double MONEY_LOOK_SECONDS = 0.5;
+
+// What picking up a pile adds to the wallet, before the boosts that multiply it.
+int WorthOf(const MoneyArea& pile) {
+    const Statics::StageData* stage = Game().CurStageData();
+    return SaturatingMultiply(SaturatingMultiply(pile.MoneyCountForData(), pile.MoneyValueOffset()),
+                              stage ? stage->money_unit : 1);
+}
+
+// The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
+Ref<MoneyArea> PileToPickUp() {
+    std::optional<int> cheapest;
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+        if (pad->IsPaidOff() || !pad->costObject || !pad->costObject->ActiveInHierarchy() ||
+            IsLockedAwayFromThePlayer(*pad->gameObject))
+            continue;
+        if (const int price = pad->RemainingMoneyCost(); price > 0)
+            cheapest = std::min(cheapest.value_or(price), price);
+    }
+    const int money = Game().Wallets().Money();
+    if (!cheapest || money >= *cheapest) return {};
+    Ref<MoneyArea> richest;
+    int lying = 0;
+    for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
+        for (const Ref<MoneyArea>& pile : piles) {
+            if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) continue;
+            lying = SaturatingAdd(lying, WorthOf(*pile));
+            if (!richest || WorthOf(*pile) > WorthOf(*richest)) richest = pile;
+        }
+    }
+    return SaturatingAdd(money, lying) >= *cheapest ? richest : Ref<MoneyArea>();
+}
+
 }  // namespace
 
 void GuideManager::Init() {
@@ -113,10 +148,13 @@ const Guide* GuideManager::ShownGuide() const {
     if (const std::vector<Guide>* steps = FirstStepsOfTheStage())
         return _firstStep && *_firstStep < std::ssize(*steps) ? &steps->at(*_firstStep) : QueueHintGuide();
     if (_detour || _leadIn) return _detour ? _detour : _leadIn;
-    return CurrentGuide() ? CurrentGuide() : QueueHintGuide();
+    // The money hint shows where the step waits for money.
+    return CurrentGuide() && _queueHint != QueueHint::Money ? CurrentGuide() : QueueHintGuide();
 }
 
-bool GuideManager::AsksToClearATable() const { return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table; }
+bool GuideManager::AsksToClearATable() const {
+    return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table || _queueHint == QueueHint::Counter;
+}
 
 // A later stage's record keeps its guide index at 0 until the first sale there, and a stage whose first flow is
 // done was played before the first steps were shown.
@@ -211,6 +249,10 @@ const Guide* GuideManager::DetourOf(GuideStep step) const {
     // No machine gives food to hands that hold trash.
     if ((isFirstSale || IsPickUpOfFood(step)) && HoldsTrash(CurPlayer()))
         return GuideAt(ToInt(GuideStep::Throw_EmptyCup));
+    // The table's cups go only into empty hands: with food in them the hint asks for the counter first, and so does the
+    // arrow.
+    if (step == GuideStep::Clean_Table && !ChoreSpot::PlayerCanTakeCups())
+        return GuideAt(ToInt(GuideStep::Put_It_Counter1));
     if (!isFirstSale) return nullptr;
     const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon[0];
     if (!waiting || !waiting->gameObject->ActiveInHierarchy() || !ChoreSpot::PlayerCanTakeCups()) return nullptr;
@@ -248,6 +290,8 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
         _ledToATableAt = Time::Now();
         _queueZone = zone;
         records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
+        // The hint then asks him to put the food down first, and the arrow shows where.
+        if (!ChoreSpot::PlayerCanTakeCups() && records.counterForTheFood.transform) return QueueHint::Counter;
         return QueueHint::Table;
     }
     // The table is clear once its last cup has left it, a moment before that cup lands in his hands: the arrow stays
@@ -255,7 +299,7 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
     if (!_ledToATableAt || !HoldsTrash(CurPlayer())) {
         if (!_ledToATableAt || Time::Now() - *_ledToATableAt > CUPS_IN_FLIGHT_SECONDS) {
             _ledToATableAt.reset();
-            return QueueHint::None;
+            return NextMoneyHint();
         }
         return _queueHint == QueueHint::Table ? QueueHint::Table : QueueHint::None;
     }
@@ -271,13 +315,29 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
             return QueueHint::Bin;
         }
     }
-    return QueueHint::None;
+    return NextMoneyHint();
+}
+
+GuideManager::QueueHint GuideManager::NextMoneyHint() {
+    if (_pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
+        _pileLookedAt = Time::Now();
+        _pileToPickUp = PileToPickUp();
+    }
+    const Ref<MoneyArea>& pile = _pileToPickUp;
+    if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) return QueueHint::None;
+    Game().curStage->stageGuide->moneyToPickUp.transform->SetPosition(pile->transform->Position() * Vec3(1, 0, 1));
+    return QueueHint::Money;
 }
 
 const Guide* GuideManager::QueueHintGuide() const {
     if (_queueHint == QueueHint::None || !Game().curStage || !Game().curStage->stageGuide) return nullptr;
     const StageGuide& records = *Game().curStage->stageGuide;
-    return _queueHint == QueueHint::Table ? &records.tableToClear : &records.binForItsTrash;
+    switch (_queueHint) {
+        case QueueHint::Table: return &records.tableToClear;
+        case QueueHint::Counter: return &records.counterForTheFood;
+        case QueueHint::Bin: return &records.binForItsTrash;
+        default: return &records.moneyToPickUp;
+    }
 }
 
 void GuideManager::ShowQueueHint(QueueHint hint) {
@@ -318,7 +378,11 @@ void GuideManager::Update() {
     // A pad's step is watched by its pad; the lesson's steps and the pick-ups, here.
     if (!CurrentGuide()->offer && IsReachedAhead(GuideStep(guideIndex))) return Active();
     if (_isShown && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
-    if (!_isWaitingForOffer) return;
+    if (!_isWaitingForOffer) {
+        // A step that waits for the money to pay its pad, once the lesson of the first sale is over.
+        if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2)) ShowQueueHint(NextMoneyHint());
+        return;
+    }
     const Guide* step = CurrentGuide();
     if (!step) {
         _isWaitingForOffer = false;
@@ -331,6 +395,12 @@ void GuideManager::Active() {
     // A later stage's first step is shown anew in the next frame.
     if (Game().StageId() != 0) return ShowFirstStep(std::nullopt);
     _firstStep.reset();
+    // The step takes the place of the money hint.
+    if (_queueHint == QueueHint::Money) {
+        _queueHint = QueueHint::None;
+        Hud().InActiveGuide();
+        InActiveArrow();
+    }
     showGuideArrowUI = true;
     _isWaitingForOffer = false;
     _leadIn = _detour = nullptr;

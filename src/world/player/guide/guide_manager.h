@@ -7,6 +7,7 @@
 #include "world/player/guide/stage_guide.h"
 
 class GuideArrow;
+class MoneyArea;
 class Table;
 
 // Leads a new player through the first stage, one step at a time. Facilities advance it: `Guides().Complete(step)`.
@@ -71,15 +72,20 @@ private:
     // The latest of the step's lead-ins that waits to be bought; null when none does.
     static const Guide* LeadInOf(const Guide& step);
 
-    // What leads to a dirty table while the queue waits for it, once nothing else shows.
-    enum class QueueHint { None, Table, Bin };
+    // What leads to a dirty table while the queue waits for it, or to money lying on the floor, once nothing else
+    // shows.
+    enum class QueueHint { None, Table, Counter, Bin, Money };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
     // the player can clear.
     static Ref<Table> TableHoldingUpTheQueue(int& zone);
-    // The table while one holds up the queue; after it, while he carries trash that he took for the queue, the bin.
-    // Places their records there.
+    // The table while one holds up the queue; after it, while he carries trash that he took for the queue, the bin;
+    // else the pile to pick up (below). Places their records there.
     QueueHint NextQueueHint();
+    // The richest pile on the floor while the wallet falls short of the cheapest pad on sale and the piles hold the
+    // rest of its price, as when a cashier has sold on his own while the player was elsewhere; none while the wallet
+    // pays for a pad or the piles would not. Looked at twice a second.
+    QueueHint NextMoneyHint();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
 
@@ -100,6 +106,9 @@ private:
     // When he was last led to a table for the queue, while he has not yet thrown its trash away; and its zone.
     std::optional<double> _ledToATableAt;
     int _queueZone = 0;
+    // The pile that the money hint chose at its last look, and when that was.
+    Ref<MoneyArea> _pileToPickUp;
+    double _pileLookedAt = -1;
 
     // The step's goal was reached before the step came: its pad bought, the food that it sends him for in his hands,
     // or the food that the first sale needs on the counter.

@@ -16,6 +16,7 @@
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
 #include "world/customers/chore_spot.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/stage_guide.h"
@@ -195,8 +196,11 @@ void GuideText::LateUpdate() {
     const std::string_view wanted = Wanted();
     if (wanted.empty()) return gameObject->SetActive(false);
     // A popup, panel or tutorial that stands over the world is read on its own: the hint waits under it, unseen, and
-    // comes back as it was once that has closed.
-    const bool isCovered = IsWorldCovered();
+    // comes back as it was once that has closed. So does a camera visit, which shows what the hint does not speak of,
+    // as a room just built, and lay under it.
+    const bool isVisiting =
+        Singletons::followCamera() && GameCamera().TargetTransform() && !GameCamera().FramesThePlayer();
+    const bool isCovered = IsWorldCovered() || isVisiting;
     label->gameObject->SetActive(!isCovered);
     if (isCovered) return;
     if (wanted != _shownId) Show(wanted);

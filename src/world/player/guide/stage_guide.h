@@ -52,4 +52,10 @@ struct StageGuide {
     // that nobody has set out to clear is dirty: that table, and then the bin for its trash. Their places are set to
     // the table and the bin of the moment.
     Guide tableToClear, binForItsTrash;
+    // In that table's place while the player's hands hold food, which the table's cups do not go into: the counter,
+    // where the food goes first. Without a counter the table is shown as ever.
+    Guide counterForTheFood;
+    // Shown once nothing else is, or where the guide waits for money, while the wallet falls short of everything on
+    // sale and the piles on the floor hold the rest: the richest pile.
+    Guide moneyToPickUp;
 };

@@ -27,27 +27,34 @@ bool IsCapableDevice() {
     return device.memoryMegabytes > 3072 && device.processorCount > 4;
 }
 
-Ref<CurrencyItem> TakePiece(const Ref<Transform>& pile) {
+Ref<CurrencyItem> TakePiece(const Ref<Transform>& pile, float scale) {
     const Ref<CurrencyItem> piece = Pools().PopFromPool<CurrencyItem>(ItemType::Money);
     Tweens::Kill(piece->transform);
     piece->transform->SetParent(pile, false);
-    piece->transform->SetLocalPose(Vec::ZERO, Quat(), Vec::ONE);
+    piece->transform->SetLocalPose(Vec::ZERO, Quat(), Vec3(scale));
     return piece;
+}
+
+// At its own size, as a pad that takes money lends it out.
+void ReturnPiece(const Ref<Item>& piece) {
+    if (piece) piece->transform->SetLocalScale(Vec::ONE);
+    Pools().PushToPool(piece);
 }
 
 void ReturnPieces(std::vector<Ref<CurrencyItem>>& pieces) {
     for (const Ref<CurrencyItem>& piece : pieces) {
         if (piece) piece->SetLayer(false);
-        Pools().PushToPool(piece);
+        ReturnPiece(piece);
     }
     pieces.clear();
 }
 
-Vec3 GridPosition(const Item& piece, int index) {
+Vec3 GridPosition(const Item& piece, int index, float scale) {
     const int layer = index / MoneyArea::MONEY_COUNT_PER_LAYER, place = index % MoneyArea::MONEY_COUNT_PER_LAYER;
     const int column = place / MoneyArea::ROWS, row = place % MoneyArea::ROWS;
-    return {piece.itemSizeX * (column - (MoneyArea::COLUMNS - 1) / 2.f), piece.itemSizeY * layer,
-            piece.itemSizeZ * (row - (MoneyArea::ROWS - 1) / 2.f)};
+    return Vec3(piece.itemSizeX * (column - (MoneyArea::COLUMNS - 1) / 2.f), piece.itemSizeY * layer,
+                piece.itemSizeZ * (row - (MoneyArea::ROWS - 1) / 2.f)) *
+           scale;
 }
 
 }  // namespace
@@ -101,34 +108,34 @@ void MoneyArea::BuildPieces() {
     ReturnPieces(_moneyLayers);
     ReturnPieces(_money);
     const int shown = std::min(_maxMoney, _heldCount);
-    while (MoneyVisualCount() + MONEY_COUNT_PER_LAYER < shown) AddLayer(TakePiece(transform));
+    while (MoneyVisualCount() + MONEY_COUNT_PER_LAYER < shown) AddLayer(TakePiece(transform, drawnScale));
     while (MoneyVisualCount() < shown) AddPiece();
 }
 
 void MoneyArea::AddLayer(const Ref<CurrencyItem>& piece) {
     piece->SetLayer(true);
-    piece->transform->SetLocalPosition({0, piece->itemSizeY * _moneyLayers.size(), 0});
+    piece->transform->SetLocalPosition({0, piece->itemSizeY * drawnScale * _moneyLayers.size(), 0});
     piece->transform->SetLocalEulerAngles({0, _moneyLayers.size() % 2 * 180.f, 0});
     _moneyLayers.push_back(piece);
 }
 
 void MoneyArea::AddPiece() {
-    const Ref<CurrencyItem> piece = TakePiece(transform);
+    const Ref<CurrencyItem> piece = TakePiece(transform, drawnScale);
     piece->SetLayer(false);
-    piece->transform->SetLocalPosition(GridPosition(*piece, MoneyVisualCount()));
+    piece->transform->SetLocalPosition(GridPosition(*piece, MoneyVisualCount(), drawnScale));
     _money.push_back(piece);
 }
 
 void MoneyArea::CollapseTopLayer() {
     ReturnPieces(_money);
-    AddLayer(TakePiece(transform));
+    AddLayer(TakePiece(transform, drawnScale));
 }
 
 void MoneyArea::ExpandTopLayer() {
     const Ref<CurrencyItem> layer = _moneyLayers.back();
     _moneyLayers.pop_back();
     layer->SetLayer(false);
-    Pools().PushToPool(layer);
+    ReturnPiece(layer);
     for (int i = 0; i < MONEY_COUNT_PER_LAYER; ++i) AddPiece();
 }
 
@@ -184,8 +191,10 @@ void MoneyArea::OnTriggerExit(Collider& other) {
 }
 
 Routine MoneyArea::TriggerEnter() {
-    // A pile that appears under the player while the camera is away is taken once it is back.
-    co_await WaitWhile([this] { return _isAddMoney || !CanReact(); });
+    // A pile that appears under the player while the camera is away is taken once it is back. One that a sale is still
+    // being laid on is taken at once, the new pieces as they come: beside a till that sells on its own, a player who
+    // walks across it would otherwise meet a sale under way as often as not, and leave with nothing.
+    co_await WaitWhile([] { return !CanReact(); });
     _isActiveTrigger = true;
     if (Guides().Complete(GuideStep::PickUp_Money)) AnalyticsHelper::PickMoney();
     if (HasMoney()) {
@@ -215,7 +224,7 @@ void MoneyArea::PickUpMoney() {
         --_heldCount;
     }
 
-    if (_money.size() >= 2 && Time::Now() - _lastFlightTime <= MONEY_GET_TIME) return Pools().PushToPool(piece);
+    if (_money.size() >= 2 && Time::Now() - _lastFlightTime <= MONEY_GET_TIME) return ReturnPiece(piece);
     SendToPlayer(piece);
     if (HasMoney())
         _pickUpWaitTime = std::min(_pickUpWaitTime, PICK_UP_TIME / MoneyVisualCount());
@@ -231,7 +240,7 @@ void MoneyArea::SendToPlayer(const Ref<CurrencyItem>& piece) {
     piece->transform->SetParent(player.transform);
     const Vec3 target = player.transform->InverseTransformPoint(player.itemParent->Position() + Vec::UP);
     piece->ParabolaLocal(target, FLIGHT_SECONDS, FLIGHT_ARC, {this, [this](Ref<Item> landed) {
-                                                                  Pools().PushToPool(landed);
+                                                                  ReturnPiece(landed);
                                                                   HideIfEmpty();
                                                               }});
 }

@@ -13,14 +13,18 @@ class CurrencyItem;
 class MoneyArea : public Area {
 public:
     static constexpr int MAX_MONEY_CREATE_COUNT = 300, MAX_MONEY_CREATE_COUNT_MEMORY_ROW = 144;
-    // However much it is worth, a pile stays low enough to see prices, seats and workers past it.
+    // However much it is worth, a pile stays low enough to see prices, seats and workers past it, and no broader than
+    // a seat's width beside a table: its pieces are drawn at this share of a banknote's size.
     static constexpr int MAX_DRAWN_LAYERS = 6;
+    static constexpr float DRAWN_SCALE = 0.6f;
     static constexpr int ROWS = 4, COLUMNS = 2, MONEY_COUNT_PER_LAYER = ROWS * COLUMNS;
     static constexpr float PICKUP_MONEY_DISTANCE = 1.25f;
 
     Ref<BoxCollider> boxCollider;
     LINKS(boxCollider)
 
+    // The share of a banknote's size that its pieces are drawn at.
+    float drawnScale = DRAWN_SCALE;
     // The units that it starts with.
     int moneyCount = 0;
     // Price points for each unit.

@@ -38,9 +38,11 @@ void Joystick::Update() {
     if (_hold == Hold::Keys) keys == Vec2(0) ? Clear() : Push(Normalized(keys));
 }
 
-// The keys work only where a finger would: not under a popup, but beside a panel.
+// The keys work where a finger would: not under a popup, but beside a panel; and under a screen that came by itself,
+// which a key never answers.
 void Joystick::GrabByKeys() {
-    if (IsReachedThrough()) return Grab(Hold::Keys, Screen::Size() * Vec2(0.5f, 0.18f));
+    if (IsReachedThrough() || PlayerAttention::LetsKeysThroughToTheStick())
+        return Grab(Hold::Keys, Screen::Size() * Vec2(0.5f, 0.18f));
     for (const float height : {0.18f, 0.45f, 0.7f}) {
         const Vec2 point = Screen::Size() * Vec2(0.5f, height);
         if (EventSystem::PressTargetAt(point) == gameObject) return Grab(Hold::Keys, point);

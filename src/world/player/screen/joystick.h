@@ -41,9 +41,9 @@ public:
     std::optional<float> FingerTravel() const;
     // Drops the input. The finger or keys that were down count no more until they are pressed again.
     void Clear();
-    // Whether a finger that lands on the stick's area, and a steering key that goes down, reach the stick whatever has
-    // just come over it: a screen that comes by itself takes no touch or key already on its way
-    // (`PlayerAttention::LetsThroughToTheStick`).
+    // Whether a finger that lands on the stick's area reaches the stick whatever has just come over it: a screen that
+    // comes by itself takes no touch already on its way (`PlayerAttention::LetsThroughToTheStick`). Steering keys reach
+    // it under such a screen for as long as the player has not touched it (`LetsKeysThroughToTheStick`).
     static bool IsReachedThrough();
 
 private:

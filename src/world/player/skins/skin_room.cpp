@@ -2,19 +2,15 @@
 
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/ui_manager.h"
-#include "world/player/camera/follow_camera.h"
-#include "world/zones/area.h"
 
 void SkinRoom::OnTriggerEnter(Collider& other) {
-    if (Area::IsPlayer(other)) SkinShopOpen();
+    if (_step.Entered(other)) SkinShopOpen();
 }
 
-void SkinRoom::OnTriggerExit(Collider& other) {
-    if (Area::IsPlayer(other)) _enterSkinShop = false;
+void SkinRoom::OnTriggerStay(Collider& other) {
+    if (_step.Stays(other)) SkinShopOpen();
 }
 
-void SkinRoom::SkinShopOpen() {
-    if (!Area::CanReact() || (GameCamera().isFollowingMode && _enterSkinShop)) return;
-    _enterSkinShop = true;
-    Hud().Screens().SkinShopOpenNoTransition(false);
-}
+void SkinRoom::OnTriggerExit(Collider& other) { _step.Left(other); }
+
+void SkinRoom::SkinShopOpen() { Hud().Screens().SkinShopOpenNoTransition(false); }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/scene/transform.h"
+#include "world/zones/area.h"
 
 // Opens the skin shop once for each visit.
 class SkinRoom : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void SkinShopOpen();
 
 private:
-    bool _enterSkinShop = false;
+    MatStep _step;
 };
