@@ -788,6 +788,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons, testing::Values(glm::iv
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
+// towards the screen's top left corner, further off than the spots that he works at: once he stands, its tile and its
+// price show clear of every button of the HUD, and he stays near the middle. It lay under the profile button.
+TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBesideTheFirstTable) {
+    constexpr int STAFF_OFFICE_ON_SALE = 6;
+    const Vec3 BESIDE_THE_FIRST_TABLE{12.4f, 0, -1.1f}, STAFF_OFFICE{22.5f, 0, -6.6f};
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(STAFF_OFFICE_ON_SALE).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const PadOnSale pad = PadNear(game, STAFF_OFFICE);
+    ASSERT_TRUE(pad.pad);
+    game.WalkTo(WithY(BESIDE_THE_FIRST_TABLE, CurPlayer().transform->Position().y));
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1.5f);
+
+    const Camera& camera = *Camera::Main();
+    const Rect tile = pad.tile->OnScreen(camera);
+    const Rect price = pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+    const Vec3 feet = CurPlayer().transform->Position();
+    const std::string where =
+        Format(" with its tile at {0},{1} to {2},{3}, {4} m from the chef", tile.x, tile.y, tile.Max().x, tile.Max().y,
+               Distance(WithY(pad.pad->transform->Position(), feet.y), feet));
+    ASSERT_TRUE(Rect::FromMinMax({0, 0}, Screen::Size()).Overlaps(tile)) << where;
+    EXPECT_GT(price.width, 0) << "its price is hidden" << where;
+    for (const auto& [name, box] : HudButtons()) {
+        EXPECT_FALSE(box.Overlaps(tile)) << pad.pad->Name() << " lies under " << name << where;
+        EXPECT_FALSE(price.width > 0 && box.Overlaps(price)) << "its price lies under " << name << where;
+    }
+    const float chef = OnScreenAt(feet).x;
+    EXPECT_GT(chef, Screen::Size().x / 3) << where;
+    EXPECT_LT(chef, Screen::Size().x * 2 / 3) << where;
+}
+
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 
 // A wide window shows no more of the floor from top to bottom than an upright one, and its top bar and banner take

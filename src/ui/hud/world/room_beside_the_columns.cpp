@@ -117,8 +117,8 @@ void RoomBesideTheColumns::LateUpdate() {
     Apply(*camera);
 }
 
-// The mark that the guide points at, and then the station spots and the pads on sale near the player, the nearest
-// first. A pad whose tile lies under a column hides its price, so it counts as much as a spot does.
+// The mark that the guide points at, and then the station spots near the player and the pads on sale near him or in
+// sight, the nearest first. A pad whose tile lies under a column hides its price, so it counts as much as a spot does.
 std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
@@ -132,11 +132,15 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
         const float distance = Distance(place, feet);
         const bool pointedAt =
             guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
-        if (distance > WORK_REACH && !pointedAt) continue;
         const Rect tile = mark.OnScreen(camera);
-        // Further off, what the guide points at counts while it shows: a wide window shows the floor far to either
-        // side, and the goal's button in its corner lay further off than the guide's reach.
-        if (distance > WORK_REACH && distance > GUIDE_REACH * MyCamera::Widening() && !tile.Overlaps(screen)) continue;
+        // Further off, what the guide points at counts, and beyond the guide's reach while it shows: a wide window
+        // shows the floor far to either side, and the goal's button in its corner lay further off than that reach. So
+        // does a pad on sale whose middle shows, which he sees from where he stands and may walk to next, after the
+        // nearer spots, so that it only narrows what they leave: on Café Lavande the staff office's pad lay under the
+        // profile button from beside the first table, 11 m off. One that only peeks in at an edge moves nothing.
+        const bool guidedFar = pointedAt && (distance <= GUIDE_REACH * MyCamera::Widening() || tile.Overlaps(screen));
+        const bool padInSight = !mark.isStationSpot && screen.Contains(tile.Center());
+        if (distance > WORK_REACH && !guidedFar && !padInSight) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {

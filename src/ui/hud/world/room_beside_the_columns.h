@@ -5,12 +5,12 @@
 class Camera;
 
 // Frames the player in the part of the screen that the side columns of buttons leave open, rather than in the middle
-// of the whole screen, and keeps the station spots and the pads on sale near him, and the pad that the guide points at,
-// out from under the columns, the top bar and the banner: a narrow window with a wide column of buttons would otherwise
-// hide the counter, the till, the bin and the next pad whenever he stands beside them, and a wide one, which shows
-// little of the floor from top to bottom, the next pad to build under the banner. The view slides only once he has come
-// to rest, so that while he takes a short step the camera follows it as it always does; walking on, the view glides
-// back to frame him in the middle.
+// of the whole screen, and keeps the station spots near him, the pads on sale that he sees, and the pad that the guide
+// points at, out from under the columns, the top bar and the banner: a narrow window with a wide column of buttons
+// would otherwise hide the counter, the till, the bin and the next pad whenever he stands beside them, and a wide one,
+// which shows little of the floor from top to bottom, the next pad to build under the banner. The view slides only once
+// he has come to rest, so that while he takes a short step the camera follows it as it always does; walking on, the
+// view glides back to frame him in the middle.
 class RoomBesideTheColumns : public Component {
 public:
     void LateUpdate() override;
