@@ -303,7 +303,7 @@ TEST_P(WorldBalloons, PadFacesSlideClearOfTheSideButtons) {
     for (float reach = -100; reach < width / 2; reach += 4) {
         ReachInto(pad, *face, button, reach);
         const auto covered = Covered(*face->gameObject);
-        ASSERT_FALSE(face->IsHidden()) << "reaching " << reach << " into the button";
+        ASSERT_FALSE(face->IsHidden()) << "reaching " << reach << " into the button, its face " << width << " wide";
         EXPECT_TRUE(ClearOf(buttons, covered)) << "reaching " << reach << " into the button";
     }
     ReachInto(pad, *face, button, -100);

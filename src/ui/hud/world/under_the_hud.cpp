@@ -88,8 +88,9 @@ void HiddenUnderTheHud::LateUpdate() {
     const Vec2 beside{offTheButtons, grow};
     slide += HudClearance::ClearOfTheSideColumns(low + slide - beside, high + slide + beside);
     const bool onTheMark = !keptOn || keptOn->OnScreen(*camera).Contains((low + high) / 2.0f + slide);
-    const bool fits = std::abs(slide.x) <= high.x - low.x && std::abs(slide.y) <= high.y - low.y && onTheMark &&
-                      !HudClearance::UnderTheHud(low + slide, high + slide);
+    // As far as its own width past what it must clear, and the margin that it keeps from it on top.
+    const bool fits = std::abs(slide.x) <= high.x - low.x + offTheSides && std::abs(slide.y) <= high.y - low.y &&
+                      onTheMark && !HudClearance::UnderTheHud(low + slide, high + slide);
     SlideBy(fits ? slide : Vec2(0));
     Show(fits);
 }
