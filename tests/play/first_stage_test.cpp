@@ -1304,6 +1304,27 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
     }
 }
 
+// Every zone's order balloons, of guests and of cars, shown over the target.
+std::vector<Ref<HiddenUnderTheHud>> ShowEveryOrder(const Vec3& target) {
+    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
+    std::vector<Ref<HiddenUnderTheHud>> orders;
+    for (int zone = 0; zone < ZONE_COUNT; ++zone) {
+        balloons.ActiveOrderBalloon(target, "<sprite=1> 1", 1, zone);
+        for (const OrderBalloon& balloon :
+             {balloons.zoneCustomerOrderBalloon[zone], balloons.zoneCarOrderBalloon[zone]}) {
+            balloon.Show(true);
+            orders.push_back(balloon.orderTransform->GetComponent<HiddenUnderTheHud>());
+        }
+    }
+    return orders;
+}
+
+// Moves a balloon along the floor, at its own height, till its middle lies at that point on the screen.
+void BringTo(const Camera& camera, HiddenUnderTheHud& order, Vec2 point) {
+    const Ray ray = camera.ScreenPointToRay(point);
+    order.transform->SetPosition(ray.At((order.transform->Position().y - ray.origin.y) / ray.direction.y));
+}
+
 // The pointer beside the chef keeps off a guest's order that lies where it would stand: further out along its bearing,
 // and faded where orders lie all along it.
 TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
@@ -1322,23 +1343,9 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
     const Vec2 out = Normalized(usual.Center() - chef);
 
-    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
-    std::vector<Ref<HiddenUnderTheHud>> orders;
-    for (int zone = 0; zone < ZONE_COUNT; ++zone) {
-        balloons.ActiveOrderBalloon(target, "<sprite=1> 1", 1, zone);
-        for (const OrderBalloon& balloon :
-             {balloons.zoneCustomerOrderBalloon[zone], balloons.zoneCarOrderBalloon[zone]}) {
-            balloon.Show(true);
-            orders.push_back(balloon.orderTransform->GetComponent<HiddenUnderTheHud>());
-        }
-    }
+    const std::vector<Ref<HiddenUnderTheHud>> orders = ShowEveryOrder(target);
     ASSERT_GE(orders.size(), 3);
-    // Moves a balloon along the floor, at its own height, till its middle lies at that point on the screen.
-    const auto bringTo = [&](const Ref<HiddenUnderTheHud>& order, Vec2 point) {
-        const Ray ray = camera.ScreenPointToRay(point);
-        const Vec3 there = ray.At((order->transform->Position().y - ray.origin.y) / ray.direction.y);
-        order->transform->SetPosition(there);
-    };
+    const auto bringTo = [&](const Ref<HiddenUnderTheHud>& order, Vec2 point) { BringTo(camera, *order, point); };
     const auto clearOfOrders = [&] {
         return std::ranges::none_of(orders, [&](const Ref<HiddenUnderTheHud>& order) {
             const Rect box = order->OnScreen(camera);
@@ -1386,22 +1393,9 @@ TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrders) {
     ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
     const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
     const Vec2 out = OnScreen(*RectOf(pointer->image)).Center() - chef;
-    OrderBalloonManager& balloons = *Singletons::orderBalloonManager();
-    std::vector<Ref<HiddenUnderTheHud>> orders;
-    for (int zone = 0; zone < ZONE_COUNT; ++zone) {
-        balloons.ActiveOrderBalloon(target, "<sprite=1> 1", 1, zone);
-        for (const OrderBalloon& balloon :
-             {balloons.zoneCustomerOrderBalloon[zone], balloons.zoneCarOrderBalloon[zone]}) {
-            balloon.Show(true);
-            orders.push_back(balloon.orderTransform->GetComponent<HiddenUnderTheHud>());
-        }
-    }
+    const std::vector<Ref<HiddenUnderTheHud>> orders = ShowEveryOrder(target);
     ASSERT_GE(orders.size(), 3);
-    for (size_t i = 0; i < orders.size(); ++i) {
-        const Ray ray = camera.ScreenPointToRay(chef + out * (0.8f + 0.4f * i));
-        orders[i]->transform->SetPosition(
-            ray.At((orders[i]->transform->Position().y - ray.origin.y) / ray.direction.y));
-    }
+    for (size_t i = 0; i < orders.size(); ++i) BringTo(camera, *orders[i], chef + out * (0.8f + 0.4f * i));
     game.Step(2);
     EXPECT_LT(pointer->image->color.a, 1);
 }
