@@ -18,6 +18,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
+#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -35,6 +36,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
 #include "world/player/screen/joystick.h"
 #include "world/stations/kitchen/coffee_machine_node.h"
 #include "world/stations/service/counter_node.h"
@@ -420,6 +422,28 @@ TEST_F(Upgrades, APadSwitchedOffWhileItsLastCoinFliesStillCompletes) {
     game.Tap("Type0/Choose");
     EXPECT_EQ(game.Find<CoffeeMachineNode>()->GetNodeType(), 0);
     EXPECT_FALSE(Popup().IsOpen() || pad->isUpgrade);
+}
+
+// A grade paid for as the chef walks on to the upgrade office waits for the office's panel, which shuts only as he
+// steps off its mat. The bot that plays the long runs steps off, as a person does, where it stood there waiting for
+// good and nothing came on sale again.
+TEST_F(Upgrades, TheBotStepsOffAnOfficeThatHoldsBackAGradesChoice) {
+    Launch(MACHINE_UPGRADE);
+    // Two levels' views wait for the chef to stand still, and the choice waits behind them as he walks on.
+    ReachNextLevel();
+    ReachNextLevel();
+    const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
+    game.StandOn(pad);
+    game.RunUntil([&] { return pad->isUpgrade; }, 10);
+    game.StandOn(game.Find<PlayerUpgradeArea>());
+    game.RunFor(1);
+    ASSERT_TRUE(Hud().IsUpgradePanelOpen());
+    ASSERT_TRUE(Popup().IsOpen() && !Popup().panel->ActiveSelf()) << "the choice did not wait for the office";
+
+    Bot bot(game);
+    bot.buys = false;
+    bot.PlayUntil([&] { return !Popup().IsOpen() && !pad->isUpgrade; }, 60);
+    EXPECT_EQ(pad->Grade(), 1);
 }
 
 TEST_F(Upgrades, APadKeepsItsMoneyWhileItemsAreOwed) {

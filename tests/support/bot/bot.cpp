@@ -15,7 +15,9 @@
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
+#include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -115,8 +117,11 @@ void Bot::Act() {
     const double start = _game.Clock().SteadySeconds();
     LetAScreenCome();
     const size_t known = _purchases.size();
-    // A grade's choice leaves the stick free above it, but no pad pays until it has its answer.
-    const bool isAsked = Hud().upgradeObjectView->IsOpen();
+    // A grade's choice leaves the stick free above it, but no pad pays until it has its answer. A choice paid for as
+    // the chef walked on to an office waits for the office's panel, which shuts only as he steps off its mat.
+    const UpgradeObjectView& choice = *Hud().upgradeObjectView;
+    if (choice.IsOpen() && !choice.panel->ActiveSelf() && Hud().IsUpgradePanelOpen()) StepOffTheOffices();
+    const bool isAsked = choice.IsOpen();
     const Errands errands = _game.CanSteer() && !isAsked ? PossibleErrands() : Errands();
     const auto best = std::ranges::max_element(errands, {}, [this](const Errand& errand) { return Appeal(errand); });
     const bool isIdle = best == errands.end() || Appeal(*best) <= 0;
@@ -139,6 +144,18 @@ void Bot::Act() {
     _seconds += static_cast<float>(_game.Clock().SteadySeconds() - start);
     if (!isIdle) _leftAt[{best->site, best->name}] = _seconds;
     for (Purchase& purchase : std::span(_purchases).subspan(known)) purchase.seconds = _seconds;
+}
+
+void Bot::StepOffTheOffices() {
+    std::vector<Ref<Collider>> mats;
+    for (const Ref<HRUpgradeArea>& office : FindObjectsOfType<HRUpgradeArea>())
+        mats.push_back(office->GetComponent<Collider>());
+    for (const Ref<PlayerUpgradeArea>& office : FindObjectsOfType<PlayerUpgradeArea>())
+        mats.push_back(office->GetComponent<Collider>());
+    for (const Ref<Collider>& mat : mats) {
+        if (!mat || !IsWithin(mat->WorldBounds(), PlayerPosition(), CLEARANCE / 2)) continue;
+        if (const std::optional<Vec3> outside = PlaceBeside(mat->WorldBounds())) _game.WalkTo(*outside);
+    }
 }
 
 bool Bot::FollowGuide(float patienceSeconds) {
@@ -179,11 +196,14 @@ std::string Bot::Situation() const {
     for (const Ref<Button>& button : FindObjectsOfType<Button>())
         if (_game.CanTap(button)) buttons.push_back(button->gameObject->Path());
     return fmt::format(
-        "on stage {} at {} % after {:.0f} s, at ({:.1f}, {:.1f}) with {} money and {} items, at guide step {}\n"
+        "on stage {} at {} % after {:.0f} s, at ({:.1f}, {:.1f}) with {} money and {} items, at guide step {}{}\n"
         "  on offer: {}\n  buttons: {}\n  last errands: {}",
         Game().StageId(), Game().Flow().stageProgress, _seconds, PlayerPosition().x, PlayerPosition().z, _game.Money(),
-        CurPlayer().ItemCount(), Guides().guideIndex, fmt::join(offers, ", "), fmt::join(buttons, ", "),
-        fmt::join(_lastErrands, ", "));
+        CurPlayer().ItemCount(), Guides().guideIndex,
+        Hud().upgradeObjectView->IsOpen() && !Hud().upgradeObjectView->panel->ActiveSelf()
+            ? ", with a grade's choice waiting"
+            : "",
+        fmt::join(offers, ", "), fmt::join(buttons, ", "), fmt::join(_lastErrands, ", "));
 }
 
 Bot::Errands Bot::PossibleErrands() {

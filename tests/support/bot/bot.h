@@ -94,6 +94,8 @@ private:
     void Visit(const Ref<Component>& site);
     // Stays until `done`, or until `count` has not changed for a moment.
     void StayWhileChanging(const std::function<int()>& count, const GameDriver::Condition& done, float lullSeconds);
+    // Walks off the mat of any office that the chef stands on, which shuts its panel.
+    void StepOffTheOffices();
 
     // Working: bot_work.cpp.
     void AddCarryingErrands(Errands& errands);
