@@ -12,6 +12,7 @@
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
 #include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -30,6 +31,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/upgrade_object_view.h"
@@ -281,6 +283,9 @@ struct ColumnsCase {
     bool guided;
 };
 
+// Food on the counter, so that the guide leads to no machine for a guest who waits there: its arrow draws the view.
+void StockTheCounter() { Game().Objects().zoneCounters[0].at(0)->SetItemCount(EFoodType::Type1, 20); }
+
 // The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of
 // their buttons.
 void ShowTheEventsRowsAtTheirTallest() {
@@ -312,6 +317,7 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
     const PreparedSave save = saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1);
     game.Launch(what.guided ? save : save.WithoutGuide());
     AwaitLoaded();
+    StockTheCounter();
     if (what.stageId == 0) {
         for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>(true))
             if (button->Name() == "AdsFreeOffer") button->Show(false);
@@ -577,6 +583,7 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(DRIVE_THROUGH_OPEN).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
     AwaitLoaded();
+    StockTheCounter();
     ShowTheEventsRowsAtTheirTallest();
     CloseWhatComesByItself();
     AwaitCalm();
@@ -797,6 +804,7 @@ TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBeside
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(STAFF_OFFICE_ON_SALE).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
     AwaitLoaded();
+    StockTheCounter();
     CloseWhatComesByItself();
     AwaitCalm();
     const PadOnSale pad = PadNear(game, STAFF_OFFICE);

@@ -8,6 +8,7 @@
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
@@ -15,6 +16,8 @@
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
+#include "world/stations/service/sale.h"
 
 namespace {
 
@@ -97,6 +100,56 @@ TEST_F(HeldUpQueue, TheGuideLeadsToADirtyTableAndThenToTheBin) {
     const auto asked = std::ranges::find(shown, clear);
     ASSERT_NE(asked, shown.end());
     EXPECT_NE(std::find(asked, shown.end(), throwAway), shown.end()) << testing::PrintToString(shown);
+}
+
+// A guest served in part holds what he has over the counter's worktop, where it passes for stock: once he has waited a
+// moment at a counter that has run out, the guide leads to the machine that makes what he waits for, then with the food
+// in hand to the counter's spot for it, and says nothing of it once the counter holds food again.
+TEST_F(HeldUpQueue, TheGuideLeadsToTheMachineWhileTheFrontGuestWaitsAtAnEmptyCounter) {
+    game.Launch(saves::StepsDone(5).OnStage(CAFE_LAVANDE));
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const StageGuide& records = *Game().curStage->stageGuide;
+    ASSERT_FALSE(records.machinesForTheFood.empty());
+    const Guide& machine = records.machinesForTheFood.front().guide;
+    ASSERT_TRUE(machine.transform && records.counterToStock.transform);
+    const std::string pickUp = Statics::ExtensionMethod::Locale("PickUp_Coffee"),
+                      stock = Statics::ExtensionMethod::Locale("Put_It_Counter");
+    const auto isPointingAt = [](const Guide& record) {
+        return Distance(Guides().Arrow()->transform->Position(), record.transform->Position()) < 0.01f;
+    };
+
+    game.RunUntil([&] { return counter->IsGuestReady(); }, 2 * MINUTE);
+    ASSERT_FALSE(counter->CanServe());
+    game.RunFor(1);
+    EXPECT_NE(Hint(), pickUp) << "not while a worker or the player may still restock it unasked";
+    game.RunFor(4);
+    EXPECT_EQ(Hint(), pickUp);
+    EXPECT_TRUE(isPointingAt(machine));
+
+    // As where the first zone makes more than one food: he waits only for one that no machine on the floor makes.
+    const Ref<Customer> guest = Sale::OrderingCustomer(counter->customerList);
+    const ItemType food = Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType, other = ItemType::Potato1;
+    const int wanted = guest->GetFoodOrderCount(food);
+    guest->AddFoodOrderCount(food, -wanted);
+    guest->AddFoodOrderCount(other, wanted);
+    game.Step(2);
+    EXPECT_NE(Hint(), pickUp) << "no machine here makes what he waits for";
+    guest->AddFoodOrderCount(other, -wanted);
+    guest->AddFoodOrderCount(food, wanted);
+
+    CurPlayer().CreateItem(food);
+    game.Step(2);
+    EXPECT_EQ(Hint(), stock);
+    EXPECT_TRUE(isPointingAt(records.counterToStock));
+
+    Bot bot(game);
+    bot.buys = false;
+    bot.PlayUntil([&] { return counter->HasAnyFood(); }, MINUTE);
+    game.Step(2);
+    EXPECT_NE(Hint(), pickUp);
+    EXPECT_NE(Hint(), stock);
 }
 
 }  // namespace

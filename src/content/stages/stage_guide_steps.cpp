@@ -6,6 +6,7 @@
 #include "content/models/facilities/service.h"
 #include "engine/physics/collider.h"
 #include "game/stage/stage.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/pay_area.h"
 
@@ -149,5 +150,20 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
                                              counter->second.place->TransformPoint(
                                                  OnGround(*POINTERS[ToInt(GuideStep::Put_It_Counter1)].spot))),
                                    "Clean_Table_Hands_Full"};
+    // Where each machine of the first zone gives its food, and where food goes on the counter, as the first sale shows
+    // them.
+    const Pointer& pickUp = POINTERS[ToInt(GuideStep::PickUp_Coffee1)];
+    const Pointer& stock = POINTERS[ToInt(GuideStep::Put_It_Counter1)];
+    if (const auto counter = built.pieces.find(stock.piece); counter != built.pieces.end())
+        guide.counterToStock = {
+            AddAnchor(targets, "Stock", counter->second.place->TransformPoint(OnGround(*stock.spot))), stock.textID};
+    for (int number = 1; guide.counterToStock.transform; ++number) {
+        const auto machine = built.pieces.find(fmt::format("CoffeeMachine_{}", number));
+        if (machine == built.pieces.end()) break;
+        const Ref<Transform>& place = machine->second.place;
+        guide.machinesForTheFood.push_back(
+            {place->gameObject->GetComponentInChildren<CoffeeMachine>(true),
+             {AddAnchor(targets, "Machine", place->TransformPoint(OnGround(*pickUp.spot))), pickUp.textID}});
+    }
     guide.moneyToPickUp = {AddAnchor(targets, "Money"), "PickUp_Money"};
 }

@@ -8,6 +8,7 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/chore_spot.h"
+#include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -18,6 +19,7 @@
 #include "world/stations/node.h"
 #include "world/stations/player_trigger.h"
 #include "world/stations/service/counter.h"
+#include "world/stations/service/sale.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_area.h"
@@ -100,6 +102,9 @@ int FirstStepOf(GuideStep step) { return static_cast<int>(std::ranges::find(FIRS
 
 // How often the money hint looks again at the pads on sale and the piles.
 constexpr double MONEY_LOOK_SECONDS = 0.5;
+// How long the front guest waits for food that the counter has run out of before the guide leads to it: long enough
+// for a worker or the player on his way to restock it unasked.
+constexpr double OUT_OF_FOOD_SECONDS = 4;
 
 // What picking up a pile adds to the wallet, before the boosts that multiply it.
 int WorthOf(const MoneyArea& pile) {
@@ -299,7 +304,7 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
     if (!_ledToATableAt || !HoldsTrash(CurPlayer())) {
         if (!_ledToATableAt || Time::Now() - *_ledToATableAt > CUPS_IN_FLIGHT_SECONDS) {
             _ledToATableAt.reset();
-            return NextMoneyHint();
+            return NextFoodHint();
         }
         return _queueHint == QueueHint::Table ? QueueHint::Table : QueueHint::None;
     }
@@ -315,7 +320,34 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
             return QueueHint::Bin;
         }
     }
-    return NextMoneyHint();
+    return NextFoodHint();
+}
+
+GuideManager::QueueHint GuideManager::NextFoodHint() {
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
+    const bool isOut =
+        counter && counter->gameObject->ActiveInHierarchy() && counter->IsGuestReady() && !counter->CanServe();
+    if (!isOut) {
+        _outOfFoodSince.reset();
+        return NextMoneyHint();
+    }
+    if (!_outOfFoodSince) _outOfFoodSince = Time::Now();
+    if (Time::Now() - *_outOfFoodSince < OUT_OF_FOOD_SECONDS) return NextMoneyHint();
+    const Ref<Customer> guest = Sale::OrderingCustomer(counter->customerList);
+    const auto isWaitedFor = [&](ItemType food) { return guest->GetFoodOrderCount(food) > 0; };
+    if (std::ranges::any_of(CurPlayer().getItems,
+                            [&](const Ref<Item>& item) { return item && isWaitedFor(item->itemType); }))
+        return Game().curStage->stageGuide->counterToStock.transform ? QueueHint::Stock : NextMoneyHint();
+    // The first machine on the floor that makes what he waits for.
+    const std::vector<StageGuide::MachineForTheFood>& machines = Game().curStage->stageGuide->machinesForTheFood;
+    const auto machine = std::ranges::find_if(machines, [&](const StageGuide::MachineForTheFood& record) {
+        return record.machine && record.machine->gameObject->ActiveInHierarchy() &&
+               isWaitedFor(record.machine->ingredientType);
+    });
+    if (machine == machines.end()) return NextMoneyHint();
+    _machineForTheFood = static_cast<int>(machine - machines.begin());
+    return QueueHint::Machine;
 }
 
 GuideManager::QueueHint GuideManager::NextMoneyHint() {
@@ -336,6 +368,12 @@ const Guide* GuideManager::QueueHintGuide() const {
         case QueueHint::Table: return &records.tableToClear;
         case QueueHint::Counter: return &records.counterForTheFood;
         case QueueHint::Bin: return &records.binForItsTrash;
+        // Chosen on the stage that shows it; none where another stage has taken its place since.
+        case QueueHint::Machine:
+            return _machineForTheFood < std::ssize(records.machinesForTheFood)
+                       ? &records.machinesForTheFood[_machineForTheFood].guide
+                       : nullptr;
+        case QueueHint::Stock: return &records.counterToStock;
         default: return &records.moneyToPickUp;
     }
 }

@@ -74,7 +74,7 @@ private:
 
     // What leads to a dirty table while the queue waits for it, or to money lying on the floor, once nothing else
     // shows.
-    enum class QueueHint { None, Table, Counter, Bin, Money };
+    enum class QueueHint { None, Table, Counter, Bin, Machine, Stock, Money };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
     // the player can clear.
@@ -86,6 +86,10 @@ private:
     // rest of its price, as when a cashier has sold on his own while the player was elsewhere; none while the wallet
     // pays for a pad or the piles would not. Looked at twice a second.
     QueueHint NextMoneyHint();
+    // While the front guest at the first counter has waited a moment for food that the counter has run out of: a
+    // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
+    // money hint.
+    QueueHint NextFoodHint();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
 
@@ -109,6 +113,10 @@ private:
     // The pile that the money hint chose at its last look, and when that was.
     Ref<MoneyArea> _pileToPickUp;
     double _pileLookedAt = -1;
+    // Since when the front guest at the first counter has waited for food that it lacks.
+    std::optional<double> _outOfFoodSince;
+    // Of the stage guide's machines, the one that the food hint leads to.
+    int _machineForTheFood = 0;
 
     // The step's goal was reached before the step came: its pad bought, the food that it sends him for in his hands,
     // or the food that the first sale needs on the counter.

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 
 class Area;
+class CoffeeMachine;
 class GameObject;
 class Transform;
 
@@ -55,6 +56,16 @@ struct StageGuide {
     // In that table's place while the player's hands hold food, which the table's cups do not go into: the counter,
     // where the food goes first. Without a counter the table is shown as ever.
     Guide counterForTheFood;
+    // Shown once no table holds up the queue, while the front guest at the first counter waits for food that the
+    // counter has run out of: a machine of the first zone that makes what he waits for, or the counter's spot for the
+    // food while the player holds it. A guest served in part holds what he has over the counter's worktop, where it
+    // passes for stock.
+    struct MachineForTheFood {
+        Ref<CoffeeMachine> machine;
+        Guide guide;
+    };
+    std::vector<MachineForTheFood> machinesForTheFood;
+    Guide counterToStock;
     // Shown once nothing else is, or where the guide waits for money, while the wallet falls short of everything on
     // sale and the piles on the floor hold the rest: the richest pile.
     Guide moneyToPickUp;
