@@ -38,6 +38,7 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/kit/locale/font_manager.h"
 #include "world/upgrades/upgrade_pad.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ Rect PastMasks(const RectTransform& rect, Rect box) {
         }
     return box;
 }
+
+// In the units of a label's own space: the least room between the hand and the words on the button that it points at.
+constexpr float OWN_LETTERS_ROOM = 12;
 
 // A point of the hand's picture on the screen, raised or pressed.
 Vec2 HandPoint(const RectTransform& hand, Vec2 drawn, bool pressed) {
@@ -157,8 +161,11 @@ std::vector<std::string> HandFaults(const TutorialView& lead, const RectTransfor
         const RectTransform& rect = *label->GetRect();
         if (!rect.IsChildOf(button) && !IsOnTop(rect, *lead.transform)) continue;
         bool covered = false;
+        // The button's own words keep some room round them: the rims drawn round the hand and round the letters would
+        // meet without it, the hand seeming to lie on the first letter.
+        const float room = rect.IsChildOf(button) ? OWN_LETTERS_ROOM : 0;
         for (const Rect& box : Letters(*label)) {
-            const Vec2 a = rect.LocalToScreen(box.Min()), b = rect.LocalToScreen(box.Max());
+            const Vec2 a = rect.LocalToScreen(box.Min() - room), b = rect.LocalToScreen(box.Max() + room);
             const Rect letter = PastMasks(rect, Rect::FromMinMax(glm::min(a, b), glm::max(a, b)));
             for (const bool pressed : {false, true})
                 covered = covered || std::ranges::any_of(drawn, [&](Vec2 point) {
@@ -217,6 +224,18 @@ Ref<RectTransform> TheDrawsStore(GameDriver& game) {
     game.RunUntil([] { return Common::Helper::ShowEnable(); });
     Hud().Screens().StaffUIOpenNoTransition(true);
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    return RectOf(*Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->ObjStoreButton());
+}
+
+// The first stage's staff office as the player builds it, the staff screen that it opens with its store's button in
+// the row under the figures and the staff cards below.
+Ref<RectTransform> TheDrawsStoreAsTheOfficeIsBuilt(GameDriver& game) {
+    constexpr int STAFF_OFFICE_ON_SALE = 7;
+    game.PlayShippedStaff();
+    game.Launch(saves::StepsDone(STAFF_OFFICE_ON_SALE).WithMoney(1000).WithTutorial(ETutorialType::Draw));
+    game.RunFor(2);
+    game.StandOn(game.Find<HRUpgradeAreaOpenArea>());
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 20);
     return RectOf(*Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->ObjStoreButton());
 }
 
@@ -354,9 +373,11 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Step, glm::ivec2>>&
 
 INSTANTIATE_TEST_SUITE_P(
     Tutorials, TutorialHand,
-    testing::Combine(testing::Values(Step{"DrawsStore", TheDrawsStore}, Step{"FreeDraw", TheFreeDraw},
-                                     Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
-                                     Step{"StaffRoomsButton", TheStaffRoomsButton}, Step{"FreeHire", TheFreeHire},
+    testing::Combine(testing::Values(Step{"DrawsStore", TheDrawsStore},
+                                     Step{"DrawsStoreAsTheOfficeIsBuilt", TheDrawsStoreAsTheOfficeIsBuilt},
+                                     Step{"FreeDraw", TheFreeDraw}, Step{"FirstReward", TheFirstRewardsGet},
+                                     Step{"Spin", TheWheelsSpin}, Step{"StaffRoomsButton", TheStaffRoomsButton},
+                                     Step{"FreeHire", TheFreeHire},
                                      Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
                                      Step{"OffersButton", TheOffersButton}, Step{"DeliverysButton", TheDeliverysButton},
                                      Step{"CountersCard", TheCountersCardInEnglish},
