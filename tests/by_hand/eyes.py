@@ -6,6 +6,7 @@ import ctypes
 import importlib.machinery
 import importlib.util
 import math
+import random
 import struct
 import subprocess
 import sys
@@ -21,6 +22,8 @@ by_hand = importlib.util.module_from_spec(importlib.util.spec_from_loader("by_ha
 loader.exec_module(by_hand)
 
 WIDTH, HEIGHT = 540, 960
+# Where the chef's feet lie in the pictures of him behind the roadside sign.
+SIGN_FEET = (80, 150)
 
 
 def read_png(path):
@@ -159,6 +162,72 @@ class Feet(unittest.TestCase):
         eyes.find_feet(screen("chef_at_start.png", 120, 300))
         eyes.learn([screen("chef_at_start.png", 120, 300)])
         self.assertIsNone(eyes.feet_seen(screen("staff_card_hand.png", 0, 630)))
+
+
+class Shown:
+    """A display that shows the pictures in turn, and the last of them from then on, and takes the keys and the mouse."""
+
+    def __init__(self, *pictures):
+        self.pictures, self.width, self.height = list(pictures), WIDTH, HEIGHT
+
+    def picture(self):
+        return self.pictures.pop(0) if len(self.pictures) > 1 else self.pictures[0]
+
+    def xdotool(self, *arguments):
+        pass
+
+
+def dimmed(picture, share=0.6):
+    """The picture under a screen that dims the world, as a popup's or a tutorial's."""
+    data = bytes(int(value * share) for value in picture.data)
+    return by_hand.Picture(data, picture.stride, picture.width, picture.height)
+
+
+class Hidden(unittest.TestCase):
+    """The chef behind the roadside sign, where the camera keeps him: as the game shows him, his silhouette through the
+    sign, and as it would with nothing seen through what stands in front of him."""
+
+    def setUp(self):
+        self.eyes = by_hand.Eyes(WIDTH, HEIGHT)
+        start = screen("chef_at_start.png", 120, 300)
+        self.eyes.find_feet(start)
+        self.eyes.learn([start])
+        left, top = self.eyes.feet[0] - SIGN_FEET[0], self.eyes.feet[1] - SIGN_FEET[1]
+        self.seen, self.hidden = screen("behind_sign_seen.png", left, top), screen("behind_sign_hidden.png", left, top)
+
+    def person(self, *pictures):
+        return by_hand.Person(Shown(*pictures), self.eyes, random.Random(1), None, False)
+
+    def test_sees_him_through_what_stands_in_front_of_him_and_not_where_nothing_of_him_shows(self):
+        self.assertTrue(self.eyes.chef_seen(self.seen))
+        self.assertFalse(self.eyes.chef_seen(self.hidden))
+        self.assertIsNone(self.eyes.chef_off_middle(self.hidden))
+
+    def test_a_chef_hidden_in_a_few_pictures_in_a_row_is_a_fault_and_one_hidden_for_a_moment_is_not(self):
+        for pictures, faults in [([self.hidden] * 4, 1), ([self.hidden] * 3 + [self.seen] + [self.hidden] * 3, 0),
+                                 ([self.seen] * 4, 0)]:
+            with self.subTest(pictures=len(pictures), faults=faults):
+                person = self.person(self.seen)
+                for picture in pictures:
+                    person.check_shown(picture)
+                self.assertEqual(len(person.faults), faults, person.faults)
+
+    def test_judges_him_at_rest_where_nothing_stands_over_the_world(self):
+        walking = self.eyes.sample(self.seen)
+        cases = [
+            ("hidden at rest", [self.hidden], 1),
+            ("behind a guest for a moment", [self.hidden, self.hidden, self.seen], 0),
+            ("seen through the sign", [self.seen], 0),
+            # A screen that dims the world hides him too, and is not his fault.
+            ("under a dimming screen", [dimmed(self.hidden)], 0),
+        ]
+        for name, pictures, faults in cases:
+            with self.subTest(name):
+                person = self.person(*pictures)
+                person.check_shown_at_rest(walking)
+                self.assertEqual(len(person.faults), faults, person.faults)
+                if faults:
+                    self.assertIn("hidden whole where he stands", person.faults[0])
 
 
 class Screen(unittest.TestCase):
