@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What the person of tools/by_hand reads off the screen, on pictures of the game in a 540x960 window: each picture is
-a piece of the screen, laid where it was taken, with black round it."""
+a piece of the screen, laid where it was taken or with the chef's feet where the camera keeps them, with black round
+it; a few pieces of one screen, as the world round him, the stick and the money counter, are laid together."""
 
 import ctypes
 import importlib.machinery
@@ -10,6 +11,7 @@ import random
 import struct
 import subprocess
 import sys
+import time
 import unittest
 import zlib
 from pathlib import Path
@@ -24,6 +26,8 @@ loader.exec_module(by_hand)
 WIDTH, HEIGHT = 540, 960
 # Where the chef's feet lie in the pictures of him behind the roadside sign.
 SIGN_FEET = (80, 150)
+# Where his feet lie in the other pieces round them, and where the stick and the money counter were taken.
+PIECE_FEET, STICK, MONEY = (130, 149), (170, 700), (400, 8)
 
 
 def read_png(path):
@@ -165,16 +169,46 @@ class Feet(unittest.TestCase):
 
 
 class Shown:
-    """A display that shows the pictures in turn, and the last of them from then on, and takes the keys and the mouse."""
+    """A display that shows the pictures in turn, and then the last few of them over and over, as a world that holds
+    still but for a chef's breathing; it takes the keys and the mouse, and moves nothing for them."""
 
-    def __init__(self, *pictures):
-        self.pictures, self.width, self.height = list(pictures), WIDTH, HEIGHT
+    def __init__(self, *pictures, again=1):
+        self.pictures, self.again, self.shown = list(pictures), again, 0
+        self.width, self.height = WIDTH, HEIGHT
 
     def picture(self):
-        return self.pictures.pop(0) if len(self.pictures) > 1 else self.pictures[0]
+        at = self.shown if self.shown < len(self.pictures) else \
+            len(self.pictures) - self.again + (self.shown - len(self.pictures)) % self.again
+        self.shown += 1
+        return self.pictures[at]
 
     def xdotool(self, *arguments):
         pass
+
+
+class Walking(Shown):
+    """A display on which the world scrolls against the way of the keys held, and the stick shows while they are."""
+
+    def __init__(self, world, stick, left, top):
+        super().__init__()
+        self.world, self.stick, self.at, self.held = world, stick, [left, top], set()
+
+    def picture(self):
+        for key in self.held:
+            way = by_hand.KEY_WAYS[key]
+            self.at = [self.at[0] - 8 * way[0], self.at[1] - 8 * way[1]]
+        world = screen(self.world, *self.at)
+        return laid(world, screen(self.stick, *STICK)) if self.held else world
+
+    def xdotool(self, *arguments):
+        if arguments[0] in ("keydown", "keyup"):
+            (self.held.add if arguments[0] == "keydown" else self.held.discard)(arguments[1])
+
+
+def laid(*pictures):
+    """Pieces laid side by side on one screen, each with black round it."""
+    data = bytes(map(max, zip(*(picture.data for picture in pictures))))
+    return by_hand.Picture(data, pictures[0].stride, pictures[0].width, pictures[0].height)
 
 
 def dimmed(picture, share=0.6):
@@ -195,8 +229,8 @@ class Hidden(unittest.TestCase):
         left, top = self.eyes.feet[0] - SIGN_FEET[0], self.eyes.feet[1] - SIGN_FEET[1]
         self.seen, self.hidden = screen("behind_sign_seen.png", left, top), screen("behind_sign_hidden.png", left, top)
 
-    def person(self, *pictures):
-        return by_hand.Person(Shown(*pictures), self.eyes, random.Random(1), None, False)
+    def person(self, *pictures, again=1):
+        return by_hand.Person(Shown(*pictures, again=again), self.eyes, random.Random(1), None, False)
 
     def test_sees_him_through_what_stands_in_front_of_him_and_not_where_nothing_of_him_shows(self):
         self.assertTrue(self.eyes.chef_seen(self.seen))
@@ -223,11 +257,58 @@ class Hidden(unittest.TestCase):
         ]
         for name, pictures, faults in cases:
             with self.subTest(name):
-                person = self.person(*pictures)
+                person = self.person(*pictures, again=len(pictures))
                 person.check_shown_at_rest(walking)
                 self.assertEqual(len(person.faults), faults, person.faults)
                 if faults:
                     self.assertIn("hidden whole where he stands", person.faults[0])
+
+
+class AtHisFeet(unittest.TestCase):
+    """Pieces of the screen round the chef's feet, where the camera keeps him, as they were taken."""
+
+    def setUp(self):
+        self.eyes = by_hand.Eyes(WIDTH, HEIGHT)
+        start = screen("chef_at_start.png", 120, 300)
+        self.eyes.find_feet(start)
+        self.eyes.learn([start])
+        self.at = (self.eyes.feet[0] - PIECE_FEET[0], self.eyes.feet[1] - PIECE_FEET[1])
+
+    def person(self, display):
+        return by_hand.Person(display, self.eyes, random.Random(1), None, False)
+
+    def test_a_chef_whom_no_key_moves_is_stuck_and_one_whom_the_keys_move_is_not(self):
+        # Pushing the stick while he stands where he is, turned the way that it points, and the world holds still.
+        still = [laid(screen(name, *self.at), screen("stick_pushed.png", *STICK)) for name in ("stuck_a.png",
+                                                                                              "stuck_b.png")]
+        for name, display, faults in [("stuck", Shown(*still, again=2), 1),
+                                      ("walking", Walking("stuck_a.png", "stick_pushed.png", *self.at), 0)]:
+            with self.subTest(name):
+                person = self.person(display)
+                person.check_free(["Left"])
+                self.assertEqual(len(person.faults), faults, person.faults)
+                if faults:
+                    self.assertIn("stuck", person.faults[0])
+
+    def test_a_pad_that_takes_nothing_from_a_chef_well_inside_it_is_a_fault_and_one_that_pays_is_not(self):
+        # Standing in the middle of the entrance's pad with 180 money, the counter either holds or begins to count.
+        world = [screen(name, *self.at) for name in ("on_pad_a.png", "on_pad_b.png")]
+        before, paying = screen("money_before.png", *MONEY), screen("money_paying.png", *MONEY)
+        holds = [laid(picture, before) for picture in world]
+        pays = [laid(picture, paying) for picture in world]
+        for name, display, faults in [("takes nothing", Shown(*holds, again=2), 1),
+                                      ("pays", Shown(*holds, *pays, again=2), 0)]:
+            with self.subTest(name):
+                person = self.person(display)
+                picture = person.look()
+                released = time.monotonic()
+                pad = self.eyes.pad_near(picture, self.eyes.feet)
+                self.assertIsNotNone(pad)
+                person.stand_on_pad(released, pad, self.eyes.feet)
+                self.assertEqual(person.counts["pads"], 1)
+                self.assertEqual(len(person.faults), faults, person.faults)
+                if faults:
+                    self.assertIn("begins no payment", person.faults[0])
 
 
 class Screen(unittest.TestCase):
