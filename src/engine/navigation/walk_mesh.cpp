@@ -90,6 +90,18 @@ bool IsInSight(const dtNavMeshQuery& query, const dtQueryFilter& filter, WalkMes
     return hit.t >= 1 || (hit.t > 0 && (1 - hit.t) * glm::distance(start, to) < NUDGE);
 }
 
+// Whether the polygons are one, or share an edge.
+bool IsBeside(const dtNavMesh& mesh, dtPolyRef polygon, dtPolyRef other) {
+    if (polygon == other) return true;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* found = nullptr;
+    mesh.getTileAndPolyByRefUnsafe(polygon, &tile, &found);
+    for (unsigned link = found->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+        if (tile->links[link].ref == other) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WalkMesh::WalkMesh() = default;
@@ -358,18 +370,28 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
         if (std::abs(leaning) > LEANING) return std::nullopt;
         return drift > 0 ? across : -across;
     }
+    // Whether a slide that way runs on, or opens, rather than ending at once in a corner.
+    const auto runsOn = [&](Vec2 side) {
+        const Opening ahead = OpeningAlong(from, way, side, LEAN_RUN, areas);
+        return ahead.opens || ahead.run >= LEAN_RUN;
+    };
     // A push at a slant that slides but little turns the way that it drifts, as one held square does: left to its
-    // drift alone, one a few degrees off square crept along a machine at a tenth of the pace.
-    if (std::abs(drift) > DRIFT) return drift > 0 ? across : -across;
+    // drift alone, one a few degrees off square crept along a machine at a tenth of the pace. The rim of the floor is
+    // drawn a little aslant in places, though, and a drift into the corner that he stands beside leads nowhere: taken,
+    // it turned him there and back on the spot.
+    const Vec2 drifting = drift > 0 ? across : -across;
+    if (std::abs(drift) > DRIFT && runsOn(drifting)) return drifting;
 
     if (std::abs(leaning) > LEANING) {
         const Vec2 side = leaning > 0 ? across : -across;
-        const Opening ahead = OpeningAlong(from, way, side, LEAN_RUN, areas);
-        if (ahead.opens || ahead.run >= LEAN_RUN) return side;
+        if (runsOn(side)) return side;
     }
     const Opening left = OpeningAlong(from, way, across, REACH, areas);
     const Opening right = OpeningAlong(from, way, -across, REACH, areas);
     if (left.opens != right.opens) return left.opens ? across : -across;
+    // Where neither side opens, as at the end of a bay, one that leans goes on into the corner and stays there, as a
+    // single key takes him: turned back each time that the side ahead grew the shorter, he rocked in the middle.
+    if (!left.opens && std::abs(leaning) > LEANING) return leaning > 0 ? across : -across;
     const bool isLeftSooner = left.opens ? left.run <= right.run : left.run >= right.run;
     return isLeftSooner ? across : -across;
 }
@@ -421,12 +443,20 @@ WalkMesh::Opening WalkMesh::ClosingAlong(Spot from, Vec2 way, Vec2 along, float 
     return RunAlong(from, way, along, reach, false, areas);
 }
 
+// A slide that no longer goes on along `along` has stopped, though it may still creep along the rim of a corner, back
+// the way that the push came from: a push from there only wins back that creep, and read as an opening where a bay's
+// corner is cut off a little.
 WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas) {
     Opening opening{.at = from};
     while (opening.run < reach) {
         const Spot next = SlideStraight(opening.at, along * LONGEST_STRIDE, areas);
         const float stride = glm::distance(next.position, opening.at.position);
-        if (stride < STALL) {
+        // The floor nearest to where a stride aims can lie beyond the corner of a wall thinner than a stride, where
+        // the mesh joins up again further round: that is where the slide ends, not where it goes on.
+        const bool jumps = !IsBeside(*_mesh, opening.at.polygon, next.polygon) &&
+                           !NearestWhere((opening.at.position + next.position) / 2.f, NavTile::CELL_SIZE, areas,
+                                         [](const Spot&) { return true; });
+        if (stride < STALL || glm::dot(next.position - opening.at.position, along) < STALL || jumps) {
             opening.opens = !toOpen;
             return opening;
         }
