@@ -14,9 +14,15 @@ install_packages() {
 
     if ((EUID == 0)); then
         echo "Installing missing packages: ${missing[*]}" >&2
-    else
+    elif command -v sudo >/dev/null; then
         echo "Installing missing packages with sudo, which may ask for your password: ${missing[*]}" >&2
         as_root=(sudo)
+    else
+        # Once they are installed, nothing more needs root.
+        echo "Some packages are missing, and there is no sudo to install them with. As root, run" >&2
+        echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "and then run this again as yourself." >&2
+        exit 1
     fi
     "${as_root[@]}" apt-get update >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
