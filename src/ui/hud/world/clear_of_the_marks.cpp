@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 
@@ -21,18 +22,32 @@ void ClearOfTheMarks::LateUpdate() {
     MoveTo(glm::length(way) <= step ? _wanted : _shift + Normalized(way) * step);
 }
 
+namespace {
+
+// Kept apart from the other lists of boxes.
+struct BalloonsKeepOff : ScreenList<Rect> {};
+
+}  // namespace
+
 void ClearOfTheMarks::OnDisable() {
     if (_home) MoveTo(Vec2(0));
 }
 
+const std::vector<Rect>& ClearOfTheMarks::KeptOff(const Camera& camera) {
+    // The same for every balloon, until a pad's face slides or hides.
+    return PerRun<BalloonsKeepOff>().Of(camera, HiddenUnderTheHud::Version(), [&](std::vector<Rect>& kept) {
+        const std::vector<Rect>& spots = MarkOnTheFloor::StationSpotsOnScreen(camera);
+        kept.insert(kept.end(), spots.begin(), spots.end());
+        for (const auto& entry : PerRun<Roster<StackInSight>>().Entries())
+            if (const Rect stack = entry.member->OnScreen(camera); stack.width > 0) kept.push_back(stack);
+        // Over a pad's icon and price, the order would be read with the price, as "burger 160".
+        for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera))
+            if (slides && face.width > 0) kept.push_back(face);
+    });
+}
+
 Vec2 ClearOfTheMarks::Wanted(const Camera& camera) const {
-    std::vector<Rect> kept = MarkOnTheFloor::StationSpotsOnScreen(camera);
-    for (const auto& entry : PerRun<Roster<StackInSight>>().Entries())
-        if (const Rect stack = entry.member->OnScreen(camera); stack.width > 0) kept.push_back(stack);
-    // Over a pad's icon and price, the order would be read with the price, as "burger 160".
-    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
-        if (const Rect face = entry.member->OnScreen(camera); entry.member->slides && face.width > 0)
-            kept.push_back(face);
+    const std::vector<Rect>& kept = KeptOff(camera);
     if (IsClearAt(camera, Vec2(0), kept)) return Vec2(0);
     if (_wanted != Vec2(0) && IsClearAt(camera, _wanted, kept)) return _wanted;
     // Aside first, to the side that it stands on already, and up last, where it would stand far from its speaker.
@@ -62,6 +77,7 @@ Rect ClearOfTheMarks::OnScreenAt(const Camera& camera, Vec2 shift) const {
 }
 
 void ClearOfTheMarks::MoveTo(Vec2 shift) {
+    if (shift != _shift) HiddenUnderTheHud::MovedAside();
     _shift = shift;
     moved->SetLocalPosition(*_home + Vec3(shift.x, shift.y, 0) / transform->LossyScale());
 }

@@ -27,6 +27,8 @@ private:
     // Where the balloon lies on the screen with that shift.
     Rect OnScreenAt(const Camera& camera, Vec2 shift) const;
     bool IsClearAt(const Camera& camera, Vec2 shift, const std::vector<Rect>& kept) const;
+    // What the balloons keep off, on the screen: the stations' marks, their stacks and the pads' faces.
+    static const std::vector<Rect>& KeptOff(const Camera& camera);
     Vec2 Wanted(const Camera& camera) const;
     void MoveTo(Vec2 shift);
 

@@ -54,17 +54,14 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Vec2 margin(label.height);
     const Rect beside = Rect::FromMinMax(label.Min() - margin, label.Max() + margin);
     // The faces of pads slide along the floor; labels that stand up, as this one, do not.
-    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries()) {
-        const Rect face = entry.member->OnScreen(*camera);
+    for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(*camera)) {
         if (face.width <= 0) continue;
-        if (entry.member->slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
+        if (slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
     }
     const Vec3 feet = CurPlayer().transform->Position();
 
-    return std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
-        const MarkOnTheFloor& mark = *entry.member;
-        return Distance(WithY(mark.transform->Position(), 0), WithY(feet, 0)) <= MARK_REACH &&
-               label.Overlaps(mark.OnScreen(*camera));
+    return std::ranges::any_of(MarkOnTheFloor::EachOnScreen(*camera), [&](const MarkOnTheFloor::Seen& mark) {
+        return Distance(WithY(mark.place, 0), WithY(feet, 0)) <= MARK_REACH && label.Overlaps(mark.box);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/currency/currency_view.h"
+#include "ui/hud/world/screen_lists.h"
 
 namespace HudClearance {
 namespace {
@@ -25,17 +26,18 @@ constexpr std::string_view TOP_BUTTONS = "TopButtons";
 ScreenBox ButtonBox(const GameObject& button) {
     ScreenBox box;
     for (const Vec3& corner : RectOf(button)->WorldCorners()) box.Add(corner);
-    for (const Ref<Image>& picture : button.GetComponentsInChildren<Image>())
-        if (picture->IsEnabled())
-            for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
+    ForEachInChildren<Image>(button, false, [&](const Image& picture) {
+        if (picture.IsEnabled())
+            for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
+    });
     return box;
 }
 
 // The boxes of a side's shown buttons, one for each column that they stand in, with a gap round them, stretched up to
 // the top. Buttons whose middles lie within a button's width of each other stand in one column.
-void AddColumns(const Ref<RectTransform>& side, std::vector<Rect>& columns) {
+void AddColumns(const Ref<RectTransform>& side, std::vector<Rect>& columns, std::vector<ScreenBox>& found) {
     if (!side || !side->gameObject->ActiveInHierarchy()) return;
-    std::vector<ScreenBox> found;
+    found.clear();
     for (Transform* child : side->transform->Children()) {
         if (!child->gameObject->ActiveSelf()) continue;
         const ScreenBox button = ButtonBox(*child->gameObject);
@@ -64,22 +66,27 @@ void AddCounters(const Ref<CurrencyView>& view, std::vector<Rect>& columns) {
     ScreenBox box;
     for (const Ref<RectTransform>& counter : view->counters) {
         if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
-        for (const Ref<Image>& picture : counter->gameObject->GetComponentsInChildren<Image>())
-            if (picture->IsEnabled())
-                for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
+        ForEachInChildren<Image>(*counter->gameObject, false, [&](const Image& picture) {
+            if (picture.IsEnabled())
+                for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
+        });
     }
     if (box.IsEmpty()) return;
     const float gap = COLUMN_GAP * Scale(Screen::Size());
     columns.push_back(Rect::FromMinMax(box.low - gap, {box.high.x + gap, glm::max(box.high.y, Screen::Size().y)}));
 }
 
-// Measured once a frame, however many things in the world ask.
+// Measured once a frame, however many things in the world ask, in lists that are kept.
 struct Columns {
     int64_t frame = -1;
     std::vector<Rect> boxes, foot;
+    // The columns, the outer ones first.
+    std::vector<Rect> outerFirst;
     Rect top;
     // Found once for each HUD.
     Ref<GameObject> topSlot;
+    // What a side's buttons come to while they are measured.
+    std::vector<ScreenBox> found;
 };
 
 // The shown buttons under a slot, with a gap round them; an empty box while none shows.
@@ -97,12 +104,23 @@ Rect ButtonsBox(const Ref<GameObject>& slot) {
 Columns& Measured() {
     Columns& columns = PerRun<Columns>();
     if (columns.frame == Time::FrameCount()) return columns;
-    columns = {.frame = Time::FrameCount(), .topSlot = columns.topSlot};
+    columns.frame = Time::FrameCount();
+    columns.boxes.clear();
+    columns.foot.clear();
+    columns.outerFirst.clear();
+    columns.top = {};
     const Ref<UIManager>& hud = Singletons::uiManager();
     if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns;
-    if (const Ref<SideColumnGrid>& grid = hud->Icons().grid) AddColumns(RectOf(grid->gameObject), columns.boxes);
-    if (hud->rightButtons) AddColumns(RectOf(hud->rightButtons), columns.boxes);
+    if (const Ref<SideColumnGrid>& grid = hud->Icons().grid)
+        AddColumns(RectOf(grid->gameObject), columns.boxes, columns.found);
+    if (hud->rightButtons) AddColumns(RectOf(hud->rightButtons), columns.boxes, columns.found);
     AddCounters(hud->Counters().currencyView, columns.boxes);
+    // Out of the outer columns first: a box moved in past one may then meet the next one in, and moved down below an
+    // inner column's foot it may meet the longer outer one again.
+    const float middle = Screen::Size().x / 2;
+    columns.outerFirst = columns.boxes;
+    std::ranges::sort(columns.outerFirst, std::greater{},
+                      [&](const Rect& column) { return std::abs(column.Center().x - middle); });
     if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);
     columns.top = ButtonsBox(columns.topSlot);
     if (const Ref<GameObject>& goal = hud->focusGoalButton; goal && goal->ActiveInHierarchy()) {
@@ -132,26 +150,21 @@ void ScreenBox::AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4
 
 float BannerLine(Vec2 screen) { return AdsHelper::Banner::IsVisibled() ? BANNER_MARGIN * Scale(screen) : 0; }
 
-std::vector<Rect> SideColumns() { return Measured().boxes; }
+const std::vector<Rect>& SideColumns() { return Measured().boxes; }
 
 Rect TopButtons() { return Measured().top; }
 
-std::vector<Rect> FootButtons() { return Measured().foot; }
+const std::vector<Rect>& FootButtons() { return Measured().foot; }
 
 Vec2 ClearOfTheSideColumns(Vec2 low, Vec2 high) {
-    const std::vector<Rect>& columns = Measured().boxes;
     const float middle = Screen::Size().x / 2;
     Vec2 shift{0};
     const auto overlaps = [&](const Rect& column) {
         return low.x + shift.x < column.Max().x && high.x + shift.x > column.x && high.y + shift.y > column.y;
     };
-    // Out of the outer columns first: a box moved in past one may then meet the next one in, and moved down below
-    // an inner column's foot it may meet the longer outer one again.
-    std::vector<Rect> order = columns;
-    std::ranges::sort(order, std::greater{}, [&](const Rect& column) { return std::abs(column.Center().x - middle); });
     const float height = high.y - low.y;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const Rect& column : order) {
+        for (const Rect& column : Measured().outerFirst) {
             if (!overlaps(column)) continue;
             const float down = high.y + shift.y - column.y;
             if (column.Center().x < middle) {

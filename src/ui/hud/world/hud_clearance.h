@@ -51,7 +51,7 @@ struct ScreenBox {
 // screen and as wide as its buttons with the badges that stand out of them. A side that wraps into a further column
 // counts each on its own, so that the open floor below a shorter inner column stays open. The counters under the top
 // right corner count as a column too, as low as the boxes that show reach. None while the HUD is hidden.
-std::vector<Rect> SideColumns();
+const std::vector<Rect>& SideColumns();
 
 // The buttons under the middle of the star bar, with a gap round them, as the HUD lays them out now; empty while none
 // shows.
@@ -60,7 +60,7 @@ Rect TopButtons();
 // The buttons that stand on their own near the foot of the screen, below the columns, each with a gap round it: the
 // goal's button above the banner at the right, while it shows. Each counts as reaching down to the foot of the screen,
 // so that what lies beside it moves inwards and what passes over its top moves up.
-std::vector<Rect> FootButtons();
+const std::vector<Rect>& FootButtons();
 
 // How far a box must move to lie clear of the side columns and the buttons at the foot. Beside a column it moves
 // inwards only; as it passes the column's foot it slides down and in, and over a button at the foot up and in, so that

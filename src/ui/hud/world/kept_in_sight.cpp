@@ -8,24 +8,26 @@ void KeptInSight::OnEnable() { PerRun<Roster<KeptInSight>>().Join(*this, _slot);
 
 void KeptInSight::OnDisable() { PerRun<Roster<KeptInSight>>().Leave(_slot); }
 
-Rect KeptInSight::OnScreen(const Camera& camera) const {
+Rect KeptInSight::OnScreen(const Camera& camera) {
     HudClearance::ScreenBox box;
     if (extent != Vec3(0)) {
         box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
         return box.ToRect();
     }
-    for (const Ref<MeshRenderer>& part : GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds bounds = part->WorldBounds();
-        if (part->IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(camera, bounds.min, bounds.max);
-    }
+    _parts.ForEach(*gameObject, [&](const MeshRenderer& part) {
+        const Bounds bounds = part.WorldBounds();
+        if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(camera, bounds.min, bounds.max);
+    });
     return box.ToRect();
 }
 
-std::vector<KeptInSight::Seen> KeptInSight::AllOnScreen(const Camera& camera) {
-    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
-    std::vector<Seen> boxes;
-    for (const auto& entry : PerRun<Roster<KeptInSight>>().Entries())
-        if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.height > 0 && box.Overlaps(screen))
-            boxes.push_back({box, entry.member->weight});
-    return boxes;
+const std::vector<KeptInSight::Seen>& KeptInSight::AllOnScreen(const Camera& camera) {
+    // The guests and what they carry move before the world's labels are laid out, so once a frame does for all.
+    return PerRun<ScreenList<Seen>>().Of(camera, 0, [&](std::vector<Seen>& boxes) {
+        const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+        for (const auto& entry : PerRun<Roster<KeptInSight>>().Entries())
+            if (const Rect box = entry.member->OnScreen(camera);
+                box.width > 0 && box.height > 0 && box.Overlaps(screen))
+                boxes.push_back({box, entry.member->weight});
+    });
 }

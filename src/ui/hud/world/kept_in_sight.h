@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/roster.h"
+#include "ui/hud/world/screen_lists.h"
 
 class Camera;
 
@@ -29,10 +30,11 @@ public:
     void OnDisable() override;
 
     // Where it lies on the screen, in pixels from the bottom left; empty while nothing of it is drawn.
-    Rect OnScreen(const Camera& camera) const;
+    Rect OnScreen(const Camera& camera);
     // Where the ones that show lie on the screen.
-    static std::vector<Seen> AllOnScreen(const Camera& camera);
+    static const std::vector<Seen>& AllOnScreen(const Camera& camera);
 
 private:
     RosterSlot _slot;
+    DrawnParts _parts;
 };

@@ -2,6 +2,15 @@
 
 #include "engine/render/camera.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/screen_lists.h"
+
+namespace {
+
+// Kept apart from the other lists of boxes.
+struct StationSpots : ScreenList<Rect> {};
+struct EachMark : ScreenList<MarkOnTheFloor::Seen> {};
+
+}  // namespace
 
 void MarkOnTheFloor::OnEnable() { PerRun<Roster<MarkOnTheFloor>>().Join(*this, _slot); }
 
@@ -13,11 +22,19 @@ Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
     return box.ToRect();
 }
 
-std::vector<Rect> MarkOnTheFloor::StationSpotsOnScreen(const Camera& camera) {
-    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
-    std::vector<Rect> spots;
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-        if (const Rect spot = entry.member->OnScreen(camera); entry.member->isStationSpot && spot.Overlaps(screen))
-            spots.push_back(spot);
-    return spots;
+const std::vector<MarkOnTheFloor::Seen>& MarkOnTheFloor::EachOnScreen(const Camera& camera) {
+    return PerRun<EachMark>().Of(camera, 0, [&](std::vector<Seen>& marks) {
+        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+            marks.push_back({entry.member->OnScreen(camera), entry.member->transform->Position()});
+    });
+}
+
+const std::vector<Rect>& MarkOnTheFloor::StationSpotsOnScreen(const Camera& camera) {
+    // The marks stand still while the world's labels are laid out, so once a frame does for all.
+    return PerRun<StationSpots>().Of(camera, 0, [&](std::vector<Rect>& spots) {
+        const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+            if (const Rect spot = entry.member->OnScreen(camera); entry.member->isStationSpot && spot.Overlaps(screen))
+                spots.push_back(spot);
+    });
 }

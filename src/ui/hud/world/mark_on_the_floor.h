@@ -23,7 +23,13 @@ public:
     Rect OnScreen(const Camera& camera) const;
     // Where the stations' spots that show lie on the screen: what whatever stands over the world keeps off, so that
     // the player sees where to stand.
-    static std::vector<Rect> StationSpotsOnScreen(const Camera& camera);
+    static const std::vector<Rect>& StationSpotsOnScreen(const Camera& camera);
+    // Where each lies on the screen, as OnScreen gives it, and in the world.
+    struct Seen {
+        Rect box;
+        Vec3 place;
+    };
+    static const std::vector<Seen>& EachOnScreen(const Camera& camera);
 
 private:
     RosterSlot _slot;

@@ -119,12 +119,13 @@ void RoomBesideTheColumns::LateUpdate() {
 
 // The mark that the guide points at, and then the station spots near the player and the pads on sale near him or in
 // sight, the nearest first. A pad whose tile lies under a column hides its price, so it counts as much as a spot does.
-std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
+const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
     const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
     const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
-    std::vector<Spot> spots;
+    std::vector<Spot>& spots = PerRun<std::vector<Spot>>();
+    spots.clear();
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
         const MarkOnTheFloor& mark = *entry.member;
         if (!mark.gameObject->ActiveInHierarchy()) continue;
@@ -160,13 +161,13 @@ std::vector<RoomBesideTheColumns::Spot> RoomBesideTheColumns::SpotsNearThePlayer
 // bar and the banner, below the foot of a column and over the top of a button at the foot that they still lie under,
 // as far as he stays near the middle between the bar and the banner.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
-    const std::vector<Rect> columns = HudClearance::SideColumns(), foot = HudClearance::FootButtons();
+    const std::vector<Rect>&columns = HudClearance::SideColumns(), &foot = HudClearance::FootButtons();
     const Vec2 screen = Screen::Size();
     const float middle = screen.x / 2;
     const Vec3 feet = CurPlayer().transform->Position();
     const Vec2 player = camera.WorldToScreenPoint(feet);
     const float head = camera.WorldToScreenPoint(feet + Vec::UP * PLAYER_HEIGHT).y;
-    const std::vector<Spot> spots = SpotsNearThePlayer(camera);
+    const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
     // Where the player stands now, from the middle, and from where the rig alone would frame him: the shift that the
     // view has now.
     const Vec2 now{player.x - middle, _shift.y};

@@ -24,7 +24,8 @@ private:
     struct Spot;
 
     Vec2 NeededShift(const Camera& camera) const;
-    std::vector<Spot> SpotsNearThePlayer(const Camera& camera) const;
+    // In a list that is kept from one frame to the next.
+    const std::vector<Spot>& SpotsNearThePlayer(const Camera& camera) const;
     void Apply(const Camera& camera);
 
     Vec2 _shift{0}, _goal{0};

@@ -8,12 +8,12 @@ void StackInSight::OnEnable() { PerRun<Roster<StackInSight>>().Join(*this, _slot
 
 void StackInSight::OnDisable() { PerRun<Roster<StackInSight>>().Leave(_slot); }
 
-Rect StackInSight::OnScreen(const Camera& camera) const {
+Rect StackInSight::OnScreen(const Camera& camera) {
     HudClearance::ScreenBox box;
-    for (const Ref<MeshRenderer>& item : GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds bounds = item->WorldBounds();
+    _stacked.ForEach(*gameObject, [&](const MeshRenderer& item) {
+        const Bounds bounds = item.WorldBounds();
         if (bounds.Size() != Vec3(0)) box.AddCorners(camera, bounds.min, bounds.max);
-    }
+    });
     if (box.IsEmpty()) return {};
     const Vec3 base = transform->Position();
     box.AddCorners(camera, base - Vec3(extent.x, 0, extent.z), base + extent);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/roster.h"
+#include "ui/hud/world/screen_lists.h"
 
 class Camera;
 
@@ -18,8 +19,9 @@ public:
 
     // Where it lies on the screen, with what is stacked on it, in pixels from the bottom left; empty with nothing on
     // it.
-    Rect OnScreen(const Camera& camera) const;
+    Rect OnScreen(const Camera& camera);
 
 private:
     RosterSlot _slot;
+    DrawnParts _stacked;
 };

@@ -6,8 +6,15 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/screen_lists.h"
 
 namespace {
+
+struct LabelsOnScreen : ScreenList<Rect> {
+    uint64_t version = 0, movedAside = 0;
+};
+
+struct EachLabel : ScreenList<HiddenUnderTheHud::Seen> {};
 
 // In units of the layout: how far clear of the HUD a hidden label must come before it shows again.
 constexpr float STEADY_MARGIN = 6;
@@ -20,7 +27,16 @@ constexpr float REACH_ROOM = 1.5f;
 
 }  // namespace
 
-void HiddenUnderTheHud::OnEnable() { PerRun<Roster<HiddenUnderTheHud>>().Join(*this, _slot); }
+void HiddenUnderTheHud::OnEnable() {
+    PerRun<Roster<HiddenUnderTheHud>>().Join(*this, _slot);
+    Moved();
+}
+
+uint64_t HiddenUnderTheHud::Version() { return PerRun<LabelsOnScreen>().version; }
+
+void HiddenUnderTheHud::Moved() { ++PerRun<LabelsOnScreen>().version; }
+
+void HiddenUnderTheHud::MovedAside() { ++PerRun<LabelsOnScreen>().movedAside; }
 
 Rect HiddenUnderTheHud::OnScreen(const Camera& camera) const {
     if (_hidden) return {};
@@ -29,13 +45,21 @@ Rect HiddenUnderTheHud::OnScreen(const Camera& camera) const {
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 
-std::vector<Rect> HiddenUnderTheHud::AllOnScreen(const Camera& camera) {
-    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
-    std::vector<Rect> boxes;
-    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
-        if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.height > 0 && box.Overlaps(screen))
-            boxes.push_back(box);
-    return boxes;
+const std::vector<HiddenUnderTheHud::Seen>& HiddenUnderTheHud::EachOnScreen(const Camera& camera) {
+    const LabelsOnScreen& labels = PerRun<LabelsOnScreen>();
+    return PerRun<EachLabel>().Of(camera, labels.version + labels.movedAside, [&](std::vector<Seen>& boxes) {
+        for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries())
+            boxes.push_back({entry.member->OnScreen(camera), entry.member->slides});
+    });
+}
+
+const std::vector<Rect>& HiddenUnderTheHud::AllOnScreen(const Camera& camera) {
+    LabelsOnScreen& labels = PerRun<LabelsOnScreen>();
+    return labels.Of(camera, labels.version + labels.movedAside, [&](std::vector<Rect>& boxes) {
+        const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+        for (const auto& [box, slides] : EachOnScreen(camera))
+            if (box.width > 0 && box.height > 0 && box.Overlaps(screen)) boxes.push_back(box);
+    });
 }
 
 void HiddenUnderTheHud::LateUpdate() {
@@ -97,6 +121,7 @@ void HiddenUnderTheHud::LateUpdate() {
 
 void HiddenUnderTheHud::SlideBy(Vec2 pixels) {
     if (pixels == _slide) return;
+    Moved();
     if (!_home) _home = transform->LocalPosition();
     _slide = pixels;
     const Ref<Camera> camera = Camera::Main();
@@ -115,12 +140,14 @@ void HiddenUnderTheHud::SlideBy(Vec2 pixels) {
 
 void HiddenUnderTheHud::OnDisable() {
     PerRun<Roster<HiddenUnderTheHud>>().Leave(_slot);
+    Moved();
     SlideBy({0, 0});
     Show(true);
 }
 
 void HiddenUnderTheHud::Show(bool show) {
     if (_hidden != show) return;
+    Moved();
     _hidden = !show;
     for (const Ref<Canvas>& canvas : _canvases) canvas->SetEnabled(show);
     for (const Ref<SpriteRenderer>& picture : _pictures) picture->SetEnabled(show);

@@ -35,11 +35,23 @@ public:
     Rect OnScreen(const Camera& camera) const;
     // Where the enabled labels that show lie on the screen: what a player reads over the world, which whatever the
     // HUD lays over the world keeps clear of.
-    static std::vector<Rect> AllOnScreen(const Camera& camera);
+    static const std::vector<Rect>& AllOnScreen(const Camera& camera);
+    // Where each enabled one lies on the screen, as OnScreen gives it, and whether it slides.
+    struct Seen {
+        Rect box;
+        bool slides;
+    };
+    static const std::vector<Seen>& EachOnScreen(const Camera& camera);
+    // Rises whenever one of them shows, hides or slides, or comes or goes, within a frame: what is worked out from
+    // where they lie stands until then.
+    static uint64_t Version();
+    // A label's pictures were moved aside (`ClearOfTheMarks`).
+    static void MovedAside();
     // In pixels on screen: how far it has slid from its place.
     Vec2 Slide() const { return _slide; }
 
 private:
+    static void Moved();
     void Show(bool show);
     // Slides it by that many pixels from its place, along the floor.
     void SlideBy(Vec2 pixels);

@@ -132,7 +132,8 @@ void GuideArrow::LateUpdate() {
     }
     // Off the stations' marks as well as the labels: beside the chef in the kitchen it would lie over the spot where he
     // puts the food down or sells, or the machine's on his way to a pad.
-    std::vector<Rect> kept = HiddenUnderTheHud::AllOnScreen(camera);
+    std::vector<Rect>& kept = _kept;
+    kept = HiddenUnderTheHud::AllOnScreen(camera);
     std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);
     // Off the arrow itself and the hint, which say the same thing: over the pad the pointer lay on the arrow, and
@@ -193,7 +194,7 @@ GuideArrow::Clearance GuideArrow::ClearanceOfThePlayer() const {
     // Down to just above the target, the arrow still points at it from below the feet.
     const float drop = (up(ring) - CLEARANCE - tip - ARROW_LENGTH) / perHeight;
     if (drop < LowestLift()) return overTheHat;
-    const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(*GameCamera().camera);
+    const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(*GameCamera().camera);
     if (!CoversALabelAt({drop}, labels)) return {drop};
     // Where the labels on the floor below his feet leave it no room, as the pad's own icon and price do when he stands
     // just beyond it, it points at the target from beside him, as low as they let it.
@@ -223,7 +224,8 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     const Camera& camera = *GameCamera().camera;
     // What of them shows on the screen.
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
-    std::vector<Rect> marks;
+    std::vector<Rect>& marks = _marks;
+    marks.clear();
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
         const Rect mark = entry.member->OnScreen(camera);
         if (entry.member->isStationSpot && mark.Overlaps(screen))
@@ -231,7 +233,8 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     }
     // The guests, tables, piles and tills that show, but for what it points at, as the table to clear.
     const Vec2 target = Vec2(camera.WorldToScreenPoint(transform->Position()));
-    std::vector<KeptInSight::Seen> watched;
+    std::vector<KeptInSight::Seen>& watched = _watched;
+    watched.clear();
     for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera))
         if (!box.Contains(target))
             watched.push_back({Rect::FromMinMax(box.Min() - LABEL_MARGIN, box.Max() + LABEL_MARGIN), weight});
@@ -256,14 +259,15 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     const bool isOverThePlayer = OnScreenAt(wanted, wanted.lift >= 0).Overlaps(player);
     if (!isOverAMark && !isOverThePlayer && !overWhatIsWatched(atWanted)) return wanted;
     const float topBar = HudClearance::TopBarLine(camera.PixelSize());
-    const std::vector<Rect> labels = HiddenUnderTheHud::AllOnScreen(camera);
+    const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(camera);
     const Vec3 right = camera.transform->Right();
     // Where only what the player watches is in the way, it keeps over its target, so that it is not taken to point
     // at the floor beside it.
     const bool keepsOverTheTarget = !isOverAMark && !isOverThePlayer;
     // In the order in which they are tried: lower first, towards its target, then aside, at its height or as low as
     // it fits there, then higher.
-    std::vector<Clearance> places{wanted};
+    std::vector<Clearance>& places = _places;
+    places.assign(1, wanted);
     for (float lower = wanted.lift - LIFT_STEP; lower >= LowestLift(); lower -= LIFT_STEP)
         places.push_back({lower, wanted.aside});
     for (float aside = LIFT_STEP; aside <= FURTHEST_ASIDE; aside += LIFT_STEP)
@@ -302,7 +306,9 @@ Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     const Mat4& pose = modelTransform->LocalToWorld();
     const float bobbed = bobTransform->LocalPosition().y;
     HudClearance::ScreenBox box;
-    for (const float bob : alongItsBob ? std::vector<float>{-bobbed, BOB_HEIGHT - bobbed} : std::vector<float>{0}) {
+    // At both ends of its bob, or where it is in it now.
+    const float bobs[] = {alongItsBob ? -bobbed : 0, BOB_HEIGHT - bobbed};
+    for (const float bob : std::span(bobs, alongItsBob ? 2 : 1)) {
         box.AddCorners(camera, bounds.min, bounds.max, pose,
                        Vec::UP * (place.lift - _lift + bob) + place.aside - _aside);
     }

@@ -6,6 +6,7 @@
 #include "engine/render/assets.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
+#include "ui/hud/world/kept_in_sight.h"
 
 class GuideArrowUI;
 class MeshRenderer;
@@ -81,4 +82,9 @@ private:
     ArrowColor _arrowColor = ArrowColor::Pink;
     bool _isGuide = true;
     Tween _tween;
+    // Kept from frame to frame, for what the pointer and the arrow keep off.
+    std::vector<Rect> _kept;
+    mutable std::vector<Rect> _marks;
+    mutable std::vector<KeptInSight::Seen> _watched;
+    mutable std::vector<Clearance> _places;
 };

@@ -12,6 +12,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
@@ -47,43 +48,58 @@ float Overlap(const Rect& a, const Rect& b) {
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
-// The stations whose spots show, as a player sees them: each stands over its spots, in the box that it takes up on the
-// floor, and up to its top.
-std::vector<Rect> StationsOnScreen(const Camera& camera) {
-    // How far up from a spot its station's body lies.
-    constexpr int STATION_LEVELS = 3;
-    std::vector<Ref<NavMeshObstacle>> bodies;
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
-        if (!entry.member->isStationSpot) continue;
-        Ref<Transform> above = entry.member->transform->Parent();
-        for (int level = 0; above && level < STATION_LEVELS; ++level, above = above->Parent())
-            if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) {
-                if (std::ranges::count(bodies, body) == 0) bodies.push_back(body);
-                break;
-            }
-    }
-    std::vector<Rect> boxes;
-    for (const Ref<NavMeshObstacle>& body : bodies) {
-        HudClearance::ScreenBox box;
-        const Vec3 half = body->Size() / 2.f;
-        box.AddCorners(camera, body->Center() - half, body->Center() + half, body->transform->LocalToWorld());
-        boxes.push_back(box.ToRect());
-    }
-    return boxes;
-}
-
-// On the screen, what a player reads or looks for, and what covering a pixel of it counts for: the labels over the
-// world (guests' balloons, signs, pads' icons and prices) and the HUD's buttons far more than the marks on the floor,
-// the stations that stand over them and the guests, tables, piles and tills, so that the hint would rather lie over
-// the edge of a pad's tile than cut an order short, and would rather lie over open floor than over the bin, a machine
-// that the player walks to, a guest who waits or the money on a table.
+// On the screen, what a player reads or looks for, and what covering a pixel of it counts for: see WhatMustShow.
 struct MustShow {
     Rect box;
     float weight;
 };
-std::vector<MustShow> WhatMustShow(const Camera& camera) {
+
+// What the hint weighs in a frame, in lists kept from one frame to the next.
+struct Weighed {
+    std::vector<float> places;
+    std::vector<Vec2> step;
+    std::vector<MustShow> mustShow;
+    std::vector<Ref<NavMeshObstacle>> bodies;
+};
+
+// Kept apart from the other lists of boxes.
+struct StationBodies : ScreenList<Rect> {};
+
+// The stations whose spots show, as a player sees them: each stands over its spots, in the box that it takes up on the
+// floor, and up to its top.
+const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
+    return PerRun<StationBodies>().Of(camera, 0, [&](std::vector<Rect>& boxes) {
+        // How far up from a spot its station's body lies.
+        constexpr int STATION_LEVELS = 3;
+        std::vector<Ref<NavMeshObstacle>>& bodies = PerRun<Weighed>().bodies;
+        bodies.clear();
+        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
+            if (!entry.member->isStationSpot) continue;
+            Ref<Transform> above = entry.member->transform->Parent();
+            for (int level = 0; above && level < STATION_LEVELS; ++level, above = above->Parent())
+                if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) {
+                    if (std::ranges::count(bodies, body) == 0) bodies.push_back(body);
+                    break;
+                }
+        }
+        for (const Ref<NavMeshObstacle>& body : bodies) {
+            HudClearance::ScreenBox box;
+            const Vec3 half = body->Size() / 2.f;
+            box.AddCorners(camera, body->Center() - half, body->Center() + half, body->transform->LocalToWorld());
+            boxes.push_back(box.ToRect());
+        }
+    });
+}
+
+// What a player reads or looks for on the screen: the labels over the world (guests' balloons, signs, pads' icons and
+// prices) and the HUD's buttons far more than the marks on the floor, the stations that stand over them and the
+// guests, tables, piles and tills, so that the hint would rather lie over the edge of a pad's tile than cut an order
+// short, and would rather lie over open floor than over the bin, a machine that the player walks to, a guest who waits
+// or the money on a table.
+const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
-    std::vector<MustShow> boxes;
+    std::vector<MustShow>& boxes = PerRun<Weighed>().mustShow;
+    boxes.clear();
     const auto add = [&](const Rect& box, float weight) {
         if (box.width > 0 && box.height > 0 && box.Overlaps(screen)) boxes.push_back({box, weight});
     };
@@ -113,15 +129,17 @@ Rect CarryingPlayerOnScreen(const Camera& camera) {
     box.Add(figure.Min());
     box.Add(figure.Max());
     const Ref<Transform> hands = player.itemParent ? player.itemParent->Parent() : Ref<Transform>();
+    // What he carries changes from one pickup to the next, so it is looked for in every frame, where it is.
     if (hands)
-        for (const Ref<MeshRenderer>& part : hands->GetComponentsInChildren<MeshRenderer>()) {
-            if (!part->IsEnabled()) continue;
-            const Bounds bounds = part->WorldBounds();
+        ForEachInChildren<MeshRenderer>(*hands->gameObject, false, [&](const MeshRenderer& part) {
+            if (!part.IsEnabled()) return;
+            const Bounds bounds = part.WorldBounds();
             box.AddCorners(camera, bounds.min, bounds.max);
-        }
+        });
     if (player.carriedCount && player.carriedCount->gameObject->ActiveInHierarchy())
-        for (const Ref<RectTransform>& label : player.carriedCount->GetComponentsInChildren<RectTransform>())
-            for (const Vec3& corner : label->WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
+        ForEachInChildren<RectTransform>(*player.carriedCount->gameObject, false, [&](const RectTransform& label) {
+            for (const Vec3& corner : label.WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
+        });
     return box.ToRect();
 }
 
@@ -217,7 +235,9 @@ void GuideText::LateUpdate() {
     const Vec2 centre = (now.low + now.high) / 2.0f;
     const float steady = STEADY_MARGIN * pixels;
     const std::optional<Rect> stick = StickOnScreen();
-    std::vector<float> places = Places();
+    Weighed& weighed = PerRun<Weighed>();
+    std::vector<float>& places = weighed.places;
+    Places(places);
     // Where each of those lies over something that a player watches, as the till and the queue at the
     // counter with the step's pad high on the screen, it may stand anywhere else between the top bar and the banner,
     // in steps of half its height: these come last, so that it takes one only where it covers less there.
@@ -246,7 +266,8 @@ void GuideText::LateUpdate() {
     };
 
     // What the step needs: the arrow's target, the arrow and the player with what he carries.
-    std::vector<Vec2> step;
+    std::vector<Vec2>& step = weighed.step;
+    step.clear();
     std::optional<Rect> player;
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (const Guide* guide = guides ? guides->ShownGuide() : nullptr; guide && guide->transform) {
@@ -256,7 +277,7 @@ void GuideText::LateUpdate() {
                 step.emplace_back(camera->WorldToScreenPoint(arrow->modelTransform->Position() - Vec::UP * depth));
     }
     if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
-    const std::vector<MustShow> mustShow = WhatMustShow(*camera);
+    const std::vector<MustShow>& mustShow = WhatMustShow(*camera);
 
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
     // lies over the joystick, or under the hand that holds it, only where every other place covers the step.
@@ -275,11 +296,11 @@ void GuideText::LateUpdate() {
     Place(bestPlace, places.at(bestPlace), bestWidth);
 }
 
-std::vector<float> GuideText::Places() const {
+void GuideText::Places(std::vector<float>& places) const {
     const Ref<RectTransform> rect = RectOf(*this);
     const float height = rect->ParentRect()->Size().y, line = rect->Size().y;
     const float low = -height * lowShare;
-    return {highY, highY - line, low, low + line};
+    places.assign({highY, highY - line, low, low + line});
 }
 
 void GuideText::Place(int place, float y, int width) {

@@ -47,8 +47,8 @@ private:
     std::string_view Wanted() const;
     bool IsRefusing() const;
     void Show(std::string_view id);
-    // Where it may stand, from the top of the screen in units of the layout, best first.
-    std::vector<float> Places() const;
+    // Where it may stand, from the top of the screen in units of the layout, best first: replaces what `places` holds.
+    void Places(std::vector<float>& places) const;
     // Puts it at one of its places, which stands that far from the top, and at one of its widths.
     void Place(int place, float y, int width);
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+// What the passes that keep things in the world clear of the HUD and of each other share, so that a frame in which
+// nothing moved costs them no allocation and no search of the scene.
+
+// Calls `visit` with each component of type T on the object and under it, found as GetComponentsInChildren finds them,
+// without making a list.
+template <class T, class Visit>
+void ForEachInChildren(const GameObject& object, bool includeInactive, const Visit& visit) {
+    for (Component* component : object.Components())
+        if (T* found = dynamic_cast<T*>(component)) visit(*found);
+    for (const Transform* child : object.transform->Children())
+        if (includeInactive || child->gameObject->ActiveSelf())
+            ForEachInChildren<T>(*child->gameObject, includeInactive, visit);
+}
+
+// A list of boxes on the screen that many things in the world ask for in a frame, such as where the labels or the
+// station's marks lie: worked out at most once a frame for the camera's view and for one `version` of what it is made
+// of, in storage that it keeps.
+template <class T>
+class ScreenList {
+public:
+    // The list as `fill` leaves it when given an empty one, filled again only after the frame, the camera's view or the
+    // version has changed.
+    template <class Fill>
+    const std::vector<T>& Of(const Camera& camera, uint64_t version, const Fill& fill) {
+        const View view{camera.ViewMatrix(), camera.ProjectionMatrix(), camera.PixelSize()};
+        if (_frame != Time::FrameCount() || _version != version || !(_view == view)) {
+            _frame = Time::FrameCount();
+            _version = version;
+            _view = view;
+            _items.clear();
+            fill(_items);
+        }
+        return _items;
+    }
+
+private:
+    struct View {
+        Mat4 view{0}, projection{0};
+        Vec2 pixels{0};
+        bool operator==(const View&) const = default;
+    };
+
+    std::vector<T> _items;
+    int64_t _frame = -1;
+    uint64_t _version = 0;
+    View _view;
+};
+
+// The meshes drawn under an object, as GetComponentsInChildren<MeshRenderer>() finds them, looked for again only when
+// the object's own children change and every so many frames after, for what comes and goes deeper down, such as what
+// a guest carries.
+class DrawnParts {
+public:
+    // Calls `visit` with each that is still under the object and active.
+    template <class Visit>
+    void ForEach(const GameObject& object, const Visit& visit) {
+        Refresh(object);
+        for (const Ref<MeshRenderer>& part : _parts)
+            if (part && part->gameObject->ActiveInHierarchy() && part->transform->IsChildOf(*object.transform))
+                visit(*part);
+    }
+
+private:
+    static constexpr int64_t REFRESH_FRAMES = 15;
+
+    void Refresh(const GameObject& object);
+
+    std::vector<Ref<MeshRenderer>> _parts;
+    size_t _children = 0;
+    int64_t _foundAt = -REFRESH_FRAMES;
+};
