@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "app/loading/loader.h"
 #include "child_run.h"
@@ -38,6 +39,8 @@ constexpr int NEIGHBOUR_STAGE = BUSIEST_STAGE - 1;
 constexpr int TOP_LEVEL = 5;
 constexpr int GAME_SCENE = 2;
 constexpr double LAUNCH_PATIENCE_SECONDS = 60;
+// What a run returns when it has nothing to measure in this build, which the test of the budget reports as skipped.
+constexpr int SKIPPED = 77;
 
 PreparedSave Busiest() {
     return saves::AllBuilt().OnStage(BUSIEST_STAGE).With([](InstanceSaveData& record) {
@@ -56,17 +59,22 @@ double ResidentMb(std::string_view field) {
 }
 
 // Times each frame that the driver plays, and counts its heap allocations, leaving out what the driver and the bot do
-// between frames.
+// between frames. `between` runs after each frame, uncounted.
 class FrameLog {
 public:
-    explicit FrameLog(GameDriver& game) : _game(game) {
+    explicit FrameLog(GameDriver& game, std::function<void()> between = {})
+        : _game(game), _between(std::move(between)) {
         game.beforeFrame = [this] {
             _allocationsBefore = AllocationCount();
+            CountTowardsSamples(true);
             _start = Clock::now();
         };
         game.afterFrame = [this] {
-            _milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - _start).count());
+            const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
             _allocations += AllocationCount() - _allocationsBefore;
+            _milliseconds.push_back(milliseconds);
+            CountTowardsSamples(false);
+            if (_between) _between();
         };
     }
     ~FrameLog() { _game.beforeFrame = _game.afterFrame = {}; }
@@ -91,6 +99,7 @@ private:
     size_t Frames() const { return std::max<size_t>(_milliseconds.size(), 1); }
 
     GameDriver& _game;
+    std::function<void()> _between;
     std::vector<double> _milliseconds;
     size_t _allocations = 0, _allocationsBefore = 0;
     Clock::time_point _start;
@@ -109,20 +118,107 @@ struct BusyGame {
     }
 };
 
-void Simulate() {
-    constexpr float WARM_UP_SECONDS = MINUTE, MEASURED_SECONDS = 10 * MINUTE;
+// With BENCH_ALLOCATION_SAMPLES=N in the environment, the measured frames' allocations are sampled: see
+// SampleAllocations.
+void SampleIfAsked() {
+    if (const char* every = std::getenv("BENCH_ALLOCATION_SAMPLES")) SampleAllocations(std::stoul(every));
+}
+
+// With BENCH_ALLOCATION_SAMPLES=N in the environment, also prints the call stack of every Nth allocation of the
+// measured frames (see SampleAllocations), to find where they come from.
+void Simulate(float measuredSeconds) {
+    constexpr float WARM_UP_SECONDS = MINUTE;
     BusyGame busy;
     GameDriver& game = busy.game;
     Bot& bot = *busy.bot;
     bot.PlayFor(WARM_UP_SECONDS);
+    SampleIfAsked();
     const FrameLog frames(game);
-    bot.PlayFor(MEASURED_SECONDS);
+    bot.PlayFor(measuredSeconds);
+    PrintAllocationSamples();
 
     Report("sim_ms_mean", frames.Mean());
     Report("sim_ms_p999", frames.Quantile(0.999));
     Report("sim_ms_longest", frames.Longest());
     Report("allocations_per_frame", frames.AllocationsPerFrame());
     Report("sim_peak_mb", ResidentMb("VmHWM"));
+}
+
+// A fixed piece of work, of the kind that a frame does: points put through a matrix, a sort and a walk of a table. The
+// simulation's time is judged against it, timed in the same run, so that the verdict holds however loaded the machine
+// is and whatever the build's optimisation.
+double ReferenceWork() {
+    constexpr int POINTS = 1024, ROUNDS = 4;
+    std::vector<Vec3> points(POINTS);
+    std::vector<float> depths(POINTS);
+    uint32_t state = 1;
+    const auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1 << 24);
+    };
+    for (Vec3& point : points) point = {next() * 40 - 20, next() * 4, next() * 40 - 20};
+    const Mat4 view =
+        glm::ortho(-10.f, 10.f, -18.f, 18.f, .3f, 100.f) * glm::lookAt(Vec3(0, 30, -25), Vec3(0), Vec::UP);
+    double sum = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (int i = 0; i < POINTS; ++i) {
+            const Vec4 clip = view * Vec4(points[i] + Vec3(static_cast<float>(round)), 1);
+            depths[i] = clip.z / clip.w + clip.x * 1e-3f;
+        }
+        std::ranges::sort(depths);
+        for (int i = 0; i < POINTS; i += 7) sum += depths[static_cast<size_t>(i * 31 % POINTS)];
+    }
+    return sum;
+}
+
+// The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
+// allocations in each frame, which do not depend on the machine, and the simulation's time as a ratio to
+// ReferenceWork, done after each frame. Each of the two times is the one that a fifth of its samples beat, so that
+// what other work on the machine slows in some of them counts for little. Prints each figure and its limit, and fails
+// when one is broken.
+int Budget() {
+    // A sanitizer's allocator leaves nothing to count.
+    if (!CountsAllocations()) {
+        std::cerr << "allocations are not counted in this build\n";
+        return SKIPPED;
+    }
+    constexpr float WARM_UP_SECONDS = MINUTE, WARM_UP_FRAME = 1 / 10.f, MEASURED_SECONDS = 10;
+    constexpr double SHARE = 0.2, MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 100;
+    BusyGame busy(WARM_UP_FRAME);
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
+    // Coarse frames, to fill the pools quickly, then as the game plays.
+    bot.PlayFor(WARM_UP_SECONDS);
+    game.frameSeconds = GameDriver::FRAME;
+    bot.PlayFor(1);
+
+    SampleIfAsked();
+    std::vector<double> work;
+    volatile double kept = 0;
+    const FrameLog frames(game, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        kept = kept + ReferenceWork();
+        work.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
+    bot.PlayFor(MEASURED_SECONDS);
+    PrintAllocationSamples();
+    std::ranges::sort(work);
+    const double frame = frames.Quantile(SHARE),
+                 reference = work.at(static_cast<size_t>(SHARE * static_cast<double>(work.size() - 1)));
+    const double perFrame = frames.AllocationsPerFrame(), ratio = frame / reference;
+    Report("budget_allocations_per_frame", perFrame);
+    Report("budget_sim_ms", frame);
+    Report("budget_reference_ms", reference);
+    Report("budget_time_ratio", ratio);
+    bool met = true;
+    const auto check = [&](std::string_view figure, double value, double most) {
+        const bool within = value <= most;
+        std::cerr << fmt::format("{}: {:.3f}, at most {} ({})\n", figure, value, most, within ? "met" : "BROKEN");
+        met = met && within;
+    };
+    check("allocations a frame", perFrame, MOST_ALLOCATIONS);
+    check("the simulation's time against the reference work", ratio, MOST_TIME_RATIO);
+    return met ? 0 : 1;
 }
 
 // At one quality level, drawing every frame as the window would, and waiting for the picture to be finished.
@@ -306,7 +402,7 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
         return arguments[index];
     };
     if (run == "simulate")
-        Simulate();
+        Simulate(arguments.empty() ? 10 * MINUTE : std::stof(argument(0)));
     else if (run == "draw")
         Draw(std::stoi(argument(0)));
     else if (run == "prepare")
@@ -319,6 +415,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
         Grow();
     else if (run == "crowd")
         Crowd(std::stoi(argument(0)));
+    else if (run == "budget")
+        return Budget();
     else
         throw std::runtime_error("there is no run " + run);
     return 0;

@@ -1,6 +1,10 @@
 #include "measure.h"
 
+#include <execinfo.h>
+
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -10,12 +14,33 @@ constexpr int WARM_UP_FRAMES = 120;
 
 thread_local size_t allocationCount = 0;
 
+// The call stacks of every so many allocations, while sampling: see SampleAllocations.
+struct Sample {
+    std::array<void*, 32> frames;
+    int depth;
+};
+constexpr size_t MOST_SAMPLES = 4096;
+std::array<Sample, MOST_SAMPLES> samples;
+size_t sampleCount = 0, sampleEvery = 0;
+thread_local bool isSampling = false, isInSample = false;
+
+void TakeSample() {
+    if (!isSampling || isInSample || sampleEvery == 0 || allocationCount % sampleEvery != 0 ||
+        sampleCount == MOST_SAMPLES)
+        return;
+    isInSample = true;
+    Sample& sample = samples[sampleCount++];
+    sample.depth = backtrace(sample.frames.data(), static_cast<int>(sample.frames.size()));
+    isInSample = false;
+}
+
 }  // namespace
 
 // A sanitizer brings its own allocator, and then the count stays at nought.
 #if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
 void* operator new(size_t size) {
     allocationCount++;
+    TakeSample();
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -26,6 +51,30 @@ void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 #endif
 
 size_t AllocationCount() { return allocationCount; }
+
+bool CountsAllocations() {
+#if !__has_feature(thread_sanitizer) && !__has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+}
+
+void SampleAllocations(size_t every) {
+    // The first call loads the unwinder, which allocates.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    sampleEvery = every;
+}
+
+void CountTowardsSamples(bool counts) { isSampling = counts; }
+
+void PrintAllocationSamples() {
+    for (size_t index = 0; index < sampleCount; ++index) {
+        std::fprintf(stderr, "allocation sample %zu\n", index);
+        backtrace_symbols_fd(samples[index].frames.data(), samples[index].depth, 2);
+    }
+}
 
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
     for (int i = 0; i < WARM_UP_FRAMES; i++) frame();

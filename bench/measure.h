@@ -14,6 +14,14 @@ struct FrameCost {
 
 // By operator new, on this thread, since the program started.
 size_t AllocationCount();
+// False where a sanitizer brings its own allocator, and the count stays at nought.
+bool CountsAllocations();
+
+// Records the call stack of every `every`th allocation on this thread while CountTowardsSamples(true) holds, and prints
+// them to the standard error, each as "allocation sample N" and then a line for each frame of the stack.
+void SampleAllocations(size_t every);
+void CountTowardsSamples(bool counts);
+void PrintAllocationSamples();
 
 // Plays some frames to warm up, then one for each of the benchmark's iterations.
 FrameCost MeasureFrames(benchmark::State& state, const std::function<void()>& frame);
