@@ -135,35 +135,50 @@ protected:
     }
 };
 
-TEST_F(DamagedData, EachFileDamagedInEachWayIsSurvivedAndABrokenStoreFileGivesWayToItsBackup) {
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+// One damage at a time, so that the five run side by side.
+class EachDamage : public DamagedData, public testing::WithParamInterface<Damage> {};
+
+TEST_P(EachDamage, ToEachFileIsSurvivedAndABrokenStoreFileGivesWayToItsBackup) {
+    const Damage& damage = GetParam();
     PlayAndSave();
     const Folder saved = Snapshot(game.DataFolder());
     ASSERT_GE(std::ranges::count_if(saved, [](const auto& file) { return file.first.ends_with(".bak"); }), 3);
 
     int launches = 0;
     for (const auto& [name, bytes] : saved) {
-        for (const Damage& damage : DAMAGES) {
-            ++launches;
-            SCOPED_TRACE(testing::Message() << name << " " << damage.name);
-            Folder damaged = saved;
-            damaged[name] = damage.apply(name, bytes);
-            Restore(game.DataFolder(), damaged);
+        ++launches;
+        SCOPED_TRACE(name);
+        Folder damaged = saved;
+        damaged[name] = damage.apply(name, bytes);
+        Restore(game.DataFolder(), damaged);
 
-            game.Launch();
-            const Folder loaded = Snapshot(game.DataFolder());
-            if (damage.breaksJson && IsStoreMain(name) && saved.contains(name + ".bak")) {
-                // Loaded into the live name, and kept as the backup by any save since.
-                const std::string& backup = saved.at(name + ".bak");
-                EXPECT_TRUE(loaded.contains(name) && loaded.at(name) == backup ||
-                            loaded.contains(name + ".bak") && loaded.at(name + ".bak") == backup);
-            }
-            game.Quit();
-            game.log.TakeErrors();
-            ExpectPlayable();
+        game.Launch();
+        const Folder loaded = Snapshot(game.DataFolder());
+        if (damage.breaksJson && IsStoreMain(name) && saved.contains(name + ".bak")) {
+            // Loaded into the live name, and kept as the backup by any save since.
+            const std::string& backup = saved.at(name + ".bak");
+            EXPECT_TRUE(loaded.contains(name) && loaded.at(name) == backup ||
+                        loaded.contains(name + ".bak") && loaded.at(name + ".bak") == backup);
         }
+        game.Quit();
+        game.log.TakeErrors();
+        ExpectPlayable();
     }
     RecordProperty("damaged_launches", launches);
 }
+
+INSTANTIATE_TEST_SUITE_P(DamagedData, EachDamage, testing::ValuesIn(DAMAGES), [](const auto& info) {
+    // "given wrong types" is GivenWrongTypes.
+    std::string name;
+    bool startsAWord = true;
+    for (const char c : std::string_view(info.param.name)) {
+        if (c != ' ') name += startsAWord ? static_cast<char>(std::toupper(c)) : c;
+        startsAWord = c == ' ';
+    }
+    return name;
+});
 
 // Text that parses but is not what its reader needs is damage as well: it must not be loaded, nor pushed over the
 // backup by the next save.
