@@ -303,6 +303,8 @@ TEST_F(RollingOffer, TheLengthsOfItsPeriodsComeFromTheRemoteConfiguration) {
     EXPECT_EQ(Hud().RollingOffer().button->timeText->Text(), "0h 10m");
     // With no cool-down the next period follows at once, from the start of the chain.
     Manager::SetCurOrder(3);
+    // The periods are counted on the calendar, which frames of a quarter of a second move as far as the usual ones.
+    game.frameSeconds = 0.25f;
     game.RunFor(static_cast<float>(11 * MINUTE));
     EXPECT_TRUE(ButtonShows());
     EXPECT_EQ(Position(), std::pair(1, 1));
