@@ -1,9 +1,12 @@
 #include "engine/render/camera.h"
 
+#include <limits>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/runtime.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -38,14 +41,9 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    const Vec4 view = ViewMatrix() * Vec4(world, 1);
-    const Vec4 clip = ProjectionMatrix() * view;
-    if (clip.w == 0) return Vec::ZERO;
-    return {Vec2(clip) / clip.w / 2.f + 0.5f, view.z};
-}
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return CameraView(*this).ViewportPoint(world); }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return CameraView(*this).ScreenPoint(world); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const Mat4 projection = ProjectionMatrix();
@@ -64,4 +62,26 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 
 void Camera::Render() {
     if (targetTexture) PerRun<SceneRenderer>().DrawToTexture(*this);
+}
+
+CameraView::CameraView(const Camera& camera)
+    : _view(camera.ViewMatrix()), _projection(camera.ProjectionMatrix()), _pixels(camera.PixelSize(), 1) {}
+
+Vec3 CameraView::ViewportPoint(Vec3 world) const {
+    const Vec4 view = _view * Vec4(world, 1);
+    const Vec4 clip = _projection * view;
+    if (clip.w == 0) return Vec::ZERO;
+    return {Vec2(clip) / clip.w / 2.f + 0.5f, view.z};
+}
+
+std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) const {
+    Vec2 least{std::numeric_limits<float>::max()}, greatest{std::numeric_limits<float>::lowest()};
+    for (const float x : {low.x, high.x})
+        for (const float y : {low.y, high.y})
+            for (const float z : {low.z, high.z}) {
+                const Vec2 point = ScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift);
+                least = glm::min(least, point);
+                greatest = glm::max(greatest, point);
+            }
+    return {least, greatest};
 }

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -143,9 +144,13 @@ Vec2 OutOfAColumn(float across, float down, float height) {
 }  // namespace
 
 void ScreenBox::AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) {
-    for (const float x : {low.x, high.x})
-        for (const float y : {low.y, high.y})
-            for (const float z : {low.z, high.z}) Add(camera.WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+    AddCorners(CameraView(camera), low, high, pose, shift);
+}
+
+void ScreenBox::AddCorners(const CameraView& view, Vec3 lowCorner, Vec3 highCorner, const Mat4& pose, Vec3 shift) {
+    const auto [least, greatest] = view.BoxOnScreen(lowCorner, highCorner, pose, shift);
+    low = glm::min(low, least);
+    high = glm::max(high, greatest);
 }
 
 float BannerLine(Vec2 screen) { return AdsHelper::Banner::IsVisibled() ? BANNER_MARGIN * Scale(screen) : 0; }

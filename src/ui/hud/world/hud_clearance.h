@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 
 class Camera;
+class CameraView;
 
 // What of the screen the HUD keeps for itself, which the things in the world that must be seen stay clear of. Boxes are
 // in pixels from the bottom left of the screen.
@@ -42,6 +43,8 @@ struct ScreenBox {
     // The eight corners of a box in the world as the camera shows them: from `low` to `high` along the axes of `pose`,
     // then moved by `shift` in the world.
     void AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose = Mat4(1), Vec3 shift = Vec3(0));
+    // The same with the camera's view taken once for many boxes.
+    void AddCorners(const CameraView& view, Vec3 low, Vec3 high, const Mat4& pose = Mat4(1), Vec3 shift = Vec3(0));
     bool IsEmpty() const { return low.x > high.x; }
     // The box itself; empty until a point is added.
     Rect ToRect() const { return IsEmpty() ? Rect{} : Rect::FromMinMax(low, high); }

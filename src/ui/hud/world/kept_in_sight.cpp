@@ -1,6 +1,7 @@
 #include "ui/hud/world/kept_in_sight.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/mesh_renderer.h"
 #include "ui/hud/world/hud_clearance.h"
 
@@ -14,9 +15,10 @@ Rect KeptInSight::OnScreen(const Camera& camera) {
         box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
         return box.ToRect();
     }
+    const CameraView view(camera);
     _parts.ForEach(*gameObject, [&](const MeshRenderer& part) {
         const Bounds bounds = part.WorldBounds();
-        if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(camera, bounds.min, bounds.max);
+        if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);
     });
     return box.ToRect();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
@@ -305,12 +306,12 @@ Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     const Bounds bounds = renderer->mesh->LocalBounds();
     const Mat4& pose = modelTransform->LocalToWorld();
     const float bobbed = bobTransform->LocalPosition().y;
+    const CameraView view(camera);
     HudClearance::ScreenBox box;
     // At both ends of its bob, or where it is in it now.
     const float bobs[] = {alongItsBob ? -bobbed : 0, BOB_HEIGHT - bobbed};
     for (const float bob : std::span(bobs, alongItsBob ? 2 : 1)) {
-        box.AddCorners(camera, bounds.min, bounds.max, pose,
-                       Vec::UP * (place.lift - _lift + bob) + place.aside - _aside);
+        box.AddCorners(view, bounds.min, bounds.max, pose, Vec::UP * (place.lift - _lift + bob) + place.aside - _aside);
     }
     return Rect::FromMinMax(box.low, box.high);
 }
