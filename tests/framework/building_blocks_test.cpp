@@ -20,6 +20,7 @@
 #include "framework/values/observable.h"
 #include "framework/values/time_util.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/growth.h"
 
 using testing::ElementsAre;
 
@@ -131,11 +132,20 @@ TEST_F(BuildingBlocks, CollectionsKeepTheirOrder) {
 
 // A map filled from a file of many keys must not look each one up by walking all that came before.
 TEST(OrderedMaps, AreFilledInTimeInProportionToTheirSizeAndKeepTheirOrder) {
+    const auto fill = [](OrderedMap<std::string, int>& map, int keys) {
+        for (int key = 0; key < keys; ++key) map[std::to_string(key)] = key;
+    };
+    EXPECT_LT(Growth(
+                  [&](int keys) {
+                      OrderedMap<std::string, int> map;
+                      fill(map, keys);
+                  },
+                  25'000),
+              30);
+
     constexpr int KEYS = 200'000;
     OrderedMap<std::string, int> map;
-    const auto start = std::chrono::steady_clock::now();
-    for (int key = 0; key < KEYS; ++key) map[std::to_string(key)] = key;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    fill(map, KEYS);
 
     EXPECT_EQ(map.Count(), KEYS);
     EXPECT_EQ(map.At("123456"), 123'456);

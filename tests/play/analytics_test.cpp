@@ -14,6 +14,7 @@
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/device_installation_info.h"
 #include "services/analytics/session_time_tracker.h"
+#include "support/engine/other_threads.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/currency/currency_button_view.h"
@@ -224,11 +225,7 @@ protected:
 
     // The network keeps its own time.
     void PlayUntil(const GameDriver::Condition& done) {
-        for (int frames = 0; frames < 5000 && !done(); ++frames) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(StepUntil([&] { game.Step(); }, done, std::chrono::milliseconds(2)));
     }
 
     std::string host, reply = R"({"code":200})";
@@ -289,11 +286,12 @@ TEST_F(EventLog, AServerThatNeverAnswersHoldsUpNeitherPlayNorQuitting) {
         game.Step();
         longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - before);
     }
-    EXPECT_LT(longestFrame, std::chrono::milliseconds(500));
+    // A frame or a quit that waited for the request would wait a hundred seconds, ten times these limits, which lie far
+    // above what either takes even on a busy machine.
+    EXPECT_LT(longestFrame, std::chrono::seconds(10));
     const auto start = std::chrono::steady_clock::now();
     game.Quit();
-    // The request would wait a hundred seconds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace

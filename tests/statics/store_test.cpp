@@ -21,6 +21,7 @@
 #include "statics/store/loader.h"
 #include "statics/store/unique_validator.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/other_threads.h"
 
 namespace {
 
@@ -244,11 +245,11 @@ protected:
         std::optional<bool> result;
         const auto host = Spawn();
         host->StartRoutine(Helper::Co_LoadFromServer({host, [&](bool isSuccess) { result = isSuccess; }}));
-        for (int frame = 0; frame < 10'000 && !result; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step();
-        }
-        return result.value();
+        // The loader gives a table up after some seconds of the game's clock; with a frame of the wall's time for each
+        // of its frames, that lies far beyond a loopback server's answer however busy the machine is.
+        const auto frame = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(FRAME));
+        EXPECT_TRUE(StepUntil([&] { Step(); }, [&] { return result.has_value(); }, frame));
+        return result.value_or(false);
     }
 };
 

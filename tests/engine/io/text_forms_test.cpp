@@ -4,6 +4,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/json.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/growth.h"
 
 NAMED_ENUM(Topping, Cheese, Bacon);
 
@@ -98,14 +99,15 @@ TEST(Json, ReadsWrongTypesAndExtremeNumbersWithoutHarm) {
 
 // A hostile file may hold a great many keys; a lookup that walks them all would make reading it quadratic.
 TEST(Json, AnObjectOfManyKeysIsReadInTimeInProportionToItsSize) {
-    constexpr int KEYS = 200'000;
-    std::string text = "{";
-    for (int key = 0; key < KEYS; ++key) text += Format(R"("k{0}":{0},)", key);
-    text += R"("k7":"again"})";
+    const auto text = [](int keys) {
+        std::string text = "{";
+        for (int key = 0; key < keys; ++key) text += Format(R"("k{0}":{0},)", key);
+        return text + R"("k7":"again"})";
+    };
+    EXPECT_LT(Growth([&](int keys) { ParseJson(text(keys)).value(); }, 25'000), 30);
 
-    const auto start = std::chrono::steady_clock::now();
-    const Json document = ParseJson(text).value();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    constexpr int KEYS = 200'000;
+    const Json document = ParseJson(text(KEYS)).value();
 
     EXPECT_EQ(document.size(), KEYS);
     EXPECT_EQ(document.begin().key(), "k0");
