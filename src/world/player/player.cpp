@@ -5,9 +5,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "features/shop/skin/player_skin.h"
@@ -217,8 +219,27 @@ void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {
     const Ref<Transform> column =
         GoesInColumn(highest->itemType) ? foodParent.at(ColumnOf(highest->itemType)) : itemParent;
     const Vec3 over = column->TransformPoint(base + Vec3(0, top + CARRIED_COUNT_LIFT, 0));
-    carriedCount->SetPosition(WithY(over, std::max(over.y, modelTransform->Position().y + CARRIED_COUNT_OVER_FEET)));
+    _carriedCountOver = carriedCount->Parent()->InverseTransformPoint(over);
+    KeepTheCountOverHisHat();
     carriedCountText->SetText(std::to_string(ItemCount()));
+}
+
+void Player::LateUpdate() {
+    if (carriedCount && carriedCount->gameObject->ActiveSelf()) KeepTheCountOverHisHat();
+}
+
+void Player::KeepTheCountOverHisHat() {
+    const Ref<Camera> camera = Camera::Main();
+    Vec3 over = carriedCount->Parent()->TransformPoint(_carriedCountOver);
+    // The camera is orthographic: how high a point shows on the screen is how far it lies along the camera's up. The
+    // figures, turned to the camera, reach half their height below their middle.
+    const Vec3 up = camera ? camera->transform->Up() : Vec::UP;
+    float below = 0;
+    for (const Vec3& corner : RectOf(*carriedCountText)->WorldCorners())
+        below = std::max(below, glm::dot(carriedCountText->transform->Position() - corner, up));
+    const float shown = glm::dot(over - modelTransform->Position(), up) - below, hat = CARRIED_COUNT_OVER_FEET * up.y;
+    if (shown < hat && up.y > 0) over.y += (hat - shown) / up.y;
+    carriedCount->SetPosition(over);
 }
 
 void Player::MarkWhatHeHolds() {

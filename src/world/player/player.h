@@ -28,8 +28,9 @@ public:
     // Where a stack of packages begins, on the player and on workers.
     static constexpr float PACKAGE_POSITION_Y = 0.2f, PACKAGE_POSITION_Z = 0.3f;
     // In metres: a column that he carries is drawn no taller than this, so that its top stands no higher than his hat
-    // and what lies beyond him shows over it; how many he carries shows this far over it instead, and clear of his hat,
-    // over which it would hide his face when he turns his back with the stack before him.
+    // and what lies beyond him shows over it; how many he carries shows this far over it instead, its figures on the
+    // screen no lower than this far over his feet, over his hat: over a stack held out towards the camera they hid his
+    // face.
     static constexpr float SHOWN_CARRIED_HEIGHT = 1.2f, CARRIED_COUNT_LIFT = 0.3f, CARRIED_COUNT_OVER_FEET = 2.4f;
 
     Ref<NavMeshAgent> thisAgent;
@@ -67,6 +68,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     int MaxCount() const;
     float MoveSpeed() const;
@@ -121,12 +123,17 @@ private:
     void ArrangeItems();
     // Over the highest item drawn, whose top stands so high over its column's foot; nothing shows with no item.
     void ShowCarriedCount(const Ref<Item>& highest, float top);
+    // Lifts the count, where it would lie lower on the screen, to over his hat: whichever way he turns, the stack
+    // stands before him.
+    void KeepTheCountOverHisHat();
     // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
     void MarkWhatHeHolds();
     void HideBoostObjects();
 
     // The items marked as held, to be unmarked once they leave him.
     std::vector<Ref<Item>> _held;
+    // Where the count stands over the stack, in its parent's space.
+    Vec3 _carriedCountOver{0};
 };
 
 // Throws while no stage stands.

@@ -264,6 +264,22 @@ TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
     EXPECT_LT(static_cast<float>(throughThem) / static_cast<float>(items), 0.25f);
 }
 
+// How many he carries shows over his hat whichever way he faces: over a stack held out towards the camera it lay over
+// his face.
+TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    PutTheChef(game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4));
+    for (int i = 0; i < 20; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
+    const Ref<GameObject> count = CurPlayer().carriedCount->gameObject;
+    for (const Vec3& facing : {nearer, Vec3(nearer.z, 0, -nearer.x), -nearer}) {
+        CurPlayer().transform->SetRotation(LookRotation(facing));
+        game.RunFor(0.5f);
+        ASSERT_TRUE(count->ActiveInHierarchy()) << "20 are not counted";
+        EXPECT_GT(AsHimselfThrough(count), 0.9f) << "facing " << facing.x << "," << facing.z;
+        count->SetActive(true);
+    }
+}
+
 // A tall stack is drawn no higher than his hat, standing or walking with it bent, so that what stands beyond him shows
 // over it, and says how many he carries; a short one is drawn whole, with no figure.
 TEST_F(SeeingTheChef, PastWhatHeCarriesWhichSaysHowManyWhenTallerThanIsDrawn) {
