@@ -394,6 +394,20 @@ INSTANTIATE_TEST_SUITE_P(Upgrades, ComingToRest,
                                          Way::RestsWhileTheCameraIsAway),
                          [](const testing::TestParamInfo<Way>& info) { return WayName(info.param); });
 
+// The pad keeps the player who could not pay it off; what a pile beside it pays into his wallet meanwhile goes in.
+TEST_F(Upgrades, AnUpgradePadTakesTheMoneyThatComesWhileThePlayerRestsOnIt) {
+    Launch(MACHINE_UPGRADE, 0);
+    const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
+    game.StandOn(pad);
+    game.RunFor(1);
+    ASSERT_TRUE(pad->enterPlayer);
+    ASSERT_EQ(pad->RemainingCount(), pad->TotalCount());
+
+    Game().Wallets().AddMoneyWithSave(pad->TotalCount() + 5, false, {}, false);
+    EXPECT_TRUE(game.Eventually([&] { return pad->isUpgrade; }, 2)) << "he holds its price, and it takes nothing";
+    EXPECT_EQ(game.Money(), 5);
+}
+
 TEST_F(Upgrades, APartPaymentSurvivesARestartAndItsLastCoinCompletesIt) {
     Launch(MACHINE_UPGRADE, 0);
     Game().Wallets().SetMoney(PadOnOffer(MACHINE)->TotalCount() - 1);

@@ -170,8 +170,29 @@ void PayArea::OnTriggerEnter(Collider& other) {
 }
 
 void PayArea::OnTriggerStay(Collider& other) {
-    if (_isVisitSettled || enterPlayer || IsRoutineRunning("TriggerEnter") || !IsReactingTo(other)) return;
+    if (IsRoutineRunning("TriggerEnter") || !IsReactingTo(other)) return;
+    if (IsDueAnotherRun()) {
+        if (!enterPlayer) TakePlayer();
+        OnPlayerStill();
+        return;
+    }
+    if (_isVisitSettled || enterPlayer) return;
     if (AcceptsPlayer() && !IsPutDown()) StartRoutine("TriggerEnter", TriggerEnter());
+}
+
+int PayArea::HeldOfOwed() const {
+    int held = 0;
+    for (const CostItem& item : FullCost())
+        if (Owed(item.itemType) > 0) held = SaturatingAdd(held, Holding(item.itemType));
+    return held;
+}
+
+bool PayArea::IsDueAnotherRun() const {
+    if (!_owesAfterRun || _isPaidOff || IsRoutineRunning("Create") || !Stick().IsClear() || !AcceptsPlayer())
+        return false;
+    // Another pad that has taken him keeps him.
+    if (_rules.claimsPlayer && CurPlayer().isAreaEnter && CurPlayer().enterArea != this) return false;
+    return HeldOfOwed() > _heldAfterRun;
 }
 
 bool PayArea::IsPutDown() const {
@@ -216,7 +237,7 @@ void PayArea::OnPlayerStill() { StartPaying(); }
 
 void PayArea::OnTriggerExit(Collider& other) {
     if (!IsPlayer(other)) return;
-    _isVisitSettled = false;
+    _isVisitSettled = _owesAfterRun = false;
     StopRoutine("TriggerEnter");
     Settle();
     ReleasePlayer();
@@ -226,6 +247,7 @@ void PayArea::OnTriggerExit(Collider& other) {
 void PayArea::OnPlayerLeft() { UpdateAreaGauge(adSlide, 0, DRAIN_SECONDS); }
 
 void PayArea::OnDisable() {
+    _owesAfterRun = false;
     ReleasePlayer();
     Tweens::Kill(Floor());
     Floor()->SetLocalScale(1);
@@ -246,6 +268,7 @@ void PayArea::StartPaying() {
 }
 
 Routine PayArea::Create() {
+    _owesAfterRun = false;
     int payable = 0;
     for (const CostItem& item : FullCost())
         payable = SaturatingAdd(payable, std::min(Holding(item.itemType), Owed(item.itemType)));
@@ -260,13 +283,15 @@ Routine PayArea::Create() {
     if (!_isPaidOff) {
         RefreshPriceText();
         OnPartlyPaid(run.paidAnything);
+        _owesAfterRun = enterPlayer;
+        _heldAfterRun = HeldOfOwed();
     }
     if (_rules.releasesAfterRun) ReleasePlayer();
 }
 
 Routine PayArea::PayEntry(PayRun& run, ItemType type) {
     int spent = 0;
-    // What the player gains while standing here is left for the next visit.
+    // What the player gains meanwhile is left for the next run.
     for (int budget = Holding(type); budget > 0 && enterPlayer;) {
         const int units = std::min({type == ItemType::Money ? run.chunk : 1, Owed(type), Holding(type)});
         if (units <= 0) break;

@@ -132,6 +132,11 @@ private:
 
     // Neither steering nor just carried in by a step of his own, as when the pad appears under him.
     bool IsPutDown() const;
+    // What the player holds of all that is still owed, in units.
+    int HeldOfOwed() const;
+    // A player who rests on the pad with something still owed pays again once he holds more of it, as when a money
+    // pile beside the pad pays out into his wallet.
+    bool IsDueAnotherRun() const;
     Routine TriggerEnter();
     Routine Create();
     Routine PayEntry(PayRun& run, ItemType type);
@@ -150,4 +155,7 @@ private:
     bool _isVisitSettled = false;
     double _createMoneyTimer = 0;
     bool _isPaidOff = false;
+    // The last run of this visit ended with something owed, and the player then held this much of it.
+    bool _owesAfterRun = false;
+    int _heldAfterRun = 0;
 };

@@ -78,6 +78,24 @@ TEST_F(Zones, PartPaymentSurvivesARestart) {
     EXPECT_FLOAT_EQ(FirstTable()->slide->LocalScale().y, PayArea::FULL_GAUGE / 4);
 }
 
+// A player who rests on a pad that he could not pay off, beside a pile that pays out into his wallet, sees the money
+// that he holds go in too: the first table's pad stood at its price while the wallet showed more.
+TEST_F(Zones, MoneyThatComesWhileThePlayerRestsOnAPadIsPaidToo) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(10));
+    Visit(FirstTable());
+    ASSERT_EQ(FirstTable()->RemainingCount(), 30);
+
+    Game().Wallets().AddMoneyWithSave(20, false, {}, false);
+    game.RunFor(1.5f);
+    EXPECT_EQ(FirstTable()->RemainingCount(), 10);
+    EXPECT_EQ(game.Money(), 0);
+
+    Game().Wallets().AddMoneyWithSave(25, false, {}, false);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(FirstTable()->IsBuilt());
+    EXPECT_EQ(game.Money(), 15);
+}
+
 TEST_F(Zones, AQuitWhileTheLastBillFliesLosesNeitherTableNorGuide) {
     game.Launch(saves::FirstTableOnOffer().WithMoney(40));
     game.StandOn(FirstTable());
