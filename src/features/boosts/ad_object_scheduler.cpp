@@ -132,7 +132,8 @@ void AdObjectScheduler::Show(ADObject type, const Ref<FloorOffer>& offer) {
     const BoostADData& factors = *_game.boostADData;
     if (type == ADObject::Money) {
         moneyBoostReward = MoneyAdReward::InMoney();
-        Helper::SetCountText(moneyBoostReward, offer->boostInfoText);
+        // A gain, which does not read as the price of a pad beside it.
+        Helper::SetCountText(moneyBoostReward, offer->boostInfoText, "+");
     } else {
         offer->boostInfoText->SetText(
             PercentText(type == ADObject::MoveSpeed ? factors.playerMoveSpeedBoost : factors.playerCapacityBoost));

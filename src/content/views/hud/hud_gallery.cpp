@@ -62,7 +62,7 @@ void ShowAdObjects() {
     for (const BoostAreaType type : {MoneyBoost, PlayerMoveSpeed, PlayerCapacity}) {
         const Ref<FloorOffer> offer = FloorOffers::Of(type).Nearest();
         offer->transform->SetPosition(place);
-        offer->boostInfoText->SetText(type == MoneyBoost ? "1.25K" : "180%");
+        offer->boostInfoText->SetText(type == MoneyBoost ? "+1.25K" : "180%");
         offer->gameObject->SetActive(true);
         place += Vec3(2, 0, -2);
     }

@@ -6,11 +6,14 @@
 #include "content/models/items/food.h"
 #include "content/models/items/items.h"
 #include "content/models/theme.h"
+#include "content/world/pad.h"
 #include "content/world/player.h"
 #include "content/world/pools.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_label.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "statics/storages/material_storage.h"
 #include "ui/hud/world/kept_in_sight.h"
@@ -94,6 +97,10 @@ Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position, int starting
     pile->boxCollider->center = {0, 0.5f, 0};
     pile->boxCollider->isTrigger = true;
     pile->boxCollider->catchesRays = false;
+    // Its worth lies on the floor in front of it, as a pad's price does, but under the chef who walks past.
+    pile->worthText = AddPadLabel(AddPadFace(object->transform), "Worth", {0, -1.05f}, {1.4f, 0.5f});
+    pile->worthText->gameObject->GetComponent<Canvas>()->drawOnTop = false;
+    pile->worthText->gameObject->SetActive(false);
     return pile;
 }
 

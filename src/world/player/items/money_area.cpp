@@ -4,12 +4,15 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text_label.h"
 #include "framework/gameplay/object_pool_manager.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/wallet_set.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
+#include "statics/stage/stage_data.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/items/currency_item.h"
@@ -82,6 +85,21 @@ void MoneyArea::OnDisable() {
 void MoneyArea::SetPickupDistance(float distance) { boxCollider->size = {2 * distance, 1, 2 * distance}; }
 
 int MoneyArea::MoneyValueOffset() const { return Clamp(moneyValueOffset, 1, MAX_VALUE_OFFSET); }
+
+int MoneyArea::Worth() const {
+    const Statics::StageData* stage = Game().CurStageData();
+    return SaturatingMultiply(SaturatingMultiply(MoneyCountForData(), MoneyValueOffset()),
+                              stage ? stage->money_unit : 1);
+}
+
+void MoneyArea::LateUpdate() {
+    if (!worthText) return;
+    const int worth = HasMoney() ? Worth() : 0;
+    if (worth == _shownWorth) return;
+    _shownWorth = worth;
+    worthText->gameObject->SetActive(worth > 0);
+    if (worth > 0) worthText->SetText(Common::Helper::GetCountText(static_cast<float>(worth), "+"));
+}
 
 int MoneyArea::MoneyVisualCount() const {
     return static_cast<int>(_money.size() + MONEY_COUNT_PER_LAYER * _moneyLayers.size());

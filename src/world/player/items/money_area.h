@@ -7,6 +7,7 @@
 
 class BoxCollider;
 class CurrencyItem;
+class TextLabel;
 
 // A pile of money on the floor. Sales add to it piece by piece, and it flies to the player who walks in. The held count
 // is what it is worth; the pieces are only its picture.
@@ -21,7 +22,9 @@ public:
     static constexpr float PICKUP_MONEY_DISTANCE = 1.25f;
 
     Ref<BoxCollider> boxCollider;
-    LINKS(boxCollider)
+    // What it is worth, on the floor in front of it.
+    Ref<TextLabel> worthText;
+    LINKS(boxCollider, worthText)
 
     // The share of a banknote's size that its pieces are drawn at.
     float drawnScale = DRAWN_SCALE;
@@ -36,6 +39,7 @@ public:
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void LateUpdate() override;
     void Reset() override { SetMoneyCount(moneyCount); }
 
     // Adds the points of a sale, and shows the pile.
@@ -49,6 +53,8 @@ public:
     // The units held, with those of a sale that are still being laid down.
     int MoneyCountForData() const { return SaturatingAdd(_heldCount, _pendingCount); }
     int MoneyValueOffset() const;
+    // What picking it up adds to the wallet, before the boosts that multiply it.
+    int Worth() const;
     int MoneyVisualCount() const;
     bool HasMoney() const { return !_money.empty() || !_moneyLayers.empty(); }
     bool IsAddMoney() const { return _isAddMoney; }
@@ -78,5 +84,6 @@ private:
     bool _isStocked = false, _hasHadSale = false;
     bool _isActiveTrigger = false, _isAddMoney = false, _firstAdd = false;
     float _pickUpWaitTime = 0;
+    int _shownWorth = -1;
     double _lastFlightTime = -1;
 };
