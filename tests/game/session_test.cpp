@@ -293,6 +293,37 @@ TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
     EXPECT_FALSE(game.Shows("Pick up the money")) << "once picked up";
 }
 
+// The first stage's guide points at a pad that the wallet paid for when it showed; once he has spent the money on
+// another pad, and the cashier's takings by the till would pay for it, the guide leads there instead, and back to the
+// pad once they are picked up. It once pointed at the pad, or said nothing, while the takings grew for two minutes.
+TEST_F(Session, TheGuideLeadsFromAPadThatTheWalletNoLongerPaysToThePileThatDoes) {
+    constexpr int DRIVE_THRU_OPEN = 13;
+    game.Launch(saves::StepsDone(DRIVE_THRU_OPEN).WithMoney(300));
+    CloseWhatComesByItself();
+    const Guide* step = Guides().CurrentGuide();
+    ASSERT_TRUE(step && step->offer);
+    ASSERT_EQ(Guides().ShownGuide(), step);
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const auto leadsTo = [&](Vec3 place) {
+        return arrow->gameObject->ActiveSelf() && Length(WithY(arrow->transform->Position() - place, 0)) < 0.5f;
+    };
+    ASSERT_TRUE(leadsTo(step->transform->Position()));
+
+    Game().Wallets().SetMoney(50);
+    pile->SetMoneyCount(500);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(leadsTo(pile->transform->Position()));
+    EXPECT_TRUE(game.Shows("Pick up the money"));
+
+    game.StandOn(pile);
+    game.RunUntil([&] { return !pile->HasMoney(); });
+    game.RunFor(1);
+    EXPECT_EQ(Guides().CurrentGuide(), step);
+    EXPECT_TRUE(leadsTo(step->transform->Position()));
+    EXPECT_FALSE(game.Shows("Pick up the money"));
+}
+
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;

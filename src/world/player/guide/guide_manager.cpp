@@ -106,13 +106,6 @@ constexpr double MONEY_LOOK_SECONDS = 0.5;
 // for a worker or the player on his way to restock it unasked.
 constexpr double OUT_OF_FOOD_SECONDS = 4;
 
-// What picking up a pile adds to the wallet, before the boosts that multiply it.
-int WorthOf(const MoneyArea& pile) {
-    const Statics::StageData* stage = Game().CurStageData();
-    return SaturatingMultiply(SaturatingMultiply(pile.MoneyCountForData(), pile.MoneyValueOffset()),
-                              stage ? stage->money_unit : 1);
-}
-
 // The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
 Ref<MoneyArea> PileToPickUp() {
     std::optional<int> cheapest;
@@ -130,8 +123,8 @@ Ref<MoneyArea> PileToPickUp() {
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
         for (const Ref<MoneyArea>& pile : piles) {
             if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) continue;
-            lying = SaturatingAdd(lying, WorthOf(*pile));
-            if (!richest || WorthOf(*pile) > WorthOf(*richest)) richest = pile;
+            lying = SaturatingAdd(lying, pile->Worth());
+            if (!richest || pile->Worth() > richest->Worth()) richest = pile;
         }
     }
     return SaturatingAdd(money, lying) >= *cheapest ? richest : Ref<MoneyArea>();
@@ -236,6 +229,12 @@ const Guide* GuideManager::GuideAt(int index) {
     if (!Game().curStage || !Game().curStage->stageGuide) return nullptr;
     const std::vector<Guide>& steps = Game().curStage->stageGuide->guide;
     return index >= 0 && index < std::ssize(steps) ? &steps[index] : nullptr;
+}
+
+bool GuideManager::IsShortOf(const Guide& step) {
+    Ref<Area> pad = step.checkArea;
+    if (!pad && step.offer) pad = step.offer->GetComponentInChildren<PayArea>();
+    return pad && Game().Wallets().Money() < pad->RemainingMoneyCost();
 }
 
 bool GuideManager::IsOnOffer(const Guide& step) {
@@ -416,8 +415,22 @@ void GuideManager::Update() {
     // A pad's step is watched by its pad; the lesson's steps and the pick-ups, here.
     if (!CurrentGuide()->offer && IsReachedAhead(GuideStep(guideIndex))) return Active();
     if (_isShown && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
+    if (isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
+        // Once the lesson of the first sale is over, a pad that the step or its lead-in shows and that the wallet falls
+        // short of gives way to the money on the floor that would pay for it, and comes back once the wallet pays for
+        // something or the piles are picked up.
+        if (_stepGaveWayToMoney) {
+            if (NextMoneyHint() != QueueHint::Money) return Active();
+        } else if (const Guide* shown = _leadIn                           ? _leadIn
+                                        : _isShown && !_isWaitingForOffer ? CurrentGuide()
+                                                                          : nullptr;
+                   shown && !_detour && IsShortOf(*shown) && NextMoneyHint() == QueueHint::Money) {
+            InActive();
+            _stepGaveWayToMoney = true;
+        }
+    }
     if (!_isWaitingForOffer) {
-        // A step that waits for the money to pay its pad, once the lesson of the first sale is over.
+        // A step that waits for the money to pay its pad.
         if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2)) ShowQueueHint(NextMoneyHint());
         return;
     }
@@ -426,6 +439,9 @@ void GuideManager::Update() {
         _isWaitingForOffer = false;
     } else if (const Guide* leadIn = LeadInOf(*step); leadIn != _leadIn || (!leadIn && IsOnOffer(*step))) {
         Active();
+    } else if (!_leadIn && isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
+        // Nothing shows while the step waits for its pad; what else is on sale may still wait for money on the floor.
+        ShowQueueHint(NextMoneyHint());
     }
 }
 
@@ -440,7 +456,7 @@ void GuideManager::Active() {
         InActiveArrow();
     }
     showGuideArrowUI = true;
-    _isWaitingForOffer = false;
+    _isWaitingForOffer = _stepGaveWayToMoney = false;
     _leadIn = _detour = nullptr;
     _isShown = false;
     const Guide* step = CurrentGuide();
@@ -451,7 +467,7 @@ void GuideManager::Active() {
         HideAll(step->disableObject);
         return Game().AdvanceGuide();
     }
-    if (!step || (step->checkArea && Game().Wallets().Money() < step->checkArea->RemainingMoneyCost())) return;
+    if (!step || (step->checkArea && IsShortOf(*step))) return;
 
     _isShown = true;
     if (const Guide* detour = Game().StageId() == 0 ? DetourOf(GuideStep(guideIndex)) : nullptr) {
@@ -496,7 +512,7 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 void GuideManager::InActive() {
     _firstStep.reset();
     _queueHint = QueueHint::None;
-    _isWaitingForOffer = false;
+    _isWaitingForOffer = _stepGaveWayToMoney = false;
     _isShown = false;
     _leadIn = _detour = nullptr;
     Hud().InActiveGuide();

@@ -57,6 +57,8 @@ private:
 
     // Its pad is on the floor, and the player can buy it now: a room's pad that waits for a star level is not yet.
     static bool IsOnOffer(const Guide& step);
+    // The wallet falls short of the money that the step's pad still asks.
+    static bool IsShortOf(const Guide& step);
     // The first step to show now, by its place in FIRST_STEPS: the starting pile while money lies on it, the pad of the
     // entrance, a table, the machine or the counter while it waits to be bought, and once the machine and the counter
     // stand, the counter while the player holds their food, the till while the counter holds food, else the machine.
@@ -102,6 +104,8 @@ private:
     const Guide* _detour = nullptr;
     // The step, a lead-in or a detour shows.
     bool _isShown = false;
+    // The money hint shows in place of the step or its lead-in, whose pad the wallet fell short of.
+    bool _stepGaveWayToMoney = false;
     // The later stage's first step that shows, by its place in FIRST_STEPS.
     std::optional<int> _firstStep;
     QueueHint _queueHint = QueueHint::None;
