@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <numeric>
 
 #include "app/loading/loader.h"
 #include "child_run.h"
@@ -71,7 +72,7 @@ public:
         };
         game.afterFrame = [this] {
             const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
-            _allocations += AllocationCount() - _allocationsBefore;
+            _allocations.push_back(AllocationCount() - _allocationsBefore);
             _milliseconds.push_back(milliseconds);
             CountTowardsSamples(false);
             if (_between) _between();
@@ -91,7 +92,19 @@ public:
         return sorted.at(static_cast<size_t>(share * static_cast<double>(sorted.size() - 1)));
     }
     double Longest() const { return std::ranges::max(_milliseconds); }
-    double AllocationsPerFrame() const { return static_cast<double>(_allocations) / static_cast<double>(Frames()); }
+    double AllocationsPerFrame() const {
+        return static_cast<double>(std::accumulate(_allocations.begin(), _allocations.end(), size_t{0})) /
+               static_cast<double>(Frames());
+    }
+    // Leaving out the frames with the most, this share of them: those in which something is made for the first time,
+    // as a mesh for a new look, which the long run spreads over its frames.
+    double AllocationsPerFrameLeavingOut(double share) const {
+        std::vector<size_t> sorted = _allocations;
+        std::ranges::sort(sorted);
+        sorted.resize(sorted.size() - static_cast<size_t>(share * static_cast<double>(sorted.size())));
+        return static_cast<double>(std::accumulate(sorted.begin(), sorted.end(), size_t{0})) /
+               static_cast<double>(std::max<size_t>(sorted.size(), 1));
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -101,7 +114,8 @@ private:
     GameDriver& _game;
     std::function<void()> _between;
     std::vector<double> _milliseconds;
-    size_t _allocations = 0, _allocationsBefore = 0;
+    std::vector<size_t> _allocations;
+    size_t _allocationsBefore = 0;
     Clock::time_point _start;
 };
 
@@ -144,32 +158,81 @@ void Simulate(float measuredSeconds) {
     Report("sim_peak_mb", ResidentMb("VmHWM"));
 }
 
-// A fixed piece of work, of the kind that a frame does: points put through a matrix, a sort and a walk of a table. The
-// simulation's time is judged against it, timed in the same run, so that the verdict holds however loaded the machine
-// is and whatever the build's optimisation.
-double ReferenceWork() {
-    constexpr int POINTS = 1024, ROUNDS = 4;
-    std::vector<Vec3> points(POINTS);
-    std::vector<float> depths(POINTS);
-    uint32_t state = 1;
-    const auto next = [&] {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1 << 24);
+// Plays on, drawing every frame at one quality level as the window would and waiting for the picture to be finished,
+// and gives the most draw calls and triangles of any frame.
+FrameStats WorstDrawnFrame(Bot& bot, int level, float seconds) {
+    struct Drawing {
+        FrameStats worst;
+        bool isOn = true;
     };
-    for (Vec3& point : points) point = {next() * 40 - 20, next() * 4, next() * 40 - 20};
-    const Mat4 view =
-        glm::ortho(-10.f, 10.f, -18.f, 18.f, .3f, 100.f) * glm::lookAt(Vec3(0, 30, -25), Vec3(0), Vec::UP);
-    double sum = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        for (int i = 0; i < POINTS; ++i) {
-            const Vec4 clip = view * Vec4(points[i] + Vec3(static_cast<float>(round)), 1);
-            depths[i] = clip.z / clip.w + clip.x * 1e-3f;
-        }
-        std::ranges::sort(depths);
-        for (int i = 0; i < POINTS; i += 7) sum += depths[static_cast<size_t>(i * 31 % POINTS)];
-    }
-    return sum;
+    // The hook outlives this call.
+    const auto drawing = std::make_shared<Drawing>();
+    PerRun<SceneRenderer>();
+    Runtime::Current().On(Phase::Draw).Add(Runtime::Current(), [drawing, level] {
+        if (!drawing->isOn) return;
+        SceneRenderer& renderer = PerRun<SceneRenderer>();
+        // The game lowers the level by itself when frames are slow.
+        Quality::SetLevel(level);
+        renderer.DrawScreen();
+        renderer.Finish();
+        drawing->worst.drawCalls = std::max(drawing->worst.drawCalls, renderer.Stats().drawCalls);
+        drawing->worst.triangles = std::max(drawing->worst.triangles, renderer.Stats().triangles);
+    });
+    bot.PlayFor(seconds);
+    drawing->isOn = false;
+    return drawing->worst;
 }
+
+// A fixed piece of work, of the kind that a frame does: points put through a matrix and sorted, and a walk from one
+// place to another through a table larger than the processor's caches, as a frame goes from object to object. The
+// simulation's time is judged against it, timed in the same run, so that the verdict holds however loaded the machine
+// is.
+class ReferenceWork {
+public:
+    ReferenceWork() : _points(POINTS), _depths(POINTS), _next(TABLE) {
+        uint32_t state = 1;
+        const auto random = [&] {
+            state = state * 1664525u + 1013904223u;
+            return state >> 8;
+        };
+        for (Vec3& point : _points)
+            point = Vec3(static_cast<float>(random() % 4000), static_cast<float>(random() % 400),
+                         static_cast<float>(random() % 4000)) /
+                        100.f -
+                    Vec3(20, 0, 20);
+        // One cycle through the whole table, in a random order.
+        std::vector<uint32_t> order(TABLE);
+        std::iota(order.begin(), order.end(), 0u);
+        for (uint32_t i = TABLE - 1; i > 0; --i) std::swap(order[i], order[random() % (i + 1)]);
+        for (uint32_t i = 0; i < TABLE; ++i) _next[order[i]] = order[(i + 1) % TABLE];
+    }
+
+    double Run() {
+        const Mat4 view =
+            glm::ortho(-10.f, 10.f, -18.f, 18.f, .3f, 100.f) * glm::lookAt(Vec3(0, 30, -25), Vec3(0), Vec::UP);
+        double sum = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (size_t i = 0; i < _points.size(); ++i) {
+                const Vec4 clip = view * Vec4(_points[i] + Vec3(static_cast<float>(round)), 1);
+                _depths[i] = clip.z / clip.w + clip.x * 1e-3f;
+            }
+            std::ranges::sort(_depths);
+            sum += _depths[_depths.size() / 2];
+        }
+        for (int step = 0; step < STEPS; ++step) _at = _next[_at];
+        return sum + _at;
+    }
+
+private:
+    static constexpr size_t POINTS = 1024;
+    static constexpr uint32_t TABLE = 1 << 21;
+    static constexpr int ROUNDS = 2, STEPS = 20000;
+
+    std::vector<Vec3> _points;
+    std::vector<float> _depths;
+    std::vector<uint32_t> _next;
+    uint32_t _at = 0;
+};
 
 // The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
 // allocations in each frame, which do not depend on the machine, and the simulation's time as a ratio to
@@ -182,8 +245,10 @@ int Budget() {
         std::cerr << "allocations are not counted in this build\n";
         return SKIPPED;
     }
-    constexpr float WARM_UP_SECONDS = MINUTE, WARM_UP_FRAME = 1 / 10.f, MEASURED_SECONDS = 10;
-    constexpr double SHARE = 0.2, MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 100;
+    constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
+    constexpr float DRAWN_SECONDS = 1;
+    constexpr double SHARE = 0.2, SPIKES = 0.01, MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100,
+                     MOST_DRAW_CALLS = 80, MOST_TRIANGLES = 40000;
     BusyGame busy(WARM_UP_FRAME);
     GameDriver& game = busy.game;
     Bot& bot = *busy.bot;
@@ -193,31 +258,39 @@ int Budget() {
     bot.PlayFor(1);
 
     SampleIfAsked();
+    ReferenceWork reference;
     std::vector<double> work;
     volatile double kept = 0;
     const FrameLog frames(game, [&] {
         const auto start = std::chrono::steady_clock::now();
-        kept = kept + ReferenceWork();
+        kept = kept + reference.Run();
         work.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
     bot.PlayFor(MEASURED_SECONDS);
     PrintAllocationSamples();
+    const double peakMb = ResidentMb("VmHWM");
     std::ranges::sort(work);
     const double frame = frames.Quantile(SHARE),
-                 reference = work.at(static_cast<size_t>(SHARE * static_cast<double>(work.size() - 1)));
-    const double perFrame = frames.AllocationsPerFrame(), ratio = frame / reference;
+                 referenceTime = work.at(static_cast<size_t>(SHARE * static_cast<double>(work.size() - 1)));
+    const double perFrame = frames.AllocationsPerFrameLeavingOut(SPIKES), ratio = frame / referenceTime;
     Report("budget_allocations_per_frame", perFrame);
+    Report("budget_allocations_per_frame_all", frames.AllocationsPerFrame());
     Report("budget_sim_ms", frame);
-    Report("budget_reference_ms", reference);
+    Report("budget_reference_ms", referenceTime);
     Report("budget_time_ratio", ratio);
     bool met = true;
     const auto check = [&](std::string_view figure, double value, double most) {
         const bool within = value <= most;
-        std::cerr << fmt::format("{}: {:.3f}, at most {} ({})\n", figure, value, most, within ? "met" : "BROKEN");
+        fmt::print("{}: {:.3f}, at most {} ({})\n", figure, value, most, within ? "met" : "BROKEN");
         met = met && within;
     };
     check("allocations a frame", perFrame, MOST_ALLOCATIONS);
     check("the simulation's time against the reference work", ratio, MOST_TIME_RATIO);
+    check("peak resident megabytes without drawing", peakMb, MOST_PEAK_MB);
+    // Then drawn at the lowest level, as the limits on calls and triangles are set.
+    const FrameStats drawn = WorstDrawnFrame(bot, Quality::LOWEST, DRAWN_SECONDS);
+    check("draw calls", drawn.drawCalls, MOST_DRAW_CALLS);
+    check("triangles", static_cast<double>(drawn.triangles), MOST_TRIANGLES);
     return met ? 0 : 1;
 }
 
@@ -229,18 +302,9 @@ void Draw(int level) {
     Bot& bot = *busy.bot;
     bot.PlayFor(WARM_UP_SECONDS);
 
-    FrameStats worst;
-    SceneRenderer& renderer = PerRun<SceneRenderer>();
-    Runtime::Current().On(Phase::Draw).Add(Runtime::Current(), [&] {
-        // The game lowers the level by itself when frames are slow.
-        Quality::SetLevel(level);
-        renderer.DrawScreen();
-        renderer.Finish();
-        worst.drawCalls = std::max(worst.drawCalls, renderer.Stats().drawCalls);
-        worst.triangles = std::max(worst.triangles, renderer.Stats().triangles);
-    });
     const FrameLog frames(game);
-    bot.PlayFor(MEASURED_SECONDS);
+    const FrameStats worst = WorstDrawnFrame(bot, level, MEASURED_SECONDS);
+    SceneRenderer& renderer = PerRun<SceneRenderer>();
 
     const std::string suffix = level == Quality::LOWEST ? "low" : "high";
     Report("draw_calls_" + suffix, worst.drawCalls);
