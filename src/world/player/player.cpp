@@ -25,6 +25,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "statics/stage/stage_data.h"
 #include "statics/tuning/character_tuning.h"
+#include "ui/hud/world/screen_lists.h"
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/player_total_upgrade_datas.h"
 #include "world/player/skins/skin_manager.h"
@@ -245,7 +246,7 @@ void Player::KeepTheCountOverHisHat() {
 void Player::MarkWhatHeHolds() {
     const auto mark = [](const Ref<Item>& item, bool held) {
         if (!item) return;
-        for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>(true)) part->carried = held;
+        ForEachInChildren<MeshRenderer>(*item->gameObject, true, [&](MeshRenderer& part) { part.carried = held; });
     };
     for (const Ref<Item>& item : _held)
         if (std::ranges::find(getItems, item) == getItems.end()) mark(item, false);

@@ -246,7 +246,13 @@ void PayArea::OnTriggerExit(Collider& other) {
 
 void PayArea::OnPlayerLeft() { UpdateAreaGauge(adSlide, 0, DRAIN_SECONDS); }
 
+void PayArea::OnEnable() {
+    Area::OnEnable();
+    PerRun<Roster<PayArea>>().Join(*this, _slot);
+}
+
 void PayArea::OnDisable() {
+    PerRun<Roster<PayArea>>().Leave(_slot);
     _owesAfterRun = false;
     ReleasePlayer();
     Tweens::Kill(Floor());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/render/roster.h"
 #include "statics/vocabulary/cost.h"
 #include "world/zones/area.h"
 #include "world/zones/cost_map.h"
@@ -51,6 +52,8 @@ public:
     bool IsPaidOff() const { return _isPaidOff; }
 
     void Reset() override;
+    // Each enabled one is in PerRun<Roster<PayArea>>().
+    void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     // Takes a player who came while it could not react, as during a camera visit, once it can.
@@ -128,6 +131,7 @@ protected:
     Rules _rules;
 
 private:
+    RosterSlot _slot;
     struct PayRun;
 
     // Neither steering nor just carried in by a step of his own, as when the pad appears under him.

@@ -109,7 +109,8 @@ constexpr double OUT_OF_FOOD_SECONDS = 4;
 // The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
 Ref<MoneyArea> PileToPickUp() {
     std::optional<int> cheapest;
-    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+    for (const auto& entry : PerRun<Roster<PayArea>>().Entries()) {
+        PayArea* pad = entry.member;
         if (pad->IsPaidOff() || !pad->costObject || !pad->costObject->ActiveInHierarchy() ||
             IsLockedAwayFromThePlayer(*pad->gameObject))
             continue;
