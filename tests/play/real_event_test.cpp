@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 constexpr auto SEASON = 3min;
 constexpr int TICKETS_TARGET = 3;
+constexpr float LONG_FRAME = 0.25f;
 
 template <class View>
 Ref<View> Shown() {
@@ -47,9 +48,18 @@ protected:
         game.RunUntil(Showing<RealEventMainView>, 10);
     }
 
+    // The long waits, for the crew's sales or the calendar, play in quarter-second frames: the season and the
+    // server's re-checks are counted on the calendar, and the crew works a full restaurant as well either way.
+    void RunUntilInLongFrames(const GameDriver::Condition& done, float limitSeconds,
+                              GameDriver::Where where = GameDriver::Where::current()) {
+        game.frameSeconds = LONG_FRAME;
+        game.RunUntil(done, limitSeconds, where);
+        game.frameSeconds = GameDriver::FRAME;
+    }
+
     // The season's quest, filled by selling food, and the ticket that it pays.
     void EarnTheTicket() {
-        game.RunUntil([] { return RealEventManager::RewardTicket() == 1; }, 300);
+        RunUntilInLongFrames([] { return RealEventManager::RewardTicket() == 1; }, 300);
         if (!Showing<RealEventMainView>()) game.Tap(Shown<RealEventButtonView>()->BTN_Open);
         game.RunUntil(Showing<RealEventMainView>, 5);
         EXPECT_TRUE(Shown<RealEventMainView>()->BTN_Claim->Interactable());
@@ -68,7 +78,7 @@ protected:
     // The server's clock and the game's countdown run to the next season.
     void RollOver() {
         server->Advance(SEASON);
-        game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 240);
+        RunUntilInLongFrames([] { return RealEventManager::CurrentSeasonId() == 1; }, 240);
     }
 
     void Enter() {
@@ -194,7 +204,9 @@ TEST_F(RealEventPlay, ASeasonThatEndsWhileTheServerIsAwayIsSettledWhenItAnswersA
     server->Pause();
 
     // The countdown runs out with nobody to ask: the entry and the season stay as they were.
+    game.frameSeconds = LONG_FRAME;
     game.RunFor(std::chrono::duration<float>(SEASON).count() + 10);
+    game.frameSeconds = GameDriver::FRAME;
     EXPECT_EQ(RealEventManager::CurrentSeasonId(), 0);
     EXPECT_EQ(RealEventManager::Email(), "winner@example.com");
     EXPECT_TRUE(RealEventManager::IsApply());
@@ -204,7 +216,7 @@ TEST_F(RealEventPlay, ASeasonThatEndsWhileTheServerIsAwayIsSettledWhenItAnswersA
     server->Advance(SEASON + 2min);
     // The next look at the server comes with its usual re-check, 600 s on. The game's clock runs on while each of
     // the look's requests travels, so on a busy machine the answers come many game seconds later.
-    game.RunUntil([] { return RealEventManager::CurrentSeasonId() == 1; }, 1500);
+    RunUntilInLongFrames([] { return RealEventManager::CurrentSeasonId() == 1; }, 1500);
     // The new season's screen opens by itself, with the last one's result beside the claim.
     game.RunUntil(
         [] {
