@@ -262,6 +262,23 @@ TEST_F(SocialPlay, SharingTheInvitationPaysThreeJewelsOnceAndCancellingKeepsTheB
     EXPECT_FALSE(game.Find<InviteFriendsButton>()->IsOpen());
 }
 
+// A popup that stayed open while the game was shared elsewhere answers its share button with "not shared" at once,
+// and closes on that answer as on the share sheet's.
+TEST_F(SocialPlay, ASharePressedOnceTheGameWasSharedClosesThePopup) {
+    game.Launch();
+    Hud().Social().OpenShareButton(true, false);
+    game.Tap("InviteFriends");
+    ASSERT_TRUE(InviteFriendsHelper::IsVisiblePopup());
+    const int jewels = Game().Wallets().Jewel();
+    Preferences::SetInt(InviteFriendsHelper::KEY_IS_ALREADY_SHARED, 1);
+
+    game.Tap("TryShare");
+    game.RunFor(0.5f);
+    EXPECT_FALSE(InviteFriendsHelper::IsVisiblePopup());
+    EXPECT_FALSE(game.FindByPath("ShareSheet")) << "no share sheet";
+    EXPECT_EQ(Game().Wallets().Jewel(), jewels);
+}
+
 TEST_F(SocialPlay, TheSupportMailCarriesTheDeviceFactsAndEncodesEveryPart) {
     game.desktop.deviceFacts->platformName = "Android";
     game.LaunchWithoutScene();

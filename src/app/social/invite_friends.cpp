@@ -84,7 +84,12 @@ void ClosePopup() {
 void TryShare(Callback<bool> doneCallback) {
     if (S().lockedProc) return;
     S().lockedProc = true;
-    if (IsAlreadyShared()) return doneCallback(false);
+    // Already shared, in this run or another: the answer comes at once, and it unlocks the popup as the share sheet's
+    // answer does, or the close that follows it would be ignored.
+    if (IsAlreadyShared()) {
+        S().lockedProc = false;
+        return doneCallback(false);
+    }
     S().onShareDoneCallback = std::move(doneCallback);
     Platform::Current().shareSheet->Share({.subject = SHARE_SUBJECT, .link = SocialLinks::Current().ShareLink()},
                                           {&S(), OnCallbackShare});
