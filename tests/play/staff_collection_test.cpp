@@ -37,8 +37,10 @@
 #include "framework/gameplay/sprite_helper.h"
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
+#include "game/session/feature_hooks.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
+#include "services/ads/dis_manager.h"
 #include "statics/staff/staff_collection_tables.h"
 #include "statics/vocabulary/zone.h"
 #include "support/bot/bot.h"
@@ -46,6 +48,7 @@
 #include "support/saves.h"
 #include "support/staff_cards.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
@@ -473,6 +476,45 @@ TEST_F(StaffCollection, ATappedDeskShowsItsPriceAndMoneyBuysIt) {
     game.Tap(screen->_btnCost);
     EXPECT_TRUE(Inventory().IsSlotUnlocked(0, slot));
     EXPECT_LT(game.Money(), before);
+}
+
+// A desk's ad counts towards the desk and brings no offer: the jewels offered after a run's first ad still wait for
+// that ad.
+TEST_F(StaffCollection, ADesksAdCountsTowardsItAndLeavesTheFirstAdsOfferForAnother) {
+    Begin();
+    // No ad break, whose own offer would keep this one waiting.
+    DISManager::Stop();
+    OpenScreen();
+    game.RunFor(1);
+    const Ref<StaffView> screen = Screen();
+    const int slot = 2;
+    ASSERT_EQ(Statics::StaffSlotData::Data().At(slot + 1).type, ECurrencyType::AD);
+    game.TapAt(Bot::DeskOnScreen(*screen, slot));
+    game.RunUntil([&] { return screen->_slotPopup->ActiveInHierarchy(); }, 2);
+    game.RunFor(0.5f);
+    game.Tap(screen->_btnRv);
+    game.WatchAd();
+    EXPECT_EQ(Inventory().StaffSlotRvCount.At(0).At(slot), 1);
+    game.Tap(screen->_btnSlotPopupClose);
+    game.Tap(screen->_btnClose);
+    game.RunUntil([] { return !ScreenIsOpen(); });
+
+    // Long enough for that offer to come after another's quiet spell; whatever comes is closed.
+    const auto offeredWithin = [&](double seconds) {
+        bool offered = false;
+        for (double played = 0; played < seconds; played += 0.5) {
+            game.RunFor(0.5f);
+            offered = offered || Hud().Popups().IsActiveType(EPopupView::JEWEL25);
+            if (Hud().Popups().IsActiveAnyone()) Hud().Popups().AllClose();
+        }
+        return offered;
+    };
+    const double wait =
+        OfferPopups::QUIET_SECONDS + PlayerAttention::PLAY_WITHOUT_A_PAUSE + PlayerAttention::PLAY_AFTER_AN_AD;
+    game.frameSeconds = 0.1f;
+    EXPECT_FALSE(offeredWithin(wait));
+    Game().Hooks().CompleteRewardAd(0);
+    EXPECT_TRUE(offeredWithin(wait));
 }
 
 // Back in the first restaurant after the next one has opened, whose wallet is empty: a desk here is paid from the money

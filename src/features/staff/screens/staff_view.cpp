@@ -1066,9 +1066,10 @@ void StaffView::OnSlotRv() {
     if (RewardedAd::IsRunning()) return;
     selectedRVSlotIndex = selectedSlotIndex;
     block_rv = true;
+    // A desk's ad only counts towards the desk: the offer that may follow a run's first ad does not come of it.
     const bool started =
         RewardedAd::Watch(RewardedPlacement::staff_unlock, {this, [this] { SlotRvJob(selectedRVSlotIndex); }},
-                          {.done = {this, [this](bool) { block_rv = false; }}});
+                          {.done = {this, [this](bool) { block_rv = false; }}, .leadsToOffer = false});
     if (!started) block_rv = false;
 }
 
