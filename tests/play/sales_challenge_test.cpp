@@ -415,6 +415,29 @@ TEST_F(SalesChallengePlay, NoTwoRivalsInTheRankingShareANameAndThePlayersRowSays
     EXPECT_EQ(std::ssize(shown), rivals) << "a rival's name shows twice";
 }
 
+// The challenge's timer started again, here twice more beside the game's own start, as a second start of the game's
+// scene in one run starts it, counts down once: its owner hears of each minute once.
+TEST_F(SalesChallengePlay, ATimerStartedAgainCountsDownOnce) {
+    const Ref<GameObject> owner = GameObject::Create("TimerOwner");
+    int reports = 0;
+    const auto start = [&] {
+        TimerManager::Init(ETimerType::SalesChallenge, owner.Get(), {},
+                           {owner.Get(), [&](ETimerActionType action, float) {
+                                if (action == ETimerActionType::OpenPeriodTimerLoop) ++reports;
+                            }});
+    };
+    start();
+    game.RunFor(0.5f);
+    start();
+    game.RunFor(1);
+    ASSERT_GT(reports, 0) << "the open period counts down";
+    reports = 0;
+    constexpr int MINUTES = 5;
+    game.frameSeconds = 0.25f;
+    game.RunFor(MINUTES * 60);
+    EXPECT_EQ(reports, MINUTES);
+}
+
 TEST(SalesRivals, TheSeededGeneratorRepeatsItselfAndNeverReachesItsUpperBound) {
     SeededRandom first(1), second(1);
     for (int i = 0; i < 100; ++i) {

@@ -157,6 +157,9 @@ Routine CoInitTimer(ETimerType type) {
 
 Routine InitWait(ETimerType type, Owner owner, InitWaitFunc waitFunc, TimerAction action) {
     co_await WaitUntil([] { return Loader::IsDone(); });
+    // The new record replaces the old one, and its countdown the old one's, which would otherwise run on beside it and
+    // report each minute twice.
+    if (const TimerInfo* previous = Find(type)) App::CancelCoroutine(previous->CoCheckPeriodEnd);
     Infos()[type] = TimerInfo{};
     LoadPeriodEnd(type, true);
     LoadPeriodEnd(type, false);
