@@ -227,6 +227,70 @@ TEST_F(RealEventPlay, ASeasonThatEndsWhileTheServerIsAwayIsSettledWhenItAnswersA
     game.RunUntil(Showing<RealEventResultSuccessView>, 5);
 }
 
+// An entry and an unspent ticket in the stored event file outlast a launch at which the server is away, or answers with
+// something that is not its answer, and stay once it answers again. Its own word that no season runs still ends them.
+// The player holds both at once here, so that one look covers the two.
+TEST_F(RealEventPlay, AnAnswerThatIsMissingOrNotUnderstoodChangesNothingThatThePlayerHolds) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> status;  // none: the server is away
+        bool kept;
+    };
+    const Case cases[] = {
+        {"away", std::nullopt, true},
+        {"not JSON", "<html><body>Service Unavailable</body></html>", true},
+        {"no object", R"([200, {"rounds": 1}])", true},
+        {"no code", R"({"message": "SUCCESS", "data": {"rounds": 1}})", true},
+        {"a code in words", R"({"code": "200", "data": {"rounds": 1}})", true},
+        {"a season in words", R"({"code": 200, "data": {"rounds": "1"}})", true},
+        {"no season number", R"({"code": 200, "data": "round 1"})", true},
+        {"a code of 1e400", R"({"code": 1e400})", true},
+        {"nested 100,000 deep", std::string(100'000, '[') + std::string(100'000, ']'), true},
+        {"no season runs", R"({"code": 1001, "message": "NOT_FOUND_ROUND"})", false},
+    };
+    constexpr int RECHECK_SECONDS = 5;
+    server.emplace(StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .clockRunsOn = false});
+    // The country is asked of a service of its own, which stays.
+    const StandInServer geolocation(StandInServer::Options{});
+    game.SetRemoteConfig(Format(R"({{"RE_HOST": "{0}", "RE_GEO_HOST": "{1}", "AB_DV_ACT": 0}})", server->Address(),
+                                geolocation.Address()));
+    const auto launch = [&](bool fresh) {
+        game.Quit();
+        game.Launch([fresh] {
+            if (fresh) saves::AllBuilt()();
+            RealEventManager::ServerCheckTimeTest(RECHECK_SECONDS);
+        });
+        game.RunUntil(RealEventManager::IsInit, 10);
+    };
+    launch(true);
+    for (const auto& [name, status, kept] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(RealEventManager::IsSeason());
+        RealEventManager::SetEmail("player@example.com");
+        RealEventManager::SetIsApply(true);
+        RealEventManager::SetRewardTicket(1);
+        RealEventManager::SaveToCache();
+
+        status ? server->AnswerStatusWith(*status) : server->Pause();
+        launch(false);
+        game.RunFor(1);
+        EXPECT_FALSE(RealEventManager::IsSeason());
+        EXPECT_EQ(RealEventManager::IsApply(), kept);
+        EXPECT_EQ(RealEventManager::RewardTicket(), kept ? 1 : 0);
+
+        // Back, the server is asked again at the next look, and the stored file says the same after a restart.
+        server->AnswerStatusWith(std::nullopt);
+        server->Resume();
+        game.RunUntil(RealEventManager::IsSeason, RECHECK_SECONDS * 20);
+        launch(false);
+        game.RunUntil(RealEventManager::IsSeason, 10);
+        EXPECT_EQ(RealEventManager::CurrentSeasonId(), 0);
+        EXPECT_EQ(RealEventManager::Email(), "player@example.com");
+        EXPECT_EQ(RealEventManager::IsApply(), kept);
+        EXPECT_EQ(RealEventManager::RewardTicket(), kept ? 1 : 0);
+    }
+}
+
 TEST_F(RealEventPlay, WithoutTheServersAddressNothingStartsOrLeavesTheMachine) {
     game.Launch(saves::AllBuilt());
     game.RunFor(3);

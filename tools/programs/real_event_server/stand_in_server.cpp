@@ -86,6 +86,11 @@ void StandInServer::SetWinner(const std::string& email) {
     _options.winners.insert(email);
 }
 
+void StandInServer::AnswerStatusWith(std::optional<std::string> body) {
+    const std::lock_guard lock(_mutex);
+    _statusBody = std::move(body);
+}
+
 StandInServer::Clock::time_point StandInServer::Now() const {
     const Clock::duration run = _options.clockRunsOn ? Clock::now() - _start : Clock::duration::zero();
     return std::chrono::floor<std::chrono::seconds>(run) + _start + _offset;
@@ -107,6 +112,7 @@ void StandInServer::Serve() {
     });
     _server->Post("/fort/events/get", [this](const httplib::Request&, httplib::Response& response) {
         const std::lock_guard lock(_mutex);
+        if (_statusBody) return response.set_content(*_statusBody, "application/json");
         const Clock::time_point now = Now();
         const int round = RoundAt(now);
         if (round == 0) return Answer(response, NO_ROUND, "NOT_FOUND_ROUND");

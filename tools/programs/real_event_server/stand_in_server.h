@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -54,6 +55,9 @@ public:
     // The entries of a season, by its number from 1.
     std::set<std::string> Entries(int round) const;
     void SetWinner(const std::string& email);
+    // Answers the event-status request with this body instead of its own, as a broken server, or something that is not
+    // the draw's server, would; none goes back to its own answer.
+    void AnswerStatusWith(std::optional<std::string> body);
 
 private:
     Clock::time_point Now() const;
@@ -69,4 +73,5 @@ private:
     Clock::duration _offset{};
     mutable std::mutex _mutex;
     std::map<int, std::set<std::string>> _entries;
+    std::optional<std::string> _statusBody;
 };

@@ -64,6 +64,13 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 bool IsNetworkReachable() { return Platform::Current().device->IsNetworkReachable(); }
 
+// Whether the server's latest word on the season was an answer: that a season runs, or that none does. An unreachable
+// server, or an answer that is not the server's, says neither, and nothing that the player holds may change for it.
+bool HasServerAnswered() {
+    const EEventCheckCodeType code = WebRequest::EventInProgressCode();
+    return code == EEventCheckCodeType::SUCCESS || code == EEventCheckCodeType::FAIL;
+}
+
 void ClearEntry() {
     Real().isApply = false;
     Real().rewardTicket = 0;
@@ -112,8 +119,8 @@ Routine CheckSeasonStart() {
 Routine CheckLastSeasonEnd(bool isSkipCheckEventStatus) {
     if (!isSkipCheckEventStatus) co_await WebRequest::RequestCurrentEventStatus();
     State& state = Real();
-    const EEventCheckCodeType code = WebRequest::EventInProgressCode();
-    if (code == EEventCheckCodeType::SUCCESS || code == EEventCheckCodeType::CONNECT_ERROR) {
+    // Only the server's word that no season runs opens the week of results.
+    if (WebRequest::EventInProgressCode() != EEventCheckCodeType::FAIL) {
         state.isLastSeasonEnd = false;
         co_return;
     }
@@ -152,9 +159,9 @@ Routine Next() {
         SaveToCache();
         co_return;
     }
-    // An unreachable server says nothing about the season: closing out now would forget the entry whose result is
-    // still to come. The countdown asks again.
-    if (WebRequest::EventInProgressCode() == EEventCheckCodeType::CONNECT_ERROR) co_return;
+    // Without the server's answer nothing is known of the season: closing out now would forget the entry whose result
+    // is still to come. The countdown asks again.
+    if (!HasServerAnswered()) co_return;
     co_await CheckLastSeasonEnd(true);
     if (Real().isLastSeasonEnd) {
         ClearEntry();
@@ -301,7 +308,9 @@ Routine Init() {
     if (state.isInit) co_return;
 
     if (!state.isSeason) {
-        ClearEntry();
+        // A season that the server says is over takes its entry with it; one that is not heard of keeps it, for the
+        // next look.
+        if (HasServerAnswered()) ClearEntry();
         state.currentSeasonId = state.cachedSeasonId;
         state.endDateTime = state.cachedEndDateTime;
         state.currentDateTime = User::UtcNow();

@@ -1,5 +1,7 @@
 #include "features/events/real_event/web_request.h"
 
+#include <limits>
+
 #include "app/build_setting.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -55,16 +57,35 @@ HttpRequest Form(std::string_view path, const HttpFields& fields) {
     return request;
 }
 
-// The server's reply, or nothing for a failed transfer or a body that is not JSON.
+// A whole number that an int holds, and nothing for any other value: a text, a fraction or a number out of range is
+// not what the server sends.
+std::optional<int> WholeNumber(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto number = JsonAs<int64_t>(value);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+// The server's reply. Its code is there only when the transfer succeeded and the body is the server's answer, an
+// object with a whole number for "code"; a body that is anything else tells nothing, and changes nothing.
 struct Reply {
     const HttpResponse& response;
     std::optional<Json> body;
+    std::optional<int> code;
 
     explicit Reply(const HttpResponse& answer) : response(answer) {
-        if (answer.Succeeded()) body = ParseJson(answer.body);
-        if (answer.Succeeded() && !body) Log::Error("[WebRequest] The event server's answer is not JSON.");
+        if (!answer.Succeeded()) return;
+        body = ParseJson(answer.body);
+        if (body) code = WholeNumber(JsonMember(*body, JNN_CODE));
+        if (!code) NotUnderstood();
     }
-    int Code() const { return JsonGet<int>(*body, JNN_CODE); }
+    bool IsUnderstood() const { return code.has_value(); }
+    int Code() const { return *code; }
+    void NotUnderstood() {
+        code.reset();
+        Log::Warning("[WebRequest] The event server's answer is not understood.");
+    }
     std::string Message() const { return JsonGet<std::string>(*body, JNN_MESSAGE); }
     const Json& Data() const { return JsonMember(*body, JNN_DATA); }
     // A player is told plainly; the transfer's own words go to the log.
@@ -103,18 +124,23 @@ Routine RequestCurrentEventStatus() {
     const HttpCall call(Form(EVENT_STATUS_PATH, {}));
     co_await WaitUntil([&call] { return call.IsDone(); });
     State& web = Web();
-    const Reply reply(call.Response());
+    Reply reply(call.Response());
     if (!reply.response.Succeeded()) {
         web.eventInProgressCode = EEventCheckCodeType::CONNECT_ERROR;
         co_return;
     }
-    if (!reply.body) co_return;
+    if (!reply.IsUnderstood()) co_return;
     if (reply.Code() != CODE_SUCCESS) {
         web.eventInProgressCode = EEventCheckCodeType::FAIL;
         co_return;
     }
     const Json& data = reply.Data();
-    web.rounds = JsonGet<int>(data, JNN_DATA_ROUND);
+    const std::optional<int> rounds = WholeNumber(JsonMember(data, JNN_DATA_ROUND));
+    if (!rounds || *rounds < 1) {
+        reply.NotUnderstood();
+        co_return;
+    }
+    web.rounds = *rounds;
     ReadDate(data, JNN_DATA_S_DATE, web.startDate);
     ReadDate(data, JNN_DATA_E_DATE, web.endDate);
     ReadDate(data, JNN_DATA_SERVER_TIME, web.serverTime);
@@ -139,7 +165,7 @@ Routine RequestEntry(std::string email) {
         SimpleToastMessage::Show(reply.TransferError());
         co_return;
     }
-    if (!reply.body) co_return;
+    if (!reply.IsUnderstood()) co_return;
     if (reply.Code() == CODE_SUCCESS) {
         Web().entryCode = EEntryCodeType::SUCCESS;
         co_return;
@@ -152,15 +178,20 @@ Routine RequestEntryResult(int seasonId, std::string email, bool isShowLog) {
     Web().entryResultCode = EResultCodeType::NONE;
     const HttpCall call(Form(RESULT_PATH, {{"email", email}, {"rounds", std::to_string(seasonId + 1)}}));
     co_await WaitUntil([&call] { return call.IsDone(); });
-    const Reply reply(call.Response());
+    Reply reply(call.Response());
     if (!reply.response.Succeeded()) {
         Web().entryResultCode = EResultCodeType::CONNECT_ERROR;
         if (isShowLog) ShowMessage(reply.TransferError());
         co_return;
     }
-    if (!reply.body) co_return;
+    if (!reply.IsUnderstood()) co_return;
     if (reply.Code() == CODE_SUCCESS) {
-        Web().resultStatus = JsonGet<std::string>(reply.Data(), JNN_DATA_STATUS);
+        const Json& status = JsonMember(reply.Data(), JNN_DATA_STATUS);
+        if (!status.is_string()) {
+            reply.NotUnderstood();
+            co_return;
+        }
+        Web().resultStatus = status.get<std::string>();
         Web().entryResultCode = EResultCodeType::SUCCESS;
         co_return;
     }
