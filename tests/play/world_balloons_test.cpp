@@ -28,6 +28,7 @@
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/zones/pad_face.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -131,8 +132,9 @@ protected:
 
     // A pad, put up for sale here.
     static Ref<HiddenUnderTheHud> PadOnSale() {
-        const Ref<HiddenUnderTheHud> pad =
-            FindLabel([](const HiddenUnderTheHud& label) { return static_cast<bool>(label.GetComponent<PadFace>()); });
+        const Ref<HiddenUnderTheHud> pad = FindLabel([](const HiddenUnderTheHud& label) {
+            return label.GetComponent<PadFace>() && label.GetComponentInParent<PayArea>(true);
+        });
         if (pad)
             for (Ref<Transform> place = pad->transform; place; place = place->Parent())
                 place->gameObject->SetActive(true);

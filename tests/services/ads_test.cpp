@@ -276,10 +276,13 @@ TEST_F(Ads, TheIntervalInterstitialWaitsForTheZoneIsAnnouncedAndPays) {
     EXPECT_EQ(FindObjectOfType<DISWPView>()->IMG_Icon->GetSprite(), Common::Helper::GetMoneySprite(EMoneyType::Rect))
         << "it pays in this restaurant's money, which its icon shows";
     EXPECT_EQ(game.TextFaults(), std::vector<std::string>());
-    const int money = game.Money();
+    // The chef still stands on the pad that he could not pay off, which takes what comes into his wallet.
+    const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+    const int money = game.Money(), owed = pad->RemainingMoneyCost();
     game.Tap("DISWPView/GetReward");
     game.WatchAd();
-    EXPECT_EQ(game.Money(), money + BREAK_REWARD);
+    game.RunFor(1);
+    EXPECT_EQ(game.Money() + owed - pad->RemainingMoneyCost(), money + BREAK_REWARD);
     EXPECT_EQ(Schedule::Progress(), 1);
     EXPECT_TRUE(PlayerCanWalk());
 
