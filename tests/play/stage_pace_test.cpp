@@ -1,0 +1,38 @@
+// How soon a new player who takes his time finds something to buy on each later stage.
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "support/saves.h"
+
+namespace {
+
+constexpr float MINUTE = 60;
+
+class StagePace : public Play, public testing::WithParamInterface<int> {
+protected:
+    StagePace() { game.frameSeconds = 1 / 20.f; }
+};
+
+// He rests before each errand and clears a table only when the hint asks for it. From the stage's opening on, he is
+// never left for more than three minutes with nothing that his money reaches: on the seventh stage a player once saved
+// for six minutes, one hot dog a trip, for the one pad on sale.
+TEST_P(StagePace, ANewPlayerWhoRestsBeforeEachErrandBuysSomethingEveryThreeMinutes) {
+    constexpr float PAUSE_SECONDS = 20, LONGEST_WAIT_SECONDS = 3 * MINUTE, MINUTES = 12;
+    game.PlayShippedStaff();
+    game.Launch(saves::StepsDone(0).OnStage(GetParam()));
+    Bot bot(game);
+    bot.clearsTablesUnasked = false;
+    bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };
+
+    bot.PlayUntil([&] { return bot.Seconds() >= MINUTES * MINUTE; }, (MINUTES + 1) * MINUTE);
+
+    std::string bought;
+    for (const Bot::Purchase& purchase : bot.Purchases())
+        bought += Format(" {0}:{1:00} {2};", int(purchase.seconds) / 60, int(purchase.seconds) % 60, purchase.name);
+    EXPECT_LE(bot.LongestWait(), LONGEST_WAIT_SECONDS) << bought;
+}
+
+// Café Lavande, the fifth, has a longer play of its own.
+INSTANTIATE_TEST_SUITE_P(LaterStages, StagePace, testing::Values(1, 2, 3, 5, 6, 7, 8, 9),
+                         [](const testing::TestParamInfo<int>& info) { return "Stage" + std::to_string(info.param); });
+
+}  // namespace
