@@ -25,10 +25,9 @@ TEST_P(StagePace, ANewPlayerWhoRestsBeforeEachErrandBuysSomethingEveryThreeMinut
 
     bot.PlayUntil([&] { return bot.Seconds() >= MINUTES * MINUTE; }, (MINUTES + 1) * MINUTE);
 
-    std::string bought;
-    for (const Bot::Purchase& purchase : bot.Purchases())
-        bought += Format(" {0}:{1:00} {2};", int(purchase.seconds) / 60, int(purchase.seconds) % 60, purchase.name);
-    EXPECT_LE(bot.LongestWait(), LONGEST_WAIT_SECONDS) << bought;
+    // The stretch since the last purchase counts too.
+    const float sinceTheLast = bot.Seconds() - (bot.Purchases().empty() ? 0 : bot.Purchases().back().seconds);
+    EXPECT_LE(std::max(bot.LongestWait(), sinceTheLast), LONGEST_WAIT_SECONDS) << bot.PurchaseList();
 }
 
 // Café Lavande, the fifth, has a longer play of its own.

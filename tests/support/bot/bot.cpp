@@ -188,6 +188,13 @@ float Bot::LongestWait() const {
     return longest;
 }
 
+std::string Bot::PurchaseList() const {
+    std::string list;
+    for (const Purchase& purchase : _purchases)
+        list += fmt::format(" {}:{:02} {};", int(purchase.seconds) / 60, int(purchase.seconds) % 60, purchase.name);
+    return list;
+}
+
 std::string Bot::Situation() const {
     std::vector<std::string> offers;
     for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())

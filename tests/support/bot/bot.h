@@ -65,6 +65,8 @@ public:
     const std::vector<Purchase>& Purchases() const { return _purchases; }
     // Between two purchases, or before the first.
     float LongestWait() const;
+    // " 3:07 Table_2/Table_2Area;" for each purchase, for a test's message.
+    std::string PurchaseList() const;
     std::string Situation() const;
     // Where the staff screen's room shows a desk.
     static Vec2 DeskOnScreen(const StaffView& screen, int slotIndex);
