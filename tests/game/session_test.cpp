@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/flow/flow_progress.h"
@@ -322,6 +323,23 @@ TEST_F(Session, TheGuideLeadsFromAPadThatTheWalletNoLongerPaysToThePileThatDoes)
     EXPECT_EQ(Guides().CurrentGuide(), step);
     EXPECT_TRUE(leadsTo(step->transform->Position()));
     EXPECT_FALSE(game.Shows("Pick up the money"));
+}
+
+// A pile by the till grew to 680 while the wallet showed 67: what it is worth is written in front of it, counting the
+// sales still being laid down, and goes with the pile.
+TEST_F(Session, APileShowsWhatItIsWorth) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    pile->moneyValueOffset = 2;
+    pile->AddMoneyCount(30);
+    game.Step();
+    ASSERT_TRUE(pile->worthText->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(pile->worthText->Text(), Format("+{0}", 30 * Game().CurStageData()->money_unit));
+
+    game.StandOn(pile);
+    game.RunUntil([&] { return !pile->HasMoney(); });
+    game.Step();
+    EXPECT_FALSE(pile->worthText->gameObject->ActiveInHierarchy());
 }
 
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
