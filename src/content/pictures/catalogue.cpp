@@ -278,9 +278,9 @@ void RegisterThings() {
     AddPhoto(
         "Table",
         [] {
+            // With no food on it, which would be one stage's: it stands for a table on every stage.
             return Model{TableModel({.grade = 1}, 2, Seating::Chairs),
-                         SeatModel({.grade = 1}, Seating::Chairs).At(SeatPosition(2, 0) * 0.8f),
-                         ItemModel(ItemType::Zerazo1).Up(TABLE_HEIGHT)};
+                         SeatModel({.grade = 1}, Seating::Chairs).At(SeatPosition(2, 0) * 0.8f)};
         },
         22, 50);
     AddPhoto("Icon/Counter", [] { return CounterModel({.grade = 1}).Scaled(0.6f, 1, 1); });

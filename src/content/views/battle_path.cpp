@@ -89,6 +89,7 @@ Ref<GameObject> BuildMain(Ref<Transform> parent) {
     const auto safe = SafePanel(canvas);
     // Below the top bar, whose counters the collected rewards fly to.
     const auto panel = Box(safe, "Panel").Stretch({0, HudLayers::TOP_BAR_HEIGHT + 6, 0, 0}).On("Panel").Solid();
+    view->RTF_Panel = panel;
 
     const auto head = Row(panel, 18).Named("Head").Height(170).Pin(Align::Top, 0, -14).Width(680);
     view->IMG_Shop = Icon(head, "BattlePath/Stage0_Thumbnail", 150).Named("Shop");

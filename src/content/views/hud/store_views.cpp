@@ -39,6 +39,7 @@ Ref<TimeRewardProductItemView> GiftCell(TimeRewardProductView& block, Parent row
     const bool isJewel = index == GIFT_STEPS - 1;
     view->IMG_icon =
         Icon(cell, isJewel ? "RewardJewel1" : Format("StackMoney_0_{0}", std::min(index, 2)), 88).At(0, 46);
+    if (!isJewel) view->moneyPile = std::min(index, 2);
     view->TMP_Amount = Label(cell, "", NUMBER.Sized(30).In(isJewel ? Shade(PINK, 0.2f) : Shade(GREEN, 0.3f)))
                            .Pin(Align::Bottom, 0, 58);
     const auto get =

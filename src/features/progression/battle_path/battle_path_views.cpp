@@ -242,8 +242,7 @@ void BattlePathMainView::Refresh(const Show& show) {
     IMG_Shop->SetSprite(StageThumbnail(show.stageId));
     RTF_Contents->SetSizeDelta(
         {0, static_cast<float>(CONTENTS_HEIGHT_UNIT) * static_cast<float>(show.levelCount + EXTRA_ROWS)});
-    RTF_Viewport->SetOffsets({RTF_Viewport->OffsetMin().x, Game().AdGates().IsNoBanner() ? 0 : BANNER_HEIGHT},
-                             RTF_Viewport->OffsetMax());
+    RTF_Panel->SetOffsetMin({RTF_Panel->OffsetMin().x, Game().AdGates().IsNoBanner() ? 0 : BANNER_HEIGHT});
     const bool isTutorial = TutorialManager::IsEnableTutorial(ETutorialType::BattlePath);
     scrollRect->SetVerticalNormalizedPosition(isTutorial ? 1 : ScrollPosition(show));
     gauge->SetValue(GaugeValue(show));

@@ -94,14 +94,16 @@ public:
     static constexpr int CONTENTS_HEIGHT_UNIT = 223;
     // Rows of the list beyond the rungs, for its head and foot.
     static constexpr int EXTRA_ROWS = 8;
-    static constexpr float BANNER_HEIGHT = 175;
+    // The banner's strip and a margin over it, which the panel keeps clear while a banner shows.
+    static constexpr float BANNER_HEIGHT = 122;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Canvas> canvas;
     Ref<Image> IMG_Shop, IMG_Ceo_Reward;
     Ref<Slider> gauge;
     Ref<ScrollRect> scrollRect;
-    Ref<RectTransform> RTF_Viewport, RTF_Contents;
+    // The panel stands above the banner while one shows, its foot in sight.
+    Ref<RectTransform> RTF_Panel, RTF_Viewport, RTF_Contents;
     Ref<Button> BTN_Close, BTN_ManagerPopup, BTN_CeoPopup;
     Ref<Transform> TF_Level, TF_Free, TF_Manager, TF_Ceo;
     Ref<TextLabel> TMP_Ceo_OffText;
@@ -110,10 +112,10 @@ public:
     std::array<Ref<Transform>, 3> TF_Lock_Level2, TF_Lock_Level3;
     Ref<RectTransform> RTF_BattlePathLock_Level2, RTF_BattlePathLock_Level3;
     Ref<BattlePathPopupButtonView> managerPopupButtonView, ceoPopupButtonView;
-    LINKS(canvasGroup, canvas, IMG_Shop, IMG_Ceo_Reward, gauge, scrollRect, RTF_Viewport, RTF_Contents, BTN_Close,
-          BTN_ManagerPopup, BTN_CeoPopup, TF_Level, TF_Free, TF_Manager, TF_Ceo, TMP_Ceo_OffText, TF_Gauge_Lock_Level2,
-          TF_Gauge_Lock_Level3, TF_Lock_Level2, TF_Lock_Level3, RTF_BattlePathLock_Level2, RTF_BattlePathLock_Level3,
-          managerPopupButtonView, ceoPopupButtonView)
+    LINKS(canvasGroup, canvas, IMG_Shop, IMG_Ceo_Reward, gauge, scrollRect, RTF_Panel, RTF_Viewport, RTF_Contents,
+          BTN_Close, BTN_ManagerPopup, BTN_CeoPopup, TF_Level, TF_Free, TF_Manager, TF_Ceo, TMP_Ceo_OffText,
+          TF_Gauge_Lock_Level2, TF_Gauge_Lock_Level3, TF_Lock_Level2, TF_Lock_Level3, RTF_BattlePathLock_Level2,
+          RTF_BattlePathLock_Level3, managerPopupButtonView, ceoPopupButtonView)
 
     struct Show {
         int stageId = 0, level = 0, levelCount = 0, currentExp = 0, prestigeLevel = 0, availableLevelMaxCount = 0;

@@ -4,9 +4,11 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "framework/gameplay/currency_effect_helper.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/kit/audio/sound_manager.h"
@@ -27,6 +29,7 @@ void TimeRewardProductItemView::Refresh(int index, const TimeRerwardInfo* info) 
     const int amount = TimeRewardHelper::GetAmount(index + 1);
     const std::string text = stored.empty() ? Common::Helper::GetCountText(static_cast<float>(amount)) : stored;
     TMP_Amount->SetText(text);
+    if (moneyPile >= 0) IMG_icon->SetSprite(Common::Helper::GetMoneySprite(EMoneyType::Stack, moneyPile));
     const bool hasValue = !stored.empty() || amount > 0;
     if (info && index >= info->OrderIndex) {
         if (index > info->OrderIndex) {

@@ -22,6 +22,8 @@ public:
     Ref<Image> IMG_icon;
     Ref<TextLabel> TMP_Amount;
     LINKS(BTN_TryGet, CVG_AlphaGroup, GO_GetImg, IMG_BgNormal, IMG_BgSpecial, IMG_icon, TMP_Amount)
+    // The size of the pile of money that the step gives, shown in the money of the stage played; none for jewels.
+    int moneyPile = -1;
 
     void Init(Callback<> onClickTryBuy) { _onClickTryBuy = std::move(onClickTryBuy); }
     void Refresh(int index, const TimeRerwardInfo* info);
