@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "game/flow/flow_progress.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
@@ -255,15 +256,26 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
     ASSERT_GE(grid.Columns(), 2);
     Hud().Events().rouletteButton->Show(false);
     Hud().Events().rouletteX2->SetActive(true);
+    Hud().Events().salesChallengeButton->Show(false);
+    Hud().Events().ShowSalesChallengeRank(true);
     game.Step(2);
 
-    // The badge stands out of its button, and counts as the HUD's as much as the button does.
+    // The badge stands out of its button, and counts as the HUD's as much as the button does; it lies over no other
+    // button's words, as the wheel's x2 lay over the sales challenge's rank.
     const std::vector<Rect> columns = HudClearance::SideColumns();
-    for (const Ref<Image>& picture : grid.GetComponentsInChildren<Image>()) {
-        if (!picture->IsEnabled()) continue;
-        const Rect box = BoxOf(RectOf(*picture->gameObject));
-        EXPECT_TRUE(std::ranges::any_of(columns, [&](const Rect& column) { return Inside(column, box); }))
-            << picture->Name() << " stands out of the side columns";
+    const std::vector<Ref<HudButton>> shown = grid.GetComponentsInChildren<HudButton>();
+    for (const Ref<HudButton>& button : shown) {
+        for (const Ref<Image>& picture : button->GetComponentsInChildren<Image>()) {
+            if (!picture->IsEnabled()) continue;
+            const Rect box = BoxOf(RectOf(*picture->gameObject));
+            EXPECT_TRUE(std::ranges::any_of(columns, [&](const Rect& column) { return Inside(column, box); }))
+                << picture->Name() << " stands out of the side columns";
+            for (const Ref<HudButton>& other : shown)
+                for (const Ref<TextLabel>& words : other->GetComponentsInChildren<TextLabel>())
+                    if (other != button && !words->Text().empty() && box.Overlaps(BoxOf(RectOf(words))))
+                        ADD_FAILURE() << button->Name() << "'s " << picture->Name() << " lies over "
+                                      << other->Name() << "'s \"" << words->Text() << "\"";
+        }
     }
 
     const std::optional<PadWithAFace> found = FirstPadWithAFace(game, false);

@@ -213,7 +213,9 @@ void AddRouletteButton(const HudLayers& hud) {
     EventButtons& buttons = hud.manager->Events();
     const auto button = SideButton(hud.rightButtons, "Roulette", "Roulette/Icon", "Btn_Orange");
     buttons.rouletteButton = button;
-    buttons.rouletteX2 = Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -6).Turned(12)->gameObject;
+    // Within the button's top, turned as it is: standing out above it, it lay over the rank of the sales challenge's
+    // button over it.
+    buttons.rouletteX2 = Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -28).Turned(12)->gameObject;
     buttons.rouletteX2->SetActive(false);
     button->onTap.Add(buttons, [&buttons] { buttons.OnClickRoulette(); });
 }
