@@ -46,6 +46,8 @@ namespace {
 constexpr int FOGGY_CORNER = 7;
 // Café Lavande: seen from the other side, with the right side's buttons beside its counter, machine and tables.
 constexpr int CAFE_LAVANDE = 4;
+// Copper Kettle: its counter and queue stand at the right, under the tall column of a later stage's buttons.
+constexpr int COPPER_KETTLE = 6;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
 
@@ -136,16 +138,43 @@ std::vector<std::pair<std::string, Ref<MarkOnTheFloor>>> CounterTillAndBin(GameD
     return spots;
 }
 
-class StationsBesideTheColumns : public LaterStagePlay, public testing::WithParamInterface<glm::ivec2> {};
+// Food on the counter, so that the guide leads to no machine for a guest who waits there: its arrow draws the view.
+void StockTheCounter() { Game().Objects().zoneCounters[0].at(0)->SetItemCount(EFoodType::Type1, 20); }
+
+// The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of
+// their buttons.
+void ShowTheEventsRowsAtTheirTallest() {
+    Hud().Events().rouletteButton->Show(false);
+    Hud().Events().rouletteX2->SetActive(true);
+    Hud().Events().salesChallengeButton->Show(false);
+    Hud().Events().ShowSalesChallengeRank(true);
+}
+
+// Every button that a later stage's columns show once its events are on: the event stage's and the delivery's, and the
+// wheel's and the sales challenge's rows at their tallest, beside those that every stage shows.
+void ShowTheFullColumns() {
+    ShowTheEventsRowsAtTheirTallest();
+    Hud().Events().deliveryButton->Show(false);
+    for (const Ref<HudButton>& button : Hud().Events().eventStageButtons) button->Show(false);
+}
+
+struct StationsCase {
+    int stageId;
+    glm::ivec2 shape;
+};
+
+class StationsBesideTheColumns : public LaterStagePlay, public testing::WithParamInterface<StationsCase> {};
 
 // The chef walks up to the counter from its left, where in a narrow window the right side's two-wide column of buttons
 // hangs over the counter, the till and the bin, and from its right, where they lie towards the screen's left edge; once
 // he stands, the view slides so that all three show clear of the columns, with him still near the middle of what the
-// columns leave open. While he walks on, the camera keeps him on the same spot of the screen from the first step.
+// columns leave open. While he walks on, the camera keeps him on the same spot of the screen from the first step. The
+// columns are as full as a later stage's grow once its events are on.
 TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfThem) {
     constexpr float BESIDE_THE_COUNTER = 1.0f, DRAG = 40;
-    game.screenSize = GetParam();
-    LaunchOpenForBusinessOn(FOGGY_CORNER);
+    game.screenSize = GetParam().shape;
+    LaunchOpenForBusinessOn(GetParam().stageId);
+    ShowTheFullColumns();
     CloseWhatComesByItself();
     AwaitCalm();
     const auto spots = CounterTillAndBin(game);
@@ -188,9 +217,12 @@ TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StationsBesideTheColumns,
-                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{720, 960}, glm::ivec2{1280, 720}),
+                         testing::Values(StationsCase{FOGGY_CORNER, {540, 960}}, StationsCase{FOGGY_CORNER, {720, 960}},
+                                         StationsCase{FOGGY_CORNER, {1280, 720}},
+                                         StationsCase{COPPER_KETTLE, {540, 960}}),
                          [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                             return Format("Stage{0}_{1}x{2}", info.param.stageId, info.param.shape.x,
+                                           info.param.shape.y);
                          });
 
 class BetweenTheTopBarAndTheBanner : public Play, public testing::WithParamInterface<glm::ivec2> {
@@ -270,8 +302,8 @@ TEST_P(BetweenTheTopBarAndTheBanner, TheChefStaysNearHisPlaceUpAndDownForAPadDee
 // the screen. A tile that reaches under a column by up to a quarter of its width, or as far as the view may slide
 // before he leaves that third, comes out; one further under may stay there. A side with more buttons than one column
 // holds keeps its second column to the few left over, so that it leaves the floor beside him open. On the first stage
-// once its first expansion is on sale, and on Café Lavande with the wheel's x2 and the sales challenge's rank showing,
-// each pad near him put under each column in turn. In the tall narrow window the first stage's short right column ends
+// once its first expansion is on sale, and on Café Lavande and Copper Kettle with the full columns of a stage whose
+// events are on, each pad near him put under each column in turn. In the tall narrow window the first stage's short right column ends
 // above the reach of the pads that he works at, so there the pad put under it is the one that the guide points at,
 // which the view brings out from further off. A wide window's columns stand further off than either reach, and its
 // framing is judged by the tests above.
@@ -282,18 +314,6 @@ struct ColumnsCase {
     // Whether the pad is the one that the guide points at, moved with its arrow.
     bool guided;
 };
-
-// Food on the counter, so that the guide leads to no machine for a guest who waits there: its arrow draws the view.
-void StockTheCounter() { Game().Objects().zoneCounters[0].at(0)->SetItemCount(EFoodType::Type1, 20); }
-
-// The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of
-// their buttons.
-void ShowTheEventsRowsAtTheirTallest() {
-    Hud().Events().rouletteButton->Show(false);
-    Hud().Events().rouletteX2->SetActive(true);
-    Hud().Events().salesChallengeButton->Show(false);
-    Hud().Events().ShowSalesChallengeRank(true);
-}
 
 // The offers that come up by themselves meanwhile cover the world, and the view frames nothing under them.
 void PrintTo(const ColumnsCase& what, std::ostream* out) { *out << what.name; }
@@ -306,6 +326,7 @@ std::vector<ColumnsCase> ColumnsCases() {
         cases.push_back({"FirstStage_" + size, 0, FIRST_EXPANSION_ON_SALE, shape, shape.x < 540});
         cases.push_back({"CafeLavande_" + size, CAFE_LAVANDE, OPEN_FOR_BUSINESS, shape, false});
     }
+    cases.push_back({"CopperKettle_540x960", COPPER_KETTLE, OPEN_FOR_BUSINESS, {540, 960}, false});
     return cases;
 }
 
@@ -322,7 +343,7 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         for (const Ref<HudButton>& button : Hud().rightButtons->GetComponentsInChildren<HudButton>(true))
             if (button->Name() == "AdsFreeOffer") button->Show(false);
     } else {
-        ShowTheEventsRowsAtTheirTallest();
+        ShowTheFullColumns();
     }
     CloseWhatComesByItself();
     AwaitCalm();
