@@ -303,10 +303,10 @@ TEST_P(BetweenTheTopBarAndTheBanner, TheChefStaysNearHisPlaceUpAndDownForAPadDee
 // before he leaves that third, comes out; one further under may stay there. A side with more buttons than one column
 // holds keeps its second column to the few left over, so that it leaves the floor beside him open. On the first stage
 // once its first expansion is on sale, and on Café Lavande and Copper Kettle with the full columns of a stage whose
-// events are on, each pad near him put under each column in turn. In the tall narrow window the first stage's short right column ends
-// above the reach of the pads that he works at, so there the pad put under it is the one that the guide points at,
-// which the view brings out from further off. A wide window's columns stand further off than either reach, and its
-// framing is judged by the tests above.
+// events are on, each pad near him put under each column in turn. In the tall narrow window the first stage's short
+// right column ends above the reach of the pads that he works at, so there the pad put under it is the one that the
+// guide points at, which the view brings out from further off. A wide window's columns stand further off than either
+// reach, and its framing is judged by the tests above.
 struct ColumnsCase {
     std::string name;
     int stageId, steps;
@@ -710,7 +710,8 @@ TEST_P(TheGradesChoice, ShowsTheFacilityAboveTheSheetWithoutThrowingTheWorldAsid
         " with the counter from {0},{1} to {2},{3}, from {4},{5} before, the sheet's top at "
         "{6}",
         counter.x, counter.y, counter.Max().x, counter.Max().y, before.x, before.y, sheet);
-    EXPECT_GE(counter.y, sheet) << "the counter lies under the sheet" << where;
+    // Lifted just clear of it, give or take the rounding of a pixel's part.
+    EXPECT_GE(counter.y, sheet - 0.5f) << "the counter lies under the sheet" << where;
     EXPECT_LE(counter.Max().y, bar) << "the counter lies under the top bar" << where;
     EXPECT_GE(counter.x, 0) << where;
     EXPECT_LE(counter.Max().x, screen.x) << where;
@@ -789,7 +790,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
             const bool pointedAt =
                 guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
             const float distance = Distance(place, feet);
-            if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH * MyCamera::Widening())) continue;
+            if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH)) continue;
             // One beside him past the screen's edge lies under nothing of the HUD.
             const Rect drawn = tile->OnScreen(camera);
             if (!Rect::FromMinMax({0, 0}, Screen::Size()).Contains(drawn.Center())) continue;
@@ -853,14 +854,36 @@ TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBeside
     EXPECT_LT(chef, Screen::Size().x * 2 / 3) << where;
 }
 
+// A wide window shows the chef as large as an upright one of its height: widened to show from its bar to its banner
+// what an upright window shows from top to foot, it drew him 25 px tall at 1280x720, easily lost among the labels.
+TEST_F(Play, AWideWindowShowsTheChefAsLargeAsAnUprightOneOfItsHeight) {
+    game.screenSize = {405, 720};
+    game.Launch(saves::StepsDone(4).WithMoney(0));
+    AwaitLoaded();
+    const auto chefsHeight = [] {
+        const Vec3 feet = CurPlayer().transform->Position();
+        return OnScreenAt(feet + Vec::UP * 2.3f).y - OnScreenAt(feet).y;
+    };
+    const float upright = chefsHeight();
+    for (const glm::ivec2& wide : {glm::ivec2{1280, 720}, glm::ivec2{720, 405}}) {
+        game.screenSize = wide;
+        game.Relaunch();
+        AwaitLoaded();
+        const float height = chefsHeight() * 720 / static_cast<float>(wide.y);
+        EXPECT_GT(height, upright * 0.9f) << wide.x << "x" << wide.y << " against " << upright << " px upright";
+    }
+}
+
 class TheFirstRestaurantInAWideWindow : public Play, public testing::WithParamInterface<glm::ivec2> {};
 
-// A wide window shows no more of the floor from top to bottom than an upright one, and its top bar and banner take
-// their share of it: with the chef at a table of the first restaurant, its bin, at the far side of the kitchen, lay
-// under the star bar. Wherever he stands to work there, every spot of it, from the bin to the counter and the tables,
-// shows between the bar and the banner, with him near the middle.
+// A wide window shows no more of the floor from top to bottom than an upright one of its height, and its top bar and
+// banner take their share of it: with the chef at a table of the first restaurant, its bin, at the far side of the
+// kitchen, lay under the star bar. Wherever he stands to work there, every spot within his reach, from the bin to the
+// counter and the tables, shows between the bar and the banner, with him near the middle.
 TEST_P(TheFirstRestaurantInAWideWindow, ShowsBetweenTheTopBarAndTheBannerWhereverTheChefWorksInIt) {
     constexpr int THREE_TABLES_BUILT = 6;
+    // In metres: the spots that the view brings out beside him.
+    constexpr float WORK_REACH = 7;
     game.screenSize = GetParam();
     game.Launch(saves::StepsDone(THREE_TABLES_BUILT).WithMoney(0));
     const float banner = ShowTheBanner(game);
@@ -882,6 +905,7 @@ TEST_P(TheFirstRestaurantInAWideWindow, ShowsBetweenTheTopBarAndTheBannerWhereve
         for (const Ref<MarkOnTheFloor>& mark : spots) {
             const Rect box = mark->OnScreen(*Camera::Main());
             const Vec3 place = mark->transform->Position();
+            if (Distance(WithY(place, 0), WithY(at, 0)) > WORK_REACH) continue;
             EXPECT_TRUE(band.Contains(box.Min()) && band.Contains(box.Max()))
                 << "the spot at " << place.x << "," << place.z << " lies on the screen from " << box.x << "," << box.y
                 << " to " << box.Max().x << "," << box.Max().y << ", not between " << band.y << " and " << band.Max().y;

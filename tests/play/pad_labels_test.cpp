@@ -273,8 +273,8 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
             for (const Ref<HudButton>& other : shown)
                 for (const Ref<TextLabel>& words : other->GetComponentsInChildren<TextLabel>())
                     if (other != button && !words->Text().empty() && box.Overlaps(BoxOf(RectOf(words))))
-                        ADD_FAILURE() << button->Name() << "'s " << picture->Name() << " lies over "
-                                      << other->Name() << "'s \"" << words->Text() << "\"";
+                        ADD_FAILURE() << button->Name() << "'s " << picture->Name() << " lies over " << other->Name()
+                                      << "'s \"" << words->Text() << "\"";
         }
     }
 

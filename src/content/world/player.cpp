@@ -39,7 +39,7 @@ void AddCamera(const Ref<Transform>& root) {
     const Ref<GameObject> object = GameObject::Create("Main Camera", root);
     const Ref<Camera> camera = object->AddComponent<Camera>();
     camera->isMain = true;
-    camera->orthographicSize = MyCamera::InThisWindow(MyCamera::ORIGIN_OFFSET_SIZE);
+    camera->orthographicSize = MyCamera::ORIGIN_OFFSET_SIZE;
     camera->backgroundColor = palette::GRASS;
     object->AddComponent<ColliderRaycaster>();
 

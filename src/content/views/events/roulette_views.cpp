@@ -215,7 +215,8 @@ void AddRouletteButton(const HudLayers& hud) {
     buttons.rouletteButton = button;
     // Within the button's top, turned as it is: standing out above it, it lay over the rank of the sales challenge's
     // button over it.
-    buttons.rouletteX2 = Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -28).Turned(12)->gameObject;
+    buttons.rouletteX2 =
+        Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -28).Turned(12)->gameObject;
     buttons.rouletteX2->SetActive(false);
     button->onTap.Add(buttons, [&buttons] { buttons.OnClickRoulette(); });
 }

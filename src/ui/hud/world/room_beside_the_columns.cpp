@@ -11,7 +11,6 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/player/camera/follow_camera.h"
-#include "world/player/camera/my_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
@@ -139,7 +138,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // does a pad on sale whose middle shows, which he sees from where he stands and may walk to next, after the
         // nearer spots, so that it only narrows what they leave: on Café Lavande the staff office's pad lay under the
         // profile button from beside the first table, 11 m off. One that only peeks in at an edge moves nothing.
-        const bool guidedFar = pointedAt && (distance <= GUIDE_REACH * MyCamera::Widening() || tile.Overlaps(screen));
+        const bool guidedFar = pointedAt && (distance <= GUIDE_REACH || tile.Overlaps(screen));
         const bool padInSight = !mark.isStationSpot && screen.Contains(tile.Center());
         if (distance > WORK_REACH && !guidedFar && !padInSight) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the

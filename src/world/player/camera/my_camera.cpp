@@ -2,16 +2,14 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/tween/render_tweens.h"
 #include "engine/tween/tweens.h"
-#include "ui/hud/world/hud_clearance.h"
 
 void MyCamera::Set(const Ref<Transform>& target) {
     addCameraDistance = 0;
     cameraOffsetPosition = ORIGIN_OFFSET_POSITION;
     cameraSize = ORIGIN_OFFSET_SIZE;
-    if (camera) camera->orthographicSize = InThisWindow(cameraSize);
+    if (camera) camera->orthographicSize = cameraSize;
     MoveCamera(target);
 }
 
@@ -33,7 +31,7 @@ void MyCamera::MoveCamera(const Ref<Transform>& target, bool isLerp, bool slid) 
     const float progress = cameraMoveCurve.Evaluate(_lerpValue < _lerpTime ? _lerpValue / _lerpTime : 1);
     transform->SetRotation(Slerp(transform->Rotation(), Euler(cameraAngle), progress));
     transform->SetPosition(Lerp(_startPosition, position, progress));
-    camera->orthographicSize = Lerp(_startSize, InThisWindow(cameraSize), progress);
+    camera->orthographicSize = Lerp(_startSize, cameraSize, progress);
 }
 
 void MyCamera::MoveCamera(Vec3 targetPosition) {
@@ -44,13 +42,6 @@ void MyCamera::MoveCamera(Vec3 targetPosition) {
 Vec3 MyCamera::PoseFor(Vec3 targetPosition, bool slid) const {
     const Vec3 back = Euler(cameraAngle) * Vec::FORWARD * (cameraDistance + addCameraDistance);
     return targetPosition + cameraOffsetPosition + (slid ? framingShift : Vec3(0)) + Vec::UP * addCameraHeight - back;
-}
-
-float MyCamera::Widening() {
-    const Vec2 screen = Screen::Size();
-    if (screen.x <= screen.y) return 1;
-    const float open = HudClearance::TopBarLine(screen) - HudClearance::BANNER_MARGIN * HudClearance::Scale(screen);
-    return open > 0 ? screen.y / open : 1;
 }
 
 void MyCamera::SetCameraOffsetPositionForce(Vec3 offset, float time) {
@@ -65,7 +56,6 @@ void MyCamera::SetCameraOffsetPositionForce(Vec3 offset, float time) {
 
 void MyCamera::SetCameraSize(float size, float time, Callback<> onComplete) {
     Tweens::Kill(camera);
-    size = InThisWindow(size);
     if (time > 0)
         Tweens::Zoom(camera, size, time).OnComplete(std::move(onComplete));
     else

@@ -24,7 +24,9 @@ public:
     // along by this, apart from the offset that visits and cut-scenes set and put back. A visit to anything else frames
     // it without the slide, which is the player's alone.
     Vec3 framingShift{0};
-    // The orthographic size that a flight ends at, as an upright window shows it (`InThisWindow`).
+    // The orthographic size that a flight ends at. A window of any width shows as much of the world from its top to
+    // its foot, so that a wide one shows the chef as large as an upright one of its height, and as much of the floor
+    // between its top bar and its banner, which take the same share of either.
     float cameraSize = ORIGIN_OFFSET_SIZE;
     Curve cameraMoveCurve = Curve::EaseInOut();
 
@@ -38,16 +40,7 @@ public:
     // One unit higher than the rig stands when it follows something at that point.
     Vec3 GetCamPosForTargetFocus(Vec3 targetPosition) const { return PoseFor(targetPosition + Vec::UP); }
 
-    // How many times as much of the world this window shows as an upright one at the same size. A window wider than it
-    // is high shows the floor far to either side of the player but no more of it above and below him than an upright
-    // one, less the top bar and the banner's place, so that the far side of a kitchen, a few metres up the floor from a
-    // player at its counter, would lie under the bar: there, the part between the bar and the banner's place shows as
-    // much as an upright window shows from its top to its foot. An upright window keeps 1.
-    static float Widening();
-    // The orthographic size for `size` in this window.
-    static float InThisWindow(float size) { return size * Widening(); }
-
-    // Without a time these act at once, and nothing calls back. Sizes are as an upright window shows them.
+    // Without a time these act at once, and nothing calls back.
     void SetCameraOffsetPositionForce(Vec3 offset, float time);
     void SetCameraSize(float size, float time = 0, Callback<> onComplete = {});
 
