@@ -20,11 +20,17 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
-    // A file that grows while it is read is cut off at the limit too.
-    std::string ReadAll(uintmax_t limit) {
+    // A pipe, device or folder in a file's place is refused, as the game never made it.
+    struct stat RequireRegular() const {
         struct stat status{};
         if (fstat(_descriptor, &status) != 0) Fail("cannot look at");
         if (!S_ISREG(status.st_mode)) Fail("not a regular file", EINVAL);
+        return status;
+    }
+
+    // A file that grows while it is read is cut off at the limit too.
+    std::string ReadAll(uintmax_t limit) {
+        const struct stat status = RequireRegular();
         if (static_cast<uintmax_t>(status.st_size) > limit) Fail("too large to be read", EFBIG);
         std::string bytes;
         bytes.reserve(status.st_size);
@@ -92,12 +98,16 @@ void Files::Replace(const fs::path& path, std::string_view bytes) {
 }
 
 void Files::Append(const fs::path& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    // As for reading: a named pipe would hold the open until a reader came.
+    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    file.RequireRegular();
+    file.Write(bytes);
 }
 
 fs::path Files::WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
+// A rename writes nothing, however large the file.
 void Files::KeepAside(const fs::path& path) {
     std::error_code ignored;
-    fs::copy_file(path, WithSuffix(path, ".corrupt"), fs::copy_options::overwrite_existing, ignored);
+    fs::rename(path, WithSuffix(path, ".corrupt"), ignored);
 }

@@ -24,11 +24,12 @@ std::optional<std::string> Read(const std::filesystem::path& path, uintmax_t lim
 void WriteSynced(const std::filesystem::path& path, std::string_view bytes);
 // Whenever the process or the machine stops, the file holds either all of its old bytes or all of the new.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
+// Creates the file when there is none. Appends only to a regular file, and never blocks on what stands in its place.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
 // "a/b.txt" and ".bak" give "a/b.txt.bak".
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix);
-// Copies a damaged file to its name plus ".corrupt" before something overwrites it. Never throws.
+// Moves a damaged file to its name plus ".corrupt", out of the way of what replaces it. Never throws.
 void KeepAside(const std::filesystem::path& path);
 
 }  // namespace Files
