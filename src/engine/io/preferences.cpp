@@ -13,6 +13,11 @@
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+struct EveryFileHolds {
+    std::string key;
+};
 
 std::optional<Value> FromJson(const Json& stored) {
     if (stored.is_string()) return JsonAs<std::string>(stored);
@@ -29,12 +34,19 @@ void Write(JsonWriter& json, const Value& value) {
 class Store {
 public:
     Store() {
-        if (Load(_path)) return;
+        if (std::optional<Values> values = Read(_path); values && !IsStripped(*values)) {
+            _values = std::move(*values);
+            _fileIsSound = true;
+            return;
+        }
         if (Files::Exists(_path)) {
             Log::Error("[Preferences] The file is damaged and was set aside: " + _path.string());
             Files::KeepAside(_path);
         }
-        _changed = Load(BackupPath());
+        if (std::optional<Values> values = Read(BackupPath())) {
+            _values = std::move(*values);
+            _changed = true;
+        }
     }
 
     // Not in the quit event, where later listeners may still change values.
@@ -105,21 +117,30 @@ private:
         create_hard_link(_path, BackupPath(), ignored);
     }
 
-    bool Load(const std::filesystem::path& path) {
+    static std::optional<Values> Read(const std::filesystem::path& path) {
         std::optional<Json> document;
         Guarded("[Preferences] Cannot load", [&] { document = ParseJson(Files::Read(path).value_or("")); });
-        if (!document || !document->is_object()) return false;
+        if (!document || !document->is_object()) return std::nullopt;
+        Values values;
         for (const auto& [key, stored] : document->items()) {
-            if (auto value = FromJson(stored)) _values.emplace(key, std::move(*value));
+            if (auto value = FromJson(stored)) values.emplace(key, std::move(*value));
         }
-        _fileIsSound = path == _path;
-        return true;
+        return values;
+    }
+
+    // Without the key that every file holds, where the backup has it. A first file may lack it, having been saved
+    // before the key was set; so may a file of a run that ended before it.
+    bool IsStripped(const Values& values) const {
+        const std::string& key = PerRun<EveryFileHolds>().key;
+        if (key.empty() || values.contains(key)) return false;
+        const std::optional<Values> backup = Read(BackupPath());
+        return backup && backup->contains(key);
     }
 
     // Made first, so that it outlasts the writes handed to it.
     FileWriter& _writer = FileWriter::Current();
     std::filesystem::path _path = Files::DataPath("preferences.json");
-    std::map<std::string, Value, std::less<>> _values;
+    Values _values;
     bool _changed = false;
     size_t _lastTextSize = 0;
     // Set by the writer when a write failed; `_fileIsSound` belongs to the writer once the store is made.
@@ -130,6 +151,8 @@ private:
 }  // namespace
 
 namespace Preferences {
+
+void ExpectInEveryFile(std::string_view key) { PerRun<EveryFileHolds>().key = key; }
 
 bool HasKey(std::string_view key) { return PerRun<Store>().Find(key) != nullptr; }
 int GetInt(std::string_view key, int fallback) { return PerRun<Store>().Get(key, fallback); }

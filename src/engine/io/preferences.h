@@ -8,6 +8,10 @@
 // is the int 1 or 0. Main thread only.
 namespace Preferences {
 
+// Names a key that every file that the app saves holds once it has been set. A file that lacks it, where its backup
+// holds it, is damaged: it is set aside and the backup loaded. Takes effect when the file is read, on the first use.
+void ExpectInEveryFile(std::string_view key);
+
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);

@@ -46,8 +46,8 @@ void SendFirstOpenEvent() {
 
 // A player is new for as long as the app has the version of the first start.
 void SetVersionDimension() {
-    const bool isNew = Preferences::GetString("C_V", AppInfo::VERSION) == AppInfo::VERSION;
-    if (isNew) Preferences::SetString("C_V", AppInfo::VERSION);
+    const bool isNew = Preferences::GetString(AnalyticsSender::FIRST_VERSION_KEY, AppInfo::VERSION) == AppInfo::VERSION;
+    if (isNew) Preferences::SetString(AnalyticsSender::FIRST_VERSION_KEY, AppInfo::VERSION);
     Platform::Current().analytics->game->Report("dimension", isNew ? "NEW" : "OLD");
 }
 

@@ -80,6 +80,8 @@ struct UserLevelEventDelegator {
 namespace AnalyticsSender {
 
 inline constexpr char ADS_SDK_NAME[] = "applovin";
+// The preference that holds the version of the first start: set on it before anything is saved, and never removed.
+inline constexpr std::string_view FIRST_VERSION_KEY = "C_V";
 
 void Init();
 bool IsInited();

@@ -63,3 +63,24 @@ TEST_F(PreferenceStore, AFailedSaveHarmsNothingAndIsTriedAgain) {
     Restart();
     EXPECT_EQ(Preferences::GetInt("stage"), 2);
 }
+
+// A valid object that lacks what every file holds is damage too; a first file, saved before the key was set, is not.
+TEST_F(PreferenceStore, AFileWithoutTheKeyThatEveryFileHoldsGivesWayToItsBackup) {
+    const auto expect = [] { Preferences::ExpectInEveryFile("version"); };
+    expect();
+    SaveStage(1);
+    Restart();
+    expect();
+    EXPECT_EQ(Preferences::GetInt("stage"), 1);
+    Preferences::SetString("version", "1.0");
+    SaveStage(2);
+    SaveStage(3);
+
+    Files::WriteSynced(File(), R"({"other": 1, "keys": 2})");
+    Restart();
+    expect();
+    EXPECT_EQ(Preferences::GetInt("stage"), 2);
+    EXPECT_EQ(Preferences::GetString("version"), "1.0");
+    EXPECT_EQ(log.TakeErrors("damaged"), 1);
+    EXPECT_EQ(Files::Read(File(".corrupt")), R"({"other": 1, "keys": 2})");
+}
