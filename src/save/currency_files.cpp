@@ -18,16 +18,32 @@ std::string LoadObjectText(std::string_view fileName, JsonShape hasShape) {
     return FileIOUtil::Load(fileName, hasShape, failureReason);
 }
 
-int AmountOf(const Json& value) { return std::max(JsonAs<int>(value).value_or(0), 0); }
-bool IsAmount(const Json& value) { return (value.is_string() || value.is_number()) && JsonAs<int>(value); }
+// The game never holds a negative amount nor one above what an int holds, so a file that does is damaged.
+std::optional<int> AmountIn(const Json& value) {
+    if (!value.is_string() && !value.is_number()) return std::nullopt;
+    const std::optional<int64_t> amount = JsonAs<int64_t>(value);
+    if (!amount || *amount < 0 || *amount > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*amount);
+}
+int AmountOf(const Json& value) { return AmountIn(value).value_or(0); }
+bool IsAmount(const Json& value) { return AmountIn(value).has_value(); }
 
 std::optional<int> WalletIndexOf(std::string_view key) {
     const auto parts = Util::StringExtensions::Split(key, '_');
     return parts.size() >= 2 ? ParseInt(parts[1]) : std::nullopt;
 }
 
+// Every file that the game saves holds the first wallet, which every launch makes.
+constexpr std::string_view FIRST_WALLET = "Money_0";
+
+bool IsWalletKey(std::string_view key) {
+    const auto index = WalletIndexOf(key);
+    return index && key == Format("Money_{0}", *index);
+}
+
 // At least one wallet, and every wallet an amount: a file that has none held no money that it could give.
 bool HasWallets(const Json& document) {
+    if (HasStrayKeyInPlaceOf(document, std::span(&FIRST_WALLET, 1), IsWalletKey)) return false;
     bool any = false;
     for (const auto& [key, value] : document.items()) {
         if (!WalletIndexOf(key)) continue;
@@ -37,10 +53,15 @@ bool HasWallets(const Json& document) {
     return any;
 }
 
-// Tokens came later than jewels, so a file may lack them.
+constexpr std::string_view JEWEL_KEYS[] = {"jewel", "token", GRANTED_PURCHASES};
+
+bool IsJewelKey(std::string_view key) { return std::ranges::count(JEWEL_KEYS, key) > 0; }
+
+// Tokens came later than jewels, and the granted purchases later still, so a file may lack them.
 bool HasJewelsAndTokens(const Json& document) {
     const Json& tokens = JsonMember(document, "token");
-    return IsAmount(JsonMember(document, "jewel")) && (tokens.is_null() || IsAmount(tokens));
+    return !HasStrayKeyInPlaceOf(document, JEWEL_KEYS, IsJewelKey) && IsAmount(JsonMember(document, "jewel")) &&
+           (tokens.is_null() || IsAmount(tokens));
 }
 
 }  // namespace

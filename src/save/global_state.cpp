@@ -27,8 +27,11 @@ constexpr SplitStage SPLIT_STAGES[] = {{1, 0}, {2, 0}, {4, 1}, {5, 1}, {7, 2}, {
 
 int StoredAmount(std::string_view key) { return std::max(Preferences::GetInt(key), 0); }
 
-// A run never starts on an event stage, nor on one that the catalogue lacks or that was never opened: those give the
-// last stage opened, which on a new game is the first.
+// What a stage id reads as when its key is missing or holds no integer, as damage leaves it.
+constexpr int NOT_A_STAGE_ID = -1;
+
+// A run never starts on an event stage, nor on one that the catalogue lacks, that was never opened or that is not an
+// integer: those give the last stage opened, which on a new game is the first.
 void LoadStageIds(StageManager& stages) {
     const auto toMainStage = [&](int id) {
         if (id == 0 || (id > 0 && id < stages.StageCount() && Helper::IsStageOpend(id))) return id;
@@ -36,9 +39,11 @@ void LoadStageIds(StageManager& stages) {
         while (last > 0 && !Helper::IsStageOpend(last)) --last;
         return last;
     };
-    stages.SetPrevMainStageId(toMainStage(Preferences::GetInt("PrevMainStageId")));
-    const int stored = Preferences::GetInt("StageIndex");
-    stages.SetStageId(stored >= StageManager::EVENT_STAGE_START_ID ? stages.PrevMainStageId() : toMainStage(stored));
+    stages.SetPrevMainStageId(toMainStage(Preferences::GetInt("PrevMainStageId", NOT_A_STAGE_ID)));
+    const int stored = Preferences::GetInt("StageIndex", NOT_A_STAGE_ID);
+    const int firstEvent = StageManager::EVENT_STAGE_START_ID;
+    const bool isEventStage = stored >= firstEvent && stored - firstEvent < stages.EventStageCount();
+    stages.SetStageId(isEventStage ? stages.PrevMainStageId() : toMainStage(stored));
     Hud().ChangeOrderBalloon(stages.StageId());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "features/progression/star_level_helper.h"
 #include "features/staff/staff_room/staff_room_inst.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "framework/log/debug_logger.h"
@@ -13,6 +14,23 @@
 #include "save/format/value_forms.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_for_stage_data.h"
+
+namespace {
+
+// The level bounds loops at every stage set-up, and a level beyond the table's top can only be damage. It is taken as
+// the top rather than failing the whole document, which would stop all saving where there is no backup.
+void KeepStarLevelWithinTable(InstanceSaveData& record) {
+    const int top = StarLevelHelper::GetTopStarLevel(record.stageId);
+    if (StarLevelHelper::GetMaxStarLevel(record.stageId) == 0) return;
+    if (record.stageStarLevel >= 0 && record.stageStarLevel <= top) return;
+    DebugLogger::LogError(
+        Format("[InstanceSaveData.Load] Star level beyond the table, taken as its top. stageId: {0}, "
+               "stored: {1}, top: {2}",
+               record.stageId, record.stageStarLevel, top));
+    record.stageStarLevel = std::clamp(record.stageStarLevel, 0, top);
+}
+
+}  // namespace
 
 std::string InstanceSaveData::StageKey(int stageId, std::string_view suffix) {
     return "Stage_" + std::to_string(stageId).append(suffix);
@@ -56,6 +74,7 @@ void InstanceSaveData::LoadInternal() {
     } else {
         SaveFormat::PreferencesLoad(*this);
     }
+    KeepStarLevelWithinTable(*this);
     SaveFormat::UpgradeLoadedRecord(*this);
     if (Game().Switches().abStaffRoom == RemoteSwitches::STAFF_ROOM) MigrateWorkersToStaffRoom();
 }

@@ -5,6 +5,7 @@
 #include "engine/io/json.h"
 #include "framework/log/debug_logger.h"
 #include "save/files/file_io_util.h"
+#include "save/format/document_entry.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ std::string MemberName(int stageId) { return '"' + std::to_string(stageId) + '"'
 
 // Every entry is a stage's record.
 bool HasStageRecords(const Json& document) {
-    return std::ranges::all_of(document.items(), [](const auto& member) { return member.value().is_object(); });
+    return std::ranges::all_of(document.items(), [](const auto& member) {
+        return member.value().is_object() && SaveFormat::IsSoundEntry(member.value());
+    });
 }
 
 }  // namespace

@@ -230,6 +230,7 @@ TEST_F(SavedGame, AnotherStageIsReconciledInTheBackground) {
     EXPECT_GT(record.stageFlowIndex.back(), 0);
     EXPECT_LT(record.stageFlowIndex.front(), 10000);
     EXPECT_LT(record.stageStarLevel, 99);
+    EXPECT_EQ(game.log.TakeErrors("Star level beyond the table"), 1);
     EXPECT_EQ(FindObjectsOfType<Stage>(true).size(), 1u);
 }
 

@@ -186,14 +186,26 @@ TEST_F(DamagedData, AFileOfTheWrongShapeGivesWayToItsBackup) {
     PlayAndSave();
     const Folder saved = Snapshot(game.DataFolder());
     const auto stored = [&](std::string_view fileName) { return FileIOUtil::EncodeToBase64(fileName); };
-    const std::string document = stored(SaveDocument::FILE_NAME), wallets = stored(SaveKeeper::SAVE_MONEY_FILE_NAME);
+    const std::string document = stored(SaveDocument::FILE_NAME), wallets = stored(SaveKeeper::SAVE_MONEY_FILE_NAME),
+                      jewels = stored(SaveKeeper::SAVE_JEWEL_TOKEN_FILE_NAME);
     const auto countIn = [&](const std::string& copy) {
         const Json stages = ParseJson(Inside(copy, saved.at(copy))).value();
         return JsonGet<int>(JsonMember(stages, "0"), "sellPackageCount");
     };
     const std::pair<std::string, std::string> damages[] = {
-        {document, R"({"0":[1,2]})"},           {wallets, R"({"Money_0":[1,2]})"}, {wallets, R"({"Money_0":"NaN"})"},
-        {wallets, R"({"Money_0":"Infinity"})"}, {wallets, R"({"jewel":"5"})"},
+        {document, R"({"0":[1,2]})"},
+        {wallets, R"({"Money_0":[1,2]})"},
+        {wallets, R"({"Money_0":"NaN"})"},
+        {wallets, R"({"Money_0":"Infinity"})"},
+        {wallets, R"({"jewel":"5"})"},
+        // Amounts that the game cannot hold, and a key with a flipped bit in place of one that it always writes.
+        {wallets, R"({"Money_0":"-5"})"},
+        {wallets, R"({"Money_0":"2147483648"})"},
+        {wallets, R"({"Mondy_0":"300"})"},
+        {jewels, R"({"jewel":"-5","token":"0","granted":[]})"},
+        {jewels, R"({"jewel":"99999999999","token":"0","granted":[]})"},
+        {jewels, R"({"jewel":"5","toen":"0","granted":[]})"},
+        {document, R"({"0":{"stageStarLevel":"0","sellPackageCount":"1","rellPackageCount":"2"}})"},
     };
     for (const auto& [name, text] : damages) {
         SCOPED_TRACE(text);
@@ -204,6 +216,7 @@ TEST_F(DamagedData, AFileOfTheWrongShapeGivesWayToItsBackup) {
         game.Launch();
         EXPECT_EQ(Game().CurInstanceData().sellPackageCount, countIn(name == document ? document + ".bak" : document));
         EXPECT_EQ(game.Money(), 300);
+        EXPECT_EQ(Game().Wallets().jewel, 5);
         EXPECT_EQ(game.log.TakeErrors("File damaged, backup loaded."), 1);
         Game().Saves().SaveInstanceData(true);
         game.Quit();

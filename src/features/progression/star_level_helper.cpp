@@ -55,6 +55,8 @@ int GetMaxStarLevel(int stageId) {
     return count;
 }
 
+int GetTopStarLevel(int stageId) { return std::max(GetMaxStarLevel(stageId) - 1, 0); }
+
 int GetMaxStarLevelInGroup(int stageId) {
     int count = 0;
     for (int previous = 0; GetNeedExp(stageId, count) > previous; ++count) previous = GetNeedExp(stageId, count);

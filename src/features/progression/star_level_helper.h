@@ -28,6 +28,8 @@ int GetNeedExp(int stageId, int level);
 // The sum and the number of all the stage's rows.
 int GetMaxExp(int stageId);
 int GetMaxStarLevel(int stageId);
+// The highest level that the stage's rows reach, 0 without rows. A stored level above it is damage.
+int GetTopStarLevel(int stageId);
 // How many levels the stage has before its experience starts low again.
 int GetMaxStarLevelInGroup(int stageId);
 // The level, counted from 1, that opens the next stage.

@@ -91,7 +91,9 @@ void CloseBattlePath() {
 
 void SetBattlePath() { BattlePathManager::Set(Game().StageId(), {Game(), CloseBattlePath}); }
 
-void LoadReward(int stageId, int reachedLevel) {
+void LoadReward(int stageId, int storedLevel) {
+    // The level comes from a file: the loops end with the table whatever it holds.
+    const int reachedLevel = std::min(storedLevel, StarLevelHelper::GetTopStarLevel(stageId));
     StarLevelUpManager& levelUps = Stars().levelUps;
     for (int level = 0; level <= reachedLevel; ++level) levelUps.LoadReward(GetStarLevelId(stageId, level));
 

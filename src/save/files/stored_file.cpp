@@ -153,8 +153,10 @@ void StoredFile::TakeOver(const StoredFile& older) const {
 
 bool StoredFile::QuarantineAndRemove() const {
     const fs::path& source = Files::Exists(_main) ? _main : Files::Exists(_backup) ? _backup : _temp;
+    // Moved, not copied: the damaged copy may be of any size.
     std::error_code failure;
-    if (!fs::copy_file(source, _corrupt, fs::copy_options::overwrite_existing, failure)) return false;
+    fs::rename(source, _corrupt, failure);
+    if (failure) return false;
     RemoveCopies();
     return true;
 }
@@ -166,6 +168,15 @@ void StoredFile::Delete() const {
 
 void StoredFile::RemoveCopies() const {
     for (const fs::path& copy : {_main, _temp, _backup}) fs::remove(copy);
+}
+
+bool HasStrayKeyInPlaceOf(const Json& document, std::span<const std::string_view> required,
+                          bool (*isKnown)(std::string_view key)) {
+    if (!document.is_object()) return false;
+    const bool lacksOne =
+        std::ranges::any_of(required, [&](std::string_view key) { return document.find(key) == document.end(); });
+    return lacksOne &&
+           std::ranges::any_of(document.items(), [&](const auto& member) { return !isKnown(member.key()); });
 }
 
 bool IsLikelyJson(std::string_view data, bool requireObject) {

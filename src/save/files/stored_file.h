@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@
 
 // Whether a document that parses has what its reader needs. A copy without it is damaged, as one that does not parse.
 using JsonShape = bool (*)(const Json& document);
+
+// A key that the game never writes, as one with a flipped bit, where a key that it always writes is missing. Newer
+// versions may add keys and older ones lack some, but never both at once.
+bool HasStrayKeyInPlaceOf(const Json& document, std::span<const std::string_view> required,
+                          bool (*isKnown)(std::string_view key));
 
 // The copies that one file of the store has on disk, and the steps between them. The caller holds the file's lock.
 class StoredFile {

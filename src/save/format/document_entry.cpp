@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/io/json.h"
 #include "engine/io/json_writer.h"
+#include "save/files/stored_file.h"
 #include "save/format/record_fields.h"
 #include "save/format/value_forms.h"
 
@@ -69,6 +70,19 @@ size_t Write(const Zoned<T>& field, std::span<const Field> rest, const Record& r
 
 std::string TextOf(const Json& leaf) { return JsonAs<std::string>(leaf).value_or(""); }
 
+// Every key that an entry of this version holds.
+std::span<const std::string_view> EntryKeys() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> all = {"stageId", "playTime"};
+        for (const Field& field : Fields())
+            if (std::ranges::count(all, KeyOf(field)) == 0) all.push_back(KeyOf(field));
+        return all;
+    }();
+    return keys;
+}
+
+bool IsEntryKey(std::string_view key) { return std::ranges::count(EntryKeys(), key) > 0; }
+
 void RequireShape(const Json& value, Json::value_t shape, std::string_view key) {
     if (!value.is_null() && value.type() != shape) throw std::runtime_error(Format("\"{0}\" has the wrong shape", key));
 }
@@ -118,6 +132,8 @@ Json WriteEntry(const Record& record, float playTime) {
     WriteEntry(record, playTime, text);
     return ParseJson(text).value();
 }
+
+bool IsSoundEntry(const Json& entry) { return !HasStrayKeyInPlaceOf(entry, EntryKeys(), IsEntryKey); }
 
 void ReadEntry(const Json& entry, Record& record) {
     RequireShape(entry, Json::value_t::object, Encode(record.stageId));

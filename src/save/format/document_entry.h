@@ -15,5 +15,8 @@ void WriteEntry(const InstanceSaveData& record, float playTime, std::string& tex
 Json WriteEntry(const InstanceSaveData& record, float playTime);
 // A missing member reads as an empty text. Throws when the entry has the wrong shape.
 void ReadEntry(const Json& entry, InstanceSaveData& record);
+// Whether the entry is as the game saves it, as far as can be told before reading it: no key that the game never writes
+// in place of one that it does.
+bool IsSoundEntry(const Json& entry);
 
 }  // namespace SaveFormat
