@@ -277,7 +277,20 @@ bool FileWriter::MakeGroup(Step& step) {
 }
 
 void FileWriter::ApplyJournal() {
-    const std::optional<std::string> text = Files::Read(_journal);
+    std::optional<std::string> text;
+    try {
+        text = Files::Read(_journal);
+    } catch (const fs::filesystem_error& error) {
+        // A pipe, a folder or a file past the read limit in its place is nothing that the writer made, and would hold
+        // up every write of the run.
+        if (error.code() != std::errc::invalid_argument && error.code() != std::errc::file_too_large) throw;
+        Log::Error("What stands in the place of the journal of the saves is none, and was set aside: " +
+                   std::string(error.what()));
+        Files::KeepAside(_journal);
+        std::error_code ignored;
+        fs::remove(_journal, ignored);
+        return;
+    }
     if (!text) return;
     const auto entries = DecodeJournal(*text);
     if (entries) {

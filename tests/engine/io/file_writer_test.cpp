@@ -1,5 +1,7 @@
 #include "engine/io/file_writer.h"
 
+#include <sys/stat.h>
+
 #include <future>
 
 #include "engine/io/files.h"
@@ -155,6 +157,35 @@ TEST_F(Journal, AJournalCutShortOrDamagedIsIgnoredAndRemoved) {
         FileWriter::Current();
         EXPECT_EQ(Bytes("a") + Bytes("b"), "a1b1");
         EXPECT_FALSE(HasJournal());
+    }
+}
+
+// What stands in the journal's place without being one is set aside: left there, it would refuse every write.
+TEST_F(Journal, WhatIsNoJournalInItsPlaceIsSetAsideAndTheSavesGoOn) {
+    const fs::path journal = File(FileWriter::JOURNAL_NAME);
+    const std::function<void()> damages[] = {
+        [&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
+        [&] { fs::create_directory(journal); },
+        [&] { fs::create_symlink("/dev/zero", journal); },
+        [&] {
+            Files::WriteSynced(journal, "{");
+            fs::resize_file(journal, Files::MAX_READ_BYTES + 1);
+        },
+    };
+    for (const auto& damage : damages) {
+        Restart();
+        for (const char* suffix : {"", ".corrupt"}) fs::remove(Files::WithSuffix(journal, suffix));
+        WriteOldBytes();
+        damage();
+        {
+            const FileWriter::Group group;
+            FileWriter::Current().Hand(Writing("a", "a2"));
+            FileWriter::Current().Hand(Writing("b", "b2"));
+        }
+        FileWriter::Current().Finish();
+        EXPECT_EQ(Bytes("a") + Bytes("b"), "a2b2");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+        EXPECT_EQ(log.TakeErrors("was set aside"), 1);
     }
 }
 
