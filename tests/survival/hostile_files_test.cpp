@@ -18,10 +18,12 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage_manager.h"
 #include "platform/desktop/start_up/desktop_cloud.h"
+#include "platform/desktop/start_up/desktop_remote_values.h"
 #include "save/files/file_io_util.h"
 #include "save/instance_save_data.h"
 #include "save/save_document.h"
 #include "save/save_keeper.h"
+#include "support/engine/temp_folder.h"
 #include "support/play.h"
 #include "support/saves.h"
 
@@ -341,6 +343,8 @@ TEST_F(HostileFiles, EveryFileThatTheGameReadsOrAppendsSurvivesEachKindOfDamage)
         for (const auto& [name, bytes] : saved) Files::WriteSynced(game.DataFolder() / name, bytes);
     };
 
+    const auto stored = [](std::string_view fileName) { return FileIOUtil::EncodeToBase64(fileName); };
+    constexpr int SAVED_COUNT = 7;
     for (const Kind& kind : KINDS) {
         SCOPED_TRACE(kind.name);
         restore();
@@ -355,9 +359,20 @@ TEST_F(HostileFiles, EveryFileThatTheGameReadsOrAppendsSurvivesEachKindOfDamage)
         if (kind.preferencesTell) ExpectTheSameGame();
         if (kind.currenciesTell) ExpectTheSameSaves(saved, kind.storeTells);
         EXPECT_TRUE(game.Eventually([&] { return game.CanSteer(); }));
+        Game().CurInstanceData().sellPackageCount = SAVED_COUNT;
+        const std::string stage = std::to_string(Game().StageId());
         Game().Saves().SaveInstanceData(true);
         game.Quit();
         game.log.TakeErrors();
+        // The saves land, whatever stood in the place of a file or of the journal of the saves.
+        const std::optional<std::string> document = ReadIfFile(game.DataFolder() / stored(SaveDocument::FILE_NAME));
+        EXPECT_EQ(
+            JsonGet<int>(
+                JsonMember(
+                    ParseJson(Inside(stored(SaveDocument::FILE_NAME), document.value_or(""))).value_or(Json::object()),
+                    stage),
+                "sellPackageCount"),
+            SAVED_COUNT);
         // No damaged copy has been rotated over a backup.
         const auto isCurrencies = [](std::string_view name) {
             return name == FileIOUtil::EncodeToBase64(SaveKeeper::SAVE_MONEY_FILE_NAME) ||
@@ -367,11 +382,38 @@ TEST_F(HostileFiles, EveryFileThatTheGameReadsOrAppendsSurvivesEachKindOfDamage)
             const bool tells = name == "preferences.json" ? kind.preferencesTell
                                : isCurrencies(name)       ? kind.currenciesTell
                                                           : kind.storeTells;
-            if (tells && copy && saved.contains(name + ".bak"))
+            if (tells && copy && copy != saved.at(name) && saved.contains(name + ".bak"))
                 EXPECT_NE(ReadIfFile(game.DataFolder() / (name + ".bak")), copy) << name;
         }
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(game.DataFolder())) fs::remove_all(entry.path());
+}
+
+}  // namespace
+
+namespace {
+
+// The remote values named on the command line: what is not an object of them is refused with a line that says why.
+TEST(HostileRemoteValues, WhatIsNoObjectOfValuesIsRefusedInALine) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "remote.json";
+    const std::pair<std::string, std::string> cases[] = {
+        {"not JSON {", "is not valid JSON"},
+        {"[1, 2]", "is not a JSON object"},
+        {"{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "nests too deeply"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Files::WriteSynced(file, text);
+        try {
+            DesktopRemoteConfig config(file);
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+    fs::resize_file(file, Files::MAX_READ_BYTES + 1);
+    EXPECT_THROW(DesktopRemoteConfig config(file), std::runtime_error);
 }
 
 }  // namespace

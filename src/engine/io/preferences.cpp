@@ -39,7 +39,8 @@ public:
             _fileIsSound = true;
             return;
         }
-        if (Files::Exists(_path)) {
+        // Whatever stands in the file's place, a folder among them, would refuse every save.
+        if (std::error_code absent; exists(symlink_status(_path, absent))) {
             Log::Error("[Preferences] The file is damaged and was set aside: " + _path.string());
             Files::KeepAside(_path);
         }

@@ -112,6 +112,8 @@ std::string StoredFile::LoadFileWithBackup(const LoadRules& rules, std::string& 
             DebugLogger::LogError(Format("[FileIOUtil.{0}] File damaged, backup loaded. fileName: {1}, {2}",
                                          rules.operation, rules.fileName, DescribeInvalidCandidate("main", main)));
         }
+        // A folder in the file's place would refuse the backup and every save after it.
+        if (!Files::Exists(_main) && fs::exists(fs::symlink_status(_main, ignored))) Files::KeepAside(_main);
         fs::rename(_backup, _main, ignored);
         fs::remove(_temp, ignored);
         return backup.data;

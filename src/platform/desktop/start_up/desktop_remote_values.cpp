@@ -31,10 +31,15 @@ std::string ReadText(const std::filesystem::path& file) {
     return text;
 }
 
-// The parser's own words, such as "parse error at line 1, column 9: ...", without its label.
+// The parser's own words, such as "parse error at line 1, column 9: ...", without its label. Writing a value out
+// recurses, so one nested deeper than any value can be would overflow the stack.
 Json ReadDocument(const std::filesystem::path& file) {
     try {
-        return Json::parse(ReadText(file));
+        const std::string text = ReadText(file);
+        Json document = Json::parse(text);
+        if (!ParseJson(text))
+            throw std::runtime_error(Format("the remote configuration '{0}' nests too deeply", file.string()));
+        return document;
     } catch (const Json::parse_error& error) {
         const std::string_view reason = error.what();
         throw std::runtime_error(Format("the remote configuration '{0}' is not valid JSON: {1}", file.string(),
