@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/entitlements.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/flow/flow_progress.h"
 #include "game/flow/goal_focus.h"
@@ -342,19 +343,25 @@ TEST_F(Session, APileShowsWhatItIsWorth) {
     EXPECT_FALSE(pile->worthText->gameObject->ActiveInHierarchy());
 }
 
+// What a pile says on the floor that it is worth is what picking it up adds, the remainder of its sales and a boost
+// that doubles the price included: it once left both out.
 TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    // A bought doubling, which the store's later answer does not take back.
+    Game().Purchases().SetEnableIapProduct_X2Reward(true);
     pile->moneyValueOffset = 10;
     pile->AddMoneyCount(25);
     pile->AddMoneyCount(7);
     EXPECT_EQ(pile->MoneyCountForData(), 3);
     game.RunFor(1);
     EXPECT_EQ(pile->MoneyVisualCount(), 3);
+    const int worth = 2 * 32 * Game().CurStageData()->money_unit;
+    EXPECT_EQ(pile->worthText->Text(), "+" + std::to_string(worth));
     const int before = game.Money();
     game.StandOn(pile);
     game.RunUntil([&] { return !pile->HasMoney(); });
-    EXPECT_EQ(game.Money() - before, 32 * Game().CurStageData()->money_unit);
+    EXPECT_EQ(game.Money() - before, worth);
 
     Game().Wallets().SetMoney(MOST - 5);
     pile->AddMoneyCount(MOST);

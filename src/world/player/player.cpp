@@ -303,10 +303,15 @@ void Player::SetMaxObject() {
 
 void Player::CarryAnimation() { thisAnimator->SetFloat(AnimHash::Carry, getItems.empty() ? 0 : 1); }
 
-int Player::GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue) {
+int Player::MoneyForOffset(int moneyCountData, int offsetValue, int extraValue) {
     int amount = SaturatingAdd(SaturatingMultiply(moneyCountData, offsetValue), extraValue);
     for (const int factor : {Game().Boosts().priceDouble, Game().Boosts().subscritionPriceDouble, MoneyUnit()})
         amount = SaturatingMultiply(amount, factor);
+    return amount;
+}
+
+int Player::GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue) {
+    const int amount = MoneyForOffset(moneyCountData, offsetValue, extraValue);
     Game().Wallets().SetMoney(SaturatingAdd(Game().Wallets().Money(), amount));
     return amount;
 }

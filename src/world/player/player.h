@@ -107,6 +107,8 @@ public:
     // the top of what is drawn of it, no higher.
     static float LandingHeight(const Item& item, float height);
 
+    // Units and a remainder in money, with every multiplier: what GetMoneyForOffset pays.
+    static int MoneyForOffset(int moneyCountData, int offsetValue, int extraValue);
     // Pays units and a remainder into the wallet with every multiplier, and gives the amount.
     int GetMoneyForOffset(int moneyCountData, int offsetValue, int extraValue);
     void GetMoneyForOffsetWithAnalytics(std::string_view transactionSystemName, int moneyCountData, int offsetValue,

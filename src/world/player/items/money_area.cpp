@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
-#include "statics/stage/stage_data.h"
 #include "ui/hud/player_attention.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/guide/guide_manager.h"
@@ -88,9 +87,8 @@ void MoneyArea::SetPickupDistance(float distance) { boxCollider->size = {2 * dis
 int MoneyArea::MoneyValueOffset() const { return Clamp(moneyValueOffset, 1, MAX_VALUE_OFFSET); }
 
 int MoneyArea::Worth() const {
-    const Statics::StageData* stage = Game().CurStageData();
-    return SaturatingMultiply(SaturatingMultiply(MoneyCountForData(), MoneyValueOffset()),
-                              stage ? stage->money_unit : 1);
+    return Game().CurStageData() ? Player::MoneyForOffset(MoneyCountForData(), MoneyValueOffset(), _extraMoneyCount)
+                                 : 0;
 }
 
 void MoneyArea::LateUpdate() {

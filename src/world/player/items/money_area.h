@@ -53,7 +53,7 @@ public:
     // The units held, with those of a sale that are still being laid down.
     int MoneyCountForData() const { return SaturatingAdd(_heldCount, _pendingCount); }
     int MoneyValueOffset() const;
-    // What picking it up adds to the wallet, before the boosts that multiply it.
+    // What picking it up adds to the wallet: its units, the remainder of its sales, and the boosts that multiply them.
     int Worth() const;
     int MoneyVisualCount() const;
     bool HasMoney() const { return !_money.empty() || !_moneyLayers.empty(); }
