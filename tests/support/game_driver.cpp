@@ -254,9 +254,9 @@ void GameDriver::TapTheTutorialHand(float settle) {
 void GameDriver::TakeTheGuidesJewels() {
     // They are held back until the player takes them.
     if (Game().Wallets().UsableJewel() == Game().Wallets().Jewel()) return;
-    // The guide comes by itself, after some play since the last screen and two minutes since the last that came so.
+    // The guide comes by itself, after some play since the last screen.
     RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); },
-             PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 5);
+             PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
     Tap("Collect");
 }
 

@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "game/game_manager.h"
-#include "game/stage/stage.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/ads/dis_manager.h"
@@ -15,7 +14,6 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open_new_cam.h"
-#include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
@@ -52,14 +50,9 @@ bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
 bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(); }
 bool LetsThroughToTheStick() { return Clock() && Clock()->LetsThroughToTheStick(); }
 bool LetsKeysThroughToTheStick() { return Clock() && Clock()->LetsKeysThroughToTheStick(); }
-bool IsAFingerOnTheScreen() { return Clock() ? Clock()->IsAFingerOnTheScreen() : Input::PointerHeld(); }
 
 void OpensByItself() {
     if (AttentionClock* clock = Clock()) clock->OpensByItself();
-}
-
-void OnSale() {
-    if (AttentionClock* clock = Clock()) clock->OnSale();
 }
 
 bool IsScreenUp() {
@@ -76,11 +69,11 @@ constexpr double COMING_SECONDS = 0.5;
 
 }  // namespace
 
-void AttentionClock::Awake() { _screenAt = _handsAt = Time::Now(); }
+void AttentionClock::Awake() { _screenAt = _steeredAt = Time::Now(); }
 
 void AttentionClock::Update() {
     const double now = Time::Now();
-    FollowTheStage();
+    const Ref<Joystick>& stick = Singletons::joystick();
     // A break always comes by itself.
     const bool isInAdBreak = DISManager::IsInAdBreak();
     if (isInAdBreak && !_wasInAdBreak) OpensByItself();
@@ -90,28 +83,13 @@ void AttentionClock::Update() {
     // What comes may take a moment to show.
     const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS;
     if (hasGone || Input::PointerPressed()) _isByItselfUp = false;
-    if (Input::PointerReleased()) _liftedAt = Time::UnscaledNow();
     if (PlayerAttention::IsAdUp()) _adAt = now;
-    // A finger anywhere, on the stick or not, and any steering key.
-    const Ref<Joystick>& stick = Singletons::joystick();
-    _areHandsDown = (stick && stick->IsHeld()) || Input::PointerHeld() || Input::MoveAxes() != Vec2(0);
-    if (_areHandsDown) _handsAt = now;
-}
-
-// A stage entered before anything was built on it keeps what comes by itself back until its first sale, and counts
-// as a screen that came by itself, so that its first minutes are the player's.
-void AttentionClock::FollowTheStage() {
-    if (!Singletons::gameManager() || Game().isLoading || !Game().curStage) return;
-    const Ref<GameObject> stage = Game().curStage->gameObject;
-    if (stage == _stage) return;
-    _stage = stage;
-    _awaitsFirstSale = Game().CurInstanceData().stageProgress <= 0 || Guides().IsOnFirstSteps();
-    if (_awaitsFirstSale) _byItselfAt = Time::Now();
+    _wasHeld = stick && stick->IsHeld();
+    if (_wasHeld) _steeredAt = now;
 }
 
 void AttentionClock::OpensByItself() {
     _cameAt = Time::UnscaledNow();
-    _byItselfAt = Time::Now();
     _isByItselfUp = true;
 }
 
@@ -119,18 +97,18 @@ bool AttentionClock::LetsThroughToTheStick() const {
     return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
 }
 
-bool AttentionClock::IsAFingerOnTheScreen() const {
-    return Input::PointerHeld() || Time::UnscaledNow() - _liftedAt < PlayerAttention::FINGER_LINGERS_SECONDS;
+bool AttentionClock::HasHadPlay() const {
+    return Time::Now() - _screenAt >= PlayerAttention::PLAY_BETWEEN_SCREENS && !PlayerAttention::IsScreenUp();
 }
 
 bool AttentionClock::IsPause(bool needsEmptyHands) const {
     using namespace PlayerAttention;
-    const double now = Time::Now();
-    if (_areHandsDown || _awaitsFirstSale || IsScreenUp()) return false;
-    if (now - _screenAt < PLAY_BETWEEN_SCREENS || now - _byItselfAt < PLAY_BETWEEN_SCREENS_BY_ITSELF) return false;
-    if (now - _handsAt < STANDING_STILL_SECONDS) return false;
+    const double still = Time::Now() - _steeredAt;
+    if (!HasHadPlay() || _wasHeld) return false;
+    if (Time::Now() - _screenAt >= PLAY_WITHOUT_A_PAUSE)
+        return still <= AS_THE_STICK_IS_LET_GO_SECONDS || still >= STANDING_STILL_SECONDS;
     const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
-    return !(needsEmptyHands && isCarrying && now - _screenAt < PLAY_WITHOUT_A_PAUSE);
+    return still >= STANDING_STILL_SECONDS && !(needsEmptyHands && isCarrying);
 }
 
 bool AttentionClock::MayOpenByItself() const { return IsPause(false); }
