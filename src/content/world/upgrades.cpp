@@ -10,6 +10,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/hud/ads/ad_widgets.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/object_gauge.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/customers/dining/table.h"
@@ -72,6 +73,8 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     ui::Icon(ui::Picture(canvas, "Btn_Purple3").Size(96, 100), "Icon/Swap", 70).At(0, 5);
     // The arrows alone do not say what a tap does: the words of the popup's title say it under them.
     ui::Tag(canvas, ui::Key("UPGRADE_CHANGE_TYPE"), palette::PURPLE).Scaled(1.3f).At(0, -CHANGE_TYPE_CAPTION_DROP);
+    // Its purple takes the colour of the chef's outline where he stands behind the facility.
+    arrow->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
 }
 
 template <class Pad>

@@ -33,8 +33,8 @@ struct Box {
 
 class SeeingTheChef : public Play {
 protected:
-    SeeingTheChef() {
-        game.screenSize = {540, 960};
+    explicit SeeingTheChef(glm::ivec2 window = {540, 960}) {
+        game.screenSize = window;
         game.Launch(saves::OpenForBusiness().WithoutGuide());
         game.RunFor(1);
         CurPlayer().thisAgent->SetEnabled(false);
@@ -86,10 +86,11 @@ protected:
 
     // Of the pixels that his body changes on the screen without `cover`, the share that looks the same with it: where
     // he is drawn over it, all of them.
-    float AsHimselfThrough(const Ref<GameObject>& cover) {
+    float AsHimselfThrough(const Ref<GameObject>& cover) { return AsHimselfThrough(std::vector{cover}); }
+    float AsHimselfThrough(const std::vector<Ref<GameObject>>& covers) {
         game.Step();
         const Bitmap covered = Screen::Capture();
-        cover->SetActive(false);
+        for (const Ref<GameObject>& cover : covers) cover->SetActive(false);
         game.Step();
         const Bitmap clear = Screen::Capture();
         const auto body = Body();
@@ -138,6 +139,20 @@ protected:
     static Vec3 FloorUnder(Vec3 point) {
         const Ray ray = Camera::Main()->ScreenPointToRay(Camera::Main()->WorldToScreenPoint(point));
         return ray.At(-ray.origin.y / ray.direction.y);
+    }
+
+    // Puts him behind the machine, where the arrow that offers it another type hangs over him on the screen, and shows
+    // the arrow with the machine's "MAX" and his own.
+    Ref<GameObject> BehindTheMachineUnderItsArrow(float behind) {
+        const Ref<CoffeeMachine> machine = game.Find<CoffeeMachine>();
+        const Ref<ChangeTypeUI> arrow = machine->GetComponentInChildren<ChangeTypeUI>(true);
+        const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+        while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(ItemType::Zerazo1);
+        PutTheChef(FloorUnder(arrow->transform->Position()) + nearer * behind);
+        arrow->gameObject->SetActive(true);
+        machine->maxObject->SetActive(true);
+        game.RunFor(0.5f);
+        return arrow->gameObject;
     }
 };
 
@@ -324,6 +339,31 @@ TEST_F(SeeingTheChef, PastWhatHeCarriesWhichSaysHowManyWhenTallerThanIsDrawn) {
             game.RunFor(0.5f);
             while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
         }
+}
+
+// Behind a machine he is drawn as an outline in violet, which under the purple "Change style" and the button over it
+// did not show: they give way to him, as they do where he stands in front of it.
+TEST_F(SeeingTheChef, UnderTheArrowThatOffersAnotherTypeBehindTheMachine) {
+    for (const float behind : {1.0f, 2.0f}) {
+        const Ref<GameObject> arrow = BehindTheMachineUnderItsArrow(behind);
+        EXPECT_GT(AsHimselfThrough(arrow), 0.9f) << behind << " m below the arrow";
+        arrow->SetActive(true);
+    }
+}
+
+class SeeingTheChefWide : public SeeingTheChef {
+protected:
+    SeeingTheChefWide() : SeeingTheChef({1280, 720}) {}
+};
+
+// In a wide window, behind the machine, under its "MAX", the arrow over it and his own count.
+TEST_F(SeeingTheChefWide, UnderTheLabelsOverTheMachineThatHeStandsBehind) {
+    for (const float behind : {1.0f, 2.0f}) {
+        const Ref<GameObject> arrow = BehindTheMachineUnderItsArrow(behind);
+        const Ref<GameObject> max = game.Find<CoffeeMachine>()->maxObject, his = CurPlayer().carriedCount->gameObject;
+        EXPECT_GT(AsHimselfThrough({arrow, max, his}), 0.9f) << behind << " m below the arrow";
+        for (const Ref<GameObject>& label : {arrow, max, his}) label->SetActive(true);
+    }
 }
 
 }  // namespace

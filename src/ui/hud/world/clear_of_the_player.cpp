@@ -48,7 +48,7 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Rect label = Rect::FromMinMax(box.low, box.high);
 
     isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(*camera));
-    if (isOverHim) return true;
+    if (isOverHim || !fadesOverWhatHeReads) return isOverHim;
     // Over the chef's own head, another label that stands up beside it, as a full machine's "MAX" beside his, reads
     // as one with it, touching or not: within its own height.
     const Vec2 margin(label.height);

@@ -25,6 +25,9 @@ public:
 
     // Off for what floats just over the chef himself, as his own "MAX" does.
     bool fadesOverThePlayer = true;
+    // Off for a button over a facility, as the arrow that offers another type, which the player reads to tap while he
+    // stands by it: it gives way to him alone.
+    bool fadesOverWhatHeReads = true;
     // How far it fades. The chef's own "MAX" says less than the price or the till that it lies over as he walks up to
     // them, and faded as far as an order it still read over them.
     float fadedAlpha = FADED_ALPHA;
