@@ -1,7 +1,9 @@
 // The offers of a rewarded ad that come by themselves: on the floor, on upgrade pads and in the HUD.
 #include "content/kit/palette.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/ad_object_scheduler.h"
 #include "features/boosts/boost_gauges.h"
@@ -25,6 +27,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/label_corners.h"
 #include "world/player/player.h"
+#include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
 
 namespace {
@@ -230,9 +233,56 @@ TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSecondsInSightWhileItsPriceIsOu
     EXPECT_FALSE(game.Eventually([&] { return bool(offering()); }, 62));
 }
 
-// What an ad offers on the floor, beside a bag of money, and on an upgrade pad, in place of its price for a while,
-// would read as a price if its words lay on the floor as a pad's price does: they stand on a tag of their own, which
-// frames them and their icon and is drawn in another colour than the floor that they stand on.
+// While an upgrade pad offers its next grade for an ad, the pad goes on showing its price and taking it: the ad is
+// taken on a spot of its own beside the pad, which lies clear of the pad's face and trigger. When the offer stood in
+// the price's place, the cashier's pad read 150, then 3 gems, then 150 again, and a player who stepped on it to pay
+// part of the 150 gave up 3 gems instead.
+TEST_F(AdObjects, AnUpgradePadKeepsItsPriceWhileItsAdIsTakenOnASpotBesideIt) {
+    constexpr int JEWELS = 5, MONEY = 10;
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    const std::string price = pad->priceText->Text();
+    const int grade = pad->Grade();
+    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    pad->ChangeADArea();
+    game.Step(2);
+    ASSERT_TRUE(pad->isADArea);
+    ASSERT_TRUE(pad->adSpot->gameObject->ActiveInHierarchy());
+    EXPECT_TRUE(pad->costObject->ActiveInHierarchy());
+    EXPECT_EQ(pad->priceText->Text(), price);
+    EXPECT_FALSE(pad->adSpot->trigger->WorldSolid().Touches(pad->createCollider->WorldSolid()));
+
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](const Ref<Transform>& root) {
+        Vec2 low(1e9f), high(-1e9f);
+        ForEachLabelCorner(root->GetComponentsInChildren<Canvas>(), root->GetComponentsInChildren<SpriteRenderer>(),
+                           [&](Vec3 corner) {
+                               const Vec2 point = camera.WorldToScreenPoint(corner);
+                               low = glm::min(low, point), high = glm::max(high, point);
+                           });
+        return Rect::FromMinMax(low, high);
+    };
+    EXPECT_FALSE(onScreen(pad->transform->Find("Pad/Face")).Overlaps(onScreen(pad->adSpot->transform)))
+        << "the ad's spot lies over the pad's price";
+
+    Game().Wallets().SetJewel(JEWELS);
+    Game().Wallets().SetMoney(MONEY);
+    game.StandOn(pad);
+    game.RunFor(2);
+    EXPECT_EQ(Game().Wallets().Jewel(), JEWELS) << "the pad took jewels for its price";
+    EXPECT_EQ(game.Money(), 0) << "the pad did not take the money that it shows";
+    EXPECT_EQ(pad->Grade(), grade);
+
+    game.StandOn(pad->adSpot);
+    EXPECT_LT(game.RunUntil([&] { return pad->Grade() > grade; }, 5), 3);
+    EXPECT_EQ(Game().Wallets().Jewel(), JEWELS - WalletSet::AD_JEWEL_USE_VALUE);
+    EXPECT_FALSE(pad->adSpot->gameObject->ActiveInHierarchy());
+}
+
+// What an ad offers on the floor, beside a bag of money, and on the spot beside an upgrade pad would read as a price if
+// its words lay on the floor as a pad's price does: they stand on a tag of their own, which frames them and their icon
+// and is drawn in another colour than the floor that they stand on.
 TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
     Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
     const Ref<BoostArea> money = Await(MoneyBoost);
@@ -252,12 +302,12 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
     };
     // The money's floor is a green disc.
     const Color green = palette::GREEN,
-                tile = pad->transform->Find("Pad/Ground/Tile")->GetComponent<SpriteRenderer>()->color;
+                tile = pad->adObject->transform->Find("Ground/Tile")->GetComponent<SpriteRenderer>()->color;
     const struct {
         const char* name;
         Ref<Transform> sign;
         Color floor;
-    } offers[] = {{"money", money->TR_BoostInfoText, green}, {"pad", pad->adObject->transform, tile}};
+    } offers[] = {{"money", money->TR_BoostInfoText, green}, {"pad", pad->adObject->transform->Find("Face/Ad"), tile}};
     for (const auto& offer : offers) {
         SCOPED_TRACE(offer.name);
         const Ref<Transform> tag = offer.sign->Find("Tag");

@@ -44,6 +44,7 @@
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/district_controller.h"
 #include "world/upgrades/table_upgrade_area.h"
+#include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
 #include "world/zones/table_area.h"
@@ -481,7 +482,8 @@ TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
     const Ref<UpgradePad> pad = PadOnOffer(TABLE);
     game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
     pad->ChangeADArea();
-    Pay(TABLE);
+    game.StandOn(pad->adSpot);
+    AwaitPopup();
     EXPECT_EQ(pad->Grade(), 1);
     EXPECT_FALSE(pad->isADArea);
     const int level = Record().stageStarLevel;

@@ -64,7 +64,7 @@ void AddGauges(PayArea& area, const Ref<Transform>& ground, const PadSpec& spec)
     const Vec2 inner = spec.size - GAUGE_INSET;
     frame->SetLocalScale({inner.x * PayArea::FULL_GAUGE / spec.gaugeWidth, inner.y, 1});
     area.slide = AddGauge(frame, "Slide", spec.gaugeWidth, palette::GREEN);
-    area.adSlide = AddGauge(frame, "ADSlide", spec.gaugeWidth, palette::SKY);
+    if (spec.adSign) area.adSlide = AddGauge(frame, "ADSlide", spec.gaugeWidth, palette::SKY);
 }
 
 // An icon with a text to its right.
@@ -83,10 +83,11 @@ void Localize(const Ref<TextLabel>& label, std::string key) {
     locale->localeKey = std::move(key);
 }
 
-void AddSigns(PayArea& area, const Ref<Transform>& face, int stageId) {
-    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
+void AddSigns(PayArea& area, const Ref<Transform>& face, const PadSpec& spec) {
+    const Statics::StageData* stage = Statics::StageData::OfStage(spec.stageId);
     const SpritePtr money = NamedSprite("Money_" + std::to_string(stage ? stage->money_index : 0));
     std::tie(area.costObject, area.priceText) = AddSign(face, "Cost", money);
+    if (!spec.adSign) return;
 
     const auto [adSign, adLabel] = AddSign(face, "Ad", NamedSprite("Ad"));
     Localize(adLabel, "Free");
@@ -94,17 +95,51 @@ void AddSigns(PayArea& area, const Ref<Transform>& face, int stageId) {
     area.adObject = adSign;
 }
 
+// The player is taken as soon as the ring at his feet touches the tile, whose corners are as round as its picture's, or
+// once the tile lies behind the lower part of his body as it is drawn.
+Ref<PadTrigger> AddPadTrigger(const Ref<GameObject>& object, Vec3 position, Vec2 size, int stageId) {
+    const auto trigger = object->AddComponent<PadTrigger>();
+    trigger->isTrigger = true;
+    trigger->catchesRays = false;
+    trigger->center = position + Vec3(0, TRIGGER_HEIGHT / 2, 0);
+    const float scale = object->transform->LossyScale().x;
+    trigger->size = {size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, size.y - 2 * TILE_CORNER};
+    trigger->rounding = TILE_CORNER + RING_REACH / scale;
+    trigger->cameraSide = CameraSideReachOn(stageId);
+    return trigger;
+}
+
+Ref<SpriteRenderer> AddTile(const Ref<Transform>& ground, Vec2 size, Color color) {
+    const Ref<SpriteRenderer> tile =
+        AddSheet(ground, "Tile", NamedSprite("Pad/Tile"), size, {color.r, color.g, color.b, TILE_ALPHA}, TILE);
+    tile->gameObject->AddComponent<MarkOnTheFloor>()->extent = Vec3(size / 2.0f, 0);
+    return tile;
+}
+
 }  // namespace
+
+SidePadParts AddSidePad(const Ref<Transform>& parent, std::string name, Vec2 size, Color color, int stageId) {
+    SidePadParts pad;
+    pad.root = AddAnchor(parent, std::move(name));
+    const Ref<Transform> ground = AddFlat(pad.root, "Ground");
+    const Ref<MarkOnTheFloor> mark = AddTile(ground, size, color)->GetComponent<MarkOnTheFloor>();
+    const Ref<Transform> frame = AddAnchor(ground, "Gauges");
+    frame->SetLocalScale(Vec3(size - GAUGE_INSET, 1));
+    pad.gauge = AddGauge(frame, "Gauge", PayArea::FULL_GAUGE, palette::Lighter(color));
+    AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), size, palette::WHITE, OUTLINE);
+    pad.face = AddPadFace(pad.root);
+    pad.face->GetComponent<HiddenUnderTheHud>()->keptOn = mark;
+    pad.trigger = AddPadTrigger(pad.root->gameObject, Vec3(0), size, stageId);
+    return pad;
+}
 
 PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     PadParts pad;
     pad.body = area->thisTransform = AddAnchor(area->transform, "Pad", spec.position);
 
     const Ref<Transform> ground = AddFlat(pad.body, "Ground");
-    const Color tint{spec.color.r, spec.color.g, spec.color.b, TILE_ALPHA};
-    pad.tile = AddSheet(ground, "Tile", NamedSprite("Pad/Tile"), spec.size, tint, TILE);
-    const Ref<MarkOnTheFloor> mark = pad.tile->gameObject->AddComponent<MarkOnTheFloor>();
-    mark->extent = Vec3(spec.size / 2.0f, 0);
+    pad.tile = AddTile(ground, spec.size, spec.color);
+    const Ref<MarkOnTheFloor> mark = pad.tile->GetComponent<MarkOnTheFloor>();
     AddGauges(*area, ground, spec);
     const Ref<Transform> outline =
         AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), spec.size, palette::WHITE, OUTLINE)->transform;
@@ -115,18 +150,9 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     pad.face = AddPadFace(pad.body);
     pad.face->GetComponent<HiddenUnderTheHud>()->keptOn = mark;
     pad.icon = AddPadIcon(pad.face, "Icon", spec.icon, {0, 0.38f}, 1.15f);
-    AddSigns(*area, pad.face, spec.stageId);
+    AddSigns(*area, pad.face, spec);
 
-    const auto trigger = area->gameObject->AddComponent<PadTrigger>();
-    trigger->isTrigger = true;
-    trigger->catchesRays = false;
-    trigger->center = spec.position + Vec3(0, TRIGGER_HEIGHT / 2, 0);
-    // The player is taken as soon as the ring at his feet touches the tile, whose corners are as round as its
-    // picture's, or once the tile lies behind the lower part of his body as it is drawn.
-    const float scale = area->transform->LossyScale().x;
-    trigger->size = {spec.size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, spec.size.y - 2 * TILE_CORNER};
-    trigger->rounding = TILE_CORNER + RING_REACH / scale;
-    trigger->cameraSide = CameraSideReachOn(spec.stageId);
+    const Ref<PadTrigger> trigger = AddPadTrigger(area->gameObject, spec.position, spec.size, spec.stageId);
     area->createCollider = trigger;
 
     const Ref<PadOverThePlayer> over = pad.body->gameObject->AddComponent<PadOverThePlayer>();

@@ -4,6 +4,7 @@
 #include "engine/render/assets.h"
 #include "engine/scene/transform.h"
 
+class Collider;
 class PayArea;
 class SpriteRenderer;
 class TextLabel;
@@ -23,6 +24,9 @@ struct PadSpec {
     Color color = palette::NAVY;
     // The x scale that the zone expects of its gauges: 1.6 for a square one, 4 for the door's.
     float gaugeWidth = 1.6f;
+    // Whether its ad is shown on the pad in place of the price. A pad that offers its ad elsewhere links adObject
+    // itself.
+    bool adSign = true;
 };
 
 // What a builder may want to add to or switch.
@@ -36,6 +40,14 @@ struct PadParts {
 
 // Adds the pad under the zone's object and the trigger on it, and fills all the links of PayArea.
 PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec);
+
+// A small pad of its own beside another, for what that one offers besides its price: a tile with a gauge that floods it
+// from a trigger that takes the player as a pad's does, and a face.
+struct SidePadParts {
+    Ref<Transform> root, gauge, face;
+    Ref<Collider> trigger;
+};
+SidePadParts AddSidePad(const Ref<Transform>& parent, std::string name, Vec2 size, Color color, int stageId);
 
 // A face alone, for any other sign on the floor.
 Ref<Transform> AddPadFace(const Ref<Transform>& parent);

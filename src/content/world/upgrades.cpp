@@ -18,14 +18,17 @@
 #include "world/stations/node.h"
 #include "world/upgrades/change_type.h"
 #include "world/upgrades/table_upgrade_area.h"
+#include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
 
 constexpr float PAD_SCALE = 0.8f;
-// Round the icon and the text of the ad offer's sign.
-constexpr Vec2 AD_TAG_MIDDLE{-0.1f, 0}, AD_TAG_SIZE{1.95f, 0.9f};
+// The ad's spot, in the pad's units, and its tag round the icon and the text.
+constexpr Vec2 AD_SPOT_SIZE{1.8f}, AD_TAG_MIDDLE{-0.04f, -0.14f}, AD_TAG_SIZE{1.5f, 0.72f};
+// On the spot, above the tag, where it lies over nothing of the pad's whichever side of the pad the spot takes.
+constexpr Vec3 AD_COUNTDOWN{0, 0.55f, -0.4f};
 // Lifts the facility clear of the popup.
 constexpr float PREVIEW_LEAD = 5.1f;
 constexpr float ARROW_RADIUS = 0.65f;
@@ -34,24 +37,36 @@ constexpr int ARROW_ORDER = Drawable::UNDER_FIGURES - 1;
 // From the middle of the type-change button down to the middle of the words under it.
 constexpr float CHANGE_TYPE_CAPTION_DROP = 80;
 
-// The sign says when jewels will be taken in place of the ad. For the while that the offer lasts it stands where the
-// price stood, on a tag in the colour of its gauge with the offer's countdown beside it, so that it reads as an offer
-// that comes and goes and not as the price changing.
-void AddAdOffer(UpgradePad& pad) {
-    const Ref<GameObject> sign = pad.adObject;
-    const Ref<SpriteRenderer> tag = AddPadIcon(sign->transform, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
+// The ad is taken on a spot of its own beside the pad, which shows while the offer lasts, so that the pad's price never
+// changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot's tag, in the
+// colour of the ads' tags on the floor, says when jewels will be taken in place of the ad, and the offer's countdown
+// stands beside it.
+void AddAdOffer(UpgradePad& pad, int stageId) {
+    const SidePadParts parts =
+        AddSidePad(pad.transform, "AdSpot", AD_SPOT_SIZE, palette::Darker(palette::SKY, 0.35f), stageId);
+    parts.root->gameObject->SetActive(false);
+    pad.adObject = parts.root->gameObject;
+    pad.adSlide = parts.gauge;
+    const Ref<UpgradeAdSpot> spot = pad.adSpot = parts.root->gameObject->AddComponent<UpgradeAdSpot>();
+    spot->pad = &pad;
+    spot->gauge = parts.gauge;
+    spot->trigger = parts.trigger;
+
+    const Ref<Transform> sign = AddAnchor(parts.face, "Ad");
+    const Ref<SpriteRenderer> tag = AddPadIcon(sign, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
     tag->size = AD_TAG_SIZE;
-    tag->color = palette::SKY;
+    tag->color = palette::PURPLE;
     tag->drawOnTop = true;
     --tag->sortingOrder;
-    const Ref<ADIconInGameView> view = sign->AddComponent<ADIconInGameView>();
-    view->iconImage = sign->GetComponentInChildren<SpriteRenderer>(true);
-    view->adIcon = view->iconImage->transform;
-    view->text = sign->GetComponentInChildren<TextLabel>(true);
-    view->text->GetComponent<LocaleInfoForTMP>()->SetEnabled(false);
+    const Ref<SpriteRenderer> icon = AddPadIcon(sign, "Icon", NamedSprite("Ad"), {-0.46f, -0.14f}, 0.5f);
+    icon->drawOnTop = true;
+    const Ref<ADIconInGameView> view = sign->gameObject->AddComponent<ADIconInGameView>();
+    view->iconImage = icon;
+    view->adIcon = icon->transform;
+    view->text = AddPadLabel(sign, "Text", {0.25f, -0.14f}, {0.85f, 0.6f});
 
-    pad.adTimerGauge = BuildObjectGauge(sign->transform, {-0.85f, 1.3f, -0.4f});
-    pad.adTimerGauge->transform->SetLocalScale(0.6f);
+    pad.adTimerGauge = BuildObjectGauge(sign, AD_COUNTDOWN);
+    pad.adTimerGauge->transform->SetLocalScale(0.5f);
 }
 
 void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
@@ -86,14 +101,16 @@ Ref<Pad> BuildPad(const Ref<Transform>& parent, int stageId, Vec3 position, Spri
     pad->transform->SetLocalScale(PAD_SCALE);
     pad->previewLead = PREVIEW_LEAD;
 
-    const PadParts parts =
-        AddPad(pad, {.stageId = stageId, .icon = std::move(icon), .color = palette::Darker(palette::PURPLE, 0.3f)});
+    const PadParts parts = AddPad(pad, {.stageId = stageId,
+                                        .icon = std::move(icon),
+                                        .color = palette::Darker(palette::PURPLE, 0.3f),
+                                        .adSign = false});
     pad->upgradeAreaObject = parts.body->gameObject;
     pad->upgradeIconRenderer = parts.icon;
     parts.icon->transform->SetLocalPosition({-0.2f, 0.38f, 0});
     pad->upgradeIconRenderer2 = AddPadIcon(parts.face, "Badge", NamedSprite("Icon/Up"), {0.55f, 0.36f}, 0.65f);
     ++pad->upgradeIconRenderer2->sortingOrder;
-    AddAdOffer(*pad);
+    AddAdOffer(*pad, stageId);
     return pad;
 }
 

@@ -73,7 +73,8 @@ void Introduce(const Ref<FloorOffer>& offer) {
     if (Game().StageId() == 0 && Guides().CurrentGuide()) GameCamera().FocusByItself(offer->transform);
 }
 
-// Among the pads that nobody has begun to pay into, and whose price the player does not hold.
+// Among the pads that nobody has begun to pay into, whose price the player does not hold, and beside which the ad's
+// spot has room.
 Ref<UpgradePad> DearestIdleUpgradePad() {
     Ref<UpgradePad> dearest;
     int best = 0;
@@ -81,7 +82,7 @@ Ref<UpgradePad> DearestIdleUpgradePad() {
         for (const auto& pad : pads) {
             const bool isIdle = pad->gameObject->ActiveInHierarchy() && !pad->enterPlayer &&
                                 pad->slide->LocalScale().y == 0 && pad->IsWorthAnAd();
-            if (!isIdle || pad->TotalCount() <= best) continue;
+            if (!isIdle || pad->TotalCount() <= best || !pad->AdSpotPlace()) continue;
             best = pad->TotalCount();
             dearest = pad;
         }

@@ -1,9 +1,12 @@
 #include "world/upgrades/upgrade_pad.h"
 
 #include "app/haptics/taptic.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "features/boosts/floor_offer.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "framework/gameplay/object_pool_manager.h"
@@ -16,6 +19,8 @@
 #include "ui/hud/world/object_gauge.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+#include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_object_view.h"
 
 UpgradePad::UpgradePad() { _rules = {.needsWalkIn = true, .releasesAfterRun = false}; }
@@ -85,18 +90,6 @@ void UpgradePad::SetSprite(SpritePtr sprite1, SpritePtr sprite2) {
 void UpgradePad::Retire() { gameObject->SetActive(false); }
 
 // Paying.
-
-void UpgradePad::OnPlayerStill() {
-    if (isADArea) {
-        StartCharging(adSlide, AD_CHARGE_STEPS, {this, &UpgradePad::OnCharged});
-    } else {
-        StartPaying();
-    }
-}
-
-void UpgradePad::OnPlayerLeft() {
-    if (!adCharge) PayArea::OnPlayerLeft();
-}
 
 void UpgradePad::OnLastUnitTaken(ItemType type) {
     if (type == ItemType::Money) Report(EUpgradeCurrentType::Money, TotalCount());
@@ -176,9 +169,7 @@ void UpgradePad::ChangeType(int type) {
 
 void UpgradePad::ShowAdOffer(bool offered) {
     isADArea = offered;
-    ShowSigns(offered);
-    adSlide->gameObject->SetActive(offered);
-    slide->gameObject->SetActive(!offered);
+    adObject->SetActive(offered);
 }
 
 void UpgradePad::ChangeADArea() { StartRoutine("ChangeADAreaCoroutine", ChangeADAreaCoroutine()); }
@@ -192,8 +183,53 @@ bool UpgradePad::IsInSight() const {
     return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
 
+std::optional<Vec3> UpgradePad::AdSpotPlace() const {
+    // From the pad's middle, along the floor as the camera sees it: to either side first, where the spot reads as the
+    // pad's neighbour, then beyond the pad and in front of it.
+    constexpr float FIRST_REACH = 1.2f, LAST_REACH = 3, REACH_STEP = 0.2f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vec3 right = Normalized(WithY(camera->transform->Right(), 0));
+    const Vec3 away = Normalized(WithY(camera->transform->Forward(), 0));
+    const Vec3 middle = Floor()->Position(), was = adSpot->transform->Position();
+    const Solid own = createCollider->WorldSolid();
+    std::optional<Vec3> place;
+    for (const Vec3& way : {right, -right, away, -away, right + away, -right + away, right - away, -right - away}) {
+        for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP) {
+            adSpot->PlaceAt(middle + Normalized(way) * reach);
+            if (!adSpot->trigger->WorldSolid().Touches(own) && IsClearForTheSpot())
+                place = adSpot->transform->Position();
+        }
+        if (place) break;
+    }
+    adSpot->PlaceAt(was);
+    return place;
+}
+
+// On open floor that the player can walk all over, away from him, and clear of whatever else takes him in, and of the
+// places where an offer on the floor comes by itself.
+bool UpgradePad::IsClearForTheSpot() const {
+    constexpr float ON_THE_FLOOR = 0.1f, SEARCH = 0.5f, ROOM_FROM_THE_PLAYER = 1.5f;
+    const Solid spot = adSpot->trigger->WorldSolid();
+    const Vec3 middle = adSpot->transform->Position();
+    if (Distance(WithY(middle, 0), WithY(CurPlayer().transform->Position(), 0)) < ROOM_FROM_THE_PLAYER) return false;
+    const Vec3 across = spot.axes[0] * spot.extents.x, along = spot.axes[2] * spot.extents.z;
+    for (const Vec3& point : {middle, middle + across, middle - across, middle + along, middle - along}) {
+        const std::optional<Vec3> ground = NavMesh::SamplePosition(point, SEARCH);
+        if (!ground || Distance(WithY(*ground, 0), WithY(point, 0)) > ON_THE_FLOOR) return false;
+    }
+    for (const Ref<Area>& area : FindObjectsOfType<Area>(true)) {
+        if (area.As<UpgradeAdSpot>() || (!area->gameObject->ActiveInHierarchy() && !area.As<FloorOffer>())) continue;
+        for (const Ref<Collider>& other : area->gameObject->GetComponents<Collider>())
+            if (other->isTrigger && other->WorldSolid().Touches(spot)) return false;
+    }
+    return true;
+}
+
 Routine UpgradePad::ChangeADAreaCoroutine() {
-    while (enterPlayer) co_await NextFrame();
+    const std::optional<Vec3> place = AdSpotPlace();
+    if (!place) co_return;
+    adSpot->PlaceAt(*place);
     ShowAdOffer(true);
     adTimerGauge->SetGaugeValue(0, false);
     // Seconds that the player could not see it are not his.
@@ -205,11 +241,11 @@ Routine UpgradePad::ChangeADAreaCoroutine() {
         wasCounting = counts;
         if (counts) left -= Time::Delta();
     }
-    while (enterPlayer) co_await NextFrame();
+    while (adSpot->HoldsPlayer()) co_await NextFrame();
     if (isADArea) ShowAdOffer(false);
 }
 
-void UpgradePad::OnCharged() {
+void UpgradePad::OnAdCharged() {
     adCharge = true;
     if (Game().Wallets().UseJewelSkipAD()) {
         UpgradeReward();

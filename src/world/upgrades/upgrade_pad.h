@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/analytics/analytics_vocabulary.h"
 #include "statics/vocabulary/star_level_types.h"
 #include "world/stations/graded_station.h"
@@ -7,6 +9,7 @@
 
 class ObjectGauge;
 class SpriteRenderer;
+class UpgradeAdSpot;
 
 NAMED_ENUM(EUpgradeObjectView, MACHINE, COUNTER, DRIVETHUCOUNTER, PACKAGETABLE, TABLE, Total);
 
@@ -31,7 +34,9 @@ public:
     Ref<GameObject> upgradeAreaObject;
     Ref<ObjectGauge> adTimerGauge;
     Ref<SpriteRenderer> upgradeIconRenderer, upgradeIconRenderer2;
-    LINKS_WITH(PayArea, upgradeAreaObject, adTimerGauge, upgradeIconRenderer, upgradeIconRenderer2)
+    // Where the ad is taken, beside the pad; its object is adObject, and its gauge adSlide.
+    Ref<UpgradeAdSpot> adSpot;
+    LINKS_WITH(PayArea, upgradeAreaObject, adTimerGauge, upgradeIconRenderer, upgradeIconRenderer2, adSpot)
     // In metres along the floor towards the camera, of its look at the facility while the popup shows, which lifts the
     // facility clear of the popup.
     float previewLead = 2.1f;
@@ -70,11 +75,16 @@ public:
     void Upgrade(int type, bool focus, bool enableSave);
     void ChangeType(int type);
 
-    // Swaps the price for a rewarded ad, or back.
+    // Shows the spot of the rewarded ad beside the pad, or takes it away. The pad keeps its price either way.
     void ShowAdOffer(bool offered);
-    // Offers the ad for a while: its time runs while the player can see the pad, and the offer gives way to the price
-    // once he holds that. Neither swap happens under the player's feet.
+    // Offers the ad for a while, on a spot beside the pad where one is clear of everything else that the player stands
+    // on: its time runs while the player can see the pad, and the offer ends once he holds the price. The spot neither
+    // appears nor goes away under the player's feet.
     void ChangeADArea();
+    // Where the spot would lie now, if anywhere.
+    std::optional<Vec3> AdSpotPlace() const;
+    // The spot's gauge has filled: jewels are taken in the ad's place, or the ad is shown.
+    void OnAdCharged();
     // Whether an ad would help the player to it: he does not hold its price.
     bool IsWorthAnAd() const;
     void CreateForCheat() override;
@@ -96,8 +106,8 @@ protected:
     virtual void OnUpgradedInPlace() {}
 
     bool AcceptsPlayer() const override { return !isUpgrade && upgradeAreaObject->ActiveInHierarchy(); }
-    void OnPlayerStill() override;
-    void OnPlayerLeft() override;
+    // The ad's gauge is the spot's.
+    void OnPlayerLeft() override {}
     void OnLastUnitTaken(ItemType type) override;
     void OnLastUnitLanded(ItemType type) override;
 
@@ -113,6 +123,6 @@ private:
     Routine ChangeADAreaCoroutine();
     // On the screen, with nothing over the world or holding the camera.
     bool IsInSight() const;
-    void OnCharged();
+    bool IsClearForTheSpot() const;
     void UpgradeReward();
 };

@@ -5,6 +5,14 @@
 #include "game/game_manager.h"
 #include "world/player/camera/follow_camera.h"
 
+Routine Pace::Wait(float seconds, float (*frameTime)()) {
+    while (_elapsed <= seconds) {
+        _elapsed += frameTime();
+        co_await NextFrame();
+    }
+    _elapsed -= seconds;
+}
+
 bool Area::IsPlayer(const Collider& other) { return other.NameContains("Player"); }
 
 bool Area::CanReact() { return !Game().isLoading && !Game().stageChangeWait && !GameCamera().IsAway(); }
@@ -54,4 +62,17 @@ bool MatStep::Left(const Collider& other) {
     if (!Area::IsPlayer(other)) return false;
     _pending = false;
     return true;
+}
+
+Routine Area::Charge(Ref<Transform> gauge, float full, int steps, Callback<> onCharged) {
+    constexpr float STEP_SECONDS = 0.1f;
+    Pace pace;
+    for (int step = 1; step <= steps && HoldsPlayer(); ++step) {
+        if (step < steps) {
+            UpdateAreaGauge(gauge, full * step / steps, STEP_SECONDS);
+        } else {
+            PlayAreaCompletion(gauge, full, onCharged);
+        }
+        co_await pace.Wait(STEP_SECONDS, Time::Delta);
+    }
 }

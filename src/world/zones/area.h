@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
@@ -15,6 +16,15 @@ public:
 
 private:
     bool _pending = false;
+};
+
+// Spaces the steps of a loop evenly whatever the frame rate: a long frame is made up for by several steps in one.
+class Pace {
+public:
+    Routine Wait(float seconds, float (*frameTime)());
+
+private:
+    float _elapsed = 0;
 };
 
 // Base of every trigger zone on the floor: its visual root, the pulse of its outline and the filling of its gauge.
@@ -47,6 +57,10 @@ protected:
     Tween UpdateAreaGauge(const Ref<Transform>& gauge, float targetScaleY, float duration);
     // Fills the gauge and then calls back, unless the zone is deactivated or this is called again before.
     void PlayAreaCompletion(const Ref<Transform>& gauge, float targetScaleY, Callback<> onComplete);
+    // Whether the player stands on it and is its own.
+    virtual bool HoldsPlayer() const { return false; }
+    // Fills the gauge up to `full` in steps of a tenth of a second while it holds the player, and then calls back.
+    Routine Charge(Ref<Transform> gauge, float full, int steps, Callback<> onCharged);
 
 private:
     Tween _pendingAreaCompletionTween;

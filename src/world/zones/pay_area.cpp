@@ -26,25 +26,9 @@ constexpr float HANDOVER_SECONDS = 0.1f;
 // However large, a payment takes about this long; a tiny one is quicker.
 constexpr float RUN_SECONDS = 0.5f, LONGEST_TICK = 0.1f;
 constexpr int CHUNKS_ABOVE = 1000;
-constexpr float CHARGE_STEP_SECONDS = 0.1f;
 
 constexpr float FLIGHT_GAP = 0.05f, FLIGHT_SECONDS = 0.2f, FLIGHT_ARC = 1.5f;
 constexpr Vec3 FLIGHT_LIFT{0, 1, 0};
-
-// Spaces the steps of a loop evenly whatever the frame rate: a long frame is made up for by several steps in one.
-class Pace {
-public:
-    Routine Wait(float seconds, float (*frameTime)()) {
-        while (_elapsed <= seconds) {
-            _elapsed += frameTime();
-            co_await NextFrame();
-        }
-        _elapsed -= seconds;
-    }
-
-private:
-    float _elapsed = 0;
-};
 
 // In the units of a price.
 int Holding(ItemType type) {
@@ -396,18 +380,10 @@ void PayArea::OnPartlyPaid(bool paidAnything) {
 
 void PayArea::StartCharging(const Ref<Transform>& gauge, int steps, Callback<> onCharged) {
     StopRoutine("CreateAD");
-    StartRoutine("CreateAD", Charge(gauge, steps, std::move(onCharged)));
+    StartRoutine("CreateAD", ChargeWhileOn(gauge, steps, std::move(onCharged)));
 }
 
-Routine PayArea::Charge(Ref<Transform> gauge, int steps, Callback<> onCharged) {
-    Pace pace;
-    for (int step = 1; step <= steps && enterPlayer; ++step) {
-        if (step < steps) {
-            UpdateAreaGauge(gauge, slideMaxValue * step / steps, CHARGE_STEP_SECONDS);
-        } else {
-            PlayAreaCompletion(gauge, slideMaxValue, onCharged);
-        }
-        co_await pace.Wait(CHARGE_STEP_SECONDS, Time::Delta);
-    }
+Routine PayArea::ChargeWhileOn(Ref<Transform> gauge, int steps, Callback<> onCharged) {
+    co_await Charge(gauge, slideMaxValue, steps, std::move(onCharged));
     if (_rules.releasesAfterRun) ReleasePlayer();
 }

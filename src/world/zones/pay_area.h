@@ -48,6 +48,7 @@ public:
     int TotalCount() const;
     int RemainingCount() const;
     int RemainingMoneyCost() const override { return Owed(ItemType::Money); }
+    bool HoldsPlayer() const override { return enterPlayer; }
     // From the moment that the last unit is taken until the pad is given a price again.
     bool IsPaidOff() const { return _isPaidOff; }
 
@@ -144,7 +145,7 @@ private:
     Routine TriggerEnter();
     Routine Create();
     Routine PayEntry(PayRun& run, ItemType type);
-    Routine Charge(Ref<Transform> gauge, int steps, Callback<> onCharged);
+    Routine ChargeWhileOn(Ref<Transform> gauge, int steps, Callback<> onCharged);
     void TakePlayer();
     void ScalePad(Vec3 scale);
     int TakeMoney(const PayRun& run, int units);

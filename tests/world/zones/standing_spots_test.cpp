@@ -49,6 +49,7 @@
 #include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
 #include "world/upgrades/district_area.h"
+#include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/build_area.h"
 #include "world/zones/camera_side_reach.h"
@@ -227,8 +228,11 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
             for (const auto& tile : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true)) {
                 // A pad may carry another's, as a table carries its upgrade pad.
                 if (tile->Name() != "Tile" || tile->gameObject->GetComponentInParent<PayArea>(true) != pad) continue;
-                const std::string what = file.fileName + ": the pad " + pad->Name();
-                ExpectTaken(what, StandingPoints(*tile->transform, tile->size / 2.f), {pad->createCollider});
+                // The spot beside an upgrade pad on which its ad is taken is a pad of its own.
+                const Ref<UpgradeAdSpot> spot = tile->gameObject->GetComponentInParent<UpgradeAdSpot>(true);
+                const Ref<Collider> trigger = spot ? spot->trigger : Ref<Collider>(pad->createCollider);
+                const std::string what = file.fileName + ": the pad " + pad->Name() + (spot ? "'s ad spot" : "");
+                ExpectTaken(what, StandingPoints(*tile->transform, tile->size / 2.f), {trigger});
                 // Beyond the middle of each side and each rounded corner, out along its slant, where a pad seen aslant
                 // shows its lowest point.
                 std::vector<std::pair<Vec3, Vec3>> rims;
@@ -255,10 +259,10 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                         seenOff.push_back(RingOver(rim, towards, -SEEN_OFF_IT));
                     }
                 }
-                ExpectTaken(what + " (the ring over its edge)", touching, {pad->createCollider});
-                ExpectTaken(what + " (the ring clear of it)", clear, {pad->createCollider}, false);
-                ExpectTaken(what + " (drawn behind his legs and coat)", seenOn, {pad->createCollider});
-                ExpectTaken(what + " (the floor seen between them)", seenOff, {pad->createCollider}, false);
+                ExpectTaken(what + " (the ring over its edge)", touching, {trigger});
+                ExpectTaken(what + " (the ring clear of it)", clear, {trigger}, false);
+                ExpectTaken(what + " (drawn behind his legs and coat)", seenOn, {trigger});
+                ExpectTaken(what + " (the floor seen between them)", seenOff, {trigger}, false);
                 ++pads;
             }
         }
