@@ -60,6 +60,15 @@ void Drawing(benchmark::State& state) {
 }
 BENCHMARK(Drawing)->Iterations(1);
 
+// The frame of the first stage and of the busiest, each against its draw calls made bare.
+void BareDrawingRatio(benchmark::State& state) {
+    constexpr int FIRST_STAGE = 0, BUSIEST_STAGE = 9;
+    for ([[maybe_unused]] const auto iteration : state)
+        for (const int stage : {FIRST_STAGE, BUSIEST_STAGE})
+            Publish(state, RunInChild("compare", {std::to_string(stage)}, SOFTWARE_DRAWING));
+}
+BENCHMARK(BareDrawingRatio)->Iterations(1);
+
 // The simulation's cost against the number of people and cars: each run has so many times the busiest stage's guests,
 // crew and spawning, and reports how many there were. The cost must grow no faster than they do.
 void Crowds(benchmark::State& state) {

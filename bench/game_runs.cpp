@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "app/loading/loader.h"
+#include "bare_drawing.h"
 #include "child_run.h"
 #include "content/launch.h"
 #include "content/world/workers.h"
@@ -43,8 +44,9 @@ constexpr double LAUNCH_PATIENCE_SECONDS = 60;
 // What a run returns when it has nothing to measure in this build, which the test of the budget reports as skipped.
 constexpr int SKIPPED = 77;
 
-PreparedSave Busiest() {
-    return saves::AllBuilt().OnStage(BUSIEST_STAGE).With([](InstanceSaveData& record) {
+// Fully built and staffed, every level at the top.
+PreparedSave Built(int stageId) {
+    return saves::AllBuilt().OnStage(stageId).With([](InstanceSaveData& record) {
         record.playerMaxCountLevel = record.playerMoveSpeedLevel = TOP_LEVEL;
         record.zoneWorkerCount = record.zoneWorkerMaxCountLevel =
             record.zoneWorkerMoveSpeedLevel = {TOP_LEVEL, TOP_LEVEL};
@@ -124,9 +126,9 @@ struct BusyGame {
     GameDriver game;
     std::optional<Bot> bot;
 
-    explicit BusyGame(float frameSeconds = GameDriver::FRAME) {
+    explicit BusyGame(float frameSeconds = GameDriver::FRAME, int stageId = BUSIEST_STAGE) {
         game.frameSeconds = frameSeconds;
-        game.Launch(Busiest());
+        game.Launch(Built(stageId));
         bot.emplace(game);
         bot->buys = false;
     }
@@ -316,6 +318,86 @@ void Draw(int level) {
     Report("mesh_mb_" + suffix, static_cast<double>(usage.meshBytes) / (1 << 20));
 }
 
+// The game's frame on a stage fully built and staffed, at one quality level, against the same draw calls made bare
+// (BareDrawing), with their textures and in one colour, in a window of the offscreen driver. Frames drawn by the game
+// and frames whose draw calls are recorded and drawn again bare take turns, so that all see the same play and the same
+// load on the machine. Each is timed from the start of its drawing until the picture is finished and copied to the
+// window, on the clock and in the processor time of all the process's threads, which other work on the machine slows
+// less.
+void Compare(int stageId, int level) {
+    constexpr float WARM_UP_SECONDS = 5, MEASURED_SECONDS = 15;
+    enum Turn { GAME, BARE, UNTEXTURED, TURNS };
+    struct Times {
+        double milliseconds = 0, processor = 0;
+        int frames = 0;
+    };
+    struct Turns {
+        bool isOn = false;
+        int next = GAME;
+        DrawRecording recording;
+        std::optional<BareDrawing> bare;
+        std::array<Times, TURNS> times;
+        FrameStats worst;
+    };
+    const Window window(std::string(AppInfo::PRODUCT_NAME), Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    BusyGame busy(GameDriver::FRAME, stageId);
+    // The hook outlives this call.
+    const auto turns = std::make_shared<Turns>();
+    Runtime::Current().On(Phase::Draw).Add(Runtime::Current(), [turns, level] {
+        const auto processor = [] {
+            timespec now{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+        };
+        SceneRenderer& renderer = PerRun<SceneRenderer>();
+        Quality::SetLevel(level);
+        const int turn = std::exchange(turns->next, (turns->next + 1) % TURNS);
+        if (turn != GAME) {
+            if (!turns->bare) turns->bare.emplace();
+            renderer.Record(&turns->recording);
+            renderer.DrawScreen();
+            renderer.Record(nullptr);
+            turns->bare->Load(turns->recording);
+            renderer.Finish();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = processor();
+        if (turn == GAME) {
+            renderer.DrawScreen();
+            renderer.Present(Screen::Width(), Screen::Height());
+            turns->worst.drawCalls = std::max(turns->worst.drawCalls, renderer.Stats().drawCalls);
+            turns->worst.triangles = std::max(turns->worst.triangles, renderer.Stats().triangles);
+        } else {
+            turns->bare->Draw(Screen::Width(), Screen::Height(), turn == BARE);
+        }
+        renderer.Finish();
+        if (!turns->isOn) return;
+        Times& times = turns->times[turn];
+        times.milliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        times.processor += processor() - startProcessor;
+        times.frames++;
+    });
+    busy.bot->PlayFor(WARM_UP_SECONDS);
+    turns->isOn = true;
+    turns->worst = {};
+    busy.bot->PlayFor(MEASURED_SECONDS);
+    turns->isOn = false;
+
+    const auto mean = [&](Turn turn, double Times::* figure) {
+        const Times& times = turns->times[turn];
+        return times.*figure / std::max(times.frames, 1);
+    };
+    const std::string name = fmt::format("bare_stage_{}_", stageId + 1);
+    Report(name + "frame_ms", mean(GAME, &Times::milliseconds));
+    Report(name + "bare_ms", mean(BARE, &Times::milliseconds));
+    Report(name + "ratio", mean(GAME, &Times::milliseconds) / mean(BARE, &Times::milliseconds));
+    Report(name + "processor_ratio", mean(GAME, &Times::processor) / mean(BARE, &Times::processor));
+    Report(name + "untextured_ratio", mean(GAME, &Times::processor) / mean(UNTEXTURED, &Times::processor));
+    Report(name + "draw_calls", turns->worst.drawCalls);
+    Report(name + "triangles", static_cast<double>(turns->worst.triangles));
+}
+
 // The busiest stage with `crowd` times its guests, cars and crew: the same hired workers again, and the spawners' caps
 // raised and their intervals shortened as much. Reports the people and cars on the stage and the simulation's cost.
 void Crowd(int crowd) {
@@ -479,6 +561,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
         Grow();
     else if (run == "crowd")
         Crowd(std::stoi(argument(0)));
+    else if (run == "compare")
+        Compare(std::stoi(argument(0)), arguments.size() > 1 ? std::stoi(argument(1)) : Quality::LOWEST);
     else if (run == "budget")
         return Budget();
     else

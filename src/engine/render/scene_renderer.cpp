@@ -68,7 +68,8 @@ SceneRenderer::~SceneRenderer() = default;
 GpuUsage SceneRenderer::Usage() const { return _device->cache.Usage(); }
 
 void SceneRenderer::DrawScreen() {
-    _stats = {};
+    _stats = {.recording = _recording};
+    if (_recording) _recording->Clear();
     _atlas.Trim();
     _device->cache.DropUnused();
 

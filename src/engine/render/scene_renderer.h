@@ -31,6 +31,9 @@ public:
     void Finish();
     // Of the last DrawScreen.
     const FrameStats& Stats() const { return _stats; }
+    // From the next DrawScreen on, each picture's draw calls are also put into `recording`, emptied first; null
+    // stops it.
+    void Record(DrawRecording* recording) { _recording = recording; }
     GpuUsage Usage() const;
 
     void DrawToTexture(const Camera& camera);
@@ -62,4 +65,5 @@ private:
     std::vector<QueuedDrawable> _drawables;
     std::vector<std::pair<uint64_t, const Camera*>> _cameras;
     FrameStats _stats;
+    DrawRecording* _recording = nullptr;
 };

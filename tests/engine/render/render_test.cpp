@@ -237,6 +237,42 @@ TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
     EXPECT_THROW(Mesh::Create(data), std::invalid_argument);
 }
 
+TEST_F(Drawing, ARecordingHoldsEveryCallWhereItsTrianglesFall) {
+    // Two copies of a mesh heavy enough to be instanced, a light one that is merged, and a painted rectangle.
+    const MeshPtr heavy = Mesh::Create(Square(RED, 200));
+    Show(heavy, {-3, 0, 0});
+    Show(heavy, {3, 0, 0});
+    Show(BLUE, {0, 3, 0});
+    DrawRecording recording;
+    PerRun<SceneRenderer>().Record(&recording);
+    Paint([](DrawList& list) { list.AddRect({0, 0, 10, 10}, {.tint = GREEN}); });
+    PerRun<SceneRenderer>().Record(nullptr);
+
+    ASSERT_EQ(static_cast<int>(recording.calls.size()), Stats().drawCalls);
+    size_t indices = 0;
+    for (const DrawRecording::Call& call : recording.calls) indices += call.indexCount;
+    EXPECT_EQ(indices / 3, Stats().triangles);
+    EXPECT_EQ(indices, recording.indices.size());
+    EXPECT_EQ(recording.uvs.size(), recording.positions.size());
+    for (const uint32_t index : recording.indices) ASSERT_LT(index, recording.positions.size());
+    // Each copy where it stands: from 2 to 4 units either side of the middle of a view 10 units wide.
+    float leftmost = 1, rightmost = -1;
+    for (const DrawRecording::Call& call : recording.calls)
+        for (size_t index = call.firstIndex; call.depthTested && index < call.firstIndex + call.indexCount; index++) {
+            const Vec4& position = recording.positions[recording.indices[index]];
+            leftmost = std::min(leftmost, position.x / position.w);
+            rightmost = std::max(rightmost, position.x / position.w);
+        }
+    EXPECT_NEAR(leftmost, -0.8f, 1e-4f);
+    EXPECT_NEAR(rightmost, 0.8f, 1e-4f);
+    EXPECT_FALSE(recording.calls.back().depthTested) << "the overlay is not depth-tested";
+
+    const size_t calls = recording.calls.size();
+    Show(BLUE, {0, -3, 0});
+    Capture();
+    EXPECT_EQ(recording.calls.size(), calls) << "a stopped recording is left as it was";
+}
+
 TEST_F(Drawing, AShadowLiesOnTheGroundUnderAFlyingThing) {
     camera->transform->SetEulerAngles({45, 0, 0});
     camera->transform->SetPosition(camera->transform->Forward() * -10.f);

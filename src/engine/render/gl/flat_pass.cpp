@@ -100,12 +100,28 @@ void FlatPass::Draw(const DrawList& list, const RenderTarget& target, FrameStats
         else
             _plain.Use();
         _cache.Bind(batch.texture);
+        if (stats.recording) _recordedTextures.push_back(BoundTexture());
         SetCapability(GL_DEPTH_TEST, batch.depthTested);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
         firstIndex += batch.indices.size();
         stats.Count(batch.indices.size());
     }
+    if (stats.recording) Record(list, *stats.recording);
+}
+
+void FlatPass::Record(const DrawList& list, DrawRecording& recording) {
+    const auto base = static_cast<uint32_t>(recording.positions.size());
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        recording.positions.push_back(vertex.position);
+        recording.uvs.push_back(vertex.uv);
+    }
+    for (size_t batch = 0; batch < list.Batches().size(); batch++)
+        recording.AddCall(list.Batches()[batch].indices, base,
+                          {.depthTested = list.Batches()[batch].depthTested,
+                           .blended = true,
+                           .texture = _recordedTextures.at(batch)});
+    _recordedTextures.clear();
 }
 
 void FlatPass::Upload(const DrawList& list) {

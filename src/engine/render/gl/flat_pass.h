@@ -20,6 +20,7 @@ public:
 private:
     void Upload(const DrawList& list);
     void ApplyEffect(const DrawList::Batch& batch);
+    void Record(const DrawList& list, DrawRecording& recording);
 
     GpuCache& _cache;
     GlProgram _plain;
@@ -28,4 +29,5 @@ private:
     GlBuffer _vertices;
     GlBuffer _indices;
     std::vector<uint32_t> _allIndices;
+    std::vector<unsigned> _recordedTextures;
 };

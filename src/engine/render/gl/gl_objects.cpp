@@ -104,3 +104,9 @@ void SetColorAttribute(unsigned location, size_t stride, size_t offset) {
 }
 
 void SetCapability(unsigned capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+unsigned BoundTexture() {
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return static_cast<unsigned>(name);
+}

@@ -63,3 +63,5 @@ private:
 void SetFloatAttribute(unsigned location, int floats, size_t stride, size_t offset);
 void SetColorAttribute(unsigned location, size_t stride, size_t offset);
 void SetCapability(unsigned capability, bool on);
+// The name of the texture bound to the 2D target.
+unsigned BoundTexture();

@@ -111,6 +111,47 @@ void SetRim(const GlProgram& program, const MeshView& view, const MeshStyle& sty
     if (style.rim) program.Set("uRimColor", style.effect->GetColor("_OutlineColor"));
 }
 
+// Where the triangles of each draw fall in clip space, copies of a mesh one after another.
+void Record(const MeshQueue& queue, std::span<const MeshQueue::Draw> draws, std::span<const unsigned> textures,
+            const Mat4& viewProjection, DrawRecording& recording) {
+    const auto add = [&](std::span<const MeshVertex> vertices, const MeshQueue::Instance& instance) {
+        const auto base = static_cast<uint32_t>(recording.positions.size());
+        for (const MeshVertex& vertex : vertices) {
+            const Vec4 local(vertex.position, 1);
+            const Vec4 world(glm::dot(instance.rows[0], local), glm::dot(instance.rows[1], local),
+                             glm::dot(instance.rows[2], local), 1);
+            recording.positions.push_back(viewProjection * world);
+            recording.uvs.push_back(vertex.uv);
+        }
+        return base;
+    };
+    const bool viewMirrors = glm::determinant(viewProjection) < 0;
+    std::optional<uint32_t> mergedBase;
+    for (size_t number = 0; number < draws.size(); number++) {
+        const MeshQueue::Draw& draw = draws[number];
+        const DrawRecording::Call states{.blended = draw.style.blended,
+                                         .texture = textures[number],
+                                         .culled = !draw.style.doubleSided,
+                                         .frontClockwise = draw.style.mirrored == viewMirrors};
+        if (!draw.mesh) {
+            if (!mergedBase) mergedBase = add(queue.MergedVertices(), queue.Instances().front());
+            recording.AddCall(queue.MergedIndices().subspan(draw.firstIndex, draw.indexCount), *mergedBase, states);
+            continue;
+        }
+        const Mesh& mesh = **draw.mesh;
+        const std::span<const uint32_t> indices = std::span(mesh.Indices()).subspan(draw.firstIndex, draw.indexCount);
+        // One call for all the copies, as they are drawn.
+        const size_t first = recording.indices.size();
+        for (uint32_t copy = 0; copy < draw.instanceCount; copy++) {
+            const uint32_t base = add(mesh.Vertices(), queue.Instances()[draw.firstInstance + copy]);
+            for (const uint32_t index : indices) recording.indices.push_back(base + index);
+        }
+        recording.calls.push_back(states);
+        recording.calls.back().firstIndex = first;
+        recording.calls.back().indexCount = recording.indices.size() - first;
+    }
+}
+
 }  // namespace
 
 MeshPass::MeshPass(GpuCache& cache) : _cache(cache) {
@@ -139,12 +180,16 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
     for (const MeshQueue::Draw& draw : draws) {
         if (style != draw.style) ApplyStyle(style.emplace(draw.style), view);
         BindGeometry(draw);
+        if (stats.recording) _recordedTextures.push_back(draw.style.texture || draw.style.effect ? BoundTexture() : 0);
         glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)), draw.instanceCount);
         stats.Count(static_cast<size_t>(draw.indexCount) * draw.instanceCount);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     SetCapability(GL_STENCIL_TEST, false);
+    if (!stats.recording) return;
+    Record(queue, draws, _recordedTextures, view.viewProjection, *stats.recording);
+    _recordedTextures.clear();
 }
 
 void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/frame_stats.h"
 #include "engine/render/gl/gl_objects.h"
@@ -41,4 +42,6 @@ private:
     GlBuffer _instances;
     GlBuffer _mergedVertices;
     GlBuffer _mergedIndices;
+    // Of the draws being recorded.
+    std::vector<unsigned> _recordedTextures;
 };
