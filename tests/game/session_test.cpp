@@ -2,7 +2,9 @@
 #include "devtools/cheats/developer_cheats.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
@@ -24,6 +26,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/my_camera.h"
@@ -545,6 +548,41 @@ TEST_F(Session, TheGoalButtonShowsWhatCanBeBuiltNext) {
 
     game.Tap(Hud().focusGoalButton);
     for (const Ref<Transform>& goal : goals) game.RunUntil([&] { return GameCamera().TargetTransform() == goal; });
+}
+
+// A press shows at once what the player cannot see: a goal that he sees already, well clear of the HUD, is no stop of
+// the tour. Flown to first, as the nearest, the one beside him held the view still for a second before the tour went
+// on, and the button seemed to do nothing for one and a half. With nothing else to show, it is flown to all the same.
+TEST_F(Session, TheGoalButtonFliesFirstToWhatTheChefDoesNotSee) {
+    constexpr float NEAR = 3, SOON = 0.45f;
+    const auto onScreen = [](const Ref<Transform>& goal) {
+        const Vec2 at = Camera::Main()->WorldToScreenPoint(goal->Position());
+        return Rect::FromMinMax({0, 0}, Screen::Size()).Contains(at) && !HudClearance::UnderTheHud(at, at);
+    };
+    // With one goal beside the chef and one out of sight, and with the one beside him alone.
+    for (const int steps : {6, 2}) {
+        SCOPED_TRACE(Format("{0} steps done", steps));
+        game.Launch(saves::StepsDone(steps).OnStage(1).WithoutGuide());
+        game.RunFor(2);
+        game.RunUntil([] { return !GameCamera().IsFocusing(); });
+        std::vector<Ref<Transform>> goals = Game().Goals().GetFocusGoal();
+        ASSERT_FALSE(goals.empty());
+        const Vec3 start = Place();
+        std::ranges::sort(goals, {}, [&](const Ref<Transform>& goal) { return Distance(goal->Position(), start); });
+        const Ref<Transform> seen = goals.front(), shown = goals.back();
+        game.WalkTo(seen->Position() + Normalized(WithY(start - seen->Position(), 0)) * NEAR);
+        game.RunUntil([] { return !GameCamera().IsFocusing(); });
+        game.RunFor(1);
+        ASSERT_TRUE(onScreen(seen));
+        if (shown != seen) ASSERT_FALSE(onScreen(shown));
+
+        game.Tap(Hud().focusGoalButton);
+        game.RunFor(SOON);
+        const Ref<Transform> first = GameCamera().TargetTransform();
+        EXPECT_TRUE(first == shown) << "the camera flies first to " << (first ? first->gameObject->Name() : "nothing")
+                                    << ", not to " << shown->gameObject->Name();
+        EXPECT_TRUE(onScreen(shown)) << SOON << " s after the press";
+    }
 }
 
 // A facility on sale is one stop of the tour, however it was put on sale: not its pad and then the empty place again.

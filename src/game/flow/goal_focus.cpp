@@ -86,7 +86,12 @@ Routine GoalFocus::GoalTargetCameraFocus(float waitTime) {
         from = (*stop)->Position();
     }
     co_await WaitForSeconds(waitTime);
-    if (!_game.isLoading) GameCamera().Focus(tour);
+    if (_game.isLoading) co_return;
+    // A goal that the player sees already, clear of the HUD, is passed over: the nearest comes first, and a visit to
+    // the one beside him held the view still for a second, as if the press had done nothing. The last is visited all
+    // the same, so that a press always shows something.
+    for (auto stop = tour.begin(); stop != tour.end(); ++stop)
+        GameCamera().Focus(*stop, {.unlessShown = std::next(stop) != tour.end()});
 }
 
 void GoalFocus::ActiveFocusGoalButton() {
