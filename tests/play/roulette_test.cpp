@@ -16,12 +16,24 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popups.h"
+#include "ui/kit/currency/currency_effector.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
 namespace {
 
 RouletteManager& Wheel() { return RouletteManager::Instance(); }
 Ref<RoulettePanel> Panel(ERouletteType type) { return Wheel().View()->Panel(type); }
+
+// The icons on their way to the HUD's counters and the boosts' gauges.
+int FlyingIcons() {
+    int flying = 0;
+    for (const Ref<CurrencyEffector>& effector : FindObjectsOfType<CurrencyEffector>())
+        flying +=
+            static_cast<int>(std::ranges::count(effector->Particles(), true, [](const Ref<CurrencyParticle>& icon) {
+                return icon->isUsed && icon->gameObject->ActiveInHierarchy();
+            }));
+    return flying;
+}
 
 class RoulettePlay : public Play {
 protected:
@@ -63,11 +75,15 @@ protected:
             EXPECT_EQ(shown->rewardIcons.at(0)->GetSprite(), won->imgIcon->GetSprite());
         EXPECT_EQ(shown->rewardDescs.at(0)->Text(), amount);
         EXPECT_FALSE(shown->rewardDescs.at(1)->gameObject->ActiveInHierarchy()) << "one reward";
-        // A screen of its own: the wheel's words and buttons give way to it rather than show through its dim.
-        game.RunFor(0.1f);
+        // A screen of its own: the wheel's words and buttons give way to it rather than show through its dim, and no
+        // icon of the prize crosses it beside its picture, as from the wheel under it; they fly once it is collected.
+        int crossing = 0;
+        for (int frame = 0; frame < 60; ++frame, game.Step()) crossing = std::max(crossing, FlyingIcons());
+        EXPECT_EQ(crossing, 0) << "icons fly over the reward's screen";
         EXPECT_FALSE(game.Shows(Panel(type)->tmpSpin->Text())) << "the spin button shows through";
         game.Tap("GetRewardPopup/Close");
         EXPECT_TRUE(game.Eventually([] { return !Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 3));
+        EXPECT_TRUE(game.Eventually([] { return FlyingIcons() > 0; }, 1)) << "the prize flies to where it counts";
     }
 };
 

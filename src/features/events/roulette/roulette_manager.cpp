@@ -10,7 +10,6 @@
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/timer_manager.h"
 #include "features/progression/tutorial_manager.h"
-#include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/popup_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "framework/routines/yielders.h"
@@ -44,34 +43,6 @@ bool IsTutorialEnabled() { return TutorialManager::IsEnableTutorial(ETutorialTyp
 std::string LimitText(int remaining) { return Common::Helper::GetLanguageLocale("ROULETTE_RV_LIMIT", remaining); }
 
 void Toast(std::string_view key) { SimpleToastMessage::Show(Common::Helper::GetLanguageLocale(key)); }
-
-// The effector that a prize of this kind flies to; none for a kind that flies nowhere.
-Ref<CustomeCurrencyEffector> EffectorOf(ERewardType type) {
-    UIManager& hud = Hud();
-    switch (type) {
-        case ERewardType::Money: return hud.moneyEffector;
-        case ERewardType::Jewel: return hud.jewelEffector;
-        case ERewardType::Token: return hud.tokenEffector;
-        case ERewardType::PlayerSpeedBuff: return hud.playerMoveSpeedEffector;
-        case ERewardType::PlayerCapacityBuff: return hud.playerCapacityEffector;
-        case ERewardType::WorkerSpeedBuff: return hud.workerMoveSpeedEffector;
-        case ERewardType::WorkerCapacityBuff: return hud.workerCapacityEffector;
-        case ERewardType::FastEatBuff: return hud.fastEatEffector;
-        case ERewardType::CleanBotTimePlus: return hud.cleanBotTimeEffector;
-        case ERewardType::NoAds: return hud.noAdsEffector;
-        default: return {};
-    }
-}
-
-bool IsCurrency(ERewardType type) {
-    return type == ERewardType::Money || type == ERewardType::Jewel || type == ERewardType::Token;
-}
-
-Routine FlyIcons(Ref<CustomeCurrencyEffector> effector, Ref<Transform> from, int count, float delay) {
-    co_await WaitForSeconds(delay);
-    if (!effector || !from) co_return;
-    Common::Helper::CurrencyEffectorPlay(effector, {.count = count, .spreadOrigin = from});
-}
 
 }  // namespace
 
@@ -248,12 +219,10 @@ void RouletteManager::Spin() {
 
 void RouletteManager::ObtainReward(ERouletteType type, const IRouletteItem& item) {
     // The wheel pays as the other events do, its money to the main stage, and says what it gave as they do: the
-    // reward's screen shows it, and sends the money, jewels and tokens to their counters as it is closed.
-    const ERewardType kind = item.RewardType();
-    RewardHelper::ProcessRewardReceived({kind}, {static_cast<float>(item.RewardValue())}, true, true, false, 0);
-    if (const Ref<CustomeCurrencyEffector> effector = EffectorOf(kind); effector && !IsCurrency(kind))
-        App::Coroutine(FlyIcons(effector, _view->GetSpreadPoint(type, &item),
-                                std::min(item.RewardValue(), MAX_EFFECT_ICONS), EFFECT_DELAY));
+    // reward's screen shows it, and sends it to its counter or its boost's gauge as it is closed. Icons that flew
+    // from the wheel meanwhile crossed that screen beside its picture, as a second copy of the prize.
+    RewardHelper::ProcessRewardReceived({item.RewardType()}, {static_cast<float>(item.RewardValue())}, true, true,
+                                        false, 0);
     if (type == ERouletteType::Normal) _curRouletteType = ERouletteType::Special;
     SaveFile();
 }

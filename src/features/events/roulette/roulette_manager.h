@@ -47,8 +47,7 @@ public:
     RouletteManager();
 
 private:
-    static constexpr float CHECK_SECONDS = 0.25f, EFFECT_DELAY = 0.1f;
-    static constexpr int MAX_EFFECT_ICONS = 15;
+    static constexpr float CHECK_SECONDS = 0.25f;
 
     void CreateRoulette();
     void CreateView();
