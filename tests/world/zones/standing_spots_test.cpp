@@ -25,6 +25,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "game/stage/stage_object_lists.h"
 #include "services/ads/dis_manager.h"
 #include "statics/stage/stage_data.h"
@@ -55,6 +57,7 @@
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/door_create_area.h"
 #include "world/zones/hr_upgrade_area.h"
+#include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
 
@@ -105,11 +108,15 @@ std::string Text(Vec3 point) { return fmt::format("({:.2f}, {:.2f})", point.x, p
 constexpr float MARK_LIFT = 0.05f;
 
 // The way from the floor towards a stage's camera.
-Vec3 TowardsTheCamera(int stageId) {
-    const float pitch = glm::radians(MyCamera::PITCH);
+// The camera's turn about the vertical on that stage, in degrees.
+float CameraYaw(int stageId) {
     const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
     EXPECT_TRUE(stage) << "stage " << stageId << " has no camera";
-    const float yaw = glm::radians(stage ? static_cast<float>(stage->camera_angle) : 45);
+    return stage ? static_cast<float>(stage->camera_angle) : 45;
+}
+
+Vec3 TowardsTheCamera(int stageId) {
+    const float pitch = glm::radians(MyCamera::PITCH), yaw = glm::radians(CameraYaw(stageId));
     return {-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch)};
 }
 
@@ -297,13 +304,27 @@ std::vector<Vec3> PointsOver(const SpriteRenderer& picture, float inset, int acr
     return points;
 }
 
+// Points spread over a label's box, as flat on the floor as the label lies.
+std::vector<Vec3> PointsOver(const TextLabel& label, int across) {
+    const Rect box = label.GetRect()->LocalRect();
+    std::vector<Vec3> points;
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < across; ++j) {
+            const Vec2 at = box.Min() + box.Size() * Vec2(i, j) / static_cast<float>(across - 1);
+            points.push_back(label.transform->TransformPoint(Vec3(at, 0)));
+        }
+    return points;
+}
+
 // Nothing that stands on the floor beside a pad hides it from the camera, where the player reads its icon and price
 // and sees where to stand: no prop, as a potted plant hid a corner of the first stage's counter pad and parasols, the
 // piano, shelves, hedges and signs others, and no money pile at the tallest that it is drawn, where the till's pile on
 // Foggy Corner stood over its counter's pad. A station's pile stands beside its own pads; the pile that a stage starts
-// with, beside the first. Its tile is looked at, and the pictures of its face that walls hide.
+// with, beside the first. Its tile is looked at, and the pictures of its face that walls hide; and its texts with the
+// pictures beside them, which are drawn over what stands before them, yet are hard to read with a prop through them,
+// as a street lamp's post stood up into Copper Kettle's door pad's price, between the points looked at on its tile.
 TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
-    constexpr int ACROSS = 5;
+    constexpr int ACROSS = 5, ACROSS_A_TEXT = 9;
     constexpr float INSET = 0.15f;
     const Vec3 whole(MoneyArea::COLUMNS * MONEY_SIZE.x, MoneyArea::MAX_DRAWN_LAYERS * MONEY_SIZE.y,
                      MoneyArea::ROWS * MONEY_SIZE.z);
@@ -312,6 +333,9 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
         const BuiltStage built = BuildStage({}, *file);
         const Ref<Transform> stage = built.stage->transform;
         const Vec3 towardsCamera = TowardsTheCamera(file->stageId);
+        // The pads' faces stand upright on the screen, as under the camera.
+        for (const auto& face : stage->gameObject->GetComponentsInChildren<PadFace>(true))
+            face->transform->SetEulerAngles({90, CameraYaw(file->stageId), 0});
         // What the file puts down on the stage: in its rooms, on the plots that open and on its streets. What grows
         // in the country, and on land for sale, keeps its own distance; a door's frame is part of its wall.
         const auto isProp = [](const MeshRenderer& renderer) {
@@ -336,10 +360,14 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
             if (!tile) continue;
             std::vector<Vec3> points = PointsOver(*tile, INSET, ACROSS);
             for (const auto& picture : pad->gameObject->GetComponentsInChildren<SpriteRenderer>(true))
-                if (picture != tile && !picture->drawOnTop && picture->sortingOrder >= tile->sortingOrder &&
+                if (picture != tile && picture->sortingOrder >= tile->sortingOrder &&
                     picture->gameObject->GetComponentInParent<PayArea>(true) == pad &&
                     ShowsWithThePad(picture->transform, *pad))
                     for (const Vec3& point : PointsOver(*picture, 0.05f, 3)) points.push_back(point);
+            for (const auto& label : pad->gameObject->GetComponentsInChildren<TextLabel>(true))
+                if (label->gameObject->GetComponentInParent<PayArea>(true) == pad &&
+                    ShowsWithThePad(label->transform, *pad))
+                    for (const Vec3& point : PointsOver(*label, ACROSS_A_TEXT)) points.push_back(point);
             std::set<std::string> hiders;
             for (const Vec3& drawn : points) {
                 const Vec3 point = WithY(drawn, std::max(drawn.y, MARK_LIFT));
