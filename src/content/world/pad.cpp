@@ -159,6 +159,7 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
     over->tile = mark;
     over->trigger = trigger;
     over->parts = {outline, pad.face};
+    over->face = pad.face->GetComponent<HiddenUnderTheHud>();
     return pad;
 }
 

@@ -13,8 +13,13 @@
 #include "framework/gameplay/object_pool_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "ui/hud/world/pad_over_the_player.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer.h"
+#include "world/customers/customer_movement.h"
+#include "world/customers/dining/table.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -84,30 +89,53 @@ protected:
         return count;
     }
 
-    // Of the pixels that his body changes on the screen without `cover`, the share that looks the same with it: where
-    // he is drawn over it, all of them.
-    float AsHimselfThrough(const Ref<GameObject>& cover) { return AsHimselfThrough(std::vector{cover}); }
-    float AsHimselfThrough(const std::vector<Ref<GameObject>>& covers) {
-        game.Step();
-        const Bitmap covered = Screen::Capture();
-        for (const Ref<GameObject>& cover : covers) cover->SetActive(false);
-        game.Step();
-        const Bitmap clear = Screen::Capture();
+    // The screen with `covers` shown or not and his body drawn or not, and the box of his body.
+    struct Views {
+        Bitmap covered, bare, clear, empty;
+        Box body;
+    };
+    Views Pictures(const std::vector<Ref<GameObject>>& covers) {
         const auto body = Body();
-        for (const Ref<MeshRenderer>& part : body) part->SetEnabled(false);
-        game.Step();
-        const Bitmap empty = Screen::Capture();
+        const auto picture = [&](bool covered, bool him) {
+            for (const Ref<GameObject>& cover : covers) cover->SetActive(covered);
+            for (const Ref<MeshRenderer>& part : body) part->SetEnabled(him);
+            game.Step();
+            return Screen::Capture();
+        };
+        Views views{picture(true, true), picture(true, false), picture(false, true), picture(false, false),
+                    BoxOf(body)};
+        for (const Ref<GameObject>& cover : covers) cover->SetActive(true);
         for (const Ref<MeshRenderer>& part : body) part->SetEnabled(true);
-        const Box box = BoxOf(body);
-        int him = 0, same = 0;
-        for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, clear.Height()); ++y)
-            for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, clear.Width()); ++x) {
-                if (!Differs(clear, empty, x, y)) continue;
+        return views;
+    }
+
+    // Of the pixels that his body changes on the screen without the covers, the share at which `holds`.
+    template <class Holds>
+    static float ShareOfHim(const Views& views, const Holds& holds) {
+        const Box& box = views.body;
+        int him = 0, share = 0;
+        for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, views.clear.Height()); ++y)
+            for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, views.clear.Width()); ++x) {
+                if (!Differs(views.clear, views.empty, x, y)) continue;
                 ++him;
-                same += !Differs(covered, clear, x, y);
+                share += holds(x, y);
             }
         EXPECT_GT(him, 500) << "the chef is not in the picture";
-        return him == 0 ? 0 : static_cast<float>(same) / static_cast<float>(him);
+        return him == 0 ? 0 : static_cast<float>(share) / static_cast<float>(him);
+    }
+
+    // The share of him that looks the same with `covers` as without: where he is drawn over them, all of him.
+    float AsHimselfThrough(const Ref<GameObject>& cover) { return AsHimselfThrough(std::vector{cover}); }
+    float AsHimselfThrough(const std::vector<Ref<GameObject>>& covers) {
+        const Views views = Pictures(covers);
+        return ShareOfHim(views, [&](int x, int y) { return !Differs(views.covered, views.clear, x, y); });
+    }
+
+    // The share of him that still changes the screen with `covers`: under what hides him, none; under what is faded,
+    // where his colours stand out from it.
+    float SeenUnder(const std::vector<Ref<GameObject>>& covers) {
+        const Views views = Pictures(covers);
+        return ShareOfHim(views, [&](int x, int y) { return Differs(views.covered, views.bare, x, y); });
     }
 
     // How many pixels of their box the renderers change on the screen.
@@ -120,6 +148,16 @@ protected:
         const Bitmap left = Screen::Capture();
         for (const Ref<Renderer>& part : parts) part->SetEnabled(true);
         return Differing(drawn, left, BoxOf(parts));
+    }
+
+    // Of the pixels that his body changes on the screen without `cover`, the share that it changes with it.
+    float ShownPast(const std::vector<Ref<MeshRenderer>>& cover) {
+        const int seen = Shown(Body());
+        for (const auto& part : cover) part->SetEnabled(false);
+        const int whole = Shown(Body());
+        for (const auto& part : cover) part->SetEnabled(true);
+        EXPECT_GT(whole, 500) << "the chef is not in the picture";
+        return whole == 0 ? 0 : static_cast<float>(seen) / static_cast<float>(whole);
     }
 
     void PutTheChef(Vec3 where) {
@@ -163,12 +201,7 @@ TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
     const Vec3 away = Normalized(WithY(Camera::Main()->transform->Forward(), 0));
     for (const float behind : {1.3f, 1.6f}) {
         PutTheChef(middle + away * behind);
-        const int seen = Shown(Body());
-        for (const auto& part : machine) part->SetEnabled(false);
-        const int whole = Shown(Body());
-        for (const auto& part : machine) part->SetEnabled(true);
-        ASSERT_GT(whole, 500) << "the chef is not in the picture";
-        EXPECT_GT(static_cast<float>(seen) / static_cast<float>(whole), 0.9f) << behind << " m behind the machine";
+        EXPECT_GT(ShownPast(machine), 0.9f) << behind << " m behind the machine";
     }
 }
 
@@ -186,12 +219,7 @@ TEST_F(SeeingTheChef, ThroughAGuestInFrontOfHim) {
         guest->transform->SetPosition(chef + nearer * before);
         guest->transform->SetRotation(LookRotation(nearer));
         game.RunFor(0.2f);
-        const int seen = Shown(Body());
-        for (const auto& part : body) part->SetEnabled(false);
-        const int whole = Shown(Body());
-        for (const auto& part : body) part->SetEnabled(true);
-        ASSERT_GT(whole, 500) << "the chef is not in the picture";
-        EXPECT_GT(static_cast<float>(seen) / static_cast<float>(whole), 0.9f) << before << " m behind the guest";
+        EXPECT_GT(ShownPast(body), 0.9f) << before << " m behind the guest";
     }
 }
 
@@ -291,7 +319,6 @@ TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
         game.RunFor(0.5f);
         ASSERT_TRUE(count->ActiveInHierarchy()) << "20 are not counted";
         EXPECT_GT(AsHimselfThrough(count), 0.9f) << "facing " << facing.x << "," << facing.z;
-        count->SetActive(true);
     }
 }
 
@@ -347,8 +374,48 @@ TEST_F(SeeingTheChef, UnderTheArrowThatOffersAnotherTypeBehindTheMachine) {
     for (const float behind : {1.0f, 2.0f}) {
         const Ref<GameObject> arrow = BehindTheMachineUnderItsArrow(behind);
         EXPECT_GT(AsHimselfThrough(arrow), 0.9f) << behind << " m below the arrow";
-        arrow->SetActive(true);
     }
+}
+
+// A guest who sits at a table between him and the camera hides him no more than one who stands.
+TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
+    game.RunUntil([&] { return !game.FindAll<Customer>().empty(); }, 60);
+    const Ref<Customer> guest = game.FindAll<Customer>().front();
+    guest->navAgent->SetEnabled(false);
+    guest->SetEnabled(false);
+    guest->movement->SetEnabled(false);
+    const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const auto nearness = [&](const Chair& chair) { return glm::dot(chair.chairTargetTransform->Position(), nearer); };
+    guest->targetTable = table;
+    guest->chairIndex = static_cast<int>(std::ranges::max_element(table->chairs, {}, nearness) - table->chairs.begin());
+    guest->Sit();
+    game.RunFor(1);
+    const Vec3 seat = WithY(guest->transform->Position(), 0);
+    for (const float behind : {0.3f, 1.0f}) {
+        PutTheChef(seat - nearer * behind);
+        EXPECT_GT(ShownPast(guest->gameObject->GetComponentsInChildren<MeshRenderer>()), 0.9f)
+            << behind << " m behind the guest";
+    }
+}
+
+// A chef who stops short of a pad on the camera's side has it drawn over him, so that he plainly stands off it: its
+// price and picture, over his body and hat, fade for him to show through.
+TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
+    const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
+    const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
+    ASSERT_TRUE(pad && pad->face);
+    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    int overHim = 0;
+    for (float off = 1; off < 4 && overHim < 2; off += 0.25f) {
+        PutTheChef(pad->transform->Position() + nearer * off);
+        const Rect face = pad->face->OnScreen(*Camera::Main()),
+                   figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
+        if (!pad->IsOverThePlayer() || !face.Overlaps(figure)) continue;
+        ++overHim;
+        EXPECT_GT(SeenUnder({pad->face->gameObject}), 0.95f) << off << " m short of its middle";
+    }
+    EXPECT_GT(overHim, 0) << "the pad's price never lies over him";
 }
 
 class SeeingTheChefWide : public SeeingTheChef {
@@ -362,7 +429,6 @@ TEST_F(SeeingTheChefWide, UnderTheLabelsOverTheMachineThatHeStandsBehind) {
         const Ref<GameObject> arrow = BehindTheMachineUnderItsArrow(behind);
         const Ref<GameObject> max = game.Find<CoffeeMachine>()->maxObject, his = CurPlayer().carriedCount->gameObject;
         EXPECT_GT(AsHimselfThrough({arrow, max, his}), 0.9f) << behind << " m below the arrow";
-        for (const Ref<GameObject>& label : {arrow, max, his}) label->SetActive(true);
     }
 }
 

@@ -2,11 +2,9 @@
 
 #include <set>
 
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/mark_on_the_floor.h"
@@ -21,29 +19,25 @@ constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.45f;
 }  // namespace
 
 void ClearOfThePlayer::LateUpdate() {
-    if (!std::exchange(_found, true)) {
-        _canvases = GetComponentsInChildren<Canvas>(true);
-        _pictures = GetComponentsInChildren<SpriteRenderer>(true);
-        for (const Ref<SpriteRenderer>& picture : _pictures) _pictureAlphas.push_back(picture->color.a);
-    }
+    if (!std::exchange(_found, true))
+        _fade.Take(GetComponentsInChildren<Canvas>(true), GetComponentsInChildren<SpriteRenderer>(true));
     bool isOverHim = false;
     const float wanted = HidesWhatThePlayerNeeds(isOverHim) ? fadedAlpha : 1;
     SetUnderHim(isOverHim);
-    if (wanted == _alpha) return;
-    const float step = Time::Delta() / FADE_SECONDS * (1 - fadedAlpha);
-    SetAlpha(_alpha < wanted ? glm::min(wanted, _alpha + step) : glm::max(wanted, _alpha - step));
+    _fade.Towards(wanted, fadedAlpha);
 }
 
 void ClearOfThePlayer::OnDisable() {
     SetUnderHim(false);
-    if (_alpha != 1) SetAlpha(1);
+    _fade.Set(1);
 }
 
 bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
     HudClearance::ScreenBox box;
-    ForEachLabelCorner(_canvases, _pictures, [&](const Vec3& corner) { box.Add(camera->WorldToScreenPoint(corner)); });
+    ForEachLabelCorner(_fade.Canvases(), _fade.Pictures(),
+                       [&](const Vec3& corner) { box.Add(camera->WorldToScreenPoint(corner)); });
     if (box.IsEmpty()) return false;
     const Rect label = Rect::FromMinMax(box.low, box.high);
 
@@ -81,8 +75,8 @@ Rect ClearOfThePlayer::FigureOnScreen(const Camera& camera, Vec3 feet) {
 void ClearOfThePlayer::SetUnderHim(bool under) {
     if (under == _isUnderHim) return;
     _isUnderHim = under;
-    std::vector<Ref<Drawable>> drawables(_canvases.begin(), _canvases.end());
-    drawables.insert(drawables.end(), _pictures.begin(), _pictures.end());
+    std::vector<Ref<Drawable>> drawables(_fade.Canvases().begin(), _fade.Canvases().end());
+    drawables.insert(drawables.end(), _fade.Pictures().begin(), _fade.Pictures().end());
     if (_orders.empty())
         for (const Ref<Drawable>& drawable : drawables) _orders.push_back(drawable ? drawable->sortingOrder : 0);
     // Each layer keeps its place among the others, the words over the balloon that they are written on, all just
@@ -94,14 +88,4 @@ void ClearOfThePlayer::SetUnderHim(bool under) {
         drawables[i]->sortingOrder =
             under ? Drawable::UNDER_FIGURES - static_cast<int>(layers.size()) + layer : _orders[i];
     }
-}
-
-void ClearOfThePlayer::SetAlpha(float alpha) {
-    _alpha = alpha;
-    for (size_t i = 0; i < _pictures.size(); ++i)
-        if (_pictures[i]) _pictures[i]->color.a = _pictureAlphas[i] * alpha;
-    if (_groups.empty())
-        for (const Ref<Canvas>& canvas : _canvases) _groups.push_back(canvas->gameObject->AddComponent<CanvasGroup>());
-    for (const Ref<CanvasGroup>& group : _groups)
-        if (group) group->alpha = alpha;
 }

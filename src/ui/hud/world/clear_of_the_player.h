@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "ui/hud/world/label_fade.h"
 
 class Camera;
-class Canvas;
-class CanvasGroup;
-class SpriteRenderer;
 
 // Fades a label that stands up over the world while it lies over the chef on screen, over a mark on the floor that he
 // has come up to, or over what a pad says. Such labels are drawn over everything, so an order over the counter would
@@ -35,7 +33,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-    float Alpha() const { return _alpha; }
+    float Alpha() const { return _fade.Alpha(); }
     // Where the chef stands up on the screen, from his feet to the top of his hat and across his shoulders, in pixels
     // from the bottom left.
     static Rect PlayerOnScreen(const Camera& camera);
@@ -43,21 +41,13 @@ public:
     static Rect FigureOnScreen(const Camera& camera, Vec3 feet);
 
 private:
-    static constexpr float FADE_SECONDS = 0.15f;
-
     // Whether it lies over the chef, over a mark within his reach, or over a pad's face; `isOverHim` says the first.
     bool HidesWhatThePlayerNeeds(bool& isOverHim) const;
-    void SetAlpha(float alpha);
     // Draws it under the chef, or back in its place.
     void SetUnderHim(bool under);
 
     bool _found = false, _isUnderHim = false;
-    float _alpha = 1;
-    std::vector<Ref<Canvas>> _canvases;
-    std::vector<Ref<CanvasGroup>> _groups;
-    std::vector<Ref<SpriteRenderer>> _pictures;
-    // Each picture's own alpha, which the fade scales.
-    std::vector<float> _pictureAlphas;
+    LabelFade _fade;
     // The sorting orders of the canvases, then the pictures, in their places.
     std::vector<int> _orders;
 };

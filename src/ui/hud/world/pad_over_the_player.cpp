@@ -9,9 +9,13 @@
 #include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/seen_past_the_player.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/player.h"
 
 namespace {
@@ -56,9 +60,23 @@ void PadOverThePlayer::LateUpdate() {
     const Ref<Collider> body =
         Singletons::gameManager() && Game().curPlayer ? CurPlayer().GetComponent<Collider>() : Ref<Collider>{};
     SetOver(camera && body && CoversItShort(*camera, body->WorldSolid(), CurPlayer().transform->Position()));
+    if (face && !std::exchange(_found, true))
+        _fade.Take(face->GetComponentsInChildren<Canvas>(true), face->GetComponentsInChildren<SpriteRenderer>(true));
+    const float faded = ClearOfThePlayer::FADED_ALPHA;
+    _fade.Towards(_isOver && FaceIsOverHim(*camera) ? faded : 1, faded);
 }
 
-void PadOverThePlayer::OnDisable() { SetOver(false); }
+void PadOverThePlayer::OnDisable() {
+    SetOver(false);
+    _fade.Set(1);
+}
+
+bool PadOverThePlayer::FaceIsOverHim(const Camera& camera) const {
+    if (!face) return false;
+    const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
+    const float legs = figure.height * SeenPastThePlayer::LEGS;
+    return face->OnScreen(camera).Overlaps(Rect::FromMinMax(figure.Min() + Vec2(0, legs), figure.Max()));
+}
 
 bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const {
     if (!tile || !trigger || Distance(WithY(feet, 0), WithY(tile->transform->Position(), 0)) > REACH ||

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "ui/hud/world/label_fade.h"
 
 class Camera;
 class Collider;
 class Drawable;
+class HiddenUnderTheHud;
 class MarkOnTheFloor;
 struct Solid;
 
@@ -14,7 +16,8 @@ struct Solid;
 // and the ring at his feet does not reach it. With the camera's pitch, a chef who stops just short of the pad on the
 // camera's side covers its middle and its price with his body and hat, or its rim with his coat, and a player takes him
 // to stand on it while nothing is paid: drawn over him, the pad plainly lies beyond his feet. Once the ring touches it,
-// he is on it, and it lies under him again.
+// he is on it, and it lies under him again. Drawn over him, its face fades while it lies over his body or his head, as
+// the labels that stand up do, for him to show through it.
 class PadOverThePlayer : public Component {
 public:
     // The pad's tile, and the trigger that takes the player onto it.
@@ -22,7 +25,9 @@ public:
     Ref<Collider> trigger;
     // What is drawn over him, with all that lies under them.
     std::vector<Ref<Transform>> parts;
-    LINKS(tile, trigger, parts)
+    // Its icon and price.
+    Ref<HiddenUnderTheHud> face;
+    LINKS(tile, trigger, parts, face)
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -35,7 +40,11 @@ public:
     bool CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const;
 
 private:
-    bool _isOver = false;
+    // Whether its face, drawn over him, lies over his figure above his legs.
+    bool FaceIsOverHim(const Camera& camera) const;
+
+    bool _isOver = false, _found = false;
+    LabelFade _fade;
     struct Drawn {
         Ref<Drawable> drawable;
         int sortingOrder;
