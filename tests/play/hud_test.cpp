@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
+#include "features/events/reward_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
@@ -106,6 +107,18 @@ TEST_F(HudPlay, TheCountersFollowTheWalletsAtOnceAndARewardFliesIntoItsCounter) 
     EXPECT_EQ(landed, 5);
     EXPECT_GT(widest, 1.05f);
     EXPECT_EQ(icon->LocalScale(), Vec3(1));
+
+    // A boost's screen sends nothing to its gauge: what gave the boost flies it there itself, and once is enough.
+    const Ref<CustomeCurrencyEffector> gauge = Hud().playerMoveSpeedEffector;
+    int boosted = 0;
+    gauge->OnAbsorbParticle.Add(gauge, [&] { ++boosted; });
+    RewardHelper::ProcessRewardReceived({ERewardType::PlayerSpeedBuff}, {30}, true, true, false, 0);
+    game.RunUntil([] { return IsOpen(GET_REWARD); }, 2);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(gauge->gameObject->ActiveInHierarchy()) << "the speed gauge could take icons";
+    game.Tap("GetRewardPopup/Close");
+    game.RunFor(2);
+    EXPECT_EQ(boosted, 0);
 }
 
 TEST_F(HudPlay, PopupsAskedForTogetherShowInTurnAndTradeAsTheySay) {

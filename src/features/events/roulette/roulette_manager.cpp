@@ -10,6 +10,7 @@
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/timer_manager.h"
 #include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/popup_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "framework/routines/yielders.h"
@@ -19,6 +20,7 @@
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "ui/kit/overlays/simple_toast_message.h"
@@ -43,6 +45,30 @@ bool IsTutorialEnabled() { return TutorialManager::IsEnableTutorial(ETutorialTyp
 std::string LimitText(int remaining) { return Common::Helper::GetLanguageLocale("ROULETTE_RV_LIMIT", remaining); }
 
 void Toast(std::string_view key) { SimpleToastMessage::Show(Common::Helper::GetLanguageLocale(key)); }
+
+// The gauge of the HUD that a boost flies to; none for a currency, which the reward's screen sends to its counter.
+Ref<CustomeCurrencyEffector> BoostEffectorOf(ERewardType type) {
+    UIManager& hud = Hud();
+    switch (type) {
+        case ERewardType::PlayerSpeedBuff: return hud.playerMoveSpeedEffector;
+        case ERewardType::PlayerCapacityBuff: return hud.playerCapacityEffector;
+        case ERewardType::WorkerSpeedBuff: return hud.workerMoveSpeedEffector;
+        case ERewardType::WorkerCapacityBuff: return hud.workerCapacityEffector;
+        case ERewardType::FastEatBuff: return hud.fastEatEffector;
+        case ERewardType::CleanBotTimePlus: return hud.cleanBotTimeEffector;
+        case ERewardType::NoAds: return hud.noAdsEffector;
+        default: return {};
+    }
+}
+
+// From the prize's piece on the wheel, once the reward's screen that shows the prize has been collected: icons that
+// flew while it showed crossed it beside its picture, as a second copy of the prize.
+Routine FlyIcons(Ref<CustomeCurrencyEffector> effector, Ref<Transform> from, int count, float delay) {
+    co_await WaitForSeconds(delay);
+    co_await WaitWhile(RewardPopupManager::IsShowingOrWaiting);
+    if (!effector || !from) co_return;
+    Common::Helper::CurrencyEffectorPlay(effector, {.count = count, .spreadOrigin = from});
+}
 
 }  // namespace
 
@@ -219,10 +245,13 @@ void RouletteManager::Spin() {
 
 void RouletteManager::ObtainReward(ERouletteType type, const IRouletteItem& item) {
     // The wheel pays as the other events do, its money to the main stage, and says what it gave as they do: the
-    // reward's screen shows it, and sends it to its counter or its boost's gauge as it is closed. Icons that flew
-    // from the wheel meanwhile crossed that screen beside its picture, as a second copy of the prize.
-    RewardHelper::ProcessRewardReceived({item.RewardType()}, {static_cast<float>(item.RewardValue())}, true, true,
-                                        false, 0);
+    // reward's screen shows it, and sends the money, jewels and tokens to their counters as it is closed. A boost
+    // flies to its gauge from the wheel.
+    const ERewardType kind = item.RewardType();
+    RewardHelper::ProcessRewardReceived({kind}, {static_cast<float>(item.RewardValue())}, true, true, false, 0);
+    if (const Ref<CustomeCurrencyEffector> effector = BoostEffectorOf(kind))
+        App::Coroutine(FlyIcons(effector, _view->GetSpreadPoint(type, &item),
+                                std::min(item.RewardValue(), MAX_EFFECT_ICONS), EFFECT_DELAY));
     if (type == ERouletteType::Normal) _curRouletteType = ERouletteType::Special;
     SaveFile();
 }

@@ -47,7 +47,8 @@ public:
     RouletteManager();
 
 private:
-    static constexpr float CHECK_SECONDS = 0.25f;
+    static constexpr float CHECK_SECONDS = 0.25f, EFFECT_DELAY = 0.1f;
+    static constexpr int MAX_EFFECT_ICONS = 15;
 
     void CreateRoulette();
     void CreateView();

@@ -142,6 +142,11 @@ Routine RouletteBoard::Co_ChangeBulbInterval(float duration, Curve curve) {
     SetBulbFlashFast();
 }
 
+Ref<Transform> RouletteBoard::GetPieceIconTF(const IRouletteItem* item) const {
+    const auto found = _pieceByItem.find(item);
+    return found == _pieceByItem.end() ? Ref<Transform>{} : found->second->GetIconTF();
+}
+
 void RouletteBoard::Shake(float interval, float duration, float magnitudeStart, float magnitudeEnd,
                           Curve magnitudeCurve) {
     StartRoutine(Co_ShakeMagnitude(duration, magnitudeStart, magnitudeEnd, std::move(magnitudeCurve)));
@@ -367,6 +372,11 @@ void RouletteView::Spin(ERouletteType type, const IRouletteItem* item, std::func
         if (const Ref<RoulettePanel> special = Panel(ERouletteType::Special)) special->ChangePanel();
         StartRoutine(Co_PlayTransition());
     });
+}
+
+Ref<Transform> RouletteView::GetSpreadPoint(ERouletteType type, const IRouletteItem* item) const {
+    const Ref<RoulettePanel> panel = Panel(type);
+    return panel ? panel->GetPieceIconTF(item) : Ref<Transform>{};
 }
 
 void RouletteView::StartRvCooltime(bool isSpinCountRemain, DateTime resetTime) {

@@ -40,6 +40,7 @@ public:
     void InitBackgroundColor(size_t index);
     void SetHighlightBgAlpha(float alpha);
     Routine Co_FlashHighlightBgImg();
+    Ref<Transform> GetIconTF() const { return imgIcon->transform; }
 };
 
 // The turning board with its pieces, pointer and bulbs.
@@ -62,6 +63,7 @@ public:
     void ChangeBulbFlashSpeed(float duration, Curve curve);
     void ResetBulbFlashInterval() { _bulbFlashInterval = INITIAL_BULB_FLASH_INTERVAL; }
     void SetBulbFlashFast() { _bulbFlashInterval = LAST_BULB_FLASH_INTERVAL; }
+    Ref<Transform> GetPieceIconTF(const IRouletteItem* item) const;
     void Shake(float interval, float duration, float magnitudeStart, float magnitudeEnd, Curve magnitudeCurve);
     int CurPieceOrder() const { return _curPieceOrder; }
 
@@ -108,6 +110,7 @@ public:
     void StartRvCooltime(bool isSpinCountRemain, DateTime resetTime);
     void Spin(const IRouletteItem* item, std::function<void()> onObtainItem, std::function<void()> doneCallback);
     void Skip();
+    Ref<Transform> GetPieceIconTF(const IRouletteItem* item) const { return board->GetPieceIconTF(item); }
     // The jewel button takes its price only for a spin that would be made.
     void RefreshJewelButton();
 
@@ -150,6 +153,7 @@ public:
     void HideDoneCallback();
     void Spin(ERouletteType type, const IRouletteItem* item, std::function<void()> onObtainItem,
               std::function<void()> doneCallback);
+    Ref<Transform> GetSpreadPoint(ERouletteType type, const IRouletteItem* item) const;
     void StartRvCooltime(bool isSpinCountRemain, DateTime resetTime);
     // Whether a spin or the change of wheels is under way.
     bool IsBusy() const;

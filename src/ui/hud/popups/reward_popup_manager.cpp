@@ -34,6 +34,7 @@ public:
         _openWait.Stop();
         _openWait = StartRoutine(RewardOpenWait());
     }
+    bool HasWaiting() const { return !_popupWait.empty(); }
 
 private:
     auto Find(int serial) { return std::ranges::find(_popupWait, serial, &PopupData::serial); }
@@ -83,6 +84,8 @@ void CreateView(UIManager& hud, EPopupView kind, const Template& view, std::stri
 bool IsShowing() {
     return Hud().Popups().IsActiveType(EPopupView::GET_REWARD) || Hud().Popups().IsActiveType(EPopupView::SKIN_UNLOCK);
 }
+
+bool IsShowingOrWaiting() { return IsShowing() || Hud().Area<RewardQueue>().HasWaiting(); }
 
 void Init() {
     // The hub calls this itself when it awakes.

@@ -21,5 +21,7 @@ void SkinUnlockOpen(int id, bool isForceOpen = false, bool isMaxMoney = false, f
                     bool ignoreTimeScale = false);
 // Whether a reward's or an outfit's screen shows now.
 bool IsShowing();
+// Whether one shows now or is still to be shown.
+bool IsShowingOrWaiting();
 
 }  // namespace RewardPopupManager

@@ -11,7 +11,6 @@
 #include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "ui/hud/popup_view.h"
-#include "ui/hud/ui_manager.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/view_util.h"
 
@@ -30,30 +29,15 @@ SpritePtr RewardIcon(ERewardType type, float value, bool isMaxMoney) {
                       : Common::Helper::GetMoneySprite(EMoneyType::Stack, LARGEST_PILE, true);
 }
 
-// The counter or the boost's gauge of the HUD that a reward of that kind flies into.
-Ref<CustomeCurrencyEffector> EffectorOf(ERewardType type) {
-    UIManager& hud = Hud();
-    switch (type) {
-        case ERewardType::Money: return hud.moneyEffector;
-        case ERewardType::Jewel: return hud.jewelEffector;
-        case ERewardType::Token: return hud.tokenEffector;
-        case ERewardType::PlayerSpeedBuff: return hud.playerMoveSpeedEffector;
-        case ERewardType::PlayerCapacityBuff: return hud.playerCapacityEffector;
-        case ERewardType::WorkerSpeedBuff: return hud.workerMoveSpeedEffector;
-        case ERewardType::WorkerCapacityBuff: return hud.workerCapacityEffector;
-        case ERewardType::FastEatBuff: return hud.fastEatEffector;
-        case ERewardType::CleanBotTimePlus: return hud.cleanBotTimeEffector;
-        case ERewardType::NoAds: return hud.noAdsEffector;
-        default: return {};
-    }
-}
-
 void FlyToCounter(ERewardType type, float value, const Ref<Transform>& from) {
-    const Ref<CustomeCurrencyEffector> effector = EffectorOf(type);
-    if (!effector) return;
     const int amount = Saturate<int>(std::ceil(value));
-    const int icons = type == ERewardType::Money ? FlyingNotes(amount) : std::min(amount, MOST_FLYING_ICONS);
-    Common::Helper::CurrencyEffectorPlay(effector, {.count = icons, .spreadOrigin = from});
+    const int icons = std::min(amount, MOST_FLYING_ICONS);
+    if (type == ERewardType::Token)
+        Common::Helper::CurrencyEffectorPlay(Hud().tokenEffector, {.count = icons, .spreadOrigin = from});
+    if (type == ERewardType::Jewel)
+        Common::Helper::CurrencyEffectorPlay(Hud().jewelEffector, {.count = icons, .spreadOrigin = from});
+    if (type == ERewardType::Money)
+        Common::Helper::CurrencyEffectorPlay(Hud().moneyEffector, {.count = FlyingNotes(amount), .spreadOrigin = from});
 }
 
 }  // namespace
