@@ -193,11 +193,12 @@ std::optional<Vec3> UpgradePad::AdSpotPlace() const {
     const Vec3 away = Normalized(WithY(camera->transform->Forward(), 0));
     const Vec3 middle = Floor()->Position(), was = adSpot->transform->Position();
     const Solid own = createCollider->WorldSolid();
+    const std::vector<Solid> others = OtherTriggers();
     std::optional<Vec3> place;
     for (const Vec3& way : {right, -right, away, -away, right + away, -right + away, right - away, -right - away}) {
         for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP) {
             adSpot->PlaceAt(middle + Normalized(way) * reach);
-            if (!adSpot->trigger->WorldSolid().Touches(own) && IsClearForTheSpot())
+            if (!adSpot->trigger->WorldSolid().Touches(own) && IsClearForTheSpot(others))
                 place = adSpot->transform->Position();
         }
         if (place) break;
@@ -206,22 +207,28 @@ std::optional<Vec3> UpgradePad::AdSpotPlace() const {
     return place;
 }
 
-// On open floor that the player can walk all over, away from him, and clear of whatever else takes him in, and of the
-// places where an offer on the floor comes by itself.
-bool UpgradePad::IsClearForTheSpot() const {
+// Those that show, and the places where an offer on the floor comes by itself.
+std::vector<Solid> UpgradePad::OtherTriggers() {
+    std::vector<Solid> triggers;
+    for (const Ref<Area>& area : FindObjectsOfType<Area>(true)) {
+        if (area.As<UpgradeAdSpot>() || (!area->gameObject->ActiveInHierarchy() && !area.As<FloorOffer>())) continue;
+        for (const Ref<Collider>& other : area->gameObject->GetComponents<Collider>())
+            if (other->isTrigger) triggers.push_back(other->WorldSolid());
+    }
+    return triggers;
+}
+
+// On open floor that the player can walk all over, away from him, and clear of the others.
+bool UpgradePad::IsClearForTheSpot(const std::vector<Solid>& others) const {
     constexpr float ON_THE_FLOOR = 0.1f, SEARCH = 0.5f, ROOM_FROM_THE_PLAYER = 1.5f;
     const Solid spot = adSpot->trigger->WorldSolid();
     const Vec3 middle = adSpot->transform->Position();
     if (Distance(WithY(middle, 0), WithY(CurPlayer().transform->Position(), 0)) < ROOM_FROM_THE_PLAYER) return false;
+    if (std::ranges::any_of(others, [&](const Solid& other) { return other.Touches(spot); })) return false;
     const Vec3 across = spot.axes[0] * spot.extents.x, along = spot.axes[2] * spot.extents.z;
     for (const Vec3& point : {middle, middle + across, middle - across, middle + along, middle - along}) {
         const std::optional<Vec3> ground = NavMesh::SamplePosition(point, SEARCH);
         if (!ground || Distance(WithY(*ground, 0), WithY(point, 0)) > ON_THE_FLOOR) return false;
-    }
-    for (const Ref<Area>& area : FindObjectsOfType<Area>(true)) {
-        if (area.As<UpgradeAdSpot>() || (!area->gameObject->ActiveInHierarchy() && !area.As<FloorOffer>())) continue;
-        for (const Ref<Collider>& other : area->gameObject->GetComponents<Collider>())
-            if (other->isTrigger && other->WorldSolid().Touches(spot)) return false;
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/physics/solid.h"
 #include "services/analytics/analytics_vocabulary.h"
 #include "statics/vocabulary/star_level_types.h"
 #include "world/stations/graded_station.h"
@@ -123,6 +125,8 @@ private:
     Routine ChangeADAreaCoroutine();
     // On the screen, with nothing over the world or holding the camera.
     bool IsInSight() const;
-    bool IsClearForTheSpot() const;
+    // Of whatever else takes the player in, shown or not.
+    static std::vector<Solid> OtherTriggers();
+    bool IsClearForTheSpot(const std::vector<Solid>& others) const;
     void UpgradeReward();
 };
