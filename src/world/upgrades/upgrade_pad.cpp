@@ -120,6 +120,8 @@ void UpgradePad::Withdraw() {
     isUpgrade = true;
     ReleasePlayer();
     upgradeAreaObject->SetActive(false);
+    // The grade is had: its ad is no longer on offer beside the pad.
+    if (isADArea) ShowAdOffer(false);
 }
 
 // The player has just paid for the grade beside the facility: the popup opens with the camera left on him, and the view
