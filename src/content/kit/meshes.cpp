@@ -15,6 +15,31 @@ struct SharedMeshes {
     std::unordered_map<std::string, MeshPtr> byKey;
 };
 
+class MeshesAhead : public Object {
+public:
+    MeshesAhead() { Runtime::Current().On(Phase::EndOfFrame).Add(this, &MeshesAhead::MakeNext); }
+
+    void Add(std::span<const MeshPtr> meshes) { _waiting.insert(_waiting.end(), meshes.begin(), meshes.end()); }
+
+private:
+    void MakeNext() {
+        if (_next == _waiting.size()) return;
+        const MeshPtr& mesh = _waiting[_next++];
+        if (mesh) {
+            mesh->LocalBounds();
+            for (const MeshPtr& piece : mesh->Pieces())
+                if (piece) piece->LocalBounds();
+        }
+        if (_next == _waiting.size()) {
+            _waiting = {};
+            _next = 0;
+        }
+    }
+
+    std::vector<MeshPtr> _waiting;
+    size_t _next = 0;
+};
+
 MeshData ToMeshData(const Model& model) {
     MeshData data{.indices = model.Indices()};
     data.vertices.reserve(model.Vertices().size());
@@ -42,6 +67,8 @@ MeshPtr SharedMesh(const std::string& key, std::function<Model()> recipe) {
     if (!mesh) mesh = LazyMesh(std::move(recipe));
     return mesh;
 }
+
+void MakeAhead(std::span<const MeshPtr> meshes) { PerRun<MeshesAhead>().Add(meshes); }
 
 Ref<Transform> AddAnchor(const Ref<Transform>& parent, std::string name, Vec3 position, float yaw) {
     const Ref<Transform> anchor = GameObject::Create(std::move(name), parent)->transform;

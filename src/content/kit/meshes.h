@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -20,6 +21,10 @@ class Transform;
 MeshPtr LazyMesh(std::function<Model()> recipe);
 // The one mesh that has this key in the run.
 MeshPtr SharedMesh(const std::string& key, std::function<Model()> recipe);
+
+// Makes these meshes and their pieces ahead of need, one at the end of each frame, so that no frame of play
+// makes one when it first draws it or asks for its bounds, as for the face of a guest who comes in.
+void MakeAhead(std::span<const MeshPtr> meshes);
 
 // The mesh of a recipe, shared with all who ask with the same arguments, which are therefore plain values.
 template <class... Parameters>

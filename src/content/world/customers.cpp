@@ -62,6 +62,16 @@ struct Wardrobe {
                 return look;
             }));
         }
+        // The faces, hats and clothes are made within the first second or two instead of when each comes in.
+        std::vector<MeshPtr> meshes;
+        AddMeshes(base, meshes);
+        for (const std::vector<CustomerSkin>* outfits : {&byStage, &beach, &vip})
+            for (const CustomerSkin& outfit : *outfits) AddMeshes(outfit, meshes);
+        MakeAhead(meshes);
+    }
+
+    static void AddMeshes(const CustomerSkin& outfit, std::vector<MeshPtr>& meshes) {
+        for (const CustomerSkinData& variant : outfit.skinDatas) meshes.push_back(variant.skinMesh);
     }
 };
 
