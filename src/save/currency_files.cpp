@@ -1,6 +1,11 @@
 // The two small files of SaveKeeper that hold the wallets, and the jewels and tokens. Their values are strings.
+#include <fmt/format.h>
+
+#include <iterator>
+
 #include "engine/core/format.h"
 #include "engine/io/json.h"
+#include "engine/io/json_writer.h"
 #include "framework/text/string_extensions.h"
 #include "game/session/wallet_set.h"
 #include "save/files/file_io_util.h"
@@ -68,11 +73,18 @@ bool HasJewelsAndTokens(const Json& document) {
 
 void SaveKeeper::SaveMoneyFile() {
     if (SaveLoadFailureState::IsLoadFailed()) return;
-    std::vector<std::string> members;
-    for (const auto& [index, amount] : _game.Wallets().stageMoney) {
-        members.push_back(Format(R"("Money_{0}":"{1}")", index, amount));
+    // Written into one text of the right size, as it is written at every save.
+    constexpr size_t MOST_PER_WALLET = 40;
+    const OrderedMap<int, int>& wallets = _game.Wallets().stageMoney;
+    std::string text;
+    text.reserve(2 + MOST_PER_WALLET * static_cast<size_t>(wallets.Count()));
+    text += '{';
+    for (const auto& [index, amount] : wallets) {
+        if (text.size() > 1) text += ", ";
+        fmt::format_to(std::back_inserter(text), R"("Money_{}":"{}")", index, amount);
     }
-    FileIOUtil::Save(SAVE_MONEY_FILE_NAME, '{' + Util::StringExtensions::Join(members, ", ") + '}');
+    text += '}';
+    FileIOUtil::Save(SAVE_MONEY_FILE_NAME, std::move(text));
 }
 
 void SaveKeeper::LoadMoneyFile() {
@@ -88,8 +100,16 @@ void SaveKeeper::LoadMoneyFile() {
 void SaveKeeper::SaveJewelTokenFile() {
     if (SaveLoadFailureState::IsLoadFailed()) return;
     const WalletSet& wallets = _game.Wallets();
-    FileIOUtil::Save(SAVE_JEWEL_TOKEN_FILE_NAME, Format(R"({{"jewel":"{0}", "token":"{1}", "{2}":{3}}})", wallets.jewel,
-                                                        wallets.token, GRANTED_PURCHASES, JsonText(grantedPurchases)));
+    // As the wallets' file, it is written at every save.
+    JsonWriter granted(_grantedText);
+    granted.BeginArray();
+    for (const std::string& id : grantedPurchases) granted.String(id);
+    granted.EndArray();
+    std::string text;
+    text.reserve(64 + _grantedText.size());
+    fmt::format_to(std::back_inserter(text), R"({{"jewel":"{}", "token":"{}", "{}":{}}})", wallets.jewel, wallets.token,
+                   GRANTED_PURCHASES, _grantedText);
+    FileIOUtil::Save(SAVE_JEWEL_TOKEN_FILE_NAME, std::move(text));
 }
 
 void SaveKeeper::LoadJewelTokenFile() {

@@ -55,4 +55,6 @@ private:
 
     bool _pickupSavePending = false;
     double _saveInstanceDataTime = 0;
+    // The granted purchases as the jewels' file writes them, kept between saves.
+    std::string _grantedText;
 };

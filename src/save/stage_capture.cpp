@@ -31,13 +31,22 @@ using Record = InstanceSaveData;
 constexpr std::string_view CONTEXT = "[GameManager.SaveInstanceData]";
 
 // One entry for each object, a neutral one for an object that is gone or cannot be read, so that the others keep their
-// places.
+// places. `read` gives an object's entry, or writes it into the entry that it is handed; the entries keep their storage
+// from one save to the next.
 template <class Entry, class T, class Read>
 void Collect(std::vector<Entry>& entries, const std::vector<Ref<T>>& objects, Read read, const Entry& neutral = {}) {
-    entries.clear();
-    for (const Ref<T>& object : objects) {
-        Entry& entry = entries.emplace_back(neutral);
-        if (object) Guarded(CONTEXT, [&] { entry = std::invoke(read, *object); });
+    entries.resize(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        Entry& entry = entries[i];
+        entry = neutral;
+        if (!objects[i]) continue;
+        const bool isRead = Guarded(CONTEXT, [&] {
+            if constexpr (std::is_invocable_v<Read&, const T&, Entry&>)
+                std::invoke(read, *objects[i], entry);
+            else
+                entry = std::invoke(read, *objects[i]);
+        });
+        if (!isRead) entry = neutral;
     }
 }
 
@@ -45,13 +54,18 @@ int CountOf(const auto& items) { return static_cast<int>(items.size()); }
 std::string VectorText(Vec3 value) { return Format("{0},{1},{2}", value.x, value.y, value.z); }
 
 // For a node or a table. Its map may skip grades or hold them in any order, but the list is read back by position.
-Record::Ints TypesByGrade(const auto& facility) {
-    Record::Ints types(std::max(facility.grade + 1, 0));
+void WriteTypesByGrade(const auto& facility, Record::Ints& types) {
+    types.assign(std::max(facility.grade + 1, 0), 0);
     for (const auto& [grade, type] : facility.type) {
         if (grade < 0) continue;
         if (grade >= std::ssize(types)) types.resize(grade + 1);
         types[grade] = type;
     }
+}
+
+Record::Ints TypesByGrade(const auto& facility) {
+    Record::Ints types;
+    WriteTypesByGrade(facility, types);
     return types;
 }
 
@@ -60,8 +74,10 @@ template <class T>
 void CaptureGrades(const std::vector<Ref<T>>& facilities, auto upgradable, Record::Ints& grades,
                    Record::TypeLists& types, Record::TypeLists& purchasedTypes) {
     Collect(grades, facilities, [&](const T& facility) { return upgradable(facility).grade; }, Node::NOT_BUILT);
-    Collect(types, facilities, [&](const T& facility) { return TypesByGrade(upgradable(facility)); });
-    Collect(purchasedTypes, facilities, [&](const T& facility) { return upgradable(facility).purchasedType; });
+    Collect(types, facilities,
+            [&](const T& facility, Record::Ints& entry) { WriteTypesByGrade(upgradable(facility), entry); });
+    Collect(purchasedTypes, facilities,
+            [&](const T& facility, Record::Ints& entry) { entry = upgradable(facility).purchasedType; });
 }
 
 void CaptureProgress(GameManager& game, Record& record) {
@@ -137,16 +153,15 @@ void CaptureStations(const StageObjectLists& objects, Record& record, int zone) 
     }
 }
 
-Record::Ints StackCounts(const FoodStore* store) {
-    Record::Ints counts;
-    if (!store) return counts;
+void WriteStackCounts(const FoodStore* store, Record::Ints& counts) {
+    counts.clear();
+    if (!store) return;
     for (const ItemType food : store->itemTypes) counts.push_back(store->StackCount(Helper::GetEFoodType(food)));
-    return counts;
 }
 
 void CaptureSelfService(const StageObjectLists& objects, Record& record) {
-    record.kioskItemCount = StackCounts(objects.kiosk.Get());
-    record.takeOutTableIngredientCount = StackCounts(objects.takeOutTable.Get());
+    WriteStackCounts(objects.kiosk.Get(), record.kioskItemCount);
+    WriteStackCounts(objects.takeOutTable.Get(), record.takeOutTableIngredientCount);
     if (objects.takeOutTable) record.takeOutTableItemCount = CountOf(objects.takeOutTable->packages);
 }
 

@@ -1,6 +1,8 @@
 #include "save/files/file_io_util.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -16,10 +18,15 @@
 
 namespace {
 
+class Access;
+
 struct StoreState {
     // Shared with the threads of asynchronous operations.
     std::shared_ptr<FileLocks> locks = std::make_shared<FileLocks>();
     std::set<std::string> migratedFiles;
+    // What saves a file, by its name, with its name encoded and not: saves come often, and finding a file's copies
+    // need not be done each time.
+    std::array<std::map<std::string, std::shared_ptr<const Access>, std::less<>>, 2> saving;
 };
 
 std::string GetFileName(std::string_view fileName, bool useEncodeFileName) {
@@ -48,6 +55,7 @@ public:
     }
 
     const std::filesystem::path& Path() const { return _file.Path(); }
+    const std::string& DiskName() const { return _diskName; }
 
     // The bytes of the text as they are stored.
     static std::string Bytes(std::string_view data, bool useEncodeData) {
@@ -118,6 +126,19 @@ private:
     std::shared_ptr<FileLocks> _locks;
 };
 
+// The same for every save of the file, once it no longer needs to be taken over from its older name.
+std::shared_ptr<const Access> SavingAccess(std::string_view fileName, bool useEncodeFileName) {
+    StoreState& store = PerRun<StoreState>();
+    auto& kept = store.saving[useEncodeFileName];
+    if (const auto found = kept.find(fileName); found != kept.end()) return found->second;
+    auto access = Access::Begin("Save", fileName, useEncodeFileName);
+    if (!access) return nullptr;
+    const bool isTakenOver = !useEncodeFileName || store.migratedFiles.contains(access->DiskName());
+    auto shared = std::make_shared<const Access>(std::move(*access));
+    if (isTakenOver) kept.emplace(fileName, shared);
+    return shared;
+}
+
 void WarnIfNotLoadableJson(std::string_view fileName, std::string_view data, bool requireJsonObject) {
     if (!BuildSetting::IS_DEV || data.empty() || IsLikelyJson(data, requireJsonObject)) return;
     DebugLogger::FirebaseCrashlyticsLogException(
@@ -133,12 +154,12 @@ namespace FileIOUtil {
 void Save(std::string_view fileName, std::string data, bool useEncodeFileName, bool useEncodeData,
           bool requireJsonObject) {
     WarnIfNotLoadableJson(fileName, data, requireJsonObject);
-    auto access = Access::Begin("Save", fileName, useEncodeFileName);
+    std::shared_ptr<const Access> access = SavingAccess(fileName, useEncodeFileName);
     if (!access) return;
     std::filesystem::path path = access->Path();
     FileWriter::Current().Hand(
         {std::move(path), [data = std::move(data), useEncodeData] { return Access::Bytes(data, useEncodeData); },
-         [access = std::move(*access)](const std::string& bytes) { return access.Place(bytes); }});
+         [access = std::move(access)](const std::string& bytes) { return access->Place(bytes); }});
 }
 
 namespace {
