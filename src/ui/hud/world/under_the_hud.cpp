@@ -1,6 +1,7 @@
 #include "ui/hud/world/under_the_hud.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -69,6 +70,9 @@ void HiddenUnderTheHud::LateUpdate() {
         _canvases = GetComponentsInChildren<Canvas>(true);
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
     }
+    // Taken once: many labels are placed in each frame.
+    const CameraView view(*camera);
+    const Vec3 right = camera->transform->Right();
     const float scale = HudClearance::Scale(camera->PixelSize());
     const float grow = _hidden ? STEADY_MARGIN * scale : 0;
     // Beside the buttons and the sides, where a label that slides keeps its margin across; the columns' boxes keep a
@@ -78,9 +82,9 @@ void HiddenUnderTheHud::LateUpdate() {
     // Most labels are far from the HUD: a box round this object as wide as the label reaches, with room for it to
     // grow, settles it.
     const Vec3 anchor = transform->Position();
-    const Vec2 centre = camera->WorldToScreenPoint(anchor);
+    const Vec2 centre = view.ScreenPoint(anchor);
     if (_reach > 0) {
-        const Vec2 side = camera->WorldToScreenPoint(anchor + camera->transform->Right() * _reach * REACH_ROOM);
+        const Vec2 side = view.ScreenPoint(anchor + right * _reach * REACH_ROOM);
         const float pixels = Distance(side, centre) + glm::length(_slide);
         if (!HudClearance::UnderTheHud(centre - _slide - pixels, centre - _slide + pixels,
                                        slides ? offTheSides : grow)) {
@@ -90,7 +94,7 @@ void HiddenUnderTheHud::LateUpdate() {
     }
     HudClearance::ScreenBox box;
     const auto add = [&](const Vec3& corner) {
-        box.Add(camera->WorldToScreenPoint(corner));
+        box.Add(view.ScreenPoint(corner));
         _reach = glm::max(_reach, Distance(corner, anchor));
     };
     ForEachLabelCorner(_canvases, _pictures, add);
