@@ -236,66 +236,6 @@ private:
     uint32_t _at = 0;
 };
 
-// The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
-// allocations in each frame, which do not depend on the machine, and the simulation's time as a ratio to
-// ReferenceWork, done after each frame. Each of the two times is the one that a fifth of its samples beat, so that
-// what other work on the machine slows in some of them counts for little. Prints each figure and its limit, and fails
-// when one is broken.
-int Budget() {
-    // A sanitizer's allocator leaves nothing to count.
-    if (!CountsAllocations()) {
-        std::cerr << "allocations are not counted in this build\n";
-        return SKIPPED;
-    }
-    constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
-    constexpr float DRAWN_SECONDS = 1;
-    constexpr double SHARE = 0.2, SPIKES = 0.01, MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100,
-                     MOST_DRAW_CALLS = 80, MOST_TRIANGLES = 40000;
-    BusyGame busy(WARM_UP_FRAME);
-    GameDriver& game = busy.game;
-    Bot& bot = *busy.bot;
-    // Coarse frames, to fill the pools quickly, then as the game plays.
-    bot.PlayFor(WARM_UP_SECONDS);
-    game.frameSeconds = GameDriver::FRAME;
-    bot.PlayFor(1);
-
-    SampleIfAsked();
-    ReferenceWork reference;
-    std::vector<double> work;
-    volatile double kept = 0;
-    const FrameLog frames(game, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        kept = kept + reference.Run();
-        work.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    });
-    bot.PlayFor(MEASURED_SECONDS);
-    PrintAllocationSamples();
-    const double peakMb = ResidentMb("VmHWM");
-    std::ranges::sort(work);
-    const double frame = frames.Quantile(SHARE),
-                 referenceTime = work.at(static_cast<size_t>(SHARE * static_cast<double>(work.size() - 1)));
-    const double perFrame = frames.AllocationsPerFrameLeavingOut(SPIKES), ratio = frame / referenceTime;
-    Report("budget_allocations_per_frame", perFrame);
-    Report("budget_allocations_per_frame_all", frames.AllocationsPerFrame());
-    Report("budget_sim_ms", frame);
-    Report("budget_reference_ms", referenceTime);
-    Report("budget_time_ratio", ratio);
-    bool met = true;
-    const auto check = [&](std::string_view figure, double value, double most) {
-        const bool within = value <= most;
-        fmt::print("{}: {:.3f}, at most {} ({})\n", figure, value, most, within ? "met" : "BROKEN");
-        met = met && within;
-    };
-    check("allocations a frame", perFrame, MOST_ALLOCATIONS);
-    check("the simulation's time against the reference work", ratio, MOST_TIME_RATIO);
-    check("peak resident megabytes without drawing", peakMb, MOST_PEAK_MB);
-    // Then drawn at the lowest level, as the limits on calls and triangles are set.
-    const FrameStats drawn = WorstDrawnFrame(bot, Quality::LOWEST, DRAWN_SECONDS);
-    check("draw calls", drawn.drawCalls, MOST_DRAW_CALLS);
-    check("triangles", static_cast<double>(drawn.triangles), MOST_TRIANGLES);
-    return met ? 0 : 1;
-}
-
 // At one quality level, drawing every frame as the window would, and waiting for the picture to be finished.
 void Draw(int level) {
     constexpr float WARM_UP_SECONDS = 10, MEASURED_SECONDS = 20;
@@ -398,12 +338,9 @@ void Compare(int stageId, int level) {
     Report(name + "triangles", static_cast<double>(turns->worst.triangles));
 }
 
-// The busiest stage with `crowd` times its guests, cars and crew: the same hired workers again, and the spawners' caps
-// raised and their intervals shortened as much. Reports the people and cars on the stage and the simulation's cost.
-void Crowd(int crowd) {
-    constexpr float WARM_UP_SECONDS = 2 * MINUTE, MEASURED_SECONDS = 3 * MINUTE;
-    BusyGame busy;
-    GameDriver& game = busy.game;
+// Gives the busiest stage `crowd` times its guests, cars and crew: the same hired workers again, and the spawners'
+// caps raised and their intervals shortened as much.
+void GrowCrowd(int crowd) {
     Stage& stage = *Game().curStage;
     const auto times = static_cast<float>(crowd);
     stage.maxCustomerCount *= crowd;
@@ -426,6 +363,21 @@ void Crowd(int crowd) {
         }
         Game().Levels().zoneWorkerCount.at(zone) = static_cast<int>(crew.size());
     }
+}
+
+// The people and the cars on the stage.
+double PeopleAndCars() {
+    return static_cast<double>(FindObjectsOfType<Customer>().size() + FindObjectsOfType<Worker>().size() +
+                               FindObjectsOfType<Car>().size());
+}
+
+// The busiest stage with `crowd` times its guests, cars and crew (GrowCrowd). Reports the people and cars on the stage
+// and the simulation's cost.
+void Crowd(int crowd) {
+    constexpr float WARM_UP_SECONDS = 2 * MINUTE, MEASURED_SECONDS = 3 * MINUTE;
+    BusyGame busy;
+    GameDriver& game = busy.game;
+    GrowCrowd(crowd);
 
     busy.bot->PlayFor(WARM_UP_SECONDS);
     const auto present = [](auto found) { return static_cast<double>(found.size()); };
@@ -443,6 +395,99 @@ void Crowd(int crowd) {
     Report(name + "cars", cars / samples);
     Report(name + "sim_ms", frames.Mean());
     Report(name + "sim_ms_p99", frames.Quantile(0.99));
+}
+
+// The simulation's frames against ReferenceWork done after each, over so many seconds of play: each of the two times is
+// the one that a fifth of its samples beat, so that what other work on the machine slows in some of them counts for
+// little. With the frames' allocations, and the people and cars on the stage on average.
+struct AgainstReference {
+    double frame, reference, allocations, allocationsAll, peopleAndCars;
+
+    double Ratio() const { return frame / reference; }
+};
+
+AgainstReference MeasureAgainstReference(GameDriver& game, Bot& bot, float seconds) {
+    constexpr double SHARE = 0.2, SPIKES = 0.01;
+    ReferenceWork reference;
+    std::vector<double> work;
+    volatile double kept = 0;
+    const double peopleBefore = PeopleAndCars();
+    const FrameLog frames(game, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        kept = kept + reference.Run();
+        work.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
+    bot.PlayFor(seconds);
+    std::ranges::sort(work);
+    return {.frame = frames.Quantile(SHARE),
+            .reference = work.at(static_cast<size_t>(SHARE * static_cast<double>(work.size() - 1))),
+            .allocations = frames.AllocationsPerFrameLeavingOut(SPIKES),
+            .allocationsAll = frames.AllocationsPerFrame(),
+            .peopleAndCars = (peopleBefore + PeopleAndCars()) / 2};
+}
+
+// The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
+// allocations in each frame, which do not depend on the machine, the simulation's time as a ratio to ReferenceWork,
+// and how that ratio grows for each person and car with a larger crowd. Prints each figure and its limit, and fails
+// when one is broken.
+int Budget() {
+    // A sanitizer's allocator leaves nothing to count.
+    if (!CountsAllocations()) {
+        std::cerr << "allocations are not counted in this build\n";
+        return SKIPPED;
+    }
+    constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
+    constexpr float DRAWN_SECONDS = 1;
+    constexpr int CROWD = 8;
+    constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
+    constexpr double MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80,
+                     MOST_TRIANGLES = 40000, MOST_CROWD_GROWTH = 1;
+    BusyGame busy(WARM_UP_FRAME);
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
+    // Coarse frames, to fill the pools quickly, then as the game plays.
+    const auto warmUp = [&](float seconds) {
+        game.frameSeconds = WARM_UP_FRAME;
+        bot.PlayFor(seconds);
+        game.frameSeconds = GameDriver::FRAME;
+        bot.PlayFor(1);
+    };
+    warmUp(WARM_UP_SECONDS);
+
+    SampleIfAsked();
+    const AgainstReference shipped = MeasureAgainstReference(game, bot, MEASURED_SECONDS);
+    PrintAllocationSamples();
+    const double peakMb = ResidentMb("VmHWM");
+    Report("budget_allocations_per_frame", shipped.allocations);
+    Report("budget_allocations_per_frame_all", shipped.allocationsAll);
+    Report("budget_sim_ms", shipped.frame);
+    Report("budget_reference_ms", shipped.reference);
+    Report("budget_time_ratio", shipped.Ratio());
+    bool met = true;
+    const auto check = [&](std::string_view figure, double value, double most) {
+        const bool within = value <= most;
+        fmt::print("{}: {:.3f}, at most {} ({})\n", figure, value, most, within ? "met" : "BROKEN");
+        met = met && within;
+    };
+    check("allocations a frame", shipped.allocations, MOST_ALLOCATIONS);
+    check("the simulation's time against the reference work", shipped.Ratio(), MOST_TIME_RATIO);
+    check("peak resident megabytes without drawing", peakMb, MOST_PEAK_MB);
+    // Then drawn at the lowest level, as the limits on calls and triangles are set.
+    const FrameStats drawn = WorstDrawnFrame(bot, Quality::LOWEST, DRAWN_SECONDS);
+    check("draw calls", drawn.drawCalls, MOST_DRAW_CALLS);
+    check("triangles", static_cast<double>(drawn.triangles), MOST_TRIANGLES);
+
+    // Then with a larger crowd, whose cost for each person and car must not grow much past the shipped stage's.
+    GrowCrowd(CROWD);
+    warmUp(CROWD_WARM_UP_SECONDS);
+    const AgainstReference crowded = MeasureAgainstReference(game, bot, CROWD_MEASURED_SECONDS);
+    const double growth = (crowded.Ratio() / crowded.peopleAndCars) / (shipped.Ratio() / shipped.peopleAndCars);
+    Report("budget_people_and_cars", shipped.peopleAndCars);
+    Report("budget_crowd_people_and_cars", crowded.peopleAndCars);
+    Report("budget_crowd_time_ratio", crowded.Ratio());
+    Report("budget_crowd_cost_growth", growth);
+    check("the cost of each person and car in a larger crowd, against the shipped stage's", growth, MOST_CROWD_GROWTH);
+    return met ? 0 : 1;
 }
 
 // Leaves a game saved on the busiest stage in the folder, as a player who comes back would have it.
