@@ -411,6 +411,45 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
                          [](const auto& info) { return info.param.name; });
 
+// The share button hangs below the middle of the top bar. A pad on sale in sight of the chef that lies half under it
+// comes out below it once he stands, with its price showing, as a table pad on Copper Kettle lay half under it with
+// its price hidden; he stays between the bar and the banner.
+TEST_F(LaterStagePlay, APadHalfUnderTheShareButtonComesOutBelowIt) {
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(4).OnStage(COPPER_KETTLE).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumns();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1);
+    const Rect share = HudClearance::TopButtons();
+    ASSERT_GT(share.width, 0) << "no button hangs below the top bar";
+    const PadOnSale pad = PadNear(game, CurPlayer().transform->Position());
+    ASSERT_TRUE(pad.pad);
+    const float height = pad.pad->transform->Position().y;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const Vec2 under{share.Center().x, share.y};
+        pad.pad->transform->SetPosition(
+            FloorUnder(OnScreenAt(pad.pad->transform->Position()) + under - tile.Center(), height));
+        game.Step();
+    }
+    ASSERT_TRUE(pad.tile->OnScreen(*Camera::Main()).Overlaps(share));
+    game.RunFor(1.5f);
+
+    const Rect tile = pad.tile->OnScreen(*Camera::Main());
+    const std::string where = Format(" with its tile at {0},{1} to {2},{3}, the button's foot at {4}", tile.x, tile.y,
+                                     tile.Max().x, tile.Max().y, share.y);
+    EXPECT_FALSE(tile.Overlaps(share)) << pad.pad->Name() << " stays under the share button" << where;
+    EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
+        << pad.pad->Name() << " hides its price" << where;
+    const Vec2 chef = OnScreenAt(CurPlayer().transform->Position());
+    EXPECT_GT(chef.y, HudClearance::BannerLine(Screen::Size()));
+    EXPECT_LT(OnScreenAt(CurPlayer().transform->Position() + Vec::UP * 2.6f).y,
+              HudClearance::TopBarLine(Screen::Size()));
+}
+
 // Beside Café Lavande's tall right column the view cannot bring out every spot near the chef at once, the screen being
 // too narrow for a spot at its left edge and one under the column: the nearer one won, and the bin or the pad that
 // the guide pointed at stayed under the wheel's or the gift's button. What the guide points at comes out first.

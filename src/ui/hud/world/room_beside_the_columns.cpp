@@ -161,6 +161,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // as far as he stays near the middle between the bar and the banner.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const std::vector<Rect>&columns = HudClearance::SideColumns(), &foot = HudClearance::FootButtons();
+    const Rect top = HudClearance::TopButtons();
     const Vec2 screen = Screen::Size();
     const float middle = screen.x / 2;
     const Vec3 feet = CurPlayer().transform->Position();
@@ -258,6 +259,10 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
             for (const Rect& button : foot)
                 if (left < button.Max().x && right > button.x)
                     wanted.low = glm::max(wanted.low, now.y + button.Max().y + CLEAR - spot.y);
+            // The buttons that hang below the middle of the top bar, as the share button, are a short column: a table
+            // pad on Copper Kettle lay half under it with its price hidden.
+            if (top.width > 0 && left < top.Max().x && right > top.x)
+                wanted.high = glm::min(wanted.high, now.y + top.y - CLEAR - spot.Max().y);
             return wanted;
         });
     return {across, up};
