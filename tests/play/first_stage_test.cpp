@@ -46,6 +46,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
+#include "world/player/items/item.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
@@ -98,6 +99,19 @@ Rect ArrowOnScreen(const Camera& camera, const GuideArrow& arrow) {
     HudClearance::ScreenBox box;
     box.AddCorners(camera, bounds.min, bounds.max, arrow.renderer->transform->LocalToWorld());
     return box.ToRect();
+}
+
+// Whether the arrow points at a point on the screen: hanging, from right above it; turned beside it, along its length,
+// which carried on past its tip runs into it.
+bool PointsAt(const Camera& camera, const GuideArrow& arrow, Vec2 point) {
+    if (arrow.Roll() == 0) {
+        const Rect box = ArrowOnScreen(camera, arrow);
+        return box.x < point.x && point.x < box.Max().x && box.y > point.y;
+    }
+    const Vec2 tail = Vec2(camera.WorldToScreenPoint(arrow.PointAlong(0.63f)));
+    const Vec2 tip = Vec2(camera.WorldToScreenPoint(arrow.PointAlong(2.07f)));
+    const Vec2 way = Normalized(tip - tail), off = point - tip;
+    return glm::dot(off, way) > 0 && std::abs(off.x * way.y - off.y * way.x) < glm::length(tip - tail);
 }
 
 // The largest share of a station's mark that shows on the screen that a box covers.
@@ -1078,11 +1092,17 @@ TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     CurPlayer().thisAgent->SetEnabled(false);
     CurPlayer().transform->SetPosition(target + away * 4.f);
     game.Step(3);
-    EXPECT_LT(arrow->Lift(), 0);
-    // The arrow's model hangs below its origin, its middle about this far.
-    const float middle = screenY(arrow->modelTransform->Position() - Vec::UP * 1.35f);
-    EXPECT_LT(middle, screenY(CurPlayer().transform->Position()));
-    EXPECT_GT(middle, screenY(target));
+    // Below his feet, or where that would cover the pad's face, from beside the pad.
+    if (arrow->Roll() == 0) {
+        EXPECT_LT(arrow->Lift(), 0);
+        // The arrow's model hangs below its origin, its middle about this far.
+        const float middle = screenY(arrow->modelTransform->Position() - Vec::UP * 1.35f);
+        EXPECT_LT(middle, screenY(CurPlayer().transform->Position()));
+        EXPECT_GT(middle, screenY(target));
+    } else {
+        EXPECT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(target))));
+    }
+    EXPECT_FALSE(ArrowOnScreen(camera, *arrow).Overlaps(ClearOfThePlayer::PlayerOnScreen(camera)));
 
     CurPlayer().transform->SetPosition(target + away * 0.5f);
     game.Step(3);
@@ -1129,7 +1149,10 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
             if (arrow->Lift() > 0) continue;
             ASSERT_FALSE(arrowBox().Overlaps(face->OnScreen(camera))) << "at frame " << frame;
             const Rect pad = face->OnScreen(camera), box = arrowBox();
-            ASSERT_TRUE(box.x < pad.Max().x && box.Max().x > pad.x);
+            if (arrow->Roll() == 0)
+                ASSERT_TRUE(box.x < pad.Max().x && box.Max().x > pad.x);
+            else
+                ASSERT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(target))));
         }
         below += arrow->Lift() < 0 && arrow->Aside() == Vec3(0);
         beside += arrow->Aside() != Vec3(0);
@@ -1193,6 +1216,161 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
                     ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// What a step's arrow names, which a player must see whole beside it.
+Rect TheMachinesStock(const Camera& camera, Vec3 target) {
+    Ref<NavMeshObstacle> body;
+    for (const Ref<CoffeeMachine>& machine : FindObjectsOfType<CoffeeMachine>())
+        if (const Ref<NavMeshObstacle> found = machine->GetComponentInParent<NavMeshObstacle>();
+            found &&
+            (!body || Distance(found->transform->Position(), target) < Distance(body->transform->Position(), target)))
+            body = found;
+    if (!body) return {};
+    HudClearance::ScreenBox box;
+    for (const Ref<Item>& item : FindObjectsOfType<Item>())
+        if (item->transform->IsChildOf(*body->transform)) {
+            const Rect drawn = DrawnOnScreen(camera, *item->gameObject);
+            if (drawn.width > 0) box.Add(drawn.Min()), box.Add(drawn.Max());
+        }
+    return box.ToRect();
+}
+
+Rect ThePile(const Camera& camera, Vec3 target) {
+    Ref<MoneyArea> nearest;
+    for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>())
+        if (!nearest ||
+            Distance(pile->transform->Position(), target) < Distance(nearest->transform->Position(), target))
+            nearest = pile;
+    return nearest ? DrawnOnScreen(camera, *nearest->gameObject) : Rect{};
+}
+
+Rect ThePadsFace(const Camera& camera, Vec3 target) {
+    Ref<HiddenUnderTheHud> face;
+    for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())
+        if (label->slides &&
+            (!face || Distance(label->transform->Position(), target) < Distance(face->transform->Position(), target)))
+            face = label;
+    return face ? face->OnScreen(camera) : Rect{};
+}
+
+// The arrow points at its target from beside what it names, all along its bob, and lies under none of the HUD, as the
+// chef comes up to it: it hung over the machine's stock, and over the Expand pad it cut the pad's word.
+struct NamedTarget {
+    const char* what;
+    int steps;
+    GuideStep step;
+    Rect (*named)(const Camera&, Vec3);
+    glm::ivec2 screen{540, 960};
+    int money = 1000;
+    // In metres before it: nearer, he would pick the pile up or stand on the pad.
+    float nearest = 1.25f;
+    // Under the shipped staff collection, whose staff button shows below the shop's.
+    bool shippedStaff = false;
+};
+
+void PrintTo(const NamedTarget& target, std::ostream* out) { *out << target.what; }
+
+class TheArrowBesideWhatItNames : public FirstStage, public testing::WithParamInterface<NamedTarget> {};
+
+TEST_P(TheArrowBesideWhatItNames, CoversNoneOfItAndPointsAtIt) {
+    const NamedTarget& c = GetParam();
+    game.screenSize = c.screen;
+    if (c.shippedStaff) game.PlayShippedStaff();
+    game.Launch(saves::StepsDone(c.steps).WithMoney(c.money));
+    ASSERT_TRUE(game.Eventually(
+        [&] { return Guides().IsAt(c.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = arrow->transform->Position();
+    Hud().Popups().AllClose();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    // He stands a few steps before it, on the camera's side, where he would walk onto it next, and nearer, where the
+    // arrow would clear him over his hat.
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Vec3 towardsTheCamera = -glm::normalize(WithY(camera.transform->Forward(), 0));
+    int shown = 0;
+    for (const float distance : {3.f, 2.5f, 2.f, 1.25f}) {
+        if (distance < c.nearest) continue;
+        SCOPED_TRACE(testing::Message() << distance << " m before it");
+        CurPlayer().transform->SetPosition(target + towardsTheCamera * distance);
+        game.RunFor(0.3f);
+        ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on to " << EnumName(Step());
+        int frame = 0;
+        for (float waited = 0; waited < 1.2f; waited += game.frameSeconds, game.Step(), ++frame) {
+            ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on to " << EnumName(Step());
+            const Rect box = ArrowOnScreen(camera, *arrow), named = c.named(camera, target);
+            shown += named.width > 0;
+            ASSERT_FALSE(box.Overlaps(named)) << "over it at frame " << frame << ", turned by " << arrow->Roll();
+            ASSERT_FALSE(HudClearance::UnderTheHud(box.Min(), box.Max())) << "under the HUD at frame " << frame;
+            ASSERT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(target))))
+                << "at frame " << frame << ", turned by " << arrow->Roll() << ", lifted by " << arrow->Lift()
+                << ", tip at " << camera.WorldToScreenPoint(arrow->PointAlong(2.07f)).x << ","
+                << camera.WorldToScreenPoint(arrow->PointAlong(2.07f)).y << ", target at "
+                << camera.WorldToScreenPoint(target).x << "," << camera.WorldToScreenPoint(target).y;
+        }
+    }
+    EXPECT_GT(shown, 0) << "it never showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, TheArrowBesideWhatItNames,
+    testing::Values(NamedTarget{"MachinesStock", 4, GuideStep::PickUp_Coffee1, TheMachinesStock},
+                    NamedTarget{"MachinesStockWide", 4, GuideStep::PickUp_Coffee1, TheMachinesStock, {1280, 720}},
+                    NamedTarget{"StartingPile", 0, GuideStep::PickUp_Money, ThePile, {540, 960}, 0, 3},
+                    NamedTarget{"ExpandPad", 6, GuideStep::Open_DistrictArea, ThePadsFace, {540, 960}, 1000, 2.5f},
+                    // Beside the right column's foot.
+                    NamedTarget{
+                        "SecondExpandPad", 10, GuideStep::Create_DriveThru, ThePadsFace, {540, 960}, 1000, 2.5f, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Where its target lies just below the buttons at the top of the screen, as the share button, or the foot of a side
+// column, as the gift column, the arrow would hang under them, out of sight, and cannot drop below them: it points at
+// its target from beside it, clear of them.
+struct HudPiece {
+    const char* what;
+    Rect (*onScreen)();
+};
+
+void PrintTo(const HudPiece& piece, std::ostream* out) { *out << piece.what; }
+
+class TheArrowBelowTheHud : public FirstStage, public testing::WithParamInterface<HudPiece> {};
+
+TEST_P(TheArrowBelowTheHud, PointsFromBesideItsTargetClearOfIt) {
+    constexpr int FOURTH_RESTAURANT = 3, OPEN_FOR_BUSINESS = 4;
+    game.Launch(saves::StepsDone(OPEN_FOR_BUSINESS).OnStage(FOURTH_RESTAURANT).WithMoney(0));
+    ASSERT_TRUE(
+        game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Camera& camera = *GameCamera().camera;
+    const Rect piece = GetParam().onScreen();
+    ASSERT_GT(piece.width, 0) << "it does not show";
+    // The target moves along the floor to just below the middle of the piece's foot.
+    const Ray ray = camera.ScreenPointToRay({piece.Center().x, piece.y - 16 * HudClearance::Scale(camera.PixelSize())});
+    const float floor = arrow->transform->Position().y;
+    arrow->transform->SetPosition(ray.At((floor - ray.origin.y) / ray.direction.y));
+    game.Step();
+    ASSERT_TRUE(arrow->OnScreenAtRest().Overlaps(piece));
+    const Vec2 target = Vec2(camera.WorldToScreenPoint(arrow->transform->Position()));
+    for (int frame = 0; frame < 30; ++frame, game.Step()) {
+        const Rect box = ArrowOnScreen(camera, *arrow);
+        ASSERT_FALSE(box.Overlaps(piece)) << "under it at frame " << frame;
+        ASSERT_TRUE(PointsAt(camera, *arrow, target)) << "at frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, TheArrowBelowTheHud,
+                         testing::Values(HudPiece{"TopButtons", HudClearance::TopButtons},
+                                         HudPiece{"RightColumn",
+                                                  [] {
+                                                      Rect furthest;
+                                                      for (const Rect& column : HudClearance::SideColumns())
+                                                          if (column.x > furthest.x) furthest = column;
+                                                      return furthest;
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // Over the drive-through's spots, in a slanting row with the till's and the packing table's, the arrow hangs at its
 // rest over the spot that it points at, with the chef a few steps off: it rose up to 3 m above it, its tip 150 px over
@@ -1557,8 +1735,8 @@ TEST_F(FirstStage, TheArrowKeepsOffTheGuestsAndTheTill) {
             for (const auto& [what, boxes] : kept)
                 for (const Rect& one : boxes)
                     ASSERT_FALSE(box.Overlaps(one)) << "over " << what << " at frame " << frame;
-            const float target = camera.WorldToScreenPoint(arrow->transform->Position()).x;
-            ASSERT_TRUE(box.x < target && target < box.Max().x) << "it points beside its target at frame " << frame;
+            ASSERT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(arrow->transform->Position()))))
+                << "it points beside its target at frame " << frame;
         }
     }
     EXPECT_GT(guestsSeen, 0);
@@ -1589,13 +1767,16 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
     for (int frame = 0; frame < 90; ++frame) {
         game.Step();
         highest = std::max(highest, arrowTop());
+        ASSERT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(target)))) << "at frame " << frame;
     }
-    EXPECT_LT(arrow->Lift(), 0);
+    // Down towards the pad, or where that would cover the pad's face, beside it.
+    EXPECT_TRUE(arrow->Lift() < 0 || arrow->Roll() != 0);
     EXPECT_LE(highest, line + 5);
 
     CurPlayer().transform->SetPosition(target + towards * 5.f);
     game.RunFor(1);
     EXPECT_NEAR(arrow->Lift(), 0, 0.05f);
+    EXPECT_EQ(arrow->Roll(), 0);
 }
 
 // "Your first gems!" comes with the first jewels that a new player sees: the counter brings them, and their guide hands

@@ -9,7 +9,6 @@
 #include "content/world/pools.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "world/player/camera/look_at_the_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_arrow_ui.h"
 #include "world/player/screen/joystick.h"
@@ -41,8 +40,8 @@ Ref<GameObject> BuildArrow(Ref<Transform> parent) {
     const Ref<GuideArrow> arrow = object->AddComponent<GuideArrow>();
     arrow->bobTransform = AddAnchor(object->transform, "Bob");
     arrow->renderer = AddModel(arrow->bobTransform, "Model", MeshOf(ArrowModel));
+    // The arrow turns its model to the camera itself, and in the camera's plane to point from beside its target.
     arrow->modelTransform = arrow->renderer->transform;
-    arrow->renderer->gameObject->AddComponent<LookAtTheCamera>();
     for (const Color color : ARROW_COLORS) arrow->materials.push_back(Material::Create(color, Shader::Unlit));
     arrow->SetArrow(ArrowColor::Pink);
     return object;

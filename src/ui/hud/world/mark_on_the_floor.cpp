@@ -1,5 +1,6 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/screen_lists.h"
@@ -15,6 +16,16 @@ struct EachMark : ScreenList<MarkOnTheFloor::Seen> {};
 void MarkOnTheFloor::OnEnable() { PerRun<Roster<MarkOnTheFloor>>().Join(*this, _slot); }
 
 void MarkOnTheFloor::OnDisable() { PerRun<Roster<MarkOnTheFloor>>().Leave(_slot); }
+
+Ref<NavMeshObstacle> MarkOnTheFloor::Station() const {
+    // How far up from a spot its station's body lies.
+    constexpr int STATION_LEVELS = 3;
+    if (!isStationSpot) return {};
+    Ref<Transform> above = transform->Parent();
+    for (int level = 0; above && level < STATION_LEVELS; ++level, above = above->Parent())
+        if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) return body;
+    return {};
+}
 
 Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
     HudClearance::ScreenBox box;

@@ -6,6 +6,7 @@
 #include "engine/render/roster.h"
 
 class Camera;
+class NavMeshObstacle;
 
 // A mark on the floor that a player looks for: a pad's tile, the spot to stand on at a station. What the HUD lays over
 // the world, such as the guide's hint, keeps clear of the ones that show.
@@ -21,6 +22,8 @@ public:
 
     // Where it lies on the screen, in pixels from the bottom left.
     Rect OnScreen(const Camera& camera) const;
+    // The body of the station whose spot this is, which stands a few levels up from it; none for a pad's tile.
+    Ref<NavMeshObstacle> Station() const;
     // Where the stations' spots that show lie on the screen: what whatever stands over the world keeps off, so that
     // the player sees where to stand.
     static const std::vector<Rect>& StationSpotsOnScreen(const Camera& camera);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/mesh.h"
@@ -18,10 +19,12 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/camera/look_at_the_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/guide/guide_arrow_ui.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
+#include "world/player/items/item.h"
 #include "world/player/player.h"
 
 namespace {
@@ -49,6 +52,17 @@ constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
 // The most of a station's mark that its box may come over: beside a spot among others it stood up to 3 m above its
 // rest to keep the corners of its box off theirs, its tip 150 px above its target.
 constexpr float MARK_SHARE_COVERED = 0.15f;
+// Beside its target: how far it is turned from hanging straight down, in degrees, best first, from above the target's
+// side down to below it, and in pixels the nearest and furthest that its tip comes to the target, in steps.
+constexpr float BESIDE_ROLLS[] = {45, 90, 135};
+constexpr float NEAREST_TIP = 12, FURTHEST_TIP = 240, TIP_STEP = 8;
+// In metres: the highest above its rest that it hangs to clear what it names; higher, it would seem to point at what
+// lies beyond.
+constexpr float HIGHER_OVER_WHAT_IT_NAMES = 1.5f;
+// In units of the layout: how far from the player the way from its tip to its target keeps.
+constexpr float PAST_THE_PLAYER = 24;
+// In metres: how near its target a station's spot must lie for the station to be what the arrow names.
+constexpr float NAMED_SPOT_REACH = 1;
 
 bool UnderAColumn(const Rect& arrow) {
     return std::ranges::any_of(HudClearance::SideColumns(), [&](const Rect& column) { return column.Overlaps(arrow); });
@@ -94,7 +108,9 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _offsetPosition = offsetPosition;
     _lift = 0;
     _aside = Vec3(0);
+    _roll = 0;
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
+    modelTransform->SetRotation(TurnedBy(0));
     gameObject->SetActive(true);
 }
 
@@ -139,7 +155,8 @@ void GuideArrow::LateUpdate() {
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);
     // Off the arrow itself and the hint, which say the same thing: over the pad the pointer lay on the arrow, and
     // further off it crossed the hint's words.
-    const std::optional<Rect> arrow = renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside})) : std::nullopt;
+    const std::optional<Rect> arrow =
+        renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll})) : std::nullopt;
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
     // While the target is off the screen the pointer is all that shows the way to it, so it never fades then.
@@ -166,15 +183,43 @@ bool GuideArrow::NeedsPointer() const {
 
 void GuideArrow::ClearThePlayer() {
     const float drop = DropUnderTheTopBar();
-    const auto [clear, besideThePlayer] = ClearanceOfThePlayer();
-    const auto [lift, aside] = ClearOfTheMarks({drop < 0 ? std::min(clear, drop) : clear, besideThePlayer});
+    const Clearance ofThePlayer = ClearanceOfThePlayer();
+    const Vec3 besideThePlayer = ofThePlayer.aside;
+    const auto [lift, aside, roll] = BesideWhereCovered(
+        ClearOfTheMarks({drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer}));
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
-    _lift = isFurther || lift < 0 ? lift : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
+    // Beside its target it stands where it was found clear.
+    _lift = isFurther || lift < 0 || roll != 0 || _roll != 0
+                ? lift
+                : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
     if (besideThePlayer != Vec3(0))
         _side = glm::dot(besideThePlayer, GameCamera().camera->transform->Right()) > 0 ? 1 : -1;
     _aside = aside;
-    modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift + _aside);
+    _roll = roll;
+    const Quat turned = TurnedBy(_roll);
+    // The bob moves what holds the model up: turned, the model moves along its length instead.
+    modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift + _aside +
+                                     (BobsAlong(turned, _roll) - Vec::UP) * bobTransform->LocalPosition().y);
+    modelTransform->SetRotation(turned);
+}
+
+Vec3 GuideArrow::PointAlong(float depth) const { return modelTransform->TransformPoint(-Vec::UP * depth); }
+
+Vec3 GuideArrow::Base() const { return transform->Position() + _modelInitPosition + _offsetPosition; }
+
+Quat GuideArrow::TurnedBy(float roll) const {
+    const Quat facing = Singletons::followCamera() ? LookAtTheCamera::Facing() : modelTransform->Rotation();
+    return facing * AngleAxis(roll, Vec::FORWARD);
+}
+
+// Hanging, it bobs up; turned, along its length, away from its target and back.
+Vec3 GuideArrow::BobsAlong(const Quat& turned, float roll) { return roll == 0 ? Vec::UP : turned * Vec::UP; }
+
+Mat4 GuideArrow::PoseAt(const Clearance& place, float bob) const {
+    const Quat turned = TurnedBy(place.roll);
+    return Compose(Base() + Vec::UP * place.lift + place.aside + BobsAlong(turned, place.roll) * bob, turned,
+                   modelTransform->LocalScale());
 }
 
 // In the camera's plane: across the screen, and up it, where height counts for less than depth by the pitch.
@@ -186,7 +231,7 @@ GuideArrow::Clearance GuideArrow::ClearanceOfThePlayer() const {
     const Vec3 feet = CurPlayer().transform->Position();
     // The near edge of the ring at the feet, which lies lowest on the screen.
     const Vec3 ring = feet - glm::normalize(WithY(view.Forward(), 0)) * FEET_RING;
-    const Vec3 origin = modelTransform->Position() - Vec::UP * _lift - _aside;
+    const Vec3 origin = Base() + Vec::UP * bobTransform->LocalPosition().y;
     if (std::abs(across(origin) - across(feet)) > ARROW_HALF_WIDTH + PLAYER_HALF_WIDTH) return {};
     const float tip = up(origin) - ARROW_TIP_DROP, hat = up(feet + Vec::UP * PLAYER_HEIGHT);
     if (tip + ARROW_LENGTH < up(ring) || tip > hat + CLEARANCE) return {};
@@ -212,10 +257,8 @@ GuideArrow::Clearance GuideArrow::ClearanceOfThePlayer() const {
 bool GuideArrow::CoversALabelAt(const Clearance& place, const std::vector<Rect>& labels) const {
     const Camera& camera = *GameCamera().camera;
     const Bounds bounds = renderer->mesh->LocalBounds();
-    const Mat4& pose = modelTransform->LocalToWorld();
-    const Vec3 shift = Vec::UP * (place.lift - _lift) + place.aside - _aside;
     HudClearance::ScreenBox box;
-    box.AddCorners(camera, bounds.min, bounds.max, pose, shift);
+    box.AddCorners(camera, bounds.min, bounds.max, PoseAt(place, bobTransform->LocalPosition().y));
     const Rect arrow = Rect::FromMinMax(box.low - LABEL_MARGIN, box.high + LABEL_MARGIN);
     return std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(arrow); });
 }
@@ -301,23 +344,124 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     return wanted;
 }
 
+const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = transform->Position();
+    const Vec2 onScreen = Vec2(camera.WorldToScreenPoint(target));
+    const auto grown = [](const Rect& box) {
+        return Rect::FromMinMax(box.Min() - LABEL_MARGIN, box.Max() + LABEL_MARGIN);
+    };
+    std::vector<Rect>& named = _named;
+    named.clear();
+    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera))
+        if (seen.box.Contains(onScreen)) named.push_back(grown(seen.box));
+    for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera))
+        if (grown(label).Contains(onScreen)) named.push_back(grown(label));
+    Ref<NavMeshObstacle> station;
+    float nearest = NAMED_SPOT_REACH;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (const float distance = Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0));
+            distance < nearest)
+            if (const Ref<NavMeshObstacle> body = entry.member->Station()) nearest = distance, station = body;
+    // Of the station, what stands on it: the food that it holds, stacked or in a row.
+    if (station) {
+        const CameraView view(camera);
+        HudClearance::ScreenBox box;
+        ForEachInChildren<Item>(*station->gameObject, false, [&](const Item& item) {
+            ForEachInChildren<MeshRenderer>(*item.gameObject, false, [&](const MeshRenderer& part) {
+                const Bounds bounds = part.WorldBounds();
+                if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);
+            });
+        });
+        if (!box.IsEmpty()) named.push_back(grown(box.ToRect()));
+    }
+    return named;
+}
+
+GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place) const {
+    if (!Game().curPlayer || !Singletons::followCamera() || !renderer->IsEnabled()) return place;
+    const Camera& camera = *GameCamera().camera;
+    const std::vector<Rect>& named = NamedOnScreen();
+    const auto overAny = [](const std::vector<Rect>& boxes, const Rect& arrow) {
+        return std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(arrow); });
+    };
+    const auto isOpen = [&](const Rect& arrow) {
+        return !HudClearance::UnderTheHud(arrow.Min(), arrow.Max()) && !overAny(named, arrow);
+    };
+    const std::vector<KeptInSight::Seen>& watched = KeptInSight::AllOnScreen(camera);
+    const auto overWhatIsWatched = [&](const Rect& arrow) {
+        return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) { return seen.box.Overlaps(arrow); });
+    };
+    // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
+    if (isOpen(OnScreenAt(place, place.lift >= 0))) return place;
+    const Rect player = PlayerWithTheRing(camera);
+    const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(camera);
+    const std::vector<Rect>& marks = MarkOnTheFloor::StationSpotsOnScreen(camera);
+    const auto isClear = [&](const Rect& arrow) {
+        return !arrow.Overlaps(player) && !overAny(labels, arrow) && !overWhatIsWatched(arrow) &&
+               std::ranges::none_of(marks, [&](const Rect& mark) {
+                   return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
+               });
+    };
+    // Higher over its target, as little as clears what it names, as the top of a pile or of a machine's stock.
+    for (float lift = std::max(place.lift, 0.f) + LIFT_STEP; lift <= HIGHER_OVER_WHAT_IT_NAMES; lift += LIFT_STEP)
+        if (const Clearance higher{lift, place.aside}; isOpen(OnScreenAt(higher)) && isClear(OnScreenAt(higher)))
+            return higher;
+    const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
+    const float scale = HudClearance::Scale(camera.PixelSize());
+    // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
+    // point at him.
+    const float wide = PAST_THE_PLAYER * scale;
+    const Rect nearThePlayer = Rect::FromMinMax(player.Min() - wide, player.Max() + wide);
+    const auto pointsPastThePlayer = [&](Vec2 tip) {
+        constexpr int SAMPLES = 8;
+        for (int i = 0; i <= SAMPLES; ++i)
+            if (nearThePlayer.Contains(glm::mix(tip, aim, float(i) / SAMPLES))) return true;
+        return false;
+    };
+    const auto tipOf = [&](const Clearance& at) {
+        return Vec2(camera.WorldToScreenPoint(Vec3(PoseAt(at, 0) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
+    };
+    // Where it stands beside its target already, while that stays clear, so that it does not hop as the chef walks.
+    if (const Clearance here{_lift, _aside, _roll}; _roll != 0)
+        if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && !pointsPastThePlayer(tipOf(here)))
+            return here;
+    std::optional<Clearance> fallback;
+    for (const float roll : BESIDE_ROLLS)
+        for (const float side : {_side, -_side}) {
+            const Clearance turned{0, Vec3(0), roll * side};
+            // Its tip, and the way that it points on the screen.
+            const Mat4 pose = PoseAt(turned, 0);
+            const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
+            const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
+            const Vec2 points = Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))));
+            for (float gap = NEAREST_TIP; gap <= FURTHEST_TIP; gap += TIP_STEP) {
+                const Vec2 wanted = aim - points * gap * scale;
+                const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
+                                       turned.roll};
+                const Rect arrow = OnScreenAt(beside);
+                if (!isOpen(arrow) || pointsPastThePlayer(wanted)) continue;
+                if (isClear(arrow)) return beside;
+                if (!fallback && !arrow.Overlaps(player)) fallback = beside;
+            }
+        }
+    return fallback.value_or(place);
+}
+
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     const Camera& camera = *GameCamera().camera;
     const Bounds bounds = renderer->mesh->LocalBounds();
-    const Mat4& pose = modelTransform->LocalToWorld();
-    const float bobbed = bobTransform->LocalPosition().y;
     const CameraView view(camera);
     HudClearance::ScreenBox box;
     // At both ends of its bob, or where it is in it now.
-    const float bobs[] = {alongItsBob ? -bobbed : 0, BOB_HEIGHT - bobbed};
-    for (const float bob : std::span(bobs, alongItsBob ? 2 : 1)) {
-        box.AddCorners(view, bounds.min, bounds.max, pose, Vec::UP * (place.lift - _lift + bob) + place.aside - _aside);
-    }
+    const float bobs[] = {alongItsBob ? 0 : bobTransform->LocalPosition().y, BOB_HEIGHT};
+    for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
+        box.AddCorners(view, bounds.min, bounds.max, PoseAt(place, bob));
     return Rect::FromMinMax(box.low, box.high);
 }
 
 float GuideArrow::LowestLift() const {
-    const Vec3 origin = modelTransform->Position() - Vec::UP * _lift;
+    const Vec3 origin = Base() + Vec::UP * bobTransform->LocalPosition().y;
     return LOWEST_TIP - (origin.y - ARROW_TIP_DROP - transform->Position().y);
 }
 
@@ -326,9 +470,9 @@ float GuideArrow::DropUnderTheTopBar() const {
     const Camera& camera = *GameCamera().camera;
     const Transform& view = *camera.transform;
     // The top of the model at the top of its bob, from where it would stand without any lift.
-    const Vec3 bobbed = bobTransform->LocalPosition();
-    const Vec3 top = modelTransform->Position() - Vec::UP * (_lift + bobbed.y - BOB_HEIGHT) -
-                     view.Up() * (ARROW_TIP_DROP - ARROW_LENGTH);
+    // Turned beside its target, it is judged as it would hang over it.
+    const Vec3 aside = _roll == 0 ? _aside : Vec3(0);
+    const Vec3 top = Base() + aside + Vec::UP * BOB_HEIGHT - view.Up() * (ARROW_TIP_DROP - ARROW_LENGTH);
     const Vec3 onScreen = camera.WorldToScreenPoint(top);
     const Vec2 screen = camera.PixelSize();
     const float line = HudClearance::TopBarLine(screen) - HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
@@ -338,7 +482,7 @@ float GuideArrow::DropUnderTheTopBar() const {
         drop = glm::dot(below - top, view.Up()) / glm::dot(Vec::UP, view.Up());
     }
     // Below the foot of a side column that it would lie under, as over a pad beside the column's foot.
-    const Rect arrow = OnScreenAt({0, _aside});
+    const Rect arrow = OnScreenAt({0, aside});
     float foot = std::numeric_limits<float>::max();
     for (const Rect& column : HudClearance::SideColumns())
         if (arrow.x < column.Max().x && arrow.Max().x > column.x) foot = glm::min(foot, column.y);

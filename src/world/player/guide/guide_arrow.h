@@ -38,8 +38,13 @@ public:
     float Lift() const { return _lift; }
     // How far it stands to one side of its target to keep clear of the player, in the world.
     Vec3 Aside() const { return _aside; }
+    // How far it is turned in the camera's plane, in degrees, to point at its target from beside it: zero while it
+    // hangs over it.
+    float Roll() const { return _roll; }
     // Where it lies on the screen all along its bob at its rest, neither lifted nor aside.
     Rect OnScreenAtRest() const { return OnScreenAt({}); }
+    // The point along the arrow this far from its model's origin towards its tip, as it is drawn now.
+    Vec3 PointAlong(float depth) const;
 
 private:
     bool NeedsPointer() const;
@@ -48,6 +53,7 @@ private:
     struct Clearance {
         float lift = 0;
         Vec3 aside{0};
+        float roll = 0;
     };
     // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
     // towards the target where it fits below their feet, so that it still points there and not at them, else beside
@@ -72,11 +78,29 @@ private:
     Clearance ClearOfTheMarks(const Clearance& wanted) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
+    // Where the model's origin would stand with neither lift, aside nor bob.
+    Vec3 Base() const;
+    // Facing the camera, turned that many degrees in its plane.
+    Quat TurnedBy(float roll) const;
+    static Vec3 BobsAlong(const Quat& turned, float roll);
+    // The model's pose at that place and that far along its bob, which runs up, or away from the target once turned.
+    Mat4 PoseAt(const Clearance& place, float bob) const;
+    // What the arrow names on the screen, which it never covers: what it points at, as a pile, a till or a table, the
+    // label over its target, as a pad's face, and the food that stands on the station whose spot it points at, as the
+    // counter's stack or the machine's stock.
+    const std::vector<Rect>& NamedOnScreen() const;
+    // Where the arrow at `place` would cover what it names or lie under the HUD, a place where it covers none of that,
+    // nor the player, a label, a station's mark or what the player watches: higher over its target, as little as
+    // clears them, else beside it, turned to point at it, its tip as near it as is clear, with the player neither
+    // between them nor just beside the way. Where none is, the first place beside it clear of what it names, the HUD
+    // and the player; else `place`.
+    Clearance BesideWhereCovered(const Clearance& place) const;
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
     float _lift = 0;
     Vec3 _aside{0};
+    float _roll = 0;
     // The side of the player that it last stood on, along the camera's right.
     float _side = 1;
     ArrowColor _arrowColor = ArrowColor::Pink;
@@ -84,7 +108,7 @@ private:
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.
     std::vector<Rect> _kept;
-    mutable std::vector<Rect> _marks;
+    mutable std::vector<Rect> _marks, _named;
     mutable std::vector<KeptInSight::Seen> _watched;
     mutable std::vector<Clearance> _places;
 };

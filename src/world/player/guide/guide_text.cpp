@@ -69,19 +69,12 @@ struct StationBodies : ScreenList<Rect> {};
 // floor, and up to its top.
 const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
     return PerRun<StationBodies>().Of(camera, 0, [&](std::vector<Rect>& boxes) {
-        // How far up from a spot its station's body lies.
-        constexpr int STATION_LEVELS = 3;
         std::vector<Ref<NavMeshObstacle>>& bodies = PerRun<Weighed>().bodies;
         bodies.clear();
-        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
-            if (!entry.member->isStationSpot) continue;
-            Ref<Transform> above = entry.member->transform->Parent();
-            for (int level = 0; above && level < STATION_LEVELS; ++level, above = above->Parent())
-                if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) {
-                    if (std::ranges::count(bodies, body) == 0) bodies.push_back(body);
-                    break;
-                }
-        }
+        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+            if (const Ref<NavMeshObstacle> body = entry.member->Station();
+                body && std::ranges::count(bodies, body) == 0)
+                bodies.push_back(body);
         for (const Ref<NavMeshObstacle>& body : bodies) {
             HudClearance::ScreenBox box;
             const Vec3 half = body->Size() / 2.f;
@@ -274,7 +267,7 @@ void GuideText::LateUpdate() {
         step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
         if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
             for (const float depth : ARROW_DEPTHS)
-                step.emplace_back(camera->WorldToScreenPoint(arrow->modelTransform->Position() - Vec::UP * depth));
+                step.emplace_back(camera->WorldToScreenPoint(arrow->PointAlong(depth)));
     }
     if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
     const std::vector<MustShow>& mustShow = WhatMustShow(*camera);
