@@ -1353,8 +1353,9 @@ TEST_F(Play, AMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
 }
 
 // What a player sees of a pad on sale that the chef stops short of on the camera's side, with its middle and price
-// under his body: its pictures, drawn over him, show as they would without him; the ring at his feet still shows
-// where he stands. On the first stage and Café Lavande, whose camera looks the other way.
+// under his body: its outline, drawn over him, shows as it would without him; the ring at his feet still shows where
+// he stands. Its price and picture give way to his hat and head, as the chef's own tests check. On the first stage
+// and Café Lavande, whose camera looks the other way.
 TEST_F(Play, APadThatTheChefStopsShortOfShowsItsPicturesOverHim) {
     constexpr int CAFE_LAVANDE = 4;
     // Beyond where the pad lets him go, and how far a pixel's colour may stray.
@@ -1382,13 +1383,10 @@ TEST_F(Play, APadThatTheChefStopsShortOfShowsItsPicturesOverHim) {
             game.RunFor(1.5f);
             game.RunUntil(GameDriver::CanSteer);
             const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
-            // Its outline, picture and signs.
+            // Its outline.
             std::vector<Ref<Component>> pictures;
-            for (const auto& picture : pad->thisTransform->GetComponentsInChildren<Drawable>()) {
-                const std::string path = picture->gameObject->Path();
-                if (path.find("/Face/") != std::string::npos || picture->Name() == "Outline")
-                    pictures.push_back(picture);
-            }
+            for (const auto& picture : pad->thisTransform->GetComponentsInChildren<Drawable>())
+                if (picture->Name() == "Outline") pictures.push_back(picture);
             const auto captureWithout = [](const std::vector<Ref<Component>>& parts) {
                 for (const Ref<Component>& part : parts) part->SetEnabled(false);
                 Bitmap picture = Screen::Capture();
