@@ -2,6 +2,7 @@
 #include "content/kit/palette.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
@@ -16,6 +17,7 @@
 #include "features/boosts/money_boost_area.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
 #include "statics/stage/stage_data.h"
@@ -325,6 +327,63 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
                   0.25f)
             << "it does not stand out from its floor";
     }
+}
+
+// The money, the ride and the backpack may lie on the floor at once, each under its tag. On the Copper Kettle they lay
+// 2.2 m apart in a line down the screen, each tag over the next one's model and close over the next tag, so that which
+// tag was whose could not be told. On every stage each tag lies clear of the others and of the others' models.
+TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStandsClearOfTheOthers) {
+    constexpr int MAIN_STAGES = 10;
+    game.screenSize = {540, 960};
+    std::vector<std::string> faults;
+    for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
+        Launch(saves::OpenForBusiness().OnStage(stageId));
+        const Stage& stage = *Game().curStage;
+        std::vector<Ref<FloorOffer>> offers;
+        for (const auto* groups : {&stage.playerSpeedADBoostAreas, &stage.playerCapacityADBoostAreas})
+            for (const Ref<BoostArea>& offer : groups->at(0).areas) offers.push_back(offer);
+        for (const Ref<MoneyBoostArea>& offer : stage.moneyADBoostAreas.at(0).areas) offers.push_back(offer);
+        for (const Ref<FloorOffer>& offer : offers) {
+            offer->boostInfoText->SetText("180%");
+            offer->gameObject->SetActive(true);
+        }
+        game.Step(2);
+        const Camera& camera = *Camera::Main();
+        const auto onScreen = [&](const auto& corners) {
+            Vec2 low(1e9f), high(-1e9f);
+            for (const Vec3& corner : corners) {
+                const Vec2 point = camera.WorldToScreenPoint(corner);
+                low = glm::min(low, point), high = glm::max(high, point);
+            }
+            return Rect::FromMinMax(low, high);
+        };
+        std::vector<Rect> tags, bodies;
+        for (const Ref<FloorOffer>& offer : offers) {
+            std::vector<Vec3> corners;
+            ForEachLabelCorner(offer->TR_BoostInfoText->GetComponentsInChildren<Canvas>(),
+                               offer->TR_BoostInfoText->GetComponentsInChildren<SpriteRenderer>(),
+                               [&](Vec3 corner) { corners.push_back(corner); });
+            tags.push_back(onScreen(corners));
+            corners.clear();
+            for (const Ref<MeshRenderer>& part : offer->ADObjectTransform->GetComponentsInChildren<MeshRenderer>()) {
+                const Bounds drawn = part->WorldBounds();
+                for (const float x : {drawn.min.x, drawn.max.x})
+                    for (const float y : {drawn.min.y, drawn.max.y})
+                        for (const float z : {drawn.min.z, drawn.max.z}) corners.push_back({x, y, z});
+            }
+            bodies.push_back(onScreen(corners));
+        }
+        for (size_t a = 0; a < offers.size(); ++a)
+            for (size_t b = 0; b < offers.size(); ++b) {
+                if (a == b) continue;
+                const std::string pair = Format("stage {0}: {1}'s tag ", stageId, offers[a]->Name());
+                if (a < b && tags[a].Overlaps(tags[b]))
+                    faults.push_back(pair + "lies over " + offers[b]->Name() + "'s");
+                if (tags[a].Overlaps(bodies[b])) faults.push_back(pair + "lies over " + offers[b]->Name());
+            }
+        game.Quit();
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(AdObjects, TheRoutinesThatTheGameLeavesUnstartedWork) {
