@@ -4,6 +4,8 @@
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -14,6 +16,8 @@
 #include "features/events/sales_challenge_manager.h"
 #include "features/events/timer_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "framework/gameplay/sprite_helper.h"
+#include "framework/gameplay/stage_item_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
@@ -49,11 +53,13 @@ ESalesChallengeScoreGetType CountedWork() {
 
 class SalesChallengePlay : public Play {
 protected:
-    void SetUp() override {
+    void SetUp() override { LaunchOn(1); }
+
+    void LaunchOn(int stageId) {
         game.SetRemoteConfig(R"({"AB_SC_MIN": 8, "AB_SC_MAX": 8})");
         // The couriers have been met, so that no call takes the camera.
-        game.Launch([] {
-            saves::OpenForBusiness().WithoutGuide().OnStage(1)();
+        game.Launch([stageId] {
+            saves::OpenForBusiness().WithoutGuide().OnStage(stageId)();
             Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_DELIVERY_APPEAR_KEY, true);
             Preferences::SetBool(PhoneOrderManager::PHONE_ORDER_STREAMER_APPEAR_KEY, true);
         });
@@ -149,6 +155,47 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
         if (row->Types()[i] == ERewardType::Jewel || row->Types()[i] == ERewardType::Money)
             owed += static_cast<int>(std::ceil(row->Values()[i] * SalesChallengeManager::RewardBonus()));
     EXPECT_EQ(paid, owed);
+}
+
+// What the challenge counts is shown with the food and the money of the stage played, on the hot-dog and the
+// carrot-cake stages as on the burger one.
+TEST_F(SalesChallengePlay, TheWorkCountedShowsTheFoodAndTheMoneyOfTheStagePlayed) {
+    using enum ESalesChallengeScoreGetType;
+    const struct {
+        int stageId;
+        ItemType food;
+    } stages[] = {{6, ItemType::Hotdog}, {8, ItemType::CarrotCake}, {1, ItemType::Zerazo2}};
+    for (const auto& [stageId, food] : stages) {
+        SCOPED_TRACE(stageId);
+        LaunchOn(stageId);
+        OpenScreen();
+        const SalesChallengeView& view = *Buttons().salesChallengeView;
+        const SpritePtr money = Common::Helper::GetMoneySprite(EMoneyType::Basic);
+        ASSERT_NE(money, Common::Helper::GetSpriteFromMoneyType(EMoneyType::Basic, 0, 0));
+        const SpritePtr plus = Resources::Load<Sprite>("Icon/Plus");
+        const SpritePtr package = Common::Helper::GetSprite(Common::Helper::GetStagePackageType(stageId));
+        const struct {
+            ESalesChallengeScoreGetType kind;
+            SpritePtr icon, badge;
+        } kinds[] = {{FoodMake, Common::Helper::GetSprite(food), plus},
+                     {FoodSell, Common::Helper::GetSprite(food), money},
+                     {PackageMake, package, plus},
+                     {PackageSell, package, money}};
+        for (const auto& [kind, icon, badge] : kinds)
+            EXPECT_EQ(view.ScoreIconOf(kind), std::pair(icon, badge)) << EnumName(kind);
+        // And the lines shown take them.
+        size_t slot = 0;
+        for (const auto kind : *Statics::SalesChallengeGroupData::GetContentData(Manager().Category())) {
+            if (kind == None || slot >= SalesChallengeView::CONTENT_SLOTS) continue;
+            const auto [icon, badge] = view.ScoreIconOf(kind);
+            for (const auto& [icons, badges] : {std::pair(&view.contentIcons, &view.contentBadges),
+                                                std::pair(&view.descIcons, &view.descBadges)}) {
+                EXPECT_EQ(icons->at(slot)->GetSprite(), icon) << EnumName(kind);
+                EXPECT_EQ(badges->at(slot)->gameObject->ActiveSelf(), badge != nullptr) << EnumName(kind);
+            }
+            ++slot;
+        }
+    }
 }
 
 TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarFillsFromThatRewardAndItsTextReadsTheWholeScore) {

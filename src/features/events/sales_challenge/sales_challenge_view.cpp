@@ -16,9 +16,15 @@
 #include "features/events/reward_helper.h"
 #include "features/events/sales_challenge/rank_info.h"
 #include "features/progression/tutorial_manager.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "framework/gameplay/currency_util.h"
+#include "framework/gameplay/menu_helper.h"
+#include "framework/gameplay/sprite_helper.h"
+#include "framework/gameplay/stage_item_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
+#include "game/stage/stage_manager.h"
 #include "statics/events/sales_challenge_tables.h"
 #include "statics/time_units.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -432,6 +438,21 @@ void SalesChallengeView::RefreshTimer(const std::string& text) {
     timerText->SetText(text);
 }
 
+std::pair<SpritePtr, SpritePtr> SalesChallengeView::ScoreIconOf(ESalesChallengeScoreGetType kind) const {
+    using enum ESalesChallengeScoreGetType;
+    const bool isFood = kind == FoodMake || kind == FoodSell, isPackage = kind == PackageMake || kind == PackageSell;
+    if ((isFood || isPackage) && Game().curStage) {
+        // The food and the money of the stage played: a burger on the hot-dog stage would say another's.
+        const ItemType item = isFood ? Common::Helper::GetStageItemType(::EFoodType::Type1)
+                                     : Common::Helper::GetStagePackageType(Game().stageManager->StageId());
+        const bool isSale = kind == FoodSell || kind == PackageSell;
+        return {Common::Helper::GetSprite(item),
+                isSale ? Common::Helper::GetMoneySprite(EMoneyType::Basic) : Resources::Load<Sprite>("Icon/Plus")};
+    }
+    const auto kindIndex = static_cast<size_t>(ToInt(kind));
+    return {kindIndex < scoreIcons.size() ? scoreIcons[kindIndex] : SpritePtr{}, SpritePtr{}};
+}
+
 void SalesChallengeView::RefreshContent() {
     const auto* kinds = SalesChallengeGroupData::GetContentData(Manager()->Category());
     if (!kinds) return;
@@ -441,11 +462,16 @@ void SalesChallengeView::RefreshContent() {
         if (slot >= CONTENT_SLOTS) break;
         const std::string name = Common::Helper::GetLanguageLocale(Format("SC_SCORE_DESC_{0}", kind));
         const std::string points = Format("+{0}", SalesChallengeScoreData::GetScore(kind));
-        const auto kindIndex = static_cast<size_t>(ToInt(kind));
-        const SpritePtr icon = kindIndex < scoreIcons.size() ? scoreIcons[kindIndex] : SpritePtr{};
+        const auto [icon, badge] = ScoreIconOf(kind);
         for (const auto* names : {&contentNames, &descNames}) names->at(slot)->SetText(name);
         for (const auto* labels : {&contentPoints, &descPoints}) labels->at(slot)->SetText(points);
         for (const auto* icons : {&contentIcons, &descIcons}) icons->at(slot)->SetSprite(icon);
+        for (const auto* badges : {&contentBadges, &descBadges}) {
+            const Ref<Image>& shown = badges->at(slot);
+            if (!shown) continue;
+            shown->SetSprite(badge);
+            shown->gameObject->SetActive(badge != nullptr);
+        }
         ++slot;
     }
 }

@@ -118,6 +118,9 @@ public:
     static constexpr Vec2 BALLOON_INIT_POS{55, 130};
     static constexpr int CONTENT_SLOTS = 3;
 
+    // A kind's picture, and what its corner shows over it, if anything.
+    std::pair<SpritePtr, SpritePtr> ScoreIconOf(ESalesChallengeScoreGetType kind) const;
+
     // The score sources' icons, by kind.
     std::vector<SpritePtr> scoreIcons;
     Ref<SalesChallengeRank> targetRank;
@@ -135,6 +138,8 @@ public:
     Ref<TextLabel> timerText, timerDescText, gaugeText, gaugeRewardText;
     std::array<Ref<TextLabel>, CONTENT_SLOTS> contentNames, contentPoints, descNames, descPoints;
     std::array<Ref<Image>, CONTENT_SLOTS> contentIcons, descIcons;
+    // On the corner of each icon: what is done with the stage's food, made or sold.
+    std::array<Ref<Image>, CONTENT_SLOTS> contentBadges, descBadges;
     Ref<Image> gaugeRewardIcon;
     Ref<Slider> gaugeSlider;
     Ref<Animator> animator;
