@@ -188,8 +188,8 @@ TEST_F(SalesChallengePlay, TheWorkCountedShowsTheFoodAndTheMoneyOfTheStagePlayed
         for (const auto kind : *Statics::SalesChallengeGroupData::GetContentData(Manager().Category())) {
             if (kind == None || slot >= SalesChallengeView::CONTENT_SLOTS) continue;
             const auto [icon, badge] = view.ScoreIconOf(kind);
-            for (const auto& [icons, badges] : {std::pair(&view.contentIcons, &view.contentBadges),
-                                                std::pair(&view.descIcons, &view.descBadges)}) {
+            for (const auto& [icons, badges] :
+                 {std::pair(&view.contentIcons, &view.contentBadges), std::pair(&view.descIcons, &view.descBadges)}) {
                 EXPECT_EQ(icons->at(slot)->GetSprite(), icon) << EnumName(kind);
                 EXPECT_EQ(badges->at(slot)->gameObject->ActiveSelf(), badge != nullptr) << EnumName(kind);
             }
