@@ -23,7 +23,10 @@
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_object_view.h"
 
-UpgradePad::UpgradePad() { _rules = {.needsWalkIn = true, .releasesAfterRun = false}; }
+UpgradePad::UpgradePad() {
+    _visit.needsWalkIn = true;
+    _rules.releasesAfterRun = false;
+}
 
 EStarLevelFacilityType UpgradePad::ExpType() const {
     using enum EStarLevelFacilityType;

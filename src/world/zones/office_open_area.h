@@ -9,7 +9,10 @@ public:
     StageObjectKey upgradableObjectDataKey;
     std::vector<CostItem> createCost;
 
-    OfficeOpenArea() { _rules.claimsPlayer = _rules.releasesAfterRun = false; }
+    OfficeOpenArea() {
+        _visit.claimsPlayer = false;
+        _rules.releasesAfterRun = false;
+    }
 
     std::span<const CostItem> FullCost() const override { return createCost; }
     const Statics::StageObjectData* StageObjectData() const override { return upgradableObjectDataKey.Row(); }

@@ -15,13 +15,9 @@
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
-#include "world/player/player_move.h"
 #include "world/player/screen/joystick.h"
 
 namespace {
-
-constexpr Vec3 OCCUPIED_SCALE{1.2f, 1, 1.2f};
-constexpr float HANDOVER_SECONDS = 0.1f;
 
 // However large, a payment takes about this long; a tiny one is quicker.
 constexpr float RUN_SECONDS = 0.5f, LONGEST_TICK = 0.1f;
@@ -136,32 +132,15 @@ float PayArea::PaidHeight() const {
 
 void PayArea::ShowPaidShare() { SetGauge(slide, PaidHeight()); }
 
-void PayArea::ScalePad(Vec3 scale) {
-    Tweens::Kill(Floor());
-    Tweens::Scale(Floor(), scale, SETTLE_SECONDS);
-}
-
-void PayArea::Settle() { ScalePad(Vec3(1)); }
-
 // A visit.
 
-void PayArea::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other)) return;
-    _isVisitSettled = false;
-    if (!CanReact() || !AcceptsPlayer()) return;
-    StopRoutine("TriggerEnter");
-    StartRoutine("TriggerEnter", TriggerEnter());
-}
-
 void PayArea::OnTriggerStay(Collider& other) {
-    if (IsRoutineRunning("TriggerEnter") || !IsReactingTo(other)) return;
-    if (IsDueAnotherRun()) {
+    if (!IsRoutineRunning("TriggerEnter") && IsReactingTo(other) && IsDueAnotherRun()) {
         if (!enterPlayer) TakePlayer();
         OnPlayerStill();
         return;
     }
-    if (_isVisitSettled || enterPlayer) return;
-    if (AcceptsPlayer() && !IsPutDown()) StartRoutine("TriggerEnter", TriggerEnter());
+    StandingPad::OnTriggerStay(other);
 }
 
 int PayArea::HeldOfOwed() const {
@@ -175,72 +154,28 @@ bool PayArea::IsDueAnotherRun() const {
     if (!_owesAfterRun || _isPaidOff || IsRoutineRunning("Create") || !Stick().IsClear() || !AcceptsPlayer())
         return false;
     // Another pad that has taken him keeps him.
-    if (_rules.claimsPlayer && CurPlayer().isAreaEnter && CurPlayer().enterArea != this) return false;
+    if (_visit.claimsPlayer && CurPlayer().isAreaEnter && CurPlayer().enterArea != this) return false;
     return HeldOfOwed() > _heldAfterRun;
-}
-
-bool PayArea::IsPutDown() const {
-    return _rules.needsWalkIn && Stick().IsClear() && !CurPlayer().playerMove->HasJustWalked();
-}
-
-Routine PayArea::TriggerEnter() {
-    // He is taken once he steers on it.
-    if (IsPutDown()) co_return;
-    if (_rules.claimsPlayer && CurPlayer().isAreaEnter) {
-        if (CurPlayer().enterArea == this) co_return;
-        co_await WaitWhile([] { return CurPlayer().isAreaEnter; });
-        co_await WaitForSeconds(HANDOVER_SECONDS);
-    }
-    TakePlayer();
-    if (!OnPlayerTaken()) co_return;
-    // A player who comes to rest while the camera is away pays once it is back.
-    co_await WaitUntil([] { return Stick().IsClear() && CanReact(); });
-    if (AcceptsPlayer()) OnPlayerStill();
-}
-
-void PayArea::TakePlayer() {
-    enterPlayer = true;
-    _isVisitSettled = true;
-    if (_rules.claimsPlayer) {
-        _claimedPlayer = Game().curPlayer;
-        _claimedPlayer->isAreaEnter = true;
-        _claimedPlayer->enterArea = this;
-    }
-    ScalePad(OCCUPIED_SCALE);
-}
-
-void PayArea::ReleasePlayer() {
-    enterPlayer = false;
-    const Ref<Player> player = std::exchange(_claimedPlayer, {});
-    if (!player || player->enterArea != this) return;
-    player->isAreaEnter = false;
-    player->enterArea = {};
 }
 
 void PayArea::OnPlayerStill() { StartPaying(); }
 
 void PayArea::OnTriggerExit(Collider& other) {
-    if (!IsPlayer(other)) return;
-    _isVisitSettled = _owesAfterRun = false;
-    StopRoutine("TriggerEnter");
-    Settle();
-    ReleasePlayer();
-    OnPlayerLeft();
+    if (IsPlayer(other)) _owesAfterRun = false;
+    StandingPad::OnTriggerExit(other);
 }
 
 void PayArea::OnPlayerLeft() { UpdateAreaGauge(adSlide, 0, DRAIN_SECONDS); }
 
 void PayArea::OnEnable() {
-    Area::OnEnable();
+    StandingPad::OnEnable();
     PerRun<Roster<PayArea>>().Join(*this, _slot);
 }
 
 void PayArea::OnDisable() {
     PerRun<Roster<PayArea>>().Leave(_slot);
     _owesAfterRun = false;
-    ReleasePlayer();
-    Tweens::Kill(Floor());
-    Floor()->SetLocalScale(1);
+    StandingPad::OnDisable();
 }
 
 // Paying.

@@ -6,19 +6,17 @@
 #include "engine/engine.h"
 #include "engine/render/roster.h"
 #include "statics/vocabulary/cost.h"
-#include "world/zones/area.h"
 #include "world/zones/cost_map.h"
+#include "world/zones/standing_pad.h"
 
 class BoxCollider;
 class Item;
-class Player;
 class TextLabel;
 
 // A pad that takes a price bit by bit from a player who stands still on it, or charges up for a rewarded ad instead.
 // Subclasses say what the price is and what paying it does.
-class PayArea : public Area {
+class PayArea : public StandingPad {
 public:
-    static constexpr float FULL_GAUGE = 1.6f;
     static constexpr int PRICE_DIVISION_RATE = 500;
 
     Ref<BoxCollider> createCollider;
@@ -29,12 +27,10 @@ public:
     // The price sign and the ad sign.
     Ref<GameObject> costObject, adObject;
     bool isADArea = false;
-    LINKS_WITH(Area, createCollider, priceText, slide, adSlide, costObject, adObject)
+    LINKS_WITH(StandingPad, createCollider, priceText, slide, adSlide, costObject, adObject)
 
     // What remains to pay. Empty until the pad has been given its price.
     CostMap curCost;
-    // The pad holds the player.
-    bool enterPlayer = false;
 
     // The whole of the price that is being paid.
     virtual std::span<const CostItem> FullCost() const = 0;
@@ -48,7 +44,6 @@ public:
     int TotalCount() const;
     int RemainingCount() const;
     int RemainingMoneyCost() const override { return Owed(ItemType::Money); }
-    bool HoldsPlayer() const override { return enterPlayer; }
     // From the moment that the last unit is taken until the pad is given a price again.
     bool IsPaidOff() const { return _isPaidOff; }
 
@@ -56,18 +51,12 @@ public:
     // Each enabled one is in PerRun<Roster<PayArea>>().
     void OnEnable() override;
     void OnDisable() override;
-    void OnTriggerEnter(Collider& other) override;
-    // Takes a player who came while it could not react, as during a camera visit, once it can.
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 protected:
     // The points in which the kinds of pad pay differently. A subclass sets them in its constructor.
     struct Rules {
-        // Of two overlapping pads that claim the player, the second waits for the first.
-        bool claimsPlayer = true;
-        // A player who is put down on the pad, not steering, is ignored until he steers on it.
-        bool needsWalkIn = false;
         // After one run the player must step off and on again.
         bool releasesAfterRun = true;
         // A large price is paid many units at a time.
@@ -85,16 +74,10 @@ protected:
     static constexpr GaugeLayout UPWARDS{{0, -0.5f, 0}, 0, FULL_GAUGE}, SIDEWAYS{{-0.5f, 0, 0}, -90, FULL_GAUGE};
     static constexpr GaugeLayout LONG_UPWARDS{{0, -1.3f, 0}, 0, 4}, LONG_SIDEWAYS{{-1.3f, 0, 0}, -90, 4};
 
-    static constexpr float SETTLE_SECONDS = 0.25f, DRAIN_SECONDS = 0.2f;
-    static constexpr int AD_CHARGE_STEPS = 20;
-
-    // A visit, in the order in which these are called.
-    virtual bool AcceptsPlayer() const = 0;
-    // False ends the visit, with the player held until leaving.
-    virtual bool OnPlayerTaken() { return true; }
-    // The player has come to rest. By default this starts paying.
-    virtual void OnPlayerStill();
-    virtual void OnPlayerLeft();
+    bool AcceptsPlayer() const override = 0;
+    // By default this starts paying.
+    void OnPlayerStill() override;
+    void OnPlayerLeft() override;
 
     // A payment, likewise. The first is called in the frame in which nothing is owed any more, the second when that
     // unit has landed.
@@ -110,7 +93,6 @@ protected:
     void StartPaying();
     // Fills the gauge in steps of a tenth of a second while the player stays, and then calls back.
     void StartCharging(const Ref<Transform>& gauge, int steps, Callback<> onCharged);
-    void ReleasePlayer();
 
     int Owed(ItemType type) const;
     // Replaces what is owed. The label and the gauge are left as they are.
@@ -122,12 +104,6 @@ protected:
     void LayOutGauges(const GaugeLayout& layout);
     void SetGauge(const Ref<Transform>& gauge, float height);
     void ShowPaidShare();
-    // Back to the pad's resting size.
-    void Settle();
-
-    // The visual root, which a pad may need before it has awoken.
-    Ref<Transform> Floor() const { return thisTransform ? thisTransform : transform; }
-    void ShowFloor(bool shown) { Floor()->gameObject->SetActive(shown); }
 
     Rules _rules;
 
@@ -135,19 +111,14 @@ private:
     RosterSlot _slot;
     struct PayRun;
 
-    // Neither steering nor just carried in by a step of his own, as when the pad appears under him.
-    bool IsPutDown() const;
     // What the player holds of all that is still owed, in units.
     int HeldOfOwed() const;
     // A player who rests on the pad with something still owed pays again once he holds more of it, as when a money
     // pile beside the pad pays out into his wallet.
     bool IsDueAnotherRun() const;
-    Routine TriggerEnter();
     Routine Create();
     Routine PayEntry(PayRun& run, ItemType type);
     Routine ChargeWhileOn(Ref<Transform> gauge, int steps, Callback<> onCharged);
-    void TakePlayer();
-    void ScalePad(Vec3 scale);
     int TakeMoney(const PayRun& run, int units);
     bool TakeItem(const PayRun& run, ItemType type);
     bool IsFlightDue() const;
@@ -155,9 +126,6 @@ private:
     void Land(ItemType type, bool isLast);
     float PaidHeight() const;
 
-    Ref<Player> _claimedPlayer;
-    // This visit has been taken, or refused, already; the player must step off to begin another.
-    bool _isVisitSettled = false;
     double _createMoneyTimer = 0;
     bool _isPaidOff = false;
     // The last run of this visit ended with something owed, and the player then held this much of it.

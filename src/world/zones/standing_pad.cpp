@@ -1,0 +1,88 @@
+#include "world/zones/standing_pad.h"
+
+#include "engine/physics/collider.h"
+#include "engine/tween/tweens.h"
+#include "game/game_manager.h"
+#include "world/player/player.h"
+#include "world/player/player_move.h"
+#include "world/player/screen/joystick.h"
+
+namespace {
+
+constexpr float HANDOVER_SECONDS = 0.1f;
+
+}  // namespace
+
+void StandingPad::OnTriggerEnter(Collider& other) {
+    if (!IsPlayer(other)) return;
+    _isVisitSettled = false;
+    if (!CanReact() || !AcceptsPlayer()) return;
+    StopRoutine("TriggerEnter");
+    StartRoutine("TriggerEnter", TriggerEnter());
+}
+
+void StandingPad::OnTriggerStay(Collider& other) {
+    if (IsRoutineRunning("TriggerEnter") || !IsReactingTo(other) || _isVisitSettled || enterPlayer) return;
+    if (AcceptsPlayer() && !IsPutDown()) StartRoutine("TriggerEnter", TriggerEnter());
+}
+
+void StandingPad::OnTriggerExit(Collider& other) {
+    if (!IsPlayer(other)) return;
+    _isVisitSettled = false;
+    StopRoutine("TriggerEnter");
+    Settle();
+    ReleasePlayer();
+    OnPlayerLeft();
+}
+
+void StandingPad::OnDisable() {
+    _isVisitSettled = false;
+    ReleasePlayer();
+    Tweens::Kill(Floor());
+    Floor()->SetLocalScale(1);
+}
+
+bool StandingPad::IsPutDown() const {
+    return _visit.needsWalkIn && Stick().IsClear() && !CurPlayer().playerMove->HasJustWalked();
+}
+
+Routine StandingPad::TriggerEnter() {
+    // He is taken once he steers on it.
+    if (IsPutDown()) co_return;
+    if (_visit.claimsPlayer && CurPlayer().isAreaEnter) {
+        if (CurPlayer().enterArea == this) co_return;
+        co_await WaitWhile([] { return CurPlayer().isAreaEnter; });
+        co_await WaitForSeconds(HANDOVER_SECONDS);
+    }
+    TakePlayer();
+    if (!OnPlayerTaken()) co_return;
+    // A player who comes to rest while the camera is away is served once it is back.
+    co_await WaitUntil([] { return Stick().IsClear() && CanReact(); });
+    if (AcceptsPlayer()) OnPlayerStill();
+}
+
+void StandingPad::TakePlayer() {
+    enterPlayer = true;
+    _isVisitSettled = true;
+    if (_visit.claimsPlayer) {
+        _claimedPlayer = Game().curPlayer;
+        _claimedPlayer->isAreaEnter = true;
+        _claimedPlayer->enterArea = this;
+    }
+    ScalePad(_visit.occupiedScale);
+}
+
+void StandingPad::ReleasePlayer() {
+    enterPlayer = false;
+    const Ref<Player> player = std::exchange(_claimedPlayer, {});
+    if (!player || player->enterArea != this) return;
+    player->isAreaEnter = false;
+    player->enterArea = {};
+}
+
+void StandingPad::ScalePad(Vec3 scale) {
+    Tweens::Kill(Floor());
+    Tweens::Scale(Floor(), scale, SETTLE_SECONDS);
+}
+
+void StandingPad::Settle() { ScalePad(Vec3(1)); }
