@@ -140,6 +140,17 @@ std::vector<Rect> TillsOnScreen(const Camera& camera) {
     return boxes;
 }
 
+// Where a test looks at the guide's arrow: after so many of the guide's steps, at which step, in what window, and with
+// how much money.
+struct AtTheArrow {
+    int steps;
+    GuideStep step;
+    glm::ivec2 screen{540, 960};
+    int money = 1000;
+    // Under the shipped staff collection, whose staff button shows below the shop's.
+    bool shippedStaff = false;
+};
+
 class FirstStage : public Play {
 protected:
     static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
@@ -191,6 +202,18 @@ protected:
             },
             60));
         Hud().Popups().AllClose();
+        AwaitCalm();
+    }
+
+    // Until the arrow stands over the step's target, with nothing over the world.
+    void LaunchAtTheArrow(const AtTheArrow& at) {
+        game.screenSize = at.screen;
+        if (at.shippedStaff) game.PlayShippedStaff();
+        game.Launch(saves::StepsDone(at.steps).WithMoney(at.money));
+        ASSERT_TRUE(game.Eventually(
+            [&] { return Guides().IsAt(at.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+        Hud().Popups().AllClose();
+        CloseWhatComesByItself();
         AwaitCalm();
     }
 
@@ -1164,13 +1187,9 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
 // it stood under the column's lowest buttons.
 struct ArrowTarget {
     const char* what;
-    int steps;
-    GuideStep step;
-    glm::ivec2 screen;
+    AtTheArrow at;
     // In metres on the floor from the target, along the camera's right and the way that it looks.
     Vec2 from{0, -3};
-    // Under the shipped staff collection, whose staff button shows below the shop's.
-    bool shippedStaff = false;
 };
 
 void PrintTo(const ArrowTarget& target, std::ostream* out) { *out << target.what; }
@@ -1179,15 +1198,10 @@ class TheArrowOverItsTarget : public FirstStage, public testing::WithParamInterf
 
 TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
     const ArrowTarget& c = GetParam();
-    game.screenSize = c.screen;
-    if (c.shippedStaff) game.PlayShippedStaff();
-    game.Launch(saves::StepsDone(c.steps).WithMoney(1000));
-    ASSERT_TRUE(game.Eventually(
-        [&] { return Guides().IsAt(c.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+    ASSERT_NO_FATAL_FAILURE(LaunchAtTheArrow(c.at));
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
     // Come up to its target as a player does, from the camera's side or from beside it.
-    Hud().Popups().AllClose();
     game.WalkTo(arrow->transform->Position() + glm::normalize(WithY(camera.transform->Right(), 0)) * c.from.x +
                 glm::normalize(WithY(camera.transform->Forward(), 0)) * c.from.y);
     CloseWhatComesByItself();
@@ -1206,12 +1220,12 @@ TEST_P(TheArrowOverItsTarget, CoversNoMarkOnTheFloor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, TheArrowOverItsTarget,
-    testing::Values(ArrowTarget{"ExpandPad", 6, GuideStep::Open_DistrictArea, {540, 960}},
-                    ArrowTarget{"ExpandPadWide", 6, GuideStep::Open_DistrictArea, {1280, 720}},
+    testing::Values(ArrowTarget{"ExpandPad", {6, GuideStep::Open_DistrictArea}},
+                    ArrowTarget{"ExpandPadWide", {6, GuideStep::Open_DistrictArea, {1280, 720}}},
                     // Beside the right column's foot.
-                    ArrowTarget{"SecondExpandPad", 10, GuideStep::Create_DriveThru, {540, 960}, {-5, 1}, true},
-                    ArrowTarget{"Machine", 4, GuideStep::PickUp_Coffee1, {540, 960}},
-                    ArrowTarget{"MachineWide", 4, GuideStep::PickUp_Coffee1, {1280, 720}}),
+                    ArrowTarget{"SecondExpandPad", {10, GuideStep::Create_DriveThru, {540, 960}, 1000, true}, {-5, 1}},
+                    ArrowTarget{"Machine", {4, GuideStep::PickUp_Coffee1}},
+                    ArrowTarget{"MachineWide", {4, GuideStep::PickUp_Coffee1, {1280, 720}}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // What a step's arrow names, which a player must see whole beside it.
@@ -1254,15 +1268,10 @@ Rect ThePadsFace(const Camera& camera, Vec3 target) {
 // chef comes up to it: it hung over the machine's stock, and over the Expand pad it cut the pad's word.
 struct NamedTarget {
     const char* what;
-    int steps;
-    GuideStep step;
+    AtTheArrow at;
     Rect (*named)(const Camera&, Vec3);
-    glm::ivec2 screen{540, 960};
-    int money = 1000;
     // In metres before it: nearer, he would pick the pile up or stand on the pad.
     float nearest = 1.25f;
-    // Under the shipped staff collection, whose staff button shows below the shop's.
-    bool shippedStaff = false;
 };
 
 void PrintTo(const NamedTarget& target, std::ostream* out) { *out << target.what; }
@@ -1271,17 +1280,10 @@ class TheArrowBesideWhatItNames : public FirstStage, public testing::WithParamIn
 
 TEST_P(TheArrowBesideWhatItNames, CoversNoneOfItAndPointsAtIt) {
     const NamedTarget& c = GetParam();
-    game.screenSize = c.screen;
-    if (c.shippedStaff) game.PlayShippedStaff();
-    game.Launch(saves::StepsDone(c.steps).WithMoney(c.money));
-    ASSERT_TRUE(game.Eventually(
-        [&] { return Guides().IsAt(c.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+    ASSERT_NO_FATAL_FAILURE(LaunchAtTheArrow(c.at));
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
     const Vec3 target = arrow->transform->Position();
-    Hud().Popups().AllClose();
-    CloseWhatComesByItself();
-    AwaitCalm();
     // He stands a few steps before it, on the camera's side, where he would walk onto it next, and nearer, where the
     // arrow would clear him over his hat.
     CurPlayer().thisAgent->SetEnabled(false);
@@ -1312,13 +1314,13 @@ TEST_P(TheArrowBesideWhatItNames, CoversNoneOfItAndPointsAtIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, TheArrowBesideWhatItNames,
-    testing::Values(NamedTarget{"MachinesStock", 4, GuideStep::PickUp_Coffee1, TheMachinesStock},
-                    NamedTarget{"MachinesStockWide", 4, GuideStep::PickUp_Coffee1, TheMachinesStock, {1280, 720}},
-                    NamedTarget{"StartingPile", 0, GuideStep::PickUp_Money, ThePile, {540, 960}, 0, 3},
-                    NamedTarget{"ExpandPad", 6, GuideStep::Open_DistrictArea, ThePadsFace, {540, 960}, 1000, 2.5f},
-                    // Beside the right column's foot.
-                    NamedTarget{
-                        "SecondExpandPad", 10, GuideStep::Create_DriveThru, ThePadsFace, {540, 960}, 1000, 2.5f, true}),
+    testing::Values(
+        NamedTarget{"MachinesStock", {4, GuideStep::PickUp_Coffee1}, TheMachinesStock},
+        NamedTarget{"MachinesStockWide", {4, GuideStep::PickUp_Coffee1, {1280, 720}}, TheMachinesStock},
+        NamedTarget{"StartingPile", {0, GuideStep::PickUp_Money, {540, 960}, 0}, ThePile, 3},
+        NamedTarget{"ExpandPad", {6, GuideStep::Open_DistrictArea}, ThePadsFace, 2.5f},
+        // Beside the right column's foot.
+        NamedTarget{"SecondExpandPad", {10, GuideStep::Create_DriveThru, {540, 960}, 1000, true}, ThePadsFace, 2.5f}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Where its target lies just below the buttons at the top of the screen, as the share button, or the foot of a side

@@ -165,6 +165,22 @@ protected:
         game.RunFor(1);
     }
 
+    // On the open floor before the machine.
+    Vec3 BeforeTheMachine() { return game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4); }
+
+    // Along the floor, towards the camera.
+    static Vec3 Nearer() { return -Normalized(WithY(Camera::Main()->transform->Forward(), 0)); }
+
+    // The first guest to come in, stopped, for the test to put where it wants him.
+    Ref<Customer> AGuestAtRest() {
+        game.RunUntil([&] { return !game.FindAll<Customer>().empty(); }, 60);
+        const Ref<Customer> guest = game.FindAll<Customer>().front();
+        guest->navAgent->SetEnabled(false);
+        guest->SetEnabled(false);
+        guest->movement->SetEnabled(false);
+        return guest;
+    }
+
     static std::vector<Ref<MeshRenderer>> Body() {
         return CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>();
     }
@@ -184,7 +200,7 @@ protected:
     Ref<GameObject> BehindTheMachineUnderItsArrow(float behind) {
         const Ref<CoffeeMachine> machine = game.Find<CoffeeMachine>();
         const Ref<ChangeTypeUI> arrow = machine->GetComponentInChildren<ChangeTypeUI>(true);
-        const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+        const Vec3 nearer = Nearer();
         while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(ItemType::Zerazo1);
         PutTheChef(FloorUnder(arrow->transform->Position()) + nearer * behind);
         arrow->gameObject->SetActive(true);
@@ -198,7 +214,7 @@ protected:
 TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
     const auto machine = game.Find<CoffeeMachine>()->gameObject->GetComponentsInChildren<MeshRenderer>();
     const Vec3 middle = game.Find<CoffeeMachine>()->transform->Position();
-    const Vec3 away = Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 away = -Nearer();
     for (const float behind : {1.3f, 1.6f}) {
         PutTheChef(middle + away * behind);
         EXPECT_GT(ShownPast(machine), 0.9f) << behind << " m behind the machine";
@@ -207,13 +223,9 @@ TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
 
 // A guest who stands or sits between him and the camera hides him no more than a machine does.
 TEST_F(SeeingTheChef, ThroughAGuestInFrontOfHim) {
-    game.RunUntil([&] { return !game.FindAll<Customer>().empty(); }, 60);
-    const Ref<Customer> guest = game.FindAll<Customer>().front();
-    guest->navAgent->SetEnabled(false);
-    guest->SetEnabled(false);
+    const Ref<Customer> guest = AGuestAtRest();
     const auto body = guest->gameObject->GetComponentsInChildren<MeshRenderer>();
-    const Vec3 chef = game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4);
-    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 chef = BeforeTheMachine(), nearer = Nearer();
     for (const float before : {0.35f, 0.6f, 1.0f}) {
         PutTheChef(chef);
         guest->transform->SetPosition(chef + nearer * before);
@@ -226,8 +238,7 @@ TEST_F(SeeingTheChef, ThroughAGuestInFrontOfHim) {
 // A balloon over him is drawn under him, faded or not, so that he shows as he is; so does the smoke of what is built
 // where he stands.
 TEST_F(SeeingTheChef, OverABalloonAndTheSmokeOfWhatIsBuiltOnHim) {
-    const Vec3 chef = game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4);
-    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 chef = BeforeTheMachine(), nearer = Nearer();
     PutTheChef(chef);
     const int zone = ZONE_COUNT - 1;
     Balloons().ActiveOrderBalloon(chef + nearer * 1.5f, "<sprite=1> 2", 1, zone);
@@ -271,9 +282,8 @@ TEST_F(SeeingTheChef, ByTheRingAtHisFeetUnderTheArrowThatOffersAnotherType) {
 // body, it is drawn as it is, with no silhouette of him over it.
 TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
     for (int i = 0; i < 4; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
-    PutTheChef(game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4));
-    const Vec3 towardsTheCamera = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
-    CurPlayer().transform->SetRotation(LookRotation(towardsTheCamera));
+    PutTheChef(BeforeTheMachine());
+    CurPlayer().transform->SetRotation(LookRotation(Nearer()));
     game.RunFor(0.5f);
     std::vector<Ref<MeshRenderer>> held;
     for (const Ref<Item>& item : CurPlayer().getItems)
@@ -310,8 +320,8 @@ TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
 // How many he carries shows over his hat whichever way he faces: over a stack held out towards the camera it lay over
 // his face.
 TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
-    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
-    PutTheChef(game.Find<CoffeeMachine>()->transform->Position() - Vec3(0, 0, 4));
+    const Vec3 nearer = Nearer();
+    PutTheChef(BeforeTheMachine());
     for (int i = 0; i < 20; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
     const Ref<GameObject> count = CurPlayer().carriedCount->gameObject;
     for (const Vec3& facing : {nearer, Vec3(nearer.z, 0, -nearer.x), -nearer}) {
@@ -379,13 +389,9 @@ TEST_F(SeeingTheChef, UnderTheArrowThatOffersAnotherTypeBehindTheMachine) {
 
 // A guest who sits at a table between him and the camera hides him no more than one who stands.
 TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
-    game.RunUntil([&] { return !game.FindAll<Customer>().empty(); }, 60);
-    const Ref<Customer> guest = game.FindAll<Customer>().front();
-    guest->navAgent->SetEnabled(false);
-    guest->SetEnabled(false);
-    guest->movement->SetEnabled(false);
+    const Ref<Customer> guest = AGuestAtRest();
     const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
-    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 nearer = Nearer();
     const auto nearness = [&](const Chair& chair) { return glm::dot(chair.chairTargetTransform->Position(), nearer); };
     guest->targetTable = table;
     guest->chairIndex = static_cast<int>(std::ranges::max_element(table->chairs, {}, nearness) - table->chairs.begin());
@@ -405,7 +411,7 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
     const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
     ASSERT_TRUE(pad && pad->face);
-    const Vec3 nearer = -Normalized(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 nearer = Nearer();
     int overHim = 0;
     for (float off = 1; off < 4 && overHim < 2; off += 0.25f) {
         PutTheChef(pad->transform->Position() + nearer * off);
