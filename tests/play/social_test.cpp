@@ -10,13 +10,16 @@
 #include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/session/wallet_set.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "save/files/file_io_util.h"
 #include "statics/locale.h"
 #include "support/engine/temp_folder.h"
 #include "support/play.h"
+#include "support/saves.h"
 #include "ui/hud/areas/social_buttons.h"
 #include "ui/hud/areas/top_button_view.h"
 #include "ui/hud/popup_view.h"
@@ -232,6 +235,20 @@ TEST_F(SocialPlay, TheSettingsRowsPayTheirFollowOnceAndThenOnlyOpenThePage) {
     game.Tap(row->BTN_Following);
     AwaitLinks(2);
     EXPECT_EQ(game.Money(), money + SNSFollowManager::GetFollowCoinReward());
+}
+
+// A follow pays into the stage's own wallet, and its rows show that money: pink cash on the Copper Kettle.
+TEST_F(SocialPlay, TheSettingsRowsShowTheMoneyThatAFollowPaysOnEachStage) {
+    for (const int stageId : {0, 6}) {
+        SCOPED_TRACE(stageId);
+        game.Launch(saves::OpenForBusiness().OnStage(stageId));
+        game.Tap("OpenSettings");
+        const int wallet = Game().Wallets().stageMoneyIndex.at(stageId);
+        EXPECT_EQ(wallet == 0, stageId == 0);
+        const SpritePtr paid = Common::Helper::GetSpriteFromMoneyType(EMoneyType::Basic, 0, wallet);
+        for (const Ref<SNSFollowPopupItemView>& row : game.Find<SettingView>()->_followItemViews)
+            EXPECT_EQ(row->IMG_RewardIcon->GetSprite(), paid) << EnumName(row->SNSTypeEnum());
+    }
 }
 
 TEST_F(SocialPlay, SharingTheInvitationPaysThreeJewelsOnceAndCancellingKeepsTheButton) {

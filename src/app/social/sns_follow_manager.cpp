@@ -10,6 +10,7 @@
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "framework/gameplay/currency_effect_helper.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/singletons.h"
@@ -206,6 +207,9 @@ int GetFollowCoinReward() {
     const int stage = stages.IsEventStage() ? stages.PrevMainStageId() : stages.StageId();
     return Statics::TimeRewardAmountByStage::GetRewardAmount(FOLLOW_REWARD_ORDER, stage + 1);
 }
+
+// A follow pays into the wallet of the main stage, which an event stage leaves as it was.
+SpritePtr FollowRewardSprite() { return Common::Helper::GetMoneySprite(EMoneyType::Basic, 0, true); }
 
 void LoadInstDatas() {
     const std::string text = FileIOUtil::Load(SAVE_FILE_PATH, true, true);

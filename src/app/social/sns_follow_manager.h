@@ -4,6 +4,7 @@
 
 #include "app/social/sns_type.h"
 #include "engine/core/event.h"
+#include "engine/render/assets.h"
 
 class SNSFollowPopupItemView;
 class SNSFollowSinglePopupController;
@@ -54,6 +55,8 @@ std::string GetURL(ESNSType type);
 // Only opens the page.
 void OpenSNS(ESNSType type);
 int GetFollowCoinReward();
+// The picture of the money that a follow pays.
+SpritePtr FollowRewardSprite();
 
 void LoadInstDatas();
 void SaveInstDatas();

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "ui/hud/ui_manager.h"
@@ -26,6 +27,7 @@ void SNSFollowPopupItemView::Refresh() {
     BTN_Following->gameObject->SetActive(followed);
     BTN_TryFollow->gameObject->SetActive(!followed);
     TMP_RewardAmount->SetText(Format("+{0}", SNSFollowManager::GetFollowCoinReward()));
+    if (IMG_RewardIcon) IMG_RewardIcon->SetSprite(SNSFollowManager::FollowRewardSprite());
     Layout::MarkDirty(*RTF_RewardBox);
 }
 

@@ -5,6 +5,7 @@
 #include "app/social/sns_type.h"
 #include "ui/kit/views/ui_base.h"
 
+class Image;
 class RectTransform;
 class TextLabel;
 
@@ -19,7 +20,9 @@ public:
     Ref<Button> BTN_TryFollow, BTN_Following;
     Ref<RectTransform> RTF_RewardBox;
     Ref<TextLabel> TMP_RewardAmount, TMP_TryFollow, TMP_Following;
-    LINKS(BTN_TryFollow, BTN_Following, RTF_RewardBox, TMP_RewardAmount)
+    // The money that a follow pays: the stage's own.
+    Ref<Image> IMG_RewardIcon;
+    LINKS(BTN_TryFollow, BTN_Following, RTF_RewardBox, TMP_RewardAmount, IMG_RewardIcon)
 
     ESNSType SNSTypeEnum() const { return _snsType; }
     const Ref<Button>& FollowButton() const { return BTN_TryFollow; }

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "services/analytics/analytics_helper.h"
@@ -94,6 +95,7 @@ void SNSFollowSinglePopupView::Refresh() {
     BTN_Following->gameObject->SetActive(following);
     BTN_TryFollow->gameObject->SetActive(!following);
     TMP_RewardAmount->SetText(Format("+{0}", amount));
+    if (IMG_RewardIcon) IMG_RewardIcon->SetSprite(SNSFollowManager::FollowRewardSprite());
 }
 
 void SNSFollowSinglePopupView::Hide() {

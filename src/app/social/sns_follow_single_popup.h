@@ -27,12 +27,14 @@ public:
     Ref<Button> BTN_Close, BTN_TryFollow, BTN_Following;
     Ref<RectTransform> RTF_Contents, RTF_TryFollowAlign;
     Ref<TextLabel> TMP_Follow, TMP_Message, TMP_RewardAmount, TMP_Get, TMP_Following;
+    // The money that the follow pays: the stage's own.
+    Ref<Image> IMG_RewardIcon;
     Ref<CanvasGroup> _canvasGroup;
     // Eases the contents in.
     Easing _curveForDirecting{Ease::OutBack};
     std::vector<Ref<SNSFollowSinglePopupBgView>> _bgViews;
-    LINKS(BTN_Close, BTN_TryFollow, BTN_Following, RTF_Contents, RTF_TryFollowAlign, TMP_RewardAmount, _canvasGroup,
-          _bgViews)
+    LINKS(BTN_Close, BTN_TryFollow, BTN_Following, RTF_Contents, RTF_TryFollowAlign, TMP_RewardAmount, IMG_RewardIcon,
+          _canvasGroup, _bgViews)
 
     const Ref<Button>& TryFollowButton() const { return BTN_TryFollow; }
     ESNSType BgType() const { return _bgType; }

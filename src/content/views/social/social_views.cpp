@@ -39,9 +39,10 @@ std::string NameKey(ESNSType type) { return "SNS_NAME_" + EnumName(type); }
 Ref<TextLabel> CaptionOf(const Ref<Button>& button) { return button->GetComponentInChildren<TextLabel>(true); }
 
 // The money icon and "+N", in a box that fits them.
-Ref<TextLabel> RewardBox(Parent parent, Ref<RectTransform>& box, float textSize = 34) {
+Ref<TextLabel> RewardBox(Parent parent, Ref<RectTransform>& box, Ref<Image>& icon, float textSize = 34) {
     const auto amount = Amount(parent, "MoneyUI", "+0", textSize);
     box = amount.root.Named("RewardBox");
+    icon = amount.icon;
     return amount.text.Named("RewardAmount");
 }
 
@@ -57,7 +58,7 @@ Ref<SNSFollowPopupItemView> FollowRow(Parent parent, ESNSType type) {
     const auto caption = Column(row, 2).Named("Caption").Grow();
     caption->SetAlignment(Align::Left);
     Label(caption, Key(NameKey(network.type)), HEADING.Sized(30).To(Align::Left)).Fill();
-    view->TMP_RewardAmount = RewardBox(caption, view->RTF_RewardBox, 30);
+    view->TMP_RewardAmount = RewardBox(caption, view->RTF_RewardBox, view->IMG_RewardIcon, 30);
     const auto buttons = Box(row, "Buttons").Size(BUTTON_WIDTH, 88);
     view->BTN_TryFollow =
         view->Bind(Ref<Button>(TextButton(buttons, Key("SNS_FWPOPUP_ITEM_FOLLOW")).Named("TryFollow").Stretch()));
@@ -105,7 +106,7 @@ Ref<GameObject> BuildSinglePopup(Ref<Transform> parent) {
     const auto inside = Row(tryFollow, 10).Stretch();
     view->TMP_Get = Label(inside, Key("SNS_FWSGPOPUP_FOLLOW"), CAPTION.Sized(32));
     Ref<RectTransform> unused;
-    view->TMP_RewardAmount = RewardBox(inside, unused);
+    view->TMP_RewardAmount = RewardBox(inside, unused, view->IMG_RewardIcon);
     view->BTN_TryFollow = view->Bind(Ref<Button>(tryFollow));
     view->BTN_Following = view->Bind(Ref<Button>(
         TextButton(align, Key("SNS_FWSGPOPUP_FOLLOWING"), "Btn_Gray").Named("Following").Stretch().Hidden()));
