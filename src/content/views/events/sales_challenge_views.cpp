@@ -101,7 +101,7 @@ Ref<RectTransform> AddScoreSources(Parent parent, SalesChallengeView& view, bool
         auto& points = isDescription ? view.descPoints : view.contentPoints;
         icons[slot] = Icon(line, "Score/FoodSell", 64);
         auto& badges = isDescription ? view.descBadges : view.contentBadges;
-        badges[slot] = Icon(icons[slot]->transform, "Icon/Plus", 34).At(Align::TopRight, 6, 6).Hidden();
+        badges[slot] = Icon(icons[slot]->transform, "Icon/Plus", 34).At(Align::TopRight, -12, -12).Hidden();
         names[slot] = Label(line, "", BODY.To(Align::Left)).Width(330);
         points[slot] = Label(line, "+1", HEADING.In(GREEN)).Width(110);
     }

@@ -83,7 +83,8 @@ void AddScoreRatioPopup(const HudLayers& hud, BoostPopups& area) {
     const Popup popup = HostedFrame(hud, EPopupView::SALES_SCORE_RATIO, Key("SALES_CHALLENGE_TITLE"), PURPLE);
     OnPress(popup.close, area, &BoostPopups::SalesChallengeScoreRatioBoostUIClose);
     Showpiece(popup.body, "Icon/Trophy", PICTURE_SIZE, PURPLE);
-    Benefit(popup.body, "Score/FoodSell", "SC_SCORE_BUFF", "x2");
+    // Every kind of work scores double, so its icon is no one food of one stage.
+    Benefit(popup.body, "Star", "SC_SCORE_BUFF", "x2");
     area.salesChallengeScoreRatioBoostTimeText = Duration(popup.body);
     PaidChoices(popup.body, area, &BoostPopups::OnSalesChallengeScoreRatioBuffJewel,
                 &BoostPopups::OnSalesChallengeScoreRatioBuffAd);
