@@ -97,10 +97,12 @@ TEST_F(RollingQuests, ItsButtonHeadsTheOffersColumnAndLowersItWhileItShows) {
     EXPECT_TRUE(onScreen());
 
     Button()->Close();
+    game.Step();
     EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -60));
     EXPECT_TRUE(onScreen());
     Button()->Open();
     Button()->Open();
+    game.Step();
     EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -70));
     EXPECT_EQ(Button()->transform->SiblingIndex(), 0) << "opened twice, it is placed once";
 }

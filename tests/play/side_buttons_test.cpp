@@ -6,7 +6,12 @@
 #include "game/stage/stage_object_lists.h"
 #include "support/play.h"
 #include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/offer_button_view.h"
+#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/side_column_grid.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
@@ -59,5 +64,104 @@ TEST_P(SideButtonTap, ATapWhileTheCameraIsAwayOpensItsScreenOnceItIsBack) {
 
 INSTANTIATE_TEST_SUITE_P(, SideButtonTap, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<SideButtonCase>& info) { return info.param.name; });
+
+// A finger down on a button of the right column, or one that has just tapped it and comes back for more, as an offer's
+// button comes at the column's top or one goes: nothing moves under it, and the tap reaches the button that it was
+// meant for, as a tap meant for the delivery button bought into the ads-free pack that had pushed it down. Once the
+// finger has lifted and a moment has passed, the column closes up in its own order, the offers at its top.
+TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
+    constexpr int COPPER_KETTLE = 6;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    Hud().Events().deliveryButton->Show(false);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const std::string offer = EnumName(EProductName::AdsFreePack);
+    const Ref<HudButton> offerButton =
+        Hud().Offers().offerButtonView->buttons.at(ToInt(OfferButtonView::EFamily::AdsFree)).button;
+    SideColumnGrid& column = *Hud().Icons().rightGrid;
+    const auto shown = [&] {
+        std::vector<std::pair<Ref<HudButton>, Rect>> buttons;
+        for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
+            if (button->transform->Parent() == column.transform && button != offerButton)
+                buttons.emplace_back(button, OnScreen(button->gameObject));
+        return buttons;
+    };
+    const auto settle = [&] {
+        game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
+        Hud().Popups().AllClose();
+        game.Step();
+    };
+
+    const struct {
+        const char* name;
+        bool comes, held;
+    } cases[] = {{"comes under a finger that is down", true, true},
+                 {"goes from over a finger that is down", false, true},
+                 {"comes after a tap", true, false},
+                 {"goes after a tap", false, false}};
+    for (const auto& what : cases) {
+        SCOPED_TRACE(what.name);
+        if (what.comes)
+            Hud().Offers().CloseOfferButton(offer);
+        else
+            Hud().Offers().OpenOfferButton(offer);
+        settle();
+        ASSERT_EQ(offerButton->IsShown(), !what.comes);
+        // The delivery button where an offer comes; where one goes, the button below it, which would move up.
+        const auto before = shown();
+        Ref<HudButton> aimed = Hud().Events().deliveryButton;
+        if (!what.comes) {
+            const Rect top = OnScreen(offerButton->gameObject);
+            float highest = 0;
+            for (const auto& [button, box] : before)
+                if (std::abs(box.Center().x - top.Center().x) < 1 && box.Max().y < top.y && box.Max().y > highest)
+                    std::tie(aimed, highest) = std::pair(button, box.Max().y);
+        }
+        int aimedTaps = 0, offerTaps = 0;
+        const Ref<GameObject> counter = GameObject::Create("TapCounter");
+        aimed->onTap.Add(counter, [&] { ++aimedTaps; });
+        offerButton->onTap.Add(counter, [&] { ++offerTaps; });
+        const Vec2 finger = OnScreen(aimed->gameObject).Center();
+        if (what.held) {
+            game.FingerDown(finger);
+        } else {
+            game.TapAt(finger);
+            game.Step();
+            Hud().Popups().AllClose();
+            game.RunFor(0.5f);
+        }
+
+        if (what.comes)
+            Hud().Offers().OpenOfferButton(offer);
+        else
+            Hud().Offers().CloseOfferButton(offer);
+        game.Step(10);
+        ASSERT_EQ(offerButton->IsShown(), what.comes);
+        for (const auto& [button, box] : before) {
+            const Vec2 now = OnScreen(button->gameObject).Center();
+            EXPECT_EQ(now, box.Center()) << button->Name() << " moves from " << box.Center().y << " to " << now.y;
+        }
+        if (what.comes)
+            for (const auto& [button, box] : before)
+                EXPECT_FALSE(OnScreen(offerButton->gameObject).Overlaps(box))
+                    << "the offer stands over " << button->Name();
+        if (what.held)
+            game.FingerUp();
+        else
+            game.TapAt(finger);
+        game.Step(2);
+        EXPECT_EQ(aimedTaps, what.held ? 1 : 2) << aimed->Name() << " misses its tap";
+        EXPECT_EQ(offerTaps, 0);
+        Destroy(counter);
+
+        settle();
+        const Rect top = OnScreen(column.GetComponentsInChildren<HudButton>().front()->gameObject);
+        if (what.comes)
+            EXPECT_EQ(OnScreen(offerButton->gameObject), top) << "the offer stays out of its place";
+        else
+            EXPECT_EQ(OnScreen(aimed->gameObject), top) << "the column does not close up";
+    }
+}
 
 }  // namespace

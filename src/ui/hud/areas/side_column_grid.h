@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/layout.h"
 
 // The buttons of one side of the HUD: cells of one size, column by column from the side that it is aligned to, each
@@ -16,15 +18,27 @@ public:
     // The columns that its members take, at least one.
     int Columns() const;
 
+    // While held, each button keeps the cell that it stands in: one that goes leaves its cell empty, and one that comes
+    // takes the first cell past the last one taken, so that nothing moves under a finger that aims at a button. Let
+    // go, the column closes up in its own order again.
+    bool IsHeld() const { return _isHeld; }
+    void SetHeld(bool held);
+
     void Arrange(Axis axis, const LayoutMembers& members) override;
 
 protected:
     float ContentLength(Axis axis, const LayoutMembers& members) const override;
 
 private:
-    int RowsFor(int members) const { return _rows > 0 ? _rows : std::max(1, members); }
+    int RowsFor(int cells) const { return _rows > 0 ? _rows : std::max(1, cells); }
     float Span(Axis axis, int cells) const;
+    // Brings the cells up to date with the members, and gives how many there are, the empty ones among them.
+    int Settle(const LayoutMembers& members) const;
+    int CellOf(const RectTransform& member) const;
 
     Vec2 _cellSize{100};
     int _rows = 0;
+    bool _isHeld = false;
+    // Who stands in each cell, from the first. While the column is held, a button that has gone still owns its cell.
+    mutable std::vector<Ref<RectTransform>> _cells;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/hud/areas/side_column_grid.h"
 #include "world/player/cut_scenes/direction_manager.h"
@@ -30,7 +31,13 @@ int Fitting(float length, float cell, float spacing) {
 SideIcons& UIManager::Icons() { return Area<SideIcons>(); }
 
 void SideIcons::Update() {
-    Wrap(*rightGrid);
+    Hold();
+    if (!_isHeld) {
+        Wrap(*rightGrid);
+        const Vec2 offers = _areOfferButtonsShown ? OFFER_BUTTONS_SHOWN : OFFER_BUTTONS_HIDDEN;
+        const Ref<RectTransform>& holder = Hud().offerButtonOffset;
+        if (holder && holder->AnchoredPosition() != offers) holder->SetAnchoredPosition(offers);
+    }
     const Ref<DirectionManager>& director = Singletons::directionManager();
     const bool shown = !director || !director->IsOnStage();
     for (const Ref<CanvasGroup>& group : columnGroups) {
@@ -46,7 +53,19 @@ void SideIcons::BoostIconSizeChange() {
 
 Routine SideIcons::Co_BoostIconSizeChange() {
     co_await WaitForEndOfFrame();
-    Wrap(*grid);
+    if (!_isHeld) Wrap(*grid);
+}
+
+void SideIcons::Hold() {
+    const double now = Time::UnscaledNow();
+    const auto fingers = Input::Touches();
+    if (std::ranges::any_of(fingers, [](const Touch& finger) { return !finger.fromWheel; })) _touchedAt = now;
+    const bool held = now - _touchedAt < SETTLE_SECONDS;
+    if (held == _isHeld) return;
+    _isHeld = held;
+    grid->SetHeld(held);
+    rightGrid->SetHeld(held);
+    if (!held) Wrap(*grid);
 }
 
 void SideIcons::HoldOfferButton(Transform& button) {
@@ -57,8 +76,7 @@ void SideIcons::HoldOfferButton(Transform& button) {
 }
 
 void SideIcons::MoveOfferButtons(bool isButtonShown) {
-    if (Singletons::uiManager() && Hud().offerButtonOffset)
-        Hud().offerButtonOffset->SetAnchoredPosition(isButtonShown ? OFFER_BUTTONS_SHOWN : OFFER_BUTTONS_HIDDEN);
+    if (Singletons::uiManager()) Hud().Icons()._areOfferButtonsShown = isButtonShown;
 }
 
 void SideIcons::Wrap(SideColumnGrid& column) const {

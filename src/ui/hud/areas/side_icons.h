@@ -24,14 +24,25 @@ public:
     // Fits the left column again once this frame's icons have come and gone.
     void BoostIconSizeChange();
 
+    // A button that comes or goes moves no other while a finger is down, nor for a moment after it lifts, as the
+    // player taps on or aims at the next button: the columns hold their cells, their size and their place until then.
+    static constexpr double SETTLE_SECONDS = 1.5;
+    bool IsHeld() const { return _isHeld; }
+
     // Where the holder of the offers' buttons (the right column) stands while an offer's own button shows, and
     // otherwise: a little lower, to make room for the button's wider frame.
     static constexpr Vec2 OFFER_BUTTONS_SHOWN{25, -70}, OFFER_BUTTONS_HIDDEN{25, -60};
     // Makes `button` the holder's first member, once.
     static void HoldOfferButton(Transform& button);
+    // Once the columns are no longer held.
     static void MoveOfferButtons(bool isButtonShown);
 
 private:
     Routine Co_BoostIconSizeChange();
+    void Hold();
     void Wrap(SideColumnGrid& column) const;
+
+    // In the game's unscaled time.
+    double _touchedAt = -SETTLE_SECONDS;
+    bool _isHeld = false, _areOfferButtonsShown = false;
 };
