@@ -25,12 +25,14 @@
 #include "ui/hud/world/room_above_panels.h"
 #include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/queue_path.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/trash_box.h"
@@ -141,23 +143,6 @@ std::vector<std::pair<std::string, Ref<MarkOnTheFloor>>> CounterTillAndBin(GameD
 // Food on the counter, so that the guide leads to no machine for a guest who waits there: its arrow draws the view.
 void StockTheCounter() { Game().Objects().zoneCounters[0].at(0)->SetItemCount(EFoodType::Type1, 20); }
 
-// The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of
-// their buttons.
-void ShowTheEventsRowsAtTheirTallest() {
-    Hud().Events().rouletteButton->Show(false);
-    Hud().Events().rouletteX2->SetActive(true);
-    Hud().Events().salesChallengeButton->Show(false);
-    Hud().Events().ShowSalesChallengeRank(true);
-}
-
-// Every button that a later stage's columns show once its events are on: the event stage's and the delivery's, and the
-// wheel's and the sales challenge's rows at their tallest, beside those that every stage shows.
-void ShowTheFullColumns() {
-    ShowTheEventsRowsAtTheirTallest();
-    Hud().Events().deliveryButton->Show(false);
-    for (const Ref<HudButton>& button : Hud().Events().eventStageButtons) button->Show(false);
-}
-
 struct StationsCase {
     int stageId;
     glm::ivec2 shape;
@@ -224,6 +209,72 @@ INSTANTIATE_TEST_SUITE_P(Windows, StationsBesideTheColumns,
                              return Format("Stage{0}_{1}x{2}", info.param.stageId, info.param.shape.x,
                                            info.param.shape.y);
                          });
+
+// Where a guest stands in the counter's line: the one served, and the one behind him.
+std::vector<Vec3> TheHeadOfTheLine() {
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const int last = static_cast<int>(counter->customerPath.size()) - 1;
+    std::vector<Vec3> places;
+    for (int index = 0; index < 2; ++index)
+        if (const std::optional<Vec3> place =
+                QueueTarget(counter->customerPath, Singletons::customerSpawner()->customerSize, index, last))
+            places.push_back(*place);
+    return places;
+}
+
+class AtTheTill : public LaterStagePlay, public testing::WithParamInterface<int> {};
+
+// On each later stage a little after it opens, with the first upgrades on sale and its columns as full as they grow:
+// the chef who stands at the till to sell sees, clear of every column, the counter's and the bin's spots, the head of
+// the line and the pads on sale within his reach, their prices showing. On Copper Kettle the counter's upgrade lay
+// under the delivery button and its line under the challenge's, beside a chef who sold at the till.
+TEST_P(AtTheTill, TheCounterItsLineAndThePadsNearTheChefShowBesideTheColumns) {
+    constexpr int A_LITTLE_AFTER_OPENING = 6;
+    constexpr float WORK_REACH = 7, GUEST_HEIGHT = 1.6f;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(A_LITTLE_AFTER_OPENING).OnStage(GetParam()).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumns();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const auto spots = CounterTillAndBin(game);
+    const auto till = std::ranges::find(spots, "the till", [](const auto& spot) { return spot.first; });
+    ASSERT_NE(till, spots.end());
+    game.WalkTo(till->second->transform->Position());
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1.5f);
+
+    const Vec2 screen = Screen::Size();
+    const Vec3 chef = CurPlayer().transform->Position();
+    const auto where = [](const Rect& box) { return Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y); };
+    // An upgrade pad's tile under the counter is judged with the pads.
+    for (const auto& [name, mark] : spots) {
+        const Rect box = mark->OnScreen(*Camera::Main());
+        if (!mark->GetComponentInParent<PayArea>())
+            EXPECT_EQ(ColumnsOver(box), 0) << name << "'s spot lies under a side column" << where(box);
+    }
+    for (const Vec3& place : TheHeadOfTheLine()) {
+        const Vec2 feet = OnScreenAt(place), head = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);
+        const Rect guest = Rect::FromMinMax(glm::min(feet, head), glm::max(feet, head));
+        EXPECT_EQ(ColumnsOver(guest), 0) << "a guest in the line stands under a side column" << where(guest);
+    }
+    for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) {
+        const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+        const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+        if (!tile || !face || !face->gameObject->ActiveInHierarchy()) continue;
+        const Rect box = tile->OnScreen(*Camera::Main());
+        if (Distance(pad->transform->Position(), chef) > WORK_REACH ||
+            !Rect::FromMinMax({0, HudClearance::BannerLine(screen)}, screen).Contains(box.Center()))
+            continue;
+        EXPECT_EQ(ColumnsOver(box), 0) << pad->Name() << " lies under a side column" << where(box);
+        EXPECT_FALSE(face->GetComponent<HiddenUnderTheHud>()->IsHidden()) << pad->Name() << " hides its price";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, AtTheTill, testing::Range(1, 10),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 class BetweenTheTopBarAndTheBanner : public Play, public testing::WithParamInterface<glm::ivec2> {
 protected:

@@ -120,6 +120,8 @@ TEST_P(PadLabels, ShowWholeAndClearOfTheHudWhileThePlayerStandsOnThem) {
     game.screenSize = what.shape;
     game.frameSeconds = 1 / 30.f;
     game.Launch(saves::StepsDone(0).OnStage(what.stageId).WithMoney(PLENTY));
+    // A later stage's columns as a player sees them once its events are on.
+    if (what.stageId > 0) ShowTheFullColumns();
     Bot bot(game);
 
     std::set<const PayArea*> judged;

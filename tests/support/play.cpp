@@ -14,7 +14,11 @@
 #include "services/ads/ads_helper.h"
 #include "support/bot/bot.h"
 #include "support/saves.h"
+#include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/store_view.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
@@ -51,6 +55,21 @@ void Play::AwaitCalm() {
         calm = PlayerAttention::IsFree() ? calm + STEP : 0;
     }
     ASSERT_GE(calm, CALM_SECONDS) << "the camera never settled";
+}
+
+void ShowTheEventsRowsAtTheirTallest() {
+    Hud().Events().rouletteButton->Show(false);
+    Hud().Events().rouletteX2->SetActive(true);
+    Hud().Events().salesChallengeButton->Show(false);
+    Hud().Events().ShowSalesChallengeRank(true);
+}
+
+void ShowTheFullColumns() {
+    ShowTheEventsRowsAtTheirTallest();
+    Hud().Events().deliveryButton->Show(false);
+    for (const Ref<HudButton>& button : Hud().Events().eventStageButtons) button->Show(false);
+    Hud().RollingOffer().button->Show(false);
+    Hud().Offers().OpenOfferButton(EnumName(EProductName::AdsFreePack));
 }
 
 Rect OnScreen(const Ref<GameObject>& object) {
