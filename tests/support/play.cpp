@@ -69,6 +69,7 @@ void ShowTheFullColumns() {
     Hud().Events().deliveryButton->Show(false);
     for (const Ref<HudButton>& button : Hud().Events().eventStageButtons) button->Show(false);
     Hud().RollingOffer().button->Show(false);
+    Hud().Store().OpenStoreButtonUI(false);
     Hud().Offers().OpenOfferButton(EnumName(EProductName::AdsFreePack));
 }
 

@@ -35,8 +35,8 @@ protected:
 // their buttons.
 void ShowTheEventsRowsAtTheirTallest();
 // Every button that a later stage's columns show once its events are on and the shop has offers out: the event stage's,
-// the delivery's, the gift trail's and an offer's, and the wheel's and the sales challenge's rows at their tallest,
-// beside those that every stage shows.
+// the delivery's, the gift trail's, the shop's and an offer's, and the wheel's and the sales challenge's rows at their
+// tallest, beside those that every stage shows.
 void ShowTheFullColumns();
 
 // Shows the banner at the foot of the screen and gives its top, in pixels from the bottom of the screen; zero if it
