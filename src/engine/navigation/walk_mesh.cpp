@@ -401,29 +401,35 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
 // slides opens no sooner. A doorway is an opening in the wall that a push goes on through and that the wall closes
 // again beyond; the free end of a counter is none.
 std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas) {
-    // Pushes that slide along the wall by more than this share of their length, farther than 40 degrees from its
-    // normal, mean to go along it. Then how far back along the wall a doorway draws the walker in, how far a push from
-    // there must get on through, and the widest way through that counts as a doorway.
-    constexpr float FUNNEL_DRIFT = 0.64f, FUNNEL_REACH = 1.2f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
+    // Pushes that slide along the wall by more than this share of their length, farther than 50 degrees from its
+    // normal, mean to go along it. A single key pushes at 45 degrees to the walls, since the camera stands at 45
+    // degrees to them: held towards a pad inside from just beside the door, it slid the chef along the wall away from
+    // the door. Then how far back along the wall a doorway draws the walker in, how far a push from there must get on
+    // through, and the widest way through that counts as a doorway.
+    constexpr float FUNNEL_DRIFT = 0.77f, FUNNEL_REACH = 1.2f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
     const float length = glm::length(step), slid = glm::length(moved);
     if (slid < STALL / 10 || slid > FUNNEL_DRIFT * length) return std::nullopt;
     const Vec2 way = step / length, drift = moved / slid;
-    const auto headway = [&](const Spot& at) {
-        return glm::dot(SlideStraight(at, way * THROUGH, areas).position - at.position, way);
+    // How far a push from `at` gets along `along`. Whether the floor goes on through the wall is judged by a push
+    // square into it: one at 45 degrees or more that only slides along the wall makes as much headway along its own way
+    // as one that goes through.
+    const Vec2 into = glm::normalize(way - drift * glm::dot(way, drift));
+    const auto headway = [&](const Spot& at, Vec2 along) {
+        return glm::dot(SlideStraight(at, along * THROUGH, areas).position - at.position, along);
     };
     // At the doorway's jamb a short step can be caught on the rim of its corner, where a stride goes round it and on
     // through: then the walker heads where that stride takes them, or they would rock between the jamb and the wall.
-    if (headway(from) >= THROUGH / 2) {
+    if (headway(from, way) >= THROUGH / 2 && headway(from, into) >= THROUGH / 2) {
         const Vec2 stride = SlideStraight(from, way * LONGEST_STRIDE, areas).position - from.position;
         if (glm::dot(stride, way) < STALL) return std::nullopt;
         return glm::normalize(stride);
     }
 
-    const Opening back = OpeningAlong(from, way, -drift, FUNNEL_REACH, areas);
-    if (!back.opens || headway(back.at) < THROUGH / 2) return std::nullopt;
-    if (const Opening ahead = OpeningAlong(from, way, drift, back.run, areas); ahead.opens) return std::nullopt;
+    const Opening back = OpeningAlong(from, into, -drift, FUNNEL_REACH, areas);
+    if (!back.opens || headway(back.at, into) < THROUGH / 2) return std::nullopt;
+    if (const Opening ahead = OpeningAlong(from, into, drift, back.run, areas); ahead.opens) return std::nullopt;
     // The wall goes on beyond the doorway.
-    const bool closes = ClosingAlong(back.at, way, -drift, WIDEST_DOORWAY, areas).opens;
+    const bool closes = ClosingAlong(back.at, into, -drift, WIDEST_DOORWAY, areas).opens;
     return closes ? std::optional(-drift) : std::nullopt;
 }
 

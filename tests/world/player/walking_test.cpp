@@ -745,10 +745,10 @@ TEST_F(Walking, FromTheBinOrTheHeadOfTheLineThePieShopLetsTheChefThrough) {
 }
 
 // Just after the first stage's entrance is built the chef stands on the pavement beside the door, and the guide points
-// at a pad inside. A drag that points into the room, square or at a slant either way, meets the wall beside the door
-// when he stands off to one side of it: he is led in through the doorway, in a tall window and in a wide one, where he
-// used to slide along the wall the way that the push drifted and away from the door. A push well along the wall still
-// slides him along it.
+// at a pad inside. A drag that points into the room, square or at a slant either way as far as a single key's 45
+// degrees, meets the wall beside the door when he stands off to one side of it: he is led in through the doorway, in a
+// tall window and in a wide one, where he used to slide along the wall the way that the push drifted and away from the
+// door. A push well along the wall still slides him along it.
 TEST_F(Walking, PushedIntoTheWallBesideTheFirstStagesDoorTheChefIsLedInThroughIt) {
     // A thumb's drag, held for a second; how far in he must get, past the wall and its clearance; and how far a push
     // along the wall must take him from the door.
@@ -767,7 +767,7 @@ TEST_F(Walking, PushedIntoTheWallBesideTheFirstStagesDoorTheChefIsLedInThroughIt
             for (const float beyond : {0.5f, 1.f}) {
                 const Vec2 from = doorAt + along * side * (edge + beyond) + out * 0.6f;
                 ASSERT_TRUE(IsOpen(from)) << Text(from);
-                for (int slant = -35; slant <= 35; slant += 10) {
+                for (int slant = -45; slant <= 45; slant += 15) {
                     const float angle = glm::radians(static_cast<float>(slant));
                     const Vec2 end = drag(from, -out * std::cos(angle) + along * side * std::sin(angle));
                     EXPECT_GT(glm::dot(end - doorAt, -out), INSIDE)
@@ -967,3 +967,191 @@ TEST_F(Walking, SteeredStraightAtTheDiningRoomFromTheGardenTheChefGetsThereSoon)
     }
     game.Quit();
 }
+
+namespace {
+
+// A way through a wall: its middle on the floor, and the way through it, one unit long.
+struct Doorway {
+    Vec2 middle, through;
+    std::string name;
+    // An entrance that leads in from the street.
+    bool isEntrance = false;
+};
+
+class IntoADoorway : public Walking, public testing::WithParamInterface<int> {
+protected:
+    static StageFile FileOf(int stageId) {
+        std::optional<StageFile> found;
+        for (const auto& file : LoadStageFiles())
+            if (file->stageId == stageId) found = *file;
+        if (!found) throw std::runtime_error(fmt::format("no stage file has the id {}", stageId));
+        return *found;
+    }
+
+    // Every gap in the walls, either way through; an entrance's way in leads away from its street.
+    static std::vector<Doorway> DoorwaysOf(const StageFile& file) {
+        std::vector<Doorway> doorways;
+        for (const StageFile::Gap& gap : file.gaps) {
+            const auto door = std::ranges::find_if(file.facilities, [&](const StageFile::Facility& facility) {
+                return facility.kind == FacilityKind::Door && glm::distance(facility.at, gap.at) < SAMPLE;
+            });
+            const bool isDoor = door != file.facilities.end();
+            for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)}) {
+                if (!IsOpen(gap.at + axis) || !IsOpen(gap.at - axis)) continue;
+                for (const float side : {-1.f, 1.f}) {
+                    const Vec2 through = axis * side;
+                    const bool isEntrance = isDoor && glm::dot(through, door->ToStage({0, 1}) - door->at) < 0;
+                    doorways.push_back({gap.at, through,
+                                        fmt::format("{} at {} through {}", isDoor ? "the door" : "the gap",
+                                                    Text(gap.at), Text(through)),
+                                        isEntrance});
+                }
+            }
+        }
+        return doorways;
+    }
+
+    // Whether the floor is open all the way from the spot to just before the doorway's wall: only the doorway's own
+    // wall is in the way.
+    static bool IsInSight(Vec2 spot, const Doorway& doorway) {
+        const Vec2 end = doorway.middle - doorway.through * 0.8f;
+        const int samples = CeilToInt(glm::distance(spot, end) / SAMPLE);
+        for (int i = 0; i <= samples; ++i) {
+            if (!IsOpen(glm::mix(spot, end, static_cast<float>(i) / static_cast<float>(samples)))) return false;
+        }
+        return true;
+    }
+
+    // Where a player starts for the doorway: in front of it and at 30, 45 and 60 degrees to either side, as near as
+    // the floor allows; for an entrance also where the stage starts and along the street.
+    static std::vector<Vec2> StartsFor(const Doorway& doorway, const StageFile& file) {
+        const Vec2 out = -doorway.through, along(-out.y, out.x);
+        std::vector<Vec2> starts;
+        for (const int angle : {0, -30, 30, -45, 45, -60, 60}) {
+            const float radians = glm::radians(static_cast<float>(angle));
+            for (const float distance : {2.5f, 5.f, 2.f, 3.5f}) {
+                const Vec2 spot = doorway.middle + (out * std::cos(radians) + along * std::sin(radians)) * distance;
+                if (IsInSight(spot, doorway)) {
+                    starts.push_back(spot);
+                    break;
+                }
+            }
+        }
+        if (!doorway.isEntrance) return starts;
+        std::vector<Vec2> street{file.start.at};
+        for (const float side : {-1.f, 1.f})
+            for (const float beyond : {3.f, 6.f}) street.push_back(doorway.middle + out * 2.2f + along * side * beyond);
+        for (const Vec2& spot : street)
+            if (IsInSight(spot, doorway)) starts.push_back(spot);
+        return starts;
+    }
+
+    enum class Hand { Drag, Keys };
+
+    // Puts the chef at the spot and steers him at the doorway's middle as a player would, on the screen: a thumb that
+    // keeps pointing at it, or the keys whose way lies nearest; once he stands at it, into the room beyond. What opens
+    // over the world meanwhile is answered, and its time not counted. How long he takes to get this far through, or
+    // the limit.
+    float Steer(Vec2 spot, const Doorway& doorway, Hand hand, float inside, float limit) {
+        // A player changes keys only once those held point clearly off the way to go.
+        constexpr float DRAG = 60, AT_THE_DOORWAY = 0.6f, KEYS_OFF_BY = 30;
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(spot));
+        CurPlayer().transform->SetRotation(LookRotation(OnGround(doorway.middle - spot)));
+        game.Step();
+        const Camera& camera = *GameCamera().camera;
+        const auto onScreen = [&](Vec2 point) { return Vec2(camera.WorldToScreenPoint(OnGround(point))); };
+        const auto onScreenWay = [&](const std::pair<Key, Key>& pair) {
+            const Vec2 ground = glm::normalize(WayOf(pair.first) + WayOf(pair.second));
+            return Normalized(onScreen(Chef() + ground) - onScreen(Chef()));
+        };
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+        const std::pair<Key, Key> keys[] = {{Key::W, Key::W}, {Key::W, Key::D}, {Key::D, Key::D}, {Key::S, Key::D},
+                                            {Key::S, Key::S}, {Key::S, Key::A}, {Key::A, Key::A}, {Key::W, Key::A}};
+        std::optional<std::pair<Key, Key>> held;
+        bool isFingerDown = false;
+        const auto letGo = [&] {
+            if (held) {
+                InputFeed::KeyUp(held->first);
+                InputFeed::KeyUp(held->second);
+                held.reset();
+            }
+            if (isFingerDown) game.FingerUp();
+            isFingerDown = false;
+        };
+        float took = 0;
+        for (; took < limit && glm::dot(Chef() - doorway.middle, doorway.through) < inside; took += game.frameSeconds) {
+            if (!GameDriver::CanSteer()) {
+                letGo();
+                Attend();
+                took -= game.frameSeconds;
+                continue;
+            }
+            const bool isAtTheDoorway = glm::dot(Chef() - doorway.middle, -doorway.through) < AT_THE_DOORWAY;
+            const Vec2 target = isAtTheDoorway ? doorway.middle + doorway.through * 2.f : doorway.middle;
+            const Vec2 aim = Normalized(onScreen(target) - onScreen(Chef()));
+            if (hand == Hand::Drag) {
+                if (!isFingerDown) game.FingerDown(thumb);
+                isFingerDown = true;
+                game.FingerMove(thumb + aim * DRAG);
+                continue;
+            }
+            const auto nearest =
+                *std::ranges::max_element(keys, {}, [&](const auto& pair) { return glm::dot(onScreenWay(pair), aim); });
+            if (held != nearest && (!held || glm::dot(onScreenWay(*held), aim) < std::cos(glm::radians(KEYS_OFF_BY)))) {
+                letGo();
+                held = nearest;
+                InputFeed::KeyDown(held->first);
+                InputFeed::KeyDown(held->second);
+            }
+            game.Step();
+        }
+        letGo();
+        game.Step();
+        return took;
+    }
+
+    // Steers the chef at every doorway of the stage from every start, with a thumb and with the keys.
+    void EnterEveryDoorway(const StageFile& file, const std::string& when, bool entrancesOnly) {
+        constexpr float LIMIT = 4, INSIDE = 0.8f;
+        for (const Doorway& doorway : DoorwaysOf(file)) {
+            if (entrancesOnly && !doorway.isEntrance) continue;
+            for (const Vec2& from : StartsFor(doorway, file)) {
+                for (const Hand hand : {Hand::Drag, Hand::Keys}) {
+                    const float took = Steer(from, doorway, hand, INSIDE, LIMIT);
+                    EXPECT_LT(took, LIMIT)
+                        << file.fileName << " " << when << " at " << Screen::Size().x << "x" << Screen::Size().y << ": "
+                        << doorway.name << " from " << Text(from)
+                        << (hand == Hand::Drag ? ", dragged" : ", on the keys") << ", he is at " << Text(Chef());
+                }
+            }
+        }
+    }
+};
+
+// A player who steers the chef at a doorway, from straight in front of it or from either side as far as 60 degrees off,
+// or along the street to the entrance, with a thumb or the keys, in a tall window and in a wide one, gets him through
+// in a few seconds; on the first stage also just after its entrance is built.
+TEST_P(IntoADoorway, FromAnyAngleThatAPlayerTriesTheChefGetsThroughSoon) {
+    game.LaunchWithoutScene();
+    const StageFile file = FileOf(GetParam());
+    game.Quit();
+    // A thirtieth of a second is a slow phone's frame.
+    game.frameSeconds = 1 / 30.f;
+    for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        game.screenSize = shape;
+        if (file.stageId == 0) {
+            LaunchWithoutAdBreaks(saves::FirstTableOnOffer());
+            EnterEveryDoorway(file, "once the entrance is built", true);
+            game.Quit();
+        }
+        LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file.stageId));
+        EnterEveryDoorway(file, "all built", false);
+        game.Quit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorway, testing::ValuesIn(STAGES),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
+}  // namespace
