@@ -402,14 +402,16 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
 // again beyond; the free end of a counter is none.
 std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas) {
     // Pushes that slide along the wall by more than this share of their length, farther than 50 degrees from its
-    // normal, mean to go along it. A single key pushes at 45 degrees to the walls, since the camera stands at 45
-    // degrees to them: held towards a pad inside from just beside the door, it slid the chef along the wall away from
-    // the door. Then how far back along the wall a doorway draws the walker in, how far a push from there must get on
-    // through, and the widest way through that counts as a doorway.
-    constexpr float FUNNEL_DRIFT = 0.77f, FUNNEL_REACH = 1.2f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
+    // normal, mean to go along it, and those farther than 40 degrees are steep. A single key pushes at 45 degrees to
+    // the walls, since the camera stands at 45 degrees to them: held towards a pad inside from just beside the door, it
+    // slid the chef along the wall away from the door. Then how far back along the wall a doorway draws the walker in,
+    // how far a push from there must get on through, and the widest way through that counts as a doorway.
+    constexpr float FUNNEL_DRIFT = 0.77f, STEEP_DRIFT = 0.64f, FUNNEL_REACH = 1.2f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
     const float length = glm::length(step), slid = glm::length(moved);
     if (slid < STALL / 10 || slid > FUNNEL_DRIFT * length) return std::nullopt;
     const Vec2 way = step / length, drift = moved / slid;
+    // A walker stopped short along the push itself slides along nothing.
+    if (glm::dot(drift, way) > FUNNEL_DRIFT) return std::nullopt;
     // How far a push from `at` gets along `along`. Whether the floor goes on through the wall is judged by a push
     // square into it: one at 45 degrees or more that only slides along the wall makes as much headway along its own way
     // as one that goes through.
@@ -427,7 +429,10 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
 
     const Opening back = OpeningAlong(from, into, -drift, FUNNEL_REACH, areas);
     if (!back.opens || headway(back.at, into) < THROUGH / 2) return std::nullopt;
-    if (const Opening ahead = OpeningAlong(from, into, drift, back.run, areas); ahead.opens) return std::nullopt;
+    // One at a steep slant, which may as well mean to go on round what it meets, is led back only where the way it
+    // drifts runs on along the wall.
+    const float aheadReach = slid > STEEP_DRIFT * length ? std::max(back.run, FUNNEL_REACH) : back.run;
+    if (const Opening ahead = OpeningAlong(from, into, drift, aheadReach, areas); ahead.opens) return std::nullopt;
     // The wall goes on beyond the doorway.
     const bool closes = ClosingAlong(back.at, into, -drift, WIDEST_DOORWAY, areas).opens;
     return closes ? std::optional(-drift) : std::nullopt;
