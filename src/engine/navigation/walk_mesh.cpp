@@ -406,7 +406,7 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     // the walls, since the camera stands at 45 degrees to them: held towards a pad inside from just beside the door, it
     // slid the chef along the wall away from the door. Then how far back along the wall a doorway draws the walker in,
     // how far a push from there must get on through, and the widest way through that counts as a doorway.
-    constexpr float FUNNEL_DRIFT = 0.77f, STEEP_DRIFT = 0.64f, FUNNEL_REACH = 1.2f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
+    constexpr float FUNNEL_DRIFT = 0.77f, STEEP_DRIFT = 0.64f, FUNNEL_REACH = 2.5f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
     const float length = glm::length(step), slid = glm::length(moved);
     if (slid < STALL / 10 || slid > FUNNEL_DRIFT * length) return std::nullopt;
     const Vec2 way = step / length, drift = moved / slid;

@@ -784,6 +784,35 @@ TEST_F(Walking, PushedIntoTheWallBesideTheFirstStagesDoorTheChefIsLedInThroughIt
     }
 }
 
+// A player who has just paid for the first stage's entrance stands on its pad, on the pavement before the door, and
+// the guide points at a pad inside. From anywhere on the entrance's pad a single key that points into the room takes
+// him in through the doorway, in a tall window and in a wide one.
+TEST_F(Walking, FromTheEntrancesPadAnyKeyIntoTheRoomTakesTheChefIn) {
+    // The pad lies this far out from the wall and reaches this far to either side of the door and in and out.
+    constexpr float PAD_OUT = 1.6f, PAD_ALONG = 1.1f, PAD_ACROSS = 0.8f, INSIDE = 0.8f;
+    for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        game.screenSize = shape;
+        LaunchWithoutAdBreaks(saves::FirstTableOnOffer());
+        const Ref<Transform> door = game.Find<Door>()->transform;
+        const Vec2 doorAt = FromAbove(door->Position()), facing = glm::normalize(FromAbove(door->Forward()));
+        const Vec2 out = glm::dot(Chef() - doorAt, facing) > 0 ? facing : -facing, along(-out.y, out.x);
+        for (const float side : {-1.f, 0.f, 1.f}) {
+            for (const float across : {-1.f, 0.f, 1.f}) {
+                const Vec2 from = doorAt + out * (PAD_OUT + across * PAD_ACROSS) + along * side * PAD_ALONG;
+                ASSERT_TRUE(IsOpen(from)) << Text(from);
+                for (const Key key : {Key::W, Key::A, Key::S, Key::D}) {
+                    if (glm::dot(WayOf(key), -out) <= 0) continue;
+                    const Walked walked = Walk(from, key);
+                    EXPECT_GT(glm::dot(walked.end - doorAt, -out), INSIDE)
+                        << shape.x << "x" << shape.y << ": from " << Text(from) << " held towards " << Text(WayOf(key))
+                        << ", he is at " << Text(walked.end);
+                }
+            }
+        }
+        game.Quit();
+    }
+}
+
 // A drag of the same length gives the same push in a wide window as in the same window stood upright, and the camera
 // keeps the chef where he was on the screen from the first step on.
 TEST_F(Walking, ADragSteersAsInTheUprightWindowAndTheCameraKeepsUpWithEveryStep) {
