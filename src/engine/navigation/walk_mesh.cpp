@@ -412,16 +412,15 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     const Vec2 way = step / length, drift = moved / slid;
     // A walker stopped short along the push itself slides along nothing.
     if (glm::dot(drift, way) > FUNNEL_DRIFT) return std::nullopt;
-    // How far a push from `at` gets along `along`. Whether the floor goes on through the wall is judged by a push
-    // square into it: one at 45 degrees or more that only slides along the wall makes as much headway along its own way
-    // as one that goes through.
+    // How far a push from `at` along `push` gets through the wall: square into it, since one at 45 degrees or more that
+    // only slides along the wall makes as much headway along its own way as one that goes through.
     const Vec2 into = glm::normalize(way - drift * glm::dot(way, drift));
-    const auto headway = [&](const Spot& at, Vec2 along) {
-        return glm::dot(SlideStraight(at, along * THROUGH, areas).position - at.position, along);
+    const auto headway = [&](const Spot& at, Vec2 push) {
+        return glm::dot(SlideStraight(at, push * THROUGH, areas).position - at.position, into);
     };
     // At the doorway's jamb a short step can be caught on the rim of its corner, where a stride goes round it and on
     // through: then the walker heads where that stride takes them, or they would rock between the jamb and the wall.
-    if (headway(from, way) >= THROUGH / 2 && headway(from, into) >= THROUGH / 2) {
+    if (headway(from, way) >= THROUGH / 2) {
         const Vec2 stride = SlideStraight(from, way * LONGEST_STRIDE, areas).position - from.position;
         if (glm::dot(stride, way) < STALL) return std::nullopt;
         return glm::normalize(stride);

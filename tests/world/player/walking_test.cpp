@@ -802,10 +802,15 @@ TEST_F(Walking, FromTheEntrancesPadAnyKeyIntoTheRoomTakesTheChefIn) {
                 ASSERT_TRUE(IsOpen(from)) << Text(from);
                 for (const Key key : {Key::W, Key::A, Key::S, Key::D}) {
                     if (glm::dot(WayOf(key), -out) <= 0) continue;
-                    const Walked walked = Walk(from, key);
-                    EXPECT_GT(glm::dot(walked.end - doorAt, -out), INSIDE)
-                        << shape.x << "x" << shape.y << ": from " << Text(from) << " held towards " << Text(WayOf(key))
-                        << ", he is at " << Text(walked.end);
+                    // At a smooth frame rate and at a slow one, whose longer steps overshoot the jamb.
+                    for (const float frame : {GameDriver::FRAME, 0.1f}) {
+                        game.frameSeconds = frame;
+                        const Walked walked = Walk(from, key);
+                        EXPECT_GT(glm::dot(walked.end - doorAt, -out), INSIDE)
+                            << shape.x << "x" << shape.y << " in frames of " << frame << " s: from " << Text(from)
+                            << " held towards " << Text(WayOf(key)) << ", he is at " << Text(walked.end);
+                    }
+                    game.frameSeconds = GameDriver::FRAME;
                 }
             }
         }
