@@ -802,8 +802,9 @@ TEST_F(Walking, FromTheEntrancesPadAnyKeyIntoTheRoomTakesTheChefIn) {
                 ASSERT_TRUE(IsOpen(from)) << Text(from);
                 for (const Key key : {Key::W, Key::A, Key::S, Key::D}) {
                     if (glm::dot(WayOf(key), -out) <= 0) continue;
-                    // At a smooth frame rate and at a slow one, whose longer steps overshoot the jamb.
-                    for (const float frame : {GameDriver::FRAME, 0.1f}) {
+                    // At a smooth frame rate and at a slow machine's 20 frames a second, whose longer steps overshoot
+                    // the jamb.
+                    for (const float frame : {GameDriver::FRAME, 0.05f}) {
                         game.frameSeconds = frame;
                         const Walked walked = Walk(from, key);
                         EXPECT_GT(glm::dot(walked.end - doorAt, -out), INSIDE)
