@@ -432,8 +432,11 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     // drifts runs on along the wall.
     const float aheadReach = slid > STEEP_DRIFT * length ? std::max(back.run, FUNNEL_REACH) : back.run;
     if (const Opening ahead = OpeningAlong(from, into, drift, aheadReach, areas); ahead.opens) return std::nullopt;
-    // The wall goes on beyond the doorway.
-    const bool closes = ClosingAlong(back.at, into, -drift, WIDEST_DOORWAY, areas).opens;
+    // The wall goes on beyond the doorway, where a push no longer gets through. Floor that runs on to something across
+    // the way, as past the free end of a counter to the wall of the room, is no doorway: a push along the counter
+    // slides on the way that it leans.
+    const Opening beyond = ClosingAlong(back.at, into, -drift, WIDEST_DOORWAY, areas);
+    const bool closes = beyond.opens && !GetsThrough(beyond.at, into, areas);
     return closes ? std::optional(-drift) : std::nullopt;
 }
 

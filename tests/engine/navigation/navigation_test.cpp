@@ -192,6 +192,30 @@ TEST_F(Navigation, SteeringSquareIntoACounterTurnsAslantAlongIt) {
     }
 }
 
+// Pushed at a slant into a wall just beside a doorway, away from it, a walker is led back in through the doorway. Past
+// the free end of a counter the floor runs on to a wall across the way, which makes no doorway: pushed the same way
+// along the counter, he slides on along it as pushed.
+TEST_F(Navigation, SteeringAtASlantBesideADoorwayLeadsInThroughItButAlongACounterSlidesOn) {
+    for (const bool isDoorway : {true, false}) {
+        Restart();
+        const auto stage = Spawn<NavMeshSurface>("Stage");
+        stage->AddFloor({-20, -20, 40, 40});
+        // A wall or counter from x = -1 on; beyond a gap of 2 m either the wall goes on or a wall runs across.
+        stage->AddBlocker({9.5f, 0, 0}, {21, 1, 0.2f});
+        if (isDoorway)
+            stage->AddBlocker({-12, 0, 0}, {18, 1, 0.2f});
+        else
+            stage->AddBlocker({-3, 0, 0}, {0.2f, 1, 40});
+        const auto player = AgentAt({1, 0, -0.5f});
+        for (int i = 0; i < 60; ++i) player->Move({0.07f, 0, 0.07f});
+        const Vec3 end = player->transform->Position();
+        if (isDoorway)
+            EXPECT_GT(end.z, 0.5f) << "beside a doorway he stays out at " << end.x << ", " << end.z;
+        else
+            EXPECT_GT(end.x, 2) << "along a counter he slides back to " << end.x << ", " << end.z;
+    }
+}
+
 // Squeezed through a narrower one, a walker would be drawn inside what stands on either side.
 TEST_F(Navigation, AGapTooNarrowToPassIsClosedAndAWiderOneIsOpen) {
     constexpr float LENGTH = 8;
