@@ -181,6 +181,19 @@ protected:
         }
     }
 
+    // The first stage's door just after its entrance is built: where it stands, the way out to the pavement where the
+    // chef waits, and the way along its wall.
+    struct DoorFront {
+        Vec2 at{0}, out{0}, along{0};
+    };
+    DoorFront LaunchAtTheFirstStagesDoor() {
+        LaunchWithoutAdBreaks(saves::FirstTableOnOffer());
+        const Ref<Transform> door = game.Find<Door>()->transform;
+        const Vec2 at = FromAbove(door->Position()), facing = glm::normalize(FromAbove(door->Forward()));
+        const Vec2 out = glm::dot(Chef() - at, facing) > 0 ? facing : -facing;
+        return {at, out, Vec2(-out.y, out.x)};
+    }
+
     // Puts the chef at the spot and drags a thumb the way on the screen that the camera turns into that way on the
     // ground, this far and for this long; where he stops.
     Vec2 DragFrom(Vec2 spot, Vec2 ground, float drag, float seconds) {
@@ -755,10 +768,7 @@ TEST_F(Walking, PushedIntoTheWallBesideTheFirstStagesDoorTheChefIsLedInThroughIt
     constexpr float DRAG = 44, HOLD = 1, INSIDE = 0.8f, ALONG_THE_WALL = 1;
     for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
         game.screenSize = shape;
-        LaunchWithoutAdBreaks(saves::FirstTableOnOffer());
-        const Ref<Transform> door = game.Find<Door>()->transform;
-        const Vec2 doorAt = FromAbove(door->Position()), facing = glm::normalize(FromAbove(door->Forward()));
-        const Vec2 out = glm::dot(Chef() - doorAt, facing) > 0 ? facing : -facing, along(-out.y, out.x);
+        const auto [doorAt, out, along] = LaunchAtTheFirstStagesDoor();
         float edge = 0;
         while (IsOpen(doorAt + along * (edge + SAMPLE))) edge += SAMPLE;
         ASSERT_GT(edge, 0.5f) << "the doorway is closed";
@@ -792,10 +802,7 @@ TEST_F(Walking, FromTheEntrancesPadAnyKeyIntoTheRoomTakesTheChefIn) {
     constexpr float PAD_OUT = 1.6f, PAD_ALONG = 1.1f, PAD_ACROSS = 0.8f, INSIDE = 0.8f;
     for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
         game.screenSize = shape;
-        LaunchWithoutAdBreaks(saves::FirstTableOnOffer());
-        const Ref<Transform> door = game.Find<Door>()->transform;
-        const Vec2 doorAt = FromAbove(door->Position()), facing = glm::normalize(FromAbove(door->Forward()));
-        const Vec2 out = glm::dot(Chef() - doorAt, facing) > 0 ? facing : -facing, along(-out.y, out.x);
+        const auto [doorAt, out, along] = LaunchAtTheFirstStagesDoor();
         for (const float side : {-1.f, 0.f, 1.f}) {
             for (const float across : {-1.f, 0.f, 1.f}) {
                 const Vec2 from = doorAt + out * (PAD_OUT + across * PAD_ACROSS) + along * side * PAD_ALONG;
