@@ -2,6 +2,7 @@
 #include "devtools/cheats/developer_cheats.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
@@ -466,6 +467,26 @@ TEST_F(Session, ASwitchLeavesNothingOfTheOldStageAndTheWayBackRestoresIt) {
     const int money = game.Money();
     game.StandOn(FirstPile());
     game.RunUntil([&] { return game.Money() > money; });
+}
+
+// Walking asks for the ground first, so ground still unbuilt at the end of a frame means that nobody walked in it.
+TEST_F(Session, ANewStagesGroundIsBuiltInTheFrameAfterTheStageBeforeAnyoneWalks) {
+    game.Launch(saves::AllBuilt().With([](InstanceSaveData& record) { record.zoneWorkerCount = {2, 2}; }));
+    SwitchTo(1);
+    const Ref<Stage> left = Game().curStage;
+    std::vector<bool> built;
+    game.afterFrame = [&] {
+        if (Game().curStage == left) return;
+        built.push_back(Game().curStage->GetComponentInChildren<NavMeshSurface>()->Ground().IsBuilt());
+    };
+    SwitchTo(0);
+    game.afterFrame = {};
+
+    ASSERT_GE(built.size(), 2);
+    EXPECT_FALSE(built[0]) << "the stage's own frame";
+    EXPECT_TRUE(built[1]);
+    game.StandOn(Game().Objects().zoneCoffeeMachines[0].at(0));
+    game.RunUntil([&] { return CurPlayer().ItemCount() > 0; });
 }
 
 TEST_F(Session, ASwitchToAStageThatDoesNotExistIsRefused) {

@@ -29,6 +29,8 @@ void NavigationWorld::Remove(NavMeshObstacle& obstacle) { std::erase(_obstacles,
 void NavigationWorld::Add(NavMeshAgent& agent) { _agents.emplace_back(agent); }
 void NavigationWorld::Remove(NavMeshAgent& agent) { std::erase(_agents, Ref(&agent)); }
 
+void NavigationWorld::BuildNextFrame() { _buildFrame = Time::FrameCount() + 1; }
+
 void NavigationWorld::PlaceSoon(NavMeshObstacle& obstacle) { _unplaced.emplace_back(obstacle); }
 
 void NavigationWorld::PlaceObstacles() {
@@ -86,6 +88,10 @@ NavMeshPath NavigationWorld::CalculatePath(const Vec3& from, const Vec3& to, Nav
 void NavigationWorld::Step() {
     for (const Ref<NavMeshObstacle>& obstacle : _obstacles) obstacle->WatchTransform();
     PlaceObstacles();
+    if (Time::FrameCount() < _buildFrame) return;
+    if (std::exchange(_buildFrame, 0) != 0) {
+        for (const Ref<NavMeshSurface>& surface : _surfaces) surface->Ground().Refresh();
+    }
     _walkers.clear();
     for (const Ref<NavMeshAgent>& agent : _agents) {
         agent->CatchUp();

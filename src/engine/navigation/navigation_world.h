@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -30,6 +31,10 @@ public:
     void PlaceObstacles();
     // Changes whenever a surface comes or goes.
     int Revision() const { return _revision; }
+    // For a frame that has built a great deal of ground, as a whole stage: walkers stand still for the rest of it, and
+    // the next frame's step builds every surface's mesh before anyone walks, so that no frame carries both. A question
+    // asked in between is still answered from an up-to-date mesh.
+    void BuildNextFrame();
 
     // The most recently enabled surface whose floors hold the point.
     Ref<NavMeshSurface> SurfaceUnder(const Vec3& point) const;
@@ -51,4 +56,5 @@ private:
     std::vector<Ref<NavMeshAgent>> _agents;
     std::vector<Walker> _walkers;
     int _revision = 0;
+    int64_t _buildFrame = 0;
 };

@@ -164,7 +164,6 @@ void WalkMesh::CreateMesh() {
     }
 }
 
-// Brings the mesh up to date; false if there is none.
 bool WalkMesh::Refresh() {
     if (_floors.empty()) return false;
     if (!_mesh) CreateMesh();

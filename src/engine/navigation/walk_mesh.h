@@ -30,6 +30,10 @@ public:
     void AddBlocker(const Footprint& blocker);
     void RemoveBlocker(const Footprint& blocker);
     int Revision() const { return _revision; }
+    // Brings the mesh up to date now, as the next question would; false if there are no floors.
+    bool Refresh();
+    // Whether the next question finds nothing to build.
+    bool IsBuilt() const { return _mesh && _staleTiles.empty(); }
 
     // Whether the point lies over a floor, blocked or not, give or take the margin.
     bool Covers(Vec2 point, float margin) const;
@@ -69,7 +73,6 @@ private:
         std::vector<float> sizes;
     };
 
-    bool Refresh();
     void CreateMesh();
     void Touch(const Footprint& blocker);
 

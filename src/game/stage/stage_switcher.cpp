@@ -1,6 +1,7 @@
 #include "game/stage/stage_switcher.h"
 
 #include "engine/io/preferences.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/tweens.h"
 #include "features/boosts/boost_controller.h"
@@ -213,6 +214,8 @@ void StageSwitcher::Build(int stageId) {
     _game.Flow().StageProgressCheck();
     _game.Loader().TrySendStartLevelFirst(stageId);
     CallWorkers();
+    // Behind the closed doors the walkers can wait a frame for their ground.
+    PerRun<NavigationWorld>().BuildNextFrame();
 }
 
 void StageSwitcher::CallWorkers() {
