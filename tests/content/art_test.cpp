@@ -147,6 +147,19 @@ TEST_F(Art, AMeshIsSharedByItsArgumentsAndBuiltOnceWhenLookedInto) {
     EXPECT_EQ(PerRun<Bakery>().baked, 1);
 }
 
+TEST_F(Art, MeshesMadeAheadAreMadeOneAFrameWithTheirPieces) {
+    const MeshPtr loaf = MeshOf(Loaf, 2), jointed = Mesh::Create({.pieces = {MeshOf(Loaf, 3), MeshOf(Loaf, 4)}});
+    const MeshPtr ahead[] = {loaf, jointed, loaf};
+    MakeAhead(ahead);
+    EXPECT_EQ(PerRun<Bakery>().baked, 0);
+    for (const int baked : {1, 3, 3, 3}) {
+        Step();
+        EXPECT_EQ(PerRun<Bakery>().baked, baked);
+    }
+    EXPECT_EQ(jointed->Pieces()[1]->LocalBounds().Size(), Vec3(4, 1, 1));
+    EXPECT_EQ(PerRun<Bakery>().baked, 3);
+}
+
 TEST(Models, ItemsStackAtTheirStatedHeightAndAreCheapToDraw) {
     for (ItemType type : EnumValues<ItemType>()) {
         const Model model = ItemModel(type);

@@ -25,7 +25,10 @@ void Transform::SetLocalPose(const Vec3& position, const Quat& rotation, const V
     Invalidate();
 }
 
-Quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quat Transform::Rotation() const {
+    if (_stale) Refresh();
+    return _rotation;
+}
 
 Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
@@ -51,7 +54,11 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 const Mat4& Transform::Refresh() const {
     _localToWorld = Compose(_localPosition, _localRotation, _localScale);
-    if (_parent) _localToWorld = _parent->LocalToWorld() * _localToWorld;
+    _rotation = _localRotation;
+    if (_parent) {
+        _localToWorld = _parent->LocalToWorld() * _localToWorld;
+        _rotation = _parent->Rotation() * _localRotation;
+    }
     _stale = false;
     return _localToWorld;
 }

@@ -83,6 +83,8 @@ private:
     Quat _localRotation;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    // The world matrix and rotation, worked out together when first asked for after a move.
     mutable Mat4 _localToWorld;
+    mutable Quat _rotation;
     mutable bool _stale = true;
 };

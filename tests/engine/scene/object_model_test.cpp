@@ -100,6 +100,23 @@ TEST_F(Objects, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+TEST_F(Objects, AWorldRotationOnceReadFollowsEveryAncestorThatTurnsOrIsLeft) {
+    const Ref<Transform> top = Spawn()->transform, middle = Spawn()->transform, child = Spawn()->transform;
+    middle->SetParent(top);
+    child->SetParent(middle);
+    child->SetLocalRotation(Euler(0, 30, 0));
+    const auto facing = [&](float yaw) { return Distance(child->Forward(), Euler(0, yaw, 0) * Vec::FORWARD); };
+    EXPECT_LT(facing(30), 1e-5f);
+    top->SetLocalRotation(Euler(0, 90, 0));
+    EXPECT_LT(facing(120), 1e-5f);
+    middle->SetLocalRotation(Euler(0, -60, 0));
+    EXPECT_LT(facing(60), 1e-5f);
+    middle->SetParent({}, false);
+    EXPECT_LT(facing(-30), 1e-5f);
+    top->SetLocalRotation(Euler(0, 0, 0));
+    EXPECT_LT(facing(-30), 1e-5f);
+}
+
 TEST_F(Objects, AHeldSceneReplacesAllButPersistentObjectsWhenAllowed) {
     Scenes::Add("Only", [this](Ref<Transform> root) { Spawn<Recorder>("new", root); });
     const Ref<Component> leaves = Spawn(), stays = Spawn("stays", leaves->transform);
