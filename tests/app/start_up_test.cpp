@@ -7,6 +7,7 @@
 #include "app/user/file_save_util.h"
 #include "app/user/user.h"
 #include "content/launch.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
@@ -317,6 +318,11 @@ protected:
         return Files::WithSuffix(Files::DataPath("VQBzAGUAcgBEAGEAdABhAA=="), suffix);
     }
     static Json Stored() { return *ParseJson(FileSaveUtil::Load("UserData")); }
+    // Saves reach the disk on the writer's thread.
+    static void SaveAndWait() {
+        User::Save();
+        FileWriter::Current().Finish();
+    }
 };
 
 TEST_F(UserRecord, IsMadeAtOnceAndKeepsItsChangesAndItsFirstTimeZone) {
@@ -335,7 +341,7 @@ TEST_F(UserRecord, IsMadeAtOnceAndKeepsItsChangesAndItsFirstTimeZone) {
     User::IncreaseBannerCount(3);
     User::SetFIREBASE_UID("first");
     User::SetFIREBASE_UID("second");
-    User::Save();
+    SaveAndWait();
     clock->SetUtcOffsetSeconds(0);
     clock->ShiftCalendar(24 * 3600);
     Restart();
@@ -368,14 +374,14 @@ TEST_F(UserRecord, MendsOddValuesAndKeepsAnUnreadableFileAside) {
 TEST_F(UserRecord, AFailedSaveLeavesTheFileWholeAndIsTriedAgain) {
     User::SetNoAds(true);
     create_symlink("/dev/full", File(".new"));
-    User::Save();
+    SaveAndWait();
     EXPECT_EQ(log.TakeErrors("[FileSaveUtil - Save]"), 1);
     EXPECT_EQ(Stored()["no_ads"], false);
 
-    User::Save();
+    SaveAndWait();
     EXPECT_EQ(Stored()["no_ads"], true);
     remove(File());
-    User::Save();
+    SaveAndWait();
     EXPECT_FALSE(exists(File()));
 }
 

@@ -1,9 +1,12 @@
 #include "app/user/user.h"
 
+#include <atomic>
+
 #include "app/user/file_save_util.h"
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/io/file_writer.h"
 
 namespace {
 
@@ -11,8 +14,14 @@ constexpr char FILENAME_BIGCOIN[] = "UserData_BigCoin";
 constexpr bool USE_ENCODE_BIGCOIN = true;
 
 struct UserState {
+    ~UserState() { writer.Finish(); }
+
+    // Made first, so that it outlasts the saves handed to it.
+    FileWriter& writer = FileWriter::Current();
     std::optional<UserData> data;
     bool dirty = false;
+    // Set by the writer when a save failed, so that the next one tries again.
+    std::atomic<bool> failed = false;
     int lastLoseCoin = 0;
     std::string bigCoin = "0";
     DateTime lastAdTime = DateTime::Now();
@@ -60,17 +69,22 @@ void SetSkinEntry(std::vector<T> UserData::* field, int id, T value) {
 namespace User {
 
 void Init(bool dataClear) {
+    // A save handed over is read back as it will be written.
+    State().writer.Finish();
     if (dataClear || !IsInitialize()) State().data = UserData::LoadFromLocal();
     State().bigCoin = AsCoinDigits(FileSaveUtil::Load(FILENAME_BIGCOIN, USE_ENCODE_BIGCOIN, USE_ENCODE_BIGCOIN));
 }
 
 bool IsInitialize() { return State().data.has_value(); }
 
+// The texts are written by the run's file writer, so that no frame waits for the disk.
 void Save() {
     UserState& state = State();
-    if (!state.dirty) return;
-    state.dirty = !state.data->SaveToLocal() ||
-                  !FileSaveUtil::Save(FILENAME_BIGCOIN, state.bigCoin, USE_ENCODE_BIGCOIN, USE_ENCODE_BIGCOIN);
+    if (!std::exchange(state.dirty, false) && !state.failed.exchange(false)) return;
+    state.writer.Hand(UserData::FILE_NAME, [&failed = state.failed, record = state.data->Text(), coin = state.bigCoin] {
+        failed = !FileSaveUtil::Save(UserData::FILE_NAME, record) ||
+                 !FileSaveUtil::Save(FILENAME_BIGCOIN, coin, USE_ENCODE_BIGCOIN, USE_ENCODE_BIGCOIN);
+    });
 }
 
 const UserData& Data() { return *Loaded().data; }

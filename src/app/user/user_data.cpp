@@ -75,7 +75,9 @@ UserData UserData::LoadFromLocal() {
     return data;
 }
 
-bool UserData::SaveToLocal() {
+bool UserData::SaveToLocal() { return FileSaveUtil::Save(FILE_NAME, Text()); }
+
+std::string UserData::Text() {
     updateTime = NowText();
     Json record;
     ForEachField(*this, [&]<class T>(const char* key, const T& field) {
@@ -85,7 +87,7 @@ bool UserData::SaveToLocal() {
             record[key] = field;
         }
     });
-    return FileSaveUtil::Save(FILE_NAME, JsonText(record));
+    return JsonText(record);
 }
 
 bool UserData::SettleTimeOffset() {

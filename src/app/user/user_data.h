@@ -12,6 +12,8 @@ struct UserData {
     // A new record when there is none, or when the file cannot be read; such a file is kept aside.
     static UserData LoadFromLocal();
     bool SaveToLocal();
+    // The record as its file holds it, dated now.
+    std::string Text();
 
     // Local time minus UTC in hours, as it was when the record was made.
     double TimeOffset() const { return _timeOffset; }
