@@ -72,8 +72,7 @@ GlProgram MakeProgram(std::string_view defines) {
 
 }  // namespace
 
-FlatPass::FlatPass(GpuCache& cache)
-    : _cache(cache), _plain(MakeProgram("")), _effects(MakeProgram("#define EFFECTS\n")) {
+FlatPass::FlatPass(GpuCache& cache) : _cache(cache), _plain(MakeProgram("")) {
     using Vertex = DrawList::Vertex;
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
@@ -135,12 +134,15 @@ void FlatPass::Upload(const DrawList& list) {
 
 void FlatPass::ApplyEffect(const DrawList::Batch& batch) {
     const Material& material = *batch.effect;
-    _effects.Use();
-    ColorEffect::SetUniforms(_effects, &material);
-    _effects.Set("uRegion", Vec4(batch.region.Min(), batch.region.Size()));
-    _effects.Set("uRing", Vec4(material.GetFloat("_Arc1") / 360, 1 - material.GetFloat("_Arc2") / 360,
-                               material.shader == Shader::Ring, 0));
-    _effects.Set("uHole", material.GetVector("_TransparentArea"));
-    _effects.Set("uHoleColor", material.GetVector("_ImageColor"));
-    _effects.Set("uHoleShape", material.shader != Shader::Hole ? 0.f : material.GetFloat("_Shape") == 0 ? 1.f : 2.f);
+    // Compiled when first needed: the first picture, the loading screen's, has no effects.
+    if (!_effects) _effects.emplace(MakeProgram("#define EFFECTS\n"));
+    const GlProgram& effects = *_effects;
+    effects.Use();
+    ColorEffect::SetUniforms(effects, &material);
+    effects.Set("uRegion", Vec4(batch.region.Min(), batch.region.Size()));
+    effects.Set("uRing", Vec4(material.GetFloat("_Arc1") / 360, 1 - material.GetFloat("_Arc2") / 360,
+                              material.shader == Shader::Ring, 0));
+    effects.Set("uHole", material.GetVector("_TransparentArea"));
+    effects.Set("uHoleColor", material.GetVector("_ImageColor"));
+    effects.Set("uHoleShape", material.shader != Shader::Hole ? 0.f : material.GetFloat("_Shape") == 0 ? 1.f : 2.f);
 }

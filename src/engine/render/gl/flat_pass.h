@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -24,7 +25,7 @@ private:
 
     GpuCache& _cache;
     GlProgram _plain;
-    GlProgram _effects;
+    std::optional<GlProgram> _effects;
     GlObject _layout{GlObject::Kind::VertexArray};
     GlBuffer _vertices;
     GlBuffer _indices;
