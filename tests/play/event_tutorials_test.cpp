@@ -85,8 +85,10 @@ protected:
         });
     }
 
+    // A lead comes by itself, two minutes of play after whatever came so before it.
     void AwaitStep(ETutorialType type) {
-        game.RunUntil([type] { return TutorialManager::IsPlayingType(type); }, 30);
+        game.RunUntil([type] { return TutorialManager::IsPlayingType(type); },
+                      PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 30);
     }
 
     // A challenge under way, its screen closed, that has yet to reach its first gauge reward.
@@ -147,9 +149,14 @@ std::vector<std::string> CoveredPads(GameDriver& game, const Rect& cover) {
 // On Café Lavande, where the counter's pad lies below the chef in the middle of the screen, the lead's words at the
 // challenge's button stand clear of every pad's tile and price: they hid the counter's price.
 TEST_F(EventTutorials, TheChallengesLeadLeavesThePadsAndTheirPricesInSight) {
-    // The door, the first table and the coffee machine stand; the counter is the next to buy.
+    // The door, the first table and the coffee machine stand; the counter is the next to buy. The stage's first steps
+    // are over, or the lead, which comes by itself, would wait for its first sale.
     constexpr int CAFE_LAVANDE = 4, COUNTER_ON_SALE = 3;
-    game.Launch(saves::StepsDone(COUNTER_ON_SALE).OnStage(CAFE_LAVANDE).WithJewels(100).WithTutorial(SalesChallenge));
+    game.Launch(saves::StepsDone(COUNTER_ON_SALE)
+                    .OnStage(CAFE_LAVANDE)
+                    .WithoutGuide()
+                    .WithJewels(100)
+                    .WithTutorial(SalesChallenge));
     AwaitStep(SalesChallenge);
     const Ref<Transform> button = Buttons().salesChallengeButton->transform;
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
