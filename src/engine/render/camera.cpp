@@ -41,9 +41,24 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return CameraView(*this).ViewportPoint(world); }
+bool Camera::HasLens(const Lens& lens) const {
+    return lens.pose == transform->LocalToWorld() && lens.pixels == PixelSize() && lens.fieldOfView == fieldOfView &&
+           lens.nearClipPlane == nearClipPlane && lens.farClipPlane == farClipPlane &&
+           lens.orthographicSize == orthographicSize && lens.orthographic == orthographic;
+}
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return CameraView(*this).ScreenPoint(world); }
+const CameraView& Camera::View() const {
+    if (!_view || !HasLens(_viewLens)) {
+        _view.emplace(*this);
+        _viewLens = {transform->LocalToWorld(), PixelSize(), fieldOfView, nearClipPlane, farClipPlane,
+                     orthographicSize,          orthographic};
+    }
+    return *_view;
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return View().ViewportPoint(world); }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return View().ScreenPoint(world); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const Mat4 projection = ProjectionMatrix();

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/roster.h"
 #include "engine/scene/component.h"
 
@@ -44,9 +45,18 @@ public:
     Mat4 ProjectionMatrix() const;
     Mat4 CullingMatrix() const { return ProjectionMatrix() * ViewMatrix(); }
     // A projection that mirrors the picture is drawn with the right faces showing.
-    void SetProjectionMatrix(const Mat4& projection) { _customProjection = projection; }
-    void ResetProjectionMatrix() { _customProjection.reset(); }
+    void SetProjectionMatrix(const Mat4& projection) {
+        _customProjection = projection;
+        _view.reset();
+    }
+    void ResetProjectionMatrix() {
+        _customProjection.reset();
+        _view.reset();
+    }
 
+    // The view and projection as they stand now, taken again only once the camera has moved or its lens or the size of
+    // what it draws into has changed.
+    const CameraView& View() const;
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
@@ -60,6 +70,17 @@ public:
     void Render();
 
 private:
+    // What `_view` was taken for.
+    struct Lens {
+        Mat4 pose{0};
+        Vec2 pixels{0};
+        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+        bool orthographic = false;
+    };
+    bool HasLens(const Lens& lens) const;
+
     std::optional<Mat4> _customProjection;
     RosterSlot _slot;
+    mutable Lens _viewLens;
+    mutable std::optional<CameraView> _view;
 };

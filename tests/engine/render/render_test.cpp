@@ -101,6 +101,23 @@ TEST_F(Drawing, CamerasConvertBetweenWorldAndScreen) {
         const Ray ray = camera->ScreenPointToRay(onScreen);
         EXPECT_LT(Distance(ray.At(Distance(ray.origin, ahead)), ahead), 0.001f);
     }
+    // The view is taken again when the camera moves with what it hangs from, and when the screen changes size.
+    const Ref<Transform> holder = GameObject::Create("Holder")->transform;
+    camera->transform->SetParent(holder);
+    holder->SetPosition({2, 0, 0});
+    EXPECT_LT(Distance(camera->WorldToScreenPoint(ahead + Vec3(2, 0, 0)), Vec3(120, 250, 10)), 0.01f);
+    Screen::SetSystemSize(400, 800);
+    EXPECT_LT(Distance(camera->WorldToScreenPoint(ahead + Vec3(2, 0, 0)), Vec3(240, 500, 10)), 0.01f);
+    // A box's corners land where its points do.
+    const auto [low, high] =
+        camera->View().BoxOnScreen({-1, -1, -1}, {1, 1, 1}, glm::translate(Mat4(1), ahead), {2, 0, 0});
+    Vec2 least(1e9f), greatest(-1e9f);
+    for (const Vec3& corner : {Vec3(-1), Vec3(1), Vec3(-1, 1, 1), Vec3(1, -1, -1), Vec3(1, 1, -1), Vec3(-1, -1, 1),
+                               Vec3(1, -1, 1), Vec3(-1, 1, -1)}) {
+        least = glm::min(least, Vec2(camera->WorldToScreenPoint(ahead + corner + Vec3(2, 0, 0))));
+        greatest = glm::max(greatest, Vec2(camera->WorldToScreenPoint(ahead + corner + Vec3(2, 0, 0))));
+    }
+    EXPECT_LT(Distance(low, least) + Distance(high, greatest), 0.01f);
 }
 
 TEST_F(Drawing, ALowerResolutionScalesTheSafeAreaAndLastsUntilTheDisplayChanges) {

@@ -36,8 +36,9 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
     HudClearance::ScreenBox box;
+    const CameraView view = camera->View();
     ForEachLabelCorner(_fade.Canvases(), _fade.Pictures(),
-                       [&](const Vec3& corner) { box.Add(camera->WorldToScreenPoint(corner)); });
+                       [&](const Vec3& corner) { box.Add(view.ScreenPoint(corner)); });
     if (box.IsEmpty()) return false;
     const Rect label = Rect::FromMinMax(box.low, box.high);
 

@@ -144,7 +144,7 @@ Vec2 OutOfAColumn(float across, float down, float height) {
 }  // namespace
 
 void ScreenBox::AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) {
-    AddCorners(CameraView(camera), low, high, pose, shift);
+    AddCorners(camera.View(), low, high, pose, shift);
 }
 
 void ScreenBox::AddCorners(const CameraView& view, Vec3 lowCorner, Vec3 highCorner, const Mat4& pose, Vec3 shift) {

@@ -15,7 +15,7 @@ Rect KeptInSight::OnScreen(const Camera& camera) {
         box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
         return box.ToRect();
     }
-    const CameraView view(camera);
+    const CameraView view = camera.View();
     _parts.ForEach(*gameObject, [&](const MeshRenderer& part) {
         const Bounds bounds = part.WorldBounds();
         if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);

@@ -42,7 +42,8 @@ void HiddenUnderTheHud::MovedAside() { ++PerRun<LabelsOnScreen>().movedAside; }
 Rect HiddenUnderTheHud::OnScreen(const Camera& camera) const {
     if (_hidden) return {};
     HudClearance::ScreenBox box;
-    ForEachLabelCorner(_canvases, _pictures, [&](const Vec3& corner) { box.Add(camera.WorldToScreenPoint(corner)); });
+    const CameraView view = camera.View();
+    ForEachLabelCorner(_canvases, _pictures, [&](const Vec3& corner) { box.Add(view.ScreenPoint(corner)); });
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 
@@ -71,7 +72,7 @@ void HiddenUnderTheHud::LateUpdate() {
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
     }
     // Taken once: many labels are placed in each frame.
-    const CameraView view(*camera);
+    const CameraView view = camera->View();
     const Vec3 right = camera->transform->Right();
     const float scale = HudClearance::Scale(camera->PixelSize());
     const float grow = _hidden ? STEADY_MARGIN * scale : 0;
