@@ -1744,6 +1744,43 @@ TEST_F(FirstStage, TheArrowKeepsOffTheGuestsAndTheTill) {
     EXPECT_GT(guestsSeen, 0);
 }
 
+// The food that stands on the counters, where the chef stocked them.
+Rect TheCountersFood(const Camera& camera) {
+    HudClearance::ScreenBox box;
+    for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {
+        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
+        const Ref<NavMeshObstacle> body = counter->GetComponentInParent<NavMeshObstacle>();
+        for (const Ref<Item>& item : FindObjectsOfType<Item>())
+            if (body && item->transform->IsChildOf(*body->transform)) {
+                const Rect drawn = DrawnOnScreen(camera, *item->gameObject);
+                if (drawn.width > 0) box.Add(drawn.Min()), box.Add(drawn.Max());
+            }
+    }
+    return box.ToRect();
+}
+
+// With the chef at the till where he has just sold, and the counter's stack beside him, the arrow over the till covers
+// neither the stack nor him: over his hat it hung over the stack, since it kept from pointing at him from beside.
+TEST_F(FirstStage, TheArrowAtTheTillWhereTheChefSellsCoversNoneOfTheCountersFood) {
+    game.Launch(saves::OpenForBusiness());
+    AwaitCalm();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Wait_Eat));
+    const Camera& camera = *GameCamera().camera;
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Vec3 target = arrow->transform->Position();
+    const Vec2 till = Vec2(camera.WorldToScreenPoint(target));
+    ASSERT_LT(Distance(WithY(CurPlayer().transform->Position(), 0), WithY(target, 0)), 0.5f) << "he is not at the till";
+    int frames = 0;
+    for (; frames < 120 && Step() == GuideStep::Wait_Eat; ++frames, game.Step()) {
+        const Rect box = ArrowOnScreen(camera, *arrow), food = TheCountersFood(camera);
+        ASSERT_GT(food.width, 0) << "the counter holds no food";
+        ASSERT_FALSE(box.Overlaps(food)) << "over the food at frame " << frames << ", lifted by " << arrow->Lift();
+        ASSERT_FALSE(box.Overlaps(ClearOfThePlayer::PlayerOnScreen(camera))) << "over the chef at frame " << frames;
+        ASSERT_TRUE(PointsAt(camera, *arrow, till)) << "at frame " << frames << ", turned by " << arrow->Roll();
+    }
+    EXPECT_GT(frames, 30);
+}
+
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and
 // goes back up once the pad is lower on the screen.
 TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {

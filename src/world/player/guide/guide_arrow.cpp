@@ -185,8 +185,10 @@ void GuideArrow::ClearThePlayer() {
     const float drop = DropUnderTheTopBar();
     const Clearance ofThePlayer = ClearanceOfThePlayer();
     const Vec3 besideThePlayer = ofThePlayer.aside;
-    const auto [lift, aside, roll] = BesideWhereCovered(
-        ClearOfTheMarks({drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer}));
+    const Clearance wanted{drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer};
+    const Clearance cleared = ClearOfTheMarks(wanted);
+    const auto [lift, aside, roll] =
+        BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
     // Beside its target it stands where it was found clear.
@@ -378,7 +380,7 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
     return named;
 }
 
-GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place) const {
+GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, bool isAsWanted) const {
     if (!Game().curPlayer || !Singletons::followCamera() || !renderer->IsEnabled()) return place;
     const Camera& camera = *GameCamera().camera;
     const std::vector<Rect>& named = NamedOnScreen();
@@ -392,8 +394,6 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place) con
     const auto overWhatIsWatched = [&](const Rect& arrow) {
         return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) { return seen.box.Overlaps(arrow); });
     };
-    // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
-    if (isOpen(OnScreenAt(place, place.lift >= 0))) return place;
     const Rect player = PlayerWithTheRing(camera);
     const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(camera);
     const std::vector<Rect>& marks = MarkOnTheFloor::StationSpotsOnScreen(camera);
@@ -403,17 +403,19 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place) con
                    return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
                });
     };
-    // Higher over its target, as little as clears what it names, as the top of a pile or of a machine's stock.
-    for (float lift = std::max(place.lift, 0.f) + LIFT_STEP; lift <= HIGHER_OVER_WHAT_IT_NAMES; lift += LIFT_STEP)
-        if (const Clearance higher{lift, place.aside}; isOpen(OnScreenAt(higher)) && isClear(OnScreenAt(higher)))
-            return higher;
+    // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
+    const Rect hanging = OnScreenAt(place, place.lift >= 0);
+    const bool hangsOpen = isOpen(hanging);
     const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
     const float scale = HudClearance::Scale(camera.PixelSize());
     // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
-    // point at him.
+    // point at him; unless he stands on its target, as at the till where he has just sold, where pointing at him is
+    // pointing at it.
     const float wide = PAST_THE_PLAYER * scale;
     const Rect nearThePlayer = Rect::FromMinMax(player.Min() - wide, player.Max() + wide);
+    const bool standsOnIt = player.Contains(aim);
     const auto pointsPastThePlayer = [&](Vec2 tip) {
+        if (standsOnIt) return false;
         constexpr int SAMPLES = 8;
         for (int i = 0; i <= SAMPLES; ++i)
             if (nearThePlayer.Contains(glm::mix(tip, aim, float(i) / SAMPLES))) return true;
@@ -422,10 +424,18 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place) con
     const auto tipOf = [&](const Clearance& at) {
         return Vec2(camera.WorldToScreenPoint(Vec3(PoseAt(at, 0) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
     };
-    // Where it stands beside its target already, while that stays clear, so that it does not hop as the chef walks.
-    if (const Clearance here{_lift, _aside, _roll}; _roll != 0)
+    // Where it stands beside its target already, while that stays clear, so that it does not hop as the chef walks or
+    // the guests pass: it hangs over its target again once it is clear there at the height that it was wanted, not
+    // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
+    // where it went from beside to 4 m above and back as they came and went.
+    if (const Clearance here{_lift, _aside, _roll}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
         if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && !pointsPastThePlayer(tipOf(here)))
             return here;
+    if (hangsOpen) return place;
+    // Higher over its target, as little as clears what it names, as the top of a pile or of a machine's stock.
+    for (float lift = std::max(place.lift, 0.f) + LIFT_STEP; lift <= HIGHER_OVER_WHAT_IT_NAMES; lift += LIFT_STEP)
+        if (const Clearance higher{lift, place.aside}; isOpen(OnScreenAt(higher)) && isClear(OnScreenAt(higher)))
+            return higher;
     std::optional<Clearance> fallback;
     for (const float roll : BESIDE_ROLLS)
         for (const float side : {_side, -_side}) {

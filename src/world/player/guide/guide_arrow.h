@@ -92,9 +92,11 @@ private:
     // Where the arrow at `place` would cover what it names or lie under the HUD, a place where it covers none of that,
     // nor the player, a label, a station's mark or what the player watches: higher over its target, as little as
     // clears them, else beside it, turned to point at it, its tip as near it as is clear, with the player neither
-    // between them nor just beside the way. Where none is, the first place beside it clear of what it names, the HUD
-    // and the player; else `place`.
-    Clearance BesideWhereCovered(const Clearance& place) const;
+    // between them nor just beside the way, unless he stands on the target. Where none is, the first place beside it
+    // clear of what it names, the HUD and the player; else `place`. Once beside, it stays there while that is clear,
+    // unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went to keep off the marks and
+    // what the player watches.
+    Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
