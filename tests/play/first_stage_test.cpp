@@ -58,6 +58,7 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/district_area.h"
+#include "world/workers/worker.h"
 #include "world/zones/create_area.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
@@ -161,9 +162,10 @@ protected:
                       20);
     }
 
-    // The business open and its hint settled in its first, high place: where that lies on the screen.
-    Rect OpenWithTheHintHigh() {
-        game.Launch(saves::OpenForBusiness());
+    // The business open, with a cashier if asked, and its hint settled in its first, high place: where that lies on
+    // the screen.
+    Rect OpenWithTheHintHigh(bool withACashier = false) {
+        game.Launch(withACashier ? saves::OpenForBusiness().WithWorkers(1) : saves::OpenForBusiness());
         AwaitTheHint();
         game.RunFor(0.5f);
         EXPECT_FALSE(Hud().guideText->HasMoved());
@@ -220,6 +222,8 @@ protected:
     }
 
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
+
+    void ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(bool isCashier);
 };
 
 TEST_F(FirstStage, FollowingTheArrowServesTheFirstGuestsQuicklyAndASecondTablePaidInPartKeepsWhatIsOwed) {
@@ -891,8 +895,10 @@ TEST_F(FirstStage, TheHintStandsClearOfTheAdBreaksCountdown) {
 // With the step's pad high on the screen, where neither high place is open, and a guest in the queue under both low
 // places, the hint stands on open floor elsewhere between the top bar and the banner: it lay across the till, its
 // cashier and the queue at the counter.
-TEST_F(FirstStage, TheHintStandsClearOfTheQueueWhereItsUsualPlacesAreTaken) {
-    const Rect high = OpenWithTheHintHigh();
+// A guest in the queue, or the cashier at the till, where the hint's usual places are taken: it lay over the cashier,
+// whom it did not keep off.
+void FirstStage::ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(bool isCashier) {
+    const Rect high = OpenWithTheHintHigh(isCashier);
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
     BringOnScreenInto(high, *target);
     game.Step(2);
@@ -906,27 +912,45 @@ TEST_F(FirstStage, TheHintStandsClearOfTheQueueWhereItsUsualPlacesAreTaken) {
         high.Center().y + (-rect.ParentRect()->Size().y * Hud().guideText->lowShare - Hud().guideText->highY) * pixels +
             line / 2};
 
-    ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
-    const Ref<Customer> guest = FindObjectOfType<Customer>();
-    guest->navAgent->SetEnabled(false);
-    guest->movement->SetEnabled(false);
+    Ref<GameObject> body;
+    if (isCashier) {
+        const Ref<Worker> cashier = FindObjectOfType<Worker>();
+        ASSERT_TRUE(cashier);
+        cashier->thisAgent->SetEnabled(false);
+        cashier->SetEnabled(false);
+        body = cashier->gameObject;
+    } else {
+        ASSERT_TRUE(game.Eventually([] { return bool(FindObjectOfType<Customer>()); }, 30));
+        const Ref<Customer> guest = FindObjectOfType<Customer>();
+        guest->navAgent->SetEnabled(false);
+        guest->movement->SetEnabled(false);
+        body = guest->gameObject;
+    }
     for (int pass = 0; pass < 2; ++pass) {
         const Ray ray = camera.ScreenPointToRay(between);
-        const Ray drawn = camera.ScreenPointToRay(DrawnOnScreen(camera, *guest->gameObject).Center());
-        const float height = guest->transform->Position().y;
-        guest->transform->SetPosition(guest->transform->Position() + ray.At((height - ray.origin.y) / ray.direction.y) -
-                                      drawn.At((height - drawn.origin.y) / drawn.direction.y));
+        const Ray drawn = camera.ScreenPointToRay(DrawnOnScreen(camera, *body).Center());
+        const float height = body->transform->Position().y;
+        body->transform->SetPosition(body->transform->Position() + ray.At((height - ray.origin.y) / ray.direction.y) -
+                                     drawn.At((height - drawn.origin.y) / drawn.direction.y));
         game.Step();
     }
-    const Rect queued = DrawnOnScreen(camera, *guest->gameObject);
+    const Rect queued = DrawnOnScreen(camera, *body);
     ASSERT_TRUE(queued.Contains(between)) << queued.Center().y << " for " << between.y;
     game.Step(3);
     const Rect hint = HintBox();
-    EXPECT_FALSE(hint.Overlaps(queued)) << "the hint stands at " << hint.Center().y << " over the guest at "
+    EXPECT_FALSE(hint.Overlaps(queued)) << "the hint stands at " << hint.Center().y << " over the body at "
                                         << queued.Center().y;
     EXPECT_FALSE(hint.Contains(Vec2(camera.WorldToScreenPoint(target->Position()))));
     EXPECT_GE(hint.y, HudClearance::BannerLine(camera.PixelSize()));
     EXPECT_LE(hint.Max().y, HudClearance::TopBarLine(camera.PixelSize()));
+}
+
+TEST_F(FirstStage, TheHintStandsClearOfTheQueueWhereItsUsualPlacesAreTaken) {
+    ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(false);
+}
+
+TEST_F(FirstStage, TheHintStandsClearOfTheCashierWhereItsUsualPlacesAreTaken) {
+    ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(true);
 }
 
 // A guest's balloon, a station's sign, a station's mark on the floor, the station itself, a pad, a guest, a table or a
@@ -1779,6 +1803,58 @@ TEST_F(FirstStage, TheArrowAtTheTillWhereTheChefSellsCoversNoneOfTheCountersFood
         ASSERT_TRUE(PointsAt(camera, *arrow, till)) << "at frame " << frames << ", turned by " << arrow->Roll();
     }
     EXPECT_GT(frames, 30);
+}
+
+// Beside its target the arrow points at it over none of the guests, tables or tills: the first of its turns that fitted
+// took its tip far off, and over the queue or a seated guest it seemed to point at them rather than at the pad.
+TEST_F(FirstStage, TheArrowBesideItsTargetPointsAcrossNoGuestTableOrTill) {
+    game.Launch(saves::OpenForBusiness());
+    AwaitCalm();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Create_Table2));
+    CloseWhatComesByItself();
+    const Camera& camera = *GameCamera().camera;
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_TRUE(game.Eventually([&] { return arrow->gameObject->ActiveInHierarchy(); }, 10));
+    const Vec3 target = arrow->transform->Position();
+    const Vec2 aim = Vec2(camera.WorldToScreenPoint(target));
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    const auto watched = [&] {
+        std::vector<Rect> boxes = GuestsOnScreen(camera);
+        std::ranges::copy(TillsOnScreen(camera), std::back_inserter(boxes));
+        for (const Ref<Table>& table : FindObjectsOfType<Table>())
+            if (const Rect box = DrawnOnScreen(camera, *table->gameObject); box.width > 0) boxes.push_back(box);
+        std::erase_if(boxes, [&](const Rect& box) { return box.Contains(aim); });
+        return boxes;
+    };
+    CurPlayer().thisAgent->SetEnabled(false);
+    int beside = 0;
+    std::vector<std::string> across;
+    // From the counter, where the chef serves, and round the pad.
+    for (const float x : {-6.f, -4.f, -2.f, 2.f, 4.f, 6.f})
+        for (const float y : {-8.f, -6.f, -4.f, -2.f}) {
+            CurPlayer().transform->SetPosition(
+                WithY(target + right * x + away * y, CurPlayer().transform->Position().y));
+            game.RunFor(0.3f);
+            for (int frame = 0; frame < 20; ++frame, game.Step()) {
+                if (arrow->Roll() == 0) continue;
+                ++beside;
+                const Vec2 tip = Vec2(camera.WorldToScreenPoint(arrow->PointAlong(2.07f)));
+                const auto crosses = [&](const Rect& box) {
+                    for (int i = 0; i < 8; ++i)
+                        if (box.Contains(glm::mix(tip, aim, i / 8.f))) return true;
+                    return false;
+                };
+                for (const Rect& box : watched())
+                    if (crosses(box)) {
+                        across.push_back(Format("{0} m across, {1} m along, turned by {2}", x, y, arrow->Roll()));
+                        frame = 20;
+                        break;
+                    }
+            }
+        }
+    EXPECT_GT(beside, 0);
+    EXPECT_THAT(across, testing::IsEmpty());
 }
 
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and

@@ -23,6 +23,7 @@
 #include "statics/staff/staff_room_tables.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/world/clear_of_the_marks.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/player.h"
@@ -140,6 +141,8 @@ Ref<Body> BuildCrewMember(const Ref<Transform>& parent, std::string name, const 
 
     worker->sleepBalloon = AddIconBubble(object->transform, "Sleep", "Icon/Sleep", {0, PERSON_HEIGHT + 0.4f, 0}, 0.7f);
     worker->sleepBalloon->template AddComponent<ParticleBalloon>()->type = ParticleType::SleepEffect;
+    // The guide keeps off him as off a guest: its hint lay over the cashier at the till.
+    object->AddComponent<KeptInSight>();
     return worker;
 }
 

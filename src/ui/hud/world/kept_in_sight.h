@@ -8,8 +8,9 @@
 
 class Camera;
 
-// Something in the world that a player watches as he plays: a guest, a table, a pile of money, the till. What the guide
-// lays over the world, its arrow, the pointer beside the chef and its hint, keeps clear of the ones that show.
+// Something in the world that a player watches as he plays: a guest, a worker, a table, a pile of money, the till. What
+// the guide lays over the world, its arrow, the pointer beside the chef and its hint, keeps clear of the ones that
+// show.
 class KeptInSight : public Component {
 public:
     // In metres, half its size along its object's own axes, for a part that draws nothing of its own, as the till

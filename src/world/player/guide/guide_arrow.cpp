@@ -1,5 +1,6 @@
 #include "world/player/guide/guide_arrow.h"
 
+#include <array>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -365,19 +366,22 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
         if (const float distance = Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0));
             distance < nearest)
             if (const Ref<NavMeshObstacle> body = entry.member->Station()) nearest = distance, station = body;
-    // Of the station, what stands on it: the food that it holds, stacked or in a row.
-    if (station) {
-        const CameraView view(camera);
-        HudClearance::ScreenBox box;
-        ForEachInChildren<Item>(*station->gameObject, false, [&](const Item& item) {
-            ForEachInChildren<MeshRenderer>(*item.gameObject, false, [&](const MeshRenderer& part) {
-                const Bounds bounds = part.WorldBounds();
-                if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);
-            });
-        });
-        if (!box.IsEmpty()) named.push_back(grown(box.ToRect()));
-    }
+    // Of the station, what stands on it.
+    if (station)
+        if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject)) named.push_back(grown(*food));
     return named;
+}
+
+std::optional<Rect> GuideArrow::FoodOnScreen(const Camera& camera, const GameObject& station) {
+    const CameraView view(camera);
+    HudClearance::ScreenBox box;
+    ForEachInChildren<Item>(station, false, [&](const Item& item) {
+        ForEachInChildren<MeshRenderer>(*item.gameObject, false, [&](const MeshRenderer& part) {
+            const Bounds bounds = part.WorldBounds();
+            if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);
+        });
+    });
+    return box.IsEmpty() ? std::nullopt : std::optional(box.ToRect());
 }
 
 GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, bool isAsWanted) const {
@@ -421,6 +425,17 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             if (nearThePlayer.Contains(glm::mix(tip, aim, float(i) / SAMPLES))) return true;
         return false;
     };
+    // Nor may the way from its tip to its target cross a guest, a worker, a table or a till, where it would seem to
+    // point at them, as at the queue before the pad.
+    const auto pointsAcrossWhatIsWatched = [&](Vec2 tip) {
+        constexpr int SAMPLES = 8;
+        return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) {
+            if (seen.box.Contains(aim)) return false;
+            for (int i = 0; i < SAMPLES; ++i)
+                if (seen.box.Contains(glm::mix(tip, aim, float(i) / SAMPLES))) return true;
+            return false;
+        });
+    };
     const auto tipOf = [&](const Clearance& at) {
         return Vec2(camera.WorldToScreenPoint(Vec3(PoseAt(at, 0) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
     };
@@ -429,31 +444,43 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
     // where it went from beside to 4 m above and back as they came and went.
     if (const Clearance here{_lift, _aside, _roll}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
-        if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && !pointsPastThePlayer(tipOf(here)))
+        if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && !pointsPastThePlayer(tipOf(here)) &&
+                                                 !pointsAcrossWhatIsWatched(tipOf(here)))
             return here;
     if (hangsOpen) return place;
     // Higher over its target, as little as clears what it names, as the top of a pile or of a machine's stock.
     for (float lift = std::max(place.lift, 0.f) + LIFT_STEP; lift <= HIGHER_OVER_WHAT_IT_NAMES; lift += LIFT_STEP)
         if (const Clearance higher{lift, place.aside}; isOpen(OnScreenAt(higher)) && isClear(OnScreenAt(higher)))
             return higher;
-    std::optional<Clearance> fallback;
+    // Its tip, and the way that it points on the screen, at each of its turns.
+    struct Turn {
+        Clearance turned;
+        Vec3 tip, tipOnScreen;
+        Vec2 points;
+    };
+    std::array<Turn, std::size(BESIDE_ROLLS) * 2> turns;
+    auto turn = turns.begin();
     for (const float roll : BESIDE_ROLLS)
         for (const float side : {_side, -_side}) {
             const Clearance turned{0, Vec3(0), roll * side};
-            // Its tip, and the way that it points on the screen.
             const Mat4 pose = PoseAt(turned, 0);
             const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
             const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
-            const Vec2 points = Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))));
-            for (float gap = NEAREST_TIP; gap <= FURTHEST_TIP; gap += TIP_STEP) {
-                const Vec2 wanted = aim - points * gap * scale;
-                const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
-                                       turned.roll};
-                const Rect arrow = OnScreenAt(beside);
-                if (!isOpen(arrow) || pointsPastThePlayer(wanted)) continue;
-                if (isClear(arrow)) return beside;
-                if (!fallback && !arrow.Overlaps(player)) fallback = beside;
-            }
+            *turn++ = {turned, tip, tipOnScreen,
+                       Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))))};
+        }
+    // The nearest first, whichever way it is turned: the first turn that fitted took its tip up to 240 px off, over the
+    // queue or a seated guest, where it seemed to point at them.
+    std::optional<Clearance> fallback;
+    for (float gap = NEAREST_TIP; gap <= FURTHEST_TIP; gap += TIP_STEP)
+        for (const auto& [turned, tip, tipOnScreen, points] : turns) {
+            const Vec2 wanted = aim - points * gap * scale;
+            const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
+                                   turned.roll};
+            const Rect arrow = OnScreenAt(beside);
+            if (!isOpen(arrow) || pointsPastThePlayer(wanted)) continue;
+            if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
+            if (!fallback && !arrow.Overlaps(player)) fallback = beside;
         }
     return fallback.value_or(place);
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "ui/hud/world/kept_in_sight.h"
 
+class Camera;
 class GuideArrowUI;
 class MeshRenderer;
 
@@ -89,6 +90,9 @@ private:
     // label over its target, as a pad's face, and the food that stands on the station whose spot it points at, as the
     // counter's stack or the machine's stock.
     const std::vector<Rect>& NamedOnScreen() const;
+    // Where the food that stands on a station lies on the screen, stacked or in a row, as the counter's stack or a
+    // machine's stock; empty while it holds none.
+    static std::optional<Rect> FoodOnScreen(const Camera& camera, const GameObject& station);
     // Where the arrow at `place` would cover what it names or lie under the HUD, a place where it covers none of that,
     // nor the player, a label, a station's mark or what the player watches: higher over its target, as little as
     // clears them, else beside it, turned to point at it, its tip as near it as is clear, with the player neither
