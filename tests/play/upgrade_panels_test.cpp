@@ -1,7 +1,15 @@
 #include "ui/panels/upgrade_panels.h"
+
+#include <set>
 #include "content/stages/stage_builder.h"
+#include "engine/core/format.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/image.h"
+#include "features/boosts/boost_controller.h"
+#include "features/boosts/boost_gauge.h"
+#include "features/boosts/boost_gauges.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
@@ -334,6 +342,28 @@ TEST_F(PanelPlay, ASlotFollowsItsCostListAndTheSwitches) {
 
     Panels().HRUpgradeUIOpen(Zone::Zone_1);
     EXPECT_TRUE(Slot(WorkerEmploy)->maxMarker->ActiveSelf()) << "there are prices, but nobody to hire";
+}
+
+// A price rise pays in the stage's own money, and its icons show that money: pink cash on the Copper Kettle.
+TEST_F(PanelPlay, ThePriceRisesShowTheMoneyOfTheStagePlayed) {
+    std::set<SpritePtr> seen;
+    for (const int stageId : {0, 6}) {
+        SCOPED_TRACE(stageId);
+        Begin(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
+        const SpritePtr rise =
+            Resources::Load<Sprite>(Format("Icon/Profit_{0}", Wallets().stageMoneyIndex.at(stageId)));
+        ASSERT_TRUE(rise);
+        seen.insert(rise);
+
+        Panels().PlayerUpgradeUIOpen();
+        EXPECT_EQ(Slot(PlayerPriceUpUpgrade)->profitIcon->GetSprite(), rise);
+        Game().BoostControl().PlayerPriceUpBoostOn(30, 1);
+        Hud().Area<BoostGauges>().StageBoostCheck();
+        const Ref<BoostGauge> gauge = Hud().Area<BoostGauges>().playerPriceUpBoostGauge;
+        ASSERT_TRUE(gauge->IsShown());
+        EXPECT_EQ(gauge->profitIcon->GetSprite(), rise);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the two stages' moneys differ";
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ constexpr Alias ALIASES[] = {
     {"Skin16", "Skin/16"},
     {"EventStage0Reward", "Skin/16", "Icon/Sparkle"},
     {"StaffInGame", "Staff", "Icon/Plus"},
-    {"Icon/Profit", "Money_0", "Icon/Up"},
+    {"Icon/Profit", "Icon/Profit_0"},
     {"Icon/PlayerUpgrade", "Icon/Player", "Icon/Up"},
     {"Money", "Money_0"},
     {"MoneyUI", "Money_0"},
@@ -367,6 +367,13 @@ void RegisterPictures() {
     RegisterRewards();
     RegisterStages();
     for (const Alias& alias : ALIASES) AddAlias(alias);
+    // A price rise in each stage's own money.
+    for (MoneyId id : EnumValues<MoneyId>()) {
+        const std::string money = EnumName(id);
+        if (!money.starts_with("Money_")) continue;
+        AddSprite("Icon/Profit" + money.substr(5),
+                  [money] { return Badged(NamedSprite(money), NamedSprite("Icon/Up")); });
+    }
     for (const Alias& alias : GREYED) AddSprite(alias.name, [alias] { return Greyed(NamedSprite(alias.picture)); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "ui/hud/areas/hud_motions.h"
 
 void BoostGauge::Run(float seconds) { Begin(seconds, 1, false, RefreshGaugeSecondsUIText); }
@@ -15,6 +16,7 @@ void BoostGauge::Begin(float seconds, float share, bool isUnscaled, Formatter fo
     if (seconds <= 0) return Hide();
     transform->SetAsLastSibling();
     gameObject->SetActive(true);
+    if (profitIcon) profitIcon->SetSprite(Common::Helper::GetProfitSprite());
     Hud().BoostIconSizeChange();
 
     _countdown = seconds;

@@ -14,6 +14,8 @@ public:
     Ref<Image> fill;
     Ref<TextLabel> timeText;
     LINKS(fill, timeText)
+    // A price rise shows the money of the stage played.
+    Ref<Image> profitIcon;
 
     bool IsShown() const { return gameObject->ActiveSelf(); }
     // From full, in game time. Without any seconds it hides.

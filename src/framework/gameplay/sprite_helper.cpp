@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/io/preferences.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
@@ -93,6 +94,11 @@ SpriteId IconOf(ItemType type) {
 SpritePtr GetMoneySprite(EMoneyType type, int kind, bool forceMainMoney, int moneyIndex) {
     if (!Singletons::gameManager()) return nullptr;
     return GetSpriteFromMoneyType(type, kind, MoneyIndexToShow(forceMainMoney, moneyIndex));
+}
+
+SpritePtr GetProfitSprite() {
+    if (!Singletons::gameManager()) return nullptr;
+    return Resources::Load<Sprite>(Format("Icon/Profit_{0}", MoneyIndexToShow(false, NO_INDEX)));
 }
 
 SpritePtr GetMaxMoneySprite(EMoneyType type, int kind) {

@@ -16,6 +16,8 @@ namespace Common::Helper {
 
 // Of the current stage, unless an index is given. `kind` is the size of a pile, from 0 to 2.
 SpritePtr GetMoneySprite(EMoneyType type, int kind = 0, bool forceMainMoney = false, int moneyIndex = -1);
+// The money of the current stage with an arrow up, for a rise in its prices.
+SpritePtr GetProfitSprite();
 // Of the highest opened stage.
 SpritePtr GetMaxMoneySprite(EMoneyType type, int kind = 0);
 int GetMaxMoneyIndex();

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/session/wallet_set.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/currency/currency_button_view.h"
@@ -30,6 +31,7 @@ void UpgradeSlot::Show(Zone zone) {
     const AbilityUpgrade ability = Ability();
     const bool isForSale = !ability.IsAtTop(), isAdLevel = AbilityUpgrade::IsADUpgradeButton(ability.Level());
     ShowLevel(ability.Level());
+    if (profitIcon) profitIcon->SetSprite(Common::Helper::GetProfitSprite());
     // A price button charges before it asks, so none may be left to press at the top.
     moneyButton->gameObject->SetActive(isForSale && !(_terms.alternates && isAdLevel));
     adButton->gameObject->SetActive(isForSale && (!_terms.alternates || isAdLevel));

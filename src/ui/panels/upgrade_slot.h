@@ -36,6 +36,8 @@ public:
     Ref<TextLabel> levelText;
     // Where there is one, it locks the buttons until the zone has a worker.
     Ref<GameObject> cover;
+    // A price rise shows the money of the stage played.
+    Ref<Image> profitIcon;
     Event<> Upgraded;
 
     UpgradeSlot(UpgradeKind kind, UpgradeTerms terms) : _kind(kind), _terms(terms) {}

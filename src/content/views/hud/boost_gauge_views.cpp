@@ -9,7 +9,8 @@ Widget<BoostGauge> AddBoostGauge(const HudLayers& hud, std::string name, std::st
     const FillGauge ring = RingGauge(gauge, 100, color, 1);
     ring.root.Pin(Align::Top);
     Icon(ring.root, "Disc", 70).Tinted(CREAM).At(0, 0);
-    Icon(ring.root, icon, 62).At(0, 1);
+    const auto image = Icon(ring.root, icon, 62).At(0, 1);
+    if (icon == "Icon/Profit") gauge->profitIcon = image;
     gauge->fill = ring.fill;
     gauge->timeText = TimePlate(gauge, "00:00");
     return gauge;

@@ -66,7 +66,9 @@ void AddButtons(Parent parent, UpgradeSlot& slot, bool hasCover) {
 Ref<UpgradeSlot> AddSlot(Parent page, const SlotLook& look, UpgradeTerms terms, Place place) {
     const auto card = CardRow(page).Named(EnumName(look.kind)).Gap(10).Pad({14, 8, 12, 11});
     const Ref<UpgradeSlot> slot = card.Add<UpgradeSlot>(look.kind, terms);
-    slot->effect = Sparks(Icon(card, look.icon, 80), 130);
+    const auto icon = Icon(card, look.icon, 80);
+    if (look.icon == std::string_view("Icon/Profit")) slot->profitIcon = icon;
+    slot->effect = Sparks(icon, 130);
     slot->effect->settings.bursts.front().time = 0;
 
     const auto words = Column(card, 2).Aligned(Align::Left).Grow();
