@@ -949,6 +949,48 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     game.Quit();
 }
 
+// A quick long drag, of 100 to 300 px in a tenth of a second to four tenths, stops the chef where he stands as the
+// finger lifts, on foot and on the scooter under a speed boost alike, and walks him no further than the finger went.
+TEST_F(Walking, AQuickLongDragStopsTheChefAsTheFingerLifts) {
+    struct Flick {
+        float drag;
+        int frames;
+    };
+    const Flick flicks[] = {{100, 6}, {200, 12}, {300, 24}};
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec3 home = CurPlayer().transform->Position();
+    const Camera& camera = *GameCamera().camera;
+    // The camera keeps him on his spot of the screen, so his walk is measured as the screen shows the world.
+    const auto apart = [&](Vec3 a, Vec3 b) {
+        return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
+    };
+    for (const bool fast : {false, true}) {
+        if (fast) {
+            SpeedUp(false);
+            SpeedUp(true);
+        }
+        for (const Flick& flick : flicks) {
+            for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+                SCOPED_TRACE(fmt::format("{}{} px in {} frames towards ({}, {})", fast ? "on the scooter, " : "",
+                                         flick.drag, flick.frames, way.x, way.y));
+                CurPlayer().transform->SetPosition(home);
+                game.Step();
+                const Vec3 start = CurPlayer().transform->Position();
+                const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+                game.FingerDown(finger);
+                for (int frame = 1; frame <= flick.frames; ++frame)
+                    game.FingerMove(finger + way * (flick.drag * static_cast<float>(frame) / flick.frames));
+                game.FingerUp();
+                const Vec3 lifted = CurPlayer().transform->Position();
+                game.RunFor(1);
+                EXPECT_LT(apart(CurPlayer().transform->Position(), lifted), 2) << "he walks on after the finger lifts";
+                EXPECT_LT(apart(lifted, start), flick.drag);
+            }
+        }
+    }
+    game.Quit();
+}
+
 // Held out, the stick walks the chef on: a push at the full pace once the finger has been down for half a second, and
 // a short one after a moment longer, so that a short drag that rests before it lifts is a step and not a walk. He is
 // pushed along the pavement, away from the front wall, which would stop him short.
