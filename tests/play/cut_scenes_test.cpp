@@ -7,7 +7,6 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/hud_button.h"
-#include "ui/hud/player_attention.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -101,8 +100,7 @@ TEST_P(CutScene, PlaysFromTheStageAndHandsControlBack) {
     const Scene& scene = GetParam();
     ASSERT_NO_FATAL_FAILURE(BringAbout(scene.type));
     Watch();
-    // Two minutes of play after the courier's visit, which came by itself.
-    game.RunUntil([] { return Director().IsDirecting(); }, 120 + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+    game.RunUntil([] { return Director().IsDirecting(); }, 120);
 
     game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); }, 30);
     // A press is taken once the bars have grown.

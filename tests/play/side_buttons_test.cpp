@@ -137,13 +137,12 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         else
             Hud().Offers().CloseOfferButton(offer);
         game.Step(10);
-        // Under a finger that is down, a button that comes waits for it to lift.
-        ASSERT_EQ(offerButton->IsShown(), what.comes && !what.held);
+        ASSERT_EQ(offerButton->IsShown(), what.comes);
         for (const auto& [button, box] : before) {
             const Vec2 now = OnScreen(button->gameObject).Center();
             EXPECT_EQ(now, box.Center()) << button->Name() << " moves from " << box.Center().y << " to " << now.y;
         }
-        if (offerButton->IsShown())
+        if (what.comes)
             for (const auto& [button, box] : before)
                 EXPECT_FALSE(OnScreen(offerButton->gameObject).Overlaps(box))
                     << "the offer stands over " << button->Name();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <fstream>
 
 #include "app/loading/loader.h"
@@ -253,14 +252,11 @@ void GameDriver::TapTheTutorialHand(float settle) {
 }
 
 void GameDriver::TakeTheGuidesJewels() {
-    const auto isShown = [] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); };
-    if (!isShown() && !Hud().Popups().IsWaiting(EPopupView::JEWEL_GUIDE)) return;
-    // The guide comes by itself: never before a new stage's first sale, when they are taken after a later step, and
-    // otherwise once the player stands still, after the play still owed since the last screen that came so.
-    const double owed = PlayerAttention::PlayBeforeTheNextByItself();
-    if (!isShown() && !std::isfinite(owed)) return;
-    const double pause = PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS;
-    RunUntil(isShown, static_cast<float>(owed + pause + 5));
+    // They are held back until the player takes them.
+    if (Game().Wallets().UsableJewel() == Game().Wallets().Jewel()) return;
+    // The guide comes by itself, after some play since the last screen.
+    RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); },
+             PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
     Tap("Collect");
 }
 

@@ -40,11 +40,10 @@ constexpr float UP_AND_DOWN_REACH = 0.2f;
 // screen's width: held further out, at the counter beside a column of a narrow window, he would see the floor far to
 // one side of him and hardly any on the other, and the pads there as slivers at the edge.
 constexpr float MIDDLE_THIRD = 1.0f / 3;
-// For what the guide points at, which he is to go to next, and for a pad on sale beside him, which he may walk onto
-// next, he may stand as far out as the middle three fifths of the screen's width and a sixth of the open part from its
-// side: on Café Lavande in an upright window the food machine's pad that the guide points at from the first table lay
-// under the column of buttons, which the middle third could not bring it out from, and on the first stage so did the
-// expansion's pad beside the chef under the offer's and the sales challenge's buttons.
+// For what the guide points at, which he is to go to next, he may stand as far out as the middle three fifths of the
+// screen's width and a sixth of the open part from its side: on Café Lavande in an upright window the food machine's
+// pad that the guide points at from the first table lay under the column of buttons, which the middle third could not
+// bring it out from.
 constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 1.0f / 6;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
@@ -66,27 +65,14 @@ struct Span {
 float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
 
 // The shift within `allowed` nearest `wanted`, after narrowing it for each spot in turn, the nearest first, to the
-// shifts that bring that spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless
-// `goesFurther` holds for it and it can be brought clear within `further` on the sides of `allowed` that no spot before
-// it has narrowed.
-template <class Further, class Clear>
-float Narrowed(Span allowed, Span further, float wanted, size_t spots, const Further& goesFurther,
-               const Clear& clearOf) {
-    const Span first = allowed;
+// shifts that bring that spot clear; a spot that cannot be brought clear within what is left does not narrow it.
+template <class Clear>
+float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
     for (size_t spot = 0; spot < spots; ++spot) {
-        Span clear = clearOf(spot, allowed);
-        if (clear.low > clear.high && goesFurther(spot))
-            clear =
-                clearOf(spot, Span{allowed.low == first.low ? glm::min(further.low, allowed.low) : allowed.low,
-                                   allowed.high == first.high ? glm::max(further.high, allowed.high) : allowed.high});
+        const Span clear = clearOf(spot, allowed);
         if (clear.low <= clear.high) allowed = clear;
     }
     return glm::clamp(wanted, allowed.low, allowed.high);
-}
-
-template <class Clear>
-float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
-    return Narrowed(allowed, allowed, wanted, spots, [](size_t) { return false; }, clearOf);
 }
 
 }  // namespace
@@ -95,9 +81,6 @@ struct RoomBesideTheColumns::Spot {
     // What the guide points at comes out before the spots nearer him: it is where the player is told to go next, and
     // beside a tall column, with spots towards both edges, the nearer ones held the bin and the next pad under it.
     bool guided = false;
-    // A pad on sale beside him, which he may walk onto next: like what the guide points at, it may bring him further
-    // out from the middle to come out.
-    bool padBeside = false;
     float distance = 0;
     // Of those at one distance, the first to come out.
     int order = 0;
@@ -162,10 +145,10 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {
             const Rect over = arrow->OnScreenAtRest();
-            spots.push_back({true, false, distance, 0,
+            spots.push_back({true, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({pointedAt, !mark.isStationSpot && distance <= WORK_REACH, distance, 1, tile});
+        spots.push_back({pointedAt, distance, 1, tile});
     }
     std::ranges::sort(spots, {}, [](const Spot& spot) { return std::tuple(!spot.guided, spot.distance, spot.order); });
     return spots;
@@ -251,12 +234,14 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
             return Span{1, 0};
         };
-        // What the guide points at comes first, and a pad beside him in its turn: where it cannot come out within the
-        // middle third but can further out, the view goes that far.
-        across = Narrowed(
-            within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT),
-            (open.low + open.high) / 2 - middle, spots.size(),
-            [&](size_t index) { return spots[index].guided || spots[index].padBeside; }, clearOf);
+        Span allowed = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE);
+        // What the guide points at comes first: where it cannot come out within the middle third but can further out,
+        // the view goes that far.
+        if (!spots.empty() && spots.front().guided) {
+            const Span near = clearOf(0, allowed), far = clearOf(0, within(GUIDED_MIDDLE, GUIDED_KEPT));
+            if (near.low > near.high && far.low <= far.high) allowed = within(GUIDED_MIDDLE, GUIDED_KEPT);
+        }
+        across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
     }
 
     // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot
