@@ -1,6 +1,71 @@
 #include "engine/scene/game_object.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/scene_graph.h"
+
+namespace {
+
+// What one filter says of each class of component. A filter tests the class alone, as IsComponentOfType does, and
+// the searches that walk a whole scene ask it of thousands of components, where a dynamic_cast that fails compares
+// the names of every class above the component's own. An open table keyed by the class's type_info, since this is
+// asked more often than anything else in a search.
+class Verdicts {
+public:
+    explicit Verdicts(GameObject::Filter filter) : _filter(filter), _slots(size_t{1} << _bits) {}
+
+    bool Of(Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (size_t at = Place(type);; at = (at + 1) & (_slots.size() - 1)) {
+            const Slot& slot = _slots[at];
+            if (slot.type == type) return slot.verdict;
+            if (!slot.type) return Learn(at, type, component);
+        }
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool verdict = false;
+    };
+
+    size_t Place(const std::type_info* type) const {
+        constexpr uint64_t SPREAD = 0x9E3779B97F4A7C15u;
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(type) * SPREAD) >> (64 - _bits));
+    }
+
+    bool Learn(size_t at, const std::type_info* type, Component& component) {
+        const bool verdict = _filter(component);
+        _slots[at] = {type, verdict};
+        if (++_count * 2 > _slots.size()) Grow();
+        return verdict;
+    }
+
+    void Grow() {
+        const std::vector<Slot> known = std::exchange(_slots, std::vector<Slot>(_slots.size() * 2));
+        ++_bits;
+        for (const Slot& slot : known) {
+            if (!slot.type) continue;
+            size_t at = Place(slot.type);
+            while (_slots[at].type) at = (at + 1) & (_slots.size() - 1);
+            _slots[at] = slot;
+        }
+    }
+
+    GameObject::Filter _filter;
+    int _bits = 6;
+    std::vector<Slot> _slots;
+    size_t _count = 0;
+};
+
+struct VerdictsByFilter {
+    std::unordered_map<GameObject::Filter, Verdicts> tables;
+
+    Verdicts& Of(GameObject::Filter filter) { return tables.try_emplace(filter, filter).first->second; }
+};
+
+}  // namespace
 
 Ref<GameObject> GameObject::Create(std::string name, const Ref<Transform>& parent, Transform* transform) {
     auto* object = new GameObject;
@@ -89,18 +154,20 @@ bool GameObject::Walk(Scope scope, bool includeInactive, const Visit& visit) con
 }
 
 Component* GameObject::FindFirst(Filter filter, Scope scope, bool includeInactive) const {
+    Verdicts& verdicts = PerRun<VerdictsByFilter>().Of(filter);
     Component* found = nullptr;
     Walk(scope, includeInactive, [&](Component& component) {
-        if (filter(component)) found = &component;
+        if (verdicts.Of(component)) found = &component;
         return found != nullptr;
     });
     return found;
 }
 
 std::vector<Component*> GameObject::FindAll(Filter filter, Scope scope, bool includeInactive) const {
+    Verdicts& verdicts = PerRun<VerdictsByFilter>().Of(filter);
     std::vector<Component*> found;
     Walk(scope, includeInactive, [&](Component& component) {
-        if (filter(component)) found.push_back(&component);
+        if (verdicts.Of(component)) found.push_back(&component);
         return false;
     });
     return found;
