@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/timed_buffs.h"
 #include "features/shop/entitlements.h"
