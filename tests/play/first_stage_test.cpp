@@ -221,7 +221,9 @@ protected:
 
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
 
-    void ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(bool isCashier);
+    // What stands between the hint's two low places in a test of where it goes.
+    enum class Between { Guest, Cashier, Food };
+    void ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between what);
 };
 
 TEST_F(FirstStage, FollowingTheArrowServesTheFirstGuestsQuicklyAndASecondTablePaidInPartKeepsWhatIsOwed) {
@@ -893,9 +895,9 @@ TEST_F(FirstStage, TheHintStandsClearOfTheAdBreaksCountdown) {
 // places, the hint stands on open floor elsewhere between the top bar and the banner: it lay across the till, its
 // cashier and the queue at the counter.
 // A guest in the queue, or the cashier at the till, where the hint's usual places are taken: it lay over the cashier,
-// whom it did not keep off.
-void FirstStage::ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(bool isCashier) {
-    const Rect high = OpenWithTheHintHigh(isCashier);
+// whom it did not keep off; or the counter's stack of food, which it weighed no more than the open floor.
+void FirstStage::ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between what) {
+    const Rect high = OpenWithTheHintHigh(what == Between::Cashier);
     const Ref<Transform> target = GuideManager::Instance()->CurrentGuide()->transform;
     BringOnScreenInto(high, *target);
     game.Step(2);
@@ -910,7 +912,12 @@ void FirstStage::ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(bool isCash
             line / 2};
 
     Ref<GameObject> body;
-    if (isCashier) {
+    if (what == Between::Food) {
+        const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+        counter->SetItemCount(EFoodType::Type1, 6);
+        game.Step();
+        body = counter->appearanceChanger->foodParents.at(0)->gameObject;
+    } else if (what == Between::Cashier) {
         const Ref<Worker> cashier = FindObjectOfType<Worker>();
         ASSERT_TRUE(cashier);
         cashier->thisAgent->SetEnabled(false);
@@ -943,11 +950,15 @@ void FirstStage::ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(bool isCash
 }
 
 TEST_F(FirstStage, TheHintStandsClearOfTheQueueWhereItsUsualPlacesAreTaken) {
-    ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(false);
+    ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between::Guest);
 }
 
 TEST_F(FirstStage, TheHintStandsClearOfTheCashierWhereItsUsualPlacesAreTaken) {
-    ExpectTheHintClearOfOneWhoStandsBetweenItsLowPlaces(true);
+    ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between::Cashier);
+}
+
+TEST_F(FirstStage, TheHintStandsClearOfTheCountersFoodWhereItsUsualPlacesAreTaken) {
+    ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between::Food);
 }
 
 // A guest's balloon, a station's sign, a station's mark on the floor, the station itself, a pad, a guest, a table or a
@@ -1800,6 +1811,48 @@ TEST_F(FirstStage, TheArrowAtTheTillWhereTheChefSellsCoversNoneOfTheCountersFood
         ASSERT_TRUE(PointsAt(camera, *arrow, till)) << "at frame " << frames << ", turned by " << arrow->Roll();
     }
     EXPECT_GT(frames, 30);
+}
+
+// The least gap between two boxes on the screen, zero where they overlap.
+float GapBetween(const Rect& a, const Rect& b) {
+    const Vec2 apart = glm::max(Vec2(0), glm::max(a.Min() - b.Max(), b.Min() - a.Max()));
+    return glm::length(apart);
+}
+
+// In a wide window, with the chef on the second room's pad beside the stocked counter or round it, the arrow keeps a
+// gap over the counter's food: lifted over his hat, it touched the top of the stack.
+TEST_F(FirstStage, TheArrowKeepsAGapOverTheCountersFood) {
+    constexpr float GAP = 6;
+    game.screenSize = {1280, 720};
+    LaunchAtTheSecondRoomsPad();
+    Game().Objects().zoneCounters[0].at(0)->SetItemCount(EFoodType::Type1, 20);
+    // With nothing to pay, he may stand on the pad.
+    Game().Wallets().SetMoney(0);
+    const Camera& camera = *GameCamera().camera;
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Vec3 target = arrow->transform->Position();
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    int withFood = 0;
+    std::vector<std::string> faults;
+    for (const float x : {-2.f, 0.f, 2.f})
+        for (const float y : {-2.f, 0.f, 2.f}) {
+            CurPlayer().transform->SetPosition(
+                WithY(target + right * x + away * y, CurPlayer().transform->Position().y));
+            game.RunFor(0.5f);
+            for (int frame = 0; frame < 10; ++frame, game.Step()) {
+                const Rect food = TheCountersFood(camera);
+                if (food.width <= 0 || !arrow->gameObject->ActiveInHierarchy()) continue;
+                ++withFood;
+                const std::string where = Format("{0} m across, {1} m along", x, y);
+                if (const float gap = GapBetween(ArrowOnScreen(camera, *arrow), food); gap < GAP)
+                    faults.push_back(Format("the arrow {0} px from the food {1}", gap, where));
+                if (!faults.empty()) break;
+            }
+        }
+    EXPECT_GT(withFood, 0);
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // Beside its target the arrow points at it over none of the guests, tables or tills: the first of its turns that fitted

@@ -38,8 +38,8 @@ const std::vector<Rect>& ClearOfTheMarks::KeptOff(const Camera& camera) {
     return PerRun<BalloonsKeepOff>().Of(camera, HiddenUnderTheHud::Version(), [&](std::vector<Rect>& kept) {
         const std::vector<Rect>& spots = MarkOnTheFloor::StationSpotsOnScreen(camera);
         kept.insert(kept.end(), spots.begin(), spots.end());
-        for (const auto& entry : PerRun<Roster<StackInSight>>().Entries())
-            if (const Rect stack = entry.member->OnScreen(camera); stack.width > 0) kept.push_back(stack);
+        const std::vector<Rect>& stacks = StackInSight::AllOnScreen(camera);
+        kept.insert(kept.end(), stacks.begin(), stacks.end());
         // Over a pad's icon and price, the order would be read with the price, as "burger 160".
         for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera))
             if (slides && face.width > 0) kept.push_back(face);

@@ -18,6 +18,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -64,6 +65,9 @@ constexpr float HIGHER_OVER_WHAT_IT_NAMES = 1.5f;
 constexpr float PAST_THE_PLAYER = 24;
 // In metres: how near its target a station's spot must lie for the station to be what the arrow names.
 constexpr float NAMED_SPOT_REACH = 1;
+// In units of the layout: the gap that it keeps over a stack of food, whose top it touched in a wide window, where it
+// read as part of the stack.
+constexpr float OVER_THE_FOOD = 16;
 
 bool UnderAColumn(const Rect& arrow) {
     return std::ranges::any_of(HudClearance::SideColumns(), [&](const Rect& column) { return column.Overlaps(arrow); });
@@ -73,6 +77,15 @@ bool UnderAColumn(const Rect& arrow) {
 float OverlapOf(const Rect& a, const Rect& b) {
     const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+}
+
+// The stacks of food that show, with the gap that the arrow keeps over them.
+const std::vector<Rect>& FoodWithItsGap(const Camera& camera, std::vector<Rect>& boxes) {
+    const float gap = OVER_THE_FOOD * HudClearance::Scale(camera.PixelSize());
+    boxes.clear();
+    for (const Rect& stack : StackInSight::AllOnScreen(camera))
+        boxes.push_back(Rect::FromMinMax(stack.Min() - gap, stack.Max() + gap));
+    return boxes;
 }
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
@@ -154,6 +167,7 @@ void GuideArrow::LateUpdate() {
     kept = HiddenUnderTheHud::AllOnScreen(camera);
     std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
     for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);
+    std::ranges::copy(StackInSight::AllOnScreen(camera), std::back_inserter(kept));
     // Off the arrow itself and the hint, which say the same thing: over the pad the pointer lay on the arrow, and
     // further off it crossed the hint's words.
     const std::optional<Rect> arrow =
@@ -297,10 +311,14 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     const Rect atWanted = OnScreenAt(wanted);
     // Its box is square, and its model a point: where the box only comes over a mark's edge, as over the marks beside
     // a spot in a row of them, seen slantwise, the model hides nothing of it.
+    // Nor over a stack of food, which is read to its top, as the counter's beside the pad that it points at.
+    const std::vector<Rect>& food = StackInSight::AllOnScreen(camera);
     const auto overAMark = [&](const Rect& arrow) {
-        return std::ranges::any_of(marks, [&](const Rect& mark) {
-            return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
-        });
+        return std::ranges::any_of(marks,
+                                   [&](const Rect& mark) {
+                                       return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
+                                   }) ||
+               std::ranges::any_of(food, [&](const Rect& stack) { return stack.Overlaps(arrow); });
     };
     const bool isOverAMark = overAMark(atWanted);
     const bool isOverThePlayer = OnScreenAt(wanted, wanted.lift >= 0).Overlaps(player);
@@ -368,7 +386,10 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
             if (const Ref<NavMeshObstacle> body = entry.member->Station()) nearest = distance, station = body;
     // Of the station, what stands on it.
     if (station)
-        if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject)) named.push_back(grown(*food));
+        if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject)) {
+            const float gap = OVER_THE_FOOD * HudClearance::Scale(camera.PixelSize());
+            named.push_back(Rect::FromMinMax(food->Min() - gap, food->Max() + gap));
+        }
     return named;
 }
 
@@ -401,9 +422,10 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     const Rect player = PlayerWithTheRing(camera);
     const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(camera);
     const std::vector<Rect>& marks = MarkOnTheFloor::StationSpotsOnScreen(camera);
+    const std::vector<Rect>& food = FoodWithItsGap(camera, _food);
     const auto isClear = [&](const Rect& arrow) {
-        return !arrow.Overlaps(player) && !overAny(labels, arrow) && !overWhatIsWatched(arrow) &&
-               std::ranges::none_of(marks, [&](const Rect& mark) {
+        return !arrow.Overlaps(player) && !overAny(labels, arrow) && !overAny(food, arrow) &&
+               !overWhatIsWatched(arrow) && std::ranges::none_of(marks, [&](const Rect& mark) {
                    return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
                });
     };

@@ -72,10 +72,11 @@ private:
     bool CoversALabelAt(const Clearance& place, const std::vector<Rect>& labels) const;
     // The nearest place to `wanted` at which the arrow, all along its bob, lies over no station's mark on the floor
     // and not over the player, the ring at their feet included, a guest, table, pile or till other than the one that
-    // it points at, or a label over the world, such as its target's icon and price, and stays under the top bar and
-    // clear of the side columns: over a pad beside a station it would hide the mark beyond, where the player goes to
-    // work, and over the counter the till and the guests in line. Lower first, towards its target, then a little to
-    // one side, as far as its tip still lies over the target, then higher. Where there is none, `wanted` itself.
+    // it points at, a stack of food, or a label over the world, such as its target's icon and price, and stays under
+    // the top bar and clear of the side columns: over a pad beside a station it would hide the mark beyond, where the
+    // player goes to work, and over the counter the till and the guests in line. Lower first, towards its target, then
+    // a little to one side, as far as its tip still lies over the target, then higher. Where there is none, `wanted`
+    // itself.
     Clearance ClearOfTheMarks(const Clearance& wanted) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
@@ -114,7 +115,7 @@ private:
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.
     std::vector<Rect> _kept;
-    mutable std::vector<Rect> _marks, _named;
+    mutable std::vector<Rect> _marks, _named, _food;
     mutable std::vector<KeptInSight::Seen> _watched;
     mutable std::vector<Clearance> _places;
 };

@@ -13,6 +13,7 @@
 #include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/screen_lists.h"
+#include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
@@ -85,10 +86,10 @@ const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
 }
 
 // What a player reads or looks for on the screen: the labels over the world (guests' balloons, signs, pads' icons and
-// prices) and the HUD's buttons far more than the marks on the floor, the stations that stand over them and the
-// guests, tables, piles and tills, so that the hint would rather lie over the edge of a pad's tile than cut an order
-// short, and would rather lie over open floor than over the bin, a machine that the player walks to, a guest who waits
-// or the money on a table.
+// prices), the stacks of food on the stations and the HUD's buttons far more than the marks on the floor, the stations
+// that stand over them and the guests, tables, piles and tills, so that the hint would rather lie over the edge of a
+// pad's tile than cut an order short, and would rather lie over open floor than over the bin, a machine that the player
+// walks to, a guest who waits or the money on a table.
 const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
     std::vector<MustShow>& boxes = PerRun<Weighed>().mustShow;
@@ -100,6 +101,8 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
     for (const Rect& station : StationsOnScreen(camera)) add(station, 1);
     for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight);
+    // The food that stands on a station is read to see how much is left, as a label is.
+    for (const Rect& stack : StackInSight::AllOnScreen(camera)) add(stack, READ);
     for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
     for (const Rect& button : HudClearance::FootButtons()) add(button, READ);
     add(HudClearance::TopButtons(), READ);
