@@ -108,7 +108,8 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
             Hud().Offers().OpenOfferButton(offer);
         settle();
         ASSERT_EQ(offerButton->IsShown(), !what.comes);
-        // The delivery button where an offer comes; where one goes, the button below it, which would move up.
+        // The delivery button where an offer comes; where one goes, the button below it, which would move up. Where the
+        // column wraps, the offer stands alone in the inner one, and the delivery button is aimed at.
         const auto before = shown();
         Ref<HudButton> aimed = Hud().Events().deliveryButton;
         if (!what.comes) {
@@ -159,9 +160,42 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         const Rect top = OnScreen(column.GetComponentsInChildren<HudButton>().front()->gameObject);
         if (what.comes)
             EXPECT_EQ(OnScreen(offerButton->gameObject), top) << "the offer stays out of its place";
-        else
+        else if (aimed != Hud().Events().deliveryButton)
             EXPECT_EQ(OnScreen(aimed->gameObject), top) << "the column does not close up";
     }
+}
+
+// On Copper Kettle, whose right column holds more than one column does once its events are on, the map's button stays
+// at the foot of the column at the screen's side as an offer's button comes at the column's top and goes: the buttons
+// left over wrapped from the end, and it jumped between that foot and the top of the inner column.
+TEST_F(LaterStagePlay, TheMapButtonStaysAtTheColumnsFootAsOffersComeAndGo) {
+    constexpr int COPPER_KETTLE = 6;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    ShowTheFullColumns();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const std::string offer = EnumName(EProductName::AdsFreePack);
+    SideColumnGrid& column = *Hud().Icons().rightGrid;
+    const Ref<GameObject> map = WorldMap().worldMapButton->gameObject;
+    int wrapped = 0;
+    for (const bool comes : {true, false, true, false}) {
+        SCOPED_TRACE(comes ? "as the offer comes" : "as the offer goes");
+        comes ? Hud().Offers().OpenOfferButton(offer) : Hud().Offers().CloseOfferButton(offer);
+        game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
+        Hud().Popups().AllClose();
+        game.Step(2);
+        wrapped += column.Columns() > 1;
+        const Rect place = OnScreen(map);
+        for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>()) {
+            if (button->transform->Parent() != column.transform || button->gameObject == map) continue;
+            const Rect other = OnScreen(button->gameObject);
+            EXPECT_LE(other.Center().x, place.Center().x + 1) << button->Name() << " stands outside the map's button";
+            if (std::abs(other.Center().x - place.Center().x) < 1)
+                EXPECT_GT(other.Center().y, place.Center().y) << button->Name() << " stands below the map's button";
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "the column never wraps";
 }
 
 }  // namespace

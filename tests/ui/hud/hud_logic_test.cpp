@@ -1,4 +1,8 @@
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "support/engine/engine_test.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/contents_stack.h"
 #include "ui/hud/timer_text.h"
 
@@ -77,6 +81,69 @@ TEST_F(ContentsStackTest, AContentThatDeclinesLosesItsEntryAndBlocksNothing) {
     map.Close();
     skins.Close();
     EXPECT_EQ(ContentsStack::Entries(), Entries{});
+}
+
+// A right-hand column of three rows, as the offers' buttons come at its top and go.
+class SideColumnGridTest : public EngineTest {
+protected:
+    SideColumnGridTest() {
+        Screen::SetSystemSize(720, 1280);
+        const Ref<RectTransform> screen = RectOf(GameObject::Create<RectTransform>("Screen"));
+        screen->gameObject->AddComponent<Canvas>();
+        grid = GameObject::Create<RectTransform>("Column", screen)->AddComponent<SideColumnGrid>();
+        grid->SetAlignment(Align::TopRight);
+        grid->SetRows(3);
+        const Ref<ContentSizeFitter> fitter = grid->gameObject->AddComponent<ContentSizeFitter>();
+        fitter->fitWidth = fitter->fitHeight = true;
+        RectOf(grid)->Pin(Align::TopRight);
+        for (int button = 0; button < 4; ++button) {
+            buttons.push_back(RectOf(GameObject::Create<RectTransform>("Button", grid->transform)));
+            buttons.back()->SetSize(Vec2(100));
+        }
+    }
+
+    // Where each button stands on the screen, or nothing for one that is hidden.
+    std::vector<std::optional<Vec2>> Places() const {
+        std::vector<std::optional<Vec2>> places;
+        for (const Ref<RectTransform>& button : buttons)
+            places.push_back(button->gameObject->ActiveSelf() ? std::optional(button->ScreenCenter()) : std::nullopt);
+        return places;
+    }
+
+    Ref<SideColumnGrid> grid;
+    std::vector<Ref<RectTransform>> buttons;
+};
+
+// What is left over is the first, which comes and goes: the last stays at the foot of the outer column, and the others
+// keep their cells, whether the first is shown or not.
+TEST_F(SideColumnGridTest, TheFirstButtonsWrapSoThatTheOthersKeepTheirCells) {
+    Step();
+    const std::vector<std::optional<Vec2>> wrapped = Places();
+    EXPECT_EQ(grid->Columns(), 2);
+    EXPECT_LT(wrapped[0]->x, wrapped[1]->x) << "the first button is not in the inner column";
+    EXPECT_EQ(wrapped[0]->y, wrapped[1]->y);
+    for (int button = 1; button < 3; ++button) EXPECT_GT(wrapped[button]->y, wrapped[button + 1]->y);
+
+    buttons[0]->gameObject->SetActive(false);
+    Step(2);
+    const std::vector<std::optional<Vec2>> closed = Places();
+    EXPECT_EQ(grid->Columns(), 1);
+    for (int button = 1; button < 4; ++button) EXPECT_EQ(closed[button], wrapped[button]);
+}
+
+// While held, one that comes takes a cell that none holds and one that goes leaves its own empty: nothing moves.
+TEST_F(SideColumnGridTest, WhileHeldNothingMovesAsButtonsComeAndGo) {
+    buttons[0]->gameObject->SetActive(false);
+    Step();
+    const std::vector<std::optional<Vec2>> before = Places();
+    grid->SetHeld(true);
+    buttons[0]->gameObject->SetActive(true);
+    buttons[2]->gameObject->SetActive(false);
+    Step(2);
+    const std::vector<std::optional<Vec2>> held = Places();
+    EXPECT_EQ(held[1], before[1]);
+    EXPECT_EQ(held[3], before[3]);
+    for (const std::optional<Vec2>& other : {before[1], before[2], before[3]}) EXPECT_NE(held[0], other);
 }
 
 }  // namespace

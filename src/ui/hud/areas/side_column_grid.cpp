@@ -3,9 +3,10 @@
 #include <algorithm>
 
 int SideColumnGrid::Columns() const {
-    const int cells = _isHeld ? static_cast<int>(_cells.size()) : static_cast<int>(Members().size());
-    const int rows = RowsFor(cells);
-    return std::max(1, (cells + rows - 1) / rows);
+    Settle(Members());
+    int columns = 1;
+    for (const glm::ivec2& slot : _slots) columns = std::max(columns, slot.x + 1);
+    return columns;
 }
 
 void SideColumnGrid::SetHeld(bool held) {
@@ -16,34 +17,60 @@ void SideColumnGrid::SetHeld(bool held) {
 }
 
 void SideColumnGrid::Arrange(Axis axis, const LayoutMembers& members) {
-    const int cells = Settle(members), rows = RowsFor(cells);
-    const int columns = (cells + rows - 1) / rows;
+    Settle(members);
     const float pitch = _cellSize[axis] + Spacing();
     const float start = AlignedStart(axis, ContentLength(axis, members));
+    const int columns = static_cast<int>(Extent().x);
     // The first column stands at the side that it is aligned to: on the right, the rightmost.
     const bool fromTheRight = AlignPoint(Alignment()).x > 0.5f;
     for (RectTransform* member : members) {
-        const int at = CellOf(*member), column = at / rows, row = at % rows;
-        const int cell = axis == AXIS_Y ? row : fromTheRight ? columns - 1 - column : column;
+        const glm::ivec2 slot = _slots.at(CellOf(*member));
+        const int cell = axis == AXIS_Y ? slot.y : fromTheRight ? columns - 1 - slot.x : slot.x;
         Put(*member, axis, start + pitch * static_cast<float>(cell), _cellSize[axis]);
     }
 }
 
 float SideColumnGrid::ContentLength(Axis axis, const LayoutMembers& members) const {
-    const int cells = Settle(members), rows = RowsFor(cells);
-    return Span(axis, axis == AXIS_X ? (cells + rows - 1) / rows : std::min(cells, rows));
+    Settle(members);
+    return Span(axis, Extent()[axis]);
 }
 
 float SideColumnGrid::Span(Axis axis, int cells) const {
     return cells > 0 ? _cellSize[axis] * static_cast<float>(cells) + Spacing() * static_cast<float>(cells - 1) : 0;
 }
 
-int SideColumnGrid::Settle(const LayoutMembers& members) const {
+glm::ivec2 SideColumnGrid::Extent() const {
+    glm::ivec2 extent{0};
+    for (const glm::ivec2& slot : _slots) extent = glm::max(extent, slot + 1);
+    return extent;
+}
+
+void SideColumnGrid::Settle(const LayoutMembers& members) const {
     // A button that has gone keeps its cell empty, and takes it again if it comes back.
-    if (!_isHeld) _cells.clear();
+    if (!_isHeld) _cells.clear(), _slots.clear();
+    const size_t known = _cells.size();
     for (RectTransform* member : members)
         if (std::ranges::find(_cells, Ref(member)) == _cells.end()) _cells.emplace_back(member);
-    return static_cast<int>(_cells.size());
+    if (known == _cells.size()) return;
+    if (_isHeld) {
+        // One that comes while held takes the first cell that none holds, counted down each column from the outer one.
+        for (size_t cell = known; cell < _cells.size(); ++cell) {
+            glm::ivec2 free{0};
+            const int rows = RowsFor(static_cast<int>(_cells.size()));
+            while (std::ranges::find(_slots, free) != _slots.end())
+                free = free.y + 1 < rows ? free + glm::ivec2(0, 1) : glm::ivec2(free.x + 1, 0);
+            _slots.push_back(free);
+        }
+        return;
+    }
+    // The outer columns are full, and the innermost holds what is left over, which are the first ones: the offers'
+    // buttons, which come and go at the top, wrap into it, so that the others keep their cells as they come and go, and
+    // the last ones stay at the foot of the column at the screen's side.
+    const int cells = static_cast<int>(_cells.size()), rows = RowsFor(cells);
+    const int columns = (cells + rows - 1) / rows, leftOver = cells - (columns - 1) * rows;
+    for (int cell = 0; cell < cells; ++cell)
+        _slots.push_back(cell < leftOver ? glm::ivec2(columns - 1, cell)
+                                         : glm::ivec2((cell - leftOver) / rows, (cell - leftOver) % rows));
 }
 
 int SideColumnGrid::CellOf(const RectTransform& member) const {

@@ -5,9 +5,11 @@
 #include "engine/ui/layout.h"
 
 // The buttons of one side of the HUD: cells of one size, column by column from the side that it is aligned to, each
-// column as tall as its rows allow before the next one begins. A side with more buttons than one column holds keeps
-// them at the screen's edge, and its inner column holds only the few that are left over, at the top, rather than share
-// them out over two columns that both reach into the floor beside the player.
+// column as tall as its rows allow. A side with more buttons than one column holds keeps them at the screen's edge,
+// and its inner column holds only the few that are left over, at the top, rather than share them out over two columns
+// that both reach into the floor beside the player. Those left over are the first ones, as the offers' buttons, which
+// come and go: were they the last ones, the last button, as the map's, would jump between the foot of the outer column
+// and the top of the inner one as an offer came or went.
 class SideColumnGrid final : public LayoutGroup {
 public:
     Vec2 CellSize() const { return _cellSize; }
@@ -32,13 +34,17 @@ protected:
 private:
     int RowsFor(int cells) const { return _rows > 0 ? _rows : std::max(1, cells); }
     float Span(Axis axis, int cells) const;
-    // Brings the cells up to date with the members, and gives how many there are, the empty ones among them.
-    int Settle(const LayoutMembers& members) const;
+    // Brings the cells and their places up to date with the members.
+    void Settle(const LayoutMembers& members) const;
     int CellOf(const RectTransform& member) const;
+    // The columns and rows that the cells take, the empty ones among them.
+    glm::ivec2 Extent() const;
 
     Vec2 _cellSize{100};
     int _rows = 0;
     bool _isHeld = false;
     // Who stands in each cell, from the first. While the column is held, a button that has gone still owns its cell.
     mutable std::vector<Ref<RectTransform>> _cells;
+    // Where each cell stands: its column, from the side that it is aligned to, and its row, from the top.
+    mutable std::vector<glm::ivec2> _slots;
 };
