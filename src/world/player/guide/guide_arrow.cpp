@@ -55,8 +55,10 @@ constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
 // rest to keep the corners of its box off theirs, its tip 150 px above its target.
 constexpr float MARK_SHARE_COVERED = 0.15f;
 // Beside its target: how far it is turned from hanging straight down, in degrees, best first, from above the target's
-// side down to below it, and in pixels the nearest and furthest that its tip comes to the target, in steps.
-constexpr float BESIDE_ROLLS[] = {45, 90, 135};
+// side down to below it and right below it, pointing up, and in pixels the nearest and furthest that its tip comes to
+// the target, in steps. Without the last, a pad by the screen's side, with a machine's mark on its other side, was
+// pointed at from 170 px off, across the open floor below it.
+constexpr float BESIDE_ROLLS[] = {45, 90, 135, 180};
 constexpr float NEAREST_TIP = 12, FURTHEST_TIP = 240, TIP_STEP = 8;
 // In metres: the highest above its rest that it hangs to clear what it names; higher, it would seem to point at what
 // lies beyond.
@@ -480,10 +482,12 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
         Vec3 tip, tipOnScreen;
         Vec2 points;
     };
-    std::array<Turn, std::size(BESIDE_ROLLS) * 2> turns;
+    // Right below it, it is turned the same way from either side.
+    std::array<Turn, std::size(BESIDE_ROLLS) * 2 - 1> turns;
     auto turn = turns.begin();
     for (const float roll : BESIDE_ROLLS)
         for (const float side : {_side, -_side}) {
+            if (roll == 180 && side != _side) continue;
             const Clearance turned{0, Vec3(0), roll * side};
             const Mat4 pose = PoseAt(turned, 0);
             const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
@@ -502,7 +506,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             const Rect arrow = OnScreenAt(beside);
             if (!isOpen(arrow) || pointsPastThePlayer(wanted)) continue;
             if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
-            if (!fallback && !arrow.Overlaps(player)) fallback = beside;
+            if (!fallback && !arrow.Overlaps(player) && !overAny(food, arrow)) fallback = beside;
         }
     return fallback.value_or(place);
 }

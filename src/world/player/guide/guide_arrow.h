@@ -44,6 +44,8 @@ public:
     float Roll() const { return _roll; }
     // Where it lies on the screen all along its bob at its rest, neither lifted nor aside.
     Rect OnScreenAtRest() const { return OnScreenAt({}); }
+    // Where it is drawn on the screen now, where it is in its bob.
+    Rect OnScreen() const { return OnScreenAt({_lift, _aside, _roll}, false); }
     // The point along the arrow this far from its model's origin towards its tip, as it is drawn now.
     Vec3 PointAlong(float depth) const;
 
