@@ -37,11 +37,17 @@ constexpr float PULSE_SCALE = 1.1f;
 constexpr float MARGIN = 12, STEADY_MARGIN = 8;
 // The widths that it narrows to, as shares of its own, widest first.
 constexpr float WIDTHS[] = {1, 0.8f, 0.64f};
+// Where it may stand across the screen at each height, as shares of the room that it leaves at the screen's sides, the
+// middle first: kept to the middle, it lay over the guests and the till in a quarter of the frames of a bot's play in a
+// wide window, with open floor beside them.
+constexpr float ACROSS[] = {0, -0.5f, 0.5f, -1, 1};
 // What it adds to a place's count for lying over the joystick, and for lying below it, under the thumb that holds it
 // and the hand that the thumb belongs to: more than all else that a place can cover.
 constexpr float OVER_THE_STICK = 1e12f, UNDER_THE_HAND = 1e11f;
-// What a pixel of a label that is read counts for, against one of a mark on the floor.
-constexpr float READ = 1e4f;
+// What a pixel of a label that is read counts for, against one of a mark on the floor, and one of a guest, a worker or
+// the till: weighed as a mark, they were covered in a quarter of the frames of a bot's play, as the hint took the open
+// floor's marks for as much.
+constexpr float READ = 1e4f, WATCHED = 100;
 
 // How much of a box lies within another, in square pixels.
 float Overlap(const Rect& a, const Rect& b) {
@@ -86,10 +92,10 @@ const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
 }
 
 // What a player reads or looks for on the screen: the labels over the world (guests' balloons, signs, pads' icons and
-// prices), the stacks of food on the stations and the HUD's buttons far more than the marks on the floor, the stations
-// that stand over them and the guests, tables, piles and tills, so that the hint would rather lie over the edge of a
-// pad's tile than cut an order short, and would rather lie over open floor than over the bin, a machine that the player
-// walks to, a guest who waits or the money on a table.
+// prices), the stacks of food on the stations and the HUD's buttons far more than the guests, workers, tables, piles
+// and tills, and those more than the marks on the floor and the stations that stand over them, so that the hint would
+// rather lie over the edge of a pad's tile than cut an order short, over a mark than over a guest who waits, and over
+// open floor than over the bin, a machine that the player walks to or the money on a table.
 const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
     std::vector<MustShow>& boxes = PerRun<Weighed>().mustShow;
@@ -100,7 +106,7 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
     for (const Rect& station : StationsOnScreen(camera)) add(station, 1);
-    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight);
+    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight * WATCHED);
     // The food that stands on a station is read to see how much is left, as a label is.
     for (const Rect& stack : StackInSight::AllOnScreen(camera)) add(stack, READ);
     for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
@@ -221,7 +227,7 @@ void GuideText::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = RectOf(*this);
     if (!camera || !rect->ParentRect()) return;
-    if (_fullWidth <= 0) _fullWidth = rect->Size().x;
+    if (_fullWidth <= 0) _fullWidth = rect->Size().x, _middleX = rect->AnchoredPosition().x;
 
     // Its box on the screen now, and the pixels that a unit of the layout takes.
     HudClearance::ScreenBox now;
@@ -255,8 +261,14 @@ void GuideText::LateUpdate() {
             places.push_back(rect->AnchoredPosition().y + (middle - centre.y) / pixels);
         hand = Rect::FromMinMax({0, 0}, {camera->PixelSize().x, stick->Center().y});
     }
-    const auto boxAt = [&](int place, int width, float grow) {
-        const Vec2 middle = centre + Vec2(0, (places.at(place) - rect->AnchoredPosition().y) * pixels);
+    // Across, from where it stands at the middle, in units of the layout: as far as leaves the margin at the sides.
+    const float room = rect->ParentRect()->Size().x - 2 * MARGIN / pixels;
+    const auto acrossAt = [&](int across, int width) {
+        return ACROSS[across] * glm::max(0.f, room - _fullWidth * WIDTHS[width] * PULSE_SCALE) / 2;
+    };
+    const auto boxAt = [&](int place, int across, int width, float grow) {
+        const Vec2 middle = centre + Vec2((_middleX + acrossAt(across, width) - rect->AnchoredPosition().x) * pixels,
+                                          (places.at(place) - rect->AnchoredPosition().y) * pixels);
         const Vec2 half = Vec2(_fullWidth * WIDTHS[width], rect->Size().y) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
         return Rect::FromMinMax(middle - half, middle + half);
     };
@@ -264,32 +276,39 @@ void GuideText::LateUpdate() {
     // What the step needs: the arrow's target, the arrow and the player with what he carries.
     std::vector<Vec2>& step = weighed.step;
     step.clear();
-    std::optional<Rect> player;
+    std::optional<Rect> player, arrowBox;
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (const Guide* guide = guides ? guides->ShownGuide() : nullptr; guide && guide->transform) {
         step.emplace_back(camera->WorldToScreenPoint(guide->transform->Position()));
-        if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy())
+        if (const Ref<GuideArrow>& arrow = guides->Arrow(); arrow && arrow->gameObject->ActiveInHierarchy()) {
             for (const float depth : ARROW_DEPTHS)
                 step.emplace_back(camera->WorldToScreenPoint(arrow->PointAlong(depth)));
+            // Turned beside its target, its corners reach past the points along it, and the hint lay over them.
+            if (arrow->renderer->IsEnabled()) arrowBox = arrow->OnScreen();
+        }
     }
     if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
     const std::vector<MustShow>& mustShow = WhatMustShow(*camera);
 
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
     // lies over the joystick, or under the hand that holds it, only where every other place covers the step.
-    int bestPlace = 2, bestWidth = 0;
+    int bestPlace = 2, bestAcross = 0, bestWidth = 0;
     float least = std::numeric_limits<float>::infinity();
     for (int place = 0; place < std::ssize(places); ++place)
-        for (int width = 0; width < std::ssize(WIDTHS); ++width) {
-            const Rect box = boxAt(place, width, place == _place && width == _width ? 0 : steady);
-            if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
-            if (player && box.Overlaps(*player)) continue;
-            float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
-            if (hand && box.Overlaps(*hand)) covered += UNDER_THE_HAND;
-            for (const MustShow& shown : mustShow) covered += Overlap(box, shown.box) * shown.weight;
-            if (covered < least) least = covered, bestPlace = place, bestWidth = width;
-        }
-    Place(bestPlace, places.at(bestPlace), bestWidth);
+        for (int across = 0; across < std::ssize(ACROSS); ++across)
+            for (int width = 0; width < std::ssize(WIDTHS); ++width) {
+                const bool isHere = place == _place && across == _across && width == _width;
+                const Rect box = boxAt(place, across, width, isHere ? 0 : steady);
+                if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
+                if (player && box.Overlaps(*player)) continue;
+                float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
+                if (hand && box.Overlaps(*hand)) covered += UNDER_THE_HAND;
+                for (const MustShow& shown : mustShow) covered += Overlap(box, shown.box) * shown.weight;
+                if (arrowBox) covered += Overlap(box, *arrowBox) * READ;
+                if (covered < least) least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
+            }
+    Place(bestPlace, {_middleX + acrossAt(bestAcross, bestWidth), places.at(bestPlace)}, bestWidth);
+    _across = bestAcross;
 }
 
 void GuideText::Places(std::vector<float>& places) const {
@@ -299,10 +318,10 @@ void GuideText::Places(std::vector<float>& places) const {
     places.assign({highY, highY - line, low, low + line});
 }
 
-void GuideText::Place(int place, float y, int width) {
+void GuideText::Place(int place, Vec2 at, int width) {
     _place = place;
     _width = width;
     const Ref<RectTransform> rect = RectOf(*this);
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+    rect->SetAnchoredPosition(at);
     rect->SetSize(AXIS_X, _fullWidth * WIDTHS[width]);
 }

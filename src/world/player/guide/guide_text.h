@@ -13,12 +13,12 @@ class TextLabel;
 
 // The pulsing line that says what to do next. It stands high on the screen, and goes where it covers the least of what
 // a player reads or looks for: never over the arrow, what the arrow points at or the player, and as little as it can of
-// the balloons, signs, pads, stations, stacks of food, marks on the floor, guests, tables, piles and tills that show and
-// of the HUD's buttons; nor, while it shows, over the joystick or below it, where the thumb on it and its hand hide the
-// screen: it may then stand anywhere above it. It narrows before it covers any of them, and moves lower on the screen only where narrowing does not clear them.
-// While what the player carries keeps him from doing the step, or a station that he stands at takes or gives nothing
-// for what he carries, it says so instead, on any stage. It waits unseen while a popup, panel or tutorial stands over
-// the world.
+// the balloons, signs, pads, stations, stacks of food, marks on the floor, guests, tables, piles and tills that show
+// and of the HUD's buttons; nor, while it shows, over the joystick or below it, where the thumb on it and its hand hide
+// the screen: it may then stand anywhere above it. It narrows before it covers any of them, then moves aside at its
+// height, and moves lower on the screen only where neither clears them. While what the player carries keeps him from
+// doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so instead, on any
+// stage. It waits unseen while a popup, panel or tutorial stands over the world.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
@@ -33,8 +33,8 @@ public:
 
     void Active(std::string_view id);
     void InActive();
-    // It stands anywhere but high and at its full width.
-    bool HasMoved() const { return _place != 0 || _width != 0; }
+    // It stands anywhere but high, in the middle and at its full width.
+    bool HasMoved() const { return _place != 0 || _across != 0 || _width != 0; }
     // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
     // or what he carries changes. Nothing for empty hands.
     void ExplainRefusalAt(const Ref<Collider>& trigger);
@@ -48,13 +48,13 @@ private:
     void Show(std::string_view id);
     // Where it may stand, from the top of the screen in units of the layout, best first: replaces what `places` holds.
     void Places(std::vector<float>& places) const;
-    // Puts it at one of its places, which stands that far from the top, and at one of its widths.
-    void Place(int place, float y, int width);
+    // Puts it at one of its places, which stands at that anchored position, and at one of its widths.
+    void Place(int place, Vec2 at, int width);
 
     Tween _pulse;
-    int _place = 0, _width = 0;
+    int _place = 0, _across = 0, _width = 0;
     // In units of the layout, as it was built.
-    float _fullWidth = 0;
+    float _fullWidth = 0, _middleX = 0;
     std::string _stepId, _shownId;
     Ref<Collider> _refusingTrigger;
     std::string_view _refusal;
