@@ -24,6 +24,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/room_above_panels.h"
 #include "ui/hud/world/room_beside_the_columns.h"
+#include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
@@ -32,6 +33,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/queue_path.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
@@ -209,6 +211,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, StationsBesideTheColumns,
                              return Format("Stage{0}_{1}x{2}", info.param.stageId, info.param.shape.x,
                                            info.param.shape.y);
                          });
+
+// On Copper Kettle in an upright window, with its columns as full as they grow, the chef who stands at the grill or at
+// the bin sees the food on the stations that he works at clear of the columns: from the grill, the counter's stack and
+// till lay under the map's button, its spots on the floor clear, and kept to the middle third of the screen's width the
+// view could not bring them out.
+TEST_F(LaterStagePlay, TheFoodThatTheChefWorksAtOnCopperKettleShowsBesideTheColumns) {
+    constexpr float WORK_REACH = 7;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    StockTheCounter();
+    ShowTheFullColumns();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const std::pair<const char*, Ref<MarkOnTheFloor>> stations[] = {
+        {"the grill", game.Find<CoffeeMachine>()->GetComponentInChildren<MarkOnTheFloor>()},
+        {"the bin", game.Find<TrashBox>()->GetComponentInChildren<MarkOnTheFloor>()}};
+    int stacks = 0;
+    for (const auto& [name, spot] : stations) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(spot);
+        game.WalkTo(spot->transform->Position());
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(1.5f);
+        const Vec3 chef = CurPlayer().transform->Position();
+        for (const Ref<StackInSight>& stack : game.FindAll<StackInSight>()) {
+            const Rect box = stack->OnScreen(*Camera::Main());
+            if (box.width <= 0 || Distance(WithY(stack->transform->Position(), chef.y), chef) > WORK_REACH) continue;
+            ++stacks;
+            EXPECT_EQ(ColumnsOver(box), 0)
+                << stack->transform->Parent()->Name() << "'s food lies under a side column at " << box.Center().x << ","
+                << box.Center().y;
+        }
+        const float across = OnScreenAt(chef).x;
+        EXPECT_GT(across, Screen::Size().x * 0.2f);
+        EXPECT_LT(across, Screen::Size().x * 0.8f);
+    }
+    EXPECT_GT(stacks, 0);
+}
 
 // Where a guest stands in the counter's line: the one served, and the one behind him.
 std::vector<Vec3> TheHeadOfTheLine() {

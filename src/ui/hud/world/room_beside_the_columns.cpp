@@ -4,12 +4,15 @@
 #include <tuple>
 
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/game_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/screen_lists.h"
+#include "ui/hud/world/stack_in_sight.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
@@ -45,6 +48,10 @@ constexpr float MIDDLE_THIRD = 1.0f / 3;
 // pad that the guide points at from the first table lay under the column of buttons, which the middle third could not
 // bring it out from.
 constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 1.0f / 6;
+// In metres: standing this near a station's spot, the player works there, and the food on the stations near him, which
+// he carries from one to another, may take the view as far out as what the guide points at: on Copper Kettle, from the
+// grill, the counter's stack and till lay under the map's button, which the middle third could not bring them out from.
+constexpr float WORKS_AT = 1.5f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
@@ -81,6 +88,8 @@ struct RoomBesideTheColumns::Spot {
     // What the guide points at comes out before the spots nearer him: it is where the player is told to go next, and
     // beside a tall column, with spots towards both edges, the nearer ones held the bin and the next pad under it.
     bool guided = false;
+    // A station's food, which the player at a station works at.
+    bool isFood = false;
     float distance = 0;
     // Of those at one distance, the first to come out.
     int order = 0;
@@ -145,10 +154,16 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {
             const Rect over = arrow->OnScreenAtRest();
-            spots.push_back({true, distance, 0,
+            spots.push_back({true, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({pointedAt, distance, 1, tile});
+        spots.push_back({pointedAt, false, distance, 1, tile});
+        // The food that stands on a station near him, which he reads to see what is left, comes out with its spot.
+        if (const Ref<NavMeshObstacle> body = mark.isStationSpot && distance <= WORK_REACH ? mark.Station() : nullptr)
+            ForEachInChildren<StackInSight>(*body->gameObject, false, [&](StackInSight& stack) {
+                if (const Rect food = stack.OnScreen(camera); food.width > 0)
+                    spots.push_back({false, true, distance, 2, food});
+            });
     }
     std::ranges::sort(spots, {}, [](const Spot& spot) { return std::tuple(!spot.guided, spot.distance, spot.order); });
     return spots;
@@ -239,6 +254,16 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
         // the view goes that far.
         if (!spots.empty() && spots.front().guided) {
             const Span near = clearOf(0, allowed), far = clearOf(0, within(GUIDED_MIDDLE, GUIDED_KEPT));
+            if (near.low > near.high && far.low <= far.high) allowed = within(GUIDED_MIDDLE, GUIDED_KEPT);
+        }
+        // So may the food on the stations near a player who works at one.
+        const bool worksAtOne = std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
+            return entry.member->isStationSpot &&
+                   Distance(WithY(entry.member->transform->Position(), feet.y), feet) <= WORKS_AT;
+        });
+        for (size_t index = 0; worksAtOne && index < spots.size(); ++index) {
+            if (!spots[index].isFood) continue;
+            const Span near = clearOf(index, allowed), far = clearOf(index, within(GUIDED_MIDDLE, GUIDED_KEPT));
             if (near.low > near.high && far.low <= far.high) allowed = within(GUIDED_MIDDLE, GUIDED_KEPT);
         }
         across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
