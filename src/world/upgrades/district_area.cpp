@@ -5,10 +5,12 @@
 #include "game/stage/stage.h"
 #include "save/save_keeper.h"
 #include "statics/stage/data_parse_helper.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -54,7 +56,16 @@ void DistrictArea::Awake() {
 
 // A district without a price saves nothing, so after a restart it is the flow that shows it open.
 void DistrictArea::Update() {
-    if (_state != EDistrictAreaState::Expand && GO_Opened->ActiveSelf()) Expand(true);
+    if (_state != EDistrictAreaState::Expand && GO_Opened->ActiveSelf()) return Expand(true);
+    // The rewards of a star level, which open its district, wait for the level's screen, and that waits for the player
+    // to rest: a player whom the pad turned away for want of the level, and who waits on it, is taken once the level
+    // is reached, unless he works in a panel or a screen that he opened where he stands, as at an office beside it.
+    if (_state == EDistrictAreaState::Lock && _isTurnedAway && IsLevelReached() && Stick().IsClear() &&
+        !Hud().IsUpgradePanelOpen() && Hud().OpenPopupCount() == 0) {
+        _isTurnedAway = false;
+        Balloons().InActiveZoneLockBalloon();
+        TakeAgain();
+    }
 }
 
 void DistrictArea::InitPrice() {
@@ -131,6 +142,7 @@ bool DistrictArea::OnPlayerTaken() {
     if (_state != EDistrictAreaState::Lock) return true;
     if (!IsLevelReached()) {
         Balloons().ActiveZoneLockBalloon(CurPlayer().transform, _level);
+        _isTurnedAway = true;
         return false;
     }
     Unlock();
@@ -148,6 +160,7 @@ void DistrictArea::OnPlayerStill() {
 }
 
 void DistrictArea::OnPlayerLeft() {
+    _isTurnedAway = false;
     if (!HasCost()) UpdateAreaGauge(slide, 0, SETTLE_SECONDS);
     Balloons().InActiveZoneLockBalloon();
 }

@@ -58,6 +58,8 @@ private:
     void ExpandNow();
 
     EDistrictAreaState _state = EDistrictAreaState::Lock;
+    // The player on it was turned away for want of its star level.
+    bool _isTurnedAway = false;
     // As it is shown, counted from 1.
     int _level = 0;
     bool _isPlayDirection = false;

@@ -28,7 +28,7 @@ void StandingPad::OnTriggerStay(Collider& other) {
 
 void StandingPad::OnTriggerExit(Collider& other) {
     if (!IsPlayer(other)) return;
-    _isVisitSettled = false;
+    _isVisitSettled = _isTakenAgain = false;
     StopRoutine("TriggerEnter");
     Settle();
     ReleasePlayer();
@@ -43,7 +43,7 @@ void StandingPad::OnDisable() {
 }
 
 bool StandingPad::IsPutDown() const {
-    return _visit.needsWalkIn && Stick().IsClear() && !CurPlayer().playerMove->HasJustWalked();
+    return !_isTakenAgain && _visit.needsWalkIn && Stick().IsClear() && !CurPlayer().playerMove->HasJustWalked();
 }
 
 Routine StandingPad::TriggerEnter() {
@@ -63,6 +63,7 @@ Routine StandingPad::TriggerEnter() {
 
 void StandingPad::TakePlayer() {
     enterPlayer = true;
+    _isTakenAgain = false;
     _isVisitSettled = true;
     if (_visit.claimsPlayer) {
         _claimedPlayer = Game().curPlayer;
@@ -78,6 +79,13 @@ void StandingPad::ReleasePlayer() {
     if (!player || player->enterArea != this) return;
     player->isAreaEnter = false;
     player->enterArea = {};
+}
+
+void StandingPad::TakeAgain() {
+    StopRoutine("TriggerEnter");
+    ReleasePlayer();
+    _isVisitSettled = false;
+    _isTakenAgain = true;
 }
 
 void StandingPad::ScalePad(Vec3 scale) {

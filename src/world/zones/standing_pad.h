@@ -46,6 +46,8 @@ protected:
 
     void TakePlayer();
     void ReleasePlayer();
+    // Lets the player who stands on it be taken afresh, as when what turned him away has changed.
+    void TakeAgain();
     // Back to the pad's resting size.
     void Settle();
 
@@ -64,4 +66,6 @@ private:
     Ref<Player> _claimedPlayer;
     // This visit has been taken, or refused, already; the player must step off to begin another.
     bool _isVisitSettled = false;
+    // He is to be taken afresh where he stands, steering or not.
+    bool _isTakenAgain = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/star_level_helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
@@ -189,6 +190,28 @@ TEST_F(Zones, ADistrictSellsOnlyFromItsStarLevelAndStaysOpen) {
     game.Relaunch();
     EXPECT_EQ(district()->State(), EDistrictAreaState::Expand);
     EXPECT_FALSE(district()->barrier->ActiveSelf());
+}
+
+// The level's rewards, which open its district, wait for the level's screen, which waits for the player to rest; the
+// district's pad opens as the level is reached under the player who stood on it while it was locked, and takes him.
+TEST_F(Zones, ADistrictOpensAsItsStarLevelIsReachedUnderAPlayerWhoWaitsOnIt) {
+    game.Launch(saves::StepsDone(6).WithoutGuide().WithMoney(500));
+    const Ref<DistrictArea> district = Game().curStage->districtController->districtAreas.at(0);
+    InstanceSaveData& record = Game().CurInstanceData();
+    district->Active();
+    district->Set(record.stageStarLevel + 1, false);
+    Visit(district);
+    ASSERT_EQ(district->State(), EDistrictAreaState::Lock);
+    ASSERT_EQ(game.Money(), 500);
+
+    StarLevelHelper::AcquireExp(
+        StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp,
+        CurPlayer().transform->Position());
+    ASSERT_TRUE(game.Eventually([&] { return district->IsLevelReached(); }, 3));
+    EXPECT_TRUE(game.Eventually([&] { return district->State() != EDistrictAreaState::Lock; }, 0.2f))
+        << "the pad still shows its lock";
+    EXPECT_TRUE(game.Eventually([&] { return district->State() == EDistrictAreaState::Expand; }, 3))
+        << "the player who waits on it is not taken";
 }
 
 TEST_F(Zones, TheExpansionWaitsForThreeWorkersAndRemembersPartPayment) {
