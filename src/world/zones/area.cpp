@@ -68,6 +68,9 @@ Routine Area::Charge(Ref<Transform> gauge, float full, int steps, Callback<> onC
     constexpr float STEP_SECONDS = 0.1f;
     Pace pace;
     for (int step = 1; step <= steps && HoldsPlayer(); ++step) {
+        // The player cannot step off while the camera is away, so what the gauge opens waits for it to be back.
+        if (!CanReact()) co_await WaitUntil([] { return CanReact(); });
+        if (!HoldsPlayer()) break;
         if (step < steps) {
             UpdateAreaGauge(gauge, full * step / steps, STEP_SECONDS);
         } else {

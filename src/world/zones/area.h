@@ -59,7 +59,8 @@ protected:
     void PlayAreaCompletion(const Ref<Transform>& gauge, float targetScaleY, Callback<> onComplete);
     // Whether the player stands on it and is its own.
     virtual bool HoldsPlayer() const { return false; }
-    // Fills the gauge up to `full` in steps of a tenth of a second while it holds the player, and then calls back.
+    // Fills the gauge up to `full` in steps of a tenth of a second while it holds the player, and then calls back. It
+    // stands still while the zones cannot react.
     Routine Charge(Ref<Transform> gauge, float full, int steps, Callback<> onCharged);
 
 private:

@@ -9,9 +9,11 @@
 #include "support/play.h"
 #include "support/saves.h"
 
+#include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/district_controller.h"
 #include "world/upgrades/expand_stage_area.h"
@@ -156,6 +158,29 @@ TEST_F(Zones, AnAdPadTakesNoMoneyAndDrainsWhenLeft) {
     EXPECT_EQ(pad->adSlide->LocalScale().y, 0);
     EXPECT_EQ(game.Money(), 100);
     EXPECT_FALSE(pad->IsBuilt());
+}
+
+// The chef cannot step off while the camera is away, so an ad pad that he stands on holds its gauge until it is back:
+// one that ran on opened the ad under him, unasked.
+TEST_F(Zones, AnAdPadHoldsItsGaugeWhileTheCameraIsAway) {
+    game.SetRemoteConfig(R"({"AB_TABLEAD": "1"})");
+    game.Launch(saves::FirstTableOnOffer().WithMoney(100));
+    AwaitCalm();
+    const Ref<TableArea> pad = FirstTable();
+    pad->isADArea = true;
+
+    game.StandOn(pad);
+    GameCamera().Focus(game.Find<CoffeeMachine>()->transform, {.focusTime = 3});
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
+    const float charged = pad->adSlide->LocalScale().y;
+    for (int frames = 0; GameCamera().IsAway(); ++frames) {
+        ASSERT_LT(frames, 600) << "the camera stayed away";
+        game.Step();
+        ASSERT_FALSE(game.IsAdShowing() || pad->IsBuilt()) << "the ad came while the camera was away";
+    }
+    EXPECT_LE(pad->adSlide->LocalScale().y, charged + pad->slideMaxValue / StandingPad::AD_CHARGE_STEPS);
+
+    EXPECT_TRUE(game.Eventually([&] { return game.IsAdShowing() || pad->IsBuilt(); }, 3)) << "the gauge stopped";
 }
 
 TEST_F(Zones, ThePaidDoorAppearsWithoutACutScene) {
