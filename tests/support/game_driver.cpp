@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/loading/loader.h"
+#include "engine/core/time.h"
 #include "engine/io/json.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -252,12 +253,25 @@ void GameDriver::TapTheTutorialHand(float settle) {
 }
 
 void GameDriver::TakeTheGuidesJewels() {
-    // They are held back until the player takes them.
-    if (Game().Wallets().UsableJewel() == Game().Wallets().Jewel()) return;
-    // The guide comes by itself, after some play since the last screen.
-    RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); },
-             PlayerAttention::PLAY_BETWEEN_SCREENS + 3);
-    Tap("Collect");
+    // They are held back until the player takes them, as are a level's until its screen shows.
+    const auto isHeldBack = [] { return Game().Wallets().UsableJewel() != Game().Wallets().Jewel(); };
+    const auto isUp = [] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); };
+    // The guide comes by itself, after some play since the last screen. Others may come first, and are left to
+    // `whenCovered` as on a walk.
+    const double patience = PlayerAttention::PLAY_BETWEEN_SCREENS + 3;
+    double quietSince = Time::Now();
+    RunUntil(
+        [&] {
+            if (isUp() || !isHeldBack()) return true;
+            if (PlayerAttention::IsScreenUp()) {
+                quietSince = Time::Now();
+                if (whenCovered) whenCovered();
+            }
+            if (Time::Now() - quietSince > patience) Fail("the guide's jewels did not come", Where::current());
+            return false;
+        },
+        USUAL_LIMIT);
+    if (isUp()) Tap("Collect");
 }
 
 std::optional<Vec2> GameDriver::TutorialTap() {
