@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -27,6 +28,7 @@
 #include "world/player/camera/follow_target.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/upgrades/change_type.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
 
@@ -517,6 +519,40 @@ TEST_P(WorldBalloons, TheChefsMaxFadesBesideAMachinesMax) {
     }
     game.RunFor(1);
     EXPECT_LT(tag->Alpha(), 0.2f) << "the MAX beside the machine's";
+}
+
+// Where the chef comes up to a full machine, its "MAX" and the arrow that offers another style show over it together,
+// and the "MAX" hung over the words under the arrow, which read "C MAX e style". It moves a little way off the arrow
+// and its words while the arrow shows, and back once it hides.
+TEST_P(WorldBalloons, AMachinesMaxKeepsOffTheArrowThatOffersAnotherStyle) {
+    CurPlayer().thisAgent->SetEnabled(false);
+    game.RunFor(2);
+    const Ref<CoffeeMachine> machine = game.Find<CoffeeMachine>();
+    const Ref<GameObject> max = machine->maxObject,
+                          arrow = machine->GetComponentInChildren<ChangeTypeUI>(true)->gameObject;
+    // What their pictures and words cover on the screen, each as it is drawn.
+    const auto drawn = [](const GameObject& object) {
+        const Camera& camera = *Camera::Main();
+        HudClearance::ScreenBox box;
+        for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>())
+            for (const Vec3& corner : RectOf(graphic)->WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
+        return box.ToRect();
+    };
+    // It bobs: it is seen again after whole rounds of its bob.
+    constexpr float BOB_SECONDS = 1.2f;
+    max->SetActive(true);
+    game.RunFor(BOB_SECONDS);
+    const Rect alone = drawn(*max);
+    ASSERT_GT(alone.width, 0);
+    arrow->SetActive(true);
+    game.RunFor(BOB_SECONDS);
+    const Rect moved = drawn(*max), offers = drawn(*arrow);
+    ASSERT_GT(offers.width, 0);
+    EXPECT_FALSE(moved.Overlaps(offers)) << "the MAX lies over the arrow or its words";
+    EXPECT_LT(Distance(moved.Center(), alone.Center()), offers.height) << "the MAX went far from its machine";
+    arrow->SetActive(false);
+    game.RunFor(BOB_SECONDS);
+    EXPECT_LT(Distance(drawn(*max).Center(), alone.Center()), 1) << "the MAX stays off its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

@@ -254,7 +254,7 @@ void RegisterMarkPictures() {
 }
 
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent, Vec3 position) {
-    const Sign sign = AddSign(parent, "MaxSign", position, {120, 50});
+    const Sign sign = AddSign(parent, std::string(MAX_SIGN), position, {120, 50});
     ui::Tag(sign.canvas, ui::Key("MAX_TAG")).Scaled(1.15f);
     sign.object->SetActive(false);
     return sign.object;

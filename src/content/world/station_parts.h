@@ -58,7 +58,8 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
 // The pictures of the marks that are drawn over the player.
 void RegisterMarkPictures();
 
-// Hidden, and facing the camera.
+// Hidden, and facing the camera; named `MAX_SIGN`.
+inline constexpr std::string_view MAX_SIGN = "MaxSign";
 Ref<GameObject> AddMaxSign(const Ref<Transform>& parent, Vec3 position);
 // A bobbing picture of the food that a stack lacks.
 Ref<GameObject> AddWantedSign(const Ref<Transform>& parent, ItemType food, Vec3 position);

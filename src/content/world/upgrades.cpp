@@ -10,6 +10,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/hud/ads/ad_widgets.h"
+#include "ui/hud/world/clear_of_the_arrow.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/object_gauge.h"
 #include "ui/kit/locale/locale_info.h"
@@ -90,6 +91,13 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     ui::Tag(canvas, ui::Key("UPGRADE_CHANGE_TYPE"), palette::PURPLE).Scaled(1.3f).At(0, -CHANGE_TYPE_CAPTION_DROP);
     // Its purple takes the colour of the chef's outline where he stands behind the facility.
     arrow->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
+    // A full machine's "MAX" would hang over the words under it.
+    for (const Ref<ClearOfThePlayer>& sign : facility->GetComponentsInChildren<ClearOfThePlayer>(true)) {
+        if (sign->Name() != MAX_SIGN) continue;
+        const Ref<ClearOfTheArrow> clear = sign->gameObject->AddComponent<ClearOfTheArrow>();
+        clear->moved = sign->transform->Find("Face/Canvas");
+        clear->arrow = arrow;
+    }
 }
 
 template <class Pad>
