@@ -1,6 +1,7 @@
 #include "world/player/player.h"
 
 #include <bit>
+#include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
@@ -240,6 +241,25 @@ void Player::KeepTheCountOverHisHat() {
         below = std::max(below, glm::dot(carriedCountText->transform->Position() - corner, up));
     const float shown = glm::dot(over - modelTransform->Position(), up) - below, hat = CARRIED_COUNT_OVER_FEET * up.y;
     if (shown < hat && up.y > 0) over.y += (hat - shown) / up.y;
+    // Nor under his "MAX", which hangs at about that height once his hands are full: beside it, it hid its last letter.
+    const Ref<GameObject> max = Singletons::gameManager() ? Game().playerMaxObject : Ref<GameObject>();
+    if (camera && max && max->ActiveInHierarchy() && up.y > 0) {
+        const Vec3 right = camera->transform->Right(), shift = over - carriedCount->Position();
+        float countLeft = std::numeric_limits<float>::max(), countRight = std::numeric_limits<float>::lowest();
+        for (const Vec3& corner : RectOf(*carriedCountText)->WorldCorners()) {
+            countLeft = std::min(countLeft, glm::dot(corner + shift, right));
+            countRight = std::max(countRight, glm::dot(corner + shift, right));
+        }
+        float maxLeft = std::numeric_limits<float>::max(), maxRight = std::numeric_limits<float>::lowest();
+        float maxTop = std::numeric_limits<float>::lowest();
+        for (const Vec3& corner : RectOf(*max)->WorldCorners()) {
+            maxLeft = std::min(maxLeft, glm::dot(corner, right));
+            maxRight = std::max(maxRight, glm::dot(corner, right));
+            maxTop = std::max(maxTop, glm::dot(corner, up));
+        }
+        const float bottom = glm::dot(over, up) - below;
+        if (countLeft < maxRight && maxLeft < countRight && bottom < maxTop) over.y += (maxTop - bottom) / up.y;
+    }
     carriedCount->SetPosition(over);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "support/play.h"
@@ -62,6 +64,11 @@ protected:
         const Vec3 up = place.Up() * picture.size.y * place.LossyScale().y / 2.0f;
         return {place.Position() - across - up, place.Position() - across + up, place.Position() + across - up,
                 place.Position() + across + up};
+    }
+
+    static std::vector<Vec3> Corners(const Graphic& drawn) {
+        const auto corners = RectOf(drawn)->WorldCorners();
+        return {corners.begin(), corners.end()};
     }
 
     template <typename Renderer>
@@ -318,17 +325,23 @@ TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
 }
 
 // How many he carries shows over his hat whichever way he faces: over a stack held out towards the camera it lay over
-// his face.
+// his face. Nor does it lie under his "MAX", which hid its last letter beside it.
 TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
     const Vec3 nearer = Nearer();
     PutTheChef(BeforeTheMachine());
     for (int i = 0; i < 20; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
-    const Ref<GameObject> count = CurPlayer().carriedCount->gameObject;
-    for (const Vec3& facing : {nearer, Vec3(nearer.z, 0, -nearer.x), -nearer}) {
+    const Ref<GameObject> count = CurPlayer().carriedCount->gameObject, max = Game().playerMaxObject;
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+    };
+    for (const Vec3& facing : {nearer, Vec3(nearer.z, 0, -nearer.x), -nearer, Vec3(-nearer.z, 0, nearer.x)}) {
         CurPlayer().transform->SetRotation(LookRotation(facing));
         game.RunFor(0.5f);
-        ASSERT_TRUE(count->ActiveInHierarchy()) << "20 are not counted";
+        ASSERT_TRUE(count->ActiveInHierarchy() && max->ActiveInHierarchy()) << "20 are not counted, or not full";
         EXPECT_GT(AsHimselfThrough(count), 0.9f) << "facing " << facing.x << "," << facing.z;
+        EXPECT_TRUE(
+            apart(BoxOf(count->GetComponentsInChildren<Graphic>()), BoxOf(max->GetComponentsInChildren<Graphic>())))
+            << "the count lies under the MAX, facing " << facing.x << "," << facing.z;
     }
 }
 
