@@ -26,7 +26,9 @@
 #include "services/analytics/analytics_helper.h"
 #include "statics/stage/stage_data.h"
 #include "statics/tuning/character_tuning.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/screen_lists.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/player_total_upgrade_datas.h"
 #include "world/player/skins/skin_manager.h"
@@ -241,26 +243,42 @@ void Player::KeepTheCountOverHisHat() {
         below = std::max(below, glm::dot(carriedCountText->transform->Position() - corner, up));
     const float shown = glm::dot(over - modelTransform->Position(), up) - below, hat = CARRIED_COUNT_OVER_FEET * up.y;
     if (shown < hat && up.y > 0) over.y += (hat - shown) / up.y;
-    // Nor under his "MAX", which hangs at about that height once his hands are full: beside it, it hid its last letter.
-    const Ref<GameObject> max = Singletons::gameManager() ? Game().playerMaxObject : Ref<GameObject>();
-    if (camera && max && max->ActiveInHierarchy() && up.y > 0) {
-        const Vec3 right = camera->transform->Right(), shift = over - carriedCount->Position();
-        float countLeft = std::numeric_limits<float>::max(), countRight = std::numeric_limits<float>::lowest();
-        for (const Vec3& corner : RectOf(*carriedCountText)->WorldCorners()) {
-            countLeft = std::min(countLeft, glm::dot(corner + shift, right));
-            countRight = std::max(countRight, glm::dot(corner + shift, right));
-        }
-        float maxLeft = std::numeric_limits<float>::max(), maxRight = std::numeric_limits<float>::lowest();
-        float maxTop = std::numeric_limits<float>::lowest();
-        for (const Vec3& corner : RectOf(*max)->WorldCorners()) {
-            maxLeft = std::min(maxLeft, glm::dot(corner, right));
-            maxRight = std::max(maxRight, glm::dot(corner, right));
-            maxTop = std::max(maxTop, glm::dot(corner, up));
-        }
-        const float bottom = glm::dot(over, up) - below;
-        if (countLeft < maxRight && maxLeft < countRight && bottom < maxTop) over.y += (maxTop - bottom) / up.y;
-    }
+    if (camera && up.y > 0) over.y += LiftOffTheLabels(*camera, over) / up.y;
     carriedCount->SetPosition(over);
+}
+
+float Player::LiftOffTheLabels(const Camera& camera, Vec3 over) const {
+    const Vec3 shift = over - carriedCount->Position();
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : RectOf(*carriedCountText)->WorldCorners())
+        box.Add(camera.WorldToScreenPoint(corner + shift));
+    Rect count = box.ToRect();
+    const float perMetre =
+        Length(Vec2(camera.WorldToScreenPoint(over + camera.transform->Up())) - Vec2(camera.WorldToScreenPoint(over)));
+    if (count.width <= 0 || perMetre <= 0) return 0;
+    const Ref<GameObject> max = Singletons::gameManager() ? Game().playerMaxObject : Ref<GameObject>();
+    Rect his;
+    if (max && max->ActiveInHierarchy()) {
+        HudClearance::ScreenBox sign;
+        for (const Vec3& corner : RectOf(*max)->WorldCorners()) sign.Add(camera.WorldToScreenPoint(corner));
+        his = sign.ToRect();
+    }
+    // Over each that it meets in turn, a few at most, a few pixels clear: what it keeps off bobs.
+    constexpr float GAP = 3;
+    float lifted = 0;
+    for (int pass = 0; pass < LABELS_LIFTED_OFF; ++pass) {
+        float needed = 0;
+        const auto meet = [&](const Rect& label) {
+            if (label.width > 0 && label.Overlaps(count)) needed = std::max(needed, label.Max().y + GAP - count.y);
+        };
+        meet(his);
+        for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera))
+            if (!slides) meet(label);
+        if (needed <= 0) break;
+        count.y += needed;
+        lifted += needed;
+    }
+    return lifted / perMetre;
 }
 
 void Player::MarkWhatHeHolds() {

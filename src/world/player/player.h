@@ -12,6 +12,7 @@
 #include "world/player/items/item.h"
 
 class Area;
+class Camera;
 class TextLabel;
 class BoostObjectItem;
 class MeshRenderer;
@@ -128,6 +129,11 @@ private:
     // Lifts the count, where it would lie lower on the screen, to over his hat: whichever way he turns, the stack
     // stands before him.
     void KeepTheCountOverHisHat();
+    // In metres up the screen: how far the count at `over` must rise to lie over no label that stands up there, as his
+    // "MAX" once his hands are full or a full machine's beside him, each of which hid a figure of it or read as one
+    // with it.
+    float LiftOffTheLabels(const Camera& camera, Vec3 over) const;
+    static constexpr int LABELS_LIFTED_OFF = 3;
     // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
     void MarkWhatHeHolds();
     void HideBoostObjects();

@@ -343,6 +343,23 @@ TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
             apart(BoxOf(count->GetComponentsInChildren<Graphic>()), BoxOf(max->GetComponentsInChildren<Graphic>())))
             << "the count lies under the MAX, facing " << facing.x << "," << facing.z;
     }
+    // Nor under a full machine's "MAX" that hangs where it would stand, beside him.
+    const Ref<GameObject> machines = game.Find<CoffeeMachine>()->maxObject;
+    const auto centre = [](const Box& box) { return Vec2(box.low + box.high) / 2.f; };
+    for (int pass = 0; pass < 3; ++pass) {
+        machines->SetActive(false);
+        game.Step();
+        const Vec2 at = centre(BoxOf(count->GetComponentsInChildren<Graphic>()));
+        machines->SetActive(true);
+        game.Step();
+        const Vec2 feet = Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position());
+        const Ray ray =
+            Camera::Main()->ScreenPointToRay(feet + centre(BoxOf(machines->GetComponentsInChildren<Graphic>())) - at);
+        PutTheChef(ray.At(-ray.origin.y / ray.direction.y));
+    }
+    EXPECT_TRUE(
+        apart(BoxOf(count->GetComponentsInChildren<Graphic>()), BoxOf(machines->GetComponentsInChildren<Graphic>())))
+        << "the count lies under the machine's MAX";
 }
 
 // A tall stack is drawn no higher than his hat, standing or walking with it bent, so that what stands beyond him shows
