@@ -26,6 +26,7 @@
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/change_type.h"
+#include "world/workers/worker.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -40,9 +41,9 @@ struct Box {
 
 class SeeingTheChef : public Play {
 protected:
-    explicit SeeingTheChef(glm::ivec2 window = {540, 960}) {
+    explicit SeeingTheChef(glm::ivec2 window = {540, 960}, int workers = 0) {
         game.screenSize = window;
-        game.Launch(saves::OpenForBusiness().WithoutGuide());
+        game.Launch(saves::OpenForBusiness().WithoutGuide().WithWorkers(workers));
         game.RunFor(1);
         CurPlayer().thisAgent->SetEnabled(false);
         // The first picture of a run also makes the drawing's programs, and is no measure of anything.
@@ -452,6 +453,32 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
         EXPECT_GT(SeenUnder({pad->face->gameObject}), 0.95f) << off << " m short of its middle";
     }
     EXPECT_GT(overHim, 0) << "the pad's price never lies over him";
+}
+
+class SeeingTheChefWithAWorker : public SeeingTheChef {
+protected:
+    SeeingTheChefWithAWorker() : SeeingTheChef({540, 960}, 1) {}
+};
+
+// A worker who dozes between the camera and him, under his balloon and its sleepy puffs, hides him no more than a guest
+// does.
+TEST_F(SeeingTheChefWithAWorker, ThroughAWorkerAsleepInFrontOfHim) {
+    const auto workers = game.FindAll<Worker>();
+    ASSERT_FALSE(workers.empty());
+    const Ref<Worker> worker = workers.front();
+    worker->SetEnabled(false);
+    worker->thisAgent->SetEnabled(false);
+    worker->ShowSleepBalloon(true);
+    const auto body = worker->gameObject->GetComponentsInChildren<MeshRenderer>();
+    const Vec3 chef = BeforeTheMachine(), nearer = Nearer();
+    for (const float before : {0.35f, 0.6f, 1.0f}) {
+        PutTheChef(chef);
+        worker->transform->SetPosition(chef + nearer * before);
+        worker->transform->SetRotation(LookRotation(nearer));
+        game.RunFor(0.5f);
+        EXPECT_GT(ShownPast(body), 0.9f) << before << " m behind the worker";
+        EXPECT_GT(AsHimselfThrough(worker->sleepBalloon), 0.9f) << before << " m behind the worker, under his balloon";
+    }
 }
 
 class SeeingTheChefWide : public SeeingTheChef {
