@@ -229,20 +229,6 @@ TEST_F(SeeingTheChef, ThroughAMachineThatStandsBetweenHimAndTheCamera) {
     }
 }
 
-// A guest who stands or sits between him and the camera hides him no more than a machine does.
-TEST_F(SeeingTheChef, ThroughAGuestInFrontOfHim) {
-    const Ref<Customer> guest = AGuestAtRest();
-    const auto body = guest->gameObject->GetComponentsInChildren<MeshRenderer>();
-    const Vec3 chef = BeforeTheMachine(), nearer = Nearer();
-    for (const float before : {0.35f, 0.6f, 1.0f}) {
-        PutTheChef(chef);
-        guest->transform->SetPosition(chef + nearer * before);
-        guest->transform->SetRotation(LookRotation(nearer));
-        game.RunFor(0.2f);
-        EXPECT_GT(ShownPast(body), 0.9f) << before << " m behind the guest";
-    }
-}
-
 // A balloon over him is drawn under him, faded or not, so that he shows as he is; so does the smoke of what is built
 // where he stands.
 TEST_F(SeeingTheChef, OverABalloonAndTheSmokeOfWhatIsBuiltOnHim) {
@@ -410,10 +396,13 @@ TEST_F(SeeingTheChef, PastWhatHeCarriesWhichSaysHowManyWhenTallerThanIsDrawn) {
 }
 
 // Behind a machine he is drawn as an outline in violet, which under the purple "Change style" and the button over it
-// did not show: they give way to him, as they do where he stands in front of it.
+// did not show: they give way to him, as they do where he stands in front of it. The machine's "MAX", which moves off
+// the arrow as it shows and hides, is left out here, and judged with it in the wide window.
 TEST_F(SeeingTheChef, UnderTheArrowThatOffersAnotherTypeBehindTheMachine) {
     for (const float behind : {1.0f, 2.0f}) {
         const Ref<GameObject> arrow = BehindTheMachineUnderItsArrow(behind);
+        game.Find<CoffeeMachine>()->maxObject->SetActive(false);
+        game.RunFor(0.5f);
         EXPECT_GT(AsHimselfThrough(arrow), 0.9f) << behind << " m below the arrow";
     }
 }
@@ -460,24 +449,32 @@ protected:
     SeeingTheChefWithAWorker() : SeeingTheChef({540, 960}, 1) {}
 };
 
-// A worker who dozes between the camera and him, under his balloon and its sleepy puffs, hides him no more than a guest
-// does.
-TEST_F(SeeingTheChefWithAWorker, ThroughAWorkerAsleepInFrontOfHim) {
+// A guest or a worker who dozes between him and the camera, under his balloon and its sleepy puffs, hides him no more
+// than a machine does.
+TEST_F(SeeingTheChefWithAWorker, ThroughAGuestOrAWorkerAsleepInFrontOfHim) {
     const auto workers = game.FindAll<Worker>();
     ASSERT_FALSE(workers.empty());
     const Ref<Worker> worker = workers.front();
     worker->SetEnabled(false);
     worker->thisAgent->SetEnabled(false);
     worker->ShowSleepBalloon(true);
-    const auto body = worker->gameObject->GetComponentsInChildren<MeshRenderer>();
+    const Ref<Customer> guest = AGuestAtRest();
+    const std::tuple<std::string_view, Ref<Transform>, Ref<GameObject>> people[] = {
+        {"guest", guest->transform, {}}, {"worker", worker->transform, worker->sleepBalloon}};
     const Vec3 chef = BeforeTheMachine(), nearer = Nearer();
-    for (const float before : {0.35f, 0.6f, 1.0f}) {
-        PutTheChef(chef);
-        worker->transform->SetPosition(chef + nearer * before);
-        worker->transform->SetRotation(LookRotation(nearer));
-        game.RunFor(0.5f);
-        EXPECT_GT(ShownPast(body), 0.9f) << before << " m behind the worker";
-        EXPECT_GT(AsHimselfThrough(worker->sleepBalloon), 0.9f) << before << " m behind the worker, under his balloon";
+    for (const auto& [who, person, balloon] : people) {
+        const auto body = person->gameObject->GetComponentsInChildren<MeshRenderer>();
+        for (const float before : {0.35f, 0.6f, 1.0f}) {
+            PutTheChef(chef);
+            // The other out of the way.
+            for (const auto& [_, other, __] : people) other->SetPosition(chef + nearer * 20.f);
+            person->SetPosition(chef + nearer * before);
+            person->SetRotation(LookRotation(nearer));
+            game.RunFor(0.5f);
+            EXPECT_GT(ShownPast(body), 0.9f) << before << " m behind the " << who;
+            if (balloon)
+                EXPECT_GT(AsHimselfThrough(balloon), 0.9f) << before << " m behind the " << who << "'s balloon";
+        }
     }
 }
 
