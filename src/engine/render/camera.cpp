@@ -12,6 +12,14 @@
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 
+namespace {
+
+struct ViewSerials {
+    uint64_t last = 0;
+};
+
+}  // namespace
+
 Ref<Camera> Camera::Main() {
     for (const auto& entry : PerRun<Roster<Camera>>().Entries())
         if (entry.member->isMain) return entry.member;
@@ -49,7 +57,7 @@ bool Camera::HasLens(const Lens& lens) const {
 
 const CameraView& Camera::View() const {
     if (!_view || !HasLens(_viewLens)) {
-        _view.emplace(*this);
+        _view.emplace(*this, ++PerRun<ViewSerials>().last);
         _viewLens = {transform->LocalToWorld(), PixelSize(), fieldOfView, nearClipPlane, farClipPlane,
                      orthographicSize,          orthographic};
     }
@@ -79,14 +87,33 @@ void Camera::Render() {
     if (targetTexture) PerRun<SceneRenderer>().DrawToTexture(*this);
 }
 
-CameraView::CameraView(const Camera& camera)
-    : _view(camera.ViewMatrix()), _projection(camera.ProjectionMatrix()), _pixels(camera.PixelSize(), 1) {}
+CameraView::CameraView(const Camera& camera, uint64_t serial)
+    : _view(camera.ViewMatrix()),
+      _projection(camera.ProjectionMatrix()),
+      _pixels(camera.PixelSize(), 1),
+      _serial(serial) {
+    const Mat4& p = _projection;
+    _isUpright = p[1].x == 0 && p[2].x == 0 && p[3].x == 0 && p[0].y == 0 && p[2].y == 0 && p[3].y == 0 &&
+                 p[0].w == 0 && p[1].w == 0;
+}
 
 Vec3 CameraView::ViewportPoint(Vec3 world) const {
-    const Vec4 view = _view * Vec4(world, 1);
-    const Vec4 clip = _projection * view;
-    if (clip.w == 0) return Vec::ZERO;
-    return {Vec2(clip) / clip.w / 2.f + 0.5f, view.z};
+    if (!_isUpright) {
+        const Vec4 view = _view * Vec4(world, 1);
+        const Vec4 clip = _projection * view;
+        if (clip.w == 0) return Vec::ZERO;
+        return {Vec2(clip) / clip.w / 2.f + 0.5f, view.z};
+    }
+    // The same sums as the matrices' products, in the same order, less the terms that are zero: a view's last row is
+    // (0, 0, 0, 1), and clip x and y each take one term of such a projection, and clip w two. Adding a zero changes
+    // no sum but a zero's sign, which the division and the half that is added then lose.
+    const auto row = [&](int i) {
+        return (_view[0][i] * world.x + _view[1][i] * world.y) + (_view[2][i] * world.z + _view[3][i]);
+    };
+    const Vec3 view{row(0), row(1), row(2)};
+    const float w = _projection[2].w * view.z + _projection[3].w;
+    if (w == 0) return Vec::ZERO;
+    return {Vec2(_projection[0].x * view.x, _projection[1].y * view.y) / w / 2.f + 0.5f, view.z};
 }
 
 std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) const {

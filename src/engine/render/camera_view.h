@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -10,7 +11,11 @@ class Camera;
 // WorldToViewportPoint and WorldToScreenPoint put it.
 class CameraView {
 public:
-    explicit CameraView(const Camera& camera);
+    explicit CameraView(const Camera& camera, uint64_t serial = 0);
+
+    // Differs from every other view that a camera's View() has given in this run; 0 for one made on its own. What is
+    // worked out from a view stands for as long as the camera gives the same one.
+    uint64_t Serial() const { return _serial; }
 
     Vec3 ViewportPoint(Vec3 world) const;
     Vec3 ScreenPoint(Vec3 world) const { return ViewportPoint(world) * _pixels; }
@@ -21,4 +26,8 @@ public:
 private:
     Mat4 _view, _projection;
     Vec3 _pixels;
+    uint64_t _serial;
+    // The projection is a perspective or a centred orthographic one, whose clip x and y each come from one coordinate
+    // of the view alone, and w from its depth.
+    bool _isUpright;
 };

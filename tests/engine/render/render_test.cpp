@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -118,6 +120,34 @@ TEST_F(Drawing, CamerasConvertBetweenWorldAndScreen) {
         greatest = glm::max(greatest, Vec2(camera->WorldToScreenPoint(ahead + corner + Vec3(2, 0, 0))));
     }
     EXPECT_LT(Distance(low, least) + Distance(high, greatest), 0.01f);
+}
+
+// Where things lie on the screen decides what shows and where the player's helpers go, so a point must land bit for
+// bit where the camera's two matrices put it, as it did before any shortcut.
+TEST_F(Drawing, APointLandsBitForBitWhereTheViewAndProjectionPutIt) {
+    Screen::SetSystemSize(540, 960);
+    const Ref<Transform> holder = GameObject::Create("Holder")->transform;
+    camera->transform->SetParent(holder);
+    camera->transform->SetLocalPose({0.3f, 11.7f, -9.1f}, Euler(47.5f, 0, 0), Vec3(1));
+    const auto asMatrices = [&](Vec3 world) {
+        const Vec4 view = camera->ViewMatrix() * Vec4(world, 1);
+        const Vec4 clip = camera->ProjectionMatrix() * view;
+        return clip.w == 0 ? Vec3(0) : Vec3(Vec2(clip) / clip.w / 2.f + 0.5f, view.z);
+    };
+    const Vec3 points[] = {
+        {0, 0, 0},     {1.37f, 0.02f, 4.9f}, {-12.6f, 3.3f, 20.1f}, {0.3f, 11.7f, -9.1f}, {1e-7f, -1e-7f, 1e-3f},
+        {250, -4, 310}};
+    for (const bool orthographic : {false, true})
+        for (const float yaw : {0.f, 33.3f, 180, -71.2f}) {
+            camera->orthographic = orthographic;
+            holder->SetLocalPose({yaw / 10, 0, -yaw / 7}, Euler(0, yaw, 0), Vec3(1));
+            for (const Vec3& point : points) {
+                const Vec3 wanted = asMatrices(point), got = camera->WorldToViewportPoint(point);
+                EXPECT_EQ(std::memcmp(&wanted, &got, sizeof got), 0)
+                    << orthographic << " " << yaw << " " << point.x << ": " << got.x << " " << got.y << " " << got.z
+                    << " against " << wanted.x << " " << wanted.y << " " << wanted.z;
+            }
+        }
 }
 
 TEST_F(Drawing, ALowerResolutionScalesTheSafeAreaAndLastsUntilTheDisplayChanges) {
