@@ -1,8 +1,10 @@
 #include "ui/hud/world/clear_of_the_player.h"
 
+#include <cstring>
 #include <set>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -15,6 +17,14 @@ namespace {
 
 // In metres: how much of the chef, from his feet to the top of his hat and across his shoulders, must stay in sight.
 constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.45f;
+
+// The chef on the screen as last worked out, and for which view of the camera and where he stood: every label that
+// stands over the world asks for him in each frame.
+struct ChefOnScreen {
+    uint64_t view = 0;
+    Vec3 feet{0};
+    Rect box;
+};
 
 }  // namespace
 
@@ -61,7 +71,13 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
 }
 
 Rect ClearOfThePlayer::PlayerOnScreen(const Camera& camera) {
-    return FigureOnScreen(camera, CurPlayer().transform->Position());
+    const Vec3 feet = CurPlayer().transform->Position();
+    const uint64_t view = camera.View().Serial();
+    ChefOnScreen& chef = PerRun<ChefOnScreen>();
+    // Bit for bit, as a zero's sign may tip a rounding.
+    if (chef.view != view || std::memcmp(&chef.feet, &feet, sizeof feet) != 0)
+        chef = {view, feet, FigureOnScreen(camera, feet)};
+    return chef.box;
 }
 
 Rect ClearOfThePlayer::FigureOnScreen(const Camera& camera, Vec3 feet) {

@@ -1,7 +1,10 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 
+#include <cstring>
+
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/screen_lists.h"
 
@@ -28,9 +31,16 @@ Ref<NavMeshObstacle> MarkOnTheFloor::Station() const {
 }
 
 Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
-    HudClearance::ScreenBox box;
-    box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
-    return box.ToRect();
+    const CameraView& view = camera.View();
+    const Mat4& pose = transform->LocalToWorld();
+    // Bit for bit, as a zero's sign may tip a rounding.
+    if (_measured.view != view.Serial() || std::memcmp(&_measured.pose, &pose, sizeof pose) != 0 ||
+        std::memcmp(&_measured.extent, &extent, sizeof extent) != 0) {
+        HudClearance::ScreenBox box;
+        box.AddCorners(view, -extent, extent, pose);
+        _measured = {view.Serial(), pose, extent, box.ToRect()};
+    }
+    return _measured.box;
 }
 
 const std::vector<MarkOnTheFloor::Seen>& MarkOnTheFloor::EachOnScreen(const Camera& camera) {

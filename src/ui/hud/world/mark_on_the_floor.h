@@ -36,4 +36,13 @@ public:
 
 private:
     RosterSlot _slot;
+    // Its box on the screen as last worked out, and for which view of the camera, place and size: many ask for it in a
+    // frame, and the marks seldom move.
+    struct Measured {
+        uint64_t view = 0;
+        Mat4 pose{0};
+        Vec3 extent{0};
+        Rect box;
+    };
+    mutable Measured _measured;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/mesh_renderer.h"
 
 // What the passes that keep things in the world clear of the HUD and of each other share, so that a frame in which
@@ -32,8 +33,8 @@ public:
     // version has changed.
     template <class Fill>
     const std::vector<T>& Of(const Camera& camera, uint64_t version, const Fill& fill) {
-        const View view{camera.ViewMatrix(), camera.ProjectionMatrix(), camera.PixelSize()};
-        if (_frame != Time::FrameCount() || _version != version || !(_view == view)) {
+        const uint64_t view = camera.View().Serial();
+        if (_frame != Time::FrameCount() || _version != version || _view != view) {
             _frame = Time::FrameCount();
             _version = version;
             _view = view;
@@ -44,16 +45,9 @@ public:
     }
 
 private:
-    struct View {
-        Mat4 view{0}, projection{0};
-        Vec2 pixels{0};
-        bool operator==(const View&) const = default;
-    };
-
     std::vector<T> _items;
     int64_t _frame = -1;
-    uint64_t _version = 0;
-    View _view;
+    uint64_t _version = 0, _view = 0;
 };
 
 // The meshes drawn under an object, as GetComponentsInChildren<MeshRenderer>() finds them, looked for again only when

@@ -396,7 +396,7 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
 }
 
 std::optional<Rect> GuideArrow::FoodOnScreen(const Camera& camera, const GameObject& station) {
-    const CameraView view(camera);
+    const CameraView& view = camera.View();
     HudClearance::ScreenBox box;
     ForEachInChildren<Item>(station, false, [&](const Item& item) {
         ForEachInChildren<MeshRenderer>(*item.gameObject, false, [&](const MeshRenderer& part) {
@@ -514,7 +514,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     const Camera& camera = *GameCamera().camera;
     const Bounds bounds = renderer->mesh->LocalBounds();
-    const CameraView view(camera);
+    const CameraView& view = camera.View();
     HudClearance::ScreenBox box;
     // At both ends of its bob, or where it is in it now.
     const float bobs[] = {alongItsBob ? 0 : bobTransform->LocalPosition().y, BOB_HEIGHT};
