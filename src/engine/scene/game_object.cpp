@@ -89,6 +89,7 @@ void GameObject::Attach(Component* component, FrameHooks hooks) {
     component->transform = transform;
     component->_hooks = hooks;
     _components.push_back(component);
+    transform->ChangedBelow();
     component->Sync();
 }
 

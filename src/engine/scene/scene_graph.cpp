@@ -118,6 +118,7 @@ void SceneGraph::DestroyNow(const std::vector<Ref<GameObject>>& objects) {
 void SceneGraph::DestroyNow(Component& component) {
     component.Retire();
     std::erase(component.gameObject->_components, &component);
+    component.gameObject->transform->ChangedBelow();
     delete &component;
 }
 

@@ -131,11 +131,21 @@ std::vector<Transform*>& Transform::Siblings() const {
 void Transform::Link(Transform* parent) {
     _parent = parent;
     Siblings().push_back(this);
-    if (_parent) _parent->OnChildrenChanged();
+    if (_parent) {
+        _parent->ChangedBelow();
+        _parent->OnChildrenChanged();
+    }
 }
 
 void Transform::Unlink() {
     std::vector<Transform*>& siblings = Siblings();
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-    if (Transform* old = std::exchange(_parent, nullptr)) old->OnChildrenChanged();
+    if (Transform* old = std::exchange(_parent, nullptr)) {
+        old->ChangedBelow();
+        old->OnChildrenChanged();
+    }
+}
+
+void Transform::ChangedBelow() {
+    for (Transform* above = this; above; above = above->_parent) ++above->_changesBelow;
 }

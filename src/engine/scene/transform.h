@@ -56,6 +56,9 @@ public:
     Ref<Transform> Find(std::string_view path) const;
     // The first descendant of that name at any depth.
     Ref<Transform> FindDeep(std::string_view name) const;
+    // Rises whenever an object comes under it, anywhere below, or leaves, or a component is added to one of them or
+    // to its own object, or taken away: what is found by searching below it stands until then.
+    uint64_t ChangesBelow() const { return _changesBelow; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -78,6 +81,8 @@ private:
     std::vector<Transform*>& Siblings() const;
     void Link(Transform* parent);
     void Unlink();
+    // Counts a change of what lies under it, and under each of the transforms above.
+    void ChangedBelow();
 
     Vec3 _localPosition{0}, _localScale{1};
     Quat _localRotation;
@@ -87,4 +92,5 @@ private:
     mutable Mat4 _localToWorld;
     mutable Quat _rotation;
     mutable bool _stale = true;
+    uint64_t _changesBelow = 0;
 };

@@ -117,6 +117,43 @@ TEST_F(Objects, AWorldRotationOnceReadFollowsEveryAncestorThatTurnsOrIsLeft) {
     EXPECT_LT(facing(-30), 1e-5f);
 }
 
+TEST_F(Objects, WhatLiesBelowCountsAsChangedUpToTheRootAndNowhereElse) {
+    const Ref<Transform> top = Spawn()->transform, aside = Spawn()->transform;
+    const Ref<Transform> middle = Spawn("middle", top)->transform, leaf = Spawn("leaf", middle)->transform;
+    const Ref<Transform> moved = Spawn()->transform;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a child made", [&] { Spawn("new", leaf); }},
+        {"a component added", [&] { leaf->gameObject->AddComponent<Recorder>(); }},
+        {"a child taken in", [&] { moved->SetParent(leaf); }},
+        {"a child let go", [&] { moved->SetParent({}); }},
+        {"a component gone",
+         [&] {
+             Destroy(leaf->GetComponent<Recorder>());
+             Step();
+         }},
+        {"a child gone",
+         [&] {
+             Destroy(leaf->GetChild(0)->gameObject);
+             Step();
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        const uint64_t before[] = {top->ChangesBelow(), middle->ChangesBelow(), leaf->ChangesBelow()};
+        const uint64_t elsewhere = aside->ChangesBelow();
+        make();
+        EXPECT_GT(top->ChangesBelow(), before[0]) << change;
+        EXPECT_GT(middle->ChangesBelow(), before[1]) << change;
+        EXPECT_GT(leaf->ChangesBelow(), before[2]) << change;
+        EXPECT_EQ(aside->ChangesBelow(), elsewhere) << change;
+    }
+    // Moving, showing and hiding change nothing of what is there.
+    const uint64_t before = top->ChangesBelow();
+    leaf->SetLocalPosition({1, 2, 3});
+    middle->gameObject->SetActive(false);
+    middle->gameObject->SetActive(true);
+    EXPECT_EQ(top->ChangesBelow(), before);
+}
+
 TEST_F(Objects, AHeldSceneReplacesAllButPersistentObjectsWhenAllowed) {
     Scenes::Add("Only", [this](Ref<Transform> root) { Spawn<Recorder>("new", root); });
     const Ref<Component> leaves = Spawn(), stays = Spawn("stays", leaves->transform);

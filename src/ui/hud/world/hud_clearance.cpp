@@ -23,13 +23,54 @@ namespace {
 // The slot of the buttons under the middle of the star bar.
 constexpr std::string_view TOP_BUTTONS = "TopButtons";
 
+// The pictures under a button or a counter, found again only when what lies under it changes: the HUD is measured in
+// every frame, and its buttons seldom gain or lose a part.
+class PicturesOf {
+public:
+    // Calls `visit` with each enabled picture on the object and under it that shows while the object does, as
+    // ForEachInChildren finds them, for an object that shows.
+    template <class Visit>
+    void ForEach(const GameObject& object, const Visit& visit) {
+        Entry& entry = EntryFor(object);
+        for (const Ref<Image>& picture : entry.pictures)
+            if (picture && picture->IsEnabled() && picture->gameObject->ActiveInHierarchy()) visit(*picture);
+    }
+    // The next frame's objects are looked up from the first again.
+    void Restart() { _next = 0; }
+
+private:
+    struct Entry {
+        Ref<Transform> object;
+        uint64_t changes = 0;
+        std::vector<Ref<Image>> pictures;
+    };
+
+    // Taken in the order in which they are measured, which stays the same from frame to frame.
+    Entry& EntryFor(const GameObject& object) {
+        if (_next == _entries.size()) _entries.emplace_back();
+        Entry& entry = _entries[_next++];
+        const uint64_t changes = object.transform->ChangesBelow();
+        if (!(entry.object == object.transform) || entry.changes != changes) {
+            entry.object = object.transform;
+            entry.changes = changes;
+            entry.pictures.clear();
+            ForEachInChildren<Image>(object, true, [&](Image& picture) { entry.pictures.emplace_back(&picture); });
+        }
+        return entry;
+    }
+
+    std::vector<Entry> _entries;
+    size_t _next = 0;
+};
+
+PicturesOf& Pictures() { return PerRun<PicturesOf>(); }
+
 // A button's box on screen with the pictures of it that show, such as a badge that stands out of its corner.
 ScreenBox ButtonBox(const GameObject& button) {
     ScreenBox box;
     for (const Vec3& corner : RectOf(button)->WorldCorners()) box.Add(corner);
-    ForEachInChildren<Image>(button, false, [&](const Image& picture) {
-        if (picture.IsEnabled())
-            for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
+    Pictures().ForEach(button, [&](const Image& picture) {
+        for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
     });
     return box;
 }
@@ -67,9 +108,8 @@ void AddCounters(const Ref<CurrencyView>& view, std::vector<Rect>& columns) {
     ScreenBox box;
     for (const Ref<RectTransform>& counter : view->counters) {
         if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
-        ForEachInChildren<Image>(*counter->gameObject, false, [&](const Image& picture) {
-            if (picture.IsEnabled())
-                for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
+        Pictures().ForEach(*counter->gameObject, [&](const Image& picture) {
+            for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
         });
     }
     if (box.IsEmpty()) return;
@@ -110,6 +150,7 @@ Columns& Measured() {
     columns.foot.clear();
     columns.outerFirst.clear();
     columns.top = {};
+    Pictures().Restart();
     const Ref<UIManager>& hud = Singletons::uiManager();
     if (!hud || !hud->uiCanvasGroup || hud->uiCanvasGroup->alpha <= 0) return columns;
     if (const Ref<SideColumnGrid>& grid = hud->Icons().grid)
