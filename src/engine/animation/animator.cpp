@@ -41,6 +41,7 @@ void Animator::Rebind() {
 void Animator::Reset() {
     if (!_graph) return;
     _parameters = _graph->Parameters();
+    ++_parameterChanges;
     _dueSignals.clear();
     for (Layer& layer : _layers) {
         for (const State& state : layer.info->states) {
@@ -61,6 +62,9 @@ void Animator::Reset() {
 
 void Animator::SetFloat(AnimId parameter, float value) {
     const auto known = std::ranges::find(_parameters, parameter, &ParameterValue::name);
+    // The conditions only compare values, so setting the same value again changes nothing that they decide.
+    if (known != _parameters.end() && known->value == value) return;
+    ++_parameterChanges;
     if (known != _parameters.end())
         known->value = value;
     else
@@ -145,16 +149,22 @@ bool Animator::FollowTransitions(Layer& layer) {
 }
 
 void Animator::FollowHolds(Layer& layer) {
-    const auto& states = layer.info->states;
-    size_t held = states.size() - 1;
-    while (held > 0 && (states[held].heldBy.empty() || !AllHold(states[held].heldBy))) --held;
+    // The conditions hold as they did until a parameter is set.
+    if (layer.holdsAt != _parameterChanges) {
+        const auto& states = layer.info->states;
+        size_t holds = states.size() - 1;
+        while (holds > 0 && (states[holds].heldBy.empty() || !AllHold(states[holds].heldBy))) --holds;
+        layer.holds = holds;
+        layer.holdsAt = _parameterChanges;
+    }
+    const size_t held = layer.holds;
 
     // A state that was played by name gives way only to a hold that has just begun.
     const bool followsHolds = layer.current == 0 || layer.current == layer.held;
     const bool begins = held != layer.held && held != 0;
     layer.held = held;
     if (held == layer.current || !(followsHolds || begins)) return;
-    Enter(layer, held, held == 0 ? StateOf(layer).fadeSeconds : states[held].fadeSeconds);
+    Enter(layer, held, held == 0 ? StateOf(layer).fadeSeconds : layer.info->states[held].fadeSeconds);
 }
 
 bool Animator::IsOpen(const Layer& layer, const AnimatorGraph::Transition& transition) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,9 @@ private:
         std::vector<Rig::Binding> bindings{};  // one for each state
         size_t current = 0;
         size_t held = 0;  // the state that the `While` conditions last asked for
+        // What the `While` conditions ask for, as last worked out, and at which count of changed parameters.
+        size_t holds = 0;
+        uint64_t holdsAt = std::numeric_limits<uint64_t>::max();
         double time = 0;
         bool fresh = true;  // the state has not been advanced yet
     };
@@ -69,6 +74,8 @@ private:
     std::shared_ptr<const AnimatorGraph> _graph;
     std::vector<Layer> _layers;
     std::vector<AnimatorGraph::ParameterValue> _parameters;
+    // Rises whenever a parameter is set.
+    uint64_t _parameterChanges = 0;
     std::vector<AnimId> _dueSignals;
     bool _bound = false;
     bool _posed = false;
