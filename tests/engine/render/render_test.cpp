@@ -138,7 +138,7 @@ TEST_F(Drawing, APointLandsBitForBitWhereTheViewAndProjectionPutIt) {
         {0, 0, 0},     {1.37f, 0.02f, 4.9f}, {-12.6f, 3.3f, 20.1f}, {0.3f, 11.7f, -9.1f}, {1e-7f, -1e-7f, 1e-3f},
         {250, -4, 310}};
     for (const bool orthographic : {false, true})
-        for (const float yaw : {0.f, 33.3f, 180, -71.2f}) {
+        for (const float yaw : {0.f, 33.3f, 180.f, -71.2f}) {
             camera->orthographic = orthographic;
             holder->SetLocalPose({yaw / 10, 0, -yaw / 7}, Euler(0, yaw, 0), Vec3(1));
             for (const Vec3& point : points) {
