@@ -161,9 +161,7 @@ TEST_P(StationsBesideTheColumns, ShowBesideThemWhileTheChefStandsLeftOrRightOfTh
     constexpr float BESIDE_THE_COUNTER = 1.0f, DRAG = 40;
     game.screenSize = GetParam().shape;
     LaunchOpenForBusinessOn(GetParam().stageId);
-    ShowTheFullColumns();
-    CloseWhatComesByItself();
-    AwaitCalm();
+    ShowTheFullColumnsAtRest();
     const auto spots = CounterTillAndBin(game);
     ASSERT_EQ(spots.size(), 3u);
 
@@ -221,9 +219,7 @@ TEST_F(LaterStagePlay, TheFoodThatTheChefWorksAtOnCopperKettleShowsBesideTheColu
     game.screenSize = {540, 960};
     LaunchOpenForBusinessOn(COPPER_KETTLE);
     StockTheCounter();
-    ShowTheFullColumns();
-    CloseWhatComesByItself();
-    AwaitCalm();
+    ShowTheFullColumnsAtRest();
     const std::pair<const char*, Ref<MarkOnTheFloor>> stations[] = {
         {"the grill", game.Find<CoffeeMachine>()->GetComponentInChildren<MarkOnTheFloor>()},
         {"the bin", game.Find<TrashBox>()->GetComponentInChildren<MarkOnTheFloor>()}};
@@ -276,9 +272,7 @@ TEST_P(AtTheTill, TheCounterItsLineAndThePadsNearTheChefShowBesideTheColumns) {
     game.Launch(saves::StepsDone(A_LITTLE_AFTER_OPENING).OnStage(GetParam()).WithMoney(1).WithoutGuide());
     AwaitLoaded();
     StockTheCounter();
-    ShowTheFullColumns();
-    CloseWhatComesByItself();
-    AwaitCalm();
+    ShowTheFullColumnsAtRest();
     const auto spots = CounterTillAndBin(game);
     const auto till = std::ranges::find(spots, "the till", [](const auto& spot) { return spot.first; });
     ASSERT_NE(till, spots.end());
@@ -511,9 +505,7 @@ TEST_F(LaterStagePlay, APadHalfUnderTheShareButtonComesOutBelowIt) {
     game.Launch(saves::StepsDone(4).OnStage(COPPER_KETTLE).WithMoney(1).WithoutGuide());
     AwaitLoaded();
     StockTheCounter();
-    ShowTheFullColumns();
-    CloseWhatComesByItself();
-    AwaitCalm();
+    ShowTheFullColumnsAtRest();
     game.RunFor(1);
     const Rect share = HudClearance::TopButtons();
     ASSERT_GT(share.width, 0) << "no button hangs below the top bar";

@@ -172,9 +172,7 @@ TEST_F(LaterStagePlay, TheMapButtonStaysAtTheColumnsFootAsOffersComeAndGo) {
     constexpr int COPPER_KETTLE = 6;
     game.screenSize = {540, 960};
     LaunchOpenForBusinessOn(COPPER_KETTLE);
-    ShowTheFullColumns();
-    CloseWhatComesByItself();
-    AwaitCalm();
+    ShowTheFullColumnsAtRest();
     const std::string offer = EnumName(EProductName::AdsFreePack);
     SideColumnGrid& column = *Hud().Icons().rightGrid;
     const Ref<GameObject> map = WorldMap().worldMapButton->gameObject;

@@ -33,6 +33,12 @@ void LaterStagePlay::LaunchOpenForBusinessOn(int stage) {
     AwaitLoaded();
 }
 
+void LaterStagePlay::ShowTheFullColumnsAtRest() {
+    ShowTheFullColumns();
+    CloseWhatComesByItself();
+    AwaitCalm();
+}
+
 void Play::CloseWhatComesByItself() {
     constexpr float STEP = 0.1f, LIMIT_SECONDS = 120;
     const float enough = PlayerAttention::PLAY_BETWEEN_SCREENS + 1;

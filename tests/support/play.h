@@ -29,6 +29,8 @@ protected:
     LaterStagePlay() { game.PlayShippedStaff(); }
 
     void LaunchOpenForBusinessOn(int stage);
+    // Shows the full columns (`ShowTheFullColumns`), closes what comes by itself and waits for the camera to settle.
+    void ShowTheFullColumnsAtRest();
 };
 
 // The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of
