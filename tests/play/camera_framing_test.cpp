@@ -386,13 +386,14 @@ TEST_P(BetweenTheTopBarAndTheBanner, TheChefStaysNearHisPlaceUpAndDownForAPadDee
 // The pads on sale near the chef count as much as the station spots: where the columns grow over one, the view slides
 // once he stands so that its tile comes out from under them with its price showing, he staying in the middle third of
 // the screen. A tile that reaches under a column by up to a quarter of its width, or as far as the view may slide
-// before he leaves that third, comes out; one further under may stay there. A side with more buttons than one column
-// holds keeps its second column to the few left over, so that it leaves the floor beside him open. On the first stage
-// once its first expansion is on sale, and on Café Lavande and Copper Kettle with the full columns of a stage whose
-// events are on, each pad near him put under each column in turn. In the tall narrow window the first stage's short
-// right column ends above the reach of the pads that he works at, so there the pad put under it is the one that the
-// guide points at, which the view brings out from further off. A wide window's columns stand further off than either
-// reach, and its framing is judged by the tests above.
+// before he leaves that third, comes out; one further under comes out with him further out, within the middle three
+// fifths, which the expansion's pad beside the first stage's long right column did not. A side with more buttons than
+// one column holds keeps its second column to the few left over, so that it leaves the floor beside him open. On the
+// first stage once its first expansion is on sale, and on Café Lavande and Copper Kettle with the full columns of a
+// stage whose events are on, each pad near him put under each column in turn. In the tall narrow window the first
+// stage's short right column ends above the reach of the pads that he works at, so there the pad put under it is the
+// one that the guide points at, which the view brings out from further off. A wide window's columns stand further off
+// than either reach, and its framing is judged by the tests above.
 struct ColumnsCase {
     std::string name;
     int stageId, steps;
@@ -439,9 +440,15 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
 
     // Beside the chef, where the columns leave open: from his feet to his hat.
     const float feet = chef().y, hat = OnScreenAt(CurPlayer().transform->Position() + Vec::UP * 2.6f).y;
-    float open = screen.x;
-    for (const Rect& column : HudClearance::SideColumns())
-        if (column.y < hat && column.Max().y > feet) open -= column.width;
+    float open = screen.x, besideLow = 0, besideHigh = screen.x;
+    for (const Rect& column : HudClearance::SideColumns()) {
+        if (column.y >= hat || column.Max().y <= feet) continue;
+        open -= column.width;
+        if (column.Center().x < screen.x / 2)
+            besideLow = glm::max(besideLow, column.Max().x);
+        else
+            besideHigh = glm::min(besideHigh, column.x);
+    }
     EXPECT_GT(open, screen.x * 0.6f) << "the columns beside the chef leave " << open << " px open";
 
     const Ref<GuideArrow> arrow = Guides().Arrow();
@@ -453,15 +460,23 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
     const float reach = what.guided ? GUIDE_REACH : WORK_REACH;
     const float height = pad.pad->transform->Position().y, bar = HudClearance::TopBarLine(screen);
     int judged = 0;
-    for (const Rect& column : HudClearance::SideColumns()) {
+    // Each column, with the tile as far under it as the middle third lets the view slide, and then further.
+    std::vector<std::pair<Rect, bool>> placings;
+    for (const bool further : {false, true})
+        for (const Rect& column : HudClearance::SideColumns()) placings.emplace_back(column, further);
+    for (const auto& [column, further] : placings) {
         // Under the column, as near the chef's height as it reaches, below the top bar.
         const float tileHeight = pad.tile->OnScreen(*Camera::Main()).height;
-        // Part of the tile under the column, from its inner side.
+        // Part of the tile under the column, from its inner side: within what the middle third lets the view slide, or
+        // past it by a margin, as far as the middle three fifths and a sixth of the open part from its side let him go.
         const float tileWidth = pad.tile->OnScreen(*Camera::Main()).width;
         const bool right = column.Center().x > screen.x / 2;
         const float room = right ? chef().x - screen.x / 3 : screen.x * 2 / 3 - chef().x;
-        const float depth = glm::min(tileWidth / 4, room - 4);
-        if (depth < 4) continue;
+        const float kept = (besideHigh - besideLow) / 6;
+        const float furthest = right ? chef().x - glm::max(screen.x * 0.2f, besideLow + kept)
+                                     : glm::min(screen.x * 0.8f, besideHigh - kept) - chef().x;
+        const float depth = further ? room + 12 : glm::min(tileWidth / 4, room - 4);
+        if (depth < 4 || (further && (depth > tileWidth / 2 || furthest < depth + 8))) continue;
         const float x = right ? column.x + depth - tileWidth / 2 : column.Max().x - depth + tileWidth / 2;
         const Vec2 under{x, glm::clamp(chef().y, column.y + tileHeight / 2, bar - tileHeight)};
         if (under.y < column.y + tileHeight / 2) continue;
@@ -488,8 +503,8 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
         EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
             << pad.pad->Name() << " hides its price" << where;
         EXPECT_TRUE(Rect::FromMinMax({0, 0}, screen).Contains(tile.Center())) << where;
-        EXPECT_GT(chef().x, screen.x / 3) << where;
-        EXPECT_LT(chef().x, screen.x * 2 / 3) << where;
+        EXPECT_GT(chef().x, screen.x * (further ? 0.2f : 1.0f / 3)) << where;
+        EXPECT_LT(chef().x, screen.x * (further ? 0.8f : 2.0f / 3)) << where;
     }
     EXPECT_GT(judged, 0) << "no column stood near enough the chef to put the pad under";
 }

@@ -7,6 +7,7 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -100,7 +101,8 @@ TEST_P(CutScene, PlaysFromTheStageAndHandsControlBack) {
     const Scene& scene = GetParam();
     ASSERT_NO_FATAL_FAILURE(BringAbout(scene.type));
     Watch();
-    game.RunUntil([] { return Director().IsDirecting(); }, 120);
+    // Two minutes of play after the courier's visit, which came by itself.
+    game.RunUntil([] { return Director().IsDirecting(); }, 120 + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
 
     game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); }, 30);
     // A press is taken once the bars have grown.

@@ -1,7 +1,9 @@
 // The live events' first-time leads, followed as a person would: where the hand points is what gets tapped.
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
@@ -35,6 +37,16 @@ SalesChallengeManager& Sales() { return *SalesChallengeManager::Instance(); }
 
 bool IsOnOverlay(const Ref<Transform>& element) {
     return element && element->Parent() && element->Parent()->GetComponent<TutorialView>();
+}
+
+// Whether the first thing that a tap on the middle of `element` meets is the dim of a lead, which shows it as not to be
+// pressed, rather than the element itself.
+bool IsUnderALeadsDim(const Ref<GameObject>& element) {
+    std::vector<PointerHit> hits;
+    EventSystem::RaycastAll(OnScreen(element).Center(), hits);
+    if (hits.empty() || !hits.front().graphic) return false;
+    const Ref<Transform> top = hits.front().graphic->transform;
+    return !top->IsChildOf(*element->transform) && top->GetComponentInParent<TutorialView>();
 }
 
 // On screen, whichever way the element is turned.
@@ -85,8 +97,10 @@ protected:
         });
     }
 
+    // A lead comes by itself, two minutes of play after whatever came so before it.
     void AwaitStep(ETutorialType type) {
-        game.RunUntil([type] { return TutorialManager::IsPlayingType(type); }, 30);
+        game.RunUntil([type] { return TutorialManager::IsPlayingType(type); },
+                      PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 30);
     }
 
     // A challenge under way, its screen closed, that has yet to reach its first gauge reward.
@@ -147,9 +161,14 @@ std::vector<std::string> CoveredPads(GameDriver& game, const Rect& cover) {
 // On Café Lavande, where the counter's pad lies below the chef in the middle of the screen, the lead's words at the
 // challenge's button stand clear of every pad's tile and price: they hid the counter's price.
 TEST_F(EventTutorials, TheChallengesLeadLeavesThePadsAndTheirPricesInSight) {
-    // The door, the first table and the coffee machine stand; the counter is the next to buy.
+    // The door, the first table and the coffee machine stand; the counter is the next to buy. The stage's first steps
+    // are over, or the lead, which comes by itself, would wait for its first sale.
     constexpr int CAFE_LAVANDE = 4, COUNTER_ON_SALE = 3;
-    game.Launch(saves::StepsDone(COUNTER_ON_SALE).OnStage(CAFE_LAVANDE).WithJewels(100).WithTutorial(SalesChallenge));
+    game.Launch(saves::StepsDone(COUNTER_ON_SALE)
+                    .OnStage(CAFE_LAVANDE)
+                    .WithoutGuide()
+                    .WithJewels(100)
+                    .WithTutorial(SalesChallenge));
     AwaitStep(SalesChallenge);
     const Ref<Transform> button = Buttons().salesChallengeButton->transform;
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
@@ -203,10 +222,13 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     game.TapTheTutorialHand();
     game.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); }, 5);
     EXPECT_TRUE(home.IsHeldBy(button)) << "the button goes back to its place in the column";
-    // The whole wheel shows while the hand points at the spin, and the screen stays until it is made.
+    // The whole wheel shows while the hand points at the spin, and the screen stays until it is made: its close, which
+    // looked as if it worked, shows under the dim, which takes the tap.
     game.RunFor(1);
-    game.Tap("RouletteView/Wheels/Normal/Band/Close");
-    EXPECT_TRUE(RouletteManager::Instance().View()->IsShown());
+    const Ref<RoulettePanel> panel = RouletteManager::Instance().View()->Panel(ERouletteType::Normal);
+    EXPECT_TRUE(IsUnderALeadsDim(panel->btnClose->gameObject)) << "the close looks as if it worked";
+    EXPECT_FALSE(IsUnderALeadsDim(panel->board->gameObject)) << "the wheel lies under the dim";
+    EXPECT_FALSE(IsUnderALeadsDim(panel->btnSpin->gameObject)) << "the spin lies under the dim";
 
     game.TapTheTutorialHand();
     EXPECT_TRUE(RouletteManager::Instance().View()->IsBusy()) << "the hand points at the spin";

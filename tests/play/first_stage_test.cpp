@@ -186,13 +186,15 @@ protected:
         }
     }
 
+    // The first jewels' guide, which may have come while the chef stood, is taken before each walk.
     void FollowTheArrowTo(GuideStep goal) {
         while (Step() < goal) {
+            game.TakeTheGuidesJewels();
             const GuideStep step = Step();
             game.WalkTo(GuideManager::Instance()->CurrentGuide()->transform->Position());
             ASSERT_TRUE(game.Eventually([&] { return Step() != step; }, 30)) << "stuck at " << EnumName(step);
-            game.TakeTheGuidesJewels();
         }
+        game.TakeTheGuidesJewels();
     }
 
     // With the first room built, until the arrow stands over the second room's pad and nothing stands over the world.
@@ -245,6 +247,7 @@ TEST_F(FirstStage, FollowingTheArrowServesTheFirstGuestsQuicklyAndASecondTablePa
     for (const GuideStep stop : {GuideStep::PickUp_Coffee1, GuideStep::Sell_Coffee}) {
         game.WalkTo(guide.at(ToInt(stop)).transform->Position());
         game.RunFor(4);
+        game.TakeTheGuidesJewels();
     }
     game.afterFrame = {};
     // Each of the first three guests asks for one coffee, and the balloon goes when they pay.
@@ -1944,16 +1947,17 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
     EXPECT_EQ(arrow->Roll(), 0);
 }
 
-// "Your first gems!" comes with the first jewels that a new player sees: the guide hands them over as the counter is
-// built, before a level or the reward track pays any.
+// "Your first gems!" comes with the first jewels that a new player sees: the counter brings them, and their guide hands
+// them over after the first sale, before a level or the reward track pays any.
 TEST_F(FirstStage, TheFirstGemsComeWithTheirGuideBeforeAnyOthers) {
     game.Launch();
     Bot bot(game);
-    std::optional<int> guideAtLevel;
+    // A level may be reached before the guide comes, after the first sale, but its view, which pays, waits for it.
+    std::optional<int> jewelsAtTheGuide;
     std::vector<std::string> faults;
     game.afterFrame = [&] {
-        if (Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE) && !guideAtLevel)
-            guideAtLevel = Game().CurInstanceData().stageStarLevel;
+        if (Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE) && !jewelsAtTheGuide)
+            jewelsAtTheGuide = Game().Wallets().Jewel();
         if (Game().Wallets().Jewel() > 0 && !OneTimeFlags::GetTutorialJewel.IsSet() && faults.empty())
             faults.push_back(Format("{0} jewels before their guide, at star level {1}", Game().Wallets().Jewel(),
                                     Game().CurInstanceData().stageStarLevel));
@@ -1963,8 +1967,8 @@ TEST_F(FirstStage, TheFirstGemsComeWithTheirGuideBeforeAnyOthers) {
     game.afterFrame = {};
 
     EXPECT_THAT(faults, testing::IsEmpty());
-    ASSERT_TRUE(guideAtLevel) << "the guide never showed";
-    EXPECT_EQ(*guideAtLevel, 0);
+    ASSERT_TRUE(jewelsAtTheGuide) << "the guide never showed";
+    EXPECT_EQ(*jewelsAtTheGuide, WalletSet::JEWEL_GUIDE_COUNT) << "a level or the track paid jewels before it";
     EXPECT_GT(Game().Wallets().Jewel(), WalletSet::JEWEL_GUIDE_COUNT) << "the level and the track paid jewels too";
 }
 

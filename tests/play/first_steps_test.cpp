@@ -1,7 +1,11 @@
 // A new player on a later stage is shown its first steps, as the first stage's guide shows them, up to the first sale.
+#include "game/game_manager.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/player_attention.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
@@ -22,10 +26,15 @@ class FirstSteps : public Play, public testing::WithParamInterface<int> {};
 
 // From the stage's opening the arrow stands over something to do, and going wherever it stands, as a player does, sells
 // the first food: the pile, the pads of the first floor, the machine, the counter and the till. It comes back neither
-// after the sale nor after a relaunch, and none of the first stage's own lessons shows.
+// after the sale nor after a relaunch, and none of the first stage's own lessons shows. A screen that comes by itself,
+// the first jewels' guide, waits for that sale, however long the player pauses on the way.
 TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
     game.Launch(saves::StepsDone(0).OnStage(GetParam()));
     ASSERT_TRUE(Guides().IsOnFirstSteps());
+    Game().Wallets().StartJewelGuide();
+    const auto isJewelGuideShown = [] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); };
+    EXPECT_FALSE(game.Eventually(isJewelGuideShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 5))
+        << "before the first sale";
     EXPECT_LT(game.RunUntil(IsGuideShown, 5), 5) << "pointed at something to do within seconds";
 
     std::vector<std::string> shown;
@@ -36,6 +45,7 @@ TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
         const Guide* step = Guides().ShownGuide();
         if (shown.empty() || shown.back() != step->textID) shown.push_back(step->textID);
         EXPECT_EQ(Guides().Arrow()->transform->Position(), step->transform->Position());
+        EXPECT_FALSE(isJewelGuideShown()) << "before the first sale, at " << step->textID;
         game.WalkTo(step->transform->Position());
         ASSERT_TRUE(game.Eventually([&] { return Guides().ShownGuide() != step || !Guides().IsOnFirstSteps(); }, 40))
             << "stuck at " << step->textID;
@@ -47,6 +57,7 @@ TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
     game.RunFor(2);
     EXPECT_FALSE(Guides().Arrow()->gameObject->ActiveInHierarchy());
     EXPECT_FALSE(Hud().guideText->gameObject->ActiveInHierarchy());
+    EXPECT_TRUE(game.Eventually(isJewelGuideShown, PlayerAttention::PLAY_BETWEEN_SCREENS + 5)) << "after the sale";
 
     game.Relaunch();
     game.RunFor(3);

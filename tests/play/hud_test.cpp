@@ -191,19 +191,24 @@ TEST_F(HudPlay, NoRewardIsLostWhileItWaitsAndAForcedOneGoesFirst) {
 
 // By a tap anywhere, or by the back key.
 TEST_F(HudPlay, TheGuidesJewelsBecomeSpendableWhenItIsTapped) {
+    // On a stage that has made its first sale, where what comes by itself may come.
+    game.Quit();
+    game.Launch(saves::OpenForBusiness());
     const std::pair<std::string_view, std::function<void()>> ways[] = {
         {"tap", [&] { game.Tap("Collect"); }}, {"back key", [&] { game.PressKey(Key::Escape); }}};
     for (const auto& [name, take] : ways) {
         SCOPED_TRACE(name);
         const int held = Wallets().Jewel();
         Wallets().StartJewelGuide();
-        game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 2);
+        game.RunUntil([] { return IsOpen(JEWEL_GUIDE); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
         EXPECT_EQ(Wallets().UsableJewel(), held);
         take();
         game.RunFor(0.3f);
         EXPECT_EQ(Wallets().UsableJewel(), held + 3);
         EXPECT_EQ(Hud().Counters().jewelCountText->Text(), std::to_string(held + 3));
         game.RunUntil([] { return !IsOpen(JEWEL_GUIDE); }, 3);
+        // Rather than wait out two minutes of play before the next that comes by itself.
+        game.Relaunch();
     }
 }
 

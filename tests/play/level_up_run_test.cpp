@@ -90,7 +90,11 @@ TEST_F(LevelUpRun, NineLevelsAndAnAdBreakDueAmongThemLeaveTheWorldMoving) {
     game.RunFor(10.5f);
     DeveloperCheats::MaxLevelUpCheat();
     TakeWhatComes(60);
-    for (int second = 0; second < 60 && (!IsCalm() || _breaks == 0); ++second) TakeWhatComes(1);
+    // Each view, and the break, comes two minutes of play after the one before: those minutes go by in longer frames.
+    game.frameSeconds = 1 / 20.f;
+    const int limit = 10 * static_cast<int>(PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+    const auto isOver = [&] { return IsCalm() && _breaks > 0 && StarLevelManager::GetReservedViewCount() == 0; };
+    for (int second = 0; second < limit && !isOver(); ++second) TakeWhatComes(1);
     ASSERT_TRUE(IsCalm());
     EXPECT_GE(Game().CurInstanceData().stageStarLevel, 9);
     EXPECT_GE(_breaks, 1);
@@ -122,7 +126,8 @@ TEST_F(LevelUpRun, AVisitorAskedForAmongLevelViewsTakesHisTurnBetweenThem) {
     game.Tap("DirectionView/Answer");
     game.RunUntil([&] { return ended; }, 10);
     EXPECT_EQ(StarLevelManager::GetReservedViewCount(), 1);
-    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS + 10);
+    // Two minutes of play after the view before it.
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
     for (int second = 0; second < 60 && !IsCalm(); ++second) TakeWhatComes(1);
     EXPECT_TRUE(IsCalm());
     EXPECT_TRUE(PlayerWalks());

@@ -76,7 +76,7 @@ TEST_F(LongPlay, TheFirstStageIsFinishedAtASteadyPaceAndItsGuideWithIt) {
     bot.PlayUntil(IsComplete, 40 * MINUTE);
 
     EXPECT_GT(bot.Seconds(), 20 * MINUTE);
-    EXPECT_LE(bot.LongestWait(), 2 * MINUTE);
+    EXPECT_LE(bot.LongestWait(), 2 * MINUTE) << bot.PurchaseList();
     EXPECT_GT(Guides().guideIndex, ToInt(GuideStep::Clean_Toilet));
     EXPECT_TRUE(Game().Objects().zoneCounters[1].at(0)->HasOwnWorker());
     EXPECT_THAT(textFaults, IsEmpty());

@@ -35,10 +35,12 @@ class Offers : public ShopPlay {
 protected:
     Offers() { game.PlayShippedStaff(); }
 
-    // The camera may first visit the next goal, which a popup waits for, and an offer that follows another waits for
-    // the quiet spell after it.
+    // An offer that follows another waits for the quiet spell after it, and each that comes by itself two minutes of
+    // play after the last that came so, which may be a camera visit to a guest who has come meanwhile.
     void AwaitPopup(EPopupView kind) {
-        game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); }, OfferPopups::QUIET_SECONDS + 20);
+        constexpr double RIVALS = 2;
+        game.RunUntil([kind] { return Hud().Popups().IsActiveType(kind); },
+                      OfferPopups::QUIET_SECONDS + RIVALS * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20);
     }
 
     // The first offer of the day, closed, and the discount that follows it, showing.
@@ -144,7 +146,9 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
 
     game.RunFor(OfferPopups::QUIET_SECONDS - 5);
     EXPECT_EQ(shown(), 0) << "within the quiet spell";
-    game.RunUntil([&] { return Hud().Popups().IsActiveType(second); }, 10);
+    // Or two minutes of play after a camera visit that came by itself meanwhile.
+    game.RunUntil([&] { return Hud().Popups().IsActiveType(second); },
+                  10 + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
     game.PressBack();
     game.RunFor(1);
     game.Tap("AdsFreeOffer");

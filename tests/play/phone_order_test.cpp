@@ -275,7 +275,13 @@ TEST_F(PhoneOrderPlay, AWorkerHandsOverOnlyWhileThePlayerDoesNot) {
 TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheThumbToLift) {
     Begin();
     AwaitOrder();
-    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
+    // Past two minutes of play after the visit that the order brought, and after whatever else came by itself
+    // meanwhile, so that only the thumb holds this one back.
+    for (int turn = 0; turn < 3 && PlayerAttention::PlayBeforeTheNextByItself() > 0; ++turn)
+        game.RunFor(static_cast<float>(PlayerAttention::PlayBeforeTheNextByItself()) +
+                    PlayerAttention::PLAY_AFTER_AN_AD + 1);
+    ASSERT_EQ(PlayerAttention::PlayBeforeTheNextByItself(), 0);
+    ASSERT_FALSE(PlayerAttention::IsScreenUp());
     const Ref<Worker> worker = Game().curStage->productWorkers.at(0);
     for (const EFoodType food : Caller()->GetOrderItems().Keys())
         for (int i = Caller()->GetOrderItemCount(food); i > 0; --i)

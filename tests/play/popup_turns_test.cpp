@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/event_system.h"
 #include "features/boosts/boost_popups.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
@@ -11,6 +13,7 @@
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
+#include "game/session/wallet_set.h"
 #include "save/instance_save_data.h"
 #include "services/ads/ad_gate_keeper.h"
 #include "services/ads/dis_manager.h"
@@ -27,6 +30,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/offer_popup_view.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -95,6 +99,9 @@ const ByItselfCase TAKING_THE_WORLD[] = {
      }},
 };
 
+// How the player steers as the screen comes.
+enum class Way { Keys, Thumb };
+
 class ByItself : public Play {
 protected:
     static constexpr int BREAK_INTERVAL = 15;
@@ -119,14 +126,29 @@ protected:
 
     bool IsShown() const { return _screen->isShown(); }
 
+    static Vec2 Thumb() { return Screen::Size() * Vec2(0.5f, 0.3f); }
+
+    // To the left, where the restaurant leaves him room to walk for a few seconds, or back to the right.
+    void Begin(Way way, bool isLeft = true) {
+        if (way == Way::Keys) return InputFeed::KeyDown(isLeft ? Key::A : Key::D);
+        game.FingerDown(Thumb());
+        game.FingerMove(Thumb() + Vec2(isLeft ? -80 : 80, 0));
+    }
+
+    void End(Way way) {
+        if (way == Way::Keys) {
+            InputFeed::KeyUp(Key::A);
+            InputFeed::KeyUp(Key::D);
+            return game.Step();
+        }
+        game.FingerUp();
+    }
+
     static Vec3 ChefAt() { return CurPlayer().transform->Position(); }
 
 private:
     const ByItselfCase* _screen = nullptr;
 };
-
-// How the player steers as the screen comes.
-enum class Way { Keys, Thumb };
 
 class ComingByItself : public ByItself, public testing::WithParamInterface<ByItselfCase> {
 protected:
@@ -140,22 +162,10 @@ class ComingOverAMove : public ByItself, public testing::WithParamInterface<std:
 protected:
     void SetUp() override { Prepare(std::get<0>(GetParam())); }
 
-    static Vec2 Thumb() { return Screen::Size() * Vec2(0.5f, 0.3f); }
-
-    // To the left, where the restaurant leaves him room to walk for a few seconds.
-    void Begin() {
-        if (std::get<1>(GetParam()) == Way::Keys) return InputFeed::KeyDown(Key::A);
-        game.FingerDown(Thumb());
-        game.FingerMove(Thumb() - Vec2(80, 0));
-    }
-
-    void End() {
-        if (std::get<1>(GetParam()) == Way::Keys) {
-            InputFeed::KeyUp(Key::A);
-            return game.Step();
-        }
-        game.FingerUp();
-    }
+    using ByItself::Begin;
+    using ByItself::End;
+    void Begin() { Begin(std::get<1>(GetParam())); }
+    void End() { End(std::get<1>(GetParam())); }
 
     // A second's more of the move, which has to walk the chef.
     void GoOn(const char* when) {
@@ -186,6 +196,27 @@ TEST_P(ComingOverAMove, WaitsForTheStickToRestAfterAMove) {
     EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS - 0.5f))
         << "it came before the stick had rested";
     EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
+}
+
+// A player who walks, stops for a look of up to a few seconds and walks on, by keys and by drags, for longer than any
+// screen is held back for, never meets it, and every walk moves the chef; it comes once he stands still a while.
+TEST_P(ComingByItselfOverTheWorld, NeverComesInAShortStopBetweenWalks) {
+    game.Tap("Settings/Close");
+    constexpr double LOOKS[] = {1, 2.5, 1.5, 2.8, 0.5};
+    const double start = Time::Now();
+    for (int walk = 0; Time::Now() - start < PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10; ++walk) {
+        const Way way = walk % 3 == 2 ? Way::Keys : Way::Thumb;
+        const Vec3 from = ChefAt();
+        Begin(way, walk % 2 == 0);
+        game.RunFor(1.5);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "walk " << walk << " did not move the chef";
+        End(way);
+        const double look = LOOKS[walk % std::size(LOOKS)];
+        EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, look))
+            << "it came in a stop of " << look << " s, " << Time::Now() - start << " s on";
+        if (IsShown()) break;
+    }
+    EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS + 2));
 }
 
 // The screen comes while the chef stands; a steering key that goes down a while after it came walks him under it, for
@@ -244,6 +275,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
                                     (std::get<1>(info.param) == Way::Keys ? "Keys" : "Thumb");
                          });
 
+// A finger held anywhere, off the stick as on it, holds a screen back as a move does.
+TEST_F(ByItself, WaitsWhileAFingerIsHeldOffTheStick) {
+    Prepare(OVER_THE_WORLD[0]);
+    game.Tap("Settings/Close");
+    // On the banner's strip, whose sheet takes the touch.
+    const Vec2 at = Screen::Size() * Vec2(0.5f, 0.05f);
+    ASSERT_NE(EventSystem::PressTargetAt(at), Stick().gameObject);
+    game.FingerDown(at);
+    EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 10));
+    game.FingerUp();
+    EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS - 0.5f));
+    EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
+}
+
+// Two screens that come by themselves are two minutes of play apart: a level's view waits after the first jewels'
+// guide has been taken, while the chef stands.
+TEST_F(ByItself, ComesTwoMinutesOfPlayAfterTheLastThatCameByItself) {
+    Prepare(OVER_THE_WORLD[std::size(OVER_THE_WORLD) - 1]);
+    game.Tap("Settings/Close");
+    ASSERT_TRUE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 5));
+    const double came = Time::Now();
+    game.Tap("Collect");
+    OVER_THE_WORLD[0].makeDue(game);
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - 2));
+    EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, 5));
+    EXPECT_GE(Time::Now() - came, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+}
+
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a
 // waiting screen asked whether it might come.
 TEST_F(Play, AScreenThatThePlayerOpensIsNoneThatCameByItself) {
@@ -260,6 +319,27 @@ TEST_F(Play, AScreenThatThePlayerOpensIsNoneThatCameByItself) {
     game.RunFor(1);
     EXPECT_LT(Distance(CurPlayer().transform->Position(), from), 0.1f) << "the touch on the settings walked the chef";
     game.FingerUp();
+}
+
+// A level's doubling for jewels, pressed with none, opens the jewels' pack over the level's view, where it can be
+// closed, and the level's view takes taps again once it has.
+TEST_F(Play, TheJewelsPackThatALevelsViewOpensStandsOverIt) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    ASSERT_EQ(Game().Wallets().Jewel(), 0);
+    OVER_THE_WORLD[0].makeDue(game);
+    game.RunUntil(StarLevelManager::IsOpenView,
+                  PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5);
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Jewel");
+    game.RunUntil([] { return IsPopupShown(JEWEL25); }, 3);
+    game.RunFor(1);
+    const Ref<Button> close = Hud().Popups().ViewOf<OfferPopupView>(JEWEL25)->closeButton;
+    ASSERT_TRUE(game.CanTap(close)) << "under the level's view";
+    game.Tap(close);
+    game.RunUntil([] { return !IsPopupShown(JEWEL25); }, 3);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(StarLevelManager::IsOpenView());
+    EXPECT_TRUE(game.CanTap("StarLevelUpView/Close"));
 }
 
 class PopupTurns : public Play {
@@ -297,11 +377,12 @@ TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInT
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 5);
     EXPECT_FALSE(IsAnyOfferShown());
 
+    // Each two minutes of play after the last that came by itself.
     RouletteManager::Instance().View()->Hide();
-    game.RunUntil([] { return Hud().Popups().IsActiveType(PREMIUM); }, 10);
+    game.RunUntil([] { return Hud().Popups().IsActiveType(PREMIUM); }, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
     EXPECT_FALSE(IsVipOfferShown()) << "one at a time";
     Hud().Offers().ClosePopup(PREMIUM);
-    game.RunUntil(IsVipOfferShown, 10);
+    game.RunUntil(IsVipOfferShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
 }
 
 // The wheel's lead, which comes by itself, and the staff draw's, which the staff screen asks for once as it opens.
@@ -396,7 +477,7 @@ TEST_F(Play, ALeadWhoseButtonHasGoneByItsTurnLeavesTheLineUntilTheButtonIsBack) 
 
     Hud().Events().OpenDeliveryButtonUI(true);
     EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Delivery); },
-                                TutorialManager::PAUSE_BETWEEN_LEADS + 5))
+                                PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 5))
         << "once the button is back";
 }
 
@@ -417,7 +498,8 @@ TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
     EXPECT_FALSE(game.Eventually(isDeliveryPlaying, TutorialManager::PAUSE_BETWEEN_LEADS - 1));
     EXPECT_TRUE(game.CanSteer());
     EXPECT_EQ(TutorialManager::WaitingCount(), 1) << "it keeps its place";
-    EXPECT_TRUE(game.Eventually(isDeliveryPlaying, 3));
+    EXPECT_TRUE(game.Eventually(
+        isDeliveryPlaying, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - TutorialManager::PAUSE_BETWEEN_LEADS));
 }
 
 }  // namespace

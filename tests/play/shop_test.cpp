@@ -1,5 +1,6 @@
 // The shop screen: its free gifts through the day, and its packs bought through the store.
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/iap_product_item_view.h"
@@ -7,9 +8,11 @@
 #include "features/shop/rolling_offer/rolling_offer_view.h"
 #include "features/shop/skin/skin_room_view.h"
 #include "features/shop/time_reward/time_reward_helper.h"
+#include "features/shop/time_reward/time_reward_product_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "game/session/wallet_set.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "platform/desktop/desktop_store.h"
@@ -17,10 +20,12 @@
 #include "support/saves.h"
 #include "support/shop_play.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/offer_button_view.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 
@@ -85,6 +90,19 @@ TEST_F(Shop, TheFreeGiftsComeOneAfterAnotherAndAWaitCanBeSkippedForJewels) {
     // A new day starts the chain again.
     ComeBackToTheShop(DAY);
     EXPECT_TRUE(Shows("FreeGifts/Gift0/Get"));
+}
+
+// On a stage of another region its piles of money are that stage's own money.
+TEST_F(Shop, TheFreeGiftsShowTheMoneyOfTheStagePlayed) {
+    constexpr int COPPER_KETTLE = 6;
+    ShopPlay::Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
+    game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
+    OpenShop();
+    const SpritePtr stagesMoney = Common::Helper::GetMoneySprite(EMoneyType::Stack, 0);
+    ASSERT_NE(stagesMoney, Common::Helper::GetMoneySprite(EMoneyType::Stack, 0, false, 0));
+    const Ref<TimeRewardProductItemView> first =
+        game.FindByPath("FreeGifts/Gift0")->GetComponent<TimeRewardProductItemView>();
+    EXPECT_EQ(first->IMG_icon->GetSprite(), stagesMoney);
 }
 
 TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
@@ -232,6 +250,28 @@ TEST_F(Shop, EveryButtonOfTheRightColumnCanBeTappedWhileOffersRun) {
         }
         game.Quit();
     }
+}
+
+// An offer's button that comes at the top of the right column while a finger is on the shop's button waits until the
+// finger has been lifted a moment: the shop's button stays under it, and the tap opens the shop.
+TEST_F(Shop, AnOffersButtonThatComesMovesNoButtonUnderAFinger) {
+    Begin();
+    AwaitCalm();
+    const Ref<GameObject> shop = Hud().Store().storeButton->gameObject;
+    const Vec2 at = OnScreen(shop).Center();
+    game.FingerDown(at);
+    Hud().Offers().OpenOfferButton(EnumName(EProductName::s7adsfreepackoff15));
+    const auto isOfferShown = [] {
+        return static_cast<bool>(Hud().Offers().offerButtonView->ButtonOf(EProductName::s7adsfreepackoff15));
+    };
+    game.RunFor(1);
+    EXPECT_FALSE(isOfferShown()) << "under the finger";
+    EXPECT_EQ(OnScreen(shop).Center(), at) << "the shop's button moved under the finger";
+    game.FingerUp();
+    game.RunFor(PlayerAttention::FINGER_LINGERS_SECONDS / 2);
+    EXPECT_FALSE(isOfferShown()) << "as the finger has just lifted";
+    EXPECT_TRUE(game.Eventually([] { return Hud().Store().IsOpen(); }, 2)) << "the tap missed the shop";
+    EXPECT_TRUE(game.Eventually(isOfferShown, 2));
 }
 
 // The staff collection's draw store holds the game back as the shop screen does: no interstitial, no popup over it.

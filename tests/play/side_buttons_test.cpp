@@ -138,12 +138,13 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         else
             Hud().Offers().CloseOfferButton(offer);
         game.Step(10);
-        ASSERT_EQ(offerButton->IsShown(), what.comes);
+        // Under a finger that is down, a button that comes waits for it to lift.
+        ASSERT_EQ(offerButton->IsShown(), what.comes && !what.held);
         for (const auto& [button, box] : before) {
             const Vec2 now = OnScreen(button->gameObject).Center();
             EXPECT_EQ(now, box.Center()) << button->Name() << " moves from " << box.Center().y << " to " << now.y;
         }
-        if (what.comes)
+        if (offerButton->IsShown())
             for (const auto& [button, box] : before)
                 EXPECT_FALSE(OnScreen(offerButton->gameObject).Overlaps(box))
                     << "the offer stands over " << button->Name();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/event_system.h"
@@ -64,8 +65,14 @@ constexpr int PLENTY = 100'000;
 InstanceSaveData& Record() { return Game().CurInstanceData(); }
 UpgradeObjectView& Popup() { return *Hud().upgradeObjectView; }
 
+// Not faded as what a tutorial does not let the player press is.
+bool LooksLive(const Ref<GameObject>& object) { return GroupState::At(*object->transform).alpha > 0.9f; }
+
 class Upgrades : public Play {
 protected:
+    bool LooksLive(std::string_view path) { return ::LooksLive(game.FindByPath(path)); }
+    static bool LooksLive(const Ref<GameObject>& object) { return ::LooksLive(object); }
+
     void Launch(int steps, int money = PLENTY, int jewels = 0) {
         game.Launch(saves::StepsDone(steps).WithoutGuide().WithMoney(money).WithJewels(jewels));
         game.RunFor(0.5f);
@@ -92,14 +99,17 @@ protected:
     // Declines the offer of each level-up and follows the reward track's tutorial, until the player can walk again.
     // Until the views and the lead that follow a level, which come by themselves after some play, have come and gone.
     void Settle() {
-        for (int calm = 0, frames = 0; calm < 30; ++frames) {
-            ASSERT_LT(frames, 3000);
+        // Each comes two minutes of play after the one before.
+        const double start = Time::Now();
+        constexpr float STEP = 0.05f;
+        for (int calm = 0; calm < 10;) {
+            ASSERT_LT(Time::Now() - start, 4 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
             if (StarLevelManager::IsOpenView()) game.Tap("StarLevelUpView/Close");
             reward_track::FollowTutorial(game);
             const bool isBusy = GameCamera().IsFocusing() || StarLevelManager::GetReservedViewCount() > 0 ||
                                 TutorialManager::IsPlaying() || TutorialManager::WaitingCount() > 0;
             calm = isBusy ? 0 : calm + 1;
-            game.Step();
+            game.RunFor(STEP);
         }
     }
 
@@ -158,14 +168,19 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
         EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::Counter));
         EXPECT_TRUE(game.FindByPath(slot + "/TutorialHand")) << slot;
         EXPECT_EQ(game.CanTap("Type2/Preview/Card"), slot == "Type2");
-        // The lifted slot's button answers; the others lie under the dim.
-        for (const std::string& other : slots) EXPECT_EQ(game.CanTap(other + "/Choose"), other == slot) << other;
+        // The lifted slot's button answers; the others lie under the dim, and look so.
+        for (const std::string& other : slots) {
+            EXPECT_EQ(game.CanTap(other + "/Choose"), other == slot) << other;
+            EXPECT_EQ(LooksLive(other + "/Choose"), other == slot) << other;
+        }
         EXPECT_FALSE(Popup().closeButton->Interactable());
+        EXPECT_FALSE(LooksLive(Popup().closeButton->gameObject));
         game.Tap(slot + "/Preview/Card");
         game.Step(3);
     }
     EXPECT_TRUE(TutorialManager::IsCompleteTutorial(ETutorialType::Counter));
     EXPECT_EQ(TutorialManager::WaitingCount(), 0);
+    for (const std::string& slot : slots) EXPECT_TRUE(LooksLive(slot + "/Choose")) << slot << " after the tutorial";
 
     EXPECT_FALSE(counter->HasOwnWorker());
     game.Tap("Type0/Choose");
@@ -614,7 +629,8 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     EXPECT_TRUE(Hud().Cleaning().button->IsShown());
     // This level opens the phone orders, and the first courier calls. A press is taken once his scene's bars have
     // grown; a sooner one is ignored, and he would wait on and hold the next level's view back until answered.
-    game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); }, 10);
+    game.RunUntil([&] { return game.CanTap("DirectionView/Answer"); },
+                  PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
     game.RunUntil([] { return !Singletons::directionManager()->director->IsPlaying(); }, 1);
     EXPECT_TRUE(PhoneOrders().customer);
     game.Tap("DirectionView/Answer");
@@ -626,7 +642,7 @@ TEST_F(Upgrades, LevelUpsTakeTurnsAndOpenTheRobotPhoneOrdersAndTroubles) {
     EXPECT_EQ(troubles.zoneWaitCounterTroubleTimer[0], 0);
     ReachNextLevel();
     // Nobody else calls in between.
-    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
     EXPECT_FALSE(game.CanTap("DirectionView/Answer"));
     game.Tap("StarLevelUpView/Close");
     EXPECT_GE(troubles.zoneWaitCounterTroubleTimer[0], troubles.waitCounterTroubleTime);

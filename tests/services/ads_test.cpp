@@ -621,8 +621,8 @@ TEST_P(AdBreakChain, ShowsAWayOnFromEachPopupAndGivesTheKeysBack) {
     const auto isPackShown = [] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); };
     EXPECT_FALSE(game.Eventually(isPackShown, PlayerAttention::PLAY_AFTER_AN_AD - 1))
         << "as the next thing after the ad";
-    // With food in his hands it waits out a minute of play without a pause.
-    game.RunUntil(isPackShown, PlayerAttention::PLAY_WITHOUT_A_PAUSE);
+    // Two minutes of play after the break came, and with food in his hands a minute after the ad.
+    game.RunUntil(isPackShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
     game.Tap("ADSFREEPACK/Close");
     EXPECT_FALSE(game.Eventually([&] { return Hud().Popups().IsActiveAnyone() || isBreakShown(); }, 5))
         << "the chain goes on";

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "app/loading/loader.h"
@@ -253,24 +254,29 @@ void GameDriver::TapTheTutorialHand(float settle) {
 }
 
 void GameDriver::TakeTheGuidesJewels() {
-    // They are held back until the player takes them, as are a level's until its screen shows.
-    const auto isHeldBack = [] { return Game().Wallets().UsableJewel() != Game().Wallets().Jewel(); };
     const auto isUp = [] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); };
-    // The guide comes by itself, after some play since the last screen. Others may come first, and are left to
-    // `whenCovered` as on a walk.
-    const double patience = PlayerAttention::PLAY_BETWEEN_SCREENS + 3;
-    double quietSince = Time::Now();
+    const auto waits = [] { return Hud().Popups().IsWaiting(EPopupView::JEWEL_GUIDE); };
+    // The guide comes by itself: never before a new stage's first sale, when they are taken after a later step, and
+    // otherwise once the player stands still, after the play still owed since the last screen that came so. Others, as
+    // a level's, whose reward is held back too until its screen shows, may come first, and are left to `whenCovered` as
+    // on a walk; each owes the guide a new spacing.
+    const auto patience = [] {
+        return PlayerAttention::PlayBeforeTheNextByItself() + PlayerAttention::PLAY_BETWEEN_SCREENS +
+               PlayerAttention::STANDING_STILL_SECONDS + 5;
+    };
+    double quietSince = Time::Now(), allowed = patience();
     RunUntil(
         [&] {
-            if (isUp() || !isHeldBack()) return true;
+            if (isUp() || !waits() || !std::isfinite(allowed)) return true;
             if (PlayerAttention::IsScreenUp()) {
                 quietSince = Time::Now();
+                allowed = patience();
                 if (whenCovered) whenCovered();
             }
-            if (Time::Now() - quietSince > patience) Fail("the guide's jewels did not come", Where::current());
+            if (Time::Now() - quietSince > allowed) Fail("the guide's jewels did not come", Where::current());
             return false;
         },
-        USUAL_LIMIT);
+        static_cast<float>(4 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF));
     if (isUp()) Tap("Collect");
 }
 

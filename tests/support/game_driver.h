@@ -144,7 +144,8 @@ public:
     std::optional<Vec2> TutorialTap();
     // Waits up to 10 s for a tutorial's hand, taps where it points and lets the tap take effect for `settle` seconds.
     void TapTheTutorialHand(float settle = 0.3f);
-    // Takes the jewels that the first stage's guide hands over, as a player does, when they wait for it.
+    // Takes the jewels that the first stage's guide hands over, as a player does, when their guide shows or waits to
+    // come: it stands still for it, unless the stage still waits for its first sale.
     void TakeTheGuidesJewels();
 
     // Whether a visible label's text contains this.

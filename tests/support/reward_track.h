@@ -8,6 +8,7 @@
 #include "game/stage/stage.h"
 #include "support/game_driver.h"
 #include "support/saves.h"
+#include "ui/hud/player_attention.h"
 #include "world/zones/table_area.h"
 
 namespace reward_track {
@@ -21,7 +22,9 @@ inline void LevelUpIntoTheTutorial(GameDriver& game) {
     game.RunUntil(StarLevelManager::IsOpenView, 10);
     game.RunFor(1.5f);
     game.Tap("StarLevelUpView/Get");
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); }, 10);
+    // It comes by itself, two minutes of play after the level's view.
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); },
+                  PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
 }
 
 inline Ref<BattlePathButtonView> Rung(GameDriver& game, EBattlePathType lane, int level) {

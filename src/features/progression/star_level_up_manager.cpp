@@ -22,6 +22,7 @@
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -205,11 +206,14 @@ void StarLevelUpManager::Open(int starLevelId) {
 }
 
 // An open view shuts the camera's gate, so the views come one after another; each comes by itself, so with play
-// before it.
+// before it. The first jewels' guide goes first: a view hands out the jewels that wait for it, and the guide would
+// come after it to give what is spendable already.
 Routine StarLevelUpManager::WaitFocus() {
     while (!_waitFocus.empty()) {
-        co_await WaitUntil(
-            [] { return !Game().isLoading && GameCamera().EnableFocus() && PlayerAttention::MayOpenByItself(); });
+        co_await WaitUntil([] {
+            return !Game().isLoading && GameCamera().EnableFocus() &&
+                   !Hud().Popups().IsWaiting(EPopupView::JEWEL_GUIDE) && PlayerAttention::MayOpenByItself();
+        });
         const int starLevelId = _waitFocus.front();
         _waitFocus.pop_front();
         PlayerAttention::OpensByItself();

@@ -4,9 +4,30 @@
 #include "engine/render/particle_system.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 
+namespace {
+
+Routine ComeOnceLetGo(Ref<HudButton> button, bool isAnimation) {
+    co_await WaitWhile(PlayerAttention::IsAFingerOnTheScreen);
+    if (button) button->ComeIfStillMeant(isAnimation);
+}
+
+}  // namespace
+
 void HudButton::Show(bool isAnimation) {
+    if (IsShown() || _isComing) return;
+    if (!PlayerAttention::IsAFingerOnTheScreen()) return Appear(isAnimation);
+    _isComing = true;
+    Hud().StartRoutine(ComeOnceLetGo(this, isAnimation));
+}
+
+void HudButton::ComeIfStillMeant(bool isAnimation) {
+    if (std::exchange(_isComing, false)) Appear(isAnimation);
+}
+
+void HudButton::Appear(bool isAnimation) {
     if (IsShown()) return;
     gameObject->SetActive(true);
     if (isAnimation) {
@@ -17,6 +38,7 @@ void HudButton::Show(bool isAnimation) {
 }
 
 void HudButton::Hide() {
+    _isComing = false;
     if (!IsShown()) return;
     gameObject->SetActive(false);
     Hud().BoostIconSizeChange();

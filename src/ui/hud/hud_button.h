@@ -25,12 +25,19 @@ public:
     Event<> onTap;
 
     bool IsShown() const { return gameObject->ActiveSelf(); }
-    // Animated, it pops in with sparks. Neither does anything when it is in that state already.
+    // Animated, it pops in with sparks. Neither does anything when it is in that state already. While a finger is down,
+    // or has just been lifted, it waits until the finger has stayed off the screen a moment: a button that came then
+    // would move the others of its column under the finger, and the tap meant for one of them would hit another.
     void Show(bool isAnimation);
     void Hide();
+    // Where a button that waited to show is still meant to.
+    void ComeIfStillMeant(bool isAnimation);
     // The press of `button`, which the column's builder hands here.
     void OnPress();
 
 private:
     Routine TapOnceFree();
+    void Appear(bool isAnimation);
+
+    bool _isComing = false;
 };

@@ -1,9 +1,13 @@
 #include "ui/hud/player_attention.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "game/game_manager.h"
+#include "game/stage/stage.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/ads/dis_manager.h"
@@ -14,6 +18,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open.h"
 #include "world/player/cut_scenes/on_boarding_cafe_open_new_cam.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
@@ -48,11 +53,20 @@ AttentionClock* Clock() {
 
 bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
 bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(); }
+bool IsAPauseAwaited() { return Clock() && Clock()->IsAPauseAwaited(); }
+double PlayBeforeTheNextByItself() {
+    return Clock() ? Clock()->PlayBeforeTheNextByItself() : std::numeric_limits<double>::infinity();
+}
 bool LetsThroughToTheStick() { return Clock() && Clock()->LetsThroughToTheStick(); }
 bool LetsKeysThroughToTheStick() { return Clock() && Clock()->LetsKeysThroughToTheStick(); }
+bool IsAFingerOnTheScreen() { return Clock() ? Clock()->IsAFingerOnTheScreen() : Input::PointerHeld(); }
 
 void OpensByItself() {
     if (AttentionClock* clock = Clock()) clock->OpensByItself();
+}
+
+void OnSale() {
+    if (AttentionClock* clock = Clock()) clock->OnSale();
 }
 
 bool IsScreenUp() {
@@ -66,14 +80,16 @@ bool IsScreenUp() {
 namespace {
 
 constexpr double COMING_SECONDS = 0.5;
+// What waits asks every frame.
+constexpr double ASKED_LATELY_SECONDS = 0.5;
 
 }  // namespace
 
-void AttentionClock::Awake() { _screenAt = _steeredAt = Time::Now(); }
+void AttentionClock::Awake() { _screenAt = _handsAt = Time::Now(); }
 
 void AttentionClock::Update() {
     const double now = Time::Now();
-    const Ref<Joystick>& stick = Singletons::joystick();
+    FollowTheStage();
     // A break always comes by itself.
     const bool isInAdBreak = DISManager::IsInAdBreak();
     if (isInAdBreak && !_wasInAdBreak) OpensByItself();
@@ -83,13 +99,27 @@ void AttentionClock::Update() {
     // What comes may take a moment to show.
     const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS;
     if (hasGone || Input::PointerPressed()) _isByItselfUp = false;
+    if (Input::PointerReleased()) _liftedAt = Time::UnscaledNow();
     if (PlayerAttention::IsAdUp()) _adAt = now;
-    _wasHeld = stick && stick->IsHeld();
-    if (_wasHeld) _steeredAt = now;
+    // A finger anywhere, on the stick or not, and any steering key.
+    const Ref<Joystick>& stick = Singletons::joystick();
+    _areHandsDown = (stick && stick->IsHeld()) || Input::PointerHeld() || Input::MoveAxes() != Vec2(0);
+    if (_areHandsDown) _handsAt = now;
+}
+
+// A stage entered before anything was built on it keeps what comes by itself back until its first sale, so that its
+// first minutes are the player's.
+void AttentionClock::FollowTheStage() {
+    if (!Singletons::gameManager() || Game().isLoading || !Game().curStage) return;
+    const Ref<GameObject> stage = Game().curStage->gameObject;
+    if (stage == _stage) return;
+    _stage = stage;
+    _awaitsFirstSale = Game().CurInstanceData().stageProgress <= 0 || Guides().IsOnFirstSteps();
 }
 
 void AttentionClock::OpensByItself() {
     _cameAt = Time::UnscaledNow();
+    _byItselfAt = Time::Now();
     _isByItselfUp = true;
 }
 
@@ -97,18 +127,26 @@ bool AttentionClock::LetsThroughToTheStick() const {
     return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
 }
 
-bool AttentionClock::HasHadPlay() const {
-    return Time::Now() - _screenAt >= PlayerAttention::PLAY_BETWEEN_SCREENS && !PlayerAttention::IsScreenUp();
+bool AttentionClock::IsAFingerOnTheScreen() const {
+    return Input::PointerHeld() || Time::UnscaledNow() - _liftedAt < PlayerAttention::FINGER_LINGERS_SECONDS;
 }
+
+bool AttentionClock::IsAPauseAwaited() const { return Time::Now() - _awaitedAt <= ASKED_LATELY_SECONDS; }
 
 bool AttentionClock::IsPause(bool needsEmptyHands) const {
     using namespace PlayerAttention;
-    const double still = Time::Now() - _steeredAt;
-    if (!HasHadPlay() || _wasHeld) return false;
-    if (Time::Now() - _screenAt >= PLAY_WITHOUT_A_PAUSE)
-        return still <= AS_THE_STICK_IS_LET_GO_SECONDS || still >= STANDING_STILL_SECONDS;
+    const double now = Time::Now();
+    if (PlayBeforeTheNextByItself() > 0 || IsScreenUp()) return false;
     const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
-    return still >= STANDING_STILL_SECONDS && !(needsEmptyHands && isCarrying);
+    if (needsEmptyHands && isCarrying && now - _screenAt < PLAY_WITHOUT_A_PAUSE) return false;
+    // What asks now waits only for the player to play a moment after the last screen and to stand still.
+    _awaitedAt = now;
+    return !_areHandsDown && now - _screenAt >= PLAY_BETWEEN_SCREENS && now - _handsAt >= STANDING_STILL_SECONDS;
+}
+
+double AttentionClock::PlayBeforeTheNextByItself() const {
+    if (_awaitsFirstSale) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, _byItselfAt + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - Time::Now());
 }
 
 bool AttentionClock::MayOpenByItself() const { return IsPause(false); }

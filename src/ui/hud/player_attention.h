@@ -14,19 +14,25 @@ bool IsFree();
 bool IsOccupied();
 
 // The one rule for a screen that the game opens by itself over the world (a lead, a level-up, the VIP plans, the first
-// jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has had
-// `PLAY_BETWEEN_SCREENS` of play since the last screen, camera visit or ad left him, and has left the stick at rest for
-// `STANDING_STILL_SECONDS`; never while he steers, nor as he lets go. A player who never pauses so long still gets what
-// waits, once he has played `PLAY_WITHOUT_A_PAUSE` since the last screen, as he lets go of the stick. A screen that
-// answers the player's own tap or step opens at once.
-inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 3, PLAY_WITHOUT_A_PAUSE = 60;
-inline constexpr double AS_THE_STICK_IS_LET_GO_SECONDS = 0.3;
+// jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has stood still, with no
+// key and no finger down, for `STANDING_STILL_SECONDS` of the game's time, never while another screen stands, only
+// after `PLAY_BETWEEN_SCREENS` of play since any screen, camera visit or ad left him and
+// `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by itself, and on a stage entered new only once its
+// first sale has been made. A player who walks, stops to look and walks on never meets one. A screen that answers the
+// player's own tap or step opens at once.
+inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 3, PLAY_BETWEEN_SCREENS_BY_ITSELF = 120;
 bool MayOpenByItself();
+// The play still owed by that spacing before another may come by itself, at the next pause: none once it may, and
+// infinity while a stage entered new waits for its first sale.
+double PlayBeforeTheNextByItself();
+// Something asked a moment ago whether it might come by itself, and waits for nothing but a pause: for the player to
+// stand still, and to have played a moment since the last screen.
+bool IsAPauseAwaited();
 // What asks for money or takes the world from the chef waits for more of a pause: the same, with nothing in his hands
-// (unless it is overdue) and `PLAY_AFTER_AN_AD` of play since an ad or an ad break's notice left him, so that it never
-// follows an ad. These are an offer, an ad break and its notice, a camera visit that nobody asked for, and the draw
-// that a level gives.
-inline constexpr double PLAY_AFTER_AN_AD = 15;
+// (unless he has played `PLAY_WITHOUT_A_PAUSE` since the last screen) and `PLAY_AFTER_AN_AD` of play since an ad or an
+// ad break's notice left him, so that it never follows an ad. These are an offer, an ad break and its notice, a camera
+// visit that nobody asked for, and the draw that a level gives.
+inline constexpr double PLAY_AFTER_AN_AD = 15, PLAY_WITHOUT_A_PAUSE = 60;
 bool MayOfferByItself();
 // Said where a screen, a lead or a camera visit that the rules let come by itself actually comes; the rules themselves
 // only ask. Until the player touches such a screen, a steering key still walks the chef under it, as it would have
@@ -38,10 +44,15 @@ inline constexpr float REACH_THROUGH_SECONDS = 0.3f;
 bool LetsThroughToTheStick();
 // Whether a steering key that goes down now does.
 bool LetsKeysThroughToTheStick();
+// A finger is down, or was lifted less than `FINGER_LINGERS_SECONDS` ago, on its way to the next tap.
+inline constexpr double FINGER_LINGERS_SECONDS = 0.6;
+bool IsAFingerOnTheScreen();
 // An ad, or the break's notice or countdown that leads to one.
 bool IsAdUp();
 // Whether a screen, a camera visit or an ad holds the player now.
 bool IsScreenUp();
+// A guest has paid: a stage entered new is his to play until then.
+void OnSale();
 
 }  // namespace PlayerAttention
 
@@ -54,18 +65,27 @@ public:
 
     bool MayOpenByItself() const;
     bool MayOfferByItself() const;
+    double PlayBeforeTheNextByItself() const;
+    bool IsAPauseAwaited() const;
     void OpensByItself();
+    void OnSale() { _awaitsFirstSale = false; }
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
+    bool IsAFingerOnTheScreen() const;
 
 private:
-    bool HasHadPlay() const;
     bool IsPause(bool needsEmptyHands) const;
+    void FollowTheStage();
 
-    double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _steeredAt = 0;
+    double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
+    double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // In real time.
-    double _cameAt = -1;
-    bool _wasHeld = false, _wasInAdBreak = false;
+    double _cameAt = -1, _liftedAt = -PlayerAttention::FINGER_LINGERS_SECONDS;
+    bool _areHandsDown = false, _wasInAdBreak = false, _awaitsFirstSale = false;
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;
+    Ref<GameObject> _stage;
+    // When a screen that waits to come by itself last asked and lacked nothing but a pause. Asking is no change of
+    // the rule's state.
+    mutable double _awaitedAt = -1;
 };

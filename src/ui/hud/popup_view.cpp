@@ -4,6 +4,7 @@
 #include <optional>
 #include "engine/render/camera.h"
 #include "engine/tween/ui_tweens.h"
+#include "engine/ui/canvas.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_manager.h"
@@ -153,6 +154,27 @@ void PopupView::AllClose() {
     ContentsStack::Clear();
     for (const auto& [kind, entry] : _popupObjects)
         if (IsActiveType(kind)) Hide(kind);
+}
+
+bool PopupView::IsWaiting(EPopupView kind) const {
+    const auto waiting = _enablePopup.find(kind);
+    return waiting != _enablePopup.end() && waiting->second.IsRunning();
+}
+
+void PopupView::StandAbove(const Component& pressed) {
+    const Ref<Canvas> layer = rtCanvas->GetComponent<Canvas>();
+    const Ref<Canvas> below = pressed.GetComponentInParent<Canvas>();
+    if (!layer || !below || below->SortingCanvas() == layer) return;
+    const int order = below->SortingCanvas()->sortingOrder;
+    if (layer->sortingOrder > order) return;
+    if (!_ownOrder) _ownOrder = layer->sortingOrder;
+    layer->sortingOrder = order + 1;
+}
+
+void PopupView::Update() {
+    if (!_ownOrder || IsActiveAnyone()) return;
+    if (const Ref<Canvas> layer = rtCanvas->GetComponent<Canvas>()) layer->sortingOrder = *_ownOrder;
+    _ownOrder.reset();
 }
 
 void PopupView::Hide(EPopupView kind) {

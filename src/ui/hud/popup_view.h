@@ -3,6 +3,8 @@
 #include <map>
 #include <vector>
 
+#include <optional>
+
 #include "ui/hud/hosted_popup.h"
 #include "ui/hud/popup_kind.h"
 #include "ui/hud/ui_manager.h"
@@ -33,10 +35,16 @@ public:
     // A request that still waits is left waiting.
     void Close(EPopupView kind, int value = 0);
     void AllClose();
+    // What a press on a screen of a higher layer opens, as the jewels' pack that a level's doubling for jewels opens
+    // when there are none, stands over that screen: the popups' layer rises over `pressed` until no popup shows.
+    void StandAbove(const Component& pressed);
+    void Update() override;
 
     bool IsRegistered(EPopupView kind) const { return static_cast<bool>(ObjectOf(kind)); }
     bool IsActiveType(EPopupView kind) const;
     bool IsActiveAnyone() const;
+    // A request of the kind waits for its turn.
+    bool IsWaiting(EPopupView kind) const;
     // Those that show, an event stage's under its own kind.
     std::vector<EPopupView> ActiveKinds() const;
     bool IsActiveInterstitialPopup() const { return IsActiveType(EPopupView::INTERSTITIAL); }
@@ -67,5 +75,7 @@ private:
     void CoverStage(EPopupView kind, bool covered);
 
     std::map<EPopupView, Entry> _popupObjects;
+    // The layer's own order while it stands raised.
+    std::optional<int> _ownOrder;
     std::map<EPopupView, RoutineHandle> _enablePopup;
 };

@@ -3,6 +3,7 @@
 #include "app/haptics/taptic.h"
 #include "engine/core/format.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -26,6 +27,16 @@
 #include "world/upgrades/upgrade_pad.h"
 
 namespace {
+
+// A button that the tutorial does not let the player press fades under its dim, so that it does not look live.
+constexpr float OFF_ALPHA = 0.45f;
+
+void ShowAsOff(Component& button, bool isOff) {
+    Ref<CanvasGroup> group = button.GetComponent<CanvasGroup>();
+    if (!group && !isOff) return;
+    if (!group) group = button.gameObject->AddComponent<CanvasGroup>();
+    group->alpha = isOff ? OFF_ALPHA : 1;
+}
 
 struct KindNames {
     const char* objectName;
@@ -241,8 +252,10 @@ void UpgradeObjectView::PlayTutorial(int previewedType) {
 
     const bool isOver = order >= std::ssize(slots);
     closeButton->SetInteractable(isOver);
+    ShowAsOff(*closeButton, !isOver);
     for (int i = 0; i < std::ssize(slots); ++i) {
         slots[i].confirm->SetInteractable(isOver || i == order);
+        ShowAsOff(*slots[i].confirm, !isOver && i != order);
         slots[i].canvas->overrideSorting = i == order;
         slots[i].canvas->sortingOrder = TutorialManager::SORTING_ORDER + 1;
     }
@@ -252,8 +265,10 @@ void UpgradeObjectView::EndTutorial() {
     if (!TutorialManager::IsPlayingType(ETutorialType::Counter)) return;
     TutorialManager::Close(ETutorialType::Counter);
     closeButton->SetInteractable(true);
+    ShowAsOff(*closeButton, false);
     for (const Slot& slot : slots) {
         slot.confirm->SetInteractable(true);
+        ShowAsOff(*slot.confirm, false);
         slot.canvas->overrideSorting = false;
     }
 }

@@ -6,7 +6,6 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls/button.h"
-#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/flow/flow_progress.h"
 #include "ui/hud/player_attention.h"
@@ -102,14 +101,15 @@ void Bot::PlayFor(float seconds) {
     for (const float end = _seconds + seconds; _seconds < end;) Act();
 }
 
-// A screen that comes by itself, as a level's view whose unlocks the flow waits for, may wait for the player to stand
-// still: now and then the bot stands a moment for one that waits, as a person stops to look, rather than walk on past
-// it for good.
+// What the game holds back until the player pauses, as a level's view whose unlocks the flow waits for, a lead in line
+// or a courier's call, comes only once he stands still, and no sooner than two minutes of play after the last that
+// came by itself: once those have passed, now and then the bot stands still for one that waits, as a person stops to
+// look, rather than walk on past it for good.
 void Bot::LetAScreenCome() {
-    const auto isWaiting = [] { return StarLevelManager::GetReservedViewCount() > 0; };
-    if (_seconds - _waitedForScreenAt < SCREEN_WAIT_INTERVAL || !isWaiting() || !_game.CanSteer()) return;
+    if (_seconds - _waitedForScreenAt < SCREEN_WAIT_INTERVAL || !_game.CanSteer()) return;
+    if (!PlayerAttention::IsAPauseAwaited()) return;
     _waitedForScreenAt = _seconds;
-    _game.Eventually([&] { return !isWaiting() || PlayerAttention::IsScreenUp(); },
+    _game.Eventually([] { return !PlayerAttention::IsAPauseAwaited() || PlayerAttention::IsScreenUp(); },
                      PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 1);
 }
 

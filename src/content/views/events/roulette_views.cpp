@@ -3,6 +3,7 @@
 #include "content/views/events/event_views.h"
 #include "content/views/hud/hud_parts.h"
 #include "content/views/progression.h"
+#include "content/views/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +14,7 @@
 #include "features/events/roulette/roulette_tutorial.h"
 #include "features/events/roulette/roulette_view.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/widgets/focus_overlay.h"
 
 using namespace ui;
 
@@ -205,6 +207,8 @@ void RegisterRouletteViews() {
         });
         const Ref<RouletteTutorialView> view = overlay->GetComponent<RouletteTutorialView>();
         view->dimed = view->backgroundRect->gameObject;
+        view->focus = BuildHoleDim(overlay, "FocusDim");
+        view->focus->transform->SetSiblingIndex(view->backgroundRect->SiblingIndex() + 1);
         return overlay;
     });
 }

@@ -1,10 +1,21 @@
 #include "features/events/roulette/roulette_tutorial.h"
 
+#include <optional>
+
 #include "engine/ui/controls/button.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/widgets/focus_overlay.h"
+#include "ui/hud/world/hud_clearance.h"
+
+namespace {
+
+// Seconds that the wheel may take to pop in.
+constexpr float WHEEL_SETTLES_SECONDS = 1;
+
+}  // namespace
 
 void RouletteTutorialView::Init(Callback<> closeAction) {
     if (_isInit) return;
@@ -32,13 +43,40 @@ void RouletteTutorialView::PointAtSpin() {
     const Ref<RouletteView> wheel = RouletteManager::Instance().View();
     const Ref<RoulettePanel> panel = wheel ? wheel->Panel(ERouletteType::Normal) : Ref<RoulettePanel>{};
     if (!panel || !panel->btnSpin) return Done();
-    // The hand hangs from the spin itself, wherever the wheel's layout puts it.
+    // At once, so that a tap on the spin as the wheel pops in is not lost: the hand hangs from the spin itself,
+    // wherever the wheel's layout puts it.
     PointAtControl(panel->btnSpin->transform);
     if (dimed) dimed->SetActive(false);
+    StopRoutine("ShowTheWheel");
+    StartRoutine("ShowTheWheel", ShowTheWheel(panel));
+}
+
+Routine RouletteTutorialView::ShowTheWheel(Ref<RoulettePanel> panel) {
+    co_await AtRest(RectOf(panel->btnSpin), WHEEL_SETTLES_SECONDS);
+    if (!panel || !panel->btnSpin) co_return;
+    _spin = LoanFrom(panel->btnSpin);
+    Lift(_spin);
+    PointAtControl(_spin.element);
+    const Ref<RectTransform> wheel = RectOf(panel->board);
+    if (!focus || !wheel) co_return;
+    HudClearance::ScreenBox around;
+    for (const Vec2& corner : {wheel->LocalRect().Min(), wheel->LocalRect().Max()})
+        if (const std::optional<Vec2> local = viewRect->ScreenToLocal(wheel->LocalToScreen(corner))) around.Add(*local);
+    if (around.IsEmpty()) co_return;
+    const Vec2 size = around.high - around.low;
+    focus->Focus((around.low + around.high) / 2.f, Vec2(std::max(size.x, size.y) + 2 * AROUND_THE_WHEEL));
+}
+
+void RouletteTutorialView::LeaveTheWheel() {
+    StopRoutine("ShowTheWheel");
+    Return(_spin);
+    if (focus) focus->Hide();
+    if (dimed) dimed->SetActive(true);
 }
 
 void RouletteTutorialView::Done() {
     Return(_button);
+    LeaveTheWheel();
     Unsay();
     HandHome();
     Finish();
@@ -47,7 +85,7 @@ void RouletteTutorialView::Done() {
 void RouletteTutorialView::Clear() {
     Return(_button);
     Unsay();
-    if (dimed) dimed->SetActive(true);
+    LeaveTheWheel();
     HandHome();
     Close();
 }

@@ -8,6 +8,7 @@
 #include "features/staff/cinematic/resume.h"
 #include "features/staff/draw/draw_service.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/screen/joystick.h"
 
@@ -161,9 +162,15 @@ void DrawDirection::ReDraw(const Callback<bool&>& action) {
     if (completed) resume->Controller().Close();
 }
 
+// Over the show, whose button asked.
+void DrawDirection::OfferJewels() const {
+    Hud().Popups().StandAbove(*this);
+    Hud().Offers().OpenJewelUICurrencyButton();
+}
+
 void DrawDirection::OnOneDraw() {
     if (!resume) return;
-    if (!DrawHelper::IsEnableDraw(EDrawType::One)) return Hud().Offers().OpenJewelUICurrencyButton();
+    if (!DrawHelper::IsEnableDraw(EDrawType::One)) return OfferJewels();
     ReDraw(_oneDrawReAction);
 }
 

@@ -71,6 +71,7 @@ private:
     void SetResume(const std::vector<int>& ids, EDrawPlaceType placeType);
     // Closes the card only once the draw that replaces it has come about.
     void ReDraw(const Callback<bool&>& action);
+    void OfferJewels() const;
 
     bool _isInit = false, _isActive = false;
     Callback<bool&> _oneDrawReAction, _multiDrawReAction;

@@ -12,6 +12,7 @@
 #include "statics/storages/sprite_storage.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/small_popups.h"
+#include "ui/hud/popup_view.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
 
@@ -154,6 +155,7 @@ bool CurrencyButtonView::Pay() const {
 
 void CurrencyButtonView::OfferMissingCurrency() const {
     if (_currencyNeedValue < 0) return;
+    Hud().Popups().StandAbove(*this);
     const int missingTokens = _currencyNeedValue - Game().Wallets().Token();
     if (_currencyType == ECurrencyType::Token && missingTokens > 0)
         Hud().Notices().OpenTokenUICurrencyButton(missingTokens);

@@ -43,10 +43,11 @@ constexpr float UP_AND_DOWN_REACH = 0.2f;
 // screen's width: held further out, at the counter beside a column of a narrow window, he would see the floor far to
 // one side of him and hardly any on the other, and the pads there as slivers at the edge.
 constexpr float MIDDLE_THIRD = 1.0f / 3;
-// For what the guide points at, which he is to go to next, he may stand as far out as the middle three fifths of the
-// screen's width and a sixth of the open part from its side: on Café Lavande in an upright window the food machine's
-// pad that the guide points at from the first table lay under the column of buttons, which the middle third could not
-// bring it out from.
+// For what the guide points at, which he is to go to next, and for a pad on sale beside him, which he may walk onto
+// next, he may stand as far out as the middle three fifths of the screen's width and a sixth of the open part from its
+// side: on Café Lavande in an upright window the food machine's pad that the guide points at from the first table lay
+// under the column of buttons, which the middle third could not bring it out from, and on the first stage so did the
+// expansion's pad beside the chef under the offer's and the sales challenge's buttons.
 constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 1.0f / 6;
 // In metres: standing this near a station's spot, the player works there, and the food on the stations near him, which
 // he carries from one to another, may take the view as far out as what the guide points at: on Copper Kettle, from the
@@ -72,14 +73,27 @@ struct Span {
 float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
 
 // The shift within `allowed` nearest `wanted`, after narrowing it for each spot in turn, the nearest first, to the
-// shifts that bring that spot clear; a spot that cannot be brought clear within what is left does not narrow it.
-template <class Clear>
-float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
+// shifts that bring that spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless
+// `goesFurther` holds for it and it can be brought clear within `further` on the sides of `allowed` that no spot before
+// it has narrowed.
+template <class Further, class Clear>
+float Narrowed(Span allowed, Span further, float wanted, size_t spots, const Further& goesFurther,
+               const Clear& clearOf) {
+    const Span first = allowed;
     for (size_t spot = 0; spot < spots; ++spot) {
-        const Span clear = clearOf(spot, allowed);
+        Span clear = clearOf(spot, allowed);
+        if (clear.low > clear.high && goesFurther(spot))
+            clear =
+                clearOf(spot, Span{allowed.low == first.low ? glm::min(further.low, allowed.low) : allowed.low,
+                                   allowed.high == first.high ? glm::max(further.high, allowed.high) : allowed.high});
         if (clear.low <= clear.high) allowed = clear;
     }
     return glm::clamp(wanted, allowed.low, allowed.high);
+}
+
+template <class Clear>
+float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
+    return Narrowed(allowed, allowed, wanted, spots, [](size_t) { return false; }, clearOf);
 }
 
 }  // namespace
@@ -90,6 +104,9 @@ struct RoomBesideTheColumns::Spot {
     bool guided = false;
     // A station's food, which the player at a station works at.
     bool isFood = false;
+    // A pad on sale beside him, which he may walk onto next: like what the guide points at, it may bring him further
+    // out from the middle to come out.
+    bool padBeside = false;
     float distance = 0;
     // Of those at one distance, the first to come out.
     int order = 0;
@@ -154,15 +171,15 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {
             const Rect over = arrow->OnScreenAtRest();
-            spots.push_back({true, false, distance, 0,
+            spots.push_back({true, false, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({pointedAt, false, distance, 1, tile});
+        spots.push_back({pointedAt, false, !mark.isStationSpot && distance <= WORK_REACH, distance, 1, tile});
         // The food that stands on a station near him, which he reads to see what is left, comes out with its spot.
         if (const Ref<NavMeshObstacle> body = mark.isStationSpot && distance <= WORK_REACH ? mark.Station() : nullptr)
             ForEachInChildren<StackInSight>(*body->gameObject, false, [&](StackInSight& stack) {
                 if (const Rect food = stack.OnScreen(camera); food.width > 0)
-                    spots.push_back({false, true, distance, 2, food});
+                    spots.push_back({false, true, false, distance, 2, food});
             });
     }
     std::ranges::sort(spots, {}, [](const Spot& spot) { return std::tuple(!spot.guided, spot.distance, spot.order); });
@@ -249,24 +266,21 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
             return Span{1, 0};
         };
-        Span allowed = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE);
-        // What the guide points at comes first: where it cannot come out within the middle third but can further out,
-        // the view goes that far.
-        if (!spots.empty() && spots.front().guided) {
-            const Span near = clearOf(0, allowed), far = clearOf(0, within(GUIDED_MIDDLE, GUIDED_KEPT));
-            if (near.low > near.high && far.low <= far.high) allowed = within(GUIDED_MIDDLE, GUIDED_KEPT);
-        }
         // So may the food on the stations near a player who works at one.
         const bool worksAtOne = std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
             return entry.member->isStationSpot &&
                    Distance(WithY(entry.member->transform->Position(), feet.y), feet) <= WORKS_AT;
         });
-        for (size_t index = 0; worksAtOne && index < spots.size(); ++index) {
-            if (!spots[index].isFood) continue;
-            const Span near = clearOf(index, allowed), far = clearOf(index, within(GUIDED_MIDDLE, GUIDED_KEPT));
-            if (near.low > near.high && far.low <= far.high) allowed = within(GUIDED_MIDDLE, GUIDED_KEPT);
-        }
-        across = Narrowed(allowed, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
+        // What the guide points at comes first, and a pad beside him and the food on the stations near a player who
+        // works at one in their turn: where one cannot come out within the middle third but can further out, the view
+        // goes that far.
+        across = Narrowed(within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT),
+                          (open.low + open.high) / 2 - middle, spots.size(),
+                          [&](size_t index) {
+                              const Spot& spot = spots[index];
+                              return spot.guided || spot.padBeside || (worksAtOne && spot.isFood);
+                          },
+                          clearOf);
     }
 
     // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/hud/player_attention.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/items/currency_item.h"
@@ -165,6 +166,7 @@ void MoneyArea::AddMoneyCount(int count) {
     _firstAdd = _firstAdd || !_isAddMoney;
     _isAddMoney = _hasHadSale = true;
     gameObject->SetActive(true);
+    PlayerAttention::OnSale();
 }
 
 Routine MoneyArea::AddMoneyUpdate() {
