@@ -1,5 +1,7 @@
 // Screens that open by themselves wait for some play after the last screen and for the stick to rest, and popups that
 // open by themselves take their turn after a tutorial's lead, never over it.
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
@@ -198,11 +200,11 @@ TEST_P(ComingOverAMove, WaitsForTheStickToRestAfterAMove) {
     EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
 }
 
-// A player who walks, stops for a look of up to a few seconds and walks on, by keys and by drags, for longer than any
+// A player who walks, stops for a look of one to three seconds and walks on, by keys and by drags, for longer than any
 // screen is held back for, never meets it, and every walk moves the chef; it comes once he stands still a while.
 TEST_P(ComingByItselfOverTheWorld, NeverComesInAShortStopBetweenWalks) {
     game.Tap("Settings/Close");
-    constexpr double LOOKS[] = {1, 2.5, 1.5, 2.8, 0.5};
+    constexpr double LOOKS[] = {1, 3, 1.5, 2.5, 2};
     const double start = Time::Now();
     for (int walk = 0; Time::Now() - start < PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10; ++walk) {
         const Way way = walk % 3 == 2 ? Way::Keys : Way::Thumb;
@@ -286,6 +288,38 @@ TEST_F(ByItself, WaitsWhileAFingerIsHeldOffTheStick) {
     EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 10));
     game.FingerUp();
     EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS - 0.5f));
+    EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
+}
+
+// Any touch of the controls begins the still seconds anew, not only a finger or a steering key held down: a player who
+// moves the pointer, taps beside the stick, presses another key or turns the wheel while he looks is at the controls.
+// Counted in frames of the game.
+TEST_F(ByItself, AnyTouchOfTheControlsBeginsTheStillSecondsAnew) {
+    Prepare(OVER_THE_WORLD[0]);
+    game.Tap("Settings/Close");
+    const Vec2 strip = Screen::Size() * Vec2(0.5f, 0.05f);
+    const std::pair<const char*, std::function<void()>> touches[] = {
+        {"the pointer moved", [&] { game.FingerMove(strip + Vec2(40, 10)); }},
+        {"a tap beside the stick", [&] { game.TapAt(strip); }},
+        {"a key that does not steer", [&] { game.PressKey(Key::Space); }},
+        {"the wheel",
+         [&] {
+             InputFeed::Wheel(1);
+             game.Step();
+         }},
+    };
+    const int look = static_cast<int>((PlayerAttention::STANDING_STILL_SECONDS - 0.5) / game.frameSeconds);
+    for (const auto& [name, touch] : touches) {
+        for (int frame = 0; frame < look; ++frame) {
+            game.Step();
+            ASSERT_FALSE(IsShown()) << frame << " frames before " << name;
+        }
+        touch();
+    }
+    for (int frame = 0; frame < look; ++frame) {
+        game.Step();
+        ASSERT_FALSE(IsShown()) << frame << " frames after " << std::get<0>(touches[std::size(touches) - 1]);
+    }
     EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
 }
 

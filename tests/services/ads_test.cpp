@@ -325,10 +325,14 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
     game.WatchAd();
     ASSERT_EQ(grants, 1);
     const double watched = Time::Now();
+    EXPECT_FALSE(Schedule::IsIntervalOver()) << "the ad did not put the break off";
     EXPECT_TRUE(PlayerCanWalk());
-    game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + 5);
-    // A whole interval after it, by when he has long had the play that a screen which comes by itself waits for.
+    // Due a whole interval after it, and shown at the pause that the rule for screens which come by themselves gives
+    // after the offer that followed the ad.
+    game.RunUntil(Schedule::IsIntervalOver, INTERVAL + 5);
     EXPECT_NEAR(Time::Now() - watched, INTERVAL, 2);
+    game.RunUntil([&] { return IsAnnounced(); }, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 5);
+    EXPECT_GE(Time::Now() - watched, INTERVAL);
     EXPECT_EQ(Schedule::Progress(), 0);
     game.Tap("DISWPView/GetReward");
     game.WatchAd();
@@ -336,16 +340,23 @@ TEST_F(Ads, ARewardedAdPutsOffABreakThatWaitsForACalmMoment) {
 }
 
 // The ads-free pack's offer that follows the first interstitial comes by itself, as any offer does: only once the
-// player has had a while to himself after the break, not as the next screen after its ad.
+// player has had a while to himself after the break, not as the next screen after its ad, and before the next break,
+// however short the interval; the break then comes in its turn.
 TEST_F(Ads, TheOfferAfterTheFirstInterstitialComesAWhileAfterIt) {
     StartGame({}, saves::StepsDone(12).WithoutGuide());
     game.RunUntil([&] { return IsAnnounced(); }, INTERVAL + PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
+    const double announced = Time::Now();
     game.Tap("DISWPView/GetReward");
     game.RunUntil([&] { return game.IsAdShowing(); });
     game.RunUntil([&] { return !game.IsAdShowing() && !DISManager::IsInAdBreak(); });
-    const float seconds = game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); },
-                                        PlayerAttention::PLAY_AFTER_AN_AD + 5);
+    const auto isPackShown = [] { return Hud().Popups().IsActiveType(EPopupView::ADSFREEPACK); };
+    const float seconds = game.RunUntil([&] { return isPackShown() || IsAnnounced(); },
+                                        PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
+    ASSERT_TRUE(isPackShown()) << "the next break came first";
     EXPECT_GE(seconds, PlayerAttention::PLAY_AFTER_AN_AD - 0.5);
+    EXPECT_GE(Time::Now() - announced, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - 0.5);
+    game.Tap("ADSFREEPACK/Close");
+    EXPECT_TRUE(game.Eventually([&] { return IsAnnounced(); }, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
 }
 
 TEST_F(Ads, AnUnrewardedBreakIsAnnouncedByANoticeThatItsAdFollows) {

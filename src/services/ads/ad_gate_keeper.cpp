@@ -59,7 +59,7 @@ void AdGateKeeper::StartIntervalInterstitials() {
     struct Context final : DISContext {
         bool IsEnableInterstitial() const override { return !Interstitial::HasNoAds(); }
         // A break waits for a real pause, as an offer does, whether it is announced or leads straight into the ad.
-        static bool IsCalm() { return PlayerAttention::MayOfferByItself(); }
+        static bool IsCalm() { return PlayerAttention::MayABreakComeByItself(); }
         bool IsInterstitialReady() const override {
             return Interstitial::IsAdReady() && Game().AdGates().InterstitialReady() && IsCalm() &&
                    !Interstitial::ShouldSkipByLowMemory();

@@ -52,7 +52,8 @@ AttentionClock* Clock() {
 }  // namespace
 
 bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
-bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(); }
+bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(false); }
+bool MayABreakComeByItself() { return Clock() && Clock()->MayOfferByItself(true); }
 bool IsAPauseAwaited() { return Clock() && Clock()->IsAPauseAwaited(); }
 double PlayBeforeTheNextByItself() {
     return Clock() ? Clock()->PlayBeforeTheNextByItself() : std::numeric_limits<double>::infinity();
@@ -83,16 +84,31 @@ constexpr double COMING_SECONDS = 0.5;
 // What waits asks every frame.
 constexpr double ASKED_LATELY_SECONDS = 0.5;
 
+// A finger or a key is down or went up in this frame, the wheel turned or the pointer moved: the player is at the
+// controls.
+bool IsTouched(Vec2 pointerBefore) {
+    const Ref<Joystick>& stick = Singletons::joystick();
+    if ((stick && stick->IsHeld()) || Input::TouchCount() > 0 || Input::WheelDelta() != 0 ||
+        Input::PointerPosition() != pointerBefore)
+        return true;
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key)
+        if (Input::KeyHeld(static_cast<Key>(key)) || Input::KeyReleased(static_cast<Key>(key))) return true;
+    return false;
+}
+
 }  // namespace
 
-void AttentionClock::Awake() { _screenAt = _handsAt = Time::Now(); }
+void AttentionClock::Awake() {
+    _screenAt = _handsAt = Time::Now();
+    _pointer = Input::PointerPosition();
+}
 
 void AttentionClock::Update() {
     const double now = Time::Now();
     FollowTheStage();
     // A break always comes by itself.
     const bool isInAdBreak = DISManager::IsInAdBreak();
-    if (isInAdBreak && !_wasInAdBreak) OpensByItself();
+    if (isInAdBreak && !_wasInAdBreak) OpensByItself(true);
     _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
     if (isScreenUp) _screenAt = now;
@@ -101,10 +117,9 @@ void AttentionClock::Update() {
     if (hasGone || Input::PointerPressed()) _isByItselfUp = false;
     if (Input::PointerReleased()) _liftedAt = Time::UnscaledNow();
     if (PlayerAttention::IsAdUp()) _adAt = now;
-    // A finger anywhere, on the stick or not, and any steering key.
-    const Ref<Joystick>& stick = Singletons::joystick();
-    _areHandsDown = (stick && stick->IsHeld()) || Input::PointerHeld() || Input::MoveAxes() != Vec2(0);
-    if (_areHandsDown) _handsAt = now;
+    // A finger anywhere, on the stick or not, and any key.
+    if (IsTouched(_pointer)) _handsAt = now;
+    _pointer = Input::PointerPosition();
 }
 
 // A stage entered before anything was built on it keeps what comes by itself back until its first sale, so that its
@@ -117,10 +132,11 @@ void AttentionClock::FollowTheStage() {
     _awaitsFirstSale = Game().CurInstanceData().stageProgress <= 0 || Guides().IsOnFirstSteps();
 }
 
-void AttentionClock::OpensByItself() {
+void AttentionClock::OpensByItself(bool isBreak) {
     _cameAt = Time::UnscaledNow();
     _byItselfAt = Time::Now();
     _isByItselfUp = true;
+    _wasABreak = isBreak;
 }
 
 bool AttentionClock::LetsThroughToTheStick() const {
@@ -133,15 +149,21 @@ bool AttentionClock::IsAFingerOnTheScreen() const {
 
 bool AttentionClock::IsAPauseAwaited() const { return Time::Now() - _awaitedAt <= ASKED_LATELY_SECONDS; }
 
-bool AttentionClock::IsPause(bool needsEmptyHands) const {
+bool AttentionClock::IsPause(bool needsEmptyHands, bool isBreak) const {
     using namespace PlayerAttention;
     const double now = Time::Now();
+    if (!isBreak) _othersAskedAt = now;
     if (PlayBeforeTheNextByItself() > 0 || IsScreenUp()) return false;
+    // After a break the next turn is another's that waits, unless it fails to take it in a whole spacing more: breaks
+    // come again and again, and would otherwise always be the first to find the spacing over.
+    const bool owesATurn = _wasABreak && now - _othersAskedAt <= ASKED_LATELY_SECONDS &&
+                           now - _byItselfAt < 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF;
+    if (isBreak && owesATurn) return false;
     const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
     if (needsEmptyHands && isCarrying && now - _screenAt < PLAY_WITHOUT_A_PAUSE) return false;
     // What asks now waits only for the player to play a moment after the last screen and to stand still.
     _awaitedAt = now;
-    return !_areHandsDown && now - _screenAt >= PLAY_BETWEEN_SCREENS && now - _handsAt >= STANDING_STILL_SECONDS;
+    return now - _screenAt >= PLAY_BETWEEN_SCREENS && now - _handsAt >= STANDING_STILL_SECONDS && !IsTouched(_pointer);
 }
 
 double AttentionClock::PlayBeforeTheNextByItself() const {
@@ -149,8 +171,8 @@ double AttentionClock::PlayBeforeTheNextByItself() const {
     return std::max(0.0, _byItselfAt + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - Time::Now());
 }
 
-bool AttentionClock::MayOpenByItself() const { return IsPause(false); }
+bool AttentionClock::MayOpenByItself() const { return IsPause(false, false); }
 
-bool AttentionClock::MayOfferByItself() const {
-    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && IsPause(true);
+bool AttentionClock::MayOfferByItself(bool isBreak) const {
+    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && IsPause(true, isBreak);
 }

@@ -1,6 +1,7 @@
 // Whether the HUD may ask for the player's attention now.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace PlayerAttention {
@@ -14,13 +15,13 @@ bool IsFree();
 bool IsOccupied();
 
 // The one rule for a screen that the game opens by itself over the world (a lead, a level-up, the VIP plans, the first
-// jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has stood still, with no
-// key and no finger down, for `STANDING_STILL_SECONDS` of the game's time, never while another screen stands, only
-// after `PLAY_BETWEEN_SCREENS` of play since any screen, camera visit or ad left him and
-// `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by itself, and on a stage entered new only once its
-// first sale has been made. A player who walks, stops to look and walks on never meets one. A screen that answers the
-// player's own tap or step opens at once.
-inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 3, PLAY_BETWEEN_SCREENS_BY_ITSELF = 120;
+// jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has left the controls alone
+// (no finger or key down, moved or lifted, no pointer moved) for `STANDING_STILL_SECONDS` of the game's time, longer
+// than a look of up to three seconds; never while another screen stands; only after `PLAY_BETWEEN_SCREENS` of play
+// since any screen, camera visit or ad left him and `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by
+// itself; and on a stage entered new only once its first sale has been made. A player who walks, stops to look and
+// walks on never meets one. A screen that answers the player's own tap or step opens at once.
+inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 4, PLAY_BETWEEN_SCREENS_BY_ITSELF = 120;
 bool MayOpenByItself();
 // The play still owed by that spacing before another may come by itself, at the next pause: none once it may, and
 // infinity while a stage entered new waits for its first sale.
@@ -34,6 +35,9 @@ bool IsAPauseAwaited();
 // visit that nobody asked for, and the draw that a level gives.
 inline constexpr double PLAY_AFTER_AN_AD = 15, PLAY_WITHOUT_A_PAUSE = 60;
 bool MayOfferByItself();
+// The same for an ad break, which comes again and again: after one, the next turn goes to another screen that waits for
+// it, unless that one has not come a whole spacing later.
+bool MayABreakComeByItself();
 // Said where a screen, a lead or a camera visit that the rules let come by itself actually comes; the rules themselves
 // only ask. Until the player touches such a screen, a steering key still walks the chef under it, as it would have
 // done a moment before: the screen asks for a tap, and a key is never one. For `REACH_THROUGH_SECONDS` of real time
@@ -56,36 +60,41 @@ void OnSale();
 
 }  // namespace PlayerAttention
 
-// Keeps, in the game's time, when a screen last stood and when the stick was last held, and lets the stick be reached
-// through a screen that has just come by itself. An area of the HUD, made as it wakes.
+// Keeps, in the game's time, when a screen last stood and when the player last touched the controls, and lets the stick
+// be reached through a screen that has just come by itself. An area of the HUD, made as it wakes.
 class AttentionClock : public Component {
 public:
     void Awake() override;
     void Update() override;
 
     bool MayOpenByItself() const;
-    bool MayOfferByItself() const;
+    bool MayOfferByItself(bool isBreak) const;
     double PlayBeforeTheNextByItself() const;
     bool IsAPauseAwaited() const;
-    void OpensByItself();
+    void OpensByItself(bool isBreak = false);
     void OnSale() { _awaitsFirstSale = false; }
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
     bool IsAFingerOnTheScreen() const;
 
 private:
-    bool IsPause(bool needsEmptyHands) const;
+    bool IsPause(bool needsEmptyHands, bool isBreak) const;
     void FollowTheStage();
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // In real time.
     double _cameAt = -1, _liftedAt = -PlayerAttention::FINGER_LINGERS_SECONDS;
-    bool _areHandsDown = false, _wasInAdBreak = false, _awaitsFirstSale = false;
+    bool _wasInAdBreak = false, _awaitsFirstSale = false;
+    // The last that came by itself was an ad break.
+    bool _wasABreak = false;
+    Vec2 _pointer{0};
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;
     Ref<GameObject> _stage;
     // When a screen that waits to come by itself last asked and lacked nothing but a pause. Asking is no change of
     // the rule's state.
     mutable double _awaitedAt = -1;
+    // When something other than a break last asked whether it might come by itself.
+    mutable double _othersAskedAt = -1;
 };
