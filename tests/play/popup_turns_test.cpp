@@ -237,6 +237,20 @@ TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     EXPECT_TRUE(GetParam().isShown()) << "the key acted on the screen";
 }
 
+// A player who has stood a while may steer on just as the screen comes: a drag begun before he can have seen it, a
+// little over half a second after it came, still walks the chef.
+TEST_P(ComingByItselfOverTheWorld, ADragBegunAsItCameStillWalksTheChef) {
+    game.Tap("Settings/Close");
+    ASSERT_TRUE(game.Eventually(GetParam().isShown,
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    game.RunFor(0.6f);
+    const Vec3 from = ChefAt();
+    Begin(Way::Thumb);
+    game.RunFor(1);
+    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took the drag";
+    End(Way::Thumb);
+}
+
 // What takes the world from the chef never comes under a move: it waits while a drag steers, and comes once the stick
 // has rested after the thumb lifted; the lift was no tap on it.
 TEST_P(TakingTheWorldByItself, WaitsWhileADragSteersAndComesOnceTheStickRests) {

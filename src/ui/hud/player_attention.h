@@ -41,9 +41,10 @@ bool MayABreakComeByItself();
 // Said where a screen, a lead or a camera visit that the rules let come by itself actually comes; the rules themselves
 // only ask. Until the player touches such a screen, a steering key still walks the chef under it, as it would have
 // done a moment before: the screen asks for a tap, and a key is never one. For `REACH_THROUGH_SECONDS` of real time
-// after it came, a finger that lands on the stick's area still reaches the chef too, as one already on its way.
+// after it came, a finger that lands on the stick's area still reaches the chef too, as one already on its way: a
+// person who rested a while and steers on needs about that long to see that something came at all.
 void OpensByItself();
-inline constexpr float REACH_THROUGH_SECONDS = 0.3f;
+inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
 // Whether a finger that lands now reaches the stick through what stands over it.
 bool LetsThroughToTheStick();
 // Whether a steering key that goes down now does.
