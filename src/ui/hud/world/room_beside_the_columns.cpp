@@ -274,13 +274,14 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
         // What the guide points at comes first, and a pad beside him and the food on the stations near a player who
         // works at one in their turn: where one cannot come out within the middle third but can further out, the view
         // goes that far.
-        across = Narrowed(within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT),
-                          (open.low + open.high) / 2 - middle, spots.size(),
-                          [&](size_t index) {
-                              const Spot& spot = spots[index];
-                              return spot.guided || spot.padBeside || (worksAtOne && spot.isFood);
-                          },
-                          clearOf);
+        across = Narrowed(
+            within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT),
+            (open.low + open.high) / 2 - middle, spots.size(),
+            [&](size_t index) {
+                const Spot& spot = spots[index];
+                return spot.guided || spot.padBeside || (worksAtOne && spot.isFood);
+            },
+            clearOf);
     }
 
     // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot
