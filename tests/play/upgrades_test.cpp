@@ -19,7 +19,6 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
-#include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -454,26 +453,44 @@ TEST_F(Upgrades, APadSwitchedOffWhileItsLastCoinFliesStillCompletes) {
     EXPECT_FALSE(Popup().IsOpen() || pad->isUpgrade);
 }
 
-// A grade paid for as the chef walks on to the upgrade office waits for the office's panel, which shuts only as he
-// steps off its mat. The bot that plays the long runs steps off, as a person does, where it stood there waiting for
-// good and nothing came on sale again.
-TEST_F(Upgrades, TheBotStepsOffAnOfficeThatHoldsBackAGradesChoice) {
+// A grade's choice answers the player's own step, and opens while he still stands beside the facility: the levels'
+// views that wait in line for him to stand still wait for it. Held back behind them, it came over a neighbouring pad
+// once he had walked on, or over the upgrade office's panel, where the bot stood waiting for good.
+TEST_F(Upgrades, AGradesChoiceOpensAtOnceBeforeTheLevelsViewsThatWaitInLine) {
     Launch(MACHINE_UPGRADE);
-    // Two levels' views wait for the chef to stand still, and the choice waits behind them as he walks on.
     ReachNextLevel();
     ReachNextLevel();
+    ASSERT_GE(StarLevelManager::GetReservedViewCount(), 2);
     const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
     game.StandOn(pad);
     game.RunUntil([&] { return pad->isUpgrade; }, 10);
-    game.StandOn(game.Find<PlayerUpgradeArea>());
-    game.RunFor(1);
-    ASSERT_TRUE(Hud().IsUpgradePanelOpen());
-    ASSERT_TRUE(Popup().IsOpen() && !Popup().panel->ActiveSelf()) << "the choice did not wait for the office";
+    EXPECT_TRUE(game.Eventually([] { return Popup().panel->ActiveSelf(); }, 1)) << "the choice waited";
+    EXPECT_FALSE(StarLevelManager::IsOpenView());
+    EXPECT_GE(StarLevelManager::GetReservedViewCount(), 2);
+}
 
-    Bot bot(game);
-    bot.buys = false;
-    bot.PlayUntil([&] { return !Popup().IsOpen() && !pad->isUpgrade; }, 60);
+// A push held from before the choice leaves it open only while the chef stays beside the facility: a pad beside it that
+// the push walks him onto within that metre, as the upgrade office's mat, answers it, or the sheet would lie over the
+// pad that he stands on.
+TEST_F(Upgrades, APadThatAPushFromBeforeWalksTheChefOntoAnswersAGradesChoice) {
+    Launch(MACHINE_UPGRADE);
+    const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
+    game.StandOn(pad);
+    game.RunUntil([&] { return pad->isUpgrade; }, 10);
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb + Vec2(-40, 0));
+    game.RunUntil([] { return Popup().panel->ActiveSelf(); }, 10);
+    const Vec3 found = CurPlayer().transform->Position();
+    const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
+    office->transform->SetPosition(WithY(found, office->transform->Position().y));
+    game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 2);
+    game.Step(1);
+    ASSERT_LT(Distance(CurPlayer().transform->Position(), found), 1);
+    EXPECT_FALSE(Popup().IsOpen());
+    game.FingerUp();
     EXPECT_EQ(pad->Grade(), 1);
+    EXPECT_EQ(pad->CurType(), 0);
 }
 
 TEST_F(Upgrades, APadKeepsItsMoneyWhileItemsAreOwed) {

@@ -118,13 +118,15 @@ bool UpgradeObjectView::IsActiveAnyone() const {
     return panel->ActiveSelf() || !Hud().leftButtons->ActiveSelf() || !Hud().rightButtons->ActiveSelf();
 }
 
+// A level's view that waits in line is left waiting: it comes by itself, at a pause, which a player who has just paid
+// for a grade beside the facility is not at, and the choice answers his own step. One that shows goes first.
 bool UpgradeObjectView::IsEnablePopup() const {
     UIManager& hud = Hud();
     const Ref<WorldMapManager>& map = Singletons::worldMapManager();
-    return !Singletons::transitionManager()->IsTransitioning() && StarLevelManager::GetReservedViewCount() <= 1 &&
-           !StarLevelManager::IsOpenView() && !Singletons::directionManager()->IsDirecting() &&
-           !(map && map->worldMap->ActiveSelf()) && !hud.IsAnyPopupOpen() && !IsActiveAnyone() && !hud.IsStoreOpen() &&
-           !hud.offlineRewardUI->ActiveSelf() && !hud.IsUpgradePanelOpen();
+    return !Singletons::transitionManager()->IsTransitioning() && !StarLevelManager::IsOpenView() &&
+           !Singletons::directionManager()->IsDirecting() && !(map && map->worldMap->ActiveSelf()) &&
+           !hud.IsAnyPopupOpen() && !IsActiveAnyone() && !hud.IsStoreOpen() && !hud.offlineRewardUI->ActiveSelf() &&
+           !hud.IsUpgradePanelOpen();
 }
 
 // Opening.
@@ -142,12 +144,20 @@ void UpgradeObjectView::Update() {
     const bool isPushed = Singletons::joystick() && !Stick().IsClear();
     const Vec3 at = CurPlayer().transform->Position();
     if (!_openedWith) _openedWith = OpenedWith{at, isPushed};
-    if (!isPushed) {
+    if (TutorialManager::IsPlaying()) return;
+    if (HasLeft(_openedWith->at)) return Close();
+    if (!isPushed)
         _openedWith->isPushed = false;
-        return;
-    }
-    const bool walkedAway = Distance(at, _openedWith->at) > WALKED_AWAY;
-    if ((!_openedWith->isPushed || walkedAway) && !TutorialManager::IsPlaying()) Close();
+    else if (!_openedWith->isPushed)
+        Close();
+}
+
+// The sheet is about the facility beside him: once he has walked a metre from where it found him, or a pad or an
+// office's mat beside it has taken him, he is elsewhere, and a sheet that still stood would lie over what he stands on.
+bool UpgradeObjectView::HasLeft(const Vec3& from) {
+    const Player& player = CurPlayer();
+    return Distance(player.transform->Position(), from) > WALKED_AWAY || player.isAreaEnter ||
+           Hud().IsUpgradePanelOpen();
 }
 
 void UpgradeObjectView::FollowLanguage() {
@@ -161,11 +171,15 @@ void UpgradeObjectView::OpenChangeType(EUpgradeObjectView popupView) { StartRout
 
 Routine UpgradeObjectView::WaitFocus(EUpgradeObjectView kind, bool isChangeType) {
     const Ref<UpgradePad> pad = Selection(kind);
+    const Vec3 askedAt = CurPlayer().transform->Position();
     ++_waiting;
     co_await WaitUntil([this] { return IsEnablePopup(); });
     --_waiting;
 
-    if (!pad || Selection(kind) != pad) {
+    // A choice that he has walked away from while it waited is answered as its close button would have answered it:
+    // shown now, it would come over wherever he has gone.
+    if (!pad || Selection(kind) != pad || (HasLeft(askedAt) && !TutorialManager::IsPlaying())) {
+        if (pad && Selection(kind) == pad) Selection(kind) = {};
         if (!isChangeType) SettleUnchosen(pad);
         co_return;
     }

@@ -74,6 +74,7 @@ private:
     };
     std::optional<OpenedWith> _openedWith;
 
+    static bool HasLeft(const Vec3& from);
     Ref<UpgradePad>& Selection(EUpgradeObjectView kind);
     Routine WaitFocus(EUpgradeObjectView kind, bool isChangeType);
     void Show(const UpgradePad& pad);
