@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh_surface.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/navigation/navigation_world.h"
 
@@ -7,9 +9,10 @@ void NavMeshSurface::AddFloor(const Rect& floor, NavArea area) {
     _ground.AddFloor({{floor.Center(), floor.Size() / 2.f}, area});
 }
 
-void NavMeshSurface::AddBlocker(const Vec3& center, const Vec3& size, float yaw) {
+void NavMeshSurface::AddBlocker(const Vec3& center, const Vec3& size, float yaw, bool round) {
     const Vec3 right = Euler(0, yaw, 0) * Vec::RIGHT;
-    _ground.AddBlocker({{center.x, center.z}, Vec2(size.x, size.z) / 2.f, {right.x, right.z}});
+    const Vec2 half = round ? Vec2(std::max(size.x, size.z) / 2) : Vec2(size.x, size.z) / 2.f;
+    _ground.AddBlocker({{center.x, center.z}, half, {right.x, right.z}, round});
 }
 
 bool NavMeshSurface::Covers(const Vec3& point) const {

@@ -10,8 +10,8 @@ public:
     // Where a walker's centre may be; rectangles are (x, z). Where floors overlap, the later one's area holds.
     void AddFloor(const Rect& floor, NavArea area = NavArea::Walkable);
     // A wall or a prop that is always there. Walkers keep WalkMesh::CLEARANCE from it, so a way through needs a
-    // gap of 0.9 or more.
-    void AddBlocker(const Vec3& center, const Vec3& size, float yaw = 0);
+    // gap of 0.9 or more. A round one is a disc as wide as the larger side, which a walker slides round.
+    void AddBlocker(const Vec3& center, const Vec3& size, float yaw = 0, bool round = false);
 
     WalkMesh& Ground() { return _ground; }
     bool Covers(const Vec3& point) const;

@@ -327,12 +327,16 @@ std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
     };
 
     // The floor goes on the way the walker is pushed, or along the wall that they slide on, which a push at a slant
-    // meets at about half a right angle. The shortest way round to any of those wins.
+    // meets at about half a right angle. The way round to the floor straight on wins where there is one: round a post
+    // or a pot in open floor, the floor aslant on the side that it hides the more lay a longer walk off as the crow
+    // flies and counted as beyond it, while that on the side of the walker's way round did not, so he was sent round
+    // the far side, and back again from there, and rocked on the spot. Else the shortest way round wins.
     const Vec2 across(-way.y, way.x);
     std::optional<Vec2> heading;
     float shortest = LONGEST_DETOUR;
     std::vector<Vec2> corners;
     for (const Vec2& ahead : {way, glm::normalize(way + across), glm::normalize(way - across)}) {
+        if (heading && ahead != way) break;
         const std::optional<Spot> beyond =
             NearestWhere(corner.position + ahead * LOOK_AHEAD, LOOK_AHEAD, areas, isNear);
         if (!beyond || glm::dot(beyond->position - corner.position, way) < BEYOND) continue;

@@ -156,6 +156,29 @@ TEST_F(Navigation, SteeringGoesRoundWhatWouldHoldItInACornerWithOpenFloorBeyond)
     }
 }
 
+// Steered straight at a post or a pot that stands in open floor, dead on or a little off its middle, a walker that
+// turns as the player does slides round it and on: on a disc drawn in cells he was sent round its far side, then back,
+// and rocked on the spot before it.
+TEST_F(Navigation, SteeredAtAPostOrAPotInOpenFloorAWalkerSlidesRoundIt) {
+    for (const float size : {0.4f, 1.f, 1.1f}) {
+        for (const float off : {0.f, 0.05f, 0.2f}) {
+            Restart();
+            const auto stage = Spawn<NavMeshSurface>("Stage");
+            stage->AddFloor({-20, -20, 40, 40});
+            stage->AddBlocker(Vec::ZERO, {size, 1, size}, 0, true);
+            const auto player = AgentAt({off, 0, -2});
+            Step();
+            Vec3 facing = Vec::FORWARD;
+            for (int frame = 0; frame < 60; ++frame) {
+                const Vec3 heading = player->SteeringWay(Vec::FORWARD, facing);
+                facing = Slerp(LookRotation(facing), LookRotation(heading), 0.33f) * Vec::FORWARD;
+                player->Move(facing * 0.1f);
+            }
+            EXPECT_GT(player->transform->Position().z, 1) << size << " across, " << off << " off its middle";
+        }
+    }
+}
+
 // Pushed at a slant up a blind alley, the walker slides to its end and stays there, though the floor beyond the
 // alley's side lies within a walk back down it and round: he does not rock to and fro on the way.
 TEST_F(Navigation, SteeringUpABlindAlleyEndsAtItsEndWithoutRocking) {
