@@ -60,7 +60,7 @@ constexpr PropKind PROPS[] = {
     {"Barrel", [](Style, int) { return BarrelModel(); }, {0.8f, 0.8f}, ROUND},
     // The street.
     {"Sign", [](Style style, int) { return SignPostModel(style); }, {1, 1}, ROUND},
-    {"Menu", [](Style style, int) { return MenuBoardModel(style); }, {1, 1}},
+    {"Menu", [](Style style, int) { return MenuBoardModel(style); }, {0.8f, 0.8f}},
     {"Lamp", [](Style, int) { return StreetLampModel(NAVY); }, {0.4f, 0.4f}, ROUND},
     {"Bench", [](Style, int) { return BenchModel(OAK); }, {1.6f, 0.8f}},
     {"Hydrant", [](Style, int) { return HydrantModel(); }, {0.5f, 0.5f}, ROUND},

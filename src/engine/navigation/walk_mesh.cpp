@@ -366,6 +366,16 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
     const Vec2 moved = Slide(from, way * PUSH, areas).position - from.position;
     const float drift = glm::dot(moved, across) / PUSH, leaning = glm::dot(lean, across);
     if (glm::dot(moved, way) > PUSH / 2) return std::nullopt;
+    // Whether a slide that way runs on, or opens, rather than ending at once in a corner.
+    const auto runsOn = [&](Vec2 side) {
+        const Opening ahead = OpeningAlong(from, way, side, LEAN_RUN, areas);
+        return ahead.opens || ahead.run >= LEAN_RUN;
+    };
+    // Pushed into a post, a pot or a tree, a walker goes round it on the side of its middle that they stand on, or
+    // lean to: its rim is drawn in cells, whose steps slant every way, and read as a face it sent him round its far
+    // side or turned him back and forth at its middle.
+    if (const std::optional<Vec2> side = SideOfRoundBlocker(from.position, way, lean); side && runsOn(*side))
+        return side;
     // Led aside, round the end of what stops it or back to a doorway, a walker that faces it square turns that way: in
     // the middle of a face the way round is about as short either way and changes sides from one step to the next,
     // which rocked a walker held square into it on the spot. One that leans already is led on as it is.
@@ -373,11 +383,6 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
         if (std::abs(leaning) > LEANING) return std::nullopt;
         return drift > 0 ? across : -across;
     }
-    // Whether a slide that way runs on, or opens, rather than ending at once in a corner.
-    const auto runsOn = [&](Vec2 side) {
-        const Opening ahead = OpeningAlong(from, way, side, LEAN_RUN, areas);
-        return ahead.opens || ahead.run >= LEAN_RUN;
-    };
     // A push at a slant that slides but little turns the way that it drifts, as one held square does: left to its
     // drift alone, one a few degrees off square crept along a machine at a tenth of the pace. The rim of the floor is
     // drawn a little aslant in places, though, and a drift into the corner that he stands beside leads nowhere: taken,
@@ -397,6 +402,25 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
     if (!left.opens && std::abs(leaning) > LEANING) return leaning > 0 ? across : -across;
     const bool isLeftSooner = left.opens ? left.run <= right.run : left.run >= right.run;
     return isLeftSooner ? across : -across;
+}
+
+// The round blocker that a walker at `at` is pressed against by a push along `way`, if any: the side of its middle that
+// they stand on, else the side that `lean` leans to, else none.
+std::optional<Vec2> WalkMesh::SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const {
+    // How far beyond the clearance a walker still counts as pressed against it: its rim is drawn a cell or two out.
+    constexpr float PRESSED = 3 * NavTile::CELL_SIZE, MIDDLE = 0.02f;
+    const Vec2 across(-way.y, way.x);
+    for (const Footprint& blocker : _blockers) {
+        if (!blocker.round) continue;
+        const Vec2 off = at - blocker.center;
+        if (glm::dot(off, way) >= 0 || glm::length(off) > blocker.halfSize.x + CLEARANCE + PRESSED) continue;
+        const float side = glm::dot(off, across);
+        if (std::abs(side) > MIDDLE) return side > 0 ? across : -across;
+        const float leaning = glm::dot(lean, across);
+        if (std::abs(leaning) > LEANING) return leaning > 0 ? across : -across;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // A walker pushed into a wall close to its normal, just beside a doorway, means to go through it, not on along the wall

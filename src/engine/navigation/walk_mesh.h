@@ -88,6 +88,7 @@ private:
     Opening ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas);
     Opening RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas);
     std::optional<Vec2> WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
+    std::optional<Vec2> SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const;
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;

@@ -7,10 +7,12 @@
 
 #include <set>
 
+#include "content/stages/props.h"
 #include "content/stages/stage_file.h"
 #include "content/stages/stages.h"
 #include "content/world/player.h"
 #include "engine/input/input.h"
+#include "engine/navigation/footprint.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/walk_mesh.h"
@@ -1237,6 +1239,146 @@ TEST_P(IntoADoorway, FromAnyAngleThatAPlayerTriesTheChefGetsThroughSoon) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorway, testing::ValuesIn(STAGES),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
+}  // namespace
+
+namespace {
+
+// What stands on a stage's pavements and floors for show, small enough to walk round: a lamp post, a sign's pole, an
+// A-board, a pot, a barrel.
+class AroundSmallProps : public Walking, public testing::WithParamInterface<int> {
+protected:
+    // Whether a short walk leads from one to the other: not round a wall.
+    static bool IsNearOnFoot(Vec2 from, Vec2 to) {
+        const NavMeshPath path = NavMesh::CalculatePath(OnGround(from), OnGround(to));
+        if (path.status != NavMeshPathStatus::Complete || glm::distance(FromAbove(path.corners.back()), to) > SAMPLE)
+            return false;
+        float length = 0;
+        for (size_t i = 1; i < path.corners.size(); ++i)
+            length += glm::distance(FromAbove(path.corners[i - 1]), FromAbove(path.corners[i]));
+        return length < 1.5f * glm::distance(from, to) + 0.5f;
+    }
+
+    // What the prop keeps walkers off, grown by how far off it the chef counts as pressed against it.
+    static Footprint Blocked(const StageFile::Prop& prop, const PropKind& kind, float margin) {
+        const Vec3 right = Euler(0, prop.yaw, 0) * Vec::RIGHT;
+        const bool disc = kind.round && kind.size.x == kind.size.y;
+        return Footprint{prop.at, disc ? Vec2(kind.size.x / 2) : kind.size / 2.f, {right.x, right.z}, disc}.Grown(
+            WalkMesh::CLEARANCE + margin);
+    }
+};
+
+// Steered straight at a small prop from any side, dead on or a little off its middle, with a thumb, the chef goes round
+// it and on within a few seconds, wherever the floor beyond lies a short walk round it: a lamp post, a sign's pole and
+// an A-board stopped him dead, square ones at their corners, round ones drawn in cells at the middle of their face, and
+// an A-board against the front wall or behind a lamp post pinned him in the corner that they made.
+TEST_P(AroundSmallProps, SteeredStraightAtOneTheChefGoesRoundIt) {
+    constexpr float LARGEST = 1.2f, BEFORE = 1, PAST = 0.6f, LIMIT_SECONDS = 4;
+    game.LaunchWithoutScene();
+    std::optional<StageFile> file;
+    for (const auto& each : LoadStageFiles())
+        if (each->stageId == GetParam()) file = *each;
+    game.Quit();
+    ASSERT_TRUE(file);
+    game.frameSeconds = 1 / 30.f;
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file->stageId));
+    int tries = 0;
+    for (const StageFile::Plot& plot : file->plots) {
+        for (const StageFile::Prop& prop : plot.props) {
+            const PropKind& kind = *FindProp(prop.model);
+            if (kind.size == Vec2{0} || std::max(kind.size.x, kind.size.y) > LARGEST) continue;
+            const Footprint blocked = Blocked(prop, kind, 0);
+            const float reach = glm::length(blocked.Reach());
+            for (int angle = 0; angle < 360; angle += 45) {
+                const Vec2 way(std::cos(glm::radians(float(angle))), std::sin(glm::radians(float(angle))));
+                const Vec2 side(-way.y, way.x);
+                for (const float off : {0.f, 0.25f}) {
+                    const Vec2 start = prop.at - way * (reach + BEFORE) + side * off;
+                    const Vec2 beyond = prop.at + way * (reach + PAST) + side * off;
+                    // Only the prop stands in the way, and it can be passed on either side.
+                    bool onlyItInTheWay = IsOpen(start) && IsOpen(beyond) && IsNearOnFoot(start, beyond);
+                    for (int i = 0; onlyItInTheWay && i <= 40; ++i) {
+                        const Vec2 at = glm::mix(start, beyond, static_cast<float>(i) / 40);
+                        onlyItInTheWay = IsOpen(at) || Blocked(prop, kind, 0.1f).Contains(at);
+                    }
+                    for (const float flank : {-1.f, 1.f}) {
+                        const Vec2 beside = prop.at + side * flank * (reach + 0.2f);
+                        onlyItInTheWay = onlyItInTheWay && IsOpen(beside) && IsNearOnFoot(start, beside) &&
+                                         IsNearOnFoot(beside, beyond);
+                    }
+                    if (!onlyItInTheWay) continue;
+                    ++tries;
+                    Attend();
+                    CurPlayer().transform->SetPosition(OnGround(start));
+                    CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+                    game.Step();
+                    const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
+                    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+                    game.FingerDown(thumb);
+                    game.FingerMove(thumb + glm::normalize(stick) * 80.f);
+                    float took = 0;
+                    for (; took < LIMIT_SECONDS && glm::dot(Chef() - prop.at, way) < reach; took += game.frameSeconds)
+                        game.Step();
+                    game.FingerUp();
+                    game.Step();
+                    EXPECT_LT(took, LIMIT_SECONDS)
+                        << file->fileName << ": steered at the " << prop.model << " at " << Text(prop.at) << " from "
+                        << Text(start) << ", he stops at " << Text(Chef());
+                }
+            }
+        }
+    }
+    EXPECT_GT(tries, 0);
+    game.Quit();
+}
+
+// Steered at the front wall beside the door as a single key steers him, at half a right angle to it, from either side,
+// the chef slides along it and comes to the door within a few seconds: an A-board or a sign that stood against the wall
+// beside the door closed the way along it and held him in the corner that it made with the wall.
+TEST_P(AroundSmallProps, AlongTheWallToTheDoorNothingHoldsTheChef) {
+    constexpr float FROM = 4, OFF_THE_WALL = 2, LIMIT_SECONDS = 4;
+    game.LaunchWithoutScene();
+    std::optional<StageFile> file;
+    for (const auto& each : LoadStageFiles())
+        if (each->stageId == GetParam()) file = *each;
+    game.Quit();
+    ASSERT_TRUE(file);
+    game.frameSeconds = 1 / 30.f;
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file->stageId));
+    for (const StageFile::Facility& door : file->facilities) {
+        if (door.kind != FacilityKind::Door) continue;
+        const Vec2 out = glm::normalize(door.ToStage({0, 1}) - door.at), along(-out.y, out.x);
+        for (const float side : {-1.f, 1.f}) {
+            std::optional<Vec2> start;
+            for (float off = OFF_THE_WALL; !start && off < 3; off += SAMPLE) {
+                const Vec2 spot = door.at + out * off + along * side * FROM;
+                if (IsOpen(spot) && IsNearOnFoot(spot, door.at + out * off)) start = spot;
+            }
+            if (!start) continue;
+            // As a single key pushes, at half a right angle to the wall, towards it and the door.
+            const Vec2 way = glm::normalize(-along * side - out);
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(*start));
+            CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+            game.Step();
+            const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
+            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + glm::normalize(stick) * 80.f);
+            float took = 0;
+            for (; took < LIMIT_SECONDS && glm::dot(Chef() - door.at, along * side) > 0; took += game.frameSeconds)
+                game.Step();
+            game.FingerUp();
+            game.Step();
+            EXPECT_LT(took, LIMIT_SECONDS) << file->fileName << ": along the wall from " << Text(*start)
+                                           << " to the door at " << Text(door.at) << ", he stops at " << Text(Chef());
+        }
+    }
+    game.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, AroundSmallProps, testing::ValuesIn(STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 }  // namespace
