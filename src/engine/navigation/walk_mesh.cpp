@@ -408,17 +408,26 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
 // they stand on, else the side that `lean` leans to, else none.
 std::optional<Vec2> WalkMesh::SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const {
     // How far beyond the clearance a walker still counts as pressed against it: its rim is drawn a cell or two out.
-    constexpr float PRESSED = 3 * NavTile::CELL_SIZE, MIDDLE = 0.02f;
+    constexpr float PRESSED = 3 * NavTile::CELL_SIZE, MIDDLE = 0.02f, AIMED = 0.7f;
     const Vec2 across(-way.y, way.x);
     for (const Footprint& blocker : _blockers) {
         if (!blocker.round) continue;
+        // Only a push aimed at it, not one that slides along a kerb or a wall into it, where the way round lies on
+        // the side away from the wall whichever side of its middle the walker stands: turned towards the kerb, he
+        // was held against a lamp post on it.
         const Vec2 off = at - blocker.center;
-        if (glm::dot(off, way) >= 0 || glm::length(off) > blocker.halfSize.x + CLEARANCE + PRESSED) continue;
-        const float side = glm::dot(off, across);
-        if (std::abs(side) > MIDDLE) return side > 0 ? across : -across;
-        const float leaning = glm::dot(lean, across);
-        if (std::abs(leaning) > LEANING) return leaning > 0 ? across : -across;
-        return std::nullopt;
+        const float distance = glm::length(off);
+        if (distance > blocker.halfSize.x + CLEARANCE + PRESSED || glm::dot(-off, way) < AIMED * distance) continue;
+        const float side = glm::dot(off, across), leaning = glm::dot(lean, across);
+        if (std::abs(side) <= MIDDLE && std::abs(leaning) <= LEANING) return std::nullopt;
+        const Vec2 going = (std::abs(side) > MIDDLE ? side : leaning) > 0 ? across : -across;
+        // The floor goes on beside it that way: one on a kerb or by a wall is gone round on its open side, which the
+        // slides find.
+        const Vec2 beside = blocker.center + going * (blocker.halfSize.x + CLEARANCE + PRESSED);
+        const bool isOpen = Covers(beside, 0) && std::ranges::none_of(_blockers, [&](const Footprint& other) {
+                                return &other != &blocker && other.Grown(CLEARANCE).Contains(beside);
+                            });
+        return isOpen ? std::optional(going) : std::nullopt;
     }
     return std::nullopt;
 }

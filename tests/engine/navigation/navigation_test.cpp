@@ -179,6 +179,25 @@ TEST_F(Navigation, SteeredAtAPostOrAPotInOpenFloorAWalkerSlidesRoundIt) {
     }
 }
 
+// Pushed at a slant into the kerb at the floor's edge, a walker slides along it and round a lamp post that stands on
+// it, as round one by a wall: turned towards the kerb he was held against the post.
+TEST_F(Navigation, SteeringAlongAKerbGoesRoundALampPostOnIt) {
+    Restart();
+    const auto stage = Spawn<NavMeshSurface>("Stage");
+    stage->AddFloor({-20, -20, 40, 25});
+    stage->AddBlocker({0, 0, 4.6f}, {0.4f, 1, 0.4f}, 0, true);
+    const auto player = AgentAt({-3, 0, 3});
+    Step();
+    const Vec3 push = Normalized(Vec3(1, 0, 1));
+    Vec3 facing = push;
+    for (int frame = 0; frame < 80; ++frame) {
+        const Vec3 heading = player->SteeringWay(push, facing);
+        facing = Slerp(LookRotation(facing), LookRotation(heading), 0.33f) * Vec::FORWARD;
+        player->Move(facing * 0.1f);
+    }
+    EXPECT_GT(player->transform->Position().x, 1) << "at " << player->transform->Position().z;
+}
+
 // Pushed at a slant up a blind alley, the walker slides to its end and stays there, though the floor beyond the
 // alley's side lies within a walk back down it and round: he does not rock to and fro on the way.
 TEST_F(Navigation, SteeringUpABlindAlleyEndsAtItsEndWithoutRocking) {
