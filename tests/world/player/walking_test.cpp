@@ -1260,6 +1260,39 @@ protected:
         return length < 1.5f * glm::distance(from, to) + 0.5f;
     }
 
+    // Launches the stage of the test's parameter with everything built, at a slow phone's frame; its file.
+    std::optional<StageFile> LaunchAllBuilt() {
+        game.LaunchWithoutScene();
+        std::optional<StageFile> file;
+        for (const auto& each : LoadStageFiles())
+            if (each->stageId == GetParam()) file = *each;
+        game.Quit();
+        if (!file) return file;
+        game.frameSeconds = 1 / 30.f;
+        LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file->stageId));
+        return file;
+    }
+
+    // Puts the chef at the spot facing the way and holds a thumb that steers him that way on the ground, until he is
+    // where he should be or the limit; how long that took.
+    template <typename Arrived>
+    float SteerWithAThumb(Vec2 start, Vec2 way, float limit, Arrived arrived) {
+        constexpr float DRAG = 80;
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(start));
+        CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+        game.Step();
+        const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + glm::normalize(stick) * DRAG);
+        float took = 0;
+        for (; took < limit && !arrived(); took += game.frameSeconds) game.Step();
+        game.FingerUp();
+        game.Step();
+        return took;
+    }
+
     // What the prop keeps walkers off, grown by how far off it the chef counts as pressed against it.
     static Footprint Blocked(const StageFile::Prop& prop, const PropKind& kind, float margin) {
         const Vec3 right = Euler(0, prop.yaw, 0) * Vec::RIGHT;
@@ -1275,14 +1308,8 @@ protected:
 // an A-board against the front wall or behind a lamp post pinned him in the corner that they made.
 TEST_P(AroundSmallProps, SteeredStraightAtOneTheChefGoesRoundIt) {
     constexpr float LARGEST = 1.2f, BEFORE = 1, PAST = 0.6f, LIMIT_SECONDS = 4;
-    game.LaunchWithoutScene();
-    std::optional<StageFile> file;
-    for (const auto& each : LoadStageFiles())
-        if (each->stageId == GetParam()) file = *each;
-    game.Quit();
+    const std::optional<StageFile> file = LaunchAllBuilt();
     ASSERT_TRUE(file);
-    game.frameSeconds = 1 / 30.f;
-    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file->stageId));
     int tries = 0;
     for (const StageFile::Plot& plot : file->plots) {
         for (const StageFile::Prop& prop : plot.props) {
@@ -1309,19 +1336,8 @@ TEST_P(AroundSmallProps, SteeredStraightAtOneTheChefGoesRoundIt) {
                     }
                     if (!onlyItInTheWay) continue;
                     ++tries;
-                    Attend();
-                    CurPlayer().transform->SetPosition(OnGround(start));
-                    CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
-                    game.Step();
-                    const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
-                    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
-                    game.FingerDown(thumb);
-                    game.FingerMove(thumb + glm::normalize(stick) * 80.f);
-                    float took = 0;
-                    for (; took < LIMIT_SECONDS && glm::dot(Chef() - prop.at, way) < reach; took += game.frameSeconds)
-                        game.Step();
-                    game.FingerUp();
-                    game.Step();
+                    const float took = SteerWithAThumb(start, way, LIMIT_SECONDS,
+                                                       [&] { return glm::dot(Chef() - prop.at, way) >= reach; });
                     EXPECT_LT(took, LIMIT_SECONDS)
                         << file->fileName << ": steered at the " << prop.model << " at " << Text(prop.at) << " from "
                         << Text(start) << ", he stops at " << Text(Chef());
@@ -1338,14 +1354,8 @@ TEST_P(AroundSmallProps, SteeredStraightAtOneTheChefGoesRoundIt) {
 // beside the door closed the way along it and held him in the corner that it made with the wall.
 TEST_P(AroundSmallProps, AlongTheWallToTheDoorNothingHoldsTheChef) {
     constexpr float FROM = 4, OFF_THE_WALL = 2, LIMIT_SECONDS = 4;
-    game.LaunchWithoutScene();
-    std::optional<StageFile> file;
-    for (const auto& each : LoadStageFiles())
-        if (each->stageId == GetParam()) file = *each;
-    game.Quit();
+    const std::optional<StageFile> file = LaunchAllBuilt();
     ASSERT_TRUE(file);
-    game.frameSeconds = 1 / 30.f;
-    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file->stageId));
     for (const StageFile::Facility& door : file->facilities) {
         if (door.kind != FacilityKind::Door) continue;
         const Vec2 out = glm::normalize(door.ToStage({0, 1}) - door.at), along(-out.y, out.x);
@@ -1358,19 +1368,8 @@ TEST_P(AroundSmallProps, AlongTheWallToTheDoorNothingHoldsTheChef) {
             if (!start) continue;
             // As a single key pushes, at half a right angle to the wall, towards it and the door.
             const Vec2 way = glm::normalize(-along * side - out);
-            Attend();
-            CurPlayer().transform->SetPosition(OnGround(*start));
-            CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
-            game.Step();
-            const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
-            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
-            game.FingerDown(thumb);
-            game.FingerMove(thumb + glm::normalize(stick) * 80.f);
-            float took = 0;
-            for (; took < LIMIT_SECONDS && glm::dot(Chef() - door.at, along * side) > 0; took += game.frameSeconds)
-                game.Step();
-            game.FingerUp();
-            game.Step();
+            const float took = SteerWithAThumb(*start, way, LIMIT_SECONDS,
+                                               [&] { return glm::dot(Chef() - door.at, along * side) <= 0; });
             EXPECT_LT(took, LIMIT_SECONDS) << file->fileName << ": along the wall from " << Text(*start)
                                            << " to the door at " << Text(door.at) << ", he stops at " << Text(Chef());
         }
