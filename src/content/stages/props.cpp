@@ -27,7 +27,7 @@ constexpr Color BRIGHTS[] = {RED, TEAL, GOLD, BLUE};
 constexpr Vec2 TOWNHOUSE_PLOT{TOWNHOUSE_SIZE.x, TOWNHOUSE_SIZE.z};
 // With the steps and the awning in front.
 constexpr Vec2 HOUSE_PLOT{HOUSE_SIZE.x + 0.2f, 5.3f};
-constexpr bool ROUND = true;
+constexpr bool ROUND = true, SLENDER = true;
 
 Color Primary(Style style) { return ThemeOf(style.stageId).primary; }
 
@@ -45,7 +45,7 @@ constexpr PropKind PROPS[] = {
     {"Jukebox", [](Style style, int) { return JukeboxModel(style); }, {1, 0.75f}},
     {"Couch", [](Style style, int) { return CouchModel(style); }, {1.9f, 0.8f}},
     {"Rug", [](Style style, int) { return RugModel(style); }},
-    {"Parasol", [](Style style, int) { return ParasolModel(style); }, {0.5f, 0.5f}, ROUND},
+    {"Parasol", [](Style style, int) { return ParasolModel(style); }, {0.5f, 0.5f}, ROUND, 1, SLENDER},
     {"Display",
      [](Style style, int) { return ShowCaseModel({.stageId = style.stageId, .grade = 2}); },
      {SHOW_CASE_SIZE.x, SHOW_CASE_SIZE.z}},
@@ -57,13 +57,13 @@ constexpr PropKind PROPS[] = {
     {"Piano", [](Style style, int) { return PianoModel(style); }, {1.6f, 0.8f}},
     {"Fireplace", [](Style style, int) { return FireplaceModel(style); }, {2, 0.8f}},
     {"Column", [](Style, int) { return ColumnModel(); }, {0.6f, 0.6f}},
-    {"Barrel", [](Style, int) { return BarrelModel(); }, {0.8f, 0.8f}, ROUND},
+    {"Barrel", [](Style, int) { return BarrelModel(); }, {0.8f, 0.8f}, ROUND, 1, SLENDER},
     // The street.
-    {"Sign", [](Style style, int) { return SignPostModel(style); }, {1, 1}, ROUND},
+    {"Sign", [](Style style, int) { return SignPostModel(style); }, {1, 1}, ROUND, 1, SLENDER},
     {"Menu", [](Style style, int) { return MenuBoardModel(style); }, {0.8f, 0.8f}},
-    {"Lamp", [](Style, int) { return StreetLampModel(NAVY); }, {0.4f, 0.4f}, ROUND},
+    {"Lamp", [](Style, int) { return StreetLampModel(NAVY); }, {0.4f, 0.4f}, ROUND, 1, SLENDER},
     {"Bench", [](Style, int) { return BenchModel(OAK); }, {1.6f, 0.8f}},
-    {"Hydrant", [](Style, int) { return HydrantModel(); }, {0.5f, 0.5f}, ROUND},
+    {"Hydrant", [](Style, int) { return HydrantModel(); }, {0.5f, 0.5f}, ROUND, 1, SLENDER},
     {"Fence", [](Style, int) { return FenceModel(2, WHITE); }, {2, 0.1f}},
     {"Car", [](Style, int v) { return DriveCarModel(v); }, {CAR_SIZE.x, CAR_SIZE.z}, !ROUND, 5},
     {"House", [](Style, int v) { return HouseModel(FACADES[v]); }, HOUSE_PLOT, !ROUND, 5},
@@ -84,12 +84,12 @@ constexpr PropKind PROPS[] = {
     {"Sailboat", [](Style, int v) { return SailboatModel(BRIGHTS[v]); }, {1.5f, 3.6f}, ROUND, 4},
     {"Barge", [](Style, int v) { return BargeModel(BRIGHTS[v]); }, {2, 5.4f}, ROUND, 4},
     {"Swan", [](Style, int) { return SwanModel(); }},
-    {"Bollard", [](Style, int) { return BollardModel(); }, {0.4f, 0.4f}, ROUND},
+    {"Bollard", [](Style, int) { return BollardModel(); }, {0.4f, 0.4f}, ROUND, 1, SLENDER},
     {"BeachHut", [](Style, int v) { return BeachHutModel(BRIGHTS[v]); }, {2, 1.9f}, !ROUND, 4},
     {"Surfboard", [](Style, int v) { return SurfboardModel(BRIGHTS[v]); }, {0.6f, 0.3f}, ROUND, 4},
     {"Lounger", [](Style, int v) { return LoungerModel(BRIGHTS[v]); }, {0.8f, 1.8f}, !ROUND, 4},
     {"Lifeguard", [](Style, int) { return LifeguardChairModel(); }, {1.3f, 1.3f}},
-    {"Torch", [](Style, int) { return TorchModel(); }, {0.3f, 0.3f}, ROUND},
+    {"Torch", [](Style, int) { return TorchModel(); }, {0.3f, 0.3f}, ROUND, 1, SLENDER},
     // Nature.
     {"Tree", [](Style, int v) { return TreeModel(LEAVES[v]); }, {1.6f, 1.6f}, ROUND, 3},
     {"Blossom", [](Style, int) { return BlossomTreeModel(); }, {2.3f, 2.3f}, ROUND},

@@ -14,6 +14,9 @@ struct PropKind {
     Vec2 size{0};
     bool round = false;
     int variants = 1;
+    // Round and no wider below the chef's head than its foot, as a post or a barrel: it blocks a disc, which he slides
+    // round, where a square as wide stopped him dead at its corner. Leaves and arms reach further, into the square.
+    bool slender = false;
 };
 
 std::span<const PropKind> PropKinds();

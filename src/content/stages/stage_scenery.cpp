@@ -69,10 +69,7 @@ private:
         for (const StageFile::Prop& prop : plot.props) {
             AddProp(opened, prop, _file.stageId);
             const PropKind& kind = *FindProp(prop.model);
-            // A lamp post, a sign's pole or a pot stands on a round foot, which the chef slides round where a square
-            // as wide would stop him dead at its corner. A long round thing, as a bush or a boat, keeps its box.
-            const bool isDisc = kind.round && kind.size.x == kind.size.y;
-            if (kind.size != Vec2{0}) _surface->AddBlocker(prop.Position(), Extent(kind.size), prop.yaw, isDisc);
+            if (kind.size != Vec2{0}) _surface->AddBlocker(prop.Position(), Extent(kind.size), prop.yaw, kind.slender);
         }
         if (plot.IsBought()) AddLandForSale(index);
     }

@@ -1296,7 +1296,7 @@ protected:
     // What the prop keeps walkers off, grown by how far off it the chef counts as pressed against it.
     static Footprint Blocked(const StageFile::Prop& prop, const PropKind& kind, float margin) {
         const Vec3 right = Euler(0, prop.yaw, 0) * Vec::RIGHT;
-        const bool disc = kind.round && kind.size.x == kind.size.y;
+        const bool disc = kind.slender;
         return Footprint{prop.at, disc ? Vec2(kind.size.x / 2) : kind.size / 2.f, {right.x, right.z}, disc}.Grown(
             WalkMesh::CLEARANCE + margin);
     }
