@@ -32,6 +32,7 @@ public:
     PreparedSave With(std::function<void(InstanceSaveData&)> change) const;
 
     void operator()() const;
+    int StageId() const { return _stageId; }
 
 private:
     void WriteDocument() const;

@@ -23,6 +23,8 @@
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/timed_buffs.h"
 #include "features/shop/entitlements.h"
+#include "game/stage/stage_manager.h"
+#include "game/stage/stage_switcher.h"
 #include "services/ads/dis_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -113,10 +115,17 @@ private:
 class Walking : public Play {
 protected:
     // Interval interstitials stay away: the driver sits through one within a single step, and the ad, which lets go
-    // of the stick as it should, would make the chef seem to jump and then stop dead with the key still held.
-    void LaunchWithoutAdBreaks(const GameDriver::Preparation& prepare) {
-        game.Launch(prepare);
+    // of the stick as it should, would make the chef seem to jump and then stop dead with the key still held. A run
+    // never starts on an event stage: the chef goes there from the main stage, as a player does.
+    void LaunchWithoutAdBreaks(const PreparedSave& save) {
+        game.Launch(save);
         DISManager::Stop();
+        if (save.StageId() >= StageManager::EVENT_STAGE_START_ID) {
+            ASSERT_TRUE(Game().Switcher().StageChange(save.StageId()));
+            game.RunUntil([&] { return Game().StageId() == save.StageId() && !Game().isLoading; });
+            AwaitLoaded();
+            DISManager::Stop();
+        }
         AwaitCalm();
     }
 
