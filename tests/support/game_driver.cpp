@@ -53,8 +53,7 @@ Vec2 ScreenPointOf(const GameObject& object) {
 // he has seen it.
 bool IsLetThroughToTheStick(Vec2 point) {
     const Ref<Joystick>& stick = Singletons::joystick();
-    return stick && stick->IsActiveAndEnabled() && Joystick::IsReachedThrough() &&
-           RectOf(*stick)->ContainsScreenPoint(point);
+    return stick && stick->TakesThrough(point);
 }
 
 std::string WhyUnreachable(const Ref<GameObject>& object) {

@@ -185,6 +185,13 @@ TutorialView::Loan TutorialView::LoanFrom(const Ref<Component>& control) {
     return {control->transform, control->transform->Parent()};
 }
 
+bool TutorialView::HoldsOut(const Ref<GameObject>& hit) {
+    for (Ref<Transform> at = hit ? hit->transform : nullptr; at && at->Parent(); at = at->Parent())
+        if (const Ref<TutorialView> view = at->Parent()->GetComponent<TutorialView>())
+            return !view->backgroundRect || at != view->backgroundRect->transform;
+    return false;
+}
+
 void TutorialView::Touch() { handsImage->SetSprite(hands[0]); }
 
 void TutorialView::TouchIn() { handsImage->SetSprite(hands[1]); }

@@ -45,6 +45,10 @@ public:
     virtual void Clear() = 0;
     virtual void Refresh(int stepNumber) = 0;
 
+    // Whether `hit`, the top of what lies under a finger, is what a tutorial holds out above its dim: the hand, or a
+    // control that a step lifted. A finger that lands there means it, however soon after the lead came.
+    static bool HoldsOut(const Ref<GameObject>& hit);
+
     void Open(int stepNumber);
     void Close() { gameObject->SetActive(false); }
     void Touch();

@@ -3,9 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/press_detour.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/popups/tutorial_view.h"
 
 namespace {
 
@@ -23,9 +25,7 @@ void Joystick::Awake() {
     Singletons::joystick() = this;
     Clear();
     EventSystem::SetPressDetour([stick = Ref<Joystick>(this)](Vec2 point) {
-        const bool reaches = stick && stick->IsActiveAndEnabled() && stick->IsReachedThrough() &&
-                             RectOf(*stick)->ContainsScreenPoint(point);
-        return reaches ? stick->gameObject : Ref<GameObject>();
+        return stick && stick->TakesThrough(point) ? stick->gameObject : Ref<GameObject>();
     });
 }
 
@@ -96,6 +96,11 @@ void Joystick::Clear() {
 }
 
 bool Joystick::IsReachedThrough() { return PlayerAttention::LetsThroughToTheStick(); }
+
+bool Joystick::TakesThrough(Vec2 screenPoint) const {
+    return IsActiveAndEnabled() && IsReachedThrough() && RectOf(*this)->ContainsScreenPoint(screenPoint) &&
+           !TutorialView::HoldsOut(EventSystem::TopHit(screenPoint).gameObject);
+}
 
 std::optional<float> Joystick::FingerTravel() const {
     return _hold == Hold::Finger ? std::optional(_fingerTravel) : std::nullopt;

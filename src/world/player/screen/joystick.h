@@ -45,6 +45,9 @@ public:
     // comes by itself takes no touch already on its way (`PlayerAttention::LetsThroughToTheStick`). Steering keys reach
     // it under such a screen for as long as the player has not touched it (`LetsKeysThroughToTheStick`).
     static bool IsReachedThrough();
+    // Whether a finger that lands at `screenPoint` now reaches the stick whatever is drawn over it: as above, unless it
+    // lands on what a tutorial holds out, which it means.
+    bool TakesThrough(Vec2 screenPoint) const;
 
 private:
     enum class Hold { None, Finger, Keys };
