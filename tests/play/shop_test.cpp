@@ -1,4 +1,6 @@
 // The shop screen: its free gifts through the day, and its packs bought through the store.
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -103,6 +105,30 @@ TEST_F(Shop, TheFreeGiftsShowTheMoneyOfTheStagePlayed) {
     const Ref<TimeRewardProductItemView> first =
         game.FindByPath("FreeGifts/Gift0")->GetComponent<TimeRewardProductItemView>();
     EXPECT_EQ(first->IMG_icon->GetSprite(), stagesMoney);
+}
+
+// On a stage that pays in its own money, the shop's gifts and packs show that money: Copper Kettle's free gifts and the
+// cash of its packs' lines and pictures showed the first stage's green notes beside its pink ones.
+TEST_F(Shop, ItsMoneyIsTheMoneyOfTheStagePlayed) {
+    constexpr int COPPER_KETTLE = 6;
+    ShopPlay::Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
+    game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
+    OpenShop();
+    std::set<SpritePtr> firstStages{Resources::Load<Sprite>("Icon/Profit")};
+    for (const EMoneyType type : EnumValues<EMoneyType>())
+        for (int kind = 0; kind < 3; ++kind)
+            if (const SpritePtr money = Common::Helper::GetSpriteFromMoneyType(type, kind, 0))
+                firstStages.insert(money);
+    ASSERT_FALSE(firstStages.contains(Common::Helper::GetMoneySprite(EMoneyType::Basic)));
+
+    // The pages of the packs stand side by side in their strip, hidden or not.
+    int seen = 0;
+    for (const Ref<Image>& image : game.FindAll<Image>()) {
+        if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->EffectiveAlpha() <= 0) continue;
+        ++seen;
+        EXPECT_FALSE(firstStages.contains(image->GetSprite())) << image->gameObject->Path();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {

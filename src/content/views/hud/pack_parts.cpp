@@ -2,6 +2,7 @@
 
 #include "features/shop/auto_iap_price_setter.h"
 #include "features/shop/iap_product_item_view.h"
+#include "ui/hud/widgets/stage_money_image.h"
 
 using namespace ui;
 
@@ -14,13 +15,30 @@ constexpr float RIBBON_TURN = -12;
 // Money reads green and jewels pink, as on the HUD's counters.
 Color AmountColor(std::string_view icon) { return icon == "MoneyUI" ? Shade(GREEN, 0.3f) : Shade(PINK, 0.2f); }
 
+// The first stage's money stands for the money of the stage played.
+void FollowTheStage(const Widget<Image>& icon, std::string_view sprite) {
+    const auto follow = [&](EMoneyType type, int kind = 0, bool isRise = false) {
+        const Ref<StageMoneyImage> money = icon.Add<StageMoneyImage>();
+        money->type = type;
+        money->kind = kind;
+        money->isRise = isRise;
+    };
+    if (sprite == "MoneyUI") follow(EMoneyType::Basic);
+    if (sprite == "Icon/Profit") follow(EMoneyType::Basic, 0, true);
+    if (sprite == "GrowthOfferMoney_0") follow(EMoneyType::GrowthOffer);
+    for (int kind = 0; kind < 3; ++kind)
+        if (sprite == Format("StackMoney_0_{0}", kind)) follow(EMoneyType::Stack, kind);
+}
+
 }  // namespace
 
 Widget<RectTransform> Stage(Parent parent, Vec2 size, Color light, const std::vector<Piece>& art) {
     const auto stage = Box(parent, "Stage").Size(size.x, size.y);
     Rays(stage, std::min(size.x, size.y * 1.6f), Highlight(light, 0.5f)).At(0, 0);
     const float scale = size.y / 300;
-    for (const Piece& piece : art) Icon(stage, piece.sprite, piece.size * scale).At(piece.x * scale, piece.y * scale);
+    for (const Piece& piece : art)
+        FollowTheStage(Icon(stage, piece.sprite, piece.size * scale).At(piece.x * scale, piece.y * scale),
+                       piece.sprite);
     return stage;
 }
 
@@ -33,7 +51,7 @@ void Lines(Parent body, const std::vector<Line>& lines) {
     const auto list = Column(body, 8).Named("Contents").Fill();
     for (const Line& line : lines) {
         const auto row = CardRow(list).Height(72);
-        Icon(row, line.icon, 52);
+        FollowTheStage(Icon(row, line.icon, 52), line.icon);
         if (!line.amount.empty())
             Label(row, std::string(line.amount), NUMBER.Sized(38).In(AmountColor(line.icon)).To(Align::Left)).Grow();
         else
