@@ -243,9 +243,9 @@ TEST_F(Play, EachThemeShowsTheFoodsOfItsStage) {
     }
 }
 
-// In a crowd the chef is told apart by what he wears: the uniform that each stage puts on him has a garment or a hat
-// that none of that stage's guests wears. Foggy Corner's skater in a tee and a beanie passed for one of its guests,
-// who wear beanies there.
+// In a crowd the chef is told apart by what he wears: the uniform that each stage puts on him has a hat that none of
+// that stage's guests wears, or, bare-headed, a garment that none wears. Copper Kettle's cowhand wore the cowboy hat of
+// the guests in Maple Diner's fashion, and in a crowd of them his tunic alone did not set him apart.
 TEST_F(Play, EveryStagesUniformSetsTheChefApartFromItsGuests) {
     game.Launch();
     const std::span<const wardrobe::Fashion> fashions = wardrobe::Fashions();
@@ -264,8 +264,9 @@ TEST_F(Play, EveryStagesUniformSetsTheChefApartFromItsGuests) {
             wears({.clothes = fashions[fashion].clothes, .hat = fashions[fashion].hat});
         const int skin = Skins().ApplyIndex(stage);
         const PersonLook uniform = wardrobe::PlayerSkin(skin);
-        EXPECT_TRUE(!clothes.contains(uniform.clothes) || !hats.contains(uniform.hat))
-            << "stage " << stage + 1 << ": the guests wear the garment and the hat of skin " << skin + 1;
+        EXPECT_TRUE(uniform.hat == Hat::None ? !clothes.contains(uniform.clothes) : !hats.contains(uniform.hat))
+            << "stage " << stage + 1 << ": the guests wear the " << (uniform.hat == Hat::None ? "garment" : "hat")
+            << " of skin " << skin + 1;
     }
 }
 

@@ -31,14 +31,14 @@ PersonLook Somebody(int index) {
             .skin = Pick(SKIN_TONES, index * 2)};
 }
 
-// In the order of the texts "SKIN_NAME_<id>". A stage's uniform wears a garment or a hat that none of its guests wears
-// (`Fashions`), so that the chef stands out in the crowd.
+// In the order of the texts "SKIN_NAME_<id>". A stage's uniform wears a hat that none of its guests wears (`Customer`
+// and `Fashions`), or, bare-headed, a garment that none wears, so that the chef stands out in the crowd.
 constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
     {C::Apron, WHITE, RED, NAVY, Hat::Chef, WHITE},
     {C::Stripes, WHITE, TEAL, CHARCOAL, Hat::Paper, WHITE},
     {C::Apron, NAVY, ORANGE, CHARCOAL, Hat::Cap, NAVY},
     {C::Apron, YELLOW, WHITE, WALNUT, Hat::Chef, CREAM},
-    {C::Apron, WHITE, PURPLE, CHARCOAL, Hat::Beret, MINT},
+    {C::Apron, WHITE, PURPLE, CHARCOAL, Hat::Cap, MINT},
     {C::Tunic, WHITE, BLUE, CHARCOAL, Hat::Chef, WHITE, Hair::Short, BROWN, FAIR, Face::Moustache},
     {C::Tunic, OAK, RED, BLUE, Hat::Cowboy, WALNUT},
     {C::Tee, LIME, PURPLE, CHARCOAL, Hat::Helmet, WHITE},
@@ -83,7 +83,7 @@ constexpr PersonLook SKINS[wardrobe::PLAYER_SKINS] = {
 namespace wardrobe {
 
 std::span<const Fashion> Fashions() {
-    static constexpr Fashion FASHIONS[] = {{Hat::Cap, BLUE, C::Tee},         {Hat::Cowboy, OAK, C::Overalls},
+    static constexpr Fashion FASHIONS[] = {{Hat::Straw, YELLOW, C::Tee},     {Hat::Beanie, RED, C::Overalls},
                                            {Hat::Headphones, TEAL, C::Tee},  {Hat::Beret, WINE, C::Stripes},
                                            {Hat::Flower, PINK, C::Dress},    {Hat::Straw, SAND, C::Overalls},
                                            {Hat::Bowler, CHARCOAL, C::Suit}, {Hat::Beanie, ORANGE, C::Stripes},
@@ -94,8 +94,9 @@ std::span<const Fashion> Fashions() {
 PersonLook Customer(int index) {
     static constexpr Clothes CLOTHES[] = {C::Tee,      C::Dress, C::Stripes, C::Tee,
                                           C::Overalls, C::Dress, C::Stripes, C::Suit};
-    static constexpr Hat HATS[] = {Hat::None, Hat::None, Hat::None,   Hat::None, Hat::None, Hat::None, Hat::Beret,
-                                   Hat::Cap,  Hat::None, Hat::Beanie, Hat::None, Hat::None, Hat::None};
+    static constexpr Hat HATS[] = {Hat::None, Hat::None,   Hat::None,       Hat::None, Hat::None,
+                                   Hat::None, Hat::Bowler, Hat::Headphones, Hat::None, Hat::Beanie,
+                                   Hat::None, Hat::None,   Hat::None};
     PersonLook look = Somebody(index);
     look.clothes = Pick(CLOTHES, index);
     look.hat = Pick(HATS, index);
