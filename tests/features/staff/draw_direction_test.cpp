@@ -197,6 +197,32 @@ TEST_F(DrawDirectionPlay, DrawingAgainReplaysTheSetWithoutLeavingIt) {
     EXPECT_TRUE(Direction().gameObject->ActiveSelf());
 }
 
+// "Got it" stands in one place whether the card offers to draw again or not, and no paid choice lies where it stood:
+// the tap that confirmed one card must not buy on the next.
+TEST_F(DrawDirectionPlay, GotItKeepsItsPlaceAndNoPaidChoiceLiesWhereItStood) {
+    game.Launch(saves::AllBuilt().WithJewels(200));
+    StaffManager::Draw(EStaffGradeType::Legend);
+    UntilTouch();
+    game.Tap(View().BTN_Skip);
+    UntilCard();
+    ASSERT_FALSE(Buttons().BTN_OneDraw->gameObject->ActiveSelf());
+    const Rect alone = OnScreen(Buttons().BTN_Confirm->gameObject);
+    game.Tap(Buttons().BTN_Confirm);
+    game.RunUntil([] { return !Manager().IsDirecting(); });
+    game.RunFor(1.2f);
+
+    Draws().OneDraw(false);
+    UntilTouch();
+    game.Tap(View().BTN_Skip);
+    UntilCard();
+    ASSERT_TRUE(Buttons().BTN_OneDraw->gameObject->ActiveSelf());
+    EXPECT_EQ(OnScreen(Buttons().BTN_Confirm->gameObject), alone) << "\"Got it\" moved";
+    for (const Ref<Button>& paid : {Buttons().BTN_OneDraw, Buttons().BTN_MultiDraw})
+        if (paid->gameObject->ActiveSelf())
+            EXPECT_FALSE(OnScreen(paid->gameObject).Overlaps(alone))
+                << paid->gameObject->Name() << " lies where it stood";
+}
+
 // The jewel on a draw-again button is no price by itself: the button says how many jewels it takes, as the store does.
 TEST_F(DrawDirectionPlay, TheDrawAgainButtonsSayWhatTheyCost) {
     game.Launch(saves::AllBuilt().WithJewels(200));

@@ -50,7 +50,7 @@ constexpr Vec2 PROMPT_BAND{460, 84};
 constexpr float PROMPT_BAND_ALPHA = 0.75f;
 constexpr float OPEN_DEGREES = 105;
 // The buttons under the drawn card, and how far above the banner's room they stand: at its edge they nearly touched it.
-constexpr float RESUME_BUTTONS_HEIGHT = 110, BANNER_GAP = 10;
+constexpr float RESUME_BUTTONS_HEIGHT = 110, RESUME_BUTTONS_GAP = 24, BANNER_GAP = 10;
 
 constexpr Color WALL = Color::Hex(0x5B3E8C), WALL_TRIM = Color::Hex(0x7D5AB8), BOARDS = Color::Hex(0xC98B55);
 constexpr Color CARPET_RED = Color::Hex(0xE0424A), CARPET_EPIC = Color::Hex(0xB45CE8),
@@ -374,14 +374,17 @@ void AddOverlay(const Ref<Transform>& set, DrawDirection& direction, Resume& res
     view->BTN_Confirm->SetInteractable(false);
     direction.view = view;
 
-    // Its buttons stand clear above the room that the banner takes at the foot of the screen.
-    const auto panel = Row(safe, 20)
-                           .Named("ResumeButtons")
-                           .At(Align::Bottom, 0, HudLayers::BANNER_HEIGHT + RESUME_BUTTONS_HEIGHT / 2 + BANNER_GAP);
+    // Its buttons stand clear above the room that the banner takes at the foot of the screen. "Got it" keeps one place,
+    // the same whether the card offers to draw again or not, so that the tap that confirmed the last card never lands
+    // on a paid choice: those stand in a row above it.
+    const auto panel = Box(safe, "ResumeButtons").Stretch();
     const Ref<ResumeButtonView> buttons = panel.rect->gameObject->AddComponent<ResumeButtonView>();
     buttons->canvasGroup = panel.Group();
+    constexpr float CONFIRM_Y = HudLayers::BANNER_HEIGHT + RESUME_BUTTONS_HEIGHT / 2 + BANNER_GAP;
+    const auto choices =
+        Row(panel, 20).Named("DrawAgain").At(Align::Bottom, 0, CONFIRM_Y + RESUME_BUTTONS_HEIGHT + RESUME_BUTTONS_GAP);
     const auto again = [&](std::string name, Ref<TextLabel>& text, Ref<TextLabel>& cost) {
-        const auto button = PushButton(panel, "Btn_Yellow").Named(std::move(name)).Size(300, RESUME_BUTTONS_HEIGHT);
+        const auto button = PushButton(choices, "Btn_Yellow").Named(std::move(name)).Size(300, RESUME_BUTTONS_HEIGHT);
         const auto words = Column(button, 0);
         text = Label(words, "", CAPTION.Sized(30)).Size(260, 44);
         const auto price = Row(words, 6);
@@ -391,8 +394,10 @@ void AddOverlay(const Ref<Transform>& set, DrawDirection& direction, Resume& res
     };
     buttons->BTN_OneDraw = again("OneDraw", buttons->TMP_Employment, buttons->TMP_OneDrawCost);
     buttons->BTN_MultiDraw = again("MultiDraw", buttons->TMP_MultiEmployment, buttons->TMP_MultiDrawCost);
-    buttons->BTN_Confirm =
-        TextButton(panel, Key("CURRENCY_REFORM_BTN")).Named("Confirm").Size(260, RESUME_BUTTONS_HEIGHT);
+    buttons->BTN_Confirm = TextButton(panel, Key("CURRENCY_REFORM_BTN"))
+                               .Named("Confirm")
+                               .Size(260, RESUME_BUTTONS_HEIGHT)
+                               .At(Align::Bottom, 0, CONFIRM_Y);
     panel.rect->gameObject->SetActive(false);
     resume.buttonView = buttons;
 }
