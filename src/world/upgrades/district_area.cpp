@@ -58,10 +58,12 @@ void DistrictArea::Awake() {
 void DistrictArea::Update() {
     if (_state != EDistrictAreaState::Expand && GO_Opened->ActiveSelf()) return Expand(true);
     // The rewards of a star level, which open its district, wait for the level's screen, and that waits for the player
-    // to rest: a player whom the pad turned away for want of the level, and who waits on it, is taken once the level
-    // is reached, unless he works in a panel or a screen that he opened where he stands, as at an office beside it.
-    if (_state == EDistrictAreaState::Lock && _isTurnedAway && IsLevelReached() && Stick().IsClear() &&
-        !Hud().IsUpgradePanelOpen() && Hud().OpenPopupCount() == 0) {
+    // to rest; the pad shows its lock only until the level is reached. A player whom it turned away for want of the
+    // level, and who waits on it, is taken then, unless he works in a panel or a screen that he opened where he
+    // stands, as at an office beside it.
+    if (_state == EDistrictAreaState::Lock && IsLevelReached()) Unlock();
+    if (_state == EDistrictAreaState::UnLock && _isTurnedAway && Stick().IsClear() && !Hud().IsUpgradePanelOpen() &&
+        Hud().OpenPopupCount() == 0) {
         _isTurnedAway = false;
         Balloons().InActiveZoneLockBalloon();
         TakeAgain();

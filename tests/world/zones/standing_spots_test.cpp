@@ -1222,12 +1222,17 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
             if (!first) first = point;
         }
         EXPECT_EQ(off, 0) << what << " lies out of his reach, at " << Text(*first) << " among others";
-        for (size_t j = i + 1; j < mats.size(); ++j) {
-            Solid near = mat;
-            near.radius += 2 * PLAYER_BODY_RADIUS;
+        Solid near = mat;
+        near.radius += 2 * PLAYER_BODY_RADIUS;
+        for (size_t j = i + 1; j < mats.size(); ++j)
             EXPECT_FALSE(near.Touches(ShapeOf(*mats[j])))
                 << what << " lies less than the chef's body from that of " << mats[j]->gameObject->Path();
-        }
+        // Nor does a district's pad, on sale from the moment that its star level is reached: Café Lavande's last one
+        // took the chef where the staff office's mat did, and its price lay under the office's panel.
+        for (const Ref<DistrictArea>& pad : FindObjectsOfType<DistrictArea>(true))
+            if (pad->createCollider)
+                EXPECT_FALSE(near.Touches(pad->createCollider->WorldSolid()))
+                    << what << " lies less than the chef's body from the pad " << pad->gameObject->Path();
     }
 }
 

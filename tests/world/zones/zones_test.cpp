@@ -239,6 +239,27 @@ TEST_F(Zones, ADistrictOpensAsItsStarLevelIsReachedUnderAPlayerWhoWaitsOnIt) {
         << "the player who waits on it is not taken";
 }
 
+// Nor does a pad that nobody stands on keep its lock until the level's screen is closed: it shows the level that it
+// waits for only until that level is reached, wherever the player is.
+TEST_F(Zones, ADistrictsLockGoesAsItsStarLevelIsReached) {
+    game.Launch(saves::StepsDone(6).WithoutGuide());
+    const Ref<DistrictArea> district = Game().curStage->districtController->districtAreas.at(0);
+    InstanceSaveData& record = Game().CurInstanceData();
+    district->Active();
+    district->Set(record.stageStarLevel + 1, false);
+    game.RunFor(0.5f);
+    ASSERT_TRUE(district->GO_Lock->ActiveSelf());
+
+    StarLevelHelper::AcquireExp(
+        StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp,
+        CurPlayer().transform->Position());
+    ASSERT_TRUE(game.Eventually([&] { return district->IsLevelReached(); }, 3));
+    EXPECT_TRUE(game.Eventually([&] { return !district->GO_Lock->ActiveSelf(); }, 0.2f))
+        << "the lock waits for the level's screen";
+    EXPECT_TRUE(district->GO_Unlock->ActiveSelf());
+    EXPECT_EQ(district->State(), EDistrictAreaState::UnLock);
+}
+
 TEST_F(Zones, TheExpansionWaitsForThreeWorkersAndRemembersPartPayment) {
     const auto offer = [] {
         const Ref<ExpandStageArea> pad = Game().Objects().zoneExpandStageArea[0].at(0);
