@@ -1,5 +1,6 @@
 // A guest who has paid waits at the till for a seat while the tables are dirty, and nothing more is sold there until
 // one is cleared. On a stage without a guide of its own, the hint and the arrow say so.
+#include "framework/gameplay/helper.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "statics/locale.h"
@@ -88,6 +89,16 @@ TEST_F(HeldUpQueue, TheGuideLeadsToADirtyTableAndThenToTheBin) {
     ASSERT_TRUE(counter);
     EXPECT_LT(Distance(Guides().Arrow()->transform->Position(), counter->Position()), 0.01f)
         << "the arrow shows the counter that the hint names, not the table";
+    // A full counter takes none of it: only the bin does.
+    const Ref<Counter> till = Game().Objects().zoneCounters[0].at(0);
+    const EFoodType food = Common::Helper::GetEFoodType(CurPlayer().getItems.back()->itemType);
+    till->SetItemCount(food, FoodStore::STACK_LIMIT);
+    game.Step(2);
+    EXPECT_EQ(Hint(), Statics::ExtensionMethod::Locale("Clean_Table_Counter_Full"));
+    EXPECT_LT(Distance(Guides().Arrow()->transform->Position(),
+                       Game().curStage->stageGuide->binForItsTrash.transform->Position()),
+              0.01f)
+        << "the arrow shows the bin";
     EmptyHands();
     game.Step(2);
     EXPECT_EQ(Hint(), clear);

@@ -127,6 +127,15 @@ bool FoodStore::TakesAnyCarried() const {
            });
 }
 
+bool FoodStore::HasRoomForCarried() const {
+    return std::ranges::any_of(CurPlayer().getItems, [this](const Ref<Item>& item) {
+        if (!item) return false;
+        const EFoodType type = Helper::GetEFoodType(item->itemType);
+        const bool belongs = foodList.ContainsKey(type) || std::ranges::count(itemTypes, item->itemType) > 0;
+        return type != EFoodType::None && belongs && StackCount(type) + _landing[ToInt(type)] < STACK_LIMIT;
+    });
+}
+
 void FoodStore::StopPlayerStoring() {
     _isPlayerStorageFoodEnter = {};
     _station.StopRoutine(STORAGE_ROUTINE);

@@ -56,6 +56,8 @@ public:
     Routine StoreCarriedFood();
     // Something that the player carries has a stack here, or he carries nothing.
     bool TakesAnyCarried() const;
+    // Whether a food that the player carries belongs here and its stack has room for it.
+    bool HasRoomForCarried() const;
     void StopPlayerStoring();
 
 protected:

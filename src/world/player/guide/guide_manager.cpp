@@ -152,7 +152,14 @@ const Guide* GuideManager::ShownGuide() const {
 }
 
 bool GuideManager::AsksToClearATable() const {
-    return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table || _queueHint == QueueHint::Counter;
+    return IsAt(GuideStep::Clean_Table) || _queueHint == QueueHint::Table || _queueHint == QueueHint::Counter ||
+           _queueHint == QueueHint::FoodToBin;
+}
+
+bool GuideManager::CounterTakesTheCarriedFood() {
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
+    return counter && counter->gameObject->ActiveInHierarchy() && counter->HasRoomForCarried();
 }
 
 // A later stage's record keeps its guide index at 0 until the first sale there, and a stage whose first flow is
@@ -295,8 +302,12 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
         _ledToATableAt = Time::Now();
         _queueZone = zone;
         records.tableToClear.transform->SetPosition(table->transform->Position() * Vec3(1, 0, 1));
-        // The hint then asks him to put the food down first, and the arrow shows where.
-        if (!ChoreSpot::PlayerCanTakeCups() && records.counterForTheFood.transform) return QueueHint::Counter;
+        // The hint then asks him to put the food down first, and the arrow shows where: on the counter, or in the bin
+        // while the counter is full.
+        if (!ChoreSpot::PlayerCanTakeCups() && records.counterForTheFood.transform) {
+            if (CounterTakesTheCarriedFood()) return QueueHint::Counter;
+            if (PlaceTheBin()) return QueueHint::FoodToBin;
+        }
         return QueueHint::Table;
     }
     // The table is clear once its last cup has left it, a moment before that cup lands in his hands: the arrow stays
@@ -308,7 +319,10 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
         }
         return _queueHint == QueueHint::Table ? QueueHint::Table : QueueHint::None;
     }
-    // The bin of the zone that he was led in, else the first that stands.
+    return PlaceTheBin() ? QueueHint::Bin : NextFoodHint();
+}
+
+bool GuideManager::PlaceTheBin() {
     for (const int index : {_queueZone, 0, 1}) {
         for (const Ref<TrashBox>& bin : Game().Objects().zoneTrashBox[index]) {
             if (!bin || !bin->gameObject->ActiveInHierarchy()) continue;
@@ -316,11 +330,11 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
             Vec3 place = bin->transform->Position();
             for (const Ref<Collider>& trigger : bin->gameObject->GetComponents<Collider>())
                 if (trigger->isTrigger) place = ShapeOf(*trigger).center;
-            records.binForItsTrash.transform->SetPosition(place * Vec3(1, 0, 1));
-            return QueueHint::Bin;
+            Game().curStage->stageGuide->binForItsTrash.transform->SetPosition(place * Vec3(1, 0, 1));
+            return true;
         }
     }
-    return NextFoodHint();
+    return false;
 }
 
 GuideManager::QueueHint GuideManager::NextFoodHint() {
@@ -367,7 +381,8 @@ const Guide* GuideManager::QueueHintGuide() const {
     switch (_queueHint) {
         case QueueHint::Table: return &records.tableToClear;
         case QueueHint::Counter: return &records.counterForTheFood;
-        case QueueHint::Bin: return &records.binForItsTrash;
+        case QueueHint::Bin:
+        case QueueHint::FoodToBin: return &records.binForItsTrash;
         // Chosen on the stage that shows it; none where another stage has taken its place since.
         case QueueHint::Machine:
             return _machineForTheFood < std::ssize(records.machinesForTheFood)

@@ -42,6 +42,8 @@ public:
     const Ref<GuideArrow>& Arrow() const { return _guideArrow; }
     // Whether the hint asks the player to clear a table: the first stage's step, or a table that holds up the queue.
     bool AsksToClearATable() const;
+    // Whether the food that the player carries can go onto the first counter; where it is full, only a bin takes it.
+    static bool CounterTakesTheCarriedFood();
 
     // Shows the current step, if the player can pay for it.
     void Active();
@@ -76,7 +78,7 @@ private:
 
     // What leads to a dirty table while the queue waits for it, or to money lying on the floor, once nothing else
     // shows.
-    enum class QueueHint { None, Table, Counter, Bin, Machine, Stock, Money };
+    enum class QueueHint { None, Table, Counter, Bin, FoodToBin, Machine, Stock, Money };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
     // the player can clear.
@@ -84,6 +86,9 @@ private:
     // The table while one holds up the queue; after it, while he carries trash that he took for the queue, the bin;
     // else the pile to pick up (below). Places their records there.
     QueueHint NextQueueHint();
+    // Places the record of the bin in the zone that he was led in, else in the first that has one; false where none
+    // stands.
+    bool PlaceTheBin();
     // The richest pile on the floor while the wallet falls short of the cheapest pad on sale and the piles hold the
     // rest of its price, as when a cashier has sold on his own while the player was elsewhere; none while the wallet
     // pays for a pad or the piles would not. Looked at twice a second.

@@ -194,15 +194,15 @@ bool GuideText::IsRefusing() const {
     return CurPlayer().ItemCount() == _refusedCount && body && _refusingTrigger->Touches(body->WorldSolid());
 }
 
-// Walking to the table with food in hand does nothing: the table's cups go only into empty hands. Nor does a machine
-// give food to hands that hold a table's trash, which it is easy to take in passing, nor a station take what does not
-// go there.
+// Walking to the table with food in hand does nothing: the table's cups go only into empty hands, and while the counter
+// is full only the bin takes the food. Nor does a machine give food to hands that hold a table's trash, which it is
+// easy to take in passing, nor a station take what does not go there.
 std::string_view GuideText::Wanted() const {
     if (IsRefusing()) return _refusal;
     const Ref<GuideManager> guides = GuideManager::Instance();
     if (guides && guides->AsksToClearATable() && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())
-        return "Clean_Table_Hands_Full";
+        return GuideManager::CounterTakesTheCarriedFood() ? "Clean_Table_Hands_Full" : "Clean_Table_Counter_Full";
     return _stepId;
 }
 
