@@ -1167,6 +1167,22 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
                   FloorPlanOf(file, plot->name),
                   [&](Vec3 point) { return glm::distance(FromAbove(point), at) <= BY_THE_DISTRICT; });
     }
+
+    // Nor does an office's mat or the fitting room's, which opens its screen over the floor under the chef who stops
+    // there: Copper Kettle's staff office lay on the way from its tap room's tables to the kitchen's bin.
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    for (const Ref<Collider>& mat : mats) {
+        const auto on =
+            std::ranges::find_if(walks, [&](const Walked& walk) { return mat->Touches(Walk(walk.a, walk.b, 0)); });
+        const Ref<Transform> place = PlaceOf(mat->transform, file);
+        EXPECT_TRUE(on == walks.end()) << file.fileName << ": the mat of "
+                                       << (place ? place->Name() : mat->gameObject->Path()) << " at "
+                                       << Text(ShapeOf(*mat).center) << " takes the chef on his way from " << on->from
+                                       << " to " << on->to << " between " << Text(on->a) << " and " << Text(on->b);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
