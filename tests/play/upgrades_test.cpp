@@ -588,7 +588,7 @@ TEST_F(Upgrades, BuildingRaisesTheBarAndTheFirstLevelPaysDoubleAndUnlocksADistri
     game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS + 5);
     game.RunFor(1.5f);
     EXPECT_EQ(Hud().progressUI->TMP_Exp->Text(), "11/19");
-    EXPECT_EQ(district->State(), EDistrictAreaState::Lock);
+    EXPECT_EQ(district->State(), EDistrictAreaState::UnLock) << "the level is reached, though its screen is open";
     EXPECT_FALSE(game.CanTap("StarLevelUpView/Close"));
     EXPECT_THAT(game.TextFaults(), IsEmpty());
     ExpectTheDoublingTagsClear(game);
