@@ -96,7 +96,7 @@ void AddSigns(PayArea& area, const Ref<Transform>& face, const PadSpec& spec) {
 }
 
 // The player is taken as soon as the ring at his feet touches the tile, whose corners are as round as its picture's, or
-// once the tile lies behind the lower part of his body as it is drawn.
+// once the tile lies behind the lower part of his body as it is drawn, or behind his coat while he heads onto it.
 Ref<PadTrigger> AddPadTrigger(const Ref<GameObject>& object, Vec3 position, Vec2 size, int stageId) {
     const auto trigger = object->AddComponent<PadTrigger>();
     trigger->isTrigger = true;
@@ -105,7 +105,8 @@ Ref<PadTrigger> AddPadTrigger(const Ref<GameObject>& object, Vec3 position, Vec2
     const float scale = object->transform->LossyScale().x;
     trigger->size = {size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, size.y - 2 * TILE_CORNER};
     trigger->rounding = TILE_CORNER + RING_REACH / scale;
-    trigger->cameraSide = CameraSideReachOn(stageId);
+    trigger->cameraSide = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_UP_TO);
+    trigger->headedFor = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_WHEN_HEADING_ONTO);
     return trigger;
 }
 

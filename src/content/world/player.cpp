@@ -143,13 +143,13 @@ void RegisterPlayerContent() {
     AddPlayerPictures();
 }
 
-CameraSideReach CameraSideReachOn(int stageId) {
+CameraSideReach CameraSideReachOn(int stageId, float drawnUpTo) {
     const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
     const float yaw = glm::radians(stage ? static_cast<float>(stage->camera_angle) : StationSpec::USUAL_VIEW_YAW);
-    return {.towardsCamera = {-std::sin(yaw), 0, -std::cos(yaw)},
-            .reach = std::max(CameraSideReach::HiddenBehind(CameraSideReach::DRAWN_BEHIND_UP_TO, MyCamera::PITCH) +
-                                  PLAYER_BODY_RADIUS - FEET_RING_RADIUS,
-                              0.f)};
+    return {
+        .towardsCamera = {-std::sin(yaw), 0, -std::cos(yaw)},
+        .reach = std::max(
+            CameraSideReach::HiddenBehind(drawnUpTo, MyCamera::PITCH) + PLAYER_BODY_RADIUS - FEET_RING_RADIUS, 0.f)};
 }
 
 PlayerManagers AddPlayerManagers(Ref<Transform> root) {

@@ -34,9 +34,10 @@ PlayerManagers AddPlayerManagers(Ref<Transform> root);
 // floor: their triggers reach out by the difference.
 inline constexpr float PLAYER_BODY_RADIUS = 0.35f, FEET_RING_RADIUS = 0.49f;
 inline constexpr float RING_REACH = FEET_RING_RADIUS - PLAYER_BODY_RADIUS;
-// How far pads and stations' spots reach further on the side of a stage's camera, where the chef's legs and coat are
-// drawn over their rim: the floor that they hide behind his feet, less what the ring beyond his body takes in.
-CameraSideReach CameraSideReachOn(int stageId);
+// How far pads and stations' spots reach further on the side of a stage's camera, where the chef's body up to
+// `drawnUpTo` over his feet is drawn over their rim: the floor that it hides behind his feet, less what the ring beyond
+// his body takes in.
+CameraSideReach CameraSideReachOn(int stageId, float drawnUpTo);
 
 // A stage's player, 0.7 wide.
 Ref<Player> BuildPlayer(Ref<Transform> parent);

@@ -144,7 +144,7 @@ Ref<SpotTrigger> AddSpotTrigger(const Ref<GameObject>& object, Vec2 at, int stag
     trigger->radius = MARK_RADIUS + RING_REACH + SOFT_EDGE;
     trigger->height = TRIGGER_HEIGHT;
     trigger->center = {at.x, TRIGGER_HEIGHT / 2, at.y};
-    trigger->cameraSide = CameraSideReachOn(stageId);
+    trigger->cameraSide = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_UP_TO);
     return trigger;
 }
 
@@ -241,7 +241,7 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     seen->edge = addOver("Edge", "Mark/Edge", 0);
     seen->whole = addOver("Whole", WholeMarkSprite(mark), mark == FloorMark::PickUp ? 180 : 0);
     seen->touch = MARK_RADIUS + FEET_RING_RADIUS + SOFT_EDGE;
-    seen->cameraSide = CameraSideReachOn(stageId);
+    seen->cameraSide = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_UP_TO);
     return model->transform;
 }
 

@@ -22,6 +22,9 @@ public:
     // gives a solid that holds the whole of it.
     virtual bool Touches(const Solid& visitor) const { return visitor.Touches(WorldSolid()); }
     Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
+    // All that `Touches` may answer for, where the search for visitors looks: a trigger that hears of a visitor beyond
+    // its solid, to weigh him there, says how far.
+    virtual Bounds ReachBounds() const { return WorldBounds(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -60,8 +60,7 @@ void PhysicsWorld::FindOverlaps() {
     if (_visitors.empty()) return;
     for (const Ref<Collider>& trigger : _colliders) {
         if (!trigger->isTrigger) continue;
-        const Solid solid = trigger->WorldSolid();
-        const Bounds bounds = solid.WorldBounds();
+        const Bounds bounds = trigger->ReachBounds();
         for (const Visitor& visitor : _visitors) {
             if (!bounds.Overlaps(visitor.bounds) || visitor.collider->gameObject == trigger->gameObject) continue;
             if (Holds(_overlaps, {visitor.collider, trigger})) continue;

@@ -5,6 +5,9 @@
 namespace {
 
 constexpr float SQUARE = 1e-4f;
+// A chef heads onto a pad where his way on meets it within its reach towards the camera, at up to this slant off
+// straight at it, in degrees.
+constexpr float HEADING_SLANT = 45;
 
 // The visitor swept along `sweep`, where a solid describes it: one that reaches out along the sweep's way, or square
 // to it along no more than one axis, as an upright body or a walk along the sweep does.
@@ -52,8 +55,22 @@ bool CameraSideReach::Touches(const Solid& own, const Solid& visitor) const {
     return visitor.Touches(Stretched(own));
 }
 
+bool PadTrigger::Takes(const Solid& body, Vec3 heading) const {
+    if (TakesAnyway(body)) return true;
+    const Vec3 way = WithY(heading, 0);
+    if (glm::length(way) < SQUARE || !Touches(body)) return false;
+    Solid ahead = body;
+    ahead.center += glm::normalize(way) * headedFor.reach / std::cos(glm::radians(HEADING_SLANT));
+    return ahead.Touches(ShapeSolid());
+}
+
 Solid ShapeOf(const Collider& trigger) {
     if (const auto* pad = dynamic_cast<const PadTrigger*>(&trigger)) return pad->ShapeSolid();
     if (const auto* spot = dynamic_cast<const SpotTrigger*>(&trigger)) return spot->ShapeSolid();
     return trigger.WorldSolid();
+}
+
+bool TakesHeading(const Collider& trigger, const Solid& body, Vec3 heading) {
+    if (const auto* pad = dynamic_cast<const PadTrigger*>(&trigger)) return pad->Takes(body, heading);
+    return trigger.Touches(body);
 }

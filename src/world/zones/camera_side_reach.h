@@ -11,6 +11,10 @@ struct CameraSideReach {
     // How high up his body what is drawn behind him counts as what he stands on: his legs and the lower part of his
     // coat.
     static constexpr float DRAWN_BEHIND_UP_TO = 0.5f;
+    // How high it counts for a chef who heads onto a pad: his coat up to his belt. A player who walks up to a pad from
+    // the camera's side and lets go with its nearest tip behind him takes him to stand on it, though the ring at his
+    // feet stops a third of a metre short; one who only passes by or stops beside it, heading elsewhere, does not.
+    static constexpr float DRAWN_BEHIND_WHEN_HEADING_ONTO = 0.8f;
 
     // Along the floor, the way towards the camera, in the world.
     Vec3 towardsCamera{0};
@@ -41,10 +45,27 @@ public:
     bool Touches(const Solid& visitor) const override { return cameraSide.Touches(Shape::WorldSolid(), visitor); }
 };
 
-// The trigger that takes the player onto a pad.
-class PadTrigger : public ReachingTowardsTheCamera<BoxCollider> {};
+// The trigger that takes the player onto a pad. Its solid is where it takes him whichever way he heads; it hears of him
+// as far off as it may take him, and takes him there only while he heads onto it.
+class PadTrigger : public ReachingTowardsTheCamera<BoxCollider> {
+public:
+    // Its reach towards the camera for a chef who heads onto it.
+    CameraSideReach headedFor;
+
+    bool Touches(const Solid& visitor) const override { return headedFor.Touches(ShapeSolid(), visitor); }
+    Bounds ReachBounds() const override { return headedFor.Stretched(ShapeSolid()).WorldBounds(); }
+    // Whether it takes a chef whose body is `body` and who heads along `heading` on the floor, as he faces when he
+    // stands. No heading heads onto nothing.
+    bool Takes(const Solid& body, Vec3 heading) const;
+    // Whether it takes him whichever way he heads.
+    bool TakesAnyway(const Solid& body) const { return cameraSide.Touches(ShapeSolid(), body); }
+};
+
 // The trigger that takes the player onto a station's mark.
 class SpotTrigger : public ReachingTowardsTheCamera<CapsuleCollider> {};
 
 // Where a trigger lies, as drawn on the floor: a pad's or a spot's without its reach towards the camera.
 Solid ShapeOf(const Collider& trigger);
+// Whether a trigger takes a chef whose body is `body` and who heads along `heading`: a pad's only as far off as it
+// takes him that way, any other wherever it touches him.
+bool TakesHeading(const Collider& trigger, const Solid& body, Vec3 heading);

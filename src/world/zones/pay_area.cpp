@@ -151,7 +151,8 @@ int PayArea::HeldOfOwed() const {
 }
 
 bool PayArea::IsDueAnotherRun() const {
-    if (!_owesAfterRun || _isPaidOff || IsRoutineRunning("Create") || !Stick().IsClear() || !AcceptsPlayer())
+    if (!_owesAfterRun || _isPaidOff || IsRoutineRunning("Create") || !Stick().IsClear() || !AcceptsPlayer() ||
+        !TakesThePlayer())
         return false;
     // Another pad that has taken him keeps him.
     if (_visit.claimsPlayer && CurPlayer().isAreaEnter && CurPlayer().enterArea != this) return false;

@@ -6,6 +6,7 @@
 #include "world/player/player.h"
 #include "world/player/player_move.h"
 #include "world/player/screen/joystick.h"
+#include "world/zones/camera_side_reach.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ void StandingPad::OnTriggerEnter(Collider& other) {
 }
 
 void StandingPad::OnTriggerStay(Collider& other) {
+    // Heading off a pad that takes him only so, he has left it.
+    if (enterPlayer && IsPlayer(other) && !TakesThePlayer()) return OnTriggerExit(other);
     if (IsRoutineRunning("TriggerEnter") || !IsReactingTo(other) || _isVisitSettled || enterPlayer) return;
     if (AcceptsPlayer() && !IsPutDown()) StartRoutine("TriggerEnter", TriggerEnter());
 }
@@ -49,6 +52,7 @@ bool StandingPad::IsPutDown() const {
 Routine StandingPad::TriggerEnter() {
     // He is taken once he steers on it.
     if (IsPutDown()) co_return;
+    if (!TakesThePlayer()) co_await WaitUntil([this] { return TakesThePlayer(); });
     if (_visit.claimsPlayer && CurPlayer().isAreaEnter) {
         if (CurPlayer().enterArea == this) co_return;
         co_await WaitWhile([] { return CurPlayer().isAreaEnter; });
@@ -79,6 +83,12 @@ void StandingPad::ReleasePlayer() {
     if (!player || player->enterArea != this) return;
     player->isAreaEnter = false;
     player->enterArea = {};
+}
+
+bool StandingPad::TakesThePlayer() const {
+    const Ref<PadTrigger> trigger = GetComponent<PadTrigger>();
+    const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
+    return !trigger || !body || trigger->Takes(body->WorldSolid(), CurPlayer().transform->Forward());
 }
 
 void StandingPad::TakeAgain() {

@@ -50,6 +50,9 @@ protected:
     void TakeAgain();
     // Back to the pad's resting size.
     void Settle();
+    // Whether its trigger takes the player where he stands and the way he heads: further off on the camera's side only
+    // while he heads onto it, so that one who passes by or stops beside it, heading elsewhere, is not taken.
+    bool TakesThePlayer() const;
 
     // The visual root, which a pad may need before it has awoken.
     Ref<Transform> Floor() const { return thisTransform ? thisTransform : transform; }

@@ -207,24 +207,26 @@ class StandingSpots : public Play {
 protected:
     StandingSpots() { game.LaunchWithoutScene(); }
 
-    static bool Taken(Vec3 point, const std::vector<Ref<Collider>>& triggers) {
-        return std::ranges::any_of(triggers,
-                                   [&](const Ref<Collider>& trigger) { return trigger->Touches(PlayerAt(point)); });
+    static bool Taken(Vec3 point, const std::vector<Ref<Collider>>& triggers, Vec3 heading) {
+        return std::ranges::any_of(
+            triggers, [&](const Ref<Collider>& trigger) { return TakesHeading(*trigger, PlayerAt(point), heading); });
     }
 
-    // Each point at which no trigger of `triggers` takes the player, or one of them takes him where it should not.
+    // Each point at which no trigger of `triggers` takes the player who heads along `heading`, or none, or one of them
+    // takes him where it should not.
     static void ExpectTaken(const std::string& what, const std::vector<Vec3>& points,
-                            const std::vector<Ref<Collider>>& triggers, bool taken = true) {
+                            const std::vector<Ref<Collider>>& triggers, bool taken = true, Vec3 heading = Vec3(0)) {
         for (const Vec3& point : points)
-            EXPECT_EQ(Taken(point, triggers), taken)
+            EXPECT_EQ(Taken(point, triggers, heading), taken)
                 << what << (taken ? " does not take" : " takes") << " a player who stands at " << Text(point);
     }
 };
 
 // Seen from the camera, a chef who stops on its side of a pad a little short of it stands with his legs and coat over
-// the pad's nearest rim, and is seen to stand on it: the stops that did not pay lay 0.18 to 0.27 m short. A chef who
-// stands further off shows the floor between his feet and the pad.
-constexpr float SEEN_ON_IT = 0.27f, SEEN_OFF_IT = 0.7f;
+// the pad's nearest rim, and is seen to stand on it: the stops that did not pay lay 0.18 to 0.27 m short of a rim. One
+// who walks up to a pad and stops with its lowest tip behind his coat, a third of a metre short of it, is seen on it
+// too. A chef who stands further off shows the floor between his feet and the pad.
+constexpr float SEEN_ON_IT = 0.27f, SEEN_ON_IT_HEADING_ONTO = 0.5f, SEEN_OFF_IT = 0.7f;
 
 TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
     int pads = 0;
@@ -256,20 +258,38 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 }
                 // With the ring just over each, and just clear of those that the camera does not face; short of those
                 // that it faces, straight towards the camera, as far as he is seen on it and where he is seen off it.
-                std::vector<Vec3> touching, clear, seenOn, seenOff;
+                // Short of its lowest tip, he passes by heading across the way towards the camera. The floor shows
+                // between him and it heading onto it there; short of a side that the camera sees aslant, the reach of
+                // his coat runs aslant too, and the floor shows only beyond where it reaches for a chef who heads at
+                // anything else.
+                constexpr float LOWEST_TIP = 0.95f;
+                std::vector<Vec3> touching, clear, seenOn, seenOnHeadingOnto, passing, seenOff, seenOffHeadingOnto;
                 for (const auto& [rim, out] : rims) {
                     touching.push_back(RingOver(rim, out, RING_OVER));
                     if (glm::dot(out, towards) <= 0) {
                         clear.push_back(RingOver(rim, out, -RING_OVER));
                     } else if (glm::dot(out, towards) > 0.5f) {
                         seenOn.push_back(RingOver(rim, towards, -SEEN_ON_IT));
+                        seenOnHeadingOnto.push_back(RingOver(rim, towards, -SEEN_ON_IT_HEADING_ONTO));
                         seenOff.push_back(RingOver(rim, towards, -SEEN_OFF_IT));
+                        if (glm::dot(out, towards) > LOWEST_TIP) {
+                            passing.push_back(seenOnHeadingOnto.back());
+                            seenOffHeadingOnto.push_back(seenOff.back());
+                        }
                     }
                 }
+                const Vec3 across = glm::cross(towards, Vec3(0, 1, 0));
                 ExpectTaken(what + " (the ring over its edge)", touching, {trigger});
                 ExpectTaken(what + " (the ring clear of it)", clear, {trigger}, false);
-                ExpectTaken(what + " (drawn behind his legs and coat)", seenOn, {trigger});
+                ExpectTaken(what + " (drawn behind his legs)", seenOn, {trigger});
+                ExpectTaken(what + " (drawn behind his coat as he heads onto it)", seenOnHeadingOnto, {trigger}, true,
+                            -towards);
+                for (const float side : {-1.f, 1.f})
+                    ExpectTaken(what + " (drawn behind his coat as he passes by)", passing, {trigger}, false,
+                                across * side);
                 ExpectTaken(what + " (the floor seen between them)", seenOff, {trigger}, false);
+                ExpectTaken(what + " (the floor seen between them as he heads onto it)", seenOffHeadingOnto, {trigger},
+                            false, -towards);
                 ++pads;
             }
         }
@@ -393,11 +413,15 @@ TEST_F(StandingSpots, NoPropOrMoneyPileHidesAPad) {
     EXPECT_GT(pads, 100);
 }
 
-// How far from `from` along the floor, going `way`, the pad's trigger lets go of a player.
-float WhereThePadLetsGo(const Collider& trigger, Vec3 from, Vec3 way) {
+// How far from `from` along the floor, going `way`, the pad's trigger lets go of a player who heads along `heading`, or
+// of any player that it hears of without one.
+float WhereThePadLetsGo(const Collider& trigger, Vec3 from, Vec3 way, std::optional<Vec3> heading = std::nullopt) {
     constexpr float STEP = 0.01f, FARTHEST = 5;
+    const auto takes = [&](const Solid& body) {
+        return heading ? TakesHeading(trigger, body, *heading) : trigger.Touches(body);
+    };
     float out = 0;
-    while (out < FARTHEST && trigger.Touches(PlayerAt(from + way * out))) out += STEP;
+    while (out < FARTHEST && takes(PlayerAt(from + way * out))) out += STEP;
     return out;
 }
 
@@ -437,15 +461,18 @@ TEST_F(StandingSpots, EveryPadShowsOverAChefWhoStopsShortOfItOnTheCamerasSide) {
                 for (const float apart : SHORT_OF_IT) {
                     const Vec3 feet = from + towards * (out + apart);
                     camera->transform->SetPosition(feet - camera->transform->Forward() * 40.f);
-                    EXPECT_TRUE(over->CoversItShort(*camera, PlayerAt(feet), feet))
+                    EXPECT_TRUE(over->CoversItShort(*camera, PlayerAt(feet), feet, -towards))
                         << what << " lies under a chef who stands " << apart << " m short of it at " << Text(feet);
                 }
-                // On it, he pays.
+                // On it, he pays; passing by short of its lowest tip, he does not.
                 const Vec3 on = from + towards * (out - RING_OVER);
-                EXPECT_FALSE(over->CoversItShort(*camera, PlayerAt(on), on))
+                EXPECT_FALSE(over->CoversItShort(*camera, PlayerAt(on), on, -towards))
                     << what << " is drawn over a chef whom it takes at " << Text(on);
+                if (side == 0)
+                    EXPECT_TRUE(over->CoversItShort(*camera, PlayerAt(on), on, across))
+                        << what << " lies under a chef who passes by at " << Text(on);
                 const Vec3 off = from + towards * (out + WELL_OFF);
-                EXPECT_FALSE(over->CoversItShort(*camera, PlayerAt(off), off))
+                EXPECT_FALSE(over->CoversItShort(*camera, PlayerAt(off), off, -towards))
                     << what << " is drawn over a chef who stands well off it at " << Text(off);
             }
             ++pads;
@@ -835,23 +862,25 @@ TEST_F(StandingSpots, NoPadTakesTheChefWhileHeWorks) {
                    std::ranges::none_of(stations, [&](const std::string& station) { return builtBy(owner, station); });
         };
         const auto expectClear = [&](const std::string& what, const Solid& chef,
-                                     const std::vector<std::string>& stations) {
+                                     const std::vector<std::string>& stations, std::vector<Vec3> headings) {
             for (const auto& [owner, pad, builds] : pads)
                 if (onSaleAtWork(owner, builds, stations))
-                    EXPECT_FALSE(pad->createCollider->Touches(chef))
+                    EXPECT_FALSE(std::ranges::any_of(
+                        headings, [&](Vec3 heading) { return TakesHeading(*pad->createCollider, chef, heading); }))
                         << file->fileName << ": the " << (builds ? "build " : "") << "pad of " << owner
                         << " takes the chef " << what;
         };
         for (const auto& [zone, zoneMarks] : marks) {
             for (size_t i = 0; i < zoneMarks.size(); ++i) {
                 const auto& [station, at] = zoneMarks[i];
-                expectClear("who stops at a mark of " + station + " " + Text(at), Walk(at, at, STOPS_WITHIN),
-                            {station});
+                // There he heads at the station, onto no pad.
+                expectClear("who stops at a mark of " + station + " " + Text(at), Walk(at, at, STOPS_WITHIN), {station},
+                            {Vec3(0)});
                 for (size_t j = i + 1; j < zoneMarks.size(); ++j) {
                     const auto& [next, to] = zoneMarks[j];
                     if (glm::distance(at, to) <= NEAR)
                         expectClear("on his way from " + station + " " + Text(at) + " to " + next + " " + Text(to),
-                                    Walk(at, to, WALKS_WITHIN), {station, next});
+                                    Walk(at, to, WALKS_WITHIN), {station, next}, {to - at, at - to});
                 }
             }
         }
@@ -1107,8 +1136,10 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
     const auto expectOff = [&](const Collider& pad, float tile, const std::string& what,
                                const std::vector<Walked>& onSale, const std::set<std::string>& open,
                                const std::vector<Footprint>& plan, const std::function<bool(Vec3)>& near) {
-        const auto on =
-            std::ranges::find_if(onSale, [&](const Walked& walk) { return pad.Touches(Walk(walk.a, walk.b, 0)); });
+        const auto on = std::ranges::find_if(onSale, [&](const Walked& walk) {
+            const Solid walked = Walk(walk.a, walk.b, 0);
+            return TakesHeading(pad, walked, walk.b - walk.a) || TakesHeading(pad, walked, walk.a - walk.b);
+        });
         if (on == onSale.end()) return;
         std::vector<Solid> taken = worked;
         for (const Ref<PayArea>& other : allPads)
@@ -1328,6 +1359,62 @@ TEST_P(ScreenMats, ThePanelOpensAsTheRingMeetsTheMatsRim) {
 INSTANTIATE_TEST_SUITE_P(EveryStage, ScreenMats, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
+// How far from the middle of a pad's tile, along `way` on the floor, its drawn rim lies, round corners and all.
+float DrawnRimOut(const SpriteRenderer& tile, Vec3 way) {
+    constexpr float STEP = 0.01f, FARTHEST = 5;
+    const Vec2 half = tile.size / 2.f;
+    const Vec3 middle = WithY(tile.transform->Position(), 0);
+    const auto isOn = [&](Vec3 point) {
+        const Vec3 local = tile.transform->InverseTransformPoint(WithY(point, tile.transform->Position().y));
+        const Vec2 beyond = glm::max(glm::abs(Vec2(local)) - (half - DRAWN_CORNER), Vec2(0));
+        return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && glm::length(beyond) <= DRAWN_CORNER;
+    };
+    float out = 0;
+    while (out < FARTHEST && isOn(middle + way * out)) out += STEP;
+    return out;
+}
+
+// Walking up to a pad from the camera's side, a chef who stops with its lowest tip behind his coat, the ring at his
+// feet a third of a metre short of it, is seen to stand on it and pays. One who stops there passing by along the
+// camera's side, heading past it, or as far off beside it, where the floor shows between them, pays nothing.
+TEST_F(Play, AChefWhoStopsWithAPadsTipBehindHisCoatPaysOnlyWhereHeHeadsOntoIt) {
+    // How far the ring is meant to stop short of the tile, and how far out he comes from.
+    constexpr float RING_SHORT = 0.3f, RUN_UP = 2.5f;
+    constexpr int MONEY = 100;
+    struct Case {
+        const char* what;
+        // Where he stops from the pad, and where he comes from to there, along the floor: towards the camera or across.
+        bool stopsTowardsTheCamera, comesFromTheCamera, pays;
+    };
+    for (const Case& each :
+         {Case{"walking up from the camera's side", true, true, true},
+          Case{"passing by on the camera's side", true, false, false}, Case{"beside it", false, false, false}}) {
+        SCOPED_TRACE(each.what);
+        game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
+        DISManager::Stop();
+        AwaitCalm();
+        const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+        const Ref<SpriteRenderer> tile = TileOf(pad);
+        ASSERT_TRUE(tile);
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0)),
+                   across = glm::normalize(WithY(camera.transform->Right(), 0));
+        const Vec3 way = each.stopsTowardsTheCamera ? towards : across;
+        const Vec3 middle = WithY(tile->transform->Position(), 0);
+        const float rim = DrawnRimOut(*tile, way);
+        const Vec3 stop = middle + way * (rim + FEET_RING_RADIUS + RING_SHORT);
+        game.WalkTo(stop + (each.comesFromTheCamera ? towards : across) * RUN_UP);
+        game.RunFor(0.5f);
+        ASSERT_EQ(game.Money(), MONEY);
+        game.WalkTo(stop);
+        game.RunFor(2);
+        const float short_ = Length(WithY(CurPlayer().transform->Position(), 0) - middle) - rim - FEET_RING_RADIUS;
+        ASSERT_GT(short_, 0.28f) << "the ring stopped over the pad's rim";
+        ASSERT_LT(short_, 0.5f) << "the ring stopped well short of the pad";
+        EXPECT_EQ(game.Money() < MONEY, each.pays) << "with the ring " << short_ << " m short of it";
+    }
+}
+
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
 TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
     game.Launch(saves::FirstTableOnOffer().WithMoney(100));
@@ -1396,8 +1483,9 @@ TEST_F(Play, APadThatTheChefStopsShortOfShowsItsPicturesOverHim) {
                 !tile->gameObject->ActiveInHierarchy())
                 continue;
             const Vec3 middle = WithY(tile->transform->Position(), 0);
-            const Vec3 feet =
-                middle + towards * (WhereThePadLetsGo(*pad->createCollider, middle, towards) + SHORT_OF_IT);
+            const Vec3 feet = middle + towards * (WhereThePadLetsGo(*pad->createCollider, middle, towards,
+                                                                    CurPlayer().transform->Forward()) +
+                                                  SHORT_OF_IT);
             if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
             SCOPED_TRACE(Format("stage {0}, {1}", stageId, pad->gameObject->Path()));
             CurPlayer().transform->SetPosition(feet);

@@ -17,6 +17,7 @@
 #include "ui/hud/world/seen_past_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/player.h"
+#include "world/zones/camera_side_reach.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ void PadOverThePlayer::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<Collider> body =
         Singletons::gameManager() && Game().curPlayer ? CurPlayer().GetComponent<Collider>() : Ref<Collider>{};
-    SetOver(camera && body && CoversItShort(*camera, body->WorldSolid(), CurPlayer().transform->Position()));
+    SetOver(camera && body &&
+            CoversItShort(*camera, body->WorldSolid(), CurPlayer().transform->Position(),
+                          CurPlayer().transform->Forward()));
     if (face && !std::exchange(_found, true))
         _fade.Take(face->GetComponentsInChildren<Canvas>(true), face->GetComponentsInChildren<SpriteRenderer>(true));
     const float faded = ClearOfThePlayer::FADED_ALPHA;
@@ -78,9 +81,9 @@ bool PadOverThePlayer::FaceIsOverHim(const Camera& camera) const {
     return face->OnScreen(camera).Overlaps(Rect::FromMinMax(figure.Min() + Vec2(0, legs), figure.Max()));
 }
 
-bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const {
+bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Vec3 feet, Vec3 heading) const {
     if (!tile || !trigger || Distance(WithY(feet, 0), WithY(tile->transform->Position(), 0)) > REACH ||
-        trigger->Touches(body))
+        TakesHeading(*trigger, body, heading))
         return false;
     std::array<Vec2, 4> drawn;
     for (int corner = 0; corner < 4; ++corner) {

@@ -35,9 +35,9 @@ public:
     bool IsOverThePlayer() const { return _isOver; }
     // Draws the pad over the player's figure, each of its layers still over those under it, or back in its place.
     void SetOver(bool over);
-    // Whether the figure of a chef whose body is `body` and whose feet are at `feet` covers any of the pad's tile on
-    // the screen while the trigger does not take him.
-    bool CoversItShort(const Camera& camera, const Solid& body, Vec3 feet) const;
+    // Whether the figure of a chef whose body is `body`, whose feet are at `feet` and who heads along `heading` covers
+    // any of the pad's tile on the screen while the trigger does not take him.
+    bool CoversItShort(const Camera& camera, const Solid& body, Vec3 feet, Vec3 heading) const;
 
 private:
     // Whether its face, drawn over him, lies over his figure above his legs.
