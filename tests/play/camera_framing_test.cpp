@@ -993,22 +993,54 @@ TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBeside
 }
 
 // A wide window shows the chef as large as an upright one of its height: widened to show from its bar to its banner
-// what an upright window shows from top to foot, it drew him 25 px tall at 1280x720, easily lost among the labels.
-TEST_F(Play, AWideWindowShowsTheChefAsLargeAsAnUprightOneOfItsHeight) {
-    game.screenSize = {405, 720};
-    game.Launch(saves::StepsDone(4).WithMoney(0));
-    AwaitLoaded();
+// what an upright window shows from top to foot, it drew him 25 px tall at 1280x720, easily lost among the labels. So
+// it stays as the restaurant grows, on a later stage, and once a visit of the camera has flown back to him.
+TEST_F(LaterStagePlay, AWideWindowShowsTheChefAsLargeAsAnUprightOneOfItsHeight) {
+    struct Case {
+        const char* what;
+        PreparedSave save;
+    };
+    const std::vector<Case> cases{
+        {"a new game", saves::StepsDone(4).WithMoney(0)},
+        {"the first restaurant grown", saves::AllBuilt()},
+        {"a later stage", saves::OpenForBusiness().WithoutGuide().OnStage(COPPER_KETTLE)},
+    };
     const auto chefsHeight = [] {
         const Vec3 feet = CurPlayer().transform->Position();
         return OnScreenAt(feet + Vec::UP * 2.3f).y - OnScreenAt(feet).y;
     };
-    const float upright = chefsHeight();
-    for (const glm::ivec2& wide : {glm::ivec2{1280, 720}, glm::ivec2{720, 405}}) {
-        game.screenSize = wide;
-        game.Relaunch();
+    // After a flight to the far side of the floor and back.
+    const auto afterAVisit = [&] {
+        const Vec3 feet = CurPlayer().transform->Position();
+        Ref<Transform> farthest;
+        for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+            if (!farthest || Distance(mark->transform->Position(), feet) > Distance(farthest->Position(), feet))
+                farthest = mark->transform;
+        if (!farthest) return 0.f;
+        const Vec3 before = Camera::Main()->transform->Position();
+        GameCamera().Focus(farthest);
+        game.RunFor(0.5f);
+        EXPECT_GT(Distance(Camera::Main()->transform->Position(), before), 1) << "the camera never left him";
+        AwaitCalm();
+        return chefsHeight();
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.what);
+        game.screenSize = {405, 720};
+        game.Launch(at.save);
         AwaitLoaded();
-        const float height = chefsHeight() * 720 / static_cast<float>(wide.y);
-        EXPECT_GT(height, upright * 0.9f) << wide.x << "x" << wide.y << " against " << upright << " px upright";
+        AwaitCalm();
+        const float upright = chefsHeight();
+        for (const glm::ivec2& wide : {glm::ivec2{1280, 720}, glm::ivec2{720, 405}}) {
+            game.screenSize = wide;
+            game.Relaunch();
+            AwaitLoaded();
+            AwaitCalm();
+            const float scale = 720 / static_cast<float>(wide.y);
+            const std::string where = Format("{0}x{1} against {2} px upright", wide.x, wide.y, upright);
+            EXPECT_GT(chefsHeight() * scale, upright * 0.9f) << where;
+            EXPECT_GT(afterAVisit() * scale, upright * 0.9f) << where << ", after a visit";
+        }
     }
 }
 
