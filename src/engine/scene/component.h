@@ -44,6 +44,8 @@ public:
     void SetEnabled(bool enabled);
     // True from OnEnable until OnDisable.
     bool IsActiveAndEnabled() const { return _running; }
+    // Whether its class overrides OnTriggerStay.
+    bool HearsStays() const { return _hooks.triggerStay; }
 
     // Runs the routine up to its first wait. Logs an error and starts nothing on an inactive object.
     RoutineHandle StartRoutine(Routine routine);
@@ -102,7 +104,8 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
     Attach(component, {.start = !std::is_same_v<decltype(&T::Start), Inherited>,
                        .fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Inherited>,
                        .update = !std::is_same_v<decltype(&T::Update), Inherited>,
-                       .lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Inherited>});
+                       .lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), Inherited>,
+                       .triggerStay = !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>});
     return ref;
 }
 

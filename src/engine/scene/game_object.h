@@ -11,7 +11,7 @@ class Transform;
 
 // Which of the per-frame hooks a component's class overrides.
 struct FrameHooks {
-    bool start = false, fixedUpdate = false, update = false, lateUpdate = false;
+    bool start = false, fixedUpdate = false, update = false, lateUpdate = false, triggerStay = false;
 };
 
 // A named node of the scene with a transform and components. Include "engine/scene/transform.h" to use it in full.

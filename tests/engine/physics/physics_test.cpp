@@ -81,6 +81,80 @@ TEST_F(Colliders, AHookMayDisableAnotherZoneAndThrow) {
     EXPECT_EQ(log.TakeErrors("jammed"), 1);
 }
 
+// Names every enter and exit as "+listener:other" or "-listener:other".
+class Recorder : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+    void OnTriggerEnter(Collider& other) override { log->push_back("+" + Name() + ":" + other.Name()); }
+    void OnTriggerExit(Collider& other) override { log->push_back("-" + Name() + ":" + other.Name()); }
+};
+
+// A crowd of every size, some of them both triggers and visitors, against every trigger tried with every visitor in the
+// order in which they were enabled: the same contacts, in the same order.
+TEST_F(Colliders, ACrowdMeetsWhatItTouchesInTheOrderThatEveryPairWouldGive) {
+    player->SetEnabled(false);
+    uint32_t state = 7;
+    const auto random = [&](float from, float to) {
+        state = state * 1664525u + 1013904223u;
+        return from + (to - from) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<std::string> heard, expected;
+    std::vector<Ref<Collider>> all;
+    for (int i = 0; i < 70; ++i) {
+        const std::string name = std::to_string(i);
+        Ref<Collider> collider;
+        if (i % 3 == 0) {
+            const auto person = Spawn<CapsuleCollider>(name);
+            person->radius = random(0.1f, i == 30 ? 9.f : 1.5f);
+            collider = person;
+        } else {
+            const auto box = Spawn<BoxCollider>(name);
+            box->size = i == 40 ? Vec3(60, 1, 60) : Vec3(random(0.2f, 6), 1, random(0.2f, 6));
+            collider = box;
+        }
+        collider->isVisitor = i % 3 == 0 || i % 7 == 0;
+        collider->isTrigger = i % 3 != 0 || i % 4 == 0;
+        collider->gameObject->AddComponent<Recorder>()->log = &heard;
+        all.push_back(collider);
+    }
+
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> contacts;
+    for (int round = 0; round < 4; ++round) {
+        for (const Ref<Collider>& collider : all) {
+            collider->transform->SetLocalPose({random(0, 30), 0, random(0, 30)}, Euler(0, random(0, 90), 0), Vec3(1));
+        }
+        std::vector<std::pair<Ref<Collider>, Ref<Collider>>> overlaps;
+        for (const Ref<Collider>& trigger : all) {
+            for (const Ref<Collider>& visitor : all) {
+                if (!trigger->isTrigger || !visitor->isVisitor || trigger == visitor ||
+                    std::ranges::count(overlaps, std::pair(visitor, trigger)) > 0 ||
+                    !trigger->ReachBounds().Overlaps(visitor->WorldBounds()) ||
+                    !trigger->Touches(visitor->WorldSolid()))
+                    continue;
+                overlaps.emplace_back(trigger, visitor);
+            }
+        }
+        const auto tell = [&](char sign, const auto& contact) {
+            expected.push_back(sign + contact.first->Name() + ":" + contact.second->Name());
+            expected.push_back(sign + contact.second->Name() + ":" + contact.first->Name());
+        };
+        for (const auto& contact : std::vector(contacts)) {
+            if (std::ranges::count(overlaps, contact) > 0) continue;
+            std::erase(contacts, contact);
+            tell('-', contact);
+        }
+        for (const auto& contact : overlaps) {
+            if (std::ranges::count(contacts, contact) > 0) continue;
+            contacts.push_back(contact);
+            tell('+', contact);
+        }
+        Step(3);
+        ASSERT_EQ(heard, expected) << "round " << round;
+        ASSERT_GT(overlaps.size(), 20u);
+    }
+}
+
 TEST_F(Colliders, OverlapFollowsSizeTurnAndScale) {
     const auto zone = Zone("A", Vec::ZERO);
     zone->size = {4, 1, 1};
