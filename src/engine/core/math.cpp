@@ -89,10 +89,21 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
 
 float Angle(const Vec3& a, const Vec3& b) { return std::atan2(Length(glm::cross(a, b)), glm::dot(a, b)) * RAD_TO_DEG; }
 
+namespace {
+
+// What glm::angleAxis gives, without its sine and cosine for no turn at all, as most of a pose's angles are: the sine
+// of a zero is that zero, with its sign, and its cosine is 1.
+Quat AboutAxis(float radians, const Vec3& axis) {
+    const float half = radians * 0.5f;
+    return half == 0 ? Quat(1.f, axis * half) : glm::angleAxis(radians, axis);
+}
+
+}  // namespace
+
 Quat Euler(const Vec3& degrees) {
     const Vec3 radians = degrees * DEG_TO_RAD;
-    return glm::angleAxis(radians.y, Vec3(0, 1, 0)) * glm::angleAxis(radians.x, Vec3(1, 0, 0)) *
-           glm::angleAxis(radians.z, Vec3(0, 0, 1));
+    return AboutAxis(radians.y, Vec3(0, 1, 0)) * AboutAxis(radians.x, Vec3(1, 0, 0)) *
+           AboutAxis(radians.z, Vec3(0, 0, 1));
 }
 
 Vec3 EulerAngles(const Quat& rotation) {

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "support/engine/engine_test.h"
 
 namespace {
@@ -19,6 +21,22 @@ TEST(Math, RotationsAreLeftHandedAndSurviveARoundTrip) {
         EXPECT_LT(Distance(EulerAngles(Euler(angles)), angles), 0.01f);
         const Vec3 forward = Euler(angles) * Vec::FORWARD;
         EXPECT_LT(Distance(LookRotation(forward) * Vec::FORWARD, forward), 1e-5f);
+    }
+}
+
+// Bit for bit, zeros of either sign among them, as a pose written again must land where it did.
+TEST(Math, ARotationFromAnglesIsTheProductOfItsThreeTurns) {
+    const auto bits = [](const Quat& q) {
+        std::array<uint32_t, 4> lanes;
+        std::memcpy(lanes.data(), &q, sizeof lanes);
+        return lanes;
+    };
+    for (const Vec3& degrees : {Vec3(0), Vec3(-0.f, 0, -0.f), Vec3(35, 0, 0), Vec3(-0.f, 12.5f, 0), Vec3(0, 0, -170),
+                                Vec3(1e-30f, -0.f, 3), Vec3(90, 180, 270)}) {
+        const Vec3 radians = degrees * DEG_TO_RAD;
+        const Quat product = glm::angleAxis(radians.y, Vec3(0, 1, 0)) * glm::angleAxis(radians.x, Vec3(1, 0, 0)) *
+                             glm::angleAxis(radians.z, Vec3(0, 0, 1));
+        EXPECT_EQ(bits(Euler(degrees)), bits(product)) << degrees.x << " " << degrees.y << " " << degrees.z;
     }
 }
 
