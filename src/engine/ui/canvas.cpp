@@ -107,14 +107,10 @@ Ref<Camera> Canvas::EventCamera() const {
     return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera : Camera::Main();
 }
 
-bool Canvas::IsDrawnAbove(const Canvas& other) const {
-    const auto turn = [](const Canvas& canvas) {
-        const DrawSpace space = canvas.Space();
-        const Ref<Camera> camera = canvas.EventCamera();
-        return std::tuple(space == DrawSpace::Overlay, camera ? camera->depth : 0.f, space, canvas.sortingOrder,
-                          canvas._arrival);
-    };
-    return turn(*this) > turn(other);
+Canvas::Turn Canvas::DrawTurn() const {
+    const DrawSpace space = Space();
+    const Ref<Camera> camera = EventCamera();
+    return {space == DrawSpace::Overlay, camera ? camera->depth : 0.f, space, sortingOrder, _arrival};
 }
 
 void Canvas::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -43,8 +45,10 @@ public:
     Ref<Camera> EventCamera() const;
     // It and every canvas around it are enabled.
     bool IsShown() const;
-    // Among sorting canvases.
-    bool IsDrawnAbove(const Canvas& other) const;
+    // Its place among sorting canvases: one of a greater turn is drawn above.
+    using Turn = std::tuple<bool, float, DrawSpace, int, uint64_t>;
+    Turn DrawTurn() const;
+    bool IsDrawnAbove(const Canvas& other) const { return DrawTurn() > other.DrawTurn(); }
 
     // Appends the raycast targets under the point that this canvas paints, topmost first.
     void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const;

@@ -164,7 +164,7 @@ public:
     Event<> controlUsed;
     EventSystem::PressDetour detour;
     // Kept for their memory.
-    std::vector<Canvas*> canvases;
+    std::vector<std::pair<Canvas::Turn, const Canvas*>> canvases;
     std::vector<PointerHit> hits;
 
     Dispatcher() {
@@ -235,14 +235,16 @@ PointerHit ColliderRaycaster::Raycast(Vec2 screenPoint) const {
 void EventSystem::Start() { PerRun<Dispatcher>(); }
 
 void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<PointerHit>& hits) {
-    std::vector<Canvas*>& canvases = PerRun<Dispatcher>().canvases;
+    // Each canvas's turn is worked out once, not at every comparison.
+    auto& canvases = PerRun<Dispatcher>().canvases;
     canvases.clear();
     for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
-        if (entry.member->SortingCanvas() == entry.member) canvases.push_back(entry.member);
-    std::ranges::sort(canvases, [](const Canvas* a, const Canvas* b) { return a->IsDrawnAbove(*b); });
+        if (entry.member->SortingCanvas() == entry.member)
+            canvases.emplace_back(entry.member->DrawTurn(), entry.member);
+    std::ranges::sort(canvases, [](const auto& a, const auto& b) { return a.first > b.first; });
 
     hits.clear();
-    for (const Canvas* canvas : canvases) canvas->Raycast(screenPoint, hits);
+    for (const auto& [turn, canvas] : canvases) canvas->Raycast(screenPoint, hits);
 }
 
 bool EventSystem::IsOverInterface(Vec2 screenPoint) { return static_cast<bool>(TopHit(screenPoint).graphic); }
