@@ -97,31 +97,40 @@ CameraView::CameraView(const Camera& camera, uint64_t serial)
                  p[0].w == 0 && p[1].w == 0;
 }
 
-Vec3 CameraView::ViewportPoint(Vec3 world) const {
-    if (!_isUpright) {
-        const Vec4 view = _view * Vec4(world, 1);
-        const Vec4 clip = _projection * view;
+namespace {
+
+// Where a view and a projection put a point; `isUpright` as CameraView has it. Inlined where a box's corners are
+// placed.
+[[gnu::always_inline]] inline Vec3 ViewportOf(const Mat4& view, const Mat4& projection, bool isUpright, Vec3 world) {
+    if (!isUpright) {
+        const Vec4 seen = view * Vec4(world, 1);
+        const Vec4 clip = projection * seen;
         if (clip.w == 0) return Vec::ZERO;
-        return {Vec2(clip) / clip.w / 2.f + 0.5f, view.z};
+        return {Vec2(clip) / clip.w / 2.f + 0.5f, seen.z};
     }
     // The same sums as the matrices' products, in the same order, less the terms that are zero: a view's last row is
     // (0, 0, 0, 1), and clip x and y each take one term of such a projection, and clip w two. Adding a zero changes
     // no sum but a zero's sign, which the division and the half that is added then lose.
     const auto row = [&](int i) {
-        return (_view[0][i] * world.x + _view[1][i] * world.y) + (_view[2][i] * world.z + _view[3][i]);
+        return (view[0][i] * world.x + view[1][i] * world.y) + (view[2][i] * world.z + view[3][i]);
     };
-    const Vec3 view{row(0), row(1), row(2)};
-    const float w = _projection[2].w * view.z + _projection[3].w;
+    const Vec3 seen{row(0), row(1), row(2)};
+    const float w = projection[2].w * seen.z + projection[3].w;
     if (w == 0) return Vec::ZERO;
-    return {Vec2(_projection[0].x * view.x, _projection[1].y * view.y) / w / 2.f + 0.5f, view.z};
+    return {Vec2(projection[0].x * seen.x, projection[1].y * seen.y) / w / 2.f + 0.5f, seen.z};
 }
+
+}  // namespace
+
+Vec3 CameraView::ViewportPoint(Vec3 world) const { return ViewportOf(_view, _projection, _isUpright, world); }
 
 std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) const {
     Vec2 least{std::numeric_limits<float>::max()}, greatest{std::numeric_limits<float>::lowest()};
     for (const float x : {low.x, high.x})
         for (const float y : {low.y, high.y})
             for (const float z : {low.z, high.z}) {
-                const Vec2 point = ScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift);
+                const Vec2 point =
+                    ViewportOf(_view, _projection, _isUpright, Vec3(pose * Vec4(x, y, z, 1)) + shift) * _pixels;
                 least = glm::min(least, point);
                 greatest = glm::max(greatest, point);
             }
