@@ -49,17 +49,21 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
+// The pose is compared only when its matrix has been worked out again since it was taken.
 bool Camera::HasLens(const Lens& lens) const {
-    return lens.pose == transform->LocalToWorld() && lens.pixels == PixelSize() && lens.fieldOfView == fieldOfView &&
-           lens.nearClipPlane == nearClipPlane && lens.farClipPlane == farClipPlane &&
-           lens.orthographicSize == orthographicSize && lens.orthographic == orthographic;
+    const Mat4& pose = transform->LocalToWorld();
+    return (lens.poseChanges == transform->WorldChanges() || lens.pose == pose) && lens.pixels == PixelSize() &&
+           lens.fieldOfView == fieldOfView && lens.nearClipPlane == nearClipPlane &&
+           lens.farClipPlane == farClipPlane && lens.orthographicSize == orthographicSize &&
+           lens.orthographic == orthographic;
 }
 
 const CameraView& Camera::View() const {
     if (!_view || !HasLens(_viewLens)) {
         _view.emplace(*this, ++PerRun<ViewSerials>().last);
-        _viewLens = {transform->LocalToWorld(), PixelSize(), fieldOfView, nearClipPlane, farClipPlane,
-                     orthographicSize,          orthographic};
+        const Mat4& pose = transform->LocalToWorld();
+        _viewLens = {pose,         transform->WorldChanges(), PixelSize(), fieldOfView, nearClipPlane,
+                     farClipPlane, orthographicSize,          orthographic};
     }
     return *_view;
 }

@@ -73,6 +73,8 @@ private:
     // What `_view` was taken for.
     struct Lens {
         Mat4 pose{0};
+        // The transform's count of world changes when the pose was taken.
+        uint64_t poseChanges = 0;
         Vec2 pixels{0};
         float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
         bool orthographic = false;

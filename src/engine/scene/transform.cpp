@@ -60,6 +60,7 @@ const Mat4& Transform::Refresh() const {
         _rotation = _parent->Rotation() * _localRotation;
     }
     _stale = false;
+    ++_worldChanges;
     return _localToWorld;
 }
 

@@ -35,6 +35,9 @@ public:
     void Rotate(const Vec3& degrees) { SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
 
     const Mat4& LocalToWorld() const { return _stale ? Refresh() : _localToWorld; }
+    // Rises each time the world matrix is worked out again: asked for after LocalToWorld, it stands for as long as
+    // that gives the same matrix.
+    uint64_t WorldChanges() const { return _worldChanges; }
     Vec3 TransformPoint(const Vec3& local) const;
     // 0 along an axis whose scale is 0.
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -92,5 +95,6 @@ private:
     mutable Mat4 _localToWorld;
     mutable Quat _rotation;
     mutable bool _stale = true;
+    mutable uint64_t _worldChanges = 0;
     uint64_t _changesBelow = 0;
 };
