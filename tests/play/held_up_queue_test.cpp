@@ -163,4 +163,40 @@ TEST_F(HeldUpQueue, TheGuideLeadsToTheMachineWhileTheFrontGuestWaitsAtAnEmptyCou
     EXPECT_NE(Hint(), stock);
 }
 
+// Trash in hand keeps every machine from giving him food, and the machine that he stands at says to throw it in the
+// bin: while no step asks for anything else, the hint and the arrow lead to that bin, however he came by the trash, and
+// leave it once his hands are empty.
+struct TrashCase {
+    const char* name;
+    PreparedSave save;
+};
+
+class TrashInHand : public Play, public testing::WithParamInterface<TrashCase> {};
+
+TEST_P(TrashInHand, TheGuideLeadsToTheBinThatItsHintNames) {
+    game.Launch(GetParam().save);
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    const Guide& bin = Game().curStage->stageGuide->binForItsTrash;
+    ASSERT_TRUE(bin.transform);
+    const std::string throwAway = Statics::ExtensionMethod::Locale("Throw_EmptyCup");
+
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    game.Step(2);
+    EXPECT_EQ(Hint(), throwAway);
+    EXPECT_EQ(Guides().ShownGuide(), &bin);
+    EXPECT_LT(Distance(Guides().Arrow()->transform->Position(), bin.transform->Position()), 0.01f)
+        << "the arrow stands over the bin that the hint names";
+
+    EmptyHands();
+    game.Step(2);
+    EXPECT_NE(Hint(), throwAway);
+    EXPECT_NE(Guides().ShownGuide(), &bin);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TrashInHand,
+                         testing::Values(TrashCase{"FirstStageAfterItsGuide", saves::StepsDone(5).WithoutGuide()},
+                                         TrashCase{"CafeLavande", saves::StepsDone(5).OnStage(CAFE_LAVANDE)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -148,7 +148,7 @@ const Guide* GuideManager::ShownGuide() const {
         return _firstStep && *_firstStep < std::ssize(*steps) ? &steps->at(*_firstStep) : QueueHintGuide();
     if (_detour || _leadIn) return _detour ? _detour : _leadIn;
     // The money hint shows where the step waits for money.
-    return CurrentGuide() && _queueHint != QueueHint::Money ? CurrentGuide() : QueueHintGuide();
+    return CurrentGuide() && _queueHint == QueueHint::None ? CurrentGuide() : QueueHintGuide();
 }
 
 bool GuideManager::AsksToClearATable() const {
@@ -312,7 +312,7 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
     }
     // The table is clear once its last cup has left it, a moment before that cup lands in his hands: the arrow stays
     // over the table until then.
-    if (!_ledToATableAt || !HoldsTrash(CurPlayer())) {
+    if (!HoldsTrash(CurPlayer())) {
         if (!_ledToATableAt || Time::Now() - *_ledToATableAt > CUPS_IN_FLIGHT_SECONDS) {
             _ledToATableAt.reset();
             return NextFoodHint();
@@ -335,6 +335,12 @@ bool GuideManager::PlaceTheBin() {
         }
     }
     return false;
+}
+
+GuideManager::QueueHint GuideManager::NextIdleHint() {
+    // However he came by it, trash in hand keeps every machine from giving him food: the bin comes first.
+    if (Game().curPlayer && HoldsTrash(CurPlayer()) && PlaceTheBin()) return QueueHint::Bin;
+    return NextMoneyHint();
 }
 
 GuideManager::QueueHint GuideManager::NextFoodHint() {
@@ -447,7 +453,7 @@ void GuideManager::Update() {
     }
     if (!_isWaitingForOffer) {
         // A step that waits for the money to pay its pad.
-        if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2)) ShowQueueHint(NextMoneyHint());
+        if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2)) ShowQueueHint(NextIdleHint());
         return;
     }
     const Guide* step = CurrentGuide();
@@ -456,8 +462,9 @@ void GuideManager::Update() {
     } else if (const Guide* leadIn = LeadInOf(*step); leadIn != _leadIn || (!leadIn && IsOnOffer(*step))) {
         Active();
     } else if (!_leadIn && isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
-        // Nothing shows while the step waits for its pad; what else is on sale may still wait for money on the floor.
-        ShowQueueHint(NextMoneyHint());
+        // Nothing shows while the step waits for its pad; what else is on sale may still wait for money on the floor,
+        // and trash in hand for the bin.
+        ShowQueueHint(NextIdleHint());
     }
 }
 
@@ -465,8 +472,8 @@ void GuideManager::Active() {
     // A later stage's first step is shown anew in the next frame.
     if (Game().StageId() != 0) return ShowFirstStep(std::nullopt);
     _firstStep.reset();
-    // The step takes the place of the money hint.
-    if (_queueHint == QueueHint::Money) {
+    // The step takes the place of the money hint or the bin.
+    if (_queueHint != QueueHint::None) {
         _queueHint = QueueHint::None;
         Hud().InActiveGuide();
         InActiveArrow();

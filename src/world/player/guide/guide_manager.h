@@ -93,6 +93,8 @@ private:
     // rest of its price, as when a cashier has sold on his own while the player was elsewhere; none while the wallet
     // pays for a pad or the piles would not. Looked at twice a second.
     QueueHint NextMoneyHint();
+    // What shows while the first stage's step waits: the bin while he holds trash, else the money hint.
+    QueueHint NextIdleHint();
     // While the front guest at the first counter has waited a moment for food that the counter has run out of: a
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
