@@ -24,6 +24,7 @@
 #include "save/files/file_io_util.h"
 #include "save/save_document.h"
 #include "save/save_keeper.h"
+#include "statics/locale.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
@@ -37,6 +38,7 @@
 #include "world/player/cut_scenes/on_boarding_cafe_open_new_cam.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/stage_guide.h"
 #include "world/player/items/item.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
@@ -328,6 +330,38 @@ TEST_F(Session, TheGuideLeadsFromAPadThatTheWalletNoLongerPaysToThePileThatDoes)
     EXPECT_EQ(Guides().CurrentGuide(), step);
     EXPECT_TRUE(leadsTo(step->transform->Position()));
     EXPECT_FALSE(game.Shows("Pick up the money"));
+}
+
+// Short of the pad that the guide shows, with no pile that would pay it, as with the counter empty after the first room
+// was bought: the guide leads to what earns the rest and says so, and back to the pad once the wallet pays it. It once
+// showed the pad's step alone while nothing said how to earn the money.
+TEST_F(Session, TheGuideLeadsToWhatEarnsAPadThatNoPileWouldPay) {
+    constexpr int DRIVE_THRU_OPEN = 13;
+    game.Launch(saves::StepsDone(DRIVE_THRU_OPEN).WithMoney(300));
+    CloseWhatComesByItself();
+    const Guide* step = Guides().CurrentGuide();
+    ASSERT_TRUE(step && step->offer);
+    const StageGuide& records = *Game().curStage->stageGuide;
+    ASSERT_TRUE(records.machineToEarn.transform && records.counterToEarn.transform);
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const auto leadsTo = [&](const Guide& record) {
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        return Guides().ShownGuide() == &record && arrow->gameObject->ActiveSelf() &&
+               Length(WithY(arrow->transform->Position() - record.transform->Position(), 0)) < 0.5f &&
+               game.Shows(Statics::ExtensionMethod::Locale(record.textID));
+    };
+
+    Game().Wallets().SetMoney(10);
+    pile->SetMoneyCount(0);
+    game.RunFor(1.5f);
+    EXPECT_TRUE(leadsTo(records.machineToEarn)) << "empty-handed, to the machine";
+    CurPlayer().CreateItem(Game().Objects().zoneCoffeeMachines[0].at(0)->ingredientType);
+    game.Step(2);
+    EXPECT_TRUE(leadsTo(records.counterToEarn)) << "with food in hand, to the counter";
+
+    Game().Wallets().SetMoney(300);
+    game.Step(2);
+    EXPECT_TRUE(leadsTo(*step)) << "back to the pad once the wallet pays it";
 }
 
 // A pile by the till grew to 680 while the wallet showed 67: what it is worth is written in front of it, counting the

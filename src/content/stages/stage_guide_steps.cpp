@@ -166,4 +166,12 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
              {AddAnchor(targets, "Machine", place->TransformPoint(OnGround(*pickUp.spot))), pickUp.textID}});
     }
     guide.moneyToPickUp = {AddAnchor(targets, "Money"), "PickUp_Money"};
+    // Where the first sale is made, each saying that it is for the money that the wallet lacks.
+    if (!guide.machinesForTheFood.empty())
+        guide.machineToEarn = {guide.machinesForTheFood.front().guide.transform, "Earn_PickUp_Coffee"};
+    if (guide.counterToStock.transform) guide.counterToEarn = {guide.counterToStock.transform, "Earn_Put_It_Counter"};
+    const Pointer& sell = POINTERS[ToInt(GuideStep::Sell_Coffee)];
+    if (const auto counter = built.pieces.find(sell.piece); counter != built.pieces.end())
+        guide.tillToEarn = {AddAnchor(targets, "Till", counter->second.place->TransformPoint(OnGround(*sell.spot))),
+                            "Earn_Sell_Coffee"};
 }

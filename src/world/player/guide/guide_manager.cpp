@@ -239,9 +239,12 @@ const Guide* GuideManager::GuideAt(int index) {
     return index >= 0 && index < std::ssize(steps) ? &steps[index] : nullptr;
 }
 
-bool GuideManager::IsShortOf(const Guide& step) {
-    Ref<Area> pad = step.checkArea;
-    if (!pad && step.offer) pad = step.offer->GetComponentInChildren<PayArea>();
+Ref<Area> GuideManager::PadOf(const Guide& step) {
+    if (!step.checkArea && step.offer) return step.offer->GetComponentInChildren<PayArea>();
+    return step.checkArea;
+}
+
+bool GuideManager::IsShortOf(const Ref<Area>& pad) {
     return pad && Game().Wallets().Money() < pad->RemainingMoneyCost();
 }
 
@@ -340,7 +343,19 @@ bool GuideManager::PlaceTheBin() {
 GuideManager::QueueHint GuideManager::NextIdleHint() {
     // However he came by it, trash in hand keeps every machine from giving him food: the bin comes first.
     if (Game().curPlayer && HoldsTrash(CurPlayer()) && PlaceTheBin()) return QueueHint::Bin;
-    return NextMoneyHint();
+    return _stepGaveWayToEarning ? NextEarnHint() : NextMoneyHint();
+}
+
+GuideManager::QueueHint GuideManager::NextEarnHint() {
+    const StageGuide& records = *Game().curStage->stageGuide;
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
+    if (!counter || !counter->gameObject->ActiveInHierarchy()) return QueueHint::None;
+    const bool holdsFood = std::ranges::any_of(
+        CurPlayer().getItems, [](const Ref<Item>& item) { return item && item->itemType != ItemType::EmptyCup; });
+    if (holdsFood && records.counterToEarn.transform) return QueueHint::EarnAtCounter;
+    if (counter->HasAnyFood() && counter->IsGuestReady() && records.tillToEarn.transform) return QueueHint::EarnAtTill;
+    return records.machineToEarn.transform ? QueueHint::EarnAtMachine : QueueHint::None;
 }
 
 GuideManager::QueueHint GuideManager::NextFoodHint() {
@@ -395,6 +410,9 @@ const Guide* GuideManager::QueueHintGuide() const {
                        ? &records.machinesForTheFood[_machineForTheFood].guide
                        : nullptr;
         case QueueHint::Stock: return &records.counterToStock;
+        case QueueHint::EarnAtMachine: return &records.machineToEarn;
+        case QueueHint::EarnAtCounter: return &records.counterToEarn;
+        case QueueHint::EarnAtTill: return &records.tillToEarn;
         default: return &records.moneyToPickUp;
     }
 }
@@ -441,14 +459,23 @@ void GuideManager::Update() {
         // Once the lesson of the first sale is over, a pad that the step or its lead-in shows and that the wallet falls
         // short of gives way to the money on the floor that would pay for it, and comes back once the wallet pays for
         // something or the piles are picked up.
+        // Where no pile would pay it, it gives way to what earns the money, until the wallet pays it or a pile would.
         if (_stepGaveWayToMoney) {
             if (NextMoneyHint() != QueueHint::Money) return Active();
+        } else if (_stepGaveWayToEarning) {
+            if (!IsShortOf(_padToEarnFor) || NextMoneyHint() == QueueHint::Money) return Active();
         } else if (const Guide* shown = _leadIn                           ? _leadIn
                                         : _isShown && !_isWaitingForOffer ? CurrentGuide()
                                                                           : nullptr;
-                   shown && !_detour && IsShortOf(*shown) && NextMoneyHint() == QueueHint::Money) {
-            InActive();
-            _stepGaveWayToMoney = true;
+                   shown && !_detour && IsShortOf(PadOf(*shown))) {
+            if (NextMoneyHint() == QueueHint::Money) {
+                InActive();
+                _stepGaveWayToMoney = true;
+            } else if (NextEarnHint() != QueueHint::None) {
+                InActive();
+                _stepGaveWayToEarning = true;
+                _padToEarnFor = PadOf(*shown);
+            }
         }
     }
     if (!_isWaitingForOffer) {
@@ -480,6 +507,7 @@ void GuideManager::Active() {
     }
     showGuideArrowUI = true;
     _isWaitingForOffer = _stepGaveWayToMoney = false;
+    _stepGaveWayToEarning = false;
     _leadIn = _detour = nullptr;
     _isShown = false;
     const Guide* step = CurrentGuide();
@@ -490,7 +518,7 @@ void GuideManager::Active() {
         HideAll(step->disableObject);
         return Game().AdvanceGuide();
     }
-    if (!step || (step->checkArea && IsShortOf(*step))) return;
+    if (!step || (step->checkArea && IsShortOf(PadOf(*step)))) return;
 
     _isShown = true;
     if (const Guide* detour = Game().StageId() == 0 ? DetourOf(GuideStep(guideIndex)) : nullptr) {
@@ -536,6 +564,7 @@ void GuideManager::InActive() {
     _firstStep.reset();
     _queueHint = QueueHint::None;
     _isWaitingForOffer = _stepGaveWayToMoney = false;
+    _stepGaveWayToEarning = false;
     _isShown = false;
     _leadIn = _detour = nullptr;
     Hud().InActiveGuide();

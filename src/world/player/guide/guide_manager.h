@@ -6,6 +6,7 @@
 #include "game/singletons.h"
 #include "world/player/guide/stage_guide.h"
 
+class Area;
 class GuideArrow;
 class MoneyArea;
 class Table;
@@ -59,8 +60,10 @@ private:
 
     // Its pad is on the floor, and the player can buy it now: a room's pad that waits for a star level is not yet.
     static bool IsOnOffer(const Guide& step);
-    // The wallet falls short of the money that the step's pad still asks.
-    static bool IsShortOf(const Guide& step);
+    // The pad that the step asks to pay: its zone's, else its offer's. Empty for none.
+    static Ref<Area> PadOf(const Guide& step);
+    // The wallet falls short of the money that the pad still asks.
+    static bool IsShortOf(const Ref<Area>& pad);
     // The first step to show now, by its place in FIRST_STEPS: the starting pile while money lies on it, the pad of the
     // entrance, a table, the machine or the counter while it waits to be bought, and once the machine and the counter
     // stand, the counter while the player holds their food, the till while the counter holds food, else the machine.
@@ -78,7 +81,19 @@ private:
 
     // What leads to a dirty table while the queue waits for it, or to money lying on the floor, once nothing else
     // shows.
-    enum class QueueHint { None, Table, Counter, Bin, FoodToBin, Machine, Stock, Money };
+    enum class QueueHint {
+        None,
+        Table,
+        Counter,
+        Bin,
+        FoodToBin,
+        Machine,
+        Stock,
+        Money,
+        EarnAtMachine,
+        EarnAtCounter,
+        EarnAtTill
+    };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
     // the player can clear.
@@ -93,8 +108,12 @@ private:
     // rest of its price, as when a cashier has sold on his own while the player was elsewhere; none while the wallet
     // pays for a pad or the piles would not. Looked at twice a second.
     QueueHint NextMoneyHint();
-    // What shows while the first stage's step waits: the bin while he holds trash, else the money hint.
+    // What shows while the first stage's step waits: the bin while he holds trash, else the money hint; where the step
+    // gave way to earning, what earns.
     QueueHint NextIdleHint();
+    // What makes the first sale that earns what the wallet lacks: the counter while he holds food, the till while the
+    // counter holds food for a guest who waits there, else the first machine. None where the stage lacks them.
+    static QueueHint NextEarnHint();
     // While the front guest at the first counter has waited a moment for food that the counter has run out of: a
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
@@ -113,6 +132,10 @@ private:
     bool _isShown = false;
     // The money hint shows in place of the step or its lead-in, whose pad the wallet fell short of.
     bool _stepGaveWayToMoney = false;
+    // The step or its lead-in gave way to what earns, since the wallet fell short of its pad and no pile would pay it.
+    bool _stepGaveWayToEarning = false;
+    // The pad of that step.
+    Ref<Area> _padToEarnFor;
     // The later stage's first step that shows, by its place in FIRST_STEPS.
     std::optional<int> _firstStep;
     QueueHint _queueHint = QueueHint::None;

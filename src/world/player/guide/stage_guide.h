@@ -69,4 +69,7 @@ struct StageGuide {
     // Shown once nothing else is, or where the guide waits for money, while the wallet falls short of everything on
     // sale and the piles on the floor hold the rest: the richest pile.
     Guide moneyToPickUp;
+    // Shown where the guide waits for money and no pile holds enough: what earns it, the first machine, the counter's
+    // spot for the food while the player holds some, and the till while the counter has food for a guest who waits.
+    Guide machineToEarn, counterToEarn, tillToEarn;
 };
