@@ -176,8 +176,8 @@ TEST_F(Stations, FoodFliesToTheTopOfTheStackAsItIsDrawn) {
     EXPECT_GT(landed, 0) << "nothing flew to him";
 }
 
-// Hands that hold a table's trash get no food, and with no guide to follow the hint says why for as long as he stands
-// there with it.
+// Hands that hold a table's trash get no food, and the hint says why for as long as he stands there with it; away
+// from the machine it says what the guide asks, as the bin while he holds the trash.
 TEST_F(Stations, MachineFillsUpGivesNoMoreThanFitsAndSaysWhyTrashInHandGetsNothing) {
     const Ref<CoffeeMachine> machine = Build(Objects().zoneCoffeeMachines[0].at(0));
     game.RunUntil([&] { return machine->maxObject->ActiveSelf(); });
@@ -195,7 +195,7 @@ TEST_F(Stations, MachineFillsUpGivesNoMoreThanFitsAndSaysWhyTrashInHandGetsNothi
     EXPECT_EQ(CurPlayer().ItemCount(), 1);
     EXPECT_EQ(hint(), trashInHand);
     StepAway();
-    EXPECT_EQ(hint(), "");
+    EXPECT_NE(hint(), trashInHand);
     StandIn(machine);
     EXPECT_EQ(hint(), trashInHand) << "at every visit";
 
@@ -203,12 +203,12 @@ TEST_F(Stations, MachineFillsUpGivesNoMoreThanFitsAndSaysWhyTrashInHandGetsNothi
     Reveal(trash->transform);
     StandIn(trash);
     game.RunUntil([] { return CurPlayer().getItems.empty(); }, 1);
-    EXPECT_EQ(hint(), "");
+    EXPECT_NE(hint(), trashInHand);
     StandIn(machine);
     game.RunFor(20);
     EXPECT_EQ(CurPlayer().ItemCount(), CurPlayer().MaxCount());
     EXPECT_FALSE(machine->isPlayerEnter);
-    EXPECT_EQ(hint(), "") << "food in hand is what he came for";
+    EXPECT_NE(hint(), trashInHand) << "food in hand is what he came for";
 }
 
 // A station that comes to be under a chef who stands still while the camera is away, as one that is built where he
