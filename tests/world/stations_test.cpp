@@ -238,7 +238,8 @@ TEST_F(Stations, AStationThatComesUnderTheChefWhileTheCameraIsAwayServesHimOnceI
 }
 
 // A station that takes nothing of what the player carries says why while he stands there with it, on every station
-// that takes things in: trash, or a food or a package that does not go there. At the till, where he sells, it does not.
+// that takes things in: trash, or a food or a package that does not go there. At the till, where he sells, it does not;
+// there and once he has gone, trash in hand has the guide lead to the bin.
 TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
@@ -248,6 +249,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     Hud().InActiveGuide();
     const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
     const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");
+    const std::string toTheBin = Statics::ExtensionMethod::Locale("Throw_EmptyCup");
     const auto hint = [] {
         const Ref<GuideText>& text = Hud().guideText;
         return text->gameObject->ActiveInHierarchy() ? std::string(text->label->Text()) : std::string();
@@ -275,7 +277,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         {"a package on the counter's mark", counterMark, table->itemType, wrong},
         {"trash at the drive-through's stack", driveStack, ItemType::EmptyCup, trash},
         {"a burger at the drive-through's stack", driveStack, Burger(), wrong},
-        {"trash at the till", counter->GetComponent<Collider>()->WorldBounds().Center(), ItemType::EmptyCup, ""},
+        {"trash at the till", counter->GetComponent<Collider>()->WorldBounds().Center(), ItemType::EmptyCup, toTheBin},
     };
     for (const auto& c : cases) {
         while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
@@ -285,7 +287,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         EXPECT_EQ(CurPlayer().ItemCount(), 2) << c.what;
         EXPECT_EQ(hint(), c.said) << c.what;
         StepAway();
-        EXPECT_EQ(hint(), "") << c.what << ", once he has gone";
+        EXPECT_EQ(hint(), c.carried == ItemType::EmptyCup ? toTheBin : "") << c.what << ", once he has gone";
     }
 }
 
