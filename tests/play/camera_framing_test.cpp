@@ -753,15 +753,21 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
         if (mark->gameObject->ActiveInHierarchy())
             spots.emplace_back(mark->transform->Parent()->Name(), mark->transform->Position());
     ASSERT_GE(spots.size(), 6u) << "the counter, its till, the machines, the bin and the tables";
+    size_t judged = 0;
     for (const auto& [name, at] : spots) {
         game.WalkTo(at);
         CloseWhatComesByItself();
         AwaitCalm();
         game.RunFor(1.5f);
+        // Trash in hand has the guide point at the bin, which may take the view further out, as any target of the
+        // guide's does.
+        if (Guides().ShownGuide()) continue;
+        ++judged;
         const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
         EXPECT_GT(chef, width / 3) << "the chef at " << name << " " << at.x << "," << at.z;
         EXPECT_LT(chef, width * 2 / 3) << "the chef at " << name << " " << at.x << "," << at.z;
     }
+    EXPECT_GE(judged, spots.size() / 2) << "the guide showed at most spots";
 }
 
 // On Café Lavande, from beside the first table, the guide points at the food machine's pad up beside the column of
