@@ -1,16 +1,32 @@
 #include "world/player/camera/follow_camera.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
 #include "features/staff/staff_manager.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
 
 namespace {
+
+// How long the stick must have been let go for a visit to take off: one that flew while the player steered took the
+// chef from under his thumb, and he walked on out of sight, or was stopped there, until the camera came back; and a
+// thumb that lifts only to steer on at once would find him stopped for the whole visit.
+constexpr double LET_GO_SECONDS = 0.5;
+
+// The keys, or a finger that has moved past a tap's slop, hold the stick: a tap on something in the world, which
+// holds it too while it lasts, asks for what it opens at once.
+bool IsSteered() {
+    if (!Singletons::joystick() || !Stick().IsHeld()) return false;
+    const std::optional<float> travel = Stick().FingerTravel();
+    return !travel || *travel > EventSystem::DRAG_THRESHOLD;
+}
 
 // The share of the screen's shorter side that must show round a target, clear of the HUD, for the camera to count as
 // showing it already.
@@ -47,6 +63,7 @@ void FollowCamera::Start() { StartRoutine(FocusDequeue()); }
 
 // After everything has moved, so that the player never trembles on the screen.
 void FollowCamera::LateUpdate() {
+    if (IsSteered()) _steeredAt = Time::Now();
     if (!_targetTransform && !_isLerp) _targetTransform = PlayerTransform();
     if (_targetTransform && (_isLerp || (isFollowingMode && following)))
         myCamera->MoveCamera(_targetTransform, _isLerp, FramesThePlayer());
@@ -118,7 +135,7 @@ Vec2 FollowCamera::ChangeWorldToScreen(Vec3 position) const { return camera->Wor
 
 Routine FollowCamera::FocusDequeue() {
     while (true) {
-        co_await WaitUntil([this] { return ExistWait() && CanTakeOff(); });
+        co_await WaitUntil([this] { return ExistWait() && CanTakeOff() && IsLetGo(); });
         co_await RunBatch();
         following = true;
     }
@@ -126,6 +143,8 @@ Routine FollowCamera::FocusDequeue() {
 
 // The opening cut-scene has the camera to itself.
 bool FollowCamera::CanTakeOff() const { return isFollowingMode && EnableFocus(); }
+
+bool FollowCamera::IsLetGo() const { return Time::Now() - _steeredAt >= LET_GO_SECONDS; }
 
 bool FollowCamera::ShowsAlready(const FocusInfo& info) const {
     if (!info.unlessShown || !info.isBack || !info.targetTransform || info.targetTransform == PlayerTransform() ||

@@ -108,6 +108,8 @@ public:
 
 private:
     bool CanTakeOff() const;
+    // Nobody has steered for a moment: a visit waits for that, whoever queued it.
+    bool IsLetGo() const;
     bool ShowsAlready(const FocusInfo& info) const;
     bool CanGoOn() const;
     Routine FocusDequeue();
@@ -118,6 +120,7 @@ private:
     CustomQueue<FocusInfo> _waitFocusInfo;
     Ref<Transform> _targetTransform, _prevTransform;
     bool _isLerp = false;
+    double _steeredAt = -1e9;
 };
 
 // Throws outside the game scene.

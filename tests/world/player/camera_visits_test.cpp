@@ -1,0 +1,71 @@
+// The camera's visits to what the game shows by itself leave the player in charge of a chef whom he can see.
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+#include "world/player/screen/joystick.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/zones/table_area.h"
+
+namespace {
+
+bool IsOnTheScreen(Vec3 place) {
+    const Vec2 at = Vec2(GameCamera().camera->WorldToScreenPoint(place)), screen = Vec2(Screen::Size());
+    return at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+}
+
+bool Frames(Vec3 place) {
+    return Distance(GameCamera().transform->Position(), GameCamera().GetCamPosForTargetFocus(place)) < 2;
+}
+
+}  // namespace
+
+// What a pad builds, and the pad that comes next, are shown once the player has let go of the stick: a visit that flew
+// as the pad was paid, while his thumb still steered, left him steering a chef out of sight, and one that flew the
+// moment the thumb lifted found him stopped if it came straight down again to walk on.
+TEST_F(Play, APadPaidWhileThePlayerSteersIsShownOnceHeHasLetGo) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(1000));
+    AwaitCalm();
+    const Ref<TableArea> table = Game().Objects().zoneTableAreas[0].at(0);
+    game.StandOn(table);
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+    // Steered there, the thumb rests.
+    game.FingerDown(thumb);
+    game.FingerMove(thumb + Vec2(EventSystem::DRAG_THRESHOLD * 2, 0));
+    game.FingerMove(thumb);
+    ASSERT_FALSE(table->IsBuilt()) << "the pad paid before the thumb came down";
+    game.RunUntil([&] { return table->IsBuilt(); });
+
+    bool waited = false;
+    // He walks off and stands, the thumb down all along; then lifts it only to put it down again at once.
+    const auto keepsTheChef = [&](float seconds) {
+        for (float held = 0; held < seconds; held += game.frameSeconds) {
+            game.Step();
+            ASSERT_FALSE(GameCamera().IsAway()) << "the camera left " << held << " s after the pad was paid";
+            ASSERT_TRUE(IsOnTheScreen(CurPlayer().transform->Position()));
+            waited = waited || GameCamera().ExistWait();
+        }
+    };
+    game.FingerMove(thumb + Vec2(80, 0));
+    keepsTheChef(1.5f);
+    game.FingerMove(thumb);
+    keepsTheChef(1);
+    game.FingerUp();
+    game.Step(3);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb - Vec2(40, 0));
+    const Vec3 before = CurPlayer().transform->Position();
+    keepsTheChef(0.5f);
+    EXPECT_GT(Distance(CurPlayer().transform->Position(), before), 0.5f) << "the chef stood still under the thumb";
+    game.FingerUp();
+
+    // Let go, it is shown.
+    EXPECT_TRUE(waited);
+    const Vec3 nextPad = game.Find<CoffeeMachine>()->transform->Position();
+    EXPECT_TRUE(game.Eventually([&] { return GameCamera().IsAway() && Frames(nextPad); }, 5));
+    EXPECT_TRUE(game.Eventually([&] { return !GameCamera().IsFocusing(); }, 5));
+    EXPECT_TRUE(Frames(CurPlayer().transform->Position()));
+}
