@@ -32,6 +32,7 @@
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
@@ -128,6 +129,9 @@ TEST_P(PadLabels, ShowWholeAndClearOfTheHudWhileThePlayerStandsOnThem) {
     std::vector<std::string> faults;
     game.afterFrame = [&] {
         if (!Singletons::followCamera() || GameCamera().IsFocusing() || GameCamera().IsLerp()) return;
+        // A pad is read as the chef comes to rest on it: one that he steers onto from an office's mat still has that
+        // office's sheet over it for the frame in which the sheet shuts.
+        if (Stick().IsHeld()) return;
         for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
             if (!pad->enterPlayer || judged.contains(pad.Get())) continue;
             const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();

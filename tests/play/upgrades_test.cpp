@@ -345,11 +345,12 @@ TEST_F(Upgrades, APushHeldFromBeforeAGradesChoiceLeavesItOpenUntilThePlayerPushe
 
 // How the chef comes to stand on the machine's upgrade pad, from its side towards the camera. A player who let go in
 // the frame after the step that carried him onto its edge was taken for one put down on it, and then it paid nothing
-// wherever on it he walked until he stepped off.
-enum class Way { LetsGoAsHeStepsOn, PutDownThenWalksToTheMiddle, RestsWhileTheCameraIsAway };
+// wherever on it he walked until he stepped off. One who brings him to rest with the thumb still on the stick, while a
+// visit waits for that thumb to lift, is paid all the same.
+enum class Way { LetsGoAsHeStepsOn, PutDownThenWalksToTheMiddle, RestsWhileAVisitWaits };
 
 std::string WayName(Way way) {
-    constexpr std::array names{"LetsGoAsHeStepsOn", "PutDownThenWalksToTheMiddle", "RestsWhileTheCameraIsAway"};
+    constexpr std::array names{"LetsGoAsHeStepsOn", "PutDownThenWalksToTheMiddle", "RestsWhileAVisitWaits"};
     return names.at(static_cast<size_t>(way));
 }
 
@@ -393,12 +394,16 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
             ASSERT_EQ(game.Money(), PLENTY) << "a chef put down on it paid";
             walkUntil(isAtTheMiddle);
             break;
-        case Way::RestsWhileTheCameraIsAway:
+        case Way::RestsWhileAVisitWaits:
             walkUntil(isAtTheMiddle, false);
             GameCamera().Focus(Game().Objects().zoneTableAreas[0].at(0)->transform, {.focusTime = 1});
-            ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }));
+            // The thumb goes back to where it landed, and stays there.
+            game.FingerMove(Stick().background->LocalToScreen(Vec2(0)));
+            EXPECT_TRUE(game.Eventually([&] { return game.Money() < PLENTY; }, 1))
+                << "he rests on it, and it pays nothing";
+            EXPECT_FALSE(GameCamera().IsAway()) << "the camera left him under the thumb";
             game.FingerUp();
-            ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
+            ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
             break;
     }
     EXPECT_TRUE(game.Eventually([&] { return game.Money() < PLENTY; }, 1)) << "he stands on it, and it pays nothing";
@@ -406,7 +411,7 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, ComingToRest,
                          testing::Values(Way::LetsGoAsHeStepsOn, Way::PutDownThenWalksToTheMiddle,
-                                         Way::RestsWhileTheCameraIsAway),
+                                         Way::RestsWhileAVisitWaits),
                          [](const testing::TestParamInfo<Way>& info) { return WayName(info.param); });
 
 // The pad keeps the player who could not pay it off; what a pile beside it pays into his wallet meanwhile goes in.

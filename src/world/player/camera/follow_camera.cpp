@@ -144,7 +144,8 @@ Routine FollowCamera::FocusDequeue() {
 // The opening cut-scene has the camera to itself.
 bool FollowCamera::CanTakeOff() const { return isFollowingMode && EnableFocus(); }
 
-bool FollowCamera::IsLetGo() const { return Time::Now() - _steeredAt >= LET_GO_SECONDS; }
+// The stick is looked at again here: one taken in this very frame is noted only after the visits have been let go.
+bool FollowCamera::IsLetGo() const { return !IsSteered() && Time::Now() - _steeredAt >= LET_GO_SECONDS; }
 
 bool FollowCamera::ShowsAlready(const FocusInfo& info) const {
     if (!info.unlessShown || !info.isBack || !info.targetTransform || info.targetTransform == PlayerTransform() ||
