@@ -72,13 +72,11 @@ struct Span {
 // Pixels on screen for each metre along the camera's right or up.
 float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
 
-// The shift within `allowed` nearest `wanted`, after narrowing it for each spot in turn, the nearest first, to the
-// shifts that bring that spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless
-// `goesFurther` holds for it and it can be brought clear within `further` on the sides of `allowed` that no spot before
-// it has narrowed.
+// What is left of `allowed` after narrowing it for each spot in turn, the nearest first, to the shifts that bring that
+// spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless `goesFurther` holds
+// for it and it can be brought clear within `further` on the sides of `allowed` that no spot before it has narrowed.
 template <class Further, class Clear>
-float Narrowed(Span allowed, Span further, float wanted, size_t spots, const Further& goesFurther,
-               const Clear& clearOf) {
+Span Narrowed(Span allowed, Span further, size_t spots, const Further& goesFurther, const Clear& clearOf) {
     const Span first = allowed;
     for (size_t spot = 0; spot < spots; ++spot) {
         Span clear = clearOf(spot, allowed);
@@ -88,12 +86,14 @@ float Narrowed(Span allowed, Span further, float wanted, size_t spots, const Fur
                                    allowed.high == first.high ? glm::max(further.high, allowed.high) : allowed.high});
         if (clear.low <= clear.high) allowed = clear;
     }
-    return glm::clamp(wanted, allowed.low, allowed.high);
+    return allowed;
 }
 
+// The shift within what is left of `allowed` nearest `wanted`.
 template <class Clear>
 float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
-    return Narrowed(allowed, allowed, wanted, spots, [](size_t) { return false; }, clearOf);
+    const Span left = Narrowed(allowed, allowed, spots, [](size_t) { return false; }, clearOf);
+    return glm::clamp(wanted, left.low, left.high);
 }
 
 }  // namespace
@@ -233,7 +233,8 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
             return Span{glm::clamp(open.low + kept - middle, -half, half),
                         glm::clamp(open.high - kept - middle, -half, half)};
         };
-        const auto clearOf = [&](size_t index, Span span) {
+        // With `onTheScreenAtLeast`, the loosest of those shifts alone.
+        const auto clearOf = [&](size_t index, Span span, bool onTheScreenAtLeast = false) {
             const Rect& spot = spots[index].onScreen;
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
             // their inner side; where that is too far, beside those only that it cannot come out below.
@@ -261,6 +262,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                 return wanted;
             };
             // Where it cannot come clear of the edge by the margin, it comes onto the screen at least.
+            if (onTheScreenAtLeast) return beside(true, 0);
             for (const bool passingBelow : {false, true})
                 for (const float margin : {edge, 0.f})
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
@@ -274,14 +276,17 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
         // What the guide points at comes first, and a pad beside him and the food on the stations near a player who
         // works at one in their turn: where one cannot come out within the middle third but can further out, the view
         // goes that far.
-        across = Narrowed(
-            within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT),
-            (open.low + open.high) / 2 - middle, spots.size(),
+        // Every spot that can come onto the screen clear of the HUD does, before any keeps the margin from the
+        // screen's edges: on the first stage the bin's spot, kept from the left edge, held the machine's pad beside the
+        // chef under the delivery button at the right.
+        const Span onTheScreen = Narrowed(
+            within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT), spots.size(),
             [&](size_t index) {
                 const Spot& spot = spots[index];
                 return spot.guided || spot.padBeside || (worksAtOne && spot.isFood);
             },
-            clearOf);
+            [&](size_t index, Span span) { return clearOf(index, span, true); });
+        across = Narrowed(onTheScreen, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
     }
 
     // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot
