@@ -228,6 +228,8 @@ TEST_F(Zones, ADistrictOpensAsItsStarLevelIsReachedUnderAPlayerWhoWaitsOnIt) {
     Visit(district);
     ASSERT_EQ(district->State(), EDistrictAreaState::Lock);
     ASSERT_EQ(game.Money(), 500);
+    // Once the camera is back from any visit, which waits for the thumb to lift: the pad takes nobody while it is away.
+    ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsFocusing(); }, 3));
 
     StarLevelHelper::AcquireExp(
         StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp,
