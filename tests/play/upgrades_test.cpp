@@ -479,6 +479,9 @@ TEST_F(Upgrades, AGradesChoiceOpensAtOnceBeforeTheLevelsViewsThatWaitInLine) {
 // pad that he stands on.
 TEST_F(Upgrades, APadThatAPushFromBeforeWalksTheChefOntoAnswersAGradesChoice) {
     Launch(MACHINE_UPGRADE);
+    // The visit that the stage opens with, which waits for the thumb to lift, has been: the mat takes nobody while the
+    // camera is away.
+    AwaitCalm();
     const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
     game.StandOn(pad);
     game.RunUntil([&] { return pad->isUpgrade; }, 10);
