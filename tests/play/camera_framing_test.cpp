@@ -883,30 +883,56 @@ std::vector<std::pair<std::string, Rect>> HudButtons() {
         for (const Ref<Image>& picture : button->GetComponentsInChildren<Image>())
             if (picture->IsEnabled() && picture->gameObject->ActiveInHierarchy())
                 for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
-        if (!box.IsEmpty()) buttons.emplace_back(button->Name(), box.ToRect());
+        if (!box.IsEmpty())
+            buttons.emplace_back(button->transform->Parent()->Name() + "/" + button->Name(), box.ToRect());
     }
     return buttons;
 }
 
-class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<glm::ivec2> {};
+struct BotCase {
+    std::string name;
+    int stageId;
+    glm::ivec2 shape;
+};
+
+void PrintTo(const BotCase& what, std::ostream* out) { *out << what.name; }
+
+class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<BotCase> {};
 
 // Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
-// clear of every button of the HUD, tile and price, wherever the bot stands as it plays the first stage from a new
-// game, with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from
-// the side columns, counted as open floor, and the packing table's pad lay under it.
-TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
+// clear of every button of the HUD, tile and price, wherever the bot stands as it plays a stage, with the banner shown
+// at the foot of the screen: the goal's button above the banner, which stands apart from the side columns, counted as
+// open floor, and the packing table's pad lay under it. So does the head of the counter's line while he works at the
+// till or the counter. A later stage is played from its opening with its columns as full as they grow once its events
+// are on: on Copper Kettle players saw its counter's, tables' and cashier's pads and its line under the right column,
+// where the stage's pads and its columns were judged only as the chef stood on each pad.
+TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
-    constexpr float STAGE_LIMIT_SECONDS = 3600;
-    game.screenSize = GetParam();
+    constexpr float STAGE_LIMIT_SECONDS = 3600, WORKS_AT = 1.5f, GUEST_HEIGHT = 1.6f;
+    const BotCase& what = GetParam();
+    game.screenSize = what.shape;
     game.frameSeconds = 1 / 30.f;
-    game.Launch();
+    if (what.stageId == 0) {
+        game.Launch();
+    } else {
+        game.PlayShippedStaff();
+        game.Launch(saves::StepsDone(0).OnStage(what.stageId));
+        AwaitLoaded();
+        ShowTheFullColumns();
+    }
     ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     Bot bot(game);
+    const size_t fullColumns = what.stageId == 0 ? 0 : HudButtons().size();
 
     Vec3 last{0};
     float rested = 0;
-    int judged = 0;
+    int judged = 0, lines = 0;
     std::map<std::string, std::string> faults;
+    const auto judge = [&](const std::string& what, const Rect& box, const std::string& where,
+                           const std::vector<std::pair<std::string, Rect>>& buttons) {
+        for (const auto& [name, button] : buttons)
+            if (button.Overlaps(box)) faults.try_emplace(what + " lies under " + name, where);
+    };
     game.afterFrame = [&] {
         if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
             !Singletons::joystick() || !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
@@ -923,6 +949,10 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
         const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
         const Camera& camera = *Camera::Main();
         const auto buttons = HudButtons();
+        if (buttons.size() < fullColumns)
+            faults.try_emplace("the columns lost a button",
+                               Format(" with {0} of {1} shown", buttons.size(), fullColumns));
+        const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
         for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
             const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
             const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
@@ -937,29 +967,42 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlaysTheFirstStage) {
             if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH)) continue;
             // One beside him past the screen's edge lies under nothing of the HUD.
             const Rect drawn = tile->OnScreen(camera);
-            if (!Rect::FromMinMax({0, 0}, Screen::Size()).Contains(drawn.Center())) continue;
+            if (!screen.Contains(drawn.Center())) continue;
             ++judged;
             const std::string where =
                 Format(" at {0},{1} with the chef at {2},{3}", drawn.Center().x, drawn.Center().y, feet.x, feet.z);
-            const Rect written = price->OnScreen(camera);
-            for (const auto& [name, box] : buttons)
-                if (box.Overlaps(drawn) || (written.width > 0 && box.Overlaps(written)))
-                    faults.try_emplace(pad->Name() + " lies under " + name, where);
+            judge(pad->Name(), drawn, where, buttons);
+            if (const Rect written = price->OnScreen(camera); written.width > 0)
+                judge(pad->Name() + "'s price", written, where, buttons);
+        }
+        // The guests at the head of the line, whom he serves from there.
+        bool atTheCounter = false;
+        for (const Ref<CounterNode>& counter : FindObjectsOfType<CounterNode>())
+            for (const Ref<MarkOnTheFloor>& mark : counter->GetComponentsInChildren<MarkOnTheFloor>())
+                atTheCounter = atTheCounter || (mark->gameObject->ActiveInHierarchy() &&
+                                                Distance(WithY(mark->transform->Position(), feet.y), feet) <= WORKS_AT);
+        if (!atTheCounter) return;
+        ++lines;
+        for (const Vec3& place : TheHeadOfTheLine()) {
+            const Vec2 low = OnScreenAt(place), high = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);
+            judge("a guest in the line", Rect::FromMinMax(glm::min(low, high), glm::max(low, high)),
+                  Format(" at {0},{1} with the chef at {2},{3}", low.x, low.y, feet.x, feet.z), buttons);
         }
     };
     bot.PlayUntil([] { return Game().Flow().stageProgress >= 100; }, STAGE_LIMIT_SECONDS);
     game.afterFrame = {};
 
     EXPECT_GT(judged, 0);
+    EXPECT_GT(lines, 0) << "the chef never rested at the counter";
     std::vector<std::string> found;
     for (const auto& [what, where] : faults) found.push_back(what + where);
     EXPECT_THAT(found, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,
+                         testing::Values(BotCase{"FirstStage_540x960", 0, {540, 960}},
+                                         BotCase{"FirstStage_1280x720", 0, {1280, 720}}),
+                         [](const auto& info) { return info.param.name; });
 
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
 // towards the screen's top left corner, further off than the spots that he works at: once he stands, its tile and its
