@@ -233,7 +233,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
             return Span{glm::clamp(open.low + kept - middle, -half, half),
                         glm::clamp(open.high - kept - middle, -half, half)};
         };
-        // With `onTheScreenAtLeast`, the loosest of those shifts alone.
+        // With `onTheScreenAtLeast`, only those that bring it onto the screen, beside the columns where they can.
         const auto clearOf = [&](size_t index, Span span, bool onTheScreenAtLeast = false) {
             const Rect& spot = spots[index].onScreen;
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
@@ -262,7 +262,10 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                 return wanted;
             };
             // Where it cannot come clear of the edge by the margin, it comes onto the screen at least.
-            if (onTheScreenAtLeast) return beside(true, 0);
+            if (onTheScreenAtLeast) {
+                if (const Span wanted = beside(false, 0); wanted.low <= wanted.high) return wanted;
+                return beside(true, 0);
+            }
             for (const bool passingBelow : {false, true})
                 for (const float margin : {edge, 0.f})
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
