@@ -2,6 +2,7 @@
 // works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -926,7 +927,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
 
     Vec3 last{0};
     float rested = 0;
-    int judged = 0, lines = 0;
+    int judged = 0, crowded = 0, lines = 0;
     std::map<std::string, std::string> faults;
     const auto judge = [&](const std::string& what, const Rect& box, const std::string& where,
                            const std::vector<std::pair<std::string, Rect>>& buttons) {
@@ -953,6 +954,13 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             faults.try_emplace("the columns lost a button",
                                Format(" with {0} of {1} shown", buttons.size(), fullColumns));
         const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+        struct Judged {
+            std::string name;
+            bool pointedAt;
+            float distance;
+            Rect drawn, written;
+        };
+        std::vector<Judged> pads;
         for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
             const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
             const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
@@ -968,12 +976,32 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             // One beside him past the screen's edge lies under nothing of the HUD.
             const Rect drawn = tile->OnScreen(camera);
             if (!screen.Contains(drawn.Center())) continue;
+            pads.push_back({pad->Name(), pointedAt, distance, drawn, price->OnScreen(camera)});
+        }
+        // No view shows two pads together beside the columns where they lie further apart across the screen than the
+        // columns that hang beside them leave open: of those, the one that the guide points at, or else the nearer,
+        // is judged.
+        const auto crowdedOut = [&](const Judged& pad) {
+            return std::ranges::any_of(pads, [&](const Judged& other) {
+                if (std::tuple(!other.pointedAt, other.distance) >= std::tuple(!pad.pointedAt, pad.distance))
+                    return false;
+                const float top = glm::max(pad.drawn.Max().y, other.drawn.Max().y);
+                float open = screen.width;
+                for (const Rect& column : HudClearance::SideColumns())
+                    if (column.y < top) open -= column.width;
+                return glm::max(pad.drawn.Max().x, other.drawn.Max().x) - glm::min(pad.drawn.x, other.drawn.x) > open;
+            });
+        };
+        for (const Judged& pad : pads) {
+            if (crowdedOut(pad)) {
+                ++crowded;
+                continue;
+            }
             ++judged;
-            const std::string where =
-                Format(" at {0},{1} with the chef at {2},{3}", drawn.Center().x, drawn.Center().y, feet.x, feet.z);
-            judge(pad->Name(), drawn, where, buttons);
-            if (const Rect written = price->OnScreen(camera); written.width > 0)
-                judge(pad->Name() + "'s price", written, where, buttons);
+            const std::string where = Format(" at {0},{1} with the chef at {2},{3}", pad.drawn.Center().x,
+                                             pad.drawn.Center().y, feet.x, feet.z);
+            judge(pad.name, pad.drawn, where, buttons);
+            if (pad.written.width > 0) judge(pad.name + "'s price", pad.written, where, buttons);
         }
         // The guests at the head of the line, whom he serves from there.
         bool atTheCounter = false;
@@ -993,6 +1021,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     game.afterFrame = {};
 
     EXPECT_GT(judged, 0);
+    EXPECT_LT(crowded, judged) << "most pads were crowded out";
     EXPECT_GT(lines, 0) << "the chef never rested at the counter";
     std::vector<std::string> found;
     for (const auto& [what, where] : faults) found.push_back(what + where);
@@ -1001,7 +1030,8 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,
                          testing::Values(BotCase{"FirstStage_540x960", 0, {540, 960}},
-                                         BotCase{"FirstStage_1280x720", 0, {1280, 720}}),
+                                         BotCase{"FirstStage_1280x720", 0, {1280, 720}},
+                                         BotCase{"CopperKettle_540x960", COPPER_KETTLE, {540, 960}}),
                          [](const auto& info) { return info.param.name; });
 
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
