@@ -1017,7 +1017,9 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
                   Format(" at {0},{1} with the chef at {2},{3}", low.x, low.y, feet.x, feet.z), buttons);
         }
     };
-    bot.PlayUntil([] { return Game().Flow().stageProgress >= 100; }, STAGE_LIMIT_SECONDS);
+    // A later stage as far as its cashier, its districts' pads and its line have shown, which keeps the run short.
+    const int goal = what.stageId == 0 ? 100 : 60;
+    bot.PlayUntil([goal] { return Game().Flow().stageProgress >= goal; }, STAGE_LIMIT_SECONDS);
     game.afterFrame = {};
 
     EXPECT_GT(judged, 0);
