@@ -76,6 +76,16 @@ protected:
         return door;
     }
 
+    // The first stage with the drive-through open and money to spare: the step that the guide shows, a pad on sale.
+    const Guide* LaunchAtAStepOnSale() {
+        constexpr int DRIVE_THRU_OPEN = 13;
+        game.Launch(saves::StepsDone(DRIVE_THRU_OPEN).WithMoney(300));
+        CloseWhatComesByItself();
+        const Guide* step = Guides().CurrentGuide();
+        EXPECT_TRUE(step && step->offer);
+        return step && step->offer ? step : nullptr;
+    }
+
     void SwitchTo(int stageId) {
         ASSERT_TRUE(Game().Switcher().StageChange(stageId));
         game.RunUntil([] { return !Game().isLoading; });
@@ -305,11 +315,8 @@ TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
 // another pad, and the cashier's takings by the till would pay for it, the guide leads there instead, and back to the
 // pad once they are picked up. It once pointed at the pad, or said nothing, while the takings grew for two minutes.
 TEST_F(Session, TheGuideLeadsFromAPadThatTheWalletNoLongerPaysToThePileThatDoes) {
-    constexpr int DRIVE_THRU_OPEN = 13;
-    game.Launch(saves::StepsDone(DRIVE_THRU_OPEN).WithMoney(300));
-    CloseWhatComesByItself();
-    const Guide* step = Guides().CurrentGuide();
-    ASSERT_TRUE(step && step->offer);
+    const Guide* step = LaunchAtAStepOnSale();
+    ASSERT_TRUE(step);
     ASSERT_EQ(Guides().ShownGuide(), step);
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
     const Ref<GuideArrow> arrow = Guides().Arrow();
@@ -336,11 +343,8 @@ TEST_F(Session, TheGuideLeadsFromAPadThatTheWalletNoLongerPaysToThePileThatDoes)
 // was bought: the guide leads to what earns the rest and says so, and back to the pad once the wallet pays it. It once
 // showed the pad's step alone while nothing said how to earn the money.
 TEST_F(Session, TheGuideLeadsToWhatEarnsAPadThatNoPileWouldPay) {
-    constexpr int DRIVE_THRU_OPEN = 13;
-    game.Launch(saves::StepsDone(DRIVE_THRU_OPEN).WithMoney(300));
-    CloseWhatComesByItself();
-    const Guide* step = Guides().CurrentGuide();
-    ASSERT_TRUE(step && step->offer);
+    const Guide* step = LaunchAtAStepOnSale();
+    ASSERT_TRUE(step);
     const StageGuide& records = *Game().curStage->stageGuide;
     ASSERT_TRUE(records.machineToEarn.transform && records.counterToEarn.transform);
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
