@@ -49,20 +49,18 @@ constexpr float LOWEST_TIP = 0.4f;
 // watches, such as a guest.
 constexpr float LABEL_MARGIN = 4;
 // In metres: how finely it looks for the lowest place beside the player, or a place clear of the marks, and how far
-// to one side of its target, where its tip still lies over a pad, or above its rest it may go for one.
-constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1, HIGHEST_LIFT = 4.5f;
+// to one side of its target, where its tip still lies over a pad, it may go for one.
+constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1;
 // The most of a station's mark that its box may come over: beside a spot among others it stood up to 3 m above its
 // rest to keep the corners of its box off theirs, its tip 150 px above its target.
 constexpr float MARK_SHARE_COVERED = 0.15f;
 // Beside its target: how far it is turned from hanging straight down, in degrees, best first, from above the target's
-// side down to below it and right below it, pointing up, and in pixels the nearest and furthest that its tip comes to
-// the target, in steps. Without the last, a pad by the screen's side, with a machine's mark on its other side, was
-// pointed at from 170 px off, across the open floor below it.
+// side down to below it and right below it, pointing up, and in units of the layout the nearest that its tip comes to
+// the target, and the steps out from there. Its tip comes no further from the target than it does hanging at its rest,
+// nor than the furthest (`TipReach`): from 240 px off, a pad by the screen's side was pointed at across the open floor
+// below it, and the cashier's pad from over the queue.
 constexpr float BESIDE_ROLLS[] = {45, 90, 135, 180};
-constexpr float NEAREST_TIP = 12, FURTHEST_TIP = 240, TIP_STEP = 8;
-// In metres: the highest above its rest that it hangs to clear what it names; higher, it would seem to point at what
-// lies beyond.
-constexpr float HIGHER_OVER_WHAT_IT_NAMES = 1.5f;
+constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
 // In units of the layout: how far from the player the way from its tip to its target keeps.
 constexpr float PAST_THE_PLAYER = 24;
 // In metres: how near its target a station's spot must lie for the station to be what the arrow names.
@@ -154,15 +152,9 @@ void GuideArrow::LateUpdate() {
     if (const Ref<RectTransform> parent = RectOf(*_guideArrowUI)->ParentRect())
         if (const std::optional<Vec2> local = parent->ScreenToLocal(chef))
             _guideArrowUI->transform->SetLocalPosition(Vec3(*local, 0));
-    // Unturned, the pointer points up the screen. It points the way that the target lies on the screen, where the
-    // pitched view shortens the floor up and down: by the bearing on the floor alone it pointed up to 8 degrees off,
-    // 2 m aside at a target 16 m away.
-    const Vec3 feet = CurPlayer().transform->Position(), way = WithY(transform->Position() - feet, 0);
-    if (SqrLength(way) > 1e-6f) {
-        const Vec2 onScreen =
-            Vec2(camera.WorldToScreenPoint(feet + Normalized(way))) - Vec2(camera.WorldToScreenPoint(feet));
-        _guideArrowUI->transform->SetLocalEulerAngles({0, 0, std::atan2(-onScreen.x, onScreen.y) * RAD_TO_DEG});
-    }
+    // Unturned, the pointer points up the screen.
+    const std::optional<Vec2> way = PointersWay();
+    if (way) _guideArrowUI->transform->SetLocalEulerAngles({0, 0, std::atan2(-way->x, way->y) * RAD_TO_DEG});
     // Off the stations' marks as well as the labels: beside the chef in the kitchen it would lie over the spot where he
     // puts the food down or sells, or the machine's on his way to a pad.
     std::vector<Rect>& kept = _kept;
@@ -178,8 +170,13 @@ void GuideArrow::LateUpdate() {
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
     // While the target is off the screen the pointer is all that shows the way to it, so it never fades then.
     _guideArrowUI->StandOff(kept, IsInView(transform->Position()));
-    // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own.
-    if (arrow && _guideArrowUI->OnScreen().Overlaps(*arrow)) _guideArrowUI->gameObject->SetActive(false);
+    // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
+    // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
+    // target, as over the table to clear from below it.
+    if (arrow &&
+        (_guideArrowUI->OnScreen().Overlaps(*arrow) ||
+         (way && IsInView(transform->Position()) && glm::dot(PointsOnScreenAt({_lift, _aside, _roll}), *way) <= 0)))
+        _guideArrowUI->gameObject->SetActive(false);
 }
 
 std::optional<Rect> GuideArrow::HintOnScreen() {
@@ -189,6 +186,16 @@ std::optional<Rect> GuideArrow::HintOnScreen() {
     HudClearance::ScreenBox box;
     for (const Vec3& corner : RectOf(*hint)->WorldCorners()) box.Add(corner);
     return Rect::FromMinMax(box.low, box.high);
+}
+
+// It points the way that the target lies on the screen, where the pitched view shortens the floor up and down: by the
+// bearing on the floor alone it pointed up to 8 degrees off, 2 m aside at a target 16 m away.
+std::optional<Vec2> GuideArrow::PointersWay() const {
+    if (!NeedsPointer()) return std::nullopt;
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 feet = CurPlayer().transform->Position(), way = WithY(transform->Position() - feet, 0);
+    if (SqrLength(way) <= 1e-6f) return std::nullopt;
+    return Normalized(Vec2(camera.WorldToScreenPoint(feet + Normalized(way))) - Vec2(camera.WorldToScreenPoint(feet)));
 }
 
 bool GuideArrow::NeedsPointer() const {
@@ -340,7 +347,9 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     for (float aside = LIFT_STEP; aside <= FURTHEST_ASIDE; aside += LIFT_STEP)
         for (float lift = wanted.lift; lift >= LowestLift(); lift -= 2 * LIFT_STEP)
             for (const float side : {-1.f, 1.f}) places.push_back({lift, wanted.aside + right * aside * side});
-    for (float higher = wanted.lift + LIFT_STEP; higher <= HIGHEST_LIFT; higher += LIFT_STEP)
+    // Never above its rest, where its tip would lie beyond its reach (`TipReach`): 4 m up, it seemed to point at the
+    // machine or the chef's head beyond the counter's spot.
+    for (float higher = wanted.lift + LIFT_STEP; higher <= 0; higher += LIFT_STEP)
         places.push_back({higher, wanted.aside});
     // Clear of the labels over the world as well where it can be, such as the target's own icon and price; it covers
     // a label only to keep off a mark. Of the places that are clear of those, the first that lies over nothing that
@@ -431,9 +440,15 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
                    return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
                });
     };
+    const float reach = TipReach();
+    const std::optional<Vec2> way = PointersWay();
+    // Within its reach, and along the pointer's way while that shows.
+    const auto pointsWell = [&](const Clearance& at) {
+        return TipOffAt(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) > 0);
+    };
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
     const Rect hanging = OnScreenAt(place, place.lift >= 0);
-    const bool hangsOpen = isOpen(hanging);
+    const bool hangsOpen = isOpen(hanging) && pointsWell(place);
     const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
     const float scale = HudClearance::Scale(camera.PixelSize());
     // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
@@ -442,11 +457,14 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     const float wide = PAST_THE_PLAYER * scale;
     const Rect nearThePlayer = Rect::FromMinMax(player.Min() - wide, player.Max() + wide);
     const bool standsOnIt = player.Contains(aim);
+    // Where he stands just beside it, as at the counter where he puts the food down, only the way across him counts:
+    // else every way to it passed him, and it hung over his hat, pointing at his head.
+    const Rect& kept = nearThePlayer.Contains(aim) ? player : nearThePlayer;
     const auto pointsPastThePlayer = [&](Vec2 tip) {
         if (standsOnIt) return false;
         constexpr int SAMPLES = 8;
         for (int i = 0; i <= SAMPLES; ++i)
-            if (nearThePlayer.Contains(glm::mix(tip, aim, float(i) / SAMPLES))) return true;
+            if (kept.Contains(glm::mix(tip, aim, float(i) / SAMPLES))) return true;
         return false;
     };
     // Nor may the way from its tip to its target cross a guest, a worker, a table or a till, where it would seem to
@@ -468,14 +486,11 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
     // where it went from beside to 4 m above and back as they came and went.
     if (const Clearance here{_lift, _aside, _roll}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
-        if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && !pointsPastThePlayer(tipOf(here)) &&
+        if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && pointsWell(here) &&
+                                                 !pointsPastThePlayer(tipOf(here)) &&
                                                  !pointsAcrossWhatIsWatched(tipOf(here)))
             return here;
-    if (hangsOpen) return place;
-    // Higher over its target, as little as clears what it names, as the top of a pile or of a machine's stock.
-    for (float lift = std::max(place.lift, 0.f) + LIFT_STEP; lift <= HIGHER_OVER_WHAT_IT_NAMES; lift += LIFT_STEP)
-        if (const Clearance higher{lift, place.aside}; isOpen(OnScreenAt(higher)) && isClear(OnScreenAt(higher)))
-            return higher;
+    if (hangsOpen && isClear(hanging)) return place;
     // Its tip, and the way that it points on the screen, at each of its turns.
     struct Turn {
         Clearance turned;
@@ -495,19 +510,23 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             *turn++ = {turned, tip, tipOnScreen,
                        Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))))};
         }
+    // While the pointer shows, the turns nearest its way first.
+    if (way) std::ranges::sort(turns, std::greater{}, [&](const Turn& each) { return glm::dot(each.points, *way); });
     // The nearest first, whichever way it is turned: the first turn that fitted took its tip up to 240 px off, over the
     // queue or a seated guest, where it seemed to point at them.
     std::optional<Clearance> fallback;
-    for (float gap = NEAREST_TIP; gap <= FURTHEST_TIP; gap += TIP_STEP)
+    for (float gap = NEAREST_TIP; gap * scale <= reach; gap += TIP_STEP)
         for (const auto& [turned, tip, tipOnScreen, points] : turns) {
             const Vec2 wanted = aim - points * gap * scale;
             const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
                                    turned.roll};
             const Rect arrow = OnScreenAt(beside);
-            if (!isOpen(arrow) || pointsPastThePlayer(wanted)) continue;
+            if (!isOpen(arrow) || !pointsWell(beside) || pointsPastThePlayer(wanted)) continue;
             if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
             if (!fallback && !arrow.Overlaps(player) && !overAny(food, arrow)) fallback = beside;
         }
+    // Over its target, where nothing beside it is clear, it covers no more than it did there.
+    if (hangsOpen) return place;
     return fallback.value_or(place);
 }
 
@@ -521,6 +540,24 @@ Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
         box.AddCorners(view, bounds.min, bounds.max, PoseAt(place, bob));
     return Rect::FromMinMax(box.low, box.high);
+}
+
+Vec2 GuideArrow::TipOnScreenAt(const Clearance& place, float bob) const {
+    return Vec2(GameCamera().camera->WorldToScreenPoint(Vec3(PoseAt(place, bob) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
+}
+
+float GuideArrow::TipReach() const {
+    return glm::min(TipOffAt({}), FURTHEST_TIP * HudClearance::Scale(GameCamera().camera->PixelSize()));
+}
+
+float GuideArrow::TipOffAt(const Clearance& place) const {
+    const Vec2 aim = Vec2(GameCamera().camera->WorldToScreenPoint(transform->Position()));
+    return glm::max(Distance(TipOnScreenAt(place, 0), aim), Distance(TipOnScreenAt(place, BOB_HEIGHT), aim));
+}
+
+Vec2 GuideArrow::PointsOnScreenAt(const Clearance& place) const {
+    const Vec2 origin = Vec2(GameCamera().camera->WorldToScreenPoint(Vec3(PoseAt(place, 0)[3])));
+    return Normalized(TipOnScreenAt(place, 0) - origin);
 }
 
 float GuideArrow::LowestLift() const {

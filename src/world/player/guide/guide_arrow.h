@@ -77,11 +77,24 @@ private:
     // it points at, a stack of food, or a label over the world, such as its target's icon and price, and stays under
     // the top bar and clear of the side columns: over a pad beside a station it would hide the mark beyond, where the
     // player goes to work, and over the counter the till and the guests in line. Lower first, towards its target, then
-    // a little to one side, as far as its tip still lies over the target, then higher. Where there is none, `wanted`
-    // itself.
+    // a little to one side, as far as its tip still lies over the target, then higher, up to its rest. Where there is
+    // none, `wanted` itself.
     Clearance ClearOfTheMarks(const Clearance& wanted) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
+    // Where its tip lies on the screen, moved there and that far along its bob.
+    Vec2 TipOnScreenAt(const Clearance& place, float bob) const;
+    // The furthest that its tip comes from its target on the screen all along its bob, moved there.
+    float TipOffAt(const Clearance& place) const;
+    // How far its tip may come from its target on the screen: as far as it does hanging at its rest, and never
+    // further than 90 px on a phone. Lifted higher over its target, or turned further off beside it, it was taken to
+    // point at the machine, the chef's head, the queue or the bare floor beyond.
+    float TipReach() const;
+    // The way that it points on the screen, moved there: down while it hangs.
+    Vec2 PointsOnScreenAt(const Clearance& place) const;
+    // While the pointer beside the player shows, the way that it points on the screen, towards the target as it lies
+    // from him; the arrow points along it too, so that the two never show two ways to one target.
+    std::optional<Vec2> PointersWay() const;
     // Where the model's origin would stand with neither lift, aside nor bob.
     Vec3 Base() const;
     // Facing the camera, turned that many degrees in its plane.
@@ -96,13 +109,15 @@ private:
     // Where the food that stands on a station lies on the screen, stacked or in a row, as the counter's stack or a
     // machine's stock; empty while it holds none.
     static std::optional<Rect> FoodOnScreen(const Camera& camera, const GameObject& station);
-    // Where the arrow at `place` would cover what it names or lie under the HUD, a place where it covers none of that,
-    // nor the player, a label, a station's mark or what the player watches: higher over its target, as little as
-    // clears them, else beside it, turned to point at it, its tip as near it as is clear, with the player neither
-    // between them nor just beside the way, unless he stands on the target. Where none is, the first place beside it
-    // clear of what it names, the HUD and the player; else `place`. Once beside, it stays there while that is clear,
-    // unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went to keep off the marks and
-    // what the player watches.
+    // Where the arrow at `place` would cover what it names or lie under the HUD, or its tip would lie beyond its reach
+    // (`TipReach`), or it would point against the pointer beside the player, a place where it does none of that and
+    // covers neither the player, a label, a station's mark nor what the player watches, and where `place` covers any of
+    // those, one that does not: beside it, turned to point at it along the pointer's way, its tip as near it as is
+    // clear, with the player neither between them nor just beside the way, unless he stands on the target. Where none
+    // is, `place` where it is open; else the first place beside it clear of what it names, the HUD and the player; else
+    // `place`. Once beside, it stays
+    // there while that is clear, unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went
+    // to keep off the marks and what the player watches.
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
 
     Ref<GuideArrowUI> _guideArrowUI;

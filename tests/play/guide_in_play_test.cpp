@@ -1,0 +1,103 @@
+// The guide's arrow and its pointer as the bot plays a stretch of a stage: where the arrow's tip stands from its
+// target, and which way the two point.
+#include <map>
+
+#include "engine/render/camera.h"
+#include "game/game_manager.h"
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_arrow_ui.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/guide/stage_guide.h"
+#include "world/player/player.h"
+#include "world/player/screen/world_cover.h"
+
+namespace {
+
+struct Stretch {
+    std::string name;
+    int stageId;
+    float seconds;
+};
+
+void PrintTo(const Stretch& what, std::ostream* out) { *out << what.name; }
+
+class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
+
+// As the bot plays a stretch of a stage, wherever the arrow's target shows with room round it clear of the HUD, the
+// arrow's tip stands within 100 px of its target (at 540x960) unless the chef stands at it, and the pointer beside the
+// chef, where it shows, points the way that the arrow does. Testers saw the tip over 100 px off the cashier's pad in
+// one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, and
+// the arrow and the pointer pointing two ways at the table to clear.
+TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes) {
+    constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3;
+    const Stretch& what = GetParam();
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    if (what.stageId == 0) {
+        game.Launch();
+    } else {
+        game.PlayShippedStaff();
+        game.Launch(saves::StepsDone(0).OnStage(what.stageId));
+        AwaitLoaded();
+    }
+    Bot bot(game);
+    int judged = 0;
+    std::map<std::string, int> counts;
+    std::map<std::string, std::string> first;
+    const auto fault = [&](const std::string& kind, const std::string& step, const std::string& where) {
+        ++counts[kind + " at " + step];
+        first.try_emplace(kind + " at " + step, where);
+    };
+    game.afterFrame = [&] {
+        if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
+            !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
+            return;
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const Guide* shown = Guides().ShownGuide();
+        if (!arrow || !arrow->gameObject->ActiveInHierarchy() || !arrow->renderer->IsEnabled() || !shown ||
+            GameCamera().IsFocusing() || IsWorldCovered())
+            return;
+        const Camera& camera = *Camera::Main();
+        const Vec2 target = Vec2(camera.WorldToScreenPoint(arrow->transform->Position()));
+        if (HudClearance::UnderTheHud(target, target, ROOM_ROUND_THE_TARGET)) return;
+        ++judged;
+        const std::string step = shown->textID;
+        const Vec2 tip = Vec2(camera.WorldToScreenPoint(arrow->PointAlong(2.07f)));
+        const Vec2 tail = Vec2(camera.WorldToScreenPoint(arrow->PointAlong(0.63f)));
+        const float chefsDistance =
+            Distance(WithY(CurPlayer().transform->Position(), 0), WithY(arrow->transform->Position(), 0));
+        const std::string where =
+            Format(" (first at {0} s: target at {1},{2}, tip at {3},{4}, turned {5}, the chef {6} m away)",
+                   bot.Seconds(), target.x, target.y, tip.x, tip.y, arrow->Roll(), chefsDistance);
+        // Where the chef stands at its target it hangs over his hat, pointing at him there.
+        if (Distance(tip, target) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
+            fault("the tip stood over 100 px off", step, where);
+        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+        if (pointer && pointer->gameObject->ActiveInHierarchy()) {
+            const Vec2 chef =
+                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+            if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < 0)
+                fault("the arrow pointed against the pointer", step, where);
+        }
+    };
+    bot.PlayFor(what.seconds);
+    game.afterFrame = {};
+
+    EXPECT_GT(judged, 0);
+    std::string found;
+    for (const auto& [kind, count] : counts) found += Format("\n{0} in {1} frames{2}", kind, count, first[kind]);
+    EXPECT_EQ(found, "") << "of " << judged << " frames judged";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, GuideInPlay,
+                         testing::Values(Stretch{"FirstStage", 0, 600}, Stretch{"PetitSoleil", 3, 300},
+                                         Stretch{"ClocktowerTeaRoom", 8, 300}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
