@@ -1552,6 +1552,9 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     const Vec3 target = FindObjectOfType<GuideArrow>()->transform->Position();
     CurPlayer().thisAgent->SetEnabled(false);
     CurPlayer().transform->SetPosition(target + glm::normalize(WithY(camera.transform->Right(), 0)) * -7.f);
+    // Only the pointer shows, as the remote value for it leaves, so that nothing but the orders stands in its way: the
+    // arrow, turned the pointer's way beside its target, would lie along its bearing.
+    FindObjectOfType<GuideArrow>()->SetArrow(ArrowColor::Transparent);
     game.Step(3);
     const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
     ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());

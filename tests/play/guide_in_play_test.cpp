@@ -36,6 +36,8 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // the arrow and the pointer pointing two ways at the table to clear.
 TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3;
+    // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
+    constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
     game.screenSize = {540, 960};
     game.frameSeconds = 1 / 30.f;
@@ -82,7 +84,7 @@ TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes)
         if (pointer && pointer->gameObject->ActiveInHierarchy()) {
             const Vec2 chef =
                 Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
-            if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < 0)
+            if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < AGAINST)
                 fault("the arrow pointed against the pointer", step, where);
         }
     };

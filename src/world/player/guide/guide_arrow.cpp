@@ -61,6 +61,9 @@ constexpr float MARK_SHARE_COVERED = 0.15f;
 // below it, and the cashier's pad from over the queue.
 constexpr float BESIDE_ROLLS[] = {45, 90, 135, 180};
 constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
+// The least that the way it points may agree with the pointer's, as the cosine between them: a little past square,
+// as it is hanging over a target that lies across the screen from the player.
+constexpr float LEAST_AGREEMENT = -0.1f;
 // In units of the layout: how far from the player the way from its tip to its target keeps.
 constexpr float PAST_THE_PLAYER = 24;
 // In metres: how near its target a station's spot must lie for the station to be what the arrow names.
@@ -173,9 +176,9 @@ void GuideArrow::LateUpdate() {
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
     // target, as over the table to clear from below it.
-    if (arrow &&
-        (_guideArrowUI->OnScreen().Overlaps(*arrow) ||
-         (way && IsInView(transform->Position()) && glm::dot(PointsOnScreenAt({_lift, _aside, _roll}), *way) <= 0)))
+    if (arrow && (_guideArrowUI->OnScreen().Overlaps(*arrow) ||
+                  (way && IsInView(transform->Position()) &&
+                   glm::dot(PointsOnScreenAt({_lift, _aside, _roll}), *way) < LEAST_AGREEMENT)))
         _guideArrowUI->gameObject->SetActive(false);
 }
 
@@ -444,7 +447,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     const std::optional<Vec2> way = PointersWay();
     // Within its reach, and along the pointer's way while that shows.
     const auto pointsWell = [&](const Clearance& at) {
-        return TipOffAt(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) > 0);
+        return TipOffAt(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) >= LEAST_AGREEMENT);
     };
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
     const Rect hanging = OnScreenAt(place, place.lift >= 0);
