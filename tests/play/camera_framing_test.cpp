@@ -913,14 +913,8 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     const BotCase& what = GetParam();
     game.screenSize = what.shape;
     game.frameSeconds = 1 / 30.f;
-    if (what.stageId == 0) {
-        game.Launch();
-    } else {
-        game.PlayShippedStaff();
-        game.Launch(saves::StepsDone(0).OnStage(what.stageId));
-        AwaitLoaded();
-        ShowTheFullColumns();
-    }
+    LaunchNewOn(what.stageId);
+    if (what.stageId != 0) ShowTheFullColumns();
     ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     Bot bot(game);
     const size_t fullColumns = what.stageId == 0 ? 0 : HudButtons().size();

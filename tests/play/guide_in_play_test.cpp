@@ -6,7 +6,6 @@
 #include "game/game_manager.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
-#include "support/saves.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
@@ -41,13 +40,7 @@ TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes)
     const Stretch& what = GetParam();
     game.screenSize = {540, 960};
     game.frameSeconds = 1 / 30.f;
-    if (what.stageId == 0) {
-        game.Launch();
-    } else {
-        game.PlayShippedStaff();
-        game.Launch(saves::StepsDone(0).OnStage(what.stageId));
-        AwaitLoaded();
-    }
+    LaunchNewOn(what.stageId);
     Bot bot(game);
     int judged = 0;
     std::map<std::string, int> counts;

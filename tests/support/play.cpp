@@ -28,6 +28,13 @@ void Play::AwaitLoaded() {
     game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
 }
 
+void Play::LaunchNewOn(int stageId) {
+    if (stageId == 0) return game.Launch();
+    game.PlayShippedStaff();
+    game.Launch(saves::StepsDone(0).OnStage(stageId));
+    AwaitLoaded();
+}
+
 void LaterStagePlay::LaunchOpenForBusinessOn(int stage) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stage));
     AwaitLoaded();

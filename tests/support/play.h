@@ -18,6 +18,8 @@ protected:
     void AwaitCalm();
     // Until the stage has loaded and the doors of its opening have come apart.
     void AwaitLoaded();
+    // A new game, on the first stage or on a later one from its opening under the shipped staff, once it has loaded.
+    void LaunchNewOn(int stageId);
     // Lets the screens that come by themselves once the player has played a while (a level's view, a lead, an offer)
     // come, and closes each as it comes, until none has come for longer than the pause that each waits for.
     void CloseWhatComesByItself();
