@@ -1,22 +1,65 @@
 // The guide's arrow and its pointer as the bot plays a stretch of a stage: where the arrow's tip stands from its
 // target, and which way the two point.
 #include <map>
+#include <set>
 
+#include "content/models/facilities/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "game/game_manager.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/under_the_hud.h"
+#include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_arrow_ui.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/player.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/appearance_changer.h"
+#include "world/stations/service/counter.h"
+#include "world/workers/worker.h"
 
 namespace {
+
+Rect DrawnOnScreen(const Camera& camera, const GameObject& object) {
+    HudClearance::ScreenBox box;
+    for (const Ref<MeshRenderer>& part : object.GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->IsEnabled()) continue;
+        const Bounds bounds = part->WorldBounds();
+        box.AddCorners(camera, bounds.min, bounds.max);
+    }
+    return box.ToRect();
+}
+
+Rect UiOnScreen(const RectTransform& rect) {
+    HudClearance::ScreenBox box;
+    for (const Vec3& corner : rect.WorldCorners()) box.Add(corner);
+    return Rect::FromMinMax(box.low, box.high);
+}
+
+std::vector<Rect> TillsOnScreen(const Camera& camera) {
+    std::vector<Rect> boxes;
+    for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {
+        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
+        const Ref<Transform> look = counter->appearanceChanger->foodParents.at(0)->Parent();
+        HudClearance::ScreenBox box;
+        const Vec3 half = WithY(TILL_SIZE / 2.f, 0);
+        box.AddCorners(camera, COUNTER_TILL - half, COUNTER_TILL + half + Vec3(0, TILL_SIZE.y, 0),
+                       look->LocalToWorld());
+        boxes.push_back(box.ToRect());
+    }
+    return boxes;
+}
 
 struct Stretch {
     std::string name;
@@ -28,12 +71,13 @@ void PrintTo(const Stretch& what, std::ostream* out) { *out << what.name; }
 
 class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 
-// As the bot plays a stretch of a stage, wherever the arrow's target shows with room round it clear of the HUD, the
+// As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960) unless the chef stands at it, and the pointer beside the
-// chef, where it shows, points the way that the arrow does. Testers saw the tip over 100 px off the cashier's pad in
-// one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, and
-// the arrow and the pointer pointing two ways at the table to clear.
-TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes) {
+// chef, where it shows, points the way that the arrow does; and the hint, where it shows whole, lies over no guest,
+// worker, till or label over the world for longer than a frame. Testers saw the tip over 100 px off the cashier's pad
+// in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, the
+// arrow and the pointer pointing two ways at the table to clear, and the hint over the till and the cashier.
+TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
@@ -42,27 +86,26 @@ TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes)
     game.frameSeconds = 1 / 30.f;
     LaunchNewOn(what.stageId);
     Bot bot(game);
-    int judged = 0;
+    int judged = 0, hinted = 0, faded = 0;
     std::map<std::string, int> counts;
     std::map<std::string, std::string> first;
-    const auto fault = [&](const std::string& kind, const std::string& step, const std::string& where) {
-        ++counts[kind + " at " + step];
-        first.try_emplace(kind + " at " + step, where);
+    std::set<std::string> now, before;
+    const auto fault = [&](const std::string& kind, const std::string& where) {
+        ++counts[kind];
+        first.try_emplace(kind, where);
     };
     game.afterFrame = [&] {
+        before = std::exchange(now, {});
         if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
-            !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
+            !Singletons::gameManager() || !Game().curPlayer || !Camera::Main() || GameCamera().IsFocusing() ||
+            IsWorldCovered())
             return;
         const Ref<GuideArrow> arrow = Guides().Arrow();
         const Guide* shown = Guides().ShownGuide();
-        if (!arrow || !arrow->gameObject->ActiveInHierarchy() || !arrow->renderer->IsEnabled() || !shown ||
-            GameCamera().IsFocusing() || IsWorldCovered())
-            return;
+        if (!arrow || !arrow->gameObject->ActiveInHierarchy() || !shown) return;
         const Camera& camera = *Camera::Main();
+        const std::string step = " at " + shown->textID;
         const Vec2 target = Vec2(camera.WorldToScreenPoint(arrow->transform->Position()));
-        if (HudClearance::UnderTheHud(target, target, ROOM_ROUND_THE_TARGET)) return;
-        ++judged;
-        const std::string step = shown->textID;
         const Vec2 tip = Vec2(camera.WorldToScreenPoint(arrow->PointAlong(2.07f)));
         const Vec2 tail = Vec2(camera.WorldToScreenPoint(arrow->PointAlong(0.63f)));
         const float chefsDistance =
@@ -70,16 +113,39 @@ TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes)
         const std::string where =
             Format(" (first at {0} s: target at {1},{2}, tip at {3},{4}, turned {5}, the chef {6} m away)",
                    bot.Seconds(), target.x, target.y, tip.x, tip.y, arrow->Roll(), chefsDistance);
-        // Where the chef stands at its target it hangs over his hat, pointing at him there.
-        if (Distance(tip, target) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
-            fault("the tip stood over 100 px off", step, where);
-        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
-        if (pointer && pointer->gameObject->ActiveInHierarchy()) {
-            const Vec2 chef =
-                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
-            if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < AGAINST)
-                fault("the arrow pointed against the pointer", step, where);
+
+        if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_ROUND_THE_TARGET)) {
+            ++judged;
+            // Where the chef stands at its target it hangs over his hat, pointing at him there.
+            if (Distance(tip, target) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
+                fault("the tip stood over 100 px off" + step, where);
+            const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+            if (pointer && pointer->gameObject->ActiveInHierarchy()) {
+                const Vec2 chef =
+                    Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+                if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < AGAINST)
+                    fault("the arrow pointed against the pointer" + step, where);
+            }
         }
+
+        const Ref<TextLabel>& hint = Hud().guideText->label;
+        if (!hint->gameObject->ActiveInHierarchy()) return;
+        ++hinted;
+        if (hint->color.a < 1) return void(++faded);
+        const Rect text = UiOnScreen(*RectOf(*hint));
+        std::vector<std::pair<std::string, Rect>> watched;
+        for (const Ref<Customer>& guest : FindObjectsOfType<Customer>())
+            watched.emplace_back("a guest", DrawnOnScreen(camera, *guest->gameObject));
+        for (const Ref<Worker>& worker : FindObjectsOfType<Worker>())
+            watched.emplace_back("a worker", DrawnOnScreen(camera, *worker->gameObject));
+        for (const Rect& till : TillsOnScreen(camera)) watched.emplace_back("the till", till);
+        for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) watched.emplace_back("a label", label);
+        for (const auto& [name, box] : watched)
+            if (box.width > 0 && box.Overlaps(text)) {
+                const std::string kind = "the hint lay over " + name + step;
+                if (before.contains(kind)) fault(kind, where);
+                now.insert(kind);
+            }
     };
     bot.PlayFor(what.seconds);
     game.afterFrame = {};
@@ -87,7 +153,8 @@ TEST_P(GuideInPlay, TheArrowPointsAtItsTargetFromNearbyTheWayThatThePointerDoes)
     EXPECT_GT(judged, 0);
     std::string found;
     for (const auto& [kind, count] : counts) found += Format("\n{0} in {1} frames{2}", kind, count, first[kind]);
-    EXPECT_EQ(found, "") << "of " << judged << " frames judged";
+    EXPECT_EQ(found, "") << "of " << judged << " frames with the arrow judged and " << hinted
+                         << " with the hint, faded in " << faded;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, GuideInPlay,

@@ -32,6 +32,8 @@ namespace {
 constexpr float ARROW_DEPTHS[] = {0.6f, 1.35f, 2.1f};
 // The largest that the pulse makes it.
 constexpr float PULSE_SCALE = 1.1f;
+// How much shows of it where it cannot keep off what a player reads or watches.
+constexpr float FADED_ALPHA = 0.5f;
 // In pixels round the box; and, in units of the layout, how much clearer than where it stands another place must be
 // before it moves there, so that it does not flit between two as what lies near its edge bobs.
 constexpr float MARGIN = 12, STEADY_MARGIN = 8;
@@ -45,9 +47,10 @@ constexpr float ACROSS[] = {0, -0.5f, 0.5f, -1, 1};
 // and the hand that the thumb belongs to: more than all else that a place can cover.
 constexpr float OVER_THE_STICK = 1e12f, UNDER_THE_HAND = 1e11f;
 // What a pixel of a label that is read counts for, against one of a mark on the floor, and one of a guest, a worker or
-// the till: weighed as a mark, they were covered in a quarter of the frames of a bot's play, as the hint took the open
-// floor's marks for as much.
-constexpr float READ = 1e4f, WATCHED = 100;
+// the till, which count as much as a label: weighed as a mark, they were covered in a quarter of the frames of a bot's
+// play, as the hint took the open floor's marks for as much, and at a hundredth of a label it still lay over the till,
+// the cashier or the guests in one frame in six, to keep off the edge of a price.
+constexpr float READ = 1e4f, WATCHED = READ;
 
 // How much of a box lies within another, in square pixels.
 float Overlap(const Rect& a, const Rect& b) {
@@ -92,10 +95,10 @@ const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
 }
 
 // What a player reads or looks for on the screen: the labels over the world (guests' balloons, signs, pads' icons and
-// prices), the stacks of food on the stations and the HUD's buttons far more than the guests, workers, tables, piles
-// and tills, and those more than the marks on the floor and the stations that stand over them, so that the hint would
-// rather lie over the edge of a pad's tile than cut an order short, over a mark than over a guest who waits, and over
-// open floor than over the bin, a machine that the player walks to or the money on a table.
+// prices), the stacks of food on the stations, the HUD's buttons and the guests, workers, piles and tills, a table for
+// less, far more than the marks on the floor and the stations that stand over them, so that the hint would rather lie
+// over the edge of a pad's tile than cut an order short or cover a guest who waits, and over open floor than over the
+// bin, a machine that the player walks to or the money on a table.
 const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
     std::vector<MustShow>& boxes = PerRun<Weighed>().mustShow;
@@ -307,6 +310,13 @@ void GuideText::LateUpdate() {
                 if (arrowBox) covered += Overlap(box, *arrowBox) * READ;
                 if (covered < least) least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
             }
+    // Where even that lies over something that a player reads or watches, more than a mark, it fades, so that what is
+    // under it reads through it, as the pointer does: it lay over the till, the cashier and the queue where every
+    // place covered one of them.
+    const Rect words = boxAt(bestPlace, bestAcross, bestWidth, -MARGIN);
+    const bool coversWhatMustShow = std::ranges::any_of(
+        mustShow, [&](const MustShow& shown) { return shown.weight > 1 && Overlap(words, shown.box) > 0; });
+    label->SetAlpha(coversWhatMustShow ? FADED_ALPHA : 1);
     Place(bestPlace, {_middleX + acrossAt(bestAcross, bestWidth), places.at(bestPlace)}, bestWidth);
     _across = bestAcross;
 }
