@@ -14,6 +14,7 @@
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/one_time_flags.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
@@ -23,6 +24,7 @@
 #include "support/reward_track.h"
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
+#include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
@@ -688,6 +690,33 @@ TEST_F(Upgrades, AnAdDoublesTheLevelItWasWatchedForAndFreesItsJewels) {
     EXPECT_EQ(game.Money(), money + moreMoney.value);
     EXPECT_EQ(Game().Wallets().Jewel(), jewels + moreJewels.value);
     EXPECT_EQ(Game().Wallets().unusableJewel, 0);
+}
+
+// A level's money is seen to come at its claim: the counter showed it as the level rose, and the claim changed nothing
+// in sight. The wallet holds it from the moment the level is gained, so a quit before the claim keeps it, and a level
+// whose view waits behind another's keeps it out of sight for its own.
+TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
+    constexpr int HELD = 100;
+    Launch(DRIVE_THRU, HELD);
+    const auto seen = [] { return Hud().Counters().itemCountText->Text(); };
+    const auto reads = [](int money) { return Common::Helper::GetCountText(static_cast<float>(money)); };
+    const int first = StarLevelHelper::GetCurrencyReward(0, Record().stageStarLevel + 1)[0].value;
+    const int second = StarLevelHelper::GetCurrencyReward(0, Record().stageStarLevel + 2)[0].value;
+    ASSERT_GT(first, 0);
+    ReachNextLevel();
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
+    ReachNextLevel();
+    Game().AnnounceCurrencies();
+    game.RunFor(1.5f);
+    EXPECT_EQ(game.Money(), HELD + first + second);
+    EXPECT_EQ(seen(), reads(HELD));
+
+    game.Tap("StarLevelUpView/Close");
+    EXPECT_EQ(seen(), reads(HELD + first));
+
+    game.Relaunch();
+    EXPECT_EQ(game.Money(), HELD + first + second);
+    EXPECT_EQ(seen(), reads(HELD + first + second));
 }
 
 TEST_F(Upgrades, ExperienceStopsAtTheTopLevelAndAtAMissingRow) {

@@ -181,4 +181,6 @@ bool IsOpenView() { return Stars().levelUps.IsOpenView(); }
 
 int GetReservedViewCount() { return Stars().levelUps.GetReservedViewCount(); }
 
+int UnclaimedMoney(int moneyIndex) { return Stars().levelUps.UnclaimedMoney(moneyIndex); }
+
 }  // namespace StarLevelManager

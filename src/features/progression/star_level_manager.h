@@ -27,5 +27,7 @@ void SetIsSilentRecalculation(bool silent);
 // Of level-up views.
 bool IsOpenView();
 int GetReservedViewCount();
+// The money that levels have paid into that wallet, which the counters leave out until their views are claimed.
+int UnclaimedMoney(int moneyIndex);
 
 }  // namespace StarLevelManager

@@ -181,8 +181,27 @@ void StarLevelUpManager::Reward(int starLevelId, Callback<bool> completeGetActio
     _completeGetAction = std::move(completeGetAction);
     const StarLevelInfo* row = RequireRow(starLevelId);
     if (!row) return;
-    CurrencyReward(PaymentOf(*row));
+    const Currencies payment = PaymentOf(*row);
+    CurrencyReward(payment);
+    for (const auto& [type, value] : payment)
+        if ((type == ECurrencyType::Money || type == ECurrencyType::Money_Event) && value > 0)
+            _unclaimed.push_back({starLevelId, Game().CurMoneyIndex(), value});
     if (DrawsStaff()) TakeItemReward(*row);
+}
+
+// Only what a view that is shown or waits will claim: a level gained without one is counted at once.
+int StarLevelUpManager::UnclaimedMoney(int moneyIndex) const {
+    const auto claims = [](int viewId, const Unclaimed& money) {
+        return StarLevelHelper::GetStageId(viewId) == StarLevelHelper::GetStageId(money.starLevelId) &&
+               money.starLevelId <= viewId;
+    };
+    int held = 0;
+    for (const Unclaimed& money : _unclaimed) {
+        const bool waits = (_shown && claims(_shownId, money)) ||
+                           std::ranges::any_of(_waitFocus, [&](int viewId) { return claims(viewId, money); });
+        if (money.moneyIndex == moneyIndex && waits) held = SaturatingAdd(held, money.amount);
+    }
+    return held;
 }
 
 void StarLevelUpManager::LoadReward(int starLevelId) {
@@ -194,6 +213,7 @@ void StarLevelUpManager::LoadItemReward(int starLevelId) {
 }
 
 void StarLevelUpManager::ReleaseReward() {
+    _unclaimed.clear();
     Singletons::phoneOrderManager()->Close();
     Hud().Cleaning().CloseCleanerButton();
     Game().curStage->CloseNewVehicle();
@@ -231,6 +251,7 @@ void StarLevelUpManager::Show(int starLevelId) {
 
     _view->Open(row->level, RewardsOf(*row), CurrenciesOf(*row));
     _shown = *row;
+    _shownId = starLevelId;
     Hud().jewelBox->SetActive(true);
     Hud().tokenBox->SetActive(true);
 }
@@ -259,6 +280,12 @@ void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
 
 void StarLevelUpManager::Close(bool isDouble) {
     const StarLevelInfo row = *std::exchange(_shown, std::nullopt);
+    // The claim shows the money of its level, and of those gained before it that had no view of their own.
+    const int shownId = std::exchange(_shownId, 0);
+    std::erase_if(_unclaimed, [shownId](const Unclaimed& money) {
+        return StarLevelHelper::GetStageId(money.starLevelId) != StarLevelHelper::GetStageId(shownId) ||
+               money.starLevelId <= shownId;
+    });
     _view->Close(isDouble);
     ReleaseCurrencies();
 

@@ -5,7 +5,8 @@
 #include "features/progression/star_level_up_view.h"
 
 // Hands out what a star level brings. Currencies and staff draws come the moment that it is gained; the rest comes
-// when its view closes, and again, without a show, whenever the stage is set up.
+// when its view closes, and again, without a show, whenever the stage is set up. The money counters leave a level's
+// money out until its view is claimed, so that the player sees it come then.
 class StarLevelUpManager : public Object {
 public:
     // Whether levels of the current stage bring staff draws.
@@ -16,6 +17,8 @@ public:
     // Queues the level's view until the screen is free.
     void Open(int starLevelId);
     bool IsOpenView() const { return _shown.has_value(); }
+    // What levels have paid into that wallet and their views have not yet shown coming.
+    int UnclaimedMoney(int moneyIndex) const;
     int GetReservedViewCount() const { return static_cast<int>(_waitFocus.size()); }
 
     void LoadReward(int starLevelId);
@@ -31,7 +34,13 @@ private:
     void Close(bool isDouble);
 
     Ref<StarLevelUpView> _view;
+    struct Unclaimed {
+        int starLevelId, moneyIndex, amount;
+    };
+
     std::optional<Statics::StarLevelInfo> _shown;
+    int _shownId = 0;
     std::deque<int> _waitFocus;
+    std::vector<Unclaimed> _unclaimed;
     Callback<bool> _completeGetAction;
 };
