@@ -87,8 +87,16 @@ protected:
     }
 };
 
+// The button's "x2" badge, plate and words, shows only while the super wheel is on: the plate once stayed without its
+// words, a flat purple disc over the icon.
+bool ShowsTheBadge() {
+    const Ref<Transform> badge = Hud().Events().rouletteButton->button->transform->Find("Tag");
+    return badge && badge->gameObject->ActiveInHierarchy();
+}
+
 TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpinsCoolDown) {
     EXPECT_TRUE(Hud().Events().rouletteButton->reddot->ActiveSelf());
+    EXPECT_FALSE(ShowsTheBadge());
     Open();
     game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
     game.RunFor(1);
@@ -99,7 +107,7 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     EXPECT_GT(Game().Boosts().CurPlayerMoveSpeedBoostTimer(), 0) << "the first spin gives speed";
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);
     EXPECT_EQ(Wheel().CurType(), ERouletteType::Special);
-    EXPECT_TRUE(Hud().Events().rouletteX2->ActiveSelf());
+    EXPECT_TRUE(ShowsTheBadge());
     EXPECT_TRUE(Panel(ERouletteType::Special)->gameObject->ActiveSelf());
 
     game.Tap("RouletteView/Wheels/Special/Buttons/JewelSpin");
@@ -123,6 +131,7 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     game.RunUntil([] { return Hud().Events().rouletteButton->IsShown(); });
     game.RunFor(1);
     EXPECT_EQ(Wheel().CurType(), ERouletteType::Normal) << "the special wheel's time ran out while away";
+    EXPECT_FALSE(ShowsTheBadge());
     EXPECT_EQ(Wheel().RemainSpinCount(), 2);
     EXPECT_FALSE(Wheel().IsFirstSpin());
 }

@@ -14,6 +14,7 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popups.h"
 #include "ui/hud/ui_manager.h"
@@ -118,6 +119,19 @@ void SpecialWheel(GalleryRun& run) {
     run.RunUntil([] { return !RouletteManager::Instance().View()->IsBusy(); }, 20);
 }
 
+// The HUD's wheel button, plain and then marked "x2" once the super wheel is on.
+void WheelsButton(GalleryRun& run) {
+    run.RunUntil([] { return Hud().Events().rouletteButton->IsShown() && Common::Helper::ShowEnable(); }, 30);
+    run.RunFor(1);
+}
+
+void SuperWheelsButton(GalleryRun& run) {
+    SpecialWheel(run);
+    RouletteManager::Instance().OnClickClose();
+    run.RunUntil([] { return !RouletteManager::Instance().View()->IsShown(); }, 10);
+    run.RunFor(1);
+}
+
 }  // namespace
 
 void RegisterEventGallery() {
@@ -137,4 +151,6 @@ void RegisterEventGallery() {
     Gallery::AddView("events/wheel_spinning", SpinningWheel).InGame(Prepare);
     Gallery::AddView("events/wheel_prize", WheelsPrize).InGame(Prepare);
     Gallery::AddView("events/wheel_special", SpecialWheel).InGame(Prepare);
+    Gallery::AddView("events/wheel_button", WheelsButton).InGame(Prepare);
+    Gallery::AddView("events/wheel_button_super", SuperWheelsButton).InGame(Prepare);
 }

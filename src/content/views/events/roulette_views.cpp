@@ -218,9 +218,9 @@ void AddRouletteButton(const HudLayers& hud) {
     const auto button = SideButton(hud.rightButtons, "Roulette", "Roulette/Icon", "Btn_Orange");
     buttons.rouletteButton = button;
     // Within the button's top, turned as it is: standing out above it, it lay over the rank of the sales challenge's
-    // button over it.
+    // button over it. It comes and goes whole: hiding its words alone left a flat purple plate over the icon.
     buttons.rouletteX2 =
-        Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -28).Turned(12)->gameObject;
+        Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -28).Turned(12).rect->gameObject;
     buttons.rouletteX2->SetActive(false);
     button->onTap.Add(buttons, [&buttons] { buttons.OnClickRoulette(); });
 }
