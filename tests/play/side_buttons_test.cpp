@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(, SideButtonTap, testing::ValuesIn(CASES),
 // A finger down on a button of the right column, or one that has just tapped it and comes back for more, as an offer's
 // button comes at the column's top or one goes: nothing moves under it, and the tap reaches the button that it was
 // meant for, as a tap meant for the delivery button bought into the ads-free pack that had pushed it down. Once the
-// finger has lifted and a moment has passed, the column closes up in its own order, the offers at its top.
+// finger has lifted and a moment has passed, the column closes up in its own order, the offers at its top. The same
+// holds for one that comes or goes while a screen stands over the world: the player taps where he last saw his button
+// as soon as it has closed.
 TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
     constexpr int COPPER_KETTLE = 6;
     game.screenSize = {540, 960};
@@ -93,13 +95,17 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         game.Step();
     };
 
+    enum class Finger { Down, JustTapped, AfterAScreen };
     const struct {
         const char* name;
-        bool comes, held;
-    } cases[] = {{"comes under a finger that is down", true, true},
-                 {"goes from over a finger that is down", false, true},
-                 {"comes after a tap", true, false},
-                 {"goes after a tap", false, false}};
+        bool comes;
+        Finger finger;
+    } cases[] = {{"comes under a finger that is down", true, Finger::Down},
+                 {"goes from over a finger that is down", false, Finger::Down},
+                 {"comes after a tap", true, Finger::JustTapped},
+                 {"goes after a tap", false, Finger::JustTapped},
+                 {"comes while a screen stands", true, Finger::AfterAScreen},
+                 {"goes while a screen stands", false, Finger::AfterAScreen}};
     for (const auto& what : cases) {
         SCOPED_TRACE(what.name);
         if (what.comes)
@@ -124,13 +130,17 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         aimed->onTap.Add(counter, [&] { ++aimedTaps; });
         offerButton->onTap.Add(counter, [&] { ++offerTaps; });
         const Vec2 finger = OnScreen(aimed->gameObject).Center();
-        if (what.held) {
+        const bool held = what.finger == Finger::Down;
+        if (held) {
             game.FingerDown(finger);
-        } else {
+        } else if (what.finger == Finger::JustTapped) {
             game.TapAt(finger);
             game.Step();
             Hud().Popups().AllClose();
             game.RunFor(0.5f);
+        } else {
+            Hud().Popups().Open(EPopupView::NOADS);
+            ASSERT_TRUE(game.Eventually([] { return IsPopupOpen(EPopupView::NOADS); }, 2));
         }
 
         if (what.comes)
@@ -138,8 +148,13 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         else
             Hud().Offers().CloseOfferButton(offer);
         game.Step(10);
+        if (what.finger == Finger::AfterAScreen) {
+            game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
+            Hud().Popups().AllClose();
+            game.Step(2);
+        }
         // Under a finger that is down, a button that comes waits for it to lift.
-        ASSERT_EQ(offerButton->IsShown(), what.comes && !what.held);
+        ASSERT_EQ(offerButton->IsShown(), what.comes && !held);
         for (const auto& [button, box] : before) {
             const Vec2 now = OnScreen(button->gameObject).Center();
             EXPECT_EQ(now, box.Center()) << button->Name() << " moves from " << box.Center().y << " to " << now.y;
@@ -148,12 +163,12 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
             for (const auto& [button, box] : before)
                 EXPECT_FALSE(OnScreen(offerButton->gameObject).Overlaps(box))
                     << "the offer stands over " << button->Name();
-        if (what.held)
+        if (held)
             game.FingerUp();
         else
             game.TapAt(finger);
         game.Step(2);
-        EXPECT_EQ(aimedTaps, what.held ? 1 : 2) << aimed->Name() << " misses its tap";
+        EXPECT_EQ(aimedTaps, what.finger == Finger::JustTapped ? 2 : 1) << aimed->Name() << " misses its tap";
         EXPECT_EQ(offerTaps, 0);
         Destroy(counter);
 

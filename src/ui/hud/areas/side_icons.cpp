@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
+#include "features/progression/star_level_manager.h"
 #include "ui/hud/areas/side_column_grid.h"
 #include "world/player/cut_scenes/direction_manager.h"
 
@@ -21,6 +22,12 @@ constexpr float FADE_SECONDS = 0.2f;
 // get smaller, down to the least that still makes a touch target of 80 units; rather than reach further in than its
 // share of the screen, smaller still, down to the last.
 constexpr float ONE_COLUMN_SCALE = 0.75f, SMALLEST_SCALE = 0.6f, SCALE_STEP = 0.05f;
+
+// A popup, the shop, the settings or a level's view, which may come by themselves over the world and its columns.
+bool IsAPopupUp() {
+    UIManager& hud = Hud();
+    return hud.IsAnyPopupOpen() || hud.IsStoreOpen() || hud.IsSettingOpen() || StarLevelManager::IsOpenView();
+}
 
 int Fitting(float length, float cell, float spacing) {
     return std::max(1, static_cast<int>((length + spacing) / (cell + spacing)));
@@ -59,7 +66,10 @@ Routine SideIcons::Co_BoostIconSizeChange() {
 void SideIcons::Hold() {
     const double now = Time::UnscaledNow();
     const auto fingers = Input::Touches();
-    if (std::ranges::any_of(fingers, [](const Touch& finger) { return !finger.fromWheel; })) _touchedAt = now;
+    // A popup over the world hides the columns, and the tap that closes it may be followed at once by one on a
+    // button where the player last saw it: what comes or goes meanwhile waits until he has seen the columns again.
+    if (std::ranges::any_of(fingers, [](const Touch& finger) { return !finger.fromWheel; }) || IsAPopupUp())
+        _touchedAt = now;
     const bool held = now - _touchedAt < SETTLE_SECONDS;
     if (held == _isHeld) return;
     _isHeld = held;

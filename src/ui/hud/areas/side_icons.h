@@ -24,8 +24,9 @@ public:
     // Fits the left column again once this frame's icons have come and gone.
     void BoostIconSizeChange();
 
-    // A button that comes or goes moves no other while a finger is down, nor for a moment after it lifts, as the
-    // player taps on or aims at the next button: the columns hold their cells, their size and their place until then.
+    // A button that comes or goes moves no other while a finger is down or a popup stands over the world, nor for a
+    // moment after, as the player taps on or aims at the next button: the columns hold their cells, their size and
+    // their place until then.
     static constexpr double SETTLE_SECONDS = 1.5;
     bool IsHeld() const { return _isHeld; }
 
