@@ -412,6 +412,53 @@ TEST_F(Session, SalesThatOverlapAddUpAndABigCollectionSaturatesTheWallet) {
     EXPECT_EQ(game.Money(), MOST);
 }
 
+// A pile read "+51" and gave 592. At every frame what its label says and what picking it up has paid so far add up to
+// all that was laid on it: on a later stage, whose money is of another kind, while sales come on during the collection,
+// over the most pieces that it draws, and for the money that lay there from the start, which is paid piece by piece.
+TEST_F(Session, APilesLabelAndWhatItHasPaidAlwaysAddUpToItsSales) {
+    constexpr int COPPER_KETTLE = 6;
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(COPPER_KETTLE));
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    ASSERT_NE(Game().CurMoneyIndex(), 0);
+    const auto shown = [&] {
+        if (!pile->gameObject->ActiveInHierarchy() || !pile->worthText->gameObject->ActiveInHierarchy()) return 0;
+        const std::string text = pile->worthText->Text();
+        return text.starts_with('+') ? std::stoi(text.substr(1)) : -1;
+    };
+    const struct {
+        const char* name;
+        bool fromTheStart;
+        int offset, before, during;
+    } cases[] = {{"a sale, and more during the collection", false, 3, 40, 25},
+                 {"more than the pile draws", false, 1, 300, 200},
+                 {"money from the start", true, 1, 35, 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        game.WalkTo(Game().curStage->transform->TransformPoint(Game().curStage->firstPosition));
+        game.RunFor(1);
+        pile->moneyValueOffset = row.offset;
+        if (row.fromTheStart) {
+            // As a fresh pile is laid out by its template.
+            pile->SetMoneyCount(row.before);
+        } else {
+            pile->AddMoneyCount(row.before * row.offset);
+        }
+        const int laid = Player::MoneyForOffset(row.before + row.during, row.offset, 0);
+        game.RunFor(1);
+        const int start = game.Money();
+        ASSERT_EQ(shown(), Player::MoneyForOffset(row.before, row.offset, 0));
+        // The next sale is laid down piece by piece while the player comes and collects.
+        pile->AddMoneyCount(row.during * row.offset);
+        game.StandOn(pile);
+        for (int frame = 0; frame < 1200 && (pile->HasMoney() || pile->MoneyCountForData() > 0); ++frame) {
+            game.Step();
+            ASSERT_EQ(shown() + game.Money() - start, laid) << "at frame " << frame;
+        }
+        game.RunFor(1);
+        EXPECT_EQ(game.Money() - start, laid);
+    }
+}
+
 TEST_F(Session, KeysAndFingerSteerTheCameraFollowsAndFacilitiesBlock) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     const Vec3 start = Place(), cameraOffset = GameCamera().transform->Position() - start;
