@@ -126,21 +126,6 @@ float MostOfAMarkCovered(const Rect& box, const Camera& camera) {
     return most;
 }
 
-// The counters' tills, as their model draws them on the worktop.
-std::vector<Rect> TillsOnScreen(const Camera& camera) {
-    std::vector<Rect> boxes;
-    for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {
-        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
-        const Ref<Transform> look = counter->appearanceChanger->foodParents.at(0)->Parent();
-        HudClearance::ScreenBox box;
-        const Vec3 half = WithY(TILL_SIZE / 2.f, 0);
-        box.AddCorners(camera, COUNTER_TILL - half, COUNTER_TILL + half + Vec3(0, TILL_SIZE.y, 0),
-                       look->LocalToWorld());
-        boxes.push_back(box.ToRect());
-    }
-    return boxes;
-}
-
 // Where a test looks at the guide's arrow: after so many of the guide's steps, at which step, in what window, and with
 // how much money.
 struct AtTheArrow {

@@ -47,20 +47,6 @@ Rect UiOnScreen(const RectTransform& rect) {
     return Rect::FromMinMax(box.low, box.high);
 }
 
-std::vector<Rect> TillsOnScreen(const Camera& camera) {
-    std::vector<Rect> boxes;
-    for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {
-        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
-        const Ref<Transform> look = counter->appearanceChanger->foodParents.at(0)->Parent();
-        HudClearance::ScreenBox box;
-        const Vec3 half = WithY(TILL_SIZE / 2.f, 0);
-        box.AddCorners(camera, COUNTER_TILL - half, COUNTER_TILL + half + Vec3(0, TILL_SIZE.y, 0),
-                       look->LocalToWorld());
-        boxes.push_back(box.ToRect());
-    }
-    return boxes;
-}
-
 struct Stretch {
     std::string name;
     int stageId;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "content/models/facilities/service.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -10,6 +12,8 @@
 #include "features/staff/screens/draw_tutorial.h"
 #include "game/game_manager.h"
 #include "game/singletons.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "services/ads/ads_helper.h"
 #include "support/bot/bot.h"
@@ -23,6 +27,9 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "world/stations/appearance_changer.h"
+#include "world/stations/service/counter.h"
 
 void Play::AwaitLoaded() {
     game.RunUntil([] { return !Game().isLoading && !Singletons::transitionManager()->IsTransitioning(); });
@@ -141,4 +148,18 @@ float ShowTheBanner(GameDriver& game) {
     if (!banner) return 0;
     const RectTransform& frame = *banner->frame;
     return frame.LocalToScreen((Vec2(1) - frame.Pivot()) * frame.Size()).y;
+}
+
+std::vector<Rect> TillsOnScreen(const Camera& camera) {
+    std::vector<Rect> boxes;
+    for (const Ref<Counter>& counter : Game().Objects().zoneCounters[0]) {
+        if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
+        const Ref<Transform> look = counter->appearanceChanger->foodParents.at(0)->Parent();
+        HudClearance::ScreenBox box;
+        const Vec3 half = WithY(TILL_SIZE / 2.f, 0);
+        box.AddCorners(camera, COUNTER_TILL - half, COUNTER_TILL + half + Vec3(0, TILL_SIZE.y, 0),
+                       look->LocalToWorld());
+        boxes.push_back(box.ToRect());
+    }
+    return boxes;
 }

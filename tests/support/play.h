@@ -53,6 +53,11 @@ inline constexpr std::array PHONE_SHAPES{glm::ivec2(540, 960), glm::ivec2(720, 9
 // Where an object of the interface lies on the screen, in pixels.
 Rect OnScreen(const Ref<GameObject>& object);
 
+class Camera;
+
+// The first zone's counters' tills, as their model draws them on the worktop.
+std::vector<Rect> TillsOnScreen(const Camera& camera);
+
 class TutorialView;
 
 // The texts under `root` that show and that the tutorial's hand covers, judged at points of the hand's drawing: its

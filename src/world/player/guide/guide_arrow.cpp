@@ -68,6 +68,9 @@ constexpr float LEAST_AGREEMENT = -0.1f;
 constexpr float PAST_THE_PLAYER = 24;
 // In metres: how near its target a station's spot must lie for the station to be what the arrow names.
 constexpr float NAMED_SPOT_REACH = 1;
+// What a pixel of a label or a stack of food counts for, where it must cover something beside its target, against one
+// of a mark; one of what the player watches counts for as much, times its weight.
+constexpr float READ = 1e4f;
 // In units of the layout: the gap that it keeps over a stack of food, whose top it touched in a wide window, where it
 // read as part of the stack.
 constexpr float OVER_THE_FOOD = 16;
@@ -517,7 +520,18 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     if (way) std::ranges::sort(turns, std::greater{}, [&](const Turn& each) { return glm::dot(each.points, *way); });
     // The nearest first, whichever way it is turned: the first turn that fitted took its tip up to 240 px off, over the
     // queue or a seated guest, where it seemed to point at them.
+    // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
+    // as little: the first that came took it over the machine's stock and its "MAX" beside the bin.
     std::optional<Clearance> fallback;
+    float least = std::numeric_limits<float>::infinity();
+    const auto covered = [&](const Rect& arrow) {
+        float area = 0;
+        for (const std::vector<Rect>* read : {&labels, &food})
+            for (const Rect& box : *read) area += OverlapOf(box, arrow) * READ;
+        for (const auto& [box, weight] : watched) area += OverlapOf(box, arrow) * weight * READ;
+        for (const Rect& mark : marks) area += OverlapOf(mark, arrow);
+        return area;
+    };
     for (float gap = NEAREST_TIP; gap * scale <= reach; gap += TIP_STEP)
         for (const auto& [turned, tip, tipOnScreen, points] : turns) {
             const Vec2 wanted = aim - points * gap * scale;
@@ -526,7 +540,8 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             const Rect arrow = OnScreenAt(beside);
             if (!isOpen(arrow) || !pointsWell(beside) || pointsPastThePlayer(wanted)) continue;
             if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
-            if (!fallback && !arrow.Overlaps(player) && !overAny(food, arrow)) fallback = beside;
+            if (arrow.Overlaps(player)) continue;
+            if (const float area = covered(arrow); area < least) least = area, fallback = beside;
         }
     // Over its target, where nothing beside it is clear, it covers no more than it did there.
     if (hangsOpen) return place;
