@@ -27,7 +27,7 @@ constexpr float STALL = 0.01f;
 // How far a push is tried, the share of it that a push turned aslant slides along at most (from there on, 30 degrees
 // off square, it slides at half its pace by itself), and the least share that counts as a drift to one side. A lean
 // counts from a tenth of the way across.
-constexpr float PUSH = 0.05f, SLANT = 0.5f, DRIFT = 0.02f, LEANING = 0.1f;
+constexpr float PUSH = WalkMesh::SHORT_PUSH, SLANT = 0.5f, DRIFT = 0.02f, LEANING = 0.1f;
 
 Vec3 Raised(Vec2 point) { return {point.x, 0, point.y}; }
 Vec2 Flat(const float* point) { return {point[0], point[2]}; }
@@ -444,58 +444,77 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     // how far a push from there must get on through, and the widest way through that counts as a doorway.
     constexpr float FUNNEL_DRIFT = 0.77f, STEEP_DRIFT = 0.64f, FUNNEL_REACH = 2.5f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
     const float length = glm::length(step), slid = glm::length(moved);
-    if (slid < STALL / 10 || slid > FUNNEL_DRIFT * length) return std::nullopt;
-    const Vec2 way = step / length, drift = moved / slid;
-    // A walker stopped short along the push itself slides along nothing.
-    if (glm::dot(drift, way) > FUNNEL_DRIFT) return std::nullopt;
-    // How far a push from `at` along `push` gets through the wall: square into it, since one at 45 degrees or more that
-    // only slides along the wall makes as much headway along its own way as one that goes through.
-    const Vec2 into = glm::normalize(way - drift * glm::dot(way, drift));
-    const auto headway = [&](const Spot& at, Vec2 push) {
+    if (slid > FUNNEL_DRIFT * length) return std::nullopt;
+    const Vec2 way = step / length;
+    // How far a push from `at` along `push` gets through the wall, square into it along `into`.
+    const auto headway = [&](const Spot& at, Vec2 push, Vec2 into) {
         return glm::dot(SlideStraight(at, push * THROUGH, areas).position - at.position, into);
     };
+    // The way through nearest along the wall that way, if it is a doorway within reach. Only where a push gets on
+    // through: the rim of the floor is drawn in cells, a cell further out on one side of a doorway than on the other,
+    // and a short push that crept into that cell read as the doorway, and its far jamb as more of it, which sent the
+    // walker back and forth at the jamb and on along the wall. The wall goes on beyond a doorway, where a push no
+    // longer gets through. Floor that runs on to something across the way, as past the free end of a counter to the
+    // wall of the room, is no doorway: a push along the counter slides on the way that it leans.
+    const auto doorwayAlong = [&](Vec2 into, Vec2 along) -> std::optional<Opening> {
+        const Opening back = OpeningAlong(from, into, along, FUNNEL_REACH, areas, THROUGH);
+        if (!back.opens) return std::nullopt;
+        const Opening beyond = ClosingAlong(back.at, into, along, WIDEST_DOORWAY, areas, THROUGH);
+        if (!beyond.opens || GetsThrough(beyond.at, into, areas, THROUGH)) return std::nullopt;
+        return back;
+    };
+
+    // Pushed square into the wall, the walker makes no headway at all and slides neither way: he goes to the nearer
+    // doorway beside him, where a slant pushed him along the wall past its jamb and turned him square to it.
+    if (slid < STALL / 10) {
+        const Vec2 across(-way.y, way.x);
+        const std::optional<Opening> left = doorwayAlong(way, across), right = doorwayAlong(way, -across);
+        if (!left && !right) return std::nullopt;
+        return left && (!right || left->run <= right->run) ? across : -across;
+    }
+    const Vec2 drift = moved / slid;
+    // A walker stopped short along the push itself slides along nothing.
+    if (glm::dot(drift, way) > FUNNEL_DRIFT) return std::nullopt;
+    // Square into the wall, since one at 45 degrees or more that only slides along the wall makes as much headway along
+    // its own way as one that goes through.
+    const Vec2 into = glm::normalize(way - drift * glm::dot(way, drift));
     // At the doorway's jamb a short step can be caught on the rim of its corner, where a stride goes round it and on
     // through: then the walker heads where that stride takes them, or they would rock between the jamb and the wall.
-    if (headway(from, way) >= THROUGH / 2) {
+    if (headway(from, way, into) >= THROUGH / 2) {
         const Vec2 stride = SlideStraight(from, way * LONGEST_STRIDE, areas).position - from.position;
         if (glm::dot(stride, way) < STALL) return std::nullopt;
         return glm::normalize(stride);
     }
-
-    const Opening back = OpeningAlong(from, into, -drift, FUNNEL_REACH, areas);
-    if (!back.opens || headway(back.at, into) < THROUGH / 2) return std::nullopt;
+    const std::optional<Opening> back = doorwayAlong(into, -drift);
+    if (!back) return std::nullopt;
     // One at a steep slant, which may as well mean to go on round what it meets, is led back only where the way it
     // drifts runs on along the wall.
-    const float aheadReach = slid > STEEP_DRIFT * length ? std::max(back.run, FUNNEL_REACH) : back.run;
-    if (const Opening ahead = OpeningAlong(from, into, drift, aheadReach, areas); ahead.opens) return std::nullopt;
-    // The wall goes on beyond the doorway, where a push no longer gets through. Floor that runs on to something across
-    // the way, as past the free end of a counter to the wall of the room, is no doorway: a push along the counter
-    // slides on the way that it leans.
-    const Opening beyond = ClosingAlong(back.at, into, -drift, WIDEST_DOORWAY, areas);
-    const bool closes = beyond.opens && !GetsThrough(beyond.at, into, areas);
-    return closes ? std::optional(-drift) : std::nullopt;
+    const float aheadReach = slid > STEEP_DRIFT * length ? std::max(back->run, FUNNEL_REACH) : back->run;
+    if (OpeningAlong(from, into, drift, aheadReach, areas, THROUGH).opens) return std::nullopt;
+    return -drift;
 }
 
-// Whether a push along `way` from `from` makes headway.
-bool WalkMesh::GetsThrough(Spot from, Vec2 way, NavAreaMask areas) {
-    return glm::dot(SlideStraight(from, way * PUSH, areas).position - from.position, way) > PUSH / 2;
+// Whether a push of that length along `way` from `from` gets half as far.
+bool WalkMesh::GetsThrough(Spot from, Vec2 way, NavAreaMask areas, float push) {
+    return glm::dot(SlideStraight(from, way * push, areas).position - from.position, way) > push / 2;
 }
 
 // Slides from `from` along `along`, up to `reach`, until a push along `way` gets through or the slide stops.
-WalkMesh::Opening WalkMesh::OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas) {
-    return RunAlong(from, way, along, reach, true, areas);
+WalkMesh::Opening WalkMesh::OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push) {
+    return RunAlong(from, way, along, reach, true, areas, push);
 }
 
 // Slides from `from` along `along`, up to `reach`, until a push along `way` no longer gets through; the end of the
 // slide counts as closed. `opens` then says whether it closed.
-WalkMesh::Opening WalkMesh::ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas) {
-    return RunAlong(from, way, along, reach, false, areas);
+WalkMesh::Opening WalkMesh::ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push) {
+    return RunAlong(from, way, along, reach, false, areas, push);
 }
 
 // A slide that no longer goes on along `along` has stopped, though it may still creep along the rim of a corner, back
 // the way that the push came from: a push from there only wins back that creep, and read as an opening where a bay's
 // corner is cut off a little.
-WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas) {
+WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas,
+                                     float push) {
     Opening opening{.at = from};
     while (opening.run < reach) {
         const Spot next = SlideStraight(opening.at, along * LONGEST_STRIDE, areas);
@@ -511,7 +530,7 @@ WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reac
         }
         opening.at = next;
         opening.run += stride;
-        if (GetsThrough(opening.at, way, areas) == toOpen) {
+        if (GetsThrough(opening.at, way, areas, push) == toOpen) {
             opening.opens = true;
             return opening;
         }

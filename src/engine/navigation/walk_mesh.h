@@ -22,6 +22,8 @@ public:
     // Walkers keep this far from every blocker: the radius of the player's body, so that a blocker as large as what is
     // drawn on the floor keeps everyone from being drawn inside it.
     static constexpr float CLEARANCE = 0.35f;
+    // How far a push is tried to see whether it makes headway, where no longer one is asked for.
+    static constexpr float SHORT_PUSH = 0.05f;
 
     WalkMesh();
     ~WalkMesh();
@@ -83,10 +85,10 @@ private:
     bool IsWallBetween(Vec2 from, Vec2 to) const;
     Spot SlideStraight(Spot from, Vec2 step, NavAreaMask areas);
     std::optional<Vec2> WayRound(Spot from, Vec2 way, NavAreaMask areas);
-    bool GetsThrough(Spot from, Vec2 way, NavAreaMask areas);
-    Opening OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas);
-    Opening ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas);
-    Opening RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas);
+    bool GetsThrough(Spot from, Vec2 way, NavAreaMask areas, float push = SHORT_PUSH);
+    Opening OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push = SHORT_PUSH);
+    Opening ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push = SHORT_PUSH);
+    Opening RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas, float push);
     std::optional<Vec2> WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
     std::optional<Vec2> SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const;
 
