@@ -443,6 +443,9 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     // slid the chef along the wall away from the door. Then how far back along the wall a doorway draws the walker in,
     // how far a push from there must get on through, and the widest way through that counts as a doorway.
     constexpr float FUNNEL_DRIFT = 0.77f, STEEP_DRIFT = 0.64f, FUNNEL_REACH = 2.5f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
+    // A push that far past a jamb tells it from the rim of the floor beside it, which is drawn a cell further out on
+    // one side of a doorway than on the other; and still gets on past the free end of a counter.
+    constexpr float JAMB = 0.5f;
     const float length = glm::length(step), slid = glm::length(moved);
     if (slid > FUNNEL_DRIFT * length) return std::nullopt;
     const Vec2 way = step / length;
@@ -459,20 +462,20 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     const auto doorwayAlong = [&](Vec2 into, Vec2 along) -> std::optional<Opening> {
         const Opening back = OpeningAlong(from, into, along, FUNNEL_REACH, areas, THROUGH);
         if (!back.opens) return std::nullopt;
-        const Opening beyond = ClosingAlong(back.at, into, along, WIDEST_DOORWAY, areas, THROUGH);
-        if (!beyond.opens || GetsThrough(beyond.at, into, areas, THROUGH)) return std::nullopt;
+        const Opening beyond = ClosingAlong(back.at, into, along, WIDEST_DOORWAY, areas, JAMB);
+        if (!beyond.opens || GetsThrough(beyond.at, into, areas, JAMB)) return std::nullopt;
         return back;
     };
 
-    // Pushed square into the wall, the walker makes no headway at all and slides neither way: he goes to the nearer
-    // doorway beside him, where a slant pushed him along the wall past its jamb and turned him square to it.
-    if (slid < STALL / 10) {
-        const Vec2 across(-way.y, way.x);
-        const std::optional<Opening> left = doorwayAlong(way, across), right = doorwayAlong(way, -across);
-        if (!left && !right) return std::nullopt;
-        return left && (!right || left->run <= right->run) ? across : -across;
-    }
-    const Vec2 drift = moved / slid;
+    if (slid < STALL / 10) return std::nullopt;
+    // The walls of rooms run along the axes, but the rim of a jamb's corner is round: a slide along it drifts a little
+    // off the wall, and a push square to that drift went on through the doorway's far jamb, which then read as no
+    // doorway at all.
+    constexpr float NEAR_AN_AXIS = 0.97f;
+    Vec2 drift = moved / slid;
+    if (std::max(std::abs(drift.x), std::abs(drift.y)) > NEAR_AN_AXIS)
+        drift = std::abs(drift.x) > std::abs(drift.y) ? Vec2(std::copysign(1.f, drift.x), 0)
+                                                      : Vec2(0, std::copysign(1.f, drift.y));
     // A walker stopped short along the push itself slides along nothing.
     if (glm::dot(drift, way) > FUNNEL_DRIFT) return std::nullopt;
     // Square into the wall, since one at 45 degrees or more that only slides along the wall makes as much headway along
