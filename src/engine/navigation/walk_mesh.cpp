@@ -467,7 +467,41 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
         return back;
     };
 
-    if (slid < STALL / 10) return std::nullopt;
+    // Pushed aslant into a corner, as a single key takes him into the one that the wall beside a doorway makes with a
+    // prop or a counter across it, a walker slides along neither side: he is led along the wall to the doorway, the
+    // nearer if both sides have one. Only in a corner, where the push along each side meets something, not at the tip
+    // of what he stands pressed to; and only along a wall.
+    if (slid < STALL / 10) {
+        // Each side is one that the push meets at a slant of at least 20 degrees.
+        constexpr float ASLANT = 0.34f;
+        // A wall is thin: a push through the doorway from its jamb is soon past it, and the floor behind it runs on
+        // along it. Between two tables, or a table and a plant, the push would still be beside the table, and two
+        // keys held into the corner there were turned back to the gap between them.
+        constexpr float WALL_DEPTH = 1.5f;
+        const auto isAWall = [&](const Opening& doorway, Vec2 into, Vec2 back) {
+            const Spot past = SlideStraight(doorway.at, into * WALL_DEPTH, areas);
+            return glm::dot(past.position - doorway.at.position, into) > WALL_DEPTH * 0.9f &&
+                   GetsThrough(past, -back, areas, 2 * THROUGH);
+        };
+        const auto meets = [&](Vec2 axis) {
+            return !GetsThrough(from, axis * std::copysign(1.f, glm::dot(way, axis)), areas);
+        };
+        if (!meets(Vec2(1, 0)) || !meets(Vec2(0, 1))) return std::nullopt;
+        std::optional<Vec2> nearest;
+        float run = FUNNEL_REACH;
+        for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)}) {
+            const Vec2 other(axis.y, axis.x);
+            const float square = glm::dot(way, axis), along = glm::dot(way, other);
+            if (std::abs(square) < ASLANT || std::abs(along) < ASLANT) continue;
+            const Vec2 into = axis * std::copysign(1.f, square), back = -other * std::copysign(1.f, along);
+            if (const std::optional<Opening> doorway = doorwayAlong(into, back);
+                doorway && doorway->run <= run && isAWall(*doorway, into, back)) {
+                run = doorway->run;
+                nearest = back;
+            }
+        }
+        return nearest;
+    }
     // The walls of rooms run along the axes, but the rim of a jamb's corner is round: a slide along it drifts a little
     // off the wall, and a push square to that drift went on through the doorway's far jamb, which then read as no
     // doorway at all.
@@ -491,9 +525,10 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, Nav
     const std::optional<Opening> back = doorwayAlong(into, -drift);
     if (!back) return std::nullopt;
     // One at a steep slant, which may as well mean to go on round what it meets, is led back only where the way it
-    // drifts runs on along the wall.
+    // drifts runs on along the wall: where a push gets on through a metre there, not just into the pocket that a plant
+    // or a jukebox a little off the wall leaves behind it, which read as a way on and slid him past the doorway.
     const float aheadReach = slid > STEEP_DRIFT * length ? std::max(back->run, FUNNEL_REACH) : back->run;
-    if (OpeningAlong(from, into, drift, aheadReach, areas, THROUGH).opens) return std::nullopt;
+    if (OpeningAlong(from, into, drift, aheadReach, areas, 2 * THROUGH).opens) return std::nullopt;
     return -drift;
 }
 

@@ -1247,7 +1247,62 @@ TEST_P(IntoADoorway, FromAnyAngleThatAPlayerTriesTheChefGetsThroughSoon) {
     }
 }
 
+class IntoADoorwayOnOneKey : public IntoADoorway {};
+
+// A single key pushes at half a right angle to the walls. Held from in front of a doorway, 1.5 to 3 m off it, either
+// way through, it takes the chef to the wall beside the doorway, and along it and through within a few seconds: he
+// slid along the wall the other way, into the room's corner, or into the corner that a prop or a counter makes with
+// the wall beside the doorway, and stayed there.
+TEST_P(IntoADoorwayOnOneKey, HeldOneKeyAtHalfARightAngleToTheWallTheChefGoesThrough) {
+    constexpr float LIMIT_SECONDS = 4, INSIDE = 0.8f, HALF_A_RIGHT_ANGLE = 0.7071f, OFF_BY = 0.05f;
+    constexpr Key KEYS[] = {Key::W, Key::A, Key::S, Key::D};
+    game.LaunchWithoutScene();
+    const StageFile file = FileOf(GetParam());
+    game.Quit();
+    game.frameSeconds = 1 / 30.f;
+    const int limit = CeilToInt(LIMIT_SECONDS / game.frameSeconds);
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file.stageId));
+    int tries = 0;
+    for (const Doorway& doorway : DoorwaysOf(file)) {
+        for (const float distance : {1.5f, 2.f, 2.5f, 3.f}) {
+            const Vec2 from = doorway.middle - doorway.through * distance;
+            if (!IsInSight(from, doorway)) continue;
+            for (const Key key : KEYS) {
+                if (std::abs(glm::dot(WayOf(key), doorway.through) - HALF_A_RIGHT_ANGLE) > OFF_BY) continue;
+                ++tries;
+                Attend();
+                CurPlayer().transform->SetPosition(OnGround(from));
+                CurPlayer().transform->SetRotation(LookRotation(OnGround(WayOf(key))));
+                game.Step();
+                InputFeed::KeyDown(key);
+                int frames = 0;
+                for (; frames < limit && glm::dot(Chef() - doorway.middle, doorway.through) < INSIDE; ++frames) {
+                    if (!GameDriver::CanSteer()) {
+                        InputFeed::KeyUp(key);
+                        Attend();
+                        InputFeed::KeyDown(key);
+                        --frames;
+                    }
+                    game.Step();
+                }
+                InputFeed::KeyUp(key);
+                game.Step();
+                EXPECT_LT(frames, limit) << file.fileName << ": " << doorway.name << " from " << Text(from)
+                                         << " on one key, he is at " << Text(Chef());
+            }
+        }
+    }
+    EXPECT_GT(tries, 0);
+    game.Quit();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorway, testing::ValuesIn(STAGES),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+// The stages whose every doorway lets one key through. On the others some still slide him past: the garden's wide gap
+// and the one beside a parasol on Café Lavande, doorways beside tables, a drinks station or a door frame on the two
+// stages after it and on the avenue's pavilion.
+constexpr int ONE_KEY_STAGES[] = {0, 1, 2, 3, 7, 9, 1000};
+INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorwayOnOneKey, testing::ValuesIn(ONE_KEY_STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 }  // namespace
