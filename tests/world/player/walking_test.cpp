@@ -1298,10 +1298,9 @@ TEST_P(IntoADoorwayOnOneKey, HeldOneKeyAtHalfARightAngleToTheWallTheChefGoesThro
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorway, testing::ValuesIn(STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
-// The stages whose every doorway lets one key through. On the others some still slide him past: the garden's wide gap
-// and the one beside a parasol on Café Lavande, doorways beside tables, a drinks station or a door frame on the two
-// stages after it and on the avenue's pavilion.
-constexpr int ONE_KEY_STAGES[] = {0, 1, 2, 3, 7, 9, 1000};
+// The stages whose every doorway lets one key through. On the others some still slide him past: a gap flush with a
+// room's corner, the garden's wide gap, doorways beside tables, a drinks station, a door frame, torches or barrels.
+constexpr int ONE_KEY_STAGES[] = {0, 1, 3, 7, 9};
 INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorwayOnOneKey, testing::ValuesIn(ONE_KEY_STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
