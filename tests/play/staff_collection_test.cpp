@@ -656,6 +656,21 @@ TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
     EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Draw));
 }
 
+// The draw store's button, lifted over the lead's dim as the screen opens, stands where its row puts it: lifted before
+// the row was laid out, it stood off in the row's middle, over the staff's income and half over the map's button,
+// which looked live beside it.
+TEST_F(StaffCollection, TheFirstDrawsLeadLiftsTheStoresButtonInItsPlace) {
+    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
+    game.RunUntil([] { return Common::Helper::ShowEnable(); });
+    Hud().Screens().StaffUIOpenNoTransition(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    game.RunFor(1);
+    const Ref<GameObject> store = Screen()->ObjStoreButton();
+    const Ref<Transform> place = Screen()->transform->FindDeep(store->Name() + "Place");
+    ASSERT_TRUE(place) << "the button is not lifted";
+    EXPECT_LT(glm::distance(OnScreen(store).Center(), OnScreen(place->gameObject).Center()), 2);
+}
+
 // The lead steps aside for the free draw's show, with the draw button back in its store, and seats the staff after.
 TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));

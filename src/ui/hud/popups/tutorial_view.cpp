@@ -198,6 +198,9 @@ void TutorialView::TouchIn() { handsImage->SetSprite(hands[1]); }
 
 void TutorialView::Lift(Loan& loan) {
     if (!loan.element || loan.element->Parent() == transform) return;
+    // Where its row or column puts it: on a screen that has just filled, its layout is still to come, and a control
+    // lifted before it stood apart from its place, as the draw store's button did over the staff's totals.
+    Layout::UpdateNow();
     if (loan.homeIndex < 0) loan.homeIndex = loan.element->SiblingIndex();
     loan.homePosition =
         loan.element->Parent() == loan.home ? std::optional(loan.element->LocalPosition()) : std::nullopt;
