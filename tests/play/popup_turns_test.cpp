@@ -10,9 +10,13 @@
 #include "features/boosts/boost_popups.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
+#include "features/events/sales_challenge/rank_info.h"
+#include "features/events/sales_challenge_manager.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/rolling_offer/rolling_offer_manager.h"
+#include "features/staff/staff_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
@@ -22,12 +26,15 @@
 #include "services/ads/dynamic_interval_manager.h"
 #include "services/ads/intervals/diswp_view.h"
 #include "statics/ads/interstitial_tables.h"
+#include "statics/events/sales_challenge_tables.h"
+#include "statics/progression/star_level_tables.h"
 #include "statics/store/data_base.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/small_popups.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
@@ -53,6 +60,8 @@ struct ByItselfCase {
     bool hasBreaks;
     void (*makeDue)(GameDriver&);
     bool (*isShown)();
+    // Where the staff are drawn.
+    bool drawsStaff = false;
 };
 
 void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.name; }
@@ -77,6 +86,26 @@ const ByItselfCase OVER_THE_WORLD[] = {
      }},
     {"Lead", ETutorialType::Roulette, false, [](GameDriver&) {},
      [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }},
+    {"GiftTrailLead", ETutorialType::RollingOffer, false,
+     // Its button shows once a cool-down has passed, as it has on the player's later days.
+     [](GameDriver&) {
+         RollingOfferManager::CloseTimerReset(0);
+         Hud().RollingOffer().OpenRollingOfferButtonUI(false);
+     },
+     [] { return TutorialManager::IsPlayingType(ETutorialType::RollingOffer); }},
+    {"SalesChallengeLead", ETutorialType::SalesChallenge, false, [](GameDriver&) {},
+     [] { return TutorialManager::IsPlayingType(ETutorialType::SalesChallenge); }},
+    // A challenge under way whose score has reached its first reward.
+    {"ChallengeRewardLead", ETutorialType::SalesChallengeGaugeReward, false,
+     [](GameDriver& game) {
+         SalesChallengeManager& sales = *SalesChallengeManager::Instance();
+         game.RunUntil([&] { return sales.State() == ESalesChallengeState::Ready; }, 10);
+         sales.SetState(ESalesChallengeState::Started);
+         const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(sales.Type(), 1);
+         ASSERT_TRUE(first);
+         sales.RankInfoCtrl().ChangeScore(first->score);
+     },
+     [] { return TutorialManager::IsPlayingType(ETutorialType::SalesChallengeGaugeReward); }},
     {"Offer", ETutorialType::Total, false, [](GameDriver&) { Hud().Offers().OfferAfterIntertial(); },
      [] { return IsPopupShown(ADSFREEPACK); }},
     {"RideTrial", ETutorialType::Total, false,
@@ -99,6 +128,33 @@ const ByItselfCase TAKING_THE_WORLD[] = {
                                 GameCamera().TargetTransform() == PhoneOrders().customer->transform;
          return isVisited || Singletons::directionManager()->IsDirecting();
      }},
+    // The show of the draw that a level gives, which comes after the level's view has been taken, and the spacing
+    // after that view.
+    {"StaffDraw", ETutorialType::Total, false,
+     [](GameDriver& game) {
+         InstanceSaveData& record = Game().CurInstanceData();
+         int level = record.stageStarLevel + 1;
+         const auto givesADraw = [&](int at) {
+             const auto* row = Statics::StarLevelData::Data().Find(StarLevelHelper::GetStarLevelId(record.stageId, at));
+             return row && std::ranges::any_of(row->rewardTypes, [](EStarLevelRewardType type) {
+                        return type >= EStarLevelRewardType::StaffDraw1 && type <= EStarLevelRewardType::StaffDraw4;
+                    });
+         };
+         while (!givesADraw(level) && level < StarLevelHelper::GetTopStarLevel(record.stageId)) ++level;
+         ASSERT_TRUE(givesADraw(level));
+         record.stageStarLevel = level - 1;
+         record.stageStarExp = 0;
+         StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel), {});
+         game.Tap("Settings/Close");
+         game.RunUntil(StarLevelManager::IsOpenView, 30);
+         game.RunFor(1);
+         game.Tap("StarLevelUpView/Close");
+         game.RunUntil([] { return !StarLevelManager::IsOpenView(); }, 5);
+         game.RunUntil([] { return !PlayerAttention::IsScreenUp(); }, 30);
+         game.Tap("OpenSettings");
+         game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+     },
+     StaffManager::IsDrawDirecting, true},
 };
 
 // How the player steers as the screen comes.
@@ -113,6 +169,7 @@ protected:
     // The second restaurant open for business, with the settings open and the screen due.
     void Prepare(const ByItselfCase& screen) {
         _screen = &screen;
+        if (screen.drawsStaff) game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
         const PreparedSave save = saves::OpenForBusiness().WithoutGuide().OnStage(1);
         game.BeginLaunch(screen.lead == ETutorialType::Total ? save : save.WithTutorial(screen.lead));
         game.RunUntil(Statics::DataBase::Initialized);
@@ -285,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComingByItselfOverTheWorld, testing::ValuesIn(
 INSTANTIATE_TEST_SUITE_P(Screens, TakingTheWorldByItself, testing::ValuesIn(TAKING_THE_WORLD),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
-                         testing::Combine(testing::ValuesIn(OVER_THE_WORLD), testing::Values(Way::Keys, Way::Thumb)),
+                         testing::Combine(testing::ValuesIn(AllByItself()), testing::Values(Way::Keys, Way::Thumb)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Way::Keys ? "Keys" : "Thumb");

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "features/shop/vip_pack_subscription_helper.h"
+#include "framework/device/developer_run.h"
+#include "framework/log/debug_logger.h"
 #include "game/game_manager.h"
 #include "game/stage/stage.h"
 #include "platform/device.h"
@@ -111,6 +114,8 @@ void AttentionClock::Update() {
     if (isInAdBreak && !_wasInAdBreak) OpensByItself(true);
     _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
+    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS) LogComing(false);
+    _wasScreenUp = isScreenUp;
     if (isScreenUp) _screenAt = now;
     // What comes may take a moment to show.
     const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS;
@@ -132,7 +137,23 @@ void AttentionClock::FollowTheStage() {
     _awaitsFirstSale = Game().CurInstanceData().stageProgress <= 0 || Guides().IsOnFirstSteps();
 }
 
+// In a developer's run, how long the player had left the controls alone and had played when a screen came: by itself,
+// or as any screen that came without the rule's word, which may be his own.
+void AttentionClock::LogComing(bool byItself) const {
+    if (!DeveloperRun::IsOn()) return;
+    const double now = Time::Now();
+    std::string kinds;
+    if (Singletons::uiManager())
+        for (const EPopupView kind : Hud().Popups().ActiveKinds()) kinds += Format(" {0}", EnumName(kind));
+    DebugLogger::Log(
+        Format("[Attention] {0} at {1:F1} s: still {2:F1} s, {3:F1} s since a screen, {4:F1} s since "
+               "the last by itself, held {5};{6}",
+               byItself ? "by itself" : "a screen", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
+               IsTouched(_pointer) ? "yes" : "no", kinds));
+}
+
 void AttentionClock::OpensByItself(bool isBreak) {
+    LogComing(true);
     _cameAt = Time::UnscaledNow();
     _byItselfAt = Time::Now();
     _isByItselfUp = true;

@@ -81,12 +81,13 @@ public:
 private:
     bool IsPause(bool needsEmptyHands, bool isBreak) const;
     void FollowTheStage();
+    void LogComing(bool byItself) const;
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // In real time.
     double _cameAt = -1, _liftedAt = -PlayerAttention::FINGER_LINGERS_SECONDS;
-    bool _wasInAdBreak = false, _awaitsFirstSale = false;
+    bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
     // The last that came by itself was an ad break.
     bool _wasABreak = false;
     Vec2 _pointer{0};
