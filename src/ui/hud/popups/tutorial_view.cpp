@@ -32,10 +32,10 @@ constexpr float CAPTION_GAP = 16, CAPTION_MARGIN = 24;
 // in which it looks up and down for a clear place.
 constexpr float CAPTION_NARROWEST = 400, CAPTION_CLEARANCE = 8, CAPTION_STEP = 16;
 // The least room between the fingertip, raised or pressed, and the edges of the control that it touches, and that as a
-// share of the control's shorter side; between the hand and the words and pictures on it; and beside and above or below
-// the letters of the control's own words, which are drawn with a rim as the hand is: at the narrower gap the two rims
-// met, and a finger along the side of the first letter of "Hire staff" seemed to lie on it.
-constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8, OWN_INK_GAP = 12, OWN_INK_GAP_UP = 6;
+// share of the control's shorter side; between the hand and the words and pictures on it; and round the letters of the
+// control's own words, which are drawn with a rim as the hand is: at a narrower gap the two rims met, and a finger
+// along the side of the first letter of "Hire staff", or under the foot of its last, seemed to lie on it.
+constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8, OWN_INK_GAP = 12;
 // What the hand's picture covers, as boxes round its finger, knuckles, palm, thumb and cuff: left, top, right and
 // bottom in its 64 units from its top left corner.
 constexpr std::array<std::array<float, 4>, 5> HAND_BOXES{{{20.5f, 2.5f, 31.5f, 26},
@@ -335,14 +335,10 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
         if (!isShown(*label->GetRect()) || label->EffectiveAlpha() < FAINTEST_READ_ALPHA ||
             (!own && !IsInSight(*label->GetRect(), *transform)))
             continue;
-        if (own) {
-            const Rect letters = LettersArea(*label);
-            const Vec2 beside(OWN_INK_GAP - OWN_INK_GAP_UP, 0);
-            add(*label->GetRect(), Rect::FromMinMax(letters.Min() - beside, letters.Max() + beside), OWN_INK_GAP_UP,
-                OWN_WORDS_WEIGHT, SightKind::Words);
-        } else {
+        if (own)
+            add(*label->GetRect(), LettersArea(*label), OWN_INK_GAP, OWN_WORDS_WEIGHT, SightKind::Words);
+        else
             add(*label->GetRect(), WordsArea(*label), INK_GAP, 1, SightKind::Words);
-        }
     }
     // The pictures on the control, as a close button's cross or a side button's icon, which tell what it does: the
     // finger touches the control beside them where it can.
