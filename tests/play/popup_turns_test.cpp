@@ -68,15 +68,33 @@ void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.nam
 
 bool IsPopupShown(EPopupView kind) { return Hud().Popups().IsActiveType(kind); }
 
+// Gives the experience that the next level short of it needs.
+void RaiseALevel() {
+    const InstanceSaveData& record = Game().CurInstanceData();
+    StarLevelHelper::AcquireExp(
+        StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
+}
+
+// Raises the stage to the first level further on that gives a staff draw, whose view then waits for its turn.
+void RaiseToALevelWithADraw() {
+    InstanceSaveData& record = Game().CurInstanceData();
+    const auto givesADraw = [&](int level) {
+        const auto* row = Statics::StarLevelData::Data().Find(StarLevelHelper::GetStarLevelId(record.stageId, level));
+        return row && std::ranges::any_of(row->rewardTypes, [](EStarLevelRewardType type) {
+                   return type >= EStarLevelRewardType::StaffDraw1 && type <= EStarLevelRewardType::StaffDraw4;
+               });
+    };
+    int level = record.stageStarLevel + 1;
+    while (!givesADraw(level) && level < StarLevelHelper::GetTopStarLevel(record.stageId)) ++level;
+    ASSERT_TRUE(givesADraw(level));
+    record.stageStarLevel = level - 1;
+    record.stageStarExp = 0;
+    RaiseALevel();
+}
+
 // Those that stand over the world, under which a move may go on.
 const ByItselfCase OVER_THE_WORLD[] = {
-    {"LevelUp", ETutorialType::Total, false,
-     [](GameDriver&) {
-         const InstanceSaveData& record = Game().CurInstanceData();
-         StarLevelHelper::AcquireExp(
-             StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
-     },
-     StarLevelManager::IsOpenView},
+    {"LevelUp", ETutorialType::Total, false, [](GameDriver&) { RaiseALevel(); }, StarLevelManager::IsOpenView},
     // The shipped break, whose announcement stands over the world until it is taken.
     {"AdBreak", ETutorialType::Total, true,
      [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); },
@@ -132,19 +150,7 @@ const ByItselfCase TAKING_THE_WORLD[] = {
     // after that view.
     {"StaffDraw", ETutorialType::Total, false,
      [](GameDriver& game) {
-         InstanceSaveData& record = Game().CurInstanceData();
-         int level = record.stageStarLevel + 1;
-         const auto givesADraw = [&](int at) {
-             const auto* row = Statics::StarLevelData::Data().Find(StarLevelHelper::GetStarLevelId(record.stageId, at));
-             return row && std::ranges::any_of(row->rewardTypes, [](EStarLevelRewardType type) {
-                        return type >= EStarLevelRewardType::StaffDraw1 && type <= EStarLevelRewardType::StaffDraw4;
-                    });
-         };
-         while (!givesADraw(level) && level < StarLevelHelper::GetTopStarLevel(record.stageId)) ++level;
-         ASSERT_TRUE(givesADraw(level));
-         record.stageStarLevel = level - 1;
-         record.stageStarExp = 0;
-         StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel), {});
+         RaiseToALevelWithADraw();
          game.Tap("Settings/Close");
          game.RunUntil(StarLevelManager::IsOpenView, 30);
          game.RunFor(1);
@@ -406,6 +412,35 @@ TEST_F(ByItself, ComesTwoMinutesOfPlayAfterTheLastThatCameByItself) {
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - 2));
     EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, 5));
     EXPECT_GE(Time::Now() - came, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+}
+
+// The show of a level's draw, whose turn may come while two more levels wait in line for their views, comes at a pause
+// of its own, and never at once as the next level's view is taken, under the player's next drag.
+TEST_F(Play, ALevelsDrawComesAtAPauseOfItsOwnBehindTheViewsInLine) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    RaiseToALevelWithADraw();
+    game.RunUntil(StarLevelManager::IsOpenView,
+                  PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5);
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    for (int level = 0; level < 2; ++level) {
+        game.Step();
+        RaiseALevel();
+    }
+    ASSERT_EQ(StarLevelManager::GetReservedViewCount(), 2);
+    game.RunUntil(StarLevelManager::IsOpenView, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20);
+    ASSERT_FALSE(StaffManager::IsDrawDirecting());
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb + Vec2(80, 0));
+    EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::PLAY_BETWEEN_SCREENS))
+        << "under the drag that followed the level's view";
+    game.FingerUp();
+    EXPECT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a

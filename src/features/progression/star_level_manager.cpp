@@ -43,8 +43,11 @@ Routine FollowRewards(bool isDraw) {
     }
     if (!isDraw) co_return;
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
-    // show takes the world from the chef, so it waits for a real pause.
-    co_await WaitUntil([] { return GameCamera().EnableFocus() && PlayerAttention::MayOfferByItself(); });
+    // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
+    // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
+    co_await WaitUntil([] {
+        return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && PlayerAttention::MayOfferByItself();
+    });
     PlayerAttention::OpensByItself();
     StaffManager::ShowDraw(EDrawPlaceType::LevelUp, false);
 }

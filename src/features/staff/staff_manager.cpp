@@ -87,6 +87,8 @@ bool IsDrawDirecting() {
     return Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF && Draw() && Draw()->IsDrawDirecting();
 }
 
+bool MayShowDraw() { return Draw() && DrawManager::IsScreenFree(); }
+
 void ShowDraw(EDrawPlaceType placeType, bool isReDraw) {
     if (DrawManager* draw = Draw()) draw->ShowDirection(placeType, isReDraw);
 }

@@ -49,6 +49,8 @@ std::vector<int>& LevelUpStaffList();
 
 // The draws.
 bool IsDrawDirecting();
+// Whether a draw's cinematic asked for now would show at once.
+bool MayShowDraw();
 void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
 void CloseDraw();
 // A free draw without its cinematic.

@@ -15,17 +15,12 @@
 #include "ui/hud/ui_manager.h"
 #include "world/player/cut_scenes/direction_manager.h"
 
-namespace {
-
-// Nothing else that wants the player's eyes is up.
-bool IsScreenFree() {
+bool DrawManager::IsScreenFree() {
     const Ref<DirectionManager>& direction = Singletons::directionManager();
     return StarLevelManager::GetReservedViewCount() <= 1 && !StarLevelManager::IsOpenView() &&
            !(direction && direction->IsDirecting()) && !Hud().offlineRewardUI->ActiveSelf() &&
            !BattlePathHelper::IsOpenMainView() && !BattlePathHelper::IsOpenPopupView();
 }
-
-}  // namespace
 
 DrawManager::DrawManager(InventoryManager& inventory) : _model(std::make_unique<DrawModel>()) {
     const Ref<DrawView> view = Singletons::Slot<DrawView>();

@@ -21,6 +21,8 @@ public:
     void OnLoad();
     bool IsDrawing() const;
     bool IsDrawDirecting() const;
+    // Nothing else that wants the player's eyes is up, or waits in line for them, as more than one level's view.
+    static bool IsScreenFree();
     void ShowDirection(EDrawPlaceType placeType, bool isReDraw);
     void CloseDirection();
 
