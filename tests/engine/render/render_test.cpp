@@ -150,6 +150,45 @@ TEST_F(Drawing, APointLandsBitForBitWhereTheViewAndProjectionPutIt) {
         }
 }
 
+// A box's corners share the sums of the pose and of the view among them, which must leave each where the camera puts
+// it on its own, bit for bit, zeros and all.
+TEST_F(Drawing, ABoxLandsBitForBitWhereItsCornersDo) {
+    Screen::SetSystemSize(540, 960);
+    camera->transform->SetLocalPose({0.3f, 11.7f, -9.1f}, Euler(47.5f, 12.5f, 0), Vec3(1));
+    const auto cornerByCorner = [&](Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) {
+        Vec2 least(std::numeric_limits<float>::max()), greatest(std::numeric_limits<float>::lowest());
+        for (const float x : {low.x, high.x})
+            for (const float y : {low.y, high.y})
+                for (const float z : {low.z, high.z}) {
+                    const Vec2 point(camera->WorldToScreenPoint(Vec3(pose * Vec4(x, y, z, 1)) + shift));
+                    least = glm::min(least, point);
+                    greatest = glm::max(greatest, point);
+                }
+        return std::pair(least, greatest);
+    };
+    const std::pair<Vec3, Vec3> boxes[] = {{{-1, -1, -1}, {1, 1, 1}},
+                                           {{0, 0, 0}, {0, 2.5f, 0}},
+                                           {{-0.f, 0.3f, -0.f}, {0, 0.3f, 0}},
+                                           {{-12.6f, 0, 20.1f}, {-11.9f, 3.3f, 21.7f}},
+                                           {{1e-7f, -1e-7f, 0}, {2e-7f, 1e-7f, 1e-3f}}};
+    const Mat4 poses[] = {
+        Mat4(1), glm::translate(Mat4(1), Vec3(2.3f, 0.1f, -3.7f)),
+        glm::scale(glm::translate(Mat4(1), Vec3(-0.7f, 1.1f, 5.3f)) * glm::mat4_cast(Euler(0, 33.3f, 10)),
+                   Vec3(1.5f, 0.5f, 2))};
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        for (const auto& [low, high] : boxes)
+            for (const Mat4& pose : poses)
+                for (const Vec3& shift : {Vec3(0), Vec3(0.137f, 0.25f, -0.71f)}) {
+                    const auto [least, greatest] = camera->View().BoxOnScreen(low, high, pose, shift);
+                    const auto [wantedLeast, wantedGreatest] = cornerByCorner(low, high, pose, shift);
+                    EXPECT_EQ(std::memcmp(&least, &wantedLeast, sizeof least), 0) << orthographic << " " << low.x;
+                    EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0)
+                        << orthographic << " " << low.x;
+                }
+    }
+}
+
 TEST_F(Drawing, ALowerResolutionScalesTheSafeAreaAndLastsUntilTheDisplayChanges) {
     Screen::SetSystemSize(1080, 2400);
     Screen::SetSafeInsets(0, 60, 0, 120);
