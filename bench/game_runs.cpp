@@ -1,5 +1,6 @@
 // The whole game, on the busiest stage fully built and staffed, as the children of the game benchmarks play it.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <iostream>
@@ -13,8 +14,12 @@
 #include "engine/audio/audio.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "game/game_manager.h"
 #include "game/session/upgrade_levels.h"
 #include "game/singletons.h"
@@ -579,10 +584,58 @@ void Grow() {
         }
         if (hour == 1) firstHourMb = ResidentMb("VmRSS");
         Report(fmt::format("resident_mb_hour_{}", hour), ResidentMb("VmRSS"));
+        // What of the heap the game holds, and what it has given back to the allocator, which keeps it.
+        const struct mallinfo2 heap = mallinfo2();
+        Report(fmt::format("heap_in_use_mb_hour_{}", hour), static_cast<double>(heap.uordblks) / (1 << 20));
+        Report(fmt::format("heap_free_mb_hour_{}", hour), static_cast<double>(heap.fordblks) / (1 << 20));
     }
     Report("stage_switches", switches);
     Report("growth_mb", ResidentMb("VmRSS") - firstHourMb);
     Report("grow_peak_mb", ResidentMb("VmHWM"));
+}
+
+// What every frame shows and decides, as one number: each object's place, pose and activity, each component's
+// switch, each picture's colour and order. Two builds that play the same frames print the same numbers.
+class Fingerprint {
+public:
+    void Frame() {
+        for (const Transform* root : PerRun<SceneGraph>().Roots()) Add(*root);
+        if (++_frames % 600 == 0)
+            Report(fmt::format("fingerprint_frame_{}", _frames), static_cast<double>(_hash % (1ull << 52)));
+    }
+    uint64_t Hash() const { return _hash; }
+
+private:
+    template <class T>
+    void Mix(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i) _hash = (_hash ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(const Transform& node) {
+        Mix(node.gameObject->ActiveSelf());
+        if (!node.gameObject->ActiveSelf()) return;
+        Mix(node.LocalToWorld());
+        for (const Component* component : node.gameObject->Components()) {
+            Mix(component->IsEnabled());
+            if (const auto* drawable = dynamic_cast<const Drawable*>(component)) Mix(drawable->sortingOrder);
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component)) Mix(graphic->color);
+            if (const auto* picture = dynamic_cast<const SpriteRenderer*>(component)) Mix(picture->color);
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) Mix(group->alpha);
+        }
+        for (const Transform* child : node.Children()) Add(*child);
+    }
+
+    uint64_t _hash = 14695981039346656037ull;
+    int64_t _frames = 0;
+};
+
+void Fingerprinted(float seconds) {
+    BusyGame busy;
+    Fingerprint print;
+    busy.game.afterFrame = [&] { print.Frame(); };
+    busy.bot->PlayFor(seconds);
+    busy.game.afterFrame = {};
+    Report("fingerprint", static_cast<double>(print.Hash() % (1ull << 52)));
 }
 
 }  // namespace
@@ -602,6 +655,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
         Start(argument(0));
     else if (run == "switch")
         Switch();
+    else if (run == "fingerprint")
+        Fingerprinted(std::stof(argument(0)));
     else if (run == "grow")
         Grow();
     else if (run == "crowd")
