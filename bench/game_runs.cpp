@@ -599,7 +599,12 @@ void Grow() {
 class Fingerprint {
 public:
     void Frame() {
-        for (const Transform* root : PerRun<SceneGraph>().Roots()) Add(*root);
+        static const char* every = std::getenv("BENCH_FINGERPRINT_EVERY");
+        static const int64_t detailAt =
+            std::getenv("BENCH_FINGERPRINT_DETAIL") ? std::atoll(std::getenv("BENCH_FINGERPRINT_DETAIL")) : -1;
+        _detail = _frames + 1 == detailAt;
+        for (const Transform* root : PerRun<SceneGraph>().Roots()) Add(*root, "");
+        if (every) Report(fmt::format("fp_{}", _frames + 1), static_cast<double>(_hash % (1ull << 52)));
         if (++_frames % 600 == 0)
             Report(fmt::format("fingerprint_frame_{}", _frames), static_cast<double>(_hash % (1ull << 52)));
     }
@@ -611,7 +616,9 @@ private:
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (size_t i = 0; i < sizeof value; ++i) _hash = (_hash ^ bytes[i]) * 1099511628211ull;
     }
-    void Add(const Transform& node) {
+    void Add(const Transform& node, const std::string& path) {
+        const std::string here = path + "/" + std::string(node.Name());
+        if (_detail) std::cerr << "detail " << here << " " << _hash << "\n";
         Mix(node.gameObject->ActiveSelf());
         if (!node.gameObject->ActiveSelf()) return;
         Mix(node.LocalToWorld());
@@ -622,11 +629,12 @@ private:
             if (const auto* picture = dynamic_cast<const SpriteRenderer*>(component)) Mix(picture->color);
             if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) Mix(group->alpha);
         }
-        for (const Transform* child : node.Children()) Add(*child);
+        for (const Transform* child : node.Children()) Add(*child, here);
     }
 
     uint64_t _hash = 14695981039346656037ull;
     int64_t _frames = 0;
+    bool _detail = false;
 };
 
 void Fingerprinted(float seconds) {
