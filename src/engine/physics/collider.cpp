@@ -1,10 +1,21 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
 
 void Collider::OnEnable() { PerRun<PhysicsWorld>().Add(*this); }
 void Collider::OnDisable() { PerRun<PhysicsWorld>().Remove(*this); }
+
+bool Collider::ObjectHearsStays() const {
+    if (const uint64_t changes = transform->ChangesBelow() + 1; _staysFoundAt != changes) {
+        _staysFoundAt = changes;
+        _hearsStays = std::ranges::any_of(gameObject->Components(),
+                                          [](const Component* component) { return component->HearsStays(); });
+    }
+    return _hearsStays;
+}
 
 std::pair<Solid, Vec3> Collider::Placement() const {
     constexpr float FLAT = 1e-6f;
@@ -20,21 +31,27 @@ std::pair<Solid, Vec3> Collider::Placement() const {
 }
 
 Solid BoxCollider::WorldSolid() const {
-    auto [solid, scale] = Placement();
-    solid.extents = glm::abs(size) * scale / 2.f;
-    solid.radius = rounding * std::max({scale.x, scale.y, scale.z});
-    return solid;
+    return Kept({size.x, size.y, size.z, rounding}, [&] {
+        auto [solid, scale] = Placement();
+        solid.extents = glm::abs(size) * scale / 2.f;
+        solid.radius = rounding * std::max({scale.x, scale.y, scale.z});
+        return solid;
+    });
 }
 
 Solid SphereCollider::WorldSolid() const {
-    auto [solid, scale] = Placement();
-    solid.radius = radius * std::max({scale.x, scale.y, scale.z});
-    return solid;
+    return Kept({radius, 0, 0, 0}, [&] {
+        auto [solid, scale] = Placement();
+        solid.radius = radius * std::max({scale.x, scale.y, scale.z});
+        return solid;
+    });
 }
 
 Solid CapsuleCollider::WorldSolid() const {
-    auto [solid, scale] = Placement();
-    solid.radius = radius * std::max(scale.x, scale.z);
-    solid.extents.y = std::max(height * scale.y / 2 - solid.radius, 0.f);
-    return solid;
+    return Kept({radius, height, 0, 0}, [&] {
+        auto [solid, scale] = Placement();
+        solid.radius = radius * std::max(scale.x, scale.z);
+        solid.extents.y = std::max(height * scale.y / 2 - solid.radius, 0.f);
+        return solid;
+    });
 }

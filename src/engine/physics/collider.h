@@ -2,6 +2,9 @@
 // player among them, through the navigation mesh.
 #pragma once
 
+#include <array>
+#include <cstring>
+
 #include "engine/physics/solid.h"
 #include "engine/scene/transform.h"
 
@@ -28,10 +31,35 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Whether a component on its object overrides OnTriggerStay, looked for again only once its components change.
+    bool ObjectHearsStays() const;
 
 protected:
     // A solid of no size at the centre, and the scale along each of its axes.
     std::pair<Solid, Vec3> Placement() const;
+    // The solid that `make` gives for these sizes of the shape, made again only once they or the world matrix have
+    // changed: most triggers stand still, and each is asked for its solid several times a step.
+    template <class Make>
+    Solid Kept(const std::array<float, 4>& sizes, const Make& make) const {
+        transform->LocalToWorld();
+        const std::array<float, 7> made{center.x, center.y, center.z, sizes[0], sizes[1], sizes[2], sizes[3]};
+        // Bit for bit, so that a change of a zero's sign, or a size that is not a number, makes it again.
+        if (_keptAt != transform->WorldChanges() || std::memcmp(&_keptFor, &made, sizeof made) != 0) {
+            _kept = make();
+            _keptAt = transform->WorldChanges();
+            _keptFor = made;
+        }
+        return _kept;
+    }
+
+private:
+    mutable Solid _kept;
+    // No world matrix has been worked out as the nought-th.
+    mutable uint64_t _keptAt = 0;
+    mutable std::array<float, 7> _keptFor{};
+    // Counted from one, so that nought is never found.
+    mutable uint64_t _staysFoundAt = 0;
+    mutable bool _hearsStays = false;
 };
 
 class BoxCollider : public Collider {

@@ -17,6 +17,7 @@ void Tell(const Ref<Collider>& listener, const Ref<Collider>& other, void (Compo
     const GameObject& object = *listener->gameObject;
     // A stay comes on every step for every contact, and few components listen for it.
     const bool stay = hook == &Component::OnTriggerStay;
+    if (stay && !listener->ObjectHearsStays()) return;
     for (size_t i = 0; i < object.Components().size() && object.ActiveInHierarchy(); ++i) {
         Component& component = *object.Components()[i];
         if (stay && !component.HearsStays()) continue;

@@ -55,6 +55,20 @@ TEST_F(Colliders, BothSidesHearOfAVisitAndExitsComeFirst) {
     EXPECT_EQ(playerEars->heard, "+A-A+B");
 }
 
+// Who hears stays is found once for an object, and again when its components change.
+TEST_F(Colliders, StaysReachListenersThatCameDuringTheVisit) {
+    const auto zone = Zone("A", Vec::ZERO);
+    StandAt(Vec::ZERO);
+    const auto ears = zone->gameObject->AddComponent<Listener>();
+    Step(2);
+    EXPECT_GT(ears->stays, 0);
+    const int before = ears->stays;
+    const auto later = zone->gameObject->AddComponent<Listener>();
+    Step(3);
+    EXPECT_GT(later->stays, 0);
+    EXPECT_EQ(later->stays, ears->stays - before);
+}
+
 TEST_F(Colliders, DisablingSendsNoExitAndEnablingEntersAfresh) {
     const auto zone = Zone("A", Vec::ZERO);
     StandAt(Vec::ZERO);
@@ -191,6 +205,55 @@ TEST_F(Colliders, ARoundedBoxReachesItsRoundingFurtherAllRound) {
     for (const auto& [point, inside] : cases) {
         player->transform->SetPosition(point);
         EXPECT_EQ(player->WorldSolid().Touches(zone->WorldSolid()), inside) << point.x << " " << point.z;
+    }
+}
+
+// A solid is kept between asks, and must be made again whenever anything that it is made of changes: a pose of its own
+// or of what it hangs from, its centre or a size of its shape.
+TEST_F(Colliders, ASolidFollowsEveryChangeOfItsShapeAndOfWhatItHangsFrom) {
+    const Ref<Transform> holder = GameObject::Create("Holder")->transform;
+    const auto box = Zone("Box", Vec::ZERO);
+    const auto capsule = Spawn<CapsuleCollider>("Capsule");
+    const auto ball = Spawn<SphereCollider>("Ball");
+    for (const Ref<Transform>& part : {box->transform, capsule->transform, ball->transform}) part->SetParent(holder);
+    // What a collider made afresh from the same values gives.
+    const auto made = [&](const Collider& kept) {
+        const auto fresh = Spawn<BoxCollider>("Fresh");
+        fresh->transform->SetPosition(kept.transform->Position());
+        fresh->transform->SetRotation(kept.transform->Rotation());
+        fresh->transform->SetLocalScale(kept.transform->LossyScale());
+        Solid solid;
+        if (const auto* asBox = dynamic_cast<const BoxCollider*>(&kept)) {
+            fresh->center = asBox->center, fresh->size = asBox->size, fresh->rounding = asBox->rounding;
+            solid = fresh->WorldSolid();
+        } else if (const auto* asCapsule = dynamic_cast<const CapsuleCollider*>(&kept)) {
+            const auto other = fresh->gameObject->AddComponent<CapsuleCollider>();
+            other->center = asCapsule->center, other->radius = asCapsule->radius, other->height = asCapsule->height;
+            solid = other->WorldSolid();
+        } else {
+            const auto other = fresh->gameObject->AddComponent<SphereCollider>();
+            other->center = kept.center, other->radius = dynamic_cast<const SphereCollider&>(kept).radius;
+            solid = other->WorldSolid();
+        }
+        Destroy(fresh->gameObject);
+        return solid;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as it was", [] {}},
+        {"the holder moves", [&] { holder->SetPosition({1.5f, 0.25f, -2}); }},
+        {"the holder turns and grows", [&] { holder->SetLocalPose(Vec3(1), Euler(10, 35, 0), {2, 1, 0.5f}); }},
+        {"its own pose", [&] { box->transform->SetLocalPosition({0, 1, 0}), ball->transform->SetLocalScale(3); }},
+        {"the centres", [&] { box->center = capsule->center = ball->center = {0.5f, -0.25f, 1}; }},
+        {"the sizes", [&] { box->size = {3, 2, 1}, capsule->height = 4, ball->radius = 2; }},
+        {"the rounding and the capsule's radius", [&] { box->rounding = 0.2f, capsule->radius = 0.1f; }},
+        {"a zero's sign", [&] { box->center.x = -0.f, box->center.y = 0; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (const Collider* collider : std::initializer_list<const Collider*>{box.Get(), capsule.Get(), ball.Get()}) {
+            const Solid kept = collider->WorldSolid(), wanted = made(*collider);
+            EXPECT_EQ(std::memcmp(&kept, &wanted, sizeof kept), 0) << what << ": " << collider->Name();
+        }
     }
 }
 
