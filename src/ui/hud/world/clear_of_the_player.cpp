@@ -66,7 +66,7 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Vec3 feet = CurPlayer().transform->Position();
 
     return std::ranges::any_of(MarkOnTheFloor::EachOnScreen(*camera), [&](const MarkOnTheFloor::Seen& mark) {
-        return Distance(WithY(mark.place, 0), WithY(feet, 0)) <= MARK_REACH && label.Overlaps(mark.box);
+        return label.Overlaps(mark.box) && Distance(WithY(mark.place, 0), WithY(feet, 0)) <= MARK_REACH;
     });
 }
 

@@ -17,8 +17,10 @@ void ForEachLabelCorner(const std::vector<Ref<Canvas>>& canvases, const std::vec
     for (const Ref<SpriteRenderer>& picture : pictures) {
         if (!picture->gameObject->ActiveInHierarchy()) continue;
         const Transform& place = *picture->transform;
-        const Vec3 across = place.Right() * picture->size.x * place.LossyScale().x / 2.0f;
-        const Vec3 up = place.Up() * picture->size.y * place.LossyScale().y / 2.0f;
+        // Taken once: it walks up to the root.
+        const Vec3 scale = place.LossyScale();
+        const Vec3 across = place.Right() * picture->size.x * scale.x / 2.0f;
+        const Vec3 up = place.Up() * picture->size.y * scale.y / 2.0f;
         for (const Vec3& corner : {-across - up, -across + up, across - up, across + up})
             add(place.Position() + corner);
     }

@@ -306,7 +306,12 @@ void GuideText::LateUpdate() {
                 if (player && box.Overlaps(*player)) continue;
                 float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
                 if (hand && box.Overlaps(*hand)) covered += UNDER_THE_HAND;
-                for (const MustShow& shown : mustShow) covered += Overlap(box, shown.box) * shown.weight;
+                // What is added is never less than nought, so a place that has come to the least so far is passed
+                // over at once.
+                for (const MustShow& shown : mustShow) {
+                    if (covered >= least) break;
+                    covered += Overlap(box, shown.box) * shown.weight;
+                }
                 if (arrowBox) covered += Overlap(box, *arrowBox) * READ;
                 if (covered < least) least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
             }
