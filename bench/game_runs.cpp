@@ -273,7 +273,8 @@ void Compare(int stageId, int level) {
     constexpr float WARM_UP_SECONDS = 5, MEASURED_SECONDS = 15;
     enum Turn { GAME, BARE, UNTEXTURED, TURNS };
     struct Times {
-        double milliseconds = 0, processor = 0;
+        // On the clock, in the processor time of all the process's threads, and of the main thread alone.
+        double milliseconds = 0, processor = 0, mainThread = 0;
         int frames = 0;
     };
     struct Turns {
@@ -289,9 +290,9 @@ void Compare(int stageId, int level) {
     // The hook outlives this call.
     const auto turns = std::make_shared<Turns>();
     Runtime::Current().On(Phase::Draw).Add(Runtime::Current(), [turns, level] {
-        const auto processor = [] {
+        const auto processor = [](clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
             timespec now{};
-            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            clock_gettime(clock, &now);
             return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
         };
         SceneRenderer& renderer = PerRun<SceneRenderer>();
@@ -306,7 +307,7 @@ void Compare(int stageId, int level) {
             renderer.Finish();
         }
         const auto start = std::chrono::steady_clock::now();
-        const double startProcessor = processor();
+        const double startProcessor = processor(), startMainThread = processor(CLOCK_THREAD_CPUTIME_ID);
         if (turn == GAME) {
             renderer.DrawScreen();
             renderer.Present(Screen::Width(), Screen::Height());
@@ -321,6 +322,7 @@ void Compare(int stageId, int level) {
         times.milliseconds +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         times.processor += processor() - startProcessor;
+        times.mainThread += processor(CLOCK_THREAD_CPUTIME_ID) - startMainThread;
         times.frames++;
     });
     busy.bot->PlayFor(WARM_UP_SECONDS);
@@ -339,6 +341,10 @@ void Compare(int stageId, int level) {
     Report(name + "ratio", mean(GAME, &Times::milliseconds) / mean(BARE, &Times::milliseconds));
     Report(name + "processor_ratio", mean(GAME, &Times::processor) / mean(BARE, &Times::processor));
     Report(name + "untextured_ratio", mean(GAME, &Times::processor) / mean(UNTEXTURED, &Times::processor));
+    Report(name + "frame_processor_ms", mean(GAME, &Times::processor));
+    Report(name + "bare_processor_ms", mean(BARE, &Times::processor));
+    Report(name + "frame_main_thread_ms", mean(GAME, &Times::mainThread));
+    Report(name + "bare_main_thread_ms", mean(BARE, &Times::mainThread));
     Report(name + "draw_calls", turns->worst.drawCalls);
     Report(name + "triangles", static_cast<double>(turns->worst.triangles));
 }
