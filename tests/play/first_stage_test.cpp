@@ -28,6 +28,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/interstitial_countdown.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -55,6 +56,7 @@
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/kitchen/package_table.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/district_area.h"
@@ -572,6 +574,102 @@ TEST_F(FirstStage, TheGuideWaitsForThePackingTablesPadToGoOnSale) {
     EXPECT_TRUE(Guides().IsAt(GuideStep::Create_PackageTable));
     EXPECT_EQ(Guides().Arrow()->transform->Position(), packing().transform->Position());
     EXPECT_TRUE(Hud().guideText->gameObject->ActiveSelf());
+}
+
+// Short of the drive-through that the step asks for, with the third table on sale for less, the guide leads to the
+// table rather than say that money is short, and to the drive-through once the wallet pays it: it once said "Short of
+// money" with 364 shown, a table of 130 and the drive-through of 300 on sale beside the chef.
+TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnotherThatTheWalletPays) {
+    constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM));
+    AwaitCalm();
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    const Ref<TableArea> table = Game().curStage->stageObjects[0].tableAreas.at(2);
+    const Guide& step = *Guides().CurrentGuide();
+    const Ref<Area> window = step.offer->GetComponentInChildren<Area>();
+    ASSERT_TRUE(window && table->gameObject->ActiveInHierarchy());
+    ASSERT_LT(table->RemainingMoneyCost(), window->RemainingMoneyCost());
+    for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : piles) pile->SetMoneyCount(0);
+    const auto leadsTo = [&](const GameObject& pad) {
+        const Guide* shown = Guides().ShownGuide();
+        return shown && shown->offer.Get() == &pad && Guides().Arrow()->gameObject->ActiveSelf() &&
+               Length(WithY(Guides().Arrow()->transform->Position() - shown->transform->Position(), 0)) < 0.5f &&
+               Hud().guideText->gameObject->ActiveSelf() && !game.Shows("Short of money");
+    };
+    struct Case {
+        const char* what;
+        int money;
+        const GameObject* pad;
+    };
+    for (const Case& each : {Case{"short of both", 1, nullptr},
+                             Case{"paying the table", table->RemainingMoneyCost(), table->gameObject.Get()},
+                             Case{"paying both", window->RemainingMoneyCost(), step.offer.Get()}}) {
+        Game().Wallets().SetMoney(each.money);
+        game.RunFor(1.5f);
+        if (each.pad)
+            EXPECT_TRUE(leadsTo(*each.pad)) << each.what;
+        else
+            EXPECT_TRUE(game.Shows("Short of money")) << each.what;
+    }
+}
+
+// A box closes with its fourth food. With three on the table the guide said "Pick up the packed box" for 20 s while
+// the box stood open; it says that more food is wanted, there, and once the fourth is in, to pick the box up.
+TEST_F(FirstStage, TheGuideAsksForTheFoodThatThePackingTableStillNeeds) {
+    constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
+    game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
+    AwaitCalm();
+    // Open floor, off every pad: one that has built opens its upgrade's sheet under him.
+    const Vec3 floor = CurPlayer().transform->Position();
+    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
+        if (pad->node.As<DriveCarCounterNode>()) game.StandOn(pad);
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+    const Ref<GameObject> packing = Guides().CurrentGuide()->offer;
+    ASSERT_TRUE(game.Eventually([&] { return packing->ActiveInHierarchy(); }, 20));
+    game.WalkTo(floor);
+    CloseWhatComesByItself();
+    game.StandOn(packing);
+    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
+    game.WalkTo(floor);
+    // The packing table's star level opens its view once he stands still.
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
+    Bot(game).LeaveScreens();
+    const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
+    const auto carry = [&](int count) {
+        for (int made = 0; made < count; ++made) CurPlayer().CreateItem(food);
+    };
+    carry(PackageTable::PACKAGING_MAX_STEP - 1);
+    Guides().Complete(GuideStep::PickUp_Coffee2);
+    const Guide& tray = Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Put_It_PackageTable));
+    const auto says = [](std::string_view words) { return Hud().guideText->label->Text().find(words) != words.npos; };
+    const auto asksForMore = [&] {
+        return Guides().ShownGuide() && Guides().ShownGuide()->textID == "Put_More_PackageTable" &&
+               Guides().Arrow()->gameObject->ActiveSelf() &&
+               Length(WithY(Guides().Arrow()->transform->Position() - tray.transform->Position(), 0)) < 0.5f &&
+               says("put more food on the packing table");
+    };
+    // Put there, as the counter on the way would take the food.
+    const auto standAtTheTray = [&] {
+        CurPlayer().transform->SetPosition(WithY(tray.transform->Position(), CurPlayer().transform->Position().y));
+    };
+    CurPlayer().thisAgent->SetEnabled(false);
+    standAtTheTray();
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    EXPECT_TRUE(game.Eventually(asksForMore, 10)) << "with a food short of a box";
+    game.RunFor(10);
+    EXPECT_TRUE(asksForMore()) << "while the box stands open";
+    EXPECT_FALSE(says("Pick up the packed box"));
+
+    CurPlayer().transform->SetPosition(floor);
+    game.RunFor(1);
+    carry(1);
+    standAtTheTray();
+    EXPECT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    EXPECT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::PickUp_Package); }, 20));
+    game.Step(2);
+    EXPECT_FALSE(asksForMore()) << "once the box is packed";
 }
 
 // Between the upgrade office and the drive-through the flow sells the cashier at the till and the second room. The

@@ -13,6 +13,7 @@
 #include "ui/hud/world/clear_of_the_arrow.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/object_gauge.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -78,7 +79,8 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     const Ref<GameObject> arrow = AddAnchor(facility, "ChangeTypeArrow", {0, arrowHeight, 0})->gameObject;
     arrow->SetActive(false);
     arrow->AddComponent<LookAtTheCamera>();
-    arrow->AddComponent<SphereCollider>()->radius = ARROW_RADIUS;
+    const Ref<SphereCollider> tapped = arrow->AddComponent<SphereCollider>();
+    tapped->radius = ARROW_RADIUS;
 
     const Ref<ChangeType> changer = trigger->AddComponent<ChangeType>();
     changer->area = pad;
@@ -91,12 +93,19 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     ui::Tag(canvas, ui::Key("UPGRADE_CHANGE_TYPE"), palette::PURPLE).Scaled(1.3f).At(0, -CHANGE_TYPE_CAPTION_DROP);
     // Its purple takes the colour of the chef's outline where he stands behind the facility.
     arrow->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
+    // The chef's own count and "MAX" keep off it, as off the other labels over the world.
+    arrow->AddComponent<HiddenUnderTheHud>();
+    // Over a pad behind the facility it hid the price's first figure.
+    const Ref<ClearOfTheArrow> clear = arrow->AddComponent<ClearOfTheArrow>();
+    clear->moved = changer->changeTypeUI->arrowUI->Find("Canvas");
+    clear->keepsOffThePads = true;
+    clear->tapped = tapped;
     // A full machine's "MAX" would hang over the words under it.
     for (const Ref<ClearOfThePlayer>& sign : facility->GetComponentsInChildren<ClearOfThePlayer>(true)) {
         if (sign->Name() != MAX_SIGN) continue;
-        const Ref<ClearOfTheArrow> clear = sign->gameObject->AddComponent<ClearOfTheArrow>();
-        clear->moved = sign->transform->Find("Face/Canvas");
-        clear->arrow = arrow;
+        const Ref<ClearOfTheArrow> off = sign->gameObject->AddComponent<ClearOfTheArrow>();
+        off->moved = sign->transform->Find("Face/Canvas");
+        off->arrow = arrow;
     }
 }
 

@@ -272,8 +272,8 @@ float Player::LiftOffTheLabels(const Camera& camera, Vec3 over) const {
             if (label.width > 0 && label.Overlaps(count)) needed = std::max(needed, label.Max().y + GAP - count.y);
         };
         meet(his);
-        for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera))
-            if (!slides) meet(label);
+        // A pad's price too: over a table's 130 it read as "130 4".
+        for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera)) meet(label);
         if (needed <= 0) break;
         count.y += needed;
         lifted += needed;

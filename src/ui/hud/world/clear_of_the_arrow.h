@@ -5,18 +5,25 @@
 #include "engine/engine.h"
 
 class Camera;
+class Collider;
 class Graphic;
 
 // Slides a sign that stands up over a facility up or down the screen, the shorter way, while it would lie over the
 // arrow that offers the facility another style or over the words under it: a full machine's "MAX" over "Change style"
-// read as "C MAX e style". It glides there, and back once the arrow hides.
+// read as "C MAX e style". Where it keeps off the pads, it slides clear of their prices and pictures as well, as the
+// arrow itself does: over the counter's upgrade pad, it hid the price's first figure. It glides there, and back once
+// what it keeps off is gone.
 class ClearOfTheArrow : public Component {
 public:
     // What moves: the sign's canvas, under this object, which faces the camera.
     Ref<Transform> moved;
-    // The arrow, which shows while the chef is near.
+    // The arrow, which shows while the chef is near; none for the arrow itself.
     Ref<GameObject> arrow;
-    LINKS(moved, arrow)
+    // Whether it keeps off the pads' faces too.
+    bool keepsOffThePads = false;
+    // What takes the taps on it, on this object: it goes with what is drawn.
+    Ref<Collider> tapped;
+    LINKS(moved, arrow, tapped)
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -31,6 +38,6 @@ private:
 
     bool _found = false;
     std::vector<Ref<Graphic>> _drawn, _arrowDrawn;
-    Vec3 _home{0};
+    Vec3 _home{0}, _tappedHome{0};
     float _shift = 0;
 };

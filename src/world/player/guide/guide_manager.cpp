@@ -16,6 +16,7 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/kitchen/package_table.h"
 #include "world/stations/node.h"
 #include "world/stations/player_trigger.h"
 #include "world/stations/service/counter.h"
@@ -252,10 +253,23 @@ bool GuideManager::IsOnOffer(const Guide& step) {
     return !step.offer || (step.offer->ActiveInHierarchy() && !IsLockedAwayFromThePlayer(*step.offer));
 }
 
-const Guide* GuideManager::LeadInOf(const Guide& step) {
+const Guide* GuideManager::LeadInOf(const Guide& step) const {
+    const auto waits = [](const Guide& shown) { return shown.offer && IsWaiting(*shown.offer); };
+    const auto latest = std::ranges::find_if(step.leadIns.rbegin(), step.leadIns.rend(), waits);
+    const Guide* shown = latest == step.leadIns.rend() ? nullptr : &*latest;
+    const auto pays = [](const Guide& each) { return !IsShortOf(PadOf(each)); };
+    if (shown ? pays(*shown) : !IsOnOffer(step) || pays(step)) return shown;
+    // The wallet once showed 364 while the guide said it was short of money for the drive-through's lead-in, with a
+    // table of 130 and the drive-through itself on sale beside the chef.
+    if (waits(step) && pays(step)) return nullptr;
     for (auto leadIn = step.leadIns.rbegin(); leadIn != step.leadIns.rend(); ++leadIn)
-        if (leadIn->offer && IsWaiting(*leadIn->offer)) return &*leadIn;
-    return nullptr;
+        if (waits(*leadIn) && pays(*leadIn)) return &*leadIn;
+    for (int index = guideIndex + 1; const Guide* later = GuideAt(index); ++index) {
+        for (auto leadIn = later->leadIns.rbegin(); leadIn != later->leadIns.rend(); ++leadIn)
+            if (waits(*leadIn) && pays(*leadIn)) return &*leadIn;
+        if (!later->checkArea && waits(*later) && pays(*later)) return later;
+    }
+    return shown;
 }
 
 const Guide* GuideManager::DetourOf(GuideStep step) const {
@@ -268,6 +282,18 @@ const Guide* GuideManager::DetourOf(GuideStep step) const {
     // arrow.
     if (step == GuideStep::Clean_Table && !ChoreSpot::PlayerCanTakeCups())
         return GuideAt(ToInt(GuideStep::Put_It_Counter1));
+    // A box closes with its fourth food: with less on the table nothing is packed however long he waits, as a player
+    // once did for 20 s at "Pick up the packed box".
+    if (step == GuideStep::Wait_Packaging || step == GuideStep::PickUp_Package) {
+        const Guide* fill = GuideAt(ToInt(GuideStep::Put_It_PackageTable));
+        for (const std::vector<Ref<PackageTable>>& tables : Game().Objects().zonePackageTables)
+            for (const Ref<PackageTable>& table : tables)
+                if (fill && table && table->gameObject->ActiveInHierarchy() && table->FoodShortOfABox() > 0) {
+                    _fillThePackingTable = {fill->transform, "Put_More_PackageTable"};
+                    return &_fillThePackingTable;
+                }
+        return nullptr;
+    }
     if (!isFirstSale) return nullptr;
     const Ref<Transform>& waiting = Balloons().zoneNoSeatBalloon[0];
     if (!waiting || !waiting->gameObject->ActiveInHierarchy() || !ChoreSpot::PlayerCanTakeCups()) return nullptr;
@@ -454,7 +480,9 @@ void GuideManager::Update() {
     }
     // A pad's step is watched by its pad; the lesson's steps and the pick-ups, here.
     if (!CurrentGuide()->offer && IsReachedAhead(GuideStep(guideIndex))) return Active();
-    if (_isShown && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
+    // The packing table's steps are done silently as he stores the food: a detour shows for them all the same.
+    const bool isPacking = IsAt(GuideStep::Wait_Packaging) || IsAt(GuideStep::PickUp_Package);
+    if ((_isShown || isPacking) && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
     if (isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
         // Once the lesson of the first sale is over, a pad that the step or its lead-in shows and that the wallet falls
         // short of gives way to the money on the floor that would pay for it, and comes back once the wallet pays for
@@ -463,11 +491,18 @@ void GuideManager::Update() {
         if (_stepGaveWayToMoney) {
             if (NextMoneyHint() != QueueHint::Money) return Active();
         } else if (_stepGaveWayToEarning) {
-            if (!IsShortOf(_padToEarnFor) || NextMoneyHint() == QueueHint::Money) return Active();
+            // Or once another pad that the guide leads to is within the wallet's reach.
+            const Guide* step = CurrentGuide();
+            const Guide* led = step && LeadInOf(*step) ? LeadInOf(*step) : step;
+            if (!IsShortOf(_padToEarnFor) || NextMoneyHint() == QueueHint::Money ||
+                (led && led->offer && IsWaiting(*led->offer) && !IsShortOf(PadOf(*led))))
+                return Active();
         } else if (const Guide* shown = _leadIn                           ? _leadIn
                                         : _isShown && !_isWaitingForOffer ? CurrentGuide()
                                                                           : nullptr;
                    shown && !_detour && IsShortOf(PadOf(*shown))) {
+            // Another pad that the guide leads to, which the wallet pays, shows in its place.
+            if (const Guide* step = CurrentGuide(); step && LeadInOf(*step) != _leadIn) return Active();
             if (NextMoneyHint() == QueueHint::Money) {
                 InActive();
                 _stepGaveWayToMoney = true;

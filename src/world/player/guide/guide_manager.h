@@ -76,8 +76,10 @@ private:
     // the sale, nothing more is sold until it is cleared. The table to clear, then the bin for its trash; null when
     // nothing stands in the way.
     const Guide* DetourOf(GuideStep step) const;
-    // The latest of the step's lead-ins that waits to be bought; null when none does.
-    static const Guide* LeadInOf(const Guide& step);
+    // The latest of the step's lead-ins that waits to be bought; null when none does, or when the step itself shows.
+    // Where the wallet falls short of both, what shows in their place is the first pad that the guide leads to and that
+    // the wallet pays: another lead-in of the step, or a later step's pad or lead-in that is on sale already.
+    const Guide* LeadInOf(const Guide& step) const;
 
     // What leads to a dirty table while the queue waits for it, or to money lying on the floor, once nothing else
     // shows.
@@ -136,6 +138,8 @@ private:
     bool _stepGaveWayToEarning = false;
     // The pad of that step.
     Ref<Area> _padToEarnFor;
+    // What a packing step gives way to while the packing table lacks food for a box.
+    mutable Guide _fillThePackingTable;
     // The later stage's first step that shows, by its place in FIRST_STEPS.
     std::optional<int> _firstStep;
     QueueHint _queueHint = QueueHint::None;

@@ -279,6 +279,13 @@ bool PackageTable::IsPlayerPackingFirst() const {
     return !holdsPackages && (IsPlayerStoring() || CanPack());
 }
 
+int PackageTable::FoodShortOfABox() const {
+    if (!storageItems.empty() || IsRoutineRunning(INGREDIENT_PACKAGING)) return 0;
+    int there = packageStep;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) there += StackCount(static_cast<EFoodType>(slot));
+    return std::max(PACKAGING_MAX_STEP - there, 0);
+}
+
 void PackageTable::StartPickUp() {
     StopRoutine(PICK_UP);
     StartRoutine(PICK_UP, PickUp());

@@ -72,6 +72,10 @@ public:
     // A hired worker's shift, which makes at most one package. Start it on the table under this name.
     Routine WorkerPackagingOnce(Ref<Worker> worker);
 
+    // How much more food the table needs for its next box to close, counting the food on its tray and on its stacks:
+    // none while a box is ready or on its way, or enough food is there.
+    int FoodShortOfABox() const;
+
     // For the pick-up zone.
     void StartPickUp();
     void StopPickUp();

@@ -1,0 +1,117 @@
+// The labels that stand up over the world near the chef, as a player meets them while he plays a stage: the arrow that
+// offers a facility another style, the count of what he carries and his "MAX". None of them lies over a pad's price,
+// nor over another of them, for longer than it takes to glide clear.
+#include <map>
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "support/bot/bot.h"
+#include "support/play.h"
+#include "support/saves.h"
+#include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/under_the_hud.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
+#include "world/upgrades/change_type.h"
+
+namespace {
+
+constexpr int PLENTY = 100'000'000;
+// Of play, in the game's own seconds.
+constexpr float STRETCH_SECONDS = 240;
+// How long a label may lie over another while it glides clear of it.
+constexpr float GLIDE_SECONDS = 0.5f;
+// How far a label must lie over another for the reader to lose a figure or a letter, in pixels each way.
+constexpr float OVERLAP = 3;
+
+struct Case {
+    int stageId;
+    glm::ivec2 shape;
+};
+
+void PrintTo(const Case& what, std::ostream* out) {
+    *out << "stage " << what.stageId << " at " << what.shape.x << "x" << what.shape.y;
+}
+
+Rect BoxOf(const std::vector<Ref<Graphic>>& drawn) {
+    const Camera& camera = *Camera::Main();
+    HudClearance::ScreenBox box;
+    for (const Ref<Graphic>& graphic : drawn) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        for (const Vec3& corner : graphic->GetRect()->WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
+    }
+    return box.ToRect();
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || b.width <= 0) return false;
+    const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+    return high.x - low.x > OVERLAP && high.y - low.y > OVERLAP;
+}
+
+class LabelsInPlay : public Play, public testing::WithParamInterface<Case> {};
+
+TEST_P(LabelsInPlay, KeepOffThePricesAndEachOther) {
+    const Case& what = GetParam();
+    game.screenSize = what.shape;
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(0).OnStage(what.stageId).WithMoney(PLENTY));
+    Bot bot(game);
+
+    // How long each kind of meeting has lasted, and the longest of each.
+    std::map<std::string, float> lasting, longest;
+    int arrowsSeen = 0;
+    game.afterFrame = [&] {
+        std::map<std::string, bool> met;
+        const bool isSteady = Singletons::followCamera() && !GameCamera().IsFocusing() && !GameCamera().IsLerp();
+        const Ref<Camera> camera = Camera::Main();
+        if (isSteady && camera && Game().curPlayer) {
+            std::vector<Rect> prices;
+            for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(*camera))
+                if (slides) prices.push_back(face);
+            std::vector<Rect> arrows;
+            for (const Ref<ChangeTypeUI>& arrow : FindObjectsOfType<ChangeTypeUI>())
+                arrows.push_back(BoxOf(arrow->arrowUI->gameObject->GetComponentsInChildren<Graphic>()));
+            arrowsSeen += !arrows.empty();
+            const Player& chef = CurPlayer();
+            const Rect count = chef.carriedCount->gameObject->ActiveInHierarchy()
+                                   ? BoxOf({Ref<Graphic>(chef.carriedCountText)})
+                                   : Rect{};
+            const Ref<GameObject>& max = Game().playerMaxObject;
+            // Faded beside another label, it no longer reads as a word over it.
+            const bool maxReads =
+                max && max->ActiveInHierarchy() && max->GetComponent<ClearOfThePlayer>()->Alpha() > 0.5f;
+            const Rect his = maxReads ? BoxOf(max->GetComponentsInChildren<Graphic>()) : Rect{};
+            for (const Rect& price : prices) {
+                met["his count over a price"] |= Meet(count, price);
+                for (const Rect& arrow : arrows) met["the style arrow over a price"] |= Meet(arrow, price);
+            }
+            for (const Rect& arrow : arrows) {
+                met["his count over the style arrow"] |= Meet(count, arrow);
+                met["his MAX over the style arrow"] |= Meet(his, arrow);
+            }
+        }
+        for (const auto& [kind, now] : met) {
+            float& lasted = lasting[kind];
+            lasted = now ? lasted + game.frameSeconds : 0;
+            longest[kind] = std::max(longest[kind], lasted);
+        }
+    };
+    bot.PlayFor(STRETCH_SECONDS);
+    game.afterFrame = {};
+
+    EXPECT_GT(arrowsSeen, 0) << "no style arrow showed in the stretch";
+    for (const auto& [kind, seconds] : longest) EXPECT_LE(seconds, GLIDE_SECONDS) << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, LabelsInPlay,
+                         testing::Values(Case{0, {540, 960}}, Case{0, {1280, 720}}, Case{6, {540, 960}}),
+                         [](const auto& info) {
+                             return Format("Stage{0}At{1}x{2}", info.param.stageId, info.param.shape.x,
+                                           info.param.shape.y);
+                         });
+
+}  // namespace
