@@ -3,6 +3,7 @@
 // nor over another of them, for longer than it takes to glide clear.
 #include <map>
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/change_type.h"
 
 namespace {
@@ -105,6 +107,31 @@ TEST_P(LabelsInPlay, KeepOffThePricesAndEachOther) {
 
     EXPECT_GT(arrowsSeen, 0) << "no style arrow showed in the stretch";
     for (const auto& [kind, seconds] : longest) EXPECT_LE(seconds, GLIDE_SECONDS) << kind;
+}
+
+// Wherever the chef stands below a machine's style arrow on the screen with his hands full, his count and his "MAX" lie
+// clear of it and of the words under it: his count once read "Chang4style" there.
+TEST_F(Play, TheChefsCountAndMaxKeepOffTheStyleArrow) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    game.RunFor(1);
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Ref<CoffeeMachine> machine = game.Find<CoffeeMachine>();
+    const Ref<ChangeTypeUI> arrow = machine->GetComponentInChildren<ChangeTypeUI>(true);
+    while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(machine->ingredientType);
+    const Vec3 nearer = -glm::normalize(WithY(Camera::Main()->transform->Forward(), 0));
+    const Vec3 under = WithY(arrow->transform->Position(), CurPlayer().transform->Position().y);
+    for (float off = 0.5f; off <= 4; off += 0.5f) {
+        CurPlayer().transform->SetPosition(under + nearer * off);
+        arrow->gameObject->SetActive(true);
+        game.RunFor(1);
+        const Rect drawn = BoxOf(arrow->arrowUI->gameObject->GetComponentsInChildren<Graphic>());
+        const Rect count = BoxOf({Ref<Graphic>(CurPlayer().carriedCountText)});
+        EXPECT_FALSE(Meet(count, drawn)) << "his count, " << off << " m nearer the camera";
+        const Ref<GameObject>& max = Game().playerMaxObject;
+        if (max->GetComponent<ClearOfThePlayer>()->Alpha() > 0.5f)
+            EXPECT_FALSE(Meet(BoxOf(max->GetComponentsInChildren<Graphic>()), drawn))
+                << "his MAX, " << off << " m nearer the camera";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LabelsInPlay,

@@ -38,6 +38,8 @@ constexpr float ARROW_RADIUS = 0.65f;
 constexpr int ARROW_ORDER = Drawable::UNDER_FIGURES - 1;
 // From the middle of the type-change button down to the middle of the words under it.
 constexpr float CHANGE_TYPE_CAPTION_DROP = 80;
+// How far below the button the middle of its box lies, in units of the layout.
+constexpr float CHANGE_TYPE_BOX_DROP = 30;
 
 // The ad is taken on a spot of its own beside the pad, which shows while the offer lasts, so that the pad's price never
 // changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot's tag, in the
@@ -86,11 +88,16 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     changer->area = pad;
     changer->changeTypeUI = arrow->AddComponent<ChangeTypeUI>();
     changer->changeTypeUI->arrowUI = AddAnchor(arrow->transform, "Face");
-    const auto canvas = ui::WorldCanvas(changer->changeTypeUI->arrowUI, "Canvas", {100, 100}, ARROW_ORDER);
+    // Its box holds the words under the button as well, which the chef's count and "MAX" keep off: his count once lay
+    // over them, as "Chang4style".
+    const auto canvas = ui::WorldCanvas(changer->changeTypeUI->arrowUI, "Canvas", {240, 170}, ARROW_ORDER);
     canvas->drawOnTop = true;
-    ui::Icon(ui::Picture(canvas, "Btn_Purple3").Size(96, 100), "Icon/Swap", 70).At(0, 5);
+    canvas->transform->SetLocalPosition({0, -CHANGE_TYPE_BOX_DROP * canvas->transform->LocalScale().y, 0});
+    ui::Icon(ui::Picture(canvas, "Btn_Purple3").Size(96, 100), "Icon/Swap", 70).At(0, 5 + CHANGE_TYPE_BOX_DROP);
     // The arrows alone do not say what a tap does: the words of the popup's title say it under them.
-    ui::Tag(canvas, ui::Key("UPGRADE_CHANGE_TYPE"), palette::PURPLE).Scaled(1.3f).At(0, -CHANGE_TYPE_CAPTION_DROP);
+    ui::Tag(canvas, ui::Key("UPGRADE_CHANGE_TYPE"), palette::PURPLE)
+        .Scaled(1.3f)
+        .At(0, CHANGE_TYPE_BOX_DROP - CHANGE_TYPE_CAPTION_DROP);
     // Its purple takes the colour of the chef's outline where he stands behind the facility.
     arrow->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
     // The chef's own count and "MAX" keep off it, as off the other labels over the world.
