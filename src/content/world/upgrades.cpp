@@ -40,6 +40,7 @@ constexpr int ARROW_ORDER = Drawable::UNDER_FIGURES - 1;
 constexpr float CHANGE_TYPE_CAPTION_DROP = 80;
 // How far below the button the middle of its box lies, in units of the layout.
 constexpr float CHANGE_TYPE_BOX_DROP = 30;
+constexpr float CHANGE_TYPE_FADED_ALPHA = 0.3f;
 
 // The ad is taken on a spot of its own beside the pad, which shows while the offer lasts, so that the pad's price never
 // changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot's tag, in the
@@ -99,7 +100,11 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
         .Scaled(1.3f)
         .At(0, CHANGE_TYPE_BOX_DROP - CHANGE_TYPE_CAPTION_DROP);
     // Its purple takes the colour of the chef's outline where he stands behind the facility.
-    arrow->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
+    const Ref<ClearOfThePlayer> clearOfHim = arrow->AddComponent<ClearOfThePlayer>();
+    clearOfHim->fadesOverWhatHeReads = false;
+    // Behind the facility his outline lets a fifth of what it lies over show through: faded no further than a label,
+    // the button and its words still dimmed him there.
+    clearOfHim->fadedAlpha = CHANGE_TYPE_FADED_ALPHA;
     // The chef's own count and "MAX" keep off it, as off the other labels over the world.
     arrow->AddComponent<HiddenUnderTheHud>();
     // Over a pad behind the facility it hid the price's first figure.
