@@ -13,7 +13,6 @@
 #include "ui/hud/world/clear_of_the_arrow.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/object_gauge.h"
-#include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -105,8 +104,6 @@ void AddTypeChanger(const Ref<UpgradePad>& pad, Vec2 reach, float arrowHeight) {
     // Behind the facility his outline lets a fifth of what it lies over show through: faded no further than a label,
     // the button and its words still dimmed him there.
     clearOfHim->fadedAlpha = CHANGE_TYPE_FADED_ALPHA;
-    // The chef's own count and "MAX" keep off it, as off the other labels over the world.
-    arrow->AddComponent<HiddenUnderTheHud>();
     // Over a pad behind the facility it hid the price's first figure.
     const Ref<ClearOfTheArrow> clear = arrow->AddComponent<ClearOfTheArrow>();
     clear->moved = changer->changeTypeUI->arrowUI->Find("Canvas");

@@ -33,6 +33,7 @@
 #include "world/player/player_total_upgrade_datas.h"
 #include "world/player/skins/skin_manager.h"
 #include "world/stations/kitchen/package_item.h"
+#include "world/upgrades/change_type.h"
 
 namespace {
 
@@ -274,6 +275,7 @@ float Player::LiftOffTheLabels(const Camera& camera, Vec3 over) const {
         meet(his);
         // A pad's price too: over a table's 130 it read as "130 4".
         for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera)) meet(label);
+        for (const Rect& arrow : ChangeTypeUI::AllOnScreen(camera)) meet(arrow);
         if (needed <= 0) break;
         count.y += needed;
         lifted += needed;

@@ -5,7 +5,11 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/screen_lists.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/upgrades/upgrade_object_view.h"
 #include "world/upgrades/upgrade_pad.h"
@@ -77,12 +81,21 @@ void ChangeType::OpenChangeTypePopup() {
         {.towardTheCamera = area->previewLead, .nextDelay = popup.upgradeFocusTime, .goAction = {this, open}});
 }
 
+namespace {
+
+// Kept apart from the other lists of boxes.
+struct ArrowsOnScreen : ScreenList<Rect> {};
+
+}  // namespace
+
 void ChangeTypeUI::OnEnable() {
+    PerRun<Roster<ChangeTypeUI>>().Join(*this, _slot);
     arrowUI->SetLocalPosition({0, 0, 0});
     Tweens::LocalMove(arrowUI, Tweens::Y, BOB_HEIGHT, BOB_SECONDS).Linear().Yoyo();
 }
 
 void ChangeTypeUI::OnDisable() {
+    PerRun<Roster<ChangeTypeUI>>().Leave(_slot);
     Tweens::Kill(arrowUI);
     _isClicked = false;
 }
@@ -98,4 +111,20 @@ void ChangeTypeUI::Update() {
 bool ChangeTypeUI::IsUnderPointer() const {
     const auto hit = Physics::Raycast(GameCamera().camera->ScreenPointToRay(Input::PointerPosition()));
     return hit && hit->collider->gameObject == gameObject;
+}
+
+Rect ChangeTypeUI::OnScreen(const Camera& camera) const {
+    HudClearance::ScreenBox box;
+    ForEachInChildren<Canvas>(*arrowUI->gameObject, false, [&](const Canvas& canvas) {
+        for (const Vec3& corner : RectOf(canvas)->WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
+    });
+    return box.ToRect();
+}
+
+const std::vector<Rect>& ChangeTypeUI::AllOnScreen(const Camera& camera) {
+    // They move only with the camera and as they bob, so once a frame does for all.
+    return PerRun<ArrowsOnScreen>().Of(camera, 0, [&](std::vector<Rect>& boxes) {
+        for (const auto& entry : PerRun<Roster<ChangeTypeUI>>().Entries())
+            if (const Rect arrow = entry.member->OnScreen(camera); arrow.width > 0) boxes.push_back(arrow);
+    });
 }

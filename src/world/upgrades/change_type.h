@@ -1,7 +1,11 @@
 #pragma once
 
-#include "engine/engine.h"
+#include <vector>
 
+#include "engine/engine.h"
+#include "engine/render/roster.h"
+
+class Camera;
 class ChangeTypeUI;
 class UpgradePad;
 
@@ -38,8 +42,14 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    // Where the arrows that show lie on the screen, each with the words under it: the chef's count and "MAX" keep off
+    // them.
+    static const std::vector<Rect>& AllOnScreen(const Camera& camera);
+
 private:
     bool IsUnderPointer() const;
+    Rect OnScreen(const Camera& camera) const;
 
     bool _isClicked = false;
+    RosterSlot _slot;
 };

@@ -12,6 +12,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/player.h"
+#include "world/upgrades/change_type.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
         if (face.width <= 0) continue;
         if (slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
     }
+    // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX".
+    if (!fadesOverThePlayer && std::ranges::any_of(ChangeTypeUI::AllOnScreen(*camera),
+                                                   [&](const Rect& arrow) { return beside.Overlaps(arrow); }))
+        return true;
     const Vec3 feet = CurPlayer().transform->Position();
 
     return std::ranges::any_of(MarkOnTheFloor::EachOnScreen(*camera), [&](const MarkOnTheFloor::Seen& mark) {
