@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
@@ -18,6 +19,8 @@
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/currency/currency_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
@@ -53,6 +56,8 @@ constexpr int FOGGY_CORNER = 7;
 constexpr int CAFE_LAVANDE = 4;
 // Copper Kettle: its counter and queue stand at the right, under the tall column of a later stage's buttons.
 constexpr int COPPER_KETTLE = 6;
+// The ninth restaurant: its counter stands at the right beside the kitchen, its first tables towards the top.
+constexpr int NINTH_RESTAURANT = 8;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
 
@@ -249,13 +254,12 @@ TEST_F(LaterStagePlay, TheFoodThatTheChefWorksAtOnCopperKettleShowsBesideTheColu
 }
 
 // Where a guest stands in the counter's line: the one served, and the one behind him.
-std::vector<Vec3> TheHeadOfTheLine() {
-    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
-    const int last = static_cast<int>(counter->customerPath.size()) - 1;
+std::vector<Vec3> TheHeadOfTheLine(const Counter& counter = *Game().Objects().zoneCounters[0].at(0)) {
+    const int last = static_cast<int>(counter.customerPath.size()) - 1;
     std::vector<Vec3> places;
     for (int index = 0; index < 2; ++index)
         if (const std::optional<Vec3> place =
-                QueueTarget(counter->customerPath, Singletons::customerSpawner()->customerSize, index, last))
+                QueueTarget(counter.customerPath, Singletons::customerSpawner()->customerSize, index, last))
             places.push_back(*place);
     return places;
 }
@@ -877,16 +881,21 @@ INSTANTIATE_TEST_SUITE_P(StagesAndWindows, TheGradesChoice,
                          [](const auto& info) { return info.param.name; });
 
 // Every button of the HUD that shows, with the pictures that stand out of it, by its name.
+// The buttons of the HUD that show, and the counters under the top right corner.
 std::vector<std::pair<std::string, Rect>> HudButtons() {
     std::vector<std::pair<std::string, Rect>> buttons;
-    for (const Ref<Button>& button : Hud().uiCanvasTransform->GetComponentsInChildren<Button>()) {
+    const auto add = [&](const GameObject& object, const std::string& name) {
         HudClearance::ScreenBox box;
-        for (const Ref<Image>& picture : button->GetComponentsInChildren<Image>())
+        for (const Ref<Image>& picture : object.GetComponentsInChildren<Image>())
             if (picture->IsEnabled() && picture->gameObject->ActiveInHierarchy())
                 for (const Vec3& corner : RectOf(*picture->gameObject)->WorldCorners()) box.Add(corner);
-        if (!box.IsEmpty())
-            buttons.emplace_back(button->transform->Parent()->Name() + "/" + button->Name(), box.ToRect());
-    }
+        if (!box.IsEmpty()) buttons.emplace_back(name, box.ToRect());
+    };
+    for (const Ref<Button>& button : Hud().uiCanvasTransform->GetComponentsInChildren<Button>())
+        add(*button->gameObject, button->transform->Parent()->Name() + "/" + button->Name());
+    for (const Ref<RectTransform>& counter : Hud().Counters().currencyView->counters)
+        if (counter && counter->gameObject->ActiveInHierarchy())
+            add(*counter->gameObject, "the counter " + counter->Name());
     return buttons;
 }
 
@@ -901,12 +910,14 @@ void PrintTo(const BotCase& what, std::ostream* out) { *out << what.name; }
 class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<BotCase> {};
 
 // Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
-// clear of every button of the HUD, tile and price, wherever the bot stands as it plays a stage, with the banner shown
-// at the foot of the screen: the goal's button above the banner, which stands apart from the side columns, counted as
-// open floor, and the packing table's pad lay under it. So does the head of the counter's line while he works at the
-// till or the counter. A later stage is played from its opening with its columns as full as they grow once its events
-// are on: on Copper Kettle players saw its counter's, tables' and cashier's pads and its line under the right column,
-// where the stage's pads and its columns were judged only as the chef stood on each pad.
+// clear of every button of the HUD and of its counters, tile and price, wherever the bot stands as it plays a stage,
+// with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from the side
+// columns, counted as open floor, and the packing table's pad lay under it. So do the spots of the stations within his
+// reach and the guests at the head of each counter's line. A later stage is played from its opening with its columns
+// as full as they grow once its events are on: on Copper Kettle players saw its counter and its line under the right
+// column and the till under the goal's button, and on the ninth restaurant its first table under the money counter,
+// its bin under the jewels' and its machine under the gift button, where only the pads and, at the till, the line
+// were judged.
 TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
     constexpr float STAGE_LIMIT_SECONDS = 3600, WORKS_AT = 1.5f, GUEST_HEIGHT = 1.6f;
@@ -954,7 +965,17 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             float distance;
             Rect drawn, written;
         };
-        std::vector<Judged> pads;
+        std::vector<Judged> marks;
+        const auto add = [&](const std::string& name, Vec3 place, bool pointedAt, Rect drawn, Rect written) {
+            const float distance = Distance(WithY(place, feet.y), feet);
+            if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH)) return;
+            // One beside him past the screen's edge lies under nothing of the HUD.
+            if (screen.Contains(drawn.Center())) marks.push_back({name, pointedAt, distance, drawn, written});
+        };
+        const auto under = [&](Vec3 place) {
+            return guiding &&
+                   Distance(WithY(arrow->transform->Position(), feet.y), WithY(place, feet.y)) <= UNDER_THE_ARROW;
+        };
         for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
             const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
             const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
@@ -962,57 +983,60 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
                 face ? face->GetComponent<HiddenUnderTheHud>() : Ref<HiddenUnderTheHud>();
             if (!tile || !price || !pad->costObject || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad))
                 continue;
-            const Vec3 place = WithY(pad->transform->Position(), feet.y);
-            const bool pointedAt =
-                guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
-            const float distance = Distance(place, feet);
-            if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH)) continue;
-            // One beside him past the screen's edge lies under nothing of the HUD.
-            const Rect drawn = tile->OnScreen(camera);
-            if (!screen.Contains(drawn.Center())) continue;
-            pads.push_back({pad->Name(), pointedAt, distance, drawn, price->OnScreen(camera)});
+            const Vec3 place = pad->transform->Position();
+            add(pad->Name(), place, under(place), tile->OnScreen(camera), price->OnScreen(camera));
         }
-        // No view shows two pads together beside the columns where they lie further apart across the screen than the
-        // columns that hang beside them leave open: of those, the one that the guide points at, or else the nearer,
-        // is judged.
-        const auto crowdedOut = [&](const Judged& pad) {
-            return std::ranges::any_of(pads, [&](const Judged& other) {
-                if (std::tuple(!other.pointedAt, other.distance) >= std::tuple(!pad.pointedAt, pad.distance))
+        // What he works at: the stations' spots and their food, and the guests at the head of each counter's line, whom
+        // he serves.
+        bool atTheCounter = false;
+        for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
+            if (!mark->isStationSpot || !mark->gameObject->ActiveInHierarchy()) continue;
+            const Vec3 place = mark->transform->Position();
+            const Ref<NavMeshObstacle> station = mark->Station();
+            add((station ? station->Name() : mark->transform->Parent()->Name()) + "'s spot", place, under(place),
+                mark->OnScreen(camera), {});
+            atTheCounter = atTheCounter || (mark->GetComponentInParent<CounterNode>() &&
+                                            Distance(WithY(place, feet.y), feet) <= WORKS_AT);
+        }
+        for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
+            if (const Rect food = stack->OnScreen(camera); food.width > 0)
+                add(stack->transform->Parent()->Name() + "'s food", stack->transform->Position(), false, food, {});
+        for (const Ref<Counter>& counter : FindObjectsOfType<Counter>())
+            for (const Vec3& place : TheHeadOfTheLine(*counter)) {
+                const Vec2 low = OnScreenAt(place), high = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);
+                add("a guest in the line", place, false, Rect::FromMinMax(glm::min(low, high), glm::max(low, high)),
+                    {});
+            }
+        // No view shows two marks together beside the columns where they lie further apart across the screen than
+        // the columns that hang beside them leave open: of those, the one that the guide points at, or else the
+        // nearer, is judged.
+        const auto crowdedOut = [&](const Judged& mark) {
+            return std::ranges::any_of(marks, [&](const Judged& other) {
+                if (std::tuple(!other.pointedAt, other.distance) >= std::tuple(!mark.pointedAt, mark.distance))
                     return false;
-                const float top = glm::max(pad.drawn.Max().y, other.drawn.Max().y);
+                const float top = glm::max(mark.drawn.Max().y, other.drawn.Max().y);
                 float open = screen.width;
                 for (const Rect& column : HudClearance::SideColumns())
                     if (column.y < top) open -= column.width;
-                return glm::max(pad.drawn.Max().x, other.drawn.Max().x) - glm::min(pad.drawn.x, other.drawn.x) > open;
+                return glm::max(mark.drawn.Max().x, other.drawn.Max().x) - glm::min(mark.drawn.x, other.drawn.x) > open;
             });
         };
-        for (const Judged& pad : pads) {
-            if (crowdedOut(pad)) {
+        for (const Judged& mark : marks) {
+            if (crowdedOut(mark)) {
                 ++crowded;
                 continue;
             }
             ++judged;
-            const std::string where = Format(" at {0},{1} with the chef at {2},{3}", pad.drawn.Center().x,
-                                             pad.drawn.Center().y, feet.x, feet.z);
-            judge(pad.name, pad.drawn, where, buttons);
-            if (pad.written.width > 0) judge(pad.name + "'s price", pad.written, where, buttons);
-        }
-        // The guests at the head of the line, whom he serves from there.
-        bool atTheCounter = false;
-        for (const Ref<CounterNode>& counter : FindObjectsOfType<CounterNode>())
-            for (const Ref<MarkOnTheFloor>& mark : counter->GetComponentsInChildren<MarkOnTheFloor>())
-                atTheCounter = atTheCounter || (mark->gameObject->ActiveInHierarchy() &&
-                                                Distance(WithY(mark->transform->Position(), feet.y), feet) <= WORKS_AT);
-        if (!atTheCounter) return;
-        ++lines;
-        for (const Vec3& place : TheHeadOfTheLine()) {
-            const Vec2 low = OnScreenAt(place), high = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);
-            judge("a guest in the line", Rect::FromMinMax(glm::min(low, high), glm::max(low, high)),
-                  Format(" at {0},{1} with the chef at {2},{3}", low.x, low.y, feet.x, feet.z), buttons);
+            if (mark.name == "a guest in the line" && atTheCounter) ++lines;
+            const std::string where = Format(" at {0},{1} with the chef at {2},{3}", mark.drawn.Center().x,
+                                             mark.drawn.Center().y, feet.x, feet.z);
+            judge(mark.name, mark.drawn, where, buttons);
+            if (mark.written.width > 0) judge(mark.name + "'s price", mark.written, where, buttons);
         }
     };
-    // A later stage as far as its cashier, its districts' pads and its line have shown, which keeps the run short.
-    const int goal = what.stageId == 0 ? 100 : 60;
+    // Copper Kettle to its end, where its line stood under the right column beside a chef at the grill; the ninth
+    // restaurant as far as its cashier, its districts' pads and its line have shown, which keeps the run short.
+    const int goal = what.stageId == NINTH_RESTAURANT ? 60 : 100;
     bot.PlayUntil([goal] { return Game().Flow().stageProgress >= goal; }, STAGE_LIMIT_SECONDS);
     game.afterFrame = {};
 
@@ -1027,7 +1051,8 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
 INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,
                          testing::Values(BotCase{"FirstStage_540x960", 0, {540, 960}},
                                          BotCase{"FirstStage_1280x720", 0, {1280, 720}},
-                                         BotCase{"CopperKettle_540x960", COPPER_KETTLE, {540, 960}}),
+                                         BotCase{"CopperKettle_540x960", COPPER_KETTLE, {540, 960}},
+                                         BotCase{"NinthRestaurant_540x960", NINTH_RESTAURANT, {540, 960}}),
                          [](const auto& info) { return info.param.name; });
 
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up

@@ -8,17 +8,21 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/game_manager.h"
+#include "game/stage/stage_object_lists.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/stack_in_sight.h"
+#include "world/customers/customer_spawner.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/queue_path.h"
+#include "world/stations/service/counter.h"
 #include "world/upgrades/upgrade_object_view.h"
 
 namespace {
@@ -27,6 +31,9 @@ namespace {
 // at, and how near what the guide points at must be to be kept in sight with him, as far as an upright window shows the
 // floor: a wide window, which widens its view, reaches as much further for it.
 constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
+// The guests at the head of a counter's line that are kept in sight with its spots, and their height in metres.
+constexpr int LINE_HEAD = 2;
+constexpr float GUEST_HEIGHT = 1.6f;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
 constexpr float UNDER_THE_ARROW = 1.5f;
 // In metres: the player's height. Only the columns that hang down past his hat stand beside him, and his hat stays
@@ -49,10 +56,6 @@ constexpr float MIDDLE_THIRD = 1.0f / 3;
 // under the column of buttons, which the middle third could not bring it out from, and on the first stage so did the
 // expansion's pad beside the chef under the offer's and the sales challenge's buttons.
 constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 1.0f / 6;
-// In metres: standing this near a station's spot, the player works there, and the food on the stations near him, which
-// he carries from one to another, may take the view as far out as what the guide points at: on Copper Kettle, from the
-// grill, the counter's stack and till lay under the map's button, which the middle third could not bring them out from.
-constexpr float WORKS_AT = 1.5f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
@@ -102,8 +105,12 @@ struct RoomBesideTheColumns::Spot {
     // What the guide points at comes out before the spots nearer him: it is where the player is told to go next, and
     // beside a tall column, with spots towards both edges, the nearer ones held the bin and the next pad under it.
     bool guided = false;
-    // A station's food, which the player at a station works at.
-    bool isFood = false;
+    // What he works at near him: the stations' spots and their food, which he carries from one to another, and the
+    // guests at the head of a counter's line. Like what the guide points at, it may bring him further out from the
+    // middle to come out: on Copper Kettle, from the grill, the counter's stack and till lay under the map's button and
+    // the counter's spot and its line under the right column, and on the ninth restaurant, from beside the first table,
+    // the counter's spot under the gift button, which the middle third could not bring them out from.
+    bool worked = false;
     // A pad on sale beside him, which he may walk onto next: like what the guide points at, it may bring him further
     // out from the middle to come out.
     bool padBeside = false;
@@ -174,7 +181,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
             spots.push_back({true, false, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({pointedAt, false, !mark.isStationSpot && distance <= WORK_REACH, distance, 1, tile});
+        const bool near = distance <= WORK_REACH;
+        spots.push_back({pointedAt, mark.isStationSpot && near, !mark.isStationSpot && near, distance, 1, tile});
         // The food that stands on a station near him, which he reads to see what is left, comes out with its spot.
         if (const Ref<NavMeshObstacle> body = mark.isStationSpot && distance <= WORK_REACH ? mark.Station() : nullptr)
             ForEachInChildren<StackInSight>(*body->gameObject, false, [&](StackInSight& stack) {
@@ -182,6 +190,24 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                     spots.push_back({false, true, false, distance, 2, food});
             });
     }
+    // The guests at the head of each counter's line near him, whom he serves: at the till on Copper Kettle the line
+    // stood under the right column while the counter's spots came out beside it.
+    const float spacing = Singletons::customerSpawner() ? Singletons::customerSpawner()->customerSize : 0;
+    for (const std::vector<Ref<Counter>>& counters : Game().Objects().zoneCounters)
+        for (const Ref<Counter>& counter : counters) {
+            if (!counter || !counter->gameObject->ActiveInHierarchy() || spacing <= 0) continue;
+            const int last = static_cast<int>(counter->customerPath.size()) - 1;
+            for (int index = 0; index < LINE_HEAD; ++index) {
+                const std::optional<Vec3> place = QueueTarget(counter->customerPath, spacing, index, last);
+                if (!place) break;
+                const float distance = Distance(WithY(*place, feet.y), feet);
+                if (distance > WORK_REACH) continue;
+                const Vec2 low = camera.WorldToScreenPoint(*place),
+                           high = camera.WorldToScreenPoint(*place + Vec::UP * GUEST_HEIGHT);
+                spots.push_back(
+                    {false, true, false, distance, 1, Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
+            }
+        }
     std::ranges::sort(spots, {}, [](const Spot& spot) { return std::tuple(!spot.guided, spot.distance, spot.order); });
     return spots;
 }
@@ -271,22 +297,16 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
             return Span{1, 0};
         };
-        // So may the food on the stations near a player who works at one.
-        const bool worksAtOne = std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(), [&](const auto& entry) {
-            return entry.member->isStationSpot &&
-                   Distance(WithY(entry.member->transform->Position(), feet.y), feet) <= WORKS_AT;
-        });
-        // What the guide points at comes first, and a pad beside him and the food on the stations near a player who
-        // works at one in their turn: where one cannot come out within the middle third but can further out, the view
-        // goes that far.
-        // Every spot that can come onto the screen clear of the HUD does, before any keeps the margin from the
-        // screen's edges: on the first stage the bin's spot, kept from the left edge, held the machine's pad beside the
-        // chef under the delivery button at the right.
+        // What the guide points at comes first, and a pad beside him and what he works at near him in their turn: where
+        // one cannot come out within the middle third but can further out, the view goes that far. Every spot that can
+        // come onto the screen clear of the HUD does, before any keeps the margin from the screen's edges: on the first
+        // stage the bin's spot, kept from the left edge, held the machine's pad beside the chef under the delivery
+        // button at the right.
         const Span onTheScreen = Narrowed(
             within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT), spots.size(),
             [&](size_t index) {
                 const Spot& spot = spots[index];
-                return spot.guided || spot.padBeside || (worksAtOne && spot.isFood);
+                return spot.guided || spot.padBeside || spot.worked;
             },
             [&](size_t index, Span span) { return clearOf(index, span, true); });
         across = Narrowed(onTheScreen, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
