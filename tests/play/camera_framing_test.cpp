@@ -37,11 +37,15 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/kitchen/package_table.h"
+#include "world/stations/node.h"
 #include "world/stations/queue_path.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/trash_box.h"
+#include "world/upgrades/upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/pad_face.h"
@@ -136,6 +140,25 @@ void MoveTheGuidesTile(GameDriver& game, const PadOnSale& pad, const std::functi
 int ColumnsOver(const Rect& box) {
     const std::vector<Rect> columns = HudClearance::SideColumns();
     return static_cast<int>(std::ranges::count_if(columns, [&](const Rect& column) { return column.Overlaps(box); }));
+}
+
+// Whether some view shows the two boxes clear of the side columns that hang down beside each of them.
+bool FitBesideTheColumns(const Rect& one, const Rect& other) {
+    const float middle = Screen::Size().x / 2;
+    float least = std::numeric_limits<float>::lowest(), most = std::numeric_limits<float>::max();
+    for (const Rect& box : {one, other}) {
+        float left = 0, right = Screen::Size().x;
+        for (const Rect& column : HudClearance::SideColumns())
+            if (column.y < box.Max().y) {
+                if (column.Center().x < middle)
+                    left = glm::max(left, column.Max().x);
+                else
+                    right = glm::min(right, column.x);
+            }
+        least = glm::max(least, left - box.x);
+        most = glm::min(most, right - box.Max().x);
+    }
+    return least <= most;
 }
 
 // The spots of the counter and its till, and of the bin.
@@ -516,6 +539,31 @@ TEST_P(PadsBesideTheColumns, ComeOutFromUnderThemOnceTheChefStands) {
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndStages, PadsBesideTheColumns, testing::ValuesIn(ColumnsCases()),
                          [](const auto& info) { return info.param.name; });
+
+// On Copper Kettle the drive-through's and the packing table's upgrade pads go on sale together, and in an upright
+// window with the columns as full as they grow some view shows both clear of them: they lay 499 px apart across the
+// screen where the columns left 460 open.
+TEST_F(LaterStagePlay, TheDriveThroughsAndThePackingTablesPadsFitBesideTheColumnsOnCopperKettle) {
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    ShowTheFullColumnsAtRest();
+    const auto tileOf = [](const auto& stations) {
+        const Ref<Node> node = stations.at(0)->template GetComponentInParent<Node>(true);
+        return node && node->upgradeArea ? node->upgradeArea->GetComponentInChildren<MarkOnTheFloor>(true)
+                                         : Ref<MarkOnTheFloor>();
+    };
+    const Ref<MarkOnTheFloor> drive = tileOf(Game().Objects().zoneDriveCarCounters[0]),
+                              packing = tileOf(Game().Objects().zonePackageTables[0]);
+    ASSERT_TRUE(drive && packing);
+    // As a chef who stands between them sees them, up and down.
+    Rect one = drive->OnScreen(*Camera::Main()), other = packing->OnScreen(*Camera::Main());
+    const float up = OnScreenAt(CurPlayer().transform->Position()).y - (one.Center().y + other.Center().y) / 2;
+    one.y += up;
+    other.y += up;
+    EXPECT_TRUE(FitBesideTheColumns(one, other))
+        << "the pads span " << glm::max(one.Max().x, other.Max().x) - glm::min(one.x, other.x) << " px across from "
+        << one.y << " and " << other.y << " up";
+}
 
 // The share button hangs below the middle of the top bar. A pad on sale in sight of the chef that lies half under it
 // comes out below it once he stands, with its price showing, as a table pad on Copper Kettle lay half under it with
@@ -1014,11 +1062,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             return std::ranges::any_of(marks, [&](const Judged& other) {
                 if (std::tuple(!other.pointedAt, other.distance) >= std::tuple(!mark.pointedAt, mark.distance))
                     return false;
-                const float top = glm::max(mark.drawn.Max().y, other.drawn.Max().y);
-                float open = screen.width;
-                for (const Rect& column : HudClearance::SideColumns())
-                    if (column.y < top) open -= column.width;
-                return glm::max(mark.drawn.Max().x, other.drawn.Max().x) - glm::min(mark.drawn.x, other.drawn.x) > open;
+                return !FitBesideTheColumns(mark.drawn, other.drawn);
             });
         };
         for (const Judged& mark : marks) {

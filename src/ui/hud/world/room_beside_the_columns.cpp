@@ -107,9 +107,10 @@ struct RoomBesideTheColumns::Spot {
     bool guided = false;
     // What he works at near him: the stations' spots and their food, which he carries from one to another, and the
     // guests at the head of a counter's line. Like what the guide points at, it may bring him further out from the
-    // middle to come out: on Copper Kettle, from the grill, the counter's stack and till lay under the map's button and
-    // the counter's spot and its line under the right column, and on the ninth restaurant, from beside the first table,
-    // the counter's spot under the gift button, which the middle third could not bring them out from.
+    // middle to come out, where nothing else holds the view there: on Copper Kettle, from the grill, the counter's
+    // stack and till lay under the map's button and the counter's spot and its line under the right column, and on the
+    // ninth restaurant, from beside the first table, the counter's spot under the gift button, which the middle third
+    // could not bring them out from.
     bool worked = false;
     // A pad on sale beside him, which he may walk onto next: like what the guide points at, it may bring him further
     // out from the middle to come out.
@@ -297,18 +298,22 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
             return Span{1, 0};
         };
-        // What the guide points at comes first, and a pad beside him and what he works at near him in their turn: where
-        // one cannot come out within the middle third but can further out, the view goes that far. Every spot that can
-        // come onto the screen clear of the HUD does, before any keeps the margin from the screen's edges: on the first
-        // stage the bin's spot, kept from the left edge, held the machine's pad beside the chef under the delivery
-        // button at the right.
+        // What the guide points at comes first, and a pad beside him in its turn: where one cannot come out within the
+        // middle third but can further out, the view goes that far. What he works at near him then goes as far on the
+        // sides that nothing has narrowed: taken in its turn with the rest, the counter's spot on Café Lavande held the
+        // staff office's pad, which the player sees from beside the first table, under the profile button. Every spot
+        // that can come onto the screen clear of the HUD does, before any keeps the margin from the screen's edges: on
+        // the first stage the bin's spot, kept from the left edge, held the machine's pad beside the chef under the
+        // delivery button at the right.
+        const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
+        const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
+        const Span goneTo = Narrowed(
+            third, further, spots.size(), [&](size_t index) { return spots[index].guided || spots[index].padBeside; },
+            onTheScreenAtLeast);
+        const Span stillFree{goneTo.low == third.low ? further.low : goneTo.low,
+                             goneTo.high == third.high ? further.high : goneTo.high};
         const Span onTheScreen = Narrowed(
-            within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), within(GUIDED_MIDDLE, GUIDED_KEPT), spots.size(),
-            [&](size_t index) {
-                const Spot& spot = spots[index];
-                return spot.guided || spot.padBeside || spot.worked;
-            },
-            [&](size_t index, Span span) { return clearOf(index, span, true); });
+            goneTo, stillFree, spots.size(), [&](size_t index) { return spots[index].worked; }, onTheScreenAtLeast);
         across = Narrowed(onTheScreen, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
     }
 
