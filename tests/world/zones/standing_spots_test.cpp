@@ -1130,6 +1130,18 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
             worked.push_back(Walk(WithY(counter->customerPath[i - 1]->Position(), 0),
                                   WithY(counter->customerPath[i]->Position(), 0), WALKS_WITHIN));
     const std::vector<Ref<PayArea>> allPads = FindObjectsOfType<PayArea>(true);
+    // The mats of the offices and of the fitting room, and the floor within the chef's body of them, where no pad is
+    // looked for either: one there takes the chef who comes to the mat.
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    std::vector<Solid> byTheMats;
+    for (const Ref<Collider>& mat : mats) {
+        Solid near = ShapeOf(*mat);
+        near.radius += 2 * PLAYER_BODY_RADIUS;
+        byTheMats.push_back(near);
+    }
 
     // Where a pad takes the chef on one of the walks while it is on sale, looks for room for it off them among the
     // points round it that `near` allows, on the floor open by then, and names the nearest.
@@ -1142,6 +1154,7 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
         });
         if (on == onSale.end()) return;
         std::vector<Solid> taken = worked;
+        taken.insert(taken.end(), byTheMats.begin(), byTheMats.end());
         for (const Ref<PayArea>& other : allPads)
             if (other->createCollider && other->createCollider.Get() != &pad)
                 taken.push_back(other->createCollider->WorldSolid());
@@ -1201,10 +1214,6 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
 
     // Nor does an office's mat or the fitting room's, which opens its screen over the floor under the chef who stops
     // there: Copper Kettle's staff office lay on the way from its tap room's tables to the kitchen's bin.
-    std::vector<Ref<Collider>> mats;
-    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
-    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
     for (const Ref<Collider>& mat : mats) {
         const auto on =
             std::ranges::find_if(walks, [&](const Walked& walk) { return mat->Touches(Walk(walk.a, walk.b, 0)); });
