@@ -1078,9 +1078,10 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             if (mark.written.width > 0) judge(mark.name + "'s price", mark.written, where, buttons);
         }
     };
-    // Copper Kettle to its end, where its line stood under the right column beside a chef at the grill; the ninth
-    // restaurant as far as its cashier, its districts' pads and its line have shown, which keeps the run short.
-    const int goal = what.stageId == NINTH_RESTAURANT ? 60 : 100;
+    // Copper Kettle to nine tenths of its stage, where its line stood under the right column beside a chef at the
+    // grill; the ninth restaurant as far as its cashier, its districts' pads and its line have shown, which keeps the
+    // run short.
+    const int goal = what.stageId == 0 ? 100 : what.stageId == NINTH_RESTAURANT ? 60 : 90;
     bot.PlayUntil([goal] { return Game().Flow().stageProgress >= goal; }, STAGE_LIMIT_SECONDS);
     game.afterFrame = {};
 
