@@ -128,51 +128,63 @@ namespace {
 
 Vec3 CameraView::ViewportPoint(Vec3 world) const { return ViewportOf(_view, _projection, _isUpright, world); }
 
+namespace {
+
+// Four corners of a box side by side, each worked out with the same sums as on its own.
+using Lanes = float __attribute__((vector_size(16)));
+
+}  // namespace
+
 std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) const {
     Vec2 least{std::numeric_limits<float>::max()}, greatest{std::numeric_limits<float>::lowest()};
     const auto add = [&](Vec2 point) {
         least = glm::min(least, point);
         greatest = glm::max(greatest, point);
     };
-    const float lows[3] = {low.x, low.y, low.z}, highs[3] = {high.x, high.y, high.z};
-    // The sums of a product of the pose and a corner, (pose[0] x + pose[1] y) + (pose[2] z + pose[3]), share their
-    // terms among the corners. The corners go in the order x, then y, then z, low before high.
-    const Vec3 alongX[2] = {Vec3(pose[0]) * low.x, Vec3(pose[0]) * high.x};
-    const Vec3 alongY[2] = {Vec3(pose[1]) * low.y, Vec3(pose[1]) * high.y};
-    const Vec3 alongZ[2] = {Vec3(pose[2]) * low.z + Vec3(pose[3]), Vec3(pose[2]) * high.z + Vec3(pose[3])};
-    const bool isFinite = std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(low.z) &&
-                          std::isfinite(high.x) && std::isfinite(high.y) && std::isfinite(high.z);
-    if (!_isUpright || !isFinite || pose != Mat4(1) || shift != Vec3(0)) {
-        for (int x = 0; x < 2; ++x)
-            for (int y = 0; y < 2; ++y) {
-                const Vec3 across = alongX[x] + alongY[y];
-                for (int z = 0; z < 2; ++z)
-                    add(Vec2(ViewportOf(_view, _projection, _isUpright, across + alongZ[z] + shift) * _pixels));
-            }
+    // The corners go in the order x, then y, then z, low before high.
+    if (!_isUpright) {
+        for (const float x : {low.x, high.x})
+            for (const float y : {low.y, high.y})
+                for (const float z : {low.z, high.z})
+                    add(Vec2(ViewportOf(_view, _projection, false, Vec3(pose * Vec4(x, y, z, 1)) + shift) * _pixels));
         return {least, greatest};
     }
-    // A box along the world's axes lands at the finite corners themselves, but for the sign of a zero, which the
-    // view loses (see ViewportOf). So the view's rows share their terms as well: row i of corner (x, y, z) is
-    // (view[0][i] x + view[1][i] y) + (view[2][i] z + view[3][i]).
-    Vec3 acrossXY[4], alongDepth[2];
-    for (int i = 0; i < 3; ++i) {
-        const float xs[2] = {_view[0][i] * lows[0], _view[0][i] * highs[0]};
-        const float ys[2] = {_view[1][i] * lows[1], _view[1][i] * highs[1]};
-        for (int x = 0; x < 2; ++x)
-            for (int y = 0; y < 2; ++y) acrossXY[x * 2 + y][i] = xs[x] + ys[y];
-        alongDepth[0][i] = _view[2][i] * lows[2] + _view[3][i];
-        alongDepth[1][i] = _view[2][i] * highs[2] + _view[3][i];
-    }
-    for (const Vec3& across : acrossXY)
-        for (const Vec3& depth : alongDepth) {
-            const Vec3 seen = across + depth;
-            const float w = _projection[2].w * seen.z + _projection[3].w;
-            if (w == 0) {
-                add(Vec2(0));
-                continue;
-            }
-            add(Vec2(Vec3(Vec2(_projection[0].x * seen.x, _projection[1].y * seen.y) / w / 2.f + 0.5f, seen.z) *
-                     _pixels));
+    // A lane for each (x, y), and a set of lanes for each z.
+    const Lanes xs{low.x, low.x, high.x, high.x}, ys{low.y, high.y, low.y, high.y};
+    const float zs[2] = {low.z, high.z};
+    // Row i of the view's product with each corner in the world: (view[0][i] x + view[1][i] y) + (view[2][i] z +
+    // view[3][i]), as ViewportOf sums it.
+    Lanes seen[2][3];
+    const bool isFinite = std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(low.z) &&
+                          std::isfinite(high.x) && std::isfinite(high.y) && std::isfinite(high.z);
+    if (isFinite && pose == Mat4(1) && shift == Vec3(0)) {
+        // A box along the world's axes has its finite corners in the world as they are, but for the sign of a zero,
+        // which the view loses (see ViewportOf).
+        for (int i = 0; i < 3; ++i) {
+            const Lanes across = _view[0][i] * xs + _view[1][i] * ys;
+            for (int z = 0; z < 2; ++z) seen[z][i] = across + (_view[2][i] * zs[z] + _view[3][i]);
         }
+    } else {
+        // Each corner in the world is the pose's product with it, (pose[0] x + pose[1] y) + (pose[2] z + pose[3]),
+        // moved by the shift.
+        Lanes world[2][3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const Lanes across = pose[0][axis] * xs + pose[1][axis] * ys;
+            for (int z = 0; z < 2; ++z)
+                world[z][axis] = (across + (pose[2][axis] * zs[z] + pose[3][axis])) + shift[axis];
+        }
+        for (int z = 0; z < 2; ++z)
+            for (int i = 0; i < 3; ++i)
+                seen[z][i] =
+                    (_view[0][i] * world[z][0] + _view[1][i] * world[z][1]) + (_view[2][i] * world[z][2] + _view[3][i]);
+    }
+    Lanes screenX[2], screenY[2], w[2];
+    for (int z = 0; z < 2; ++z) {
+        w[z] = _projection[2].w * seen[z][2] + _projection[3].w;
+        screenX[z] = (_projection[0].x * seen[z][0] / w[z] / 2.f + 0.5f) * _pixels.x;
+        screenY[z] = (_projection[1].y * seen[z][1] / w[z] / 2.f + 0.5f) * _pixels.y;
+    }
+    for (int lane = 0; lane < 4; ++lane)
+        for (int z = 0; z < 2; ++z) add(w[z][lane] == 0 ? Vec2(0) : Vec2(screenX[z][lane], screenY[z][lane]));
     return {least, greatest};
 }
