@@ -49,8 +49,9 @@ constexpr float LOWEST_TIP = 0.4f;
 // watches, such as a guest.
 constexpr float LABEL_MARGIN = 4;
 // In metres: how finely it looks for the lowest place beside the player, or a place clear of the marks, and how far
-// to one side of its target, where its tip still lies over a pad, it may go for one.
-constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 1;
+// to one side of its target, where its tip still lies over a pad or a station's spot, it may go for one: a metre aside,
+// it pointed at the bare floor beside the counter's spot.
+constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 0.4f;
 // The most of a station's mark that its box may come over: beside a spot among others it stood up to 3 m above its
 // rest to keep the corners of its box off theirs, its tip 150 px above its target.
 constexpr float MARK_SHARE_COVERED = 0.15f;
@@ -543,8 +544,8 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             if (arrow.Overlaps(player)) continue;
             if (const float area = covered(arrow); area < least) least = area, fallback = beside;
         }
-    // Over its target, where nothing beside it is clear, it covers no more than it did there.
-    if (hangsOpen) return place;
+    // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX".
+    if (hangsOpen && (!fallback || covered(hanging) <= least)) return place;
     return fallback.value_or(place);
 }
 

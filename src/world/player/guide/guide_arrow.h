@@ -114,8 +114,8 @@ private:
     // covers neither the player, a label, a station's mark nor what the player watches, and where `place` covers any of
     // those, one that does not: beside it, turned to point at it along the pointer's way, its tip as near it as is
     // clear, with the player neither between them nor just beside the way, unless he stands on the target. Where none
-    // is, `place` where it is open; else the place beside it clear of what it names, the HUD and the player that covers
-    // least of the rest; else `place`. Once beside, it stays
+    // is, of `place` where it is open and the places beside it clear of what it names, the HUD and the player, the one
+    // that covers least of the rest; else `place`. Once beside, it stays
     // there while that is clear, unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went
     // to keep off the marks and what the player watches.
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
