@@ -57,9 +57,10 @@ constexpr float LIFT_STEP = 0.1f, FURTHEST_ASIDE = 0.4f;
 constexpr float MARK_SHARE_COVERED = 0.15f;
 // Beside its target: how far it is turned from hanging straight down, in degrees, best first, from above the target's
 // side down to below it and right below it, pointing up, and in units of the layout the nearest that its tip comes to
-// the target, and the steps out from there. Its tip comes no further from the target than it does hanging at its rest,
-// nor than the furthest (`TipReach`): from 240 px off, a pad by the screen's side was pointed at across the open floor
-// below it, and the cashier's pad from over the queue.
+// the target, and the steps out from there, and the furthest, unless it hangs further off at its rest (`TipReach`):
+// from 240 px off, a pad by the screen's side was pointed at across the open floor below it, and the cashier's pad from
+// over the queue; no nearer than it hangs, there was no room for it below a pad's price, and it pointed at the chef's
+// hat.
 constexpr float BESIDE_ROLLS[] = {45, 90, 135, 180};
 constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
 // The least that the way it points may agree with the pointer's, as the cosine between them: a little past square,
@@ -566,7 +567,7 @@ Vec2 GuideArrow::TipOnScreenAt(const Clearance& place, float bob) const {
 }
 
 float GuideArrow::TipReach() const {
-    return glm::min(TipOffAt({}), FURTHEST_TIP * HudClearance::Scale(GameCamera().camera->PixelSize()));
+    return glm::max(TipOffAt({}), FURTHEST_TIP * HudClearance::Scale(GameCamera().camera->PixelSize()));
 }
 
 float GuideArrow::TipOffAt(const Clearance& place) const {

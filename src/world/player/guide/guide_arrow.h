@@ -86,8 +86,8 @@ private:
     Vec2 TipOnScreenAt(const Clearance& place, float bob) const;
     // The furthest that its tip comes from its target on the screen all along its bob, moved there.
     float TipOffAt(const Clearance& place) const;
-    // How far its tip may come from its target on the screen: as far as it does hanging at its rest, and never
-    // further than 90 px on a phone. Lifted higher over its target, or turned further off beside it, it was taken to
+    // How far its tip may come from its target on the screen: 90 px on a phone, or as far as it does hanging at its
+    // rest where that is further. Lifted higher over its target, or turned further off beside it, it was taken to
     // point at the machine, the chef's head, the queue or the bare floor beyond.
     float TipReach() const;
     // The way that it points on the screen, moved there: down while it hangs.
