@@ -1219,8 +1219,8 @@ TEST_F(FirstStage, TheHintLiesOverAMarkOnTheFloorRatherThanOverALabel) {
 }
 
 // Standing a few metres behind the pad, the chef would be hidden by the arrow at its rest: it drops below his feet and
-// still points at the pad. Standing on the pad, where it would fit neither there nor beside him, it lifts
-// over his hat.
+// still points at the pad. Standing on the pad, where it would fit neither there nor beside him, it points at the pad
+// from beside it, clear of him, or else lifts over his hat.
 TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
     game.Launch(saves::FirstTableOnOffer());
     game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
@@ -1247,7 +1247,11 @@ TEST_F(FirstStage, TheArrowKeepsClearOfTheChefAndStillPointsAtItsTarget) {
 
     CurPlayer().transform->SetPosition(target + away * 0.5f);
     game.Step(3);
-    EXPECT_GT(arrow->Lift(), 0);
+    if (arrow->Roll() == 0)
+        EXPECT_GT(arrow->Lift(), 0);
+    else
+        EXPECT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(target))));
+    EXPECT_FALSE(ArrowOnScreen(camera, *arrow).Overlaps(ClearOfThePlayer::PlayerOnScreen(camera)));
 }
 
 // Wherever the chef stands behind the pad, the arrow keeps clear of him and of the pad's icon and price, and still
