@@ -2031,7 +2031,9 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
     EXPECT_TRUE(arrow->Lift() < 0 || arrow->Roll() != 0);
     EXPECT_LE(highest, line + 5);
 
-    CurPlayer().transform->SetPosition(target + towards * 5.f);
+    // Near enough that the pointer beside the chef does not show: where it showed, pointing up the screen at the pad,
+    // the arrow would rightly turn beside the pad to point its way.
+    CurPlayer().transform->SetPosition(target + towards * 4.f);
     game.RunFor(1);
     EXPECT_NEAR(arrow->Lift(), 0, 0.05f);
     EXPECT_EQ(arrow->Roll(), 0);

@@ -247,8 +247,13 @@ Quat GuideArrow::TurnedBy(float roll) const {
     return facing * AngleAxis(roll, Vec::FORWARD);
 }
 
-// Hanging, it bobs up; turned, along its length, away from its target and back.
-Vec3 GuideArrow::BobsAlong(const Quat& turned, float roll) { return roll == 0 ? Vec::UP : turned * Vec::UP; }
+// Hanging, it bobs up; turned, along its length, away from its target and back, as far on the screen as it bobs up
+// there, which the pitched view shortens: a whole bob along its length took its tip over 40 px further off on a phone,
+// and left it no place beside a pad's face or the starting pile within its reach.
+Vec3 GuideArrow::BobsAlong(const Quat& turned, float roll) const {
+    if (roll == 0) return Vec::UP;
+    return turned * Vec::UP * glm::dot(Vec::UP, TurnedBy(0) * Vec::UP);
+}
 
 Mat4 GuideArrow::PoseAt(const Clearance& place, float bob) const {
     const Quat turned = TurnedBy(place.roll);

@@ -99,7 +99,7 @@ private:
     Vec3 Base() const;
     // Facing the camera, turned that many degrees in its plane.
     Quat TurnedBy(float roll) const;
-    static Vec3 BobsAlong(const Quat& turned, float roll);
+    Vec3 BobsAlong(const Quat& turned, float roll) const;
     // The model's pose at that place and that far along its bob, which runs up, or away from the target once turned.
     Mat4 PoseAt(const Clearance& place, float bob) const;
     // What the arrow names on the screen, which it never covers: what it points at, as a pile, a till or a table, the
