@@ -21,9 +21,9 @@ public:
     Ref<GameObject> arrow;
     // Whether it keeps off the pads' faces too.
     bool keepsOffThePads = false;
-    // What takes the taps on it, on this object: it goes with what is drawn.
+    // What takes the taps on it, on this object, if anything: it goes with what is drawn.
     Ref<Collider> tapped;
-    LINKS(moved, arrow, tapped)
+    LINKS(moved)
 
     void LateUpdate() override;
     void OnDisable() override;
