@@ -41,8 +41,9 @@ void ClearOfTheArrow::OnDisable() {
     if (_found) MoveTo(0);
 }
 
-float ClearOfTheArrow::Wanted(const Camera& camera) const {
-    std::vector<Rect> kept;
+float ClearOfTheArrow::Wanted(const Camera& camera) {
+    std::vector<Rect>& kept = _kept;
+    kept.clear();
     if (arrow && arrow->ActiveInHierarchy()) kept.push_back(OnScreen(camera, _arrowDrawn));
     if (keepsOffThePads)
         for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera))
@@ -63,7 +64,8 @@ float ClearOfTheArrow::Wanted(const Camera& camera) const {
     };
     // Just past each edge of what it meets, the nearest first; no further than twice its height from its place, beyond
     // which it would be read as another's.
-    std::vector<float> shifts{0};
+    std::vector<float>& shifts = _shifts;
+    shifts.assign(1, 0.f);
     for (const Rect& box : kept) {
         shifts.push_back(box.Min().y - GAP - sign.Max().y);
         shifts.push_back(box.Max().y + GAP - sign.Min().y);

@@ -33,11 +33,14 @@ private:
     static constexpr float GAP = 3, SPEED = 4;
 
     // In metres up the screen: how far it must be from its place to lie clear of the arrow.
-    float Wanted(const Camera& camera) const;
+    float Wanted(const Camera& camera);
     void MoveTo(float shift);
 
     bool _found = false;
     std::vector<Ref<Graphic>> _drawn, _arrowDrawn;
+    // Kept between frames, so that a frame allocates nothing.
+    std::vector<Rect> _kept;
+    std::vector<float> _shifts;
     Vec3 _home{0}, _tappedHome{0};
     float _shift = 0;
 };
