@@ -159,6 +159,20 @@ protected:
         return HintBox();
     }
 
+    // The second room open with money to spare, the drive-through's window and the third table bought, which put the
+    // packing table's pad on sale: where the chef stood, on open floor off every pad.
+    Vec3 PutThePackingTableOnSale() {
+        constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
+        game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
+        AwaitCalm();
+        const Vec3 openFloor = CurPlayer().transform->Position();
+        for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
+            if (pad->node.As<DriveCarCounterNode>()) game.StandOn(pad);
+        EXPECT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
+        game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+        return openFloor;
+    }
+
     // Moves the chef a tenth of a metre a frame, the camera with him, until the target lies inside the box on the
     // screen.
     void BringOnScreenInto(const Rect& box, const Transform& target) {
@@ -354,14 +368,8 @@ TEST_F(FirstStage, TheGuideKeepsUpWithAChefWhoStocksTheCounterAhead) {
 // With a table's trash in his hands, which no machine gives food into, the step that sends him for the packing table's
 // food leads to the bin first, and back to the machine once he is rid of the trash.
 TEST_F(FirstStage, TheStepToPickUpTheFoodLeadsToTheBinWithTrashInHand) {
-    game.Launch(saves::StepsDone(11).WithMoney(100'000));
-    AwaitCalm();
-    const Vec3 openFloor = CurPlayer().transform->Position();
-    // The drive-through's window and the third table put the packing table's pad on sale.
-    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
-        if (pad->node.As<DriveCarCounterNode>()) game.StandOn(pad);
-    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
-    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+    const Vec3 openFloor = PutThePackingTableOnSale();
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(game.Eventually([] { return Guides().ShownGuide() == Guides().CurrentGuide(); }, 20));
     if (Guides().IsAt(GuideStep::Create_PackageTable)) game.StandOn(Guides().CurrentGuide()->offer);
     ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
@@ -617,15 +625,9 @@ TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnotherThatTheWalletPays) {
 // A box closes with its fourth food. With three on the table the guide said "Pick up the packed box" for 20 s while
 // the box stood open; it says that more food is wanted, there, and once the fourth is in, to pick the box up.
 TEST_F(FirstStage, TheGuideAsksForTheFoodThatThePackingTableStillNeeds) {
-    constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
-    game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
-    AwaitCalm();
     // Open floor, off every pad: one that has built opens its upgrade's sheet under him.
-    const Vec3 floor = CurPlayer().transform->Position();
-    for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
-        if (pad->node.As<DriveCarCounterNode>()) game.StandOn(pad);
-    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::Create_PackageTable); }, 20));
-    game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(2));
+    const Vec3 floor = PutThePackingTableOnSale();
+    ASSERT_FALSE(HasFailure());
     const Ref<GameObject> packing = Guides().CurrentGuide()->offer;
     ASSERT_TRUE(game.Eventually([&] { return packing->ActiveInHierarchy(); }, 20));
     game.WalkTo(floor);
