@@ -12,6 +12,7 @@
 #include "content/launch.h"
 #include "content/world/workers.h"
 #include "engine/audio/audio.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,8 +31,10 @@
 #include "save/instance_save_data.h"
 #include "support/bot/bot.h"
 #include "support/saves.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
+#include "world/upgrades/change_type.h"
 #include "world/workers/worker.h"
 
 namespace {
@@ -46,6 +49,9 @@ constexpr int NEIGHBOUR_STAGE = BUSIEST_STAGE - 1;
 constexpr int TOP_LEVEL = 5;
 constexpr int GAME_SCENE = 2;
 constexpr double LAUNCH_PATIENCE_SECONDS = 60;
+// Of the frames whose allocations are counted against the budget, the share with the most that is left out: those in
+// which something is made for the first time, as a mesh for a new look, which the long run spreads over its frames.
+constexpr double SPIKES = 0.01;
 // What a run returns when it has nothing to measure in this build, which the test of the budget reports as skipped.
 constexpr int SKIPPED = 77;
 
@@ -418,7 +424,7 @@ struct AgainstReference {
 };
 
 AgainstReference MeasureAgainstReference(GameDriver& game, Bot& bot, float seconds) {
-    constexpr double SHARE = 0.2, SPIKES = 0.01;
+    constexpr double SHARE = 0.2;
     ReferenceWork reference;
     std::vector<double> work;
     volatile double kept = 0;
@@ -437,10 +443,45 @@ AgainstReference MeasureAgainstReference(GameDriver& game, Bot& bot, float secon
             .peopleAndCars = (peopleBefore + PeopleAndCars()) / 2};
 }
 
+// Where the arrow that offers a facility another style shows while a pad's face lies on the screen, the signs and the
+// arrow keep clear of each other and of the pads: the bot's play comes there seldom, and a short stretch of it may
+// never. So the chef stands a while beside each facility that offers a style. Gives the allocations a frame while he
+// stands there, leaving out the frames with the most as the shipped stretch does, and the frames in which an arrow and
+// a pad's face showed together.
+struct BesideTheStyles {
+    double allocations;
+    int covered;
+};
+
+BesideTheStyles StandBesideTheStyles(GameDriver& game, float seconds) {
+    const auto aPadShows = [] {
+        const Ref<Camera> camera = Camera::Main();
+        return camera && std::ranges::any_of(PerRun<Roster<HiddenUnderTheHud>>().Entries(), [&](const auto& entry) {
+                   return entry.member->slides && entry.member->OnScreen(*camera).width > 0;
+               });
+    };
+    double allocations = 0;
+    int covered = 0, frames = 0;
+    for (const Ref<ChangeType>& styled : FindObjectsOfType<ChangeType>()) {
+        game.WalkTo(styled->transform->Position());
+        game.RunFor(GameDriver::FRAME);
+        if (!styled->changeTypeUI->gameObject->ActiveInHierarchy()) continue;
+        int standing = 0;
+        const FrameLog log(game, [&] {
+            ++standing;
+            if (styled->changeTypeUI->gameObject->ActiveInHierarchy() && aPadShows()) ++covered;
+        });
+        game.RunFor(seconds);
+        allocations += log.AllocationsPerFrameLeavingOut(SPIKES) * standing;
+        frames += standing;
+    }
+    return {allocations / std::max(frames, 1), covered};
+}
+
 // The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
-// allocations in each frame, which do not depend on the machine, the simulation's time as a ratio to ReferenceWork,
-// and how that ratio grows for each person and car with a larger crowd. Prints each figure and its limit, and fails
-// when one is broken.
+// allocations in each frame, which do not depend on the machine, in the bot's play and beside the facilities that
+// offer a style (StandBesideTheStyles), the simulation's time as a ratio to ReferenceWork, and how that ratio grows for
+// each person and car with a larger crowd. Prints each figure and its limit, and fails when one is broken.
 int Budget() {
     // A sanitizer's allocator leaves nothing to count.
     if (!CountsAllocations()) {
@@ -448,7 +489,7 @@ int Budget() {
         return SKIPPED;
     }
     constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
-    constexpr float DRAWN_SECONDS = 1;
+    constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1;
     constexpr int CROWD = 8;
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
     constexpr double MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80,
@@ -487,6 +528,14 @@ int Budget() {
     const FrameStats drawn = WorstDrawnFrame(bot, Quality::LOWEST, DRAWN_SECONDS);
     check("draw calls", drawn.drawCalls, MOST_DRAW_CALLS);
     check("triangles", static_cast<double>(drawn.triangles), MOST_TRIANGLES);
+    const BesideTheStyles styles = StandBesideTheStyles(game, STANDING_SECONDS);
+    Report("budget_styles_allocations_per_frame", styles.allocations);
+    Report("budget_styles_frames_covered", styles.covered);
+    check("allocations a frame beside the facilities that offer a style", styles.allocations, MOST_ALLOCATIONS);
+    if (styles.covered == 0) {
+        fmt::print("no frame showed a style's arrow and a pad's face together (BROKEN)\n");
+        met = false;
+    }
 
     // Then with a larger crowd, whose cost for each person and car must not grow much past the shipped stage's.
     GrowCrowd(CROWD);
