@@ -264,7 +264,8 @@ TEST_P(PadsBesideTheSideButtons, ShowOnTheirTilesWhereverTheFloorIsOpen) {
     Hud().Events().rouletteX2->SetActive(true);
     Hud().Events().salesChallengeButton->Show(false);
     Hud().Events().ShowSalesChallengeRank(true);
-    game.Step(2);
+    // Until the columns have glided to their size and cells.
+    game.RunFor(SideColumnGrid::GLIDE_SECONDS + 0.1f);
 
     // The badge stands out of its button, and counts as the HUD's as much as the button does; it lies over no other
     // button's words, as the wheel's x2 lay over the sales challenge's rank.

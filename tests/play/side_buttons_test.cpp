@@ -1,5 +1,6 @@
 // The buttons of the HUD's side columns, as a person taps them whenever they catch his eye.
 #include "devtools/prepared_save.h"
+#include "engine/render/screen.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
@@ -65,12 +66,13 @@ TEST_P(SideButtonTap, ATapWhileTheCameraIsAwayOpensItsScreenOnceItIsBack) {
 INSTANTIATE_TEST_SUITE_P(, SideButtonTap, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<SideButtonCase>& info) { return info.param.name; });
 
-// A finger down on a button of the right column, or one that has just tapped it and comes back for more, as an offer's
-// button comes at the column's top or one goes: nothing moves under it, and the tap reaches the button that it was
-// meant for, as a tap meant for the delivery button bought into the ads-free pack that had pushed it down. Once the
-// finger has lifted and a moment has passed, the column closes up in its own order, the offers at its top. The same
-// holds for one that comes or goes while a screen stands over the world: the player taps where he last saw his button
-// as soon as it has closed.
+// A finger down on a button of the right column, one that has just tapped it and comes back for more, or a mouse that
+// rests over it, as an offer's button comes at the column's top or one goes: nothing moves under it, and the tap
+// reaches the button that it was meant for, as a tap meant for the delivery button bought into the ads-free pack that
+// had pushed it down. Once the pointer has left the column and a moment has passed, the column closes up in its own
+// order, the offers at its top, each button gliding to its place rather than jumping there in a frame. The same holds
+// for one that comes or goes while a screen stands over the world: the player taps where he last saw his button as soon
+// as it has closed.
 TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
     constexpr int COPPER_KETTLE = 6;
     game.screenSize = {540, 960};
@@ -89,13 +91,25 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
                 buttons.emplace_back(button, OnScreen(button->gameObject));
         return buttons;
     };
+    // The pointer off the columns, over the floor, as the player goes back to play.
+    const Vec2 offTheColumns = Vec2(Screen::Size()) * 0.5f;
+    // Lets the column close up, and gives the most that a button of it moved in one frame meanwhile.
     const auto settle = [&] {
-        game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
-        Hud().Popups().AllClose();
+        game.FingerMove(offTheColumns);
+        float jump = 0;
+        for (float waited = 0; waited < SideIcons::SETTLE_SECONDS + 0.5f; waited += game.frameSeconds) {
+            const auto was = shown();
+            game.Step();
+            for (const auto& [button, box] : was)
+                if (button->IsShown())
+                    jump = std::max(jump, glm::distance(OnScreen(button->gameObject).Center(), box.Center()));
+            Hud().Popups().AllClose();
+        }
         game.Step();
+        return jump;
     };
 
-    enum class Finger { Down, JustTapped, AfterAScreen };
+    enum class Finger { Down, JustTapped, Resting, AfterAScreen };
     const struct {
         const char* name;
         bool comes;
@@ -104,6 +118,8 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
                  {"goes from over a finger that is down", false, Finger::Down},
                  {"comes after a tap", true, Finger::JustTapped},
                  {"goes after a tap", false, Finger::JustTapped},
+                 {"comes under a resting mouse", true, Finger::Resting},
+                 {"goes from under a resting mouse", false, Finger::Resting},
                  {"comes while a screen stands", true, Finger::AfterAScreen},
                  {"goes while a screen stands", false, Finger::AfterAScreen}};
     for (const auto& what : cases) {
@@ -138,6 +154,9 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
             game.Step();
             Hud().Popups().AllClose();
             game.RunFor(0.5f);
+        } else if (what.finger == Finger::Resting) {
+            game.FingerMove(finger);
+            game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
         } else {
             Hud().Popups().Open(EPopupView::NOADS);
             ASSERT_TRUE(game.Eventually([] { return IsPopupOpen(EPopupView::NOADS); }, 2));
@@ -152,6 +171,8 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
             game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
             Hud().Popups().AllClose();
             game.Step(2);
+        } else if (what.finger == Finger::Resting) {
+            game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) * 2);
         }
         // Under a finger that is down, a button that comes waits for it to lift.
         ASSERT_EQ(offerButton->IsShown(), what.comes && !held);
@@ -172,7 +193,10 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
         EXPECT_EQ(offerTaps, 0);
         Destroy(counter);
 
-        settle();
+        // A glide of a cell in its time moves a button no more than this in a frame, and a jump much more.
+        const float pitch = OnScreen(aimed->gameObject).height;
+        const float glide = pitch * game.frameSeconds / SideColumnGrid::GLIDE_SECONDS * 1.5f;
+        EXPECT_LE(settle(), glide) << "a button jumps to its place";
         const Rect top = OnScreen(column.GetComponentsInChildren<HudButton>().front()->gameObject);
         if (what.comes)
             EXPECT_EQ(OnScreen(offerButton->gameObject), top) << "the offer stays out of its place";

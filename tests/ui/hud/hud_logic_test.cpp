@@ -131,6 +131,21 @@ TEST_F(SideColumnGridTest, TheFirstButtonsWrapSoThatTheOthersKeepTheirCells) {
     for (int button = 1; button < 4; ++button) EXPECT_EQ(closed[button], wrapped[button]);
 }
 
+// Let go, a button that takes another cell glides there rather than jump in a frame, so that the player sees where it
+// went: here the first, as it moves from the inner column to the top of the outer one when another goes.
+TEST_F(SideColumnGridTest, AButtonThatTakesAnotherCellGlidesThere) {
+    Step();
+    const std::vector<std::optional<Vec2>> before = Places();
+    buttons[1]->gameObject->SetActive(false);
+    Step(2);
+    const float cell = glm::distance(*before[0], *before[1]);
+    ASSERT_GT(cell, 50);
+    EXPECT_LT(glm::distance(*Places()[0], *before[0]), cell / 4) << "it jumps";
+    RunFor(SideColumnGrid::GLIDE_SECONDS);
+    EXPECT_EQ(Places()[0], before[1]);
+    EXPECT_EQ(Places()[2], before[2]);
+}
+
 // While held, one that comes takes a cell that none holds and one that goes leaves its own empty: nothing moves.
 TEST_F(SideColumnGridTest, WhileHeldNothingMovesAsButtonsComeAndGo) {
     buttons[0]->gameObject->SetActive(false);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
+
 int SideColumnGrid::Columns() const {
     Settle(Members());
     int columns = 1;
@@ -27,7 +29,48 @@ void SideColumnGrid::Arrange(Axis axis, const LayoutMembers& members) {
         const glm::ivec2 slot = _slots.at(CellOf(*member));
         const int cell = axis == AXIS_Y ? slot.y : fromTheRight ? columns - 1 - slot.x : slot.x;
         Put(*member, axis, start + pitch * static_cast<float>(cell), _cellSize[axis]);
+        GlideFromWhereItShowed(*member, axis);
+        if (std::ranges::find(_placed, Ref(member)) == _placed.end()) _placed.emplace_back(member);
     }
+}
+
+void SideColumnGrid::Update() {
+    const float delta = Time::UnscaledDelta();
+    std::erase_if(_glides, [&](Glide& glide) {
+        if (!glide.member || !glide.member->gameObject->ActiveInHierarchy()) return true;
+        for (const Axis axis : {AXIS_X, AXIS_Y})
+            glide.offset[axis] = MoveTowards(glide.offset[axis], 0.f, glide.speed[axis] * delta);
+        glide.member->SetAnchoredPosition(glide.place + glide.offset);
+        return glide.offset == Vec2(0);
+    });
+}
+
+void SideColumnGrid::LateUpdate() {
+    _shownAt.clear();
+    std::erase_if(_placed, [](const Ref<RectTransform>& member) { return !member; });
+    // Not yet placed, it stands where it was made.
+    for (RectTransform* member : Members())
+        if (std::ranges::find(_placed, Ref(member)) != _placed.end()) _shownAt.emplace_back(member, member->Position());
+}
+
+void SideColumnGrid::GlideFromWhereItShowed(RectTransform& member, Axis axis) {
+    // Less than this, in the column's units, is only the rounding of the way back from the world.
+    constexpr float UNMOVED = 0.01f;
+    // One that has just come pops in where it belongs.
+    const auto shown = std::ranges::find(_shownAt, Ref(&member), [](const auto& entry) { return entry.first; });
+    if (shown == _shownAt.end()) return;
+    const float offset =
+        (transform->InverseTransformPoint(shown->second) - transform->InverseTransformPoint(member.Position()))[axis];
+    auto glide = std::ranges::find(_glides, Ref(&member), &Glide::member);
+    if (std::abs(offset) < UNMOVED) {
+        if (glide != _glides.end()) glide->place[axis] = member.AnchoredPosition()[axis], glide->offset[axis] = 0;
+        return;
+    }
+    if (glide == _glides.end()) glide = _glides.insert(_glides.end(), Glide{&member, member.AnchoredPosition()});
+    glide->place[axis] = member.AnchoredPosition()[axis];
+    glide->offset[axis] = offset;
+    glide->speed[axis] = std::abs(offset) / GLIDE_SECONDS;
+    member.SetAnchoredPosition(glide->place + glide->offset);
 }
 
 float SideColumnGrid::ContentLength(Axis axis, const LayoutMembers& members) const {

@@ -26,6 +26,13 @@ public:
     bool IsHeld() const { return _isHeld; }
     void SetHeld(bool held);
 
+    // A button that takes another cell, as the column closes up once let go, glides there in this long rather than
+    // jump, so that the player sees where it went.
+    static constexpr float GLIDE_SECONDS = 0.25f;
+    void Update() override;
+    // Where each button shows before this frame's layout moves any.
+    void LateUpdate() override;
+
     void Arrange(Axis axis, const LayoutMembers& members) override;
 
 protected:
@@ -37,6 +44,8 @@ private:
     // Brings the cells and their places up to date with the members.
     void Settle(const LayoutMembers& members) const;
     int CellOf(const RectTransform& member) const;
+    // Puts back where it showed a member that the layout has just moved along `axis`, to glide from there.
+    void GlideFromWhereItShowed(RectTransform& member, Axis axis);
     // The columns and rows that the cells take, the empty ones among them.
     glm::ivec2 Extent() const;
 
@@ -47,4 +56,14 @@ private:
     mutable std::vector<Ref<RectTransform>> _cells;
     // Where each cell stands: its column, from the side that it is aligned to, and its row, from the top.
     mutable std::vector<glm::ivec2> _slots;
+    // The members that it has put in their cells, and where each that shows stood in the world at the end of the last
+    // frame's updates.
+    std::vector<Ref<RectTransform>> _placed;
+    std::vector<std::pair<Ref<RectTransform>, Vec3>> _shownAt;
+    struct Glide {
+        Ref<RectTransform> member;
+        // Where the layout puts it, and how far off that it shows, in the column's units; how fast it closes in.
+        Vec2 place{0}, offset{0}, speed{0};
+    };
+    std::vector<Glide> _glides;
 };

@@ -23,10 +23,26 @@ constexpr float FADE_SECONDS = 0.2f;
 // share of the screen, smaller still, down to the last.
 constexpr float ONE_COLUMN_SCALE = 0.75f, SMALLEST_SCALE = 0.6f, SCALE_STEP = 0.05f;
 
+// In units of the layout: a pointer this near a button of a column aims at it.
+constexpr float AIMING_MARGIN = 20;
+// A column that changes its size or its place, as a button comes that makes its buttons smaller, glides there in this
+// long, as its buttons do to their cells.
+constexpr float GLIDE_SECONDS = SideColumnGrid::GLIDE_SECONDS;
+
 // A popup, the shop, the settings or a level's view, which may come by themselves over the world and its columns.
 bool IsAPopupUp() {
     UIManager& hud = Hud();
     return hud.IsAnyPopupOpen() || hud.IsStoreOpen() || hud.IsSettingOpen() || StarLevelManager::IsOpenView();
+}
+
+// A mouse that rests over a column, or the finger that last lifted from it, points at the button that the player means
+// to press next.
+bool IsThePointerOver(const SideColumnGrid& column) {
+    const Vec2 pointer = Input::PointerPosition();
+    // In the buttons' own units, which the column's size scales.
+    const Insets margin(-AIMING_MARGIN / std::max(RectOf(column)->LocalScale().x, SMALLEST_SCALE));
+    return std::ranges::any_of(
+        column.Members(), [&](const RectTransform* member) { return member->ContainsScreenPoint(pointer, margin); });
 }
 
 int Fitting(float length, float cell, float spacing) {
@@ -41,9 +57,7 @@ void SideIcons::Update() {
     Hold();
     if (!_isHeld) {
         Wrap(*rightGrid);
-        const Vec2 offers = _areOfferButtonsShown ? OFFER_BUTTONS_SHOWN : OFFER_BUTTONS_HIDDEN;
-        const Ref<RectTransform>& holder = Hud().offerButtonOffset;
-        if (holder && holder->AnchoredPosition() != offers) holder->SetAnchoredPosition(offers);
+        Glide();
     }
     const Ref<DirectionManager>& director = Singletons::directionManager();
     const bool shown = !director || !director->IsOnStage();
@@ -63,12 +77,30 @@ Routine SideIcons::Co_BoostIconSizeChange() {
     if (!_isHeld) Wrap(*grid);
 }
 
+void SideIcons::Glide() {
+    // The offers' holder goes between its two places in the glide's time.
+    const float place = glm::distance(OFFER_BUTTONS_SHOWN, OFFER_BUTTONS_HIDDEN) / GLIDE_SECONDS,
+                delta = Time::UnscaledDelta();
+    const std::array<Ref<SideColumnGrid>, 2> columns{grid, rightGrid};
+    for (size_t side = 0; side < columns.size(); ++side) {
+        const Ref<RectTransform> rect = RectOf(*columns[side]);
+        if (const float scale = rect->LocalScale().x; scale != _scales[side])
+            rect->SetLocalScale(MoveTowards(scale, _scales[side], _scaleSpeeds[side] * delta));
+    }
+    const Vec2 offers = _areOfferButtonsShown ? OFFER_BUTTONS_SHOWN : OFFER_BUTTONS_HIDDEN;
+    const Ref<RectTransform>& holder = Hud().offerButtonOffset;
+    if (holder && holder->AnchoredPosition() != offers)
+        holder->SetAnchoredPosition(
+            Vec2(MoveTowards(Vec3(holder->AnchoredPosition(), 0), Vec3(offers, 0), place * delta)));
+}
+
 void SideIcons::Hold() {
     const double now = Time::UnscaledNow();
     const auto fingers = Input::Touches();
     // A popup over the world hides the columns, and the tap that closes it may be followed at once by one on a
     // button where the player last saw it: what comes or goes meanwhile waits until he has seen the columns again.
-    if (std::ranges::any_of(fingers, [](const Touch& finger) { return !finger.fromWheel; }) || IsAPopupUp())
+    if (std::ranges::any_of(fingers, [](const Touch& finger) { return !finger.fromWheel; }) || IsAPopupUp() ||
+        IsThePointerOver(*grid) || IsThePointerOver(*rightGrid))
         _touchedAt = now;
     const bool held = now - _touchedAt < SETTLE_SECONDS;
     if (held == _isHeld) return;
@@ -89,7 +121,7 @@ void SideIcons::MoveOfferButtons(bool isButtonShown) {
     if (Singletons::uiManager()) Hud().Icons()._areOfferButtonsShown = isButtonShown;
 }
 
-void SideIcons::Wrap(SideColumnGrid& column) const {
+void SideIcons::Wrap(SideColumnGrid& column) {
     const Ref<RectTransform> rect = RectOf(column);
     const Vec2 parent = rect->ParentRect()->Size();
     const float high = parent.y + rect->AnchoredPosition().y - BOTTOM_MARGIN - BANNER_HEIGHT;
@@ -106,5 +138,8 @@ void SideIcons::Wrap(SideColumnGrid& column) const {
     while (scale - SCALE_STEP >= SMALLEST_SCALE - 0.001f && !fits(scale)) scale -= SCALE_STEP;
     const int rows = Fitting(high / scale, cell.y, spacing);
     if (column.Rows() != rows) column.SetRows(rows);
-    if (rect->LocalScale().x != scale) rect->SetLocalScale(scale);
+    const size_t side = &column == rightGrid.Get() ? 1 : 0;
+    if (scale == _scales[side]) return;
+    _scales[side] = scale;
+    _scaleSpeeds[side] = std::abs(scale - rect->LocalScale().x) / GLIDE_SECONDS;
 }

@@ -24,9 +24,9 @@ public:
     // Fits the left column again once this frame's icons have come and gone.
     void BoostIconSizeChange();
 
-    // A button that comes or goes moves no other while a finger is down or a popup stands over the world, nor for a
-    // moment after, as the player taps on or aims at the next button: the columns hold their cells, their size and
-    // their place until then.
+    // A button that comes or goes moves no other while a finger is down, the pointer rests over a column or a popup
+    // stands over the world, nor for a moment after, as the player taps on or aims at the next button: the columns hold
+    // their cells, their size and their place until then, and then glide to where they belong.
     static constexpr double SETTLE_SECONDS = 1.5;
     bool IsHeld() const { return _isHeld; }
 
@@ -41,9 +41,14 @@ public:
 private:
     Routine Co_BoostIconSizeChange();
     void Hold();
-    void Wrap(SideColumnGrid& column) const;
+    // Gives the column the rows and the size to glide to that fit its buttons.
+    void Wrap(SideColumnGrid& column);
+    // Brings each column's size and place a step nearer what fits its buttons.
+    void Glide();
 
     // In the game's unscaled time.
     double _touchedAt = -SETTLE_SECONDS;
     bool _isHeld = false, _areOfferButtonsShown = false;
+    // The sizes that fit the left and the right column, and how fast each glides there.
+    std::array<float, 2> _scales{1, 1}, _scaleSpeeds{0, 0};
 };
