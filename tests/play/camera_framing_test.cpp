@@ -25,12 +25,14 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/room_above_panels.h"
 #include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer_spawner.h"
+#include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
@@ -961,11 +963,12 @@ class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<Bo
 // clear of every button of the HUD and of its counters, tile and price, wherever the bot stands as it plays a stage,
 // with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from the side
 // columns, counted as open floor, and the packing table's pad lay under it. So do the spots of the stations within his
-// reach and the guests at the head of each counter's line. A later stage is played from its opening with its columns
-// as full as they grow once its events are on: on Copper Kettle players saw its counter and its line under the right
-// column and the till under the goal's button, and on the ninth restaurant its first table under the money counter,
-// its bin under the jewels' and its machine under the gift button, where only the pads and, at the till, the line
-// were judged.
+// reach, their food, tills, cashiers and takings, the tables where he has work, and the guests at the head of each
+// counter's line. A later stage is played from its opening with its columns as full as they grow once its events are
+// on: on Copper Kettle players saw its counter and its line under the right column, the till under the goal's button
+// and a table that the chef cleared under the share button, and on the ninth restaurant its first table under the
+// money counter, its bin under the jewels' and its machine under the gift button, where only the pads and, at the
+// till, the line were judged.
 TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
     constexpr float STAGE_LIMIT_SECONDS = 3600, WORKS_AT = 1.5f, GUEST_HEIGHT = 1.6f;
@@ -1049,6 +1052,17 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
         for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
             if (const Rect food = stack->OnScreen(camera); food.width > 0)
                 add(stack->transform->Parent()->Name() + "'s food", stack->transform->Position(), false, food, {});
+        // The till, the cashier at it and the takings piled beside it.
+        for (const Ref<KeptInSight>& watched : FindObjectsOfType<KeptInSight>())
+            if (const Ref<NavMeshObstacle> station = watched->GetComponentInParent<NavMeshObstacle>();
+                station && std::ranges::any_of(station->GetComponentsInChildren<MarkOnTheFloor>(),
+                                               [](const Ref<MarkOnTheFloor>& mark) { return mark->isStationSpot; }))
+                if (const Rect box = watched->OnScreen(camera); box.width > 0)
+                    add(station->Name() + "'s " + watched->Name(), watched->transform->Position(), false, box, {});
+        // The tables where he clears the rubbish or serves a guest who ordered by phone.
+        for (const Ref<Table>& table : FindObjectsOfType<Table>())
+            if (table->grade != Table::NOT_BUILT && (table->garbage || table->HasGuest(ECustomerType::Table)))
+                add("a table with work", table->transform->Position(), false, OnScreenBox(table->transform), {});
         for (const Ref<Counter>& counter : FindObjectsOfType<Counter>())
             for (const Vec3& place : TheHeadOfTheLine(*counter)) {
                 const Vec2 low = OnScreenAt(place), high = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);

@@ -19,6 +19,7 @@
 #include "framework/motion/anim_hash.h"
 #include "statics/stage/stage_data.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/seen_past_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
@@ -211,6 +212,8 @@ void AddPost(StaffedStation& station, const Ref<Transform>& look, const StationS
     const Ref<Transform> post = AddAnchor(look, "OwnWorker", {at.x, 0, at.y}, yaw);
     const PersonLook uniform = wardrobe::Worker(ThemeOf(spec.stageId), OWN_WORKER_LEVEL, person + ToInt(spec.zone));
     station.workerAnimator = AddPerson(post, uniform).animator;
+    // Watched as a guest is: the guide keeps off the cashier, and the view brings him out with his till.
+    post->gameObject->AddComponent<KeptInSight>();
     station.workerObject = post->gameObject;
     station.workerObject->SetActive(false);
 }

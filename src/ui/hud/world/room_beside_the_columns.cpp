@@ -11,10 +11,12 @@
 #include "game/stage/stage_object_lists.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "world/customers/customer_spawner.h"
+#include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
@@ -184,13 +186,33 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         }
         const bool near = distance <= WORK_REACH;
         spots.push_back({pointedAt, mark.isStationSpot && near, !mark.isStationSpot && near, distance, 1, tile});
-        // The food that stands on a station near him, which he reads to see what is left, comes out with its spot.
-        if (const Ref<NavMeshObstacle> body = mark.isStationSpot && distance <= WORK_REACH ? mark.Station() : nullptr)
+        // The food that stands on a station near him, which he reads to see what is left, comes out with its spot, and
+        // so do the till, the cashier who stands at it and the takings piled beside it: on Copper Kettle the cashier's
+        // corner lay under the delivery button, and on the ninth restaurant the till under the wheel's badge, with the
+        // counter's spot clear.
+        if (const Ref<NavMeshObstacle> body = mark.isStationSpot && distance <= WORK_REACH ? mark.Station() : nullptr) {
             ForEachInChildren<StackInSight>(*body->gameObject, false, [&](StackInSight& stack) {
                 if (const Rect food = stack.OnScreen(camera); food.width > 0)
                     spots.push_back({false, true, false, distance, 2, food});
             });
+            ForEachInChildren<KeptInSight>(*body->gameObject, false, [&](KeptInSight& watched) {
+                if (const Rect box = watched.OnScreen(camera); box.width > 0)
+                    spots.push_back({false, true, false, distance, 2, box});
+            });
+        }
     }
+    // The tables near him where he has work, the rubbish that he clears and the guest whom he serves there by phone
+    // order: the share button lay over a table on Copper Kettle.
+    for (const std::vector<Ref<Table>>& tables : Game().Objects().zoneTables)
+        for (const Ref<Table>& table : tables) {
+            if (!table || !table->gameObject->ActiveInHierarchy() || table->grade == Table::NOT_BUILT ||
+                (!table->garbage && !table->HasGuest(ECustomerType::Table)))
+                continue;
+            const float distance = Distance(WithY(table->transform->Position(), feet.y), feet);
+            const Ref<KeptInSight> watched = table->GetComponent<KeptInSight>();
+            if (const Rect box = watched && distance <= WORK_REACH ? watched->OnScreen(camera) : Rect{}; box.width > 0)
+                spots.push_back({false, true, false, distance, 1, box});
+        }
     // The guests at the head of each counter's line near him, whom he serves: at the till on Copper Kettle the line
     // stood under the right column while the counter's spots came out beside it.
     const float spacing = Singletons::customerSpawner() ? Singletons::customerSpawner()->customerSize : 0;
