@@ -395,6 +395,60 @@ INSTANTIATE_TEST_SUITE_P(Seating, TutorialHand,
                                                           glm::ivec2{720, 1680})),
                          CaseName);
 
+// Under a lead's dim the player can press only what it holds out: every other control there looks as dead as it is,
+// and what it points at takes the tap. The staff screen's blue map button beside "Hire staff" looked lit under the
+// draw's lead and did nothing.
+void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
+
+class TutorialDim : public Play, public testing::WithParamInterface<Step> {};
+
+TEST_P(TutorialDim, FadesWhatItCoversAndLeavesWhatItPointsAtLiveAndReachable) {
+    game.screenSize = {540, 960};
+    const Ref<RectTransform> button = GetParam().reach(game);
+    ASSERT_TRUE(button);
+    const Ref<TutorialView> lead = TheLeadAtRest(game);
+    ASSERT_TRUE(lead) << "the hand shows";
+    game.RunFor(0.2f);
+
+    const auto topHit = [&](const RectTransform& control) {
+        std::vector<PointerHit> hits;
+        EventSystem::RaycastAll(OnScreen(control.gameObject).Center(), hits);
+        for (const PointerHit& hit : hits)
+            if (hit.gameObject && !hit.gameObject->transform->IsChildOf(*lead->handsRect)) return hit.gameObject;
+        return Ref<GameObject>();
+    };
+    const auto looks = [](const Selectable& control) {
+        const Ref<Graphic> face = control.targetGraphic ? control.targetGraphic : control.GetComponent<Graphic>();
+        return face ? face->EffectiveAlpha() : 1.0f;
+    };
+    std::vector<std::string> lit;
+    int covered = 0;
+    for (const Ref<Selectable>& control : FindObjectsOfType<Selectable>()) {
+        const Ref<GameObject> hit = topHit(*RectOf(*control->gameObject));
+        if (!hit || !hit->transform->IsChildOf(*lead->transform) || control->transform->IsChildOf(*lead->transform))
+            continue;
+        if (hit->GetComponentInParent<Selectable>()) continue;
+        ++covered;
+        if (looks(*control) > 0.5f) lit.push_back(control->gameObject->Path());
+    }
+    EXPECT_EQ(lit, std::vector<std::string>{});
+    EXPECT_GT(covered, 0) << "the dim covers some control";
+
+    const Ref<Selectable> pointed = button->GetComponentInChildren<Selectable>();
+    ASSERT_TRUE(pointed);
+    EXPECT_EQ(EventSystem::PressTargetOf(topHit(*button)), EventSystem::PressTargetOf(pointed->gameObject));
+    EXPECT_GT(looks(*pointed), 0.9f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialDim,
+                         testing::Values(Step{"DrawsStore", TheDrawsStore}, Step{"FreeDraw", TheFreeDraw},
+                                         Step{"FirstReward", TheFirstRewardsGet},
+                                         Step{"StaffRoomsButton", TheStaffRoomsButton}, Step{"FreeHire", TheFreeHire},
+                                         Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
+                                         Step{"OffersButton", TheOffersButton}, Step{"SeatingsPlace", TheSeatingsPlace},
+                                         Step{"CountersCard", TheCountersCardInEnglish}),
+                         [](const testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+
 // What a lead's hand must leave in sight beside what it points at, each named with what the player looks for there, and
 // the most of it that the hand may cover.
 struct Neighbour {

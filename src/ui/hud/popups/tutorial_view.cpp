@@ -1,8 +1,10 @@
 #include "ui/hud/popups/tutorial_view.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/roster.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -161,6 +163,9 @@ bool IsInSight(const RectTransform& element, const Transform& lead) {
 
 // The longest that the hand waits for what it points at to come to rest, as a control popping in at the screen's edge.
 constexpr float HAND_SETTLE_SECONDS = 1;
+// How many frames apart the dim looks again for what it covers: a screen that pops in or scrolls under it moves its
+// controls in or out.
+constexpr int64_t FADE_EVERY_FRAMES = 4;
 
 }  // namespace
 
@@ -263,6 +268,60 @@ void TutorialView::OnEnable() {
     const Ref<Transform> holder = handsRect->Parent();
     if (!holder || holder == transform || (handsRect->LocalScale().x < 0 && holder != _control)) return;
     if (const Ref<RectTransform> rect = RectOf(*holder)) StartRoutine("KeepHandInside", KeepHandInside(rect));
+}
+
+void TutorialView::OnDisable() { UnfadeAll(); }
+
+void TutorialView::LateUpdate() {
+    if (_fadedAtFrame >= 0 && Time::FrameCount() - _fadedAtFrame < FADE_EVERY_FRAMES) return;
+    _fadedAtFrame = Time::FrameCount();
+    FadeWhatTheDimCovers();
+}
+
+bool TutorialView::IsUnderTheDim(const RectTransform& control) const {
+    const Rect area = OnScreenRect(control);
+    if (area.width <= 0 || area.height <= 0) return false;
+    std::vector<PointerHit> hits;
+    EventSystem::RaycastAll(area.Center(), hits);
+    for (const PointerHit& hit : hits) {
+        if (!hit.gameObject || (handsRect && hit.gameObject->transform->IsChildOf(*handsRect))) continue;
+        if (!hit.gameObject->transform->IsChildOf(*transform)) return false;
+        // What a step lifted above the dim is held out to be pressed.
+        for (Ref<Transform> at = hit.gameObject->transform; at && at != transform; at = at->Parent())
+            if (at->GetComponent<Selectable>()) return false;
+        return true;
+    }
+    return false;
+}
+
+void TutorialView::FadeWhatTheDimCovers() {
+    std::vector<Fade> fades;
+    for (const Ref<Selectable>& control : FindObjectsOfType<Selectable>()) {
+        if (!control->IsActiveAndEnabled() || control->transform->IsChildOf(*transform)) continue;
+        const Ref<RectTransform> rect = RectOf(*control->gameObject);
+        if (!rect || !IsUnderTheDim(*rect)) continue;
+        Ref<CanvasGroup> group = control->GetComponent<CanvasGroup>();
+        if (!group) group = control->gameObject->AddComponent<CanvasGroup>();
+        const auto was = std::ranges::find(_fades, group, &Fade::group);
+        Fade fade = was != _fades.end() ? *was : Fade{group, group->alpha};
+        // A screen that greys a control of its own, as a price that it cannot take yet, may change that meanwhile.
+        if (group->alpha != fade.shown) fade.before = group->alpha;
+        fade.shown = std::min(fade.before, OFF_ALPHA);
+        group->alpha = fade.shown;
+        fades.push_back(fade);
+    }
+    for (const Fade& fade : _fades)
+        if (std::ranges::find(fades, fade.group, &Fade::group) == fades.end()) Unfade(fade);
+    _fades = std::move(fades);
+}
+
+void TutorialView::Unfade(const Fade& fade) {
+    if (fade.group && fade.group->alpha == fade.shown) fade.group->alpha = fade.before;
+}
+
+void TutorialView::UnfadeAll() {
+    for (const Fade& fade : std::exchange(_fades, {})) Unfade(fade);
+    _fadedAtFrame = -1;
 }
 
 Routine TutorialView::KeepHandInside(Ref<RectTransform> target) {

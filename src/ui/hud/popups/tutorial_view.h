@@ -7,6 +7,7 @@
 #include "engine/render/assets.h"
 #include "engine/ui/rect_transform.h"
 
+class CanvasGroup;
 class Image;
 class TextLabel;
 
@@ -54,9 +55,15 @@ public:
     void Touch();
     void TouchIn();
 
+    // What the dim covers looks as dead as it is: each control under it, which no tap reaches while the step shows,
+    // fades beside what the step holds out, and comes back once a step or the end of the tutorial lets it go.
+    static constexpr float OFF_ALPHA = 0.45f;
+    void LateUpdate() override;
+
 protected:
     // A view hidden under a popup while its hand waited to come to rest checks the hand again when it shows.
     void OnEnable() override;
+    void OnDisable() override;
     // True at the first call only, which keeps the close action: a view's `Init` records its loans then.
     bool InitOnce(Callback<> closeAction);
     // A control to borrow from where it stands now; empty for a missing one.
@@ -114,6 +121,19 @@ protected:
 private:
     // What `PointAtControl` last hung the hand from.
     Ref<Transform> _control;
+    // A control that this view faded, how it looked before, and how the view showed it.
+    struct Fade {
+        Ref<CanvasGroup> group;
+        float before = 1, shown = 1;
+    };
+    std::vector<Fade> _fades;
+    int64_t _fadedAtFrame = -1;
+    // Whether a tap at the middle of `control` lands on this view's dim rather than on anything that it holds out.
+    bool IsUnderTheDim(const RectTransform& control) const;
+    void FadeWhatTheDimCovers();
+    // Gives it back its look, unless its screen has changed that since.
+    static void Unfade(const Fade& fade);
+    void UnfadeAll();
     // An empty rectangle of the element's size in its place.
     static Ref<GameObject> StandIn(Transform& element);
     // Where the hand points, as a share of the overlay's height from its bottom.
