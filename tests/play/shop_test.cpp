@@ -12,8 +12,16 @@
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "features/shop/time_reward/time_reward_product_view.h"
 #include "features/shop/vip_pack_subscription_helper.h"
+#include "features/staff/collection/inventory_manager.h"
 #include "features/staff/draw/draw_store_view.h"
 #include "features/staff/draw/draw_view.h"
+#include "features/staff/screens/staff_form.h"
+#include "features/staff/screens/staff_view.h"
+#include "features/staff/staff_inst.h"
+#include "features/staff/staff_manager.h"
+#include "features/staff/staff_room/staff_room_manager.h"
+#include "features/staff/staff_room/staff_room_view.h"
+#include "framework/gameplay/popup_helper.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "game/session/wallet_set.h"
 #include "platform/desktop/ads/ad_strip.h"
@@ -43,10 +51,14 @@ protected:
     }
 
     // A long game offers its VIP plans as it starts, once nothing else holds the screen.
-    void OpenShop() {
+    void PastTheVipPlans() {
         if (game.Eventually([&] { return Shows("VIPPackSubscriptionView/Close"); }, 10))
             game.Tap("VIPPackSubscriptionView/Close");
         AwaitCalm();
+    }
+
+    void OpenShop() {
+        PastTheVipPlans();
         game.Tap("Shop");
         game.RunUntil([] { return Hud().Store().IsOpen(); }, 2);
         game.RunFor(0.3f);
@@ -107,13 +119,51 @@ TEST_F(Shop, TheFreeGiftsShowTheMoneyOfTheStagePlayed) {
     EXPECT_EQ(first->IMG_icon->GetSprite(), stagesMoney);
 }
 
-// On a stage that pays in its own money, the shop's gifts and packs show that money: Copper Kettle's free gifts and the
-// cash of its packs' lines and pictures showed the first stage's green notes beside its pink ones.
-TEST_F(Shop, ItsMoneyIsTheMoneyOfTheStagePlayed) {
+// On a stage that pays in its own money, the screens show that money: Copper Kettle's free gifts and the cash of its
+// packs' lines and pictures showed the first stage's green notes beside its pink ones, and so did the staff screen's
+// income and the staff room's.
+class ItsMoney;
+struct MoneyScreen {
+    const char* name;
+    void (ItsMoney::*open)();
+    // How staff come, where it is not as the tests' games begin: drawn, or through the staff room.
+    const char* staff = nullptr;
+};
+void PrintTo(const MoneyScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class ItsMoney : public Shop, public testing::WithParamInterface<MoneyScreen> {
+public:
+    using Shop::OpenShop;
+    void OpenStaffScreen() {
+        game.RunUntil([] { return Common::Helper::ShowEnable(); });
+        Hud().Screens().StaffUIOpenNoTransition(true);
+        game.RunFor(1);
+        const Ref<StaffView> screen = Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF);
+        ASSERT_TRUE(screen && screen->gameObject->ActiveInHierarchy());
+    }
+    void OpenAStaffsInformation() {
+        OpenStaffScreen();
+        const Ref<StaffView> screen = Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF);
+        const Ref<StaffForm> card = screen->GetStaffForm(0);
+        ASSERT_TRUE(card && card->Data());
+        StaffManager::Inventory()->UnlockStaff(*card->Data());
+        screen->StaffInfoUIOpen(card);
+        game.RunFor(1);
+    }
+    void OpenStaffRoom() {
+        PastTheVipPlans();
+        Hud().Screens().hrRoomButton->onTap.Raise();
+        game.RunUntil([] { return StaffRoomManager::StaffRoom()->gameObject->ActiveSelf(); }, 5);
+        game.RunFor(1);
+    }
+};
+
+TEST_P(ItsMoney, IsTheMoneyOfTheStagePlayed) {
     constexpr int COPPER_KETTLE = 6;
+    if (GetParam().staff) game.SetRemoteConfig(Format(R"({{"AB_DRAW": "{0}"}})", GetParam().staff));
     ShopPlay::Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
     game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
-    OpenShop();
+    (this->*GetParam().open)();
     std::set<SpritePtr> firstStages{Resources::Load<Sprite>("Icon/Profit")};
     for (const EMoneyType type : EnumValues<EMoneyType>())
         for (int kind = 0; kind < 3; ++kind)
@@ -130,6 +180,13 @@ TEST_F(Shop, ItsMoneyIsTheMoneyOfTheStagePlayed) {
     }
     EXPECT_GT(seen, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ItsMoney,
+                         testing::Values(MoneyScreen{"Shop", &ItsMoney::OpenShop},
+                                         MoneyScreen{"StaffScreen", &ItsMoney::OpenStaffScreen, "1"},
+                                         MoneyScreen{"StaffInformation", &ItsMoney::OpenAStaffsInformation, "1"},
+                                         MoneyScreen{"StaffRoom", &ItsMoney::OpenStaffRoom, "2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     Begin();

@@ -34,6 +34,9 @@ ui::Widget<BoostGauge> AddBoostGauge(const HudLayers& hud, std::string name, std
 Ref<TextLabel> TimePlate(ui::Parent icon, const ui::Words& time);
 // A burst of stars that plays when it is told to, out to about `reach`.
 Ref<ParticleSystem> Sparks(ui::Parent parent, float reach);
+// Where `sprite` is the first stage's money, as "MoneyUI" or "Icon/Profit", `icon` shows the money of the stage played
+// instead, each time it shows.
+void FollowTheStage(const ui::Widget<Image>& icon, std::string_view sprite);
 // A picture in front of turning light, as a row of a popup's body.
 ui::Widget<Image> Showpiece(ui::Parent parent, std::string_view sprite, float size = 220, Color light = ui::YELLOW);
 // Makes a press of the button call the operation of an area or view.

@@ -6,16 +6,6 @@
 
 using namespace ui;
 
-namespace pack {
-
-namespace {
-
-constexpr float RIBBON_TURN = -12;
-
-// Money reads green and jewels pink, as on the HUD's counters.
-Color AmountColor(std::string_view icon) { return icon == "MoneyUI" ? Shade(GREEN, 0.3f) : Shade(PINK, 0.2f); }
-
-// The first stage's money stands for the money of the stage played.
 void FollowTheStage(const Widget<Image>& icon, std::string_view sprite) {
     const auto follow = [&](EMoneyType type, int kind = 0, bool isRise = false) {
         const Ref<StageMoneyImage> money = icon.Add<StageMoneyImage>();
@@ -29,6 +19,15 @@ void FollowTheStage(const Widget<Image>& icon, std::string_view sprite) {
     for (int kind = 0; kind < 3; ++kind)
         if (sprite == Format("StackMoney_0_{0}", kind)) follow(EMoneyType::Stack, kind);
 }
+
+namespace pack {
+
+namespace {
+
+constexpr float RIBBON_TURN = -12;
+
+// Money reads green and jewels pink, as on the HUD's counters.
+Color AmountColor(std::string_view icon) { return icon == "MoneyUI" ? Shade(GREEN, 0.3f) : Shade(PINK, 0.2f); }
 
 }  // namespace
 

@@ -78,7 +78,7 @@ void AddPips(Parent parent, StaffRoomForm& card) {
     const auto rows = Column(parent, 6).Aligned(Align::Left);
     for (const StatRow& stat : STATS) {
         const auto row = Row(rows, 6).Named(stat.icon);
-        Icon(row, stat.icon, 34);
+        FollowTheStage(Icon(row, stat.icon, 34), stat.icon);
         for (int i = 0; i < PIPS; ++i) {
             const auto pip = Plate(row, PIP_EMPTY, 7).Named("Pip").Size(PIP_WIDTH, PIP_HEIGHT);
             (card.*stat.first).push_back(pip);

@@ -139,9 +139,10 @@ Ref<Transform> AddRoom(StaffView& view, const Ref<Transform>& parent, Parent pic
     return studio;
 }
 
-Widget<TextLabel> Total(Parent row, std::string_view icon, Ref<TextLabel>& increase) {
+Widget<TextLabel> Total(Parent row, std::string_view icon, Ref<TextLabel>& increase, Ref<Image>* picture = nullptr) {
     const auto cell = Row(row, 6).Named(std::string(icon));
-    Icon(cell, icon, 40);
+    const auto shown = Icon(cell, icon, 40);
+    if (picture) *picture = shown;
     const auto text = Label(cell, "", CAPTION.Sized(26));
     increase = Label(Box(cell).Size(0, 0), "", CAPTION.Sized(24)).At(0, 34).Hidden();
     return text;
@@ -169,7 +170,7 @@ void AddTotals(StaffView& view, Parent parent) {
     const auto first = Row(band, 40), second = Row(band, 40);
     view._txtTotalSpeed = Total(first, "Icon/Speed", view._txtTotalSpeedIncrease);
     view._txtTotalCapacity = Total(first, "Icon/Capacity", view._txtTotalCapacityIncrease);
-    view._txtTotalIncome = Total(second, "Icon/Profit", view._txtTotalIncomeIncrease);
+    view._txtTotalIncome = Total(second, "Icon/Profit", view._txtTotalIncomeIncrease, &view._imgTotalIncome);
     const auto ability = Row(second, 4);
     Icon(ability, "Star", 40);
     view._txtTotalAbility = Label(ability, "0", NUMBER.Sized(30));
@@ -250,7 +251,8 @@ void AddInfoPanel(StaffView& view, Parent parent) {
     view._txtStaffInfoCapacity = Label(Row(stats, 8), "", BODY);
     Icon(view._txtStaffInfoCapacity->transform->Parent(), "Icon/Capacity", 40)->transform->SetAsFirstSibling();
     view._txtStaffInfoIncome = Label(Row(stats, 8), "", BODY);
-    Icon(view._txtStaffInfoIncome->transform->Parent(), "Icon/Profit", 40)->transform->SetAsFirstSibling();
+    view._imgStaffInfoIncome = Icon(view._txtStaffInfoIncome->transform->Parent(), "Icon/Profit", 40);
+    view._imgStaffInfoIncome->transform->SetAsFirstSibling();
 
     const auto exp = Box(window, "Exp").Size(480, 44);
     const auto bar = Gauge(exp, BLUE).Stretch();

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/tween/ui_tweens.h"
@@ -92,6 +93,11 @@ int MoneyUnitOf(int stageId) {
 int DeskWalletOf(int stageId) {
     WalletSet& wallets = Game().Wallets();
     return IsWithinRange(wallets.stageMoneyIndex, stageId) ? wallets.stageMoneyIndex[stageId] : wallets.MaxMoneyIndex();
+}
+
+// A staff's income is paid in the money of the stage where it works.
+SpritePtr IncomeIconOf(int stageId) {
+    return Resources::Load<Sprite>(Format("Icon/Profit_{0}", DeskWalletOf(stageId)));
 }
 
 std::vector<int>& UnlockedSlots(int stageId) { return Inventory().StaffSlotUnlockIndex[stageId]; }
@@ -518,6 +524,7 @@ void StaffView::TotalAbilitySet(bool first) {
         LocaleHelper::Localize(_txtTotalSpeed, "STAFF_SPEED_INFO", 0);
     LocaleHelper::Localize(_txtTotalCapacity, "STAFF_CAPACITY_INFO", std::max(capacity, 0));
     LocaleHelper::Localize(_txtTotalIncome, "STAFF_INCOME_INFO", std::max(income, 0));
+    if (_imgTotalIncome) _imgTotalIncome->SetSprite(IncomeIconOf(selectedStageId));
     const float total = speed + static_cast<float>(capacity + income);
     const std::string totalText = total > 0 ? DecimalText(total) : "0";
     const std::optional<int> shown = ParseInt(_txtTotalAbility->Text());
@@ -867,6 +874,9 @@ void StaffView::StaffInfoRefresh(const StaffInst& staff, bool levelUp) {
     LocaleHelper::Localize(_txtStaffInfoCapacity, "STAFF_CAPACITY_INFO", staff.Capacity());
     LocaleHelper::Localize(_txtStaffInfoIncome, "STAFF_INCOME_INFO",
                            OfflineIncome::OFFLINE_REWARD_MAX_UNIT * staff.Income());
+    if (_imgStaffInfoIncome)
+        _imgStaffInfoIncome->SetSprite(
+            IncomeIconOf(staff.EquipStageId() >= 0 ? staff.EquipStageId() : selectedStageId));
     const int band = staff.Exp() - staff.PrevNeedExp();
     const bool atTop = staff.NeedExp() < 0;
     const int length = atTop ? std::max(staff.Exp(), 1) : staff.NeedExp() - staff.PrevNeedExp();

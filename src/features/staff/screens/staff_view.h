@@ -54,6 +54,8 @@ public:
     Ref<TextLabel> _txtStageName, _txtStaffCount;
     Ref<TextLabel> _txtTotalSpeed, _txtTotalCapacity, _txtTotalIncome, _txtTotalAbility;
     Ref<TextLabel> _txtTotalSpeedIncrease, _txtTotalCapacityIncrease, _txtTotalIncomeIncrease, _txtTotalAbilityIncrease;
+    // The rise of money beside the income, in the money of the stage whose staff it adds up.
+    Ref<Image> _imgTotalIncome;
     Ref<Button> _btnAbilityDetail;
     Ref<GameObject> _objAbilityDetail;
     // The buttons.
@@ -78,6 +80,8 @@ public:
         _imgStaffInfoPageTitle, _imgStaffInfoExpFill, _imgUpgradeArrow;
     Ref<TextLabel> _txtStaffInfoPageTitleGrade, _txtStaffInfoName, _txtStaffInfoLevel, _txtStaffInfoSpeed,
         _txtStaffInfoCapacity, _txtStaffInfoIncome, _txtStaffInfoExp;
+    // In the money of the stage where the staff works, or else of the stage shown.
+    Ref<Image> _imgStaffInfoIncome;
     Ref<Slider> _sliderStaffInfoExp;
     Ref<StaffSkin> _selectedStaffSkin;
     Ref<Animator> _aniSelectedStaff;
