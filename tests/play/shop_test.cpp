@@ -121,7 +121,7 @@ TEST_F(Shop, TheFreeGiftsShowTheMoneyOfTheStagePlayed) {
 
 // On a stage that pays in its own money, the screens show that money: Copper Kettle's free gifts and the cash of its
 // packs' lines and pictures showed the first stage's green notes beside its pink ones, and so did the staff screen's
-// income and the staff room's.
+// income, the staff room's and the fitting room's bonuses and prices.
 class ItsMoney;
 struct MoneyScreen {
     const char* name;
@@ -148,6 +148,15 @@ public:
         ASSERT_TRUE(card && card->Data());
         StaffManager::Inventory()->UnlockStaff(*card->Data());
         screen->StaffInfoUIOpen(card);
+        game.RunFor(1);
+    }
+    void OpenSkinRoom() {
+        PastTheVipPlans();
+        game.Tap(Hud().Screens().skinButton->button);
+        game.RunUntil([] {
+            return Hud().Popups().IsActiveType(EPopupView::SKINROOM) &&
+                   !Singletons::transitionManager()->IsTransitioning();
+        });
         game.RunFor(1);
     }
     void OpenStaffRoom() {
@@ -185,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ItsMoney,
                          testing::Values(MoneyScreen{"Shop", &ItsMoney::OpenShop},
                                          MoneyScreen{"StaffScreen", &ItsMoney::OpenStaffScreen, "1"},
                                          MoneyScreen{"StaffInformation", &ItsMoney::OpenAStaffsInformation, "1"},
-                                         MoneyScreen{"StaffRoom", &ItsMoney::OpenStaffRoom, "2"}),
+                                         MoneyScreen{"StaffRoom", &ItsMoney::OpenStaffRoom, "2"},
+                                         MoneyScreen{"SkinRoom", &ItsMoney::OpenSkinRoom}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "features/shop/skin/skin_purchase.h"
 #include "features/shop/skin/skin_room_view.h"
+#include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/game_manager.h"
 #include "game/session/remote_switches.h"
@@ -26,6 +27,13 @@ const T* ByNumber(const std::vector<T>& list, int number) {
 }  // namespace
 
 Event<Ref<SkinRoomForm>>& SkinRoomForm::OnSelect() { return PerRun<CellEvents>().select; }
+
+SpritePtr SkinRoomForm::AbilityIcon(ESkinAbilityType type, const std::vector<SpritePtr>& icons) {
+    const SpritePtr* icon = ByNumber(icons, ToInt(type));
+    if (!icon) return nullptr;
+    const SpritePtr rise = type == ESkinAbilityType::SinglePriceUp ? Common::Helper::GetProfitSprite() : nullptr;
+    return rise ? rise : *icon;
+}
 
 void SkinRoomForm::Awake() {
     btnSelect->onClick.Clear();
@@ -54,7 +62,7 @@ void SkinRoomForm::ShowUnlockAbility() {
     if (!shown) return;
     const auto [type, value] = *first;
     if (const Color* color = ByNumber(assetAbilityGradeColor, _data->grade)) imgAbilityBox->color = *color;
-    if (const SpritePtr* icon = ByNumber(assetUnlockAbilityIcon, ToInt(type))) imgAbilityIcon->SetSprite(*icon);
+    if (const SpritePtr icon = AbilityIcon(type, assetUnlockAbilityIcon)) imgAbilityIcon->SetSprite(icon);
     txtAbility->SetText(Common::Helper::GetOffsetSkinData(value, type));
 }
 
@@ -73,7 +81,11 @@ SpritePtr SkinRoomForm::WayOfGetting(bool awaits) const {
     if (_data->Index() == SkinRoomView::FREE_SKIN_ID && spriteFree) return spriteFree;
     if (_data->cost_rv > 0 && spriteAd) return spriteAd;
     switch (_data->CostType()) {
-        case ECurrencyType::Money: return spriteMoney ? spriteMoney : spriteLock;
+        case ECurrencyType::Money: {
+            // Paid in the money of the stage played.
+            const SpritePtr money = Common::Helper::GetMoneySprite(EMoneyType::Basic, 0, false, Game().CurMoneyIndex());
+            return money ? money : spriteMoney ? spriteMoney : spriteLock;
+        }
         case ECurrencyType::Jewel: return spriteJewel ? spriteJewel : spriteLock;
         case ECurrencyType::Token: return spriteToken ? spriteToken : spriteLock;
         default: return spriteLock;

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/render/assets.h"
 #include "engine/scene/transform.h"
+#include "statics/vocabulary/ability_type.h"
 
 class Button;
 class Image;
@@ -36,6 +37,9 @@ public:
 
     // Raised by any cell's tap.
     static Event<Ref<SkinRoomForm>>& OnSelect();
+    // The picture of a bonus that owning an outfit adds, from `icons` by the ability's number: a rise in prices shows
+    // the money of the stage played, which it raises. Empty for a number that `icons` lacks.
+    static SpritePtr AbilityIcon(ESkinAbilityType type, const std::vector<SpritePtr>& icons);
 
     const Statics::Skin* Data() const { return _data; }
     int menuIndex = 0;

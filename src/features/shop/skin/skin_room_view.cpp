@@ -380,8 +380,8 @@ void SkinRoomView::FillAbilityPopup() {
         const ESkinAbilityType type = rows[i];
         slot->gameObject->SetActive(true);
         slot->transform->SetAsFirstSibling();
-        if (ToInt(type) >= 1 && ToInt(type) <= std::ssize(assetUnlockSkinAbilityIcon))
-            slot->imgAblityIcon->SetSprite(assetUnlockSkinAbilityIcon[ToInt(type) - 1]);
+        if (const SpritePtr icon = SkinRoomForm::AbilityIcon(type, assetUnlockSkinAbilityIcon))
+            slot->imgAblityIcon->SetSprite(icon);
         LocaleHelper::Localize(slot->txtAbilityName, Format("SKIN_ABILITY_{0}", ToInt(type)));
         slot->txtAbilityText->SetText(Common::Helper::GetOffsetSkinData(Skins().UnlockAbility(type), type));
     }
