@@ -18,6 +18,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
@@ -210,6 +211,8 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
         for (const Ref<RectTransform>& side : sides) places.push_back(side->ScreenCenter());
         return places;
     };
+    // The others glide to their cells as it comes.
+    game.RunFor(SideColumnGrid::GLIDE_SECONDS + 0.1f);
     const std::vector<Vec2> before = sidePlaces();
     AwaitStep(Roulette);
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);

@@ -14,6 +14,7 @@
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/ui_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
@@ -96,13 +97,14 @@ TEST_F(RollingQuests, ItsButtonHeadsTheOffersColumnAndLowersItWhileItShows) {
     EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -70));
     EXPECT_TRUE(onScreen());
 
+    // The column glides between its two places.
     Button()->Close();
-    game.Step();
+    game.RunFor(SideColumnGrid::GLIDE_SECONDS + 0.1f);
     EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -60));
     EXPECT_TRUE(onScreen());
     Button()->Open();
     Button()->Open();
-    game.Step();
+    game.RunFor(SideColumnGrid::GLIDE_SECONDS + 0.1f);
     EXPECT_EQ(holder->AnchoredPosition(), Vec2(25, -70));
     EXPECT_EQ(Button()->transform->SiblingIndex(), 0) << "opened twice, it is placed once";
 }
