@@ -1,6 +1,6 @@
 // The labels that stand up over the world near the chef, as a player meets them while he plays a stage: the arrow that
-// offers a facility another style, the count of what he carries and his "MAX". None of them lies over a pad's price,
-// nor over another of them, for longer than it takes to glide clear.
+// offers a facility another style, the count of what he carries, his "MAX" and the balloons over people. None of them
+// lies over a pad's price, nor over another of them, for longer than it takes to glide clear or fade.
 #include <map>
 
 #include "engine/navigation/nav_mesh_agent.h"
@@ -13,11 +13,13 @@
 #include "support/saves.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/change_type.h"
+#include "world/workers/worker.h"
 
 namespace {
 
@@ -91,9 +93,15 @@ TEST_P(LabelsInPlay, KeepOffThePricesAndEachOther) {
                 met["his count over a price"] |= Meet(count, price);
                 for (const Rect& arrow : arrows) met["the style arrow over a price"] |= Meet(arrow, price);
             }
+            // The balloons over guests and workers, and the signs over facilities, once they read.
+            std::vector<Rect> balloons;
+            for (const Ref<ClearOfThePlayer>& balloon : FindObjectsOfType<ClearOfThePlayer>())
+                if (balloon->fadesOverThePlayer && balloon->fadesOverWhatHeReads && balloon->Alpha() > 0.5f)
+                    balloons.push_back(balloon->OnScreen(*camera));
             for (const Rect& arrow : arrows) {
                 met["his count over the style arrow"] |= Meet(count, arrow);
                 met["his MAX over the style arrow"] |= Meet(his, arrow);
+                for (const Rect& balloon : balloons) met["a balloon over the style arrow"] |= Meet(balloon, arrow);
             }
         }
         for (const auto& [kind, now] : met) {
@@ -131,6 +139,55 @@ TEST_F(Play, TheChefsCountAndMaxKeepOffTheStyleArrow) {
         if (max->GetComponent<ClearOfThePlayer>()->Alpha() > 0.5f)
             EXPECT_FALSE(Meet(BoxOf(max->GetComponentsInChildren<Graphic>()), drawn))
                 << "his MAX, " << off << " m nearer the camera";
+    }
+}
+
+// A guest's order or a worker's sleepy balloon that lies over a machine's style arrow on the screen fades, and the arrow
+// does not: over it, "Change style" read "Chan".
+TEST_F(Play, ABalloonOverTheStyleArrowFades) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().WithWorkers(1));
+    game.RunFor(1);
+    const Ref<CoffeeMachine> machine = game.Find<CoffeeMachine>();
+    const Ref<ChangeTypeUI> arrow = machine->GetComponentInChildren<ChangeTypeUI>(true);
+    arrow->gameObject->SetActive(true);
+    // Well off to the side, so that nothing fades for him.
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(
+        WithY(machine->transform->Position() + Camera::Main()->transform->Right() * 5.f, 0));
+    const Ref<Worker> worker = game.FindAll<Worker>().at(0);
+    worker->SetEnabled(false);
+    worker->thisAgent->SetEnabled(false);
+    // Where the floor lies under a point `offset` from it that is seen where the arrow is.
+    const auto under = [&](Vec3 offset) {
+        const Camera& camera = *Camera::Main();
+        const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(arrow->transform->Position()));
+        return ray.At((offset.y - ray.origin.y) / ray.direction.y) - offset;
+    };
+    const int zone = ZONE_COUNT - 1;
+    const Ref<GameObject> order = Balloons().zoneCustomerOrderBalloon.at(zone).orderTransform->gameObject;
+    const std::pair<std::string_view, std::function<Ref<GameObject>()>> balloons[] = {
+        {"an order",
+         [&] {
+             Balloons().ActiveOrderBalloon({}, "<sprite=1> 2", 1, zone);
+             Balloons().ActiveOrderBalloon(under(order->transform->Position()), "<sprite=1> 2", 1, zone);
+             return order;
+         }},
+        {"a sleepy balloon", [&] {
+             worker->ShowSleepBalloon(true);
+             worker->transform->SetPosition(
+                 under(worker->sleepBalloon->transform->Position() - worker->transform->Position()));
+             return worker->sleepBalloon;
+         }}};
+    for (const auto& [what, show] : balloons) {
+        const Ref<GameObject> balloon = show();
+        game.RunFor(1);
+        const Rect box = balloon->GetComponent<ClearOfThePlayer>()->OnScreen(*Camera::Main());
+        ASSERT_TRUE(std::ranges::any_of(ChangeTypeUI::AllOnScreen(*Camera::Main()),
+                                        [&](const Rect& drawn) { return Meet(box, drawn); }))
+            << what << " is not over the arrow";
+        EXPECT_LT(balloon->GetComponent<ClearOfThePlayer>()->Alpha(), 0.5f) << what;
+        EXPECT_EQ(arrow->GetComponent<ClearOfThePlayer>()->Alpha(), 1) << "under " << what;
+        balloon->SetActive(false);
     }
 }
 

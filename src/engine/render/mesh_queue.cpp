@@ -79,8 +79,10 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
             item.style = {.lit = false, .doubleSided = true, .rim = true, .effect = material};
             _outlined.push_back(item);
         } else if (renderer.showsThrough || renderer.carried) {
+            item.style.seen = true;
             _figures.push_back(item);
         } else {
+            item.style.givesWay = renderer.givesWay;
             _opaque.push_back(item);
         }
         if (renderer.showsThrough && !item.style.blended) {
@@ -101,15 +103,19 @@ void MeshQueue::Finish() {
     std::ranges::sort(_opaque, {}, [](const Item& item) { return std::tuple(item.style, item.indices.data()); });
     GroupIntoKinds();
     const size_t leastWeight = LeastWeightToInstance();
-    for (const Kind kind : _kinds)
-        if (WeightOf(kind) >= leastWeight) AddInstanced(kind);
-    for (const Kind kind : _kinds)
-        if (WeightOf(kind) < leastWeight)
-            for (const Item& item : kind) AddMerged(item);
+    const auto addOpaque = [&](bool givingWay) {
+        for (const Kind kind : _kinds)
+            if (kind.front().style.givesWay == givingWay && WeightOf(kind) >= leastWeight) AddInstanced(kind);
+        for (const Kind kind : _kinds)
+            if (kind.front().style.givesWay == givingWay && WeightOf(kind) < leastWeight)
+                for (const Item& item : kind) AddMerged(item);
+    };
+    addOpaque(false);
 
     // Only what stands in front of the figures is in the depth buffer yet, and not the parts of one before another.
     for (const Item& item : _marks) AddMerged(item);
     for (const Item& item : _figures) AddMerged(item);
+    addOpaque(true);
 
     // The meshes are painted over all the rims, of which only a silhouette is left.
     std::ranges::sort(_outlined, {}, [](const Item& item) { return std::tuple(!item.style.rim, item.style); });

@@ -12,6 +12,7 @@ class MeshRenderer;
 
 // What the triangles of one draw call must have in common.
 struct MeshStyle {
+    bool givesWay = false;  // Drawn after the figures, nowhere that one is seen. First, so that such kinds sort last.
     bool blended = false;
     bool additive = false;
     bool lit = true;
@@ -20,6 +21,7 @@ struct MeshStyle {
     bool rim = false;     // An outlined mesh once more, pushed outwards.
     bool marks = false;   // Marks where something nearer covers it, and paints nothing.
     bool behind = false;  // Only where it was marked, as a flat see-through silhouette.
+    bool seen = false;    // A figure or what it carries, as it is drawn first: marks where it is seen.
     bool again = false;   // Once more where it is seen, a little nearer, over the flat pictures beneath it.
     Texture* texture = nullptr;
     const Material* effect = nullptr;  // Set when its named properties matter.
@@ -50,9 +52,10 @@ public:
     void Add(const MeshRenderer& renderer);
     void Finish();
 
-    // Opaque ones first: all but the figures that show through and what they carry; where the figures are hidden by
-    // those, which is then marked; then the figures with what they carry. Then the see-through ones from far to near;
-    // then what shows through once more where it is seen, and as a silhouette where it was marked.
+    // Opaque ones first: all but the figures that show through, what they carry and what gives way to them; where the
+    // figures are hidden by those, which is then marked; then the figures with what they carry, which mark where they
+    // are seen; then what gives way round them. Then the see-through ones from far to near; then what shows through
+    // once more where it is seen, and as a silhouette where it was marked.
     std::span<const Draw> Draws() const { return _draws; }
     // Those that go under the flat pictures beneath what shows through, and those that go over them.
     std::span<const Draw> UnderFigures() const { return Draws().first(_figuresBegin); }

@@ -18,6 +18,9 @@ public:
     bool showsThrough = false;
     // Goes with a figure that shows through, as what it rides or holds, and so never stands in front of it.
     bool carried = false;
+    // Never hides a figure that shows through: drawn round it wherever that is seen past all else, as people are
+    // round the chef. A silhouette behind them was lost among their own colours.
+    bool givesWay = false;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -282,6 +282,31 @@ TEST_F(Drawing, NeitherAFiguresOwnPartsNorWhatItCarriesShowItThrough) {
     EXPECT_TRUE(Shows(50, 50, Color{0.332f, 0.3f, 0.848f})) << "no silhouette over what stands in front of it";
 }
 
+// People before a figure are drawn round it, merged or instanced, and still hide what stands behind them; what else
+// stands before it shows it as a silhouette, over them too. Its silhouette over a purple guest was lost.
+TEST_F(Drawing, WhatGivesWayToAFigureIsDrawnRoundIt) {
+    for (const uint32_t strips : {1u, 200u}) {
+        SCOPED_TRACE(strips == 1 ? "merged" : "instanced");
+        const Ref<MeshRenderer> figure = Show(BLUE, {0, 0, 1});
+        figure->showsThrough = true;
+        const Ref<MeshRenderer> person = Show(Mesh::Create(Square(RED, strips)), {-1, 0, 0});
+        person->givesWay = true;
+        const std::vector shown{figure, person, Show(Color::WHITE, {-1.5f, 0, 2}), Show(GREEN, {1.5f, 0, 0})};
+        Capture();
+
+        EXPECT_TRUE(Shows(45, 50, BLUE)) << "the person hides the figure";
+        EXPECT_TRUE(Shows(35, 50, RED)) << "the person beside it";
+        EXPECT_TRUE(Shows(27, 50, Color::WHITE));
+        EXPECT_TRUE(Shows(58, 50, Color{0.132f, 0.3f, 0.648f})) << "no silhouette behind the wall";
+
+        const Ref<MeshRenderer> wall = Show(GREEN, {0, 0, -1});
+        Capture();
+        EXPECT_TRUE(Shows(45, 50, Color{0.132f, 0.3f, 0.648f})) << "no silhouette behind a wall before the person";
+        for (const auto& renderer : shown) renderer->gameObject->SetActive(false);
+        wall->gameObject->SetActive(false);
+    }
+}
+
 // A picture drawn on top, as what a pad says is, lies over walls but under a figure that shows through them: seen
 // where it is seen, a silhouette where a wall hides it. Pictures sorted higher still cover the figure.
 TEST_F(Drawing, APictureOnTopLeavesAFigureThatShowsThroughInSightUnlessSortedOverIt) {

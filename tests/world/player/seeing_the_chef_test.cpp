@@ -22,6 +22,7 @@
 #include "world/customers/customer.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/dining/table.h"
+#include "world/player/items/money_area.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -97,30 +98,36 @@ protected:
         return count;
     }
 
-    // The screen with `covers` shown or not and his body drawn or not, and the box of his body.
+    static void Shown(const Ref<GameObject>& object, bool shown) { object->SetActive(shown); }
+    template <class Part>
+    static void Shown(const Ref<Part>& part, bool shown) {
+        part->SetEnabled(shown);
+    }
+
+    // The screen with `covers` shown or not and `seen` drawn or not, his body unless said, and the box of that.
     struct Views {
         Bitmap covered, bare, clear, empty;
-        Box body;
+        Box seen;
     };
-    Views Pictures(const std::vector<Ref<GameObject>>& covers) {
-        const auto body = Body();
-        const auto picture = [&](bool covered, bool him) {
-            for (const Ref<GameObject>& cover : covers) cover->SetActive(covered);
-            for (const Ref<MeshRenderer>& part : body) part->SetEnabled(him);
+    template <class Cover, class Seen = MeshRenderer>
+    Views Pictures(const std::vector<Ref<Cover>>& covers, const std::vector<Ref<Seen>>& seen = Body()) {
+        const auto picture = [&](bool covered, bool drawn) {
+            for (const Ref<Cover>& cover : covers) Shown(cover, covered);
+            for (const Ref<Seen>& part : seen) Shown(part, drawn);
             game.Step();
             return Screen::Capture();
         };
         Views views{picture(true, true), picture(true, false), picture(false, true), picture(false, false),
-                    BoxOf(body)};
-        for (const Ref<GameObject>& cover : covers) cover->SetActive(true);
-        for (const Ref<MeshRenderer>& part : body) part->SetEnabled(true);
+                    BoxOf(seen)};
+        for (const Ref<Cover>& cover : covers) Shown(cover, true);
+        for (const Ref<Seen>& part : seen) Shown(part, true);
         return views;
     }
 
-    // Of the pixels that his body changes on the screen without the covers, the share at which `holds`.
+    // Of the pixels that what is seen changes on the screen without the covers, the share at which `holds`.
     template <class Holds>
-    static float ShareOfHim(const Views& views, const Holds& holds) {
-        const Box& box = views.body;
+    static float ShareOfHim(const Views& views, const Holds& holds, int least = 500) {
+        const Box& box = views.seen;
         int him = 0, share = 0;
         for (int y = std::max(box.low.y, 0); y < std::min(box.high.y, views.clear.Height()); ++y)
             for (int x = std::max(box.low.x, 0); x < std::min(box.high.x, views.clear.Width()); ++x) {
@@ -128,16 +135,20 @@ protected:
                 ++him;
                 share += holds(x, y);
             }
-        EXPECT_GT(him, 500) << "the chef is not in the picture";
+        EXPECT_GT(him, least) << "what is seen is not in the picture";
         return him == 0 ? 0 : static_cast<float>(share) / static_cast<float>(him);
     }
 
     // The share of him that looks the same with `covers` as without: where he is drawn over them, all of him.
-    float AsHimselfThrough(const Ref<GameObject>& cover) { return AsHimselfThrough(std::vector{cover}); }
-    float AsHimselfThrough(const std::vector<Ref<GameObject>>& covers) {
+    template <class Cover>
+    float AsHimself(const std::vector<Ref<Cover>>& covers) {
         const Views views = Pictures(covers);
         return ShareOfHim(views, [&](int x, int y) { return !Differs(views.covered, views.clear, x, y); });
     }
+    float AsHimselfThrough(const Ref<GameObject>& cover) { return AsHimself(std::vector{cover}); }
+    float AsHimselfThrough(const std::vector<Ref<GameObject>>& covers) { return AsHimself(covers); }
+    // The same for the meshes of what stands before him.
+    float AsHimselfPast(const std::vector<Ref<MeshRenderer>>& cover) { return AsHimself(cover); }
 
     // The share of him that still changes the screen with `covers`: under what hides him, none; under what is faded,
     // where his colours stand out from it.
@@ -407,7 +418,7 @@ TEST_F(SeeingTheChef, UnderTheArrowThatOffersAnotherTypeBehindTheMachine) {
     }
 }
 
-// A guest who sits at a table between him and the camera hides him no more than one who stands.
+// A guest who sits at a table between him and the camera is drawn round him, as one who stands.
 TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
     const Ref<Customer> guest = AGuestAtRest();
     const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
@@ -420,7 +431,7 @@ TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
     const Vec3 seat = WithY(guest->transform->Position(), 0);
     for (const float behind : {0.3f, 1.0f}) {
         PutTheChef(seat - nearer * behind);
-        EXPECT_GT(ShownPast(guest->gameObject->GetComponentsInChildren<MeshRenderer>()), 0.9f)
+        EXPECT_GT(AsHimselfPast(guest->gameObject->GetComponentsInChildren<MeshRenderer>()), 0.9f)
             << behind << " m behind the guest";
     }
 }
@@ -444,13 +455,44 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     EXPECT_GT(overHim, 0) << "the pad's price never lies over him";
 }
 
+// What a pile of money is worth, written on the floor before it, is read past a guest or a chair that stands before it
+// on the screen, as a pad's price is, and lies under the chef who walks over it.
+TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeItAndUnderHim) {
+    const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
+    table->moneyArea->SetMoneyCount(40);
+    game.RunFor(0.5f);
+    const Ref<TextLabel> worth = table->moneyArea->worthText;
+    ASSERT_TRUE(worth->gameObject->ActiveInHierarchy());
+    const Box drawn = BoxOf(std::vector{worth});
+    const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(drawn.low + drawn.high) / 2.f);
+    const Vec3 label = ray.At(-ray.origin.y / ray.direction.y), nearer = Nearer();
+    const std::pair<std::string_view, Ref<Transform>> covers[] = {{"a guest", AGuestAtRest()->transform},
+                                                                  {"a chair", table->chairs.at(0).chairTransform}};
+    for (const auto& [what, cover] : covers) {
+        const Vec3 was = cover->Position();
+        cover->SetPosition(label + nearer * 0.5f);
+        game.RunFor(0.2f);
+        const Views views =
+            Pictures(cover->gameObject->GetComponentsInChildren<MeshRenderer>(), std::vector{worth});
+        EXPECT_GT(ShareOfHim(
+                      views, [&](int x, int y) { return !Differs(views.covered, views.clear, x, y); }, 50),
+                  0.9f)
+            << "behind " << what;
+        cover->SetPosition(was);
+    }
+    PutTheChef(label);
+    // For the camera to settle on him.
+    game.RunFor(2);
+    EXPECT_GT(AsHimselfThrough(worth->gameObject), 0.9f) << "over it";
+}
+
 class SeeingTheChefWithAWorker : public SeeingTheChef {
 protected:
     SeeingTheChefWithAWorker() : SeeingTheChef({540, 960}, 1) {}
 };
 
-// A guest or a worker who dozes between him and the camera, under his balloon and its sleepy puffs, hides him no more
-// than a machine does.
+// A guest in line or a worker who dozes between him and the camera, under his balloon and its sleepy puffs, is drawn
+// round him: a silhouette behind them took their colours, and over a purple guest only his hat showed.
 TEST_F(SeeingTheChefWithAWorker, ThroughAGuestOrAWorkerAsleepInFrontOfHim) {
     const auto workers = game.FindAll<Worker>();
     ASSERT_FALSE(workers.empty());
@@ -471,7 +513,7 @@ TEST_F(SeeingTheChefWithAWorker, ThroughAGuestOrAWorkerAsleepInFrontOfHim) {
             person->SetPosition(chef + nearer * before);
             person->SetRotation(LookRotation(nearer));
             game.RunFor(0.5f);
-            EXPECT_GT(ShownPast(body), 0.9f) << before << " m behind the " << who;
+            EXPECT_GT(AsHimselfPast(body), 0.9f) << before << " m behind the " << who;
             if (balloon)
                 EXPECT_GT(AsHimselfThrough(balloon), 0.9f) << before << " m behind the " << who << "'s balloon";
         }

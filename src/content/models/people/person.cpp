@@ -66,5 +66,9 @@ PersonParts AddPerson(const Ref<Transform>& parent, const PersonLook& look, std:
 
     person.animator = person.root->gameObject->AddComponent<Animator>();
     person.animator->SetGraph(AnimatorGraph::Shared(PersonGraph));
+    // A guest in line or a worker at the till before the chef is drawn round him: the silhouette of a figure behind
+    // them took their own colours, and purple guests swallowed it.
+    for (const Ref<MeshRenderer>& part : person.root->gameObject->GetComponentsInChildren<MeshRenderer>(true))
+        part->givesWay = true;
     return person;
 }

@@ -24,7 +24,8 @@ struct PersonParts {
     Ref<Transform> rightHand;
 };
 
-// Adds an animated person with a shadow, facing +z. person_clips.h lists what the animator understands.
+// Adds an animated person with a shadow, facing +z, who never hides a figure that shows through. person_clips.h lists
+// what the animator understands.
 PersonParts AddPerson(const Ref<Transform>& parent, const PersonLook& look, std::string name = "Model");
 
 // For changing clothes: an outfit and its hat, which is null for none.

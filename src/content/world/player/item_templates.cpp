@@ -97,9 +97,9 @@ Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position, int starting
     pile->boxCollider->center = {0, 0.5f, 0};
     pile->boxCollider->isTrigger = true;
     pile->boxCollider->catchesRays = false;
-    // Its worth lies on the floor in front of it, as a pad's price does, but under the chef who walks past.
+    // Its worth lies on the floor in front of it, as a pad's price does, and as that is read past the poles, chairs and
+    // guests before it, but under the chef who walks past.
     pile->worthText = AddPadLabel(AddPadFace(object->transform), "Worth", {0, -1.05f}, {1.4f, 0.5f});
-    pile->worthText->gameObject->GetComponent<Canvas>()->drawOnTop = false;
     pile->worthText->gameObject->SetActive(false);
     return pile;
 }

@@ -225,16 +225,26 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
 }
 
 // What is marked is kept in the stencil, and its silhouette painted once over each marked pixel, which it unmarks.
+// Where a figure is seen, another bit says so, for what gives way to it to leave alone.
 void MeshPass::ApplyStencil(const MeshStyle& style) {
-    SetCapability(GL_STENCIL_TEST, style.marks || style.behind);
+    constexpr GLuint MARKED = 1, SEEN = 2;
+    SetCapability(GL_STENCIL_TEST, style.marks || style.behind || style.givesWay || style.seen);
     if (style.marks) {
-        glStencilMask(0xFF);
-        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilMask(MARKED);
+        glStencilFunc(GL_ALWAYS, MARKED, MARKED);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     } else if (style.behind) {
-        glStencilMask(0xFF);
-        glStencilFunc(GL_EQUAL, 1, 0xFF);
+        glStencilMask(MARKED);
+        glStencilFunc(GL_EQUAL, MARKED, MARKED);
         glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+    } else if (style.givesWay) {
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, 0, SEEN);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else if (style.seen) {
+        glStencilMask(SEEN);
+        glStencilFunc(GL_ALWAYS, SEEN, SEEN);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     }
 }
 

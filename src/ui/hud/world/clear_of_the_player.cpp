@@ -43,15 +43,19 @@ void ClearOfThePlayer::OnDisable() {
     _fade.Set(1);
 }
 
+Rect ClearOfThePlayer::OnScreen(const Camera& camera) const {
+    HudClearance::ScreenBox box;
+    const CameraView view = camera.View();
+    ForEachLabelCorner(_fade.Canvases(), _fade.Pictures(),
+                       [&](const Vec3& corner) { box.Add(view.ScreenPoint(corner)); });
+    return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
+}
+
 bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
-    HudClearance::ScreenBox box;
-    const CameraView view = camera->View();
-    ForEachLabelCorner(_fade.Canvases(), _fade.Pictures(),
-                       [&](const Vec3& corner) { box.Add(view.ScreenPoint(corner)); });
-    if (box.IsEmpty()) return false;
-    const Rect label = Rect::FromMinMax(box.low, box.high);
+    const Rect label = OnScreen(*camera);
+    if (label.width <= 0) return false;
 
     isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(*camera));
     if (isOverHim || !fadesOverWhatHeReads) return isOverHim;
@@ -64,9 +68,10 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
         if (face.width <= 0) continue;
         if (slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
     }
-    // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX".
-    if (!fadesOverThePlayer && std::ranges::any_of(ChangeTypeUI::AllOnScreen(*camera),
-                                                   [&](const Rect& arrow) { return beside.Overlaps(arrow); }))
+    // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX"; over them,
+    // a guest's order or a worker's sleepy balloon cut them to "Chan".
+    const Rect& near = fadesOverThePlayer ? label : beside;
+    if (std::ranges::any_of(ChangeTypeUI::AllOnScreen(*camera), [&](const Rect& arrow) { return near.Overlaps(arrow); }))
         return true;
     const Vec3 feet = CurPlayer().transform->Position();
 

@@ -13,7 +13,8 @@ class Camera;
 // the counter where he puts the food down, and an order or his own "MAX" over a pad its price, which the player reads
 // from afar; faded, what lies under it shows through, and it is still read. Over him, it is also drawn under him, so
 // that even faded it does not wash him out. The chef's own "MAX" fades as well beside another label, as a full
-// machine's "MAX", which would say the same beside it.
+// machine's "MAX", which would say the same beside it. Over the arrow that offers a facility another style, which he
+// taps, an order or a sleepy balloon fades as well.
 class ClearOfThePlayer : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.4f;
@@ -34,6 +35,8 @@ public:
     void OnDisable() override;
 
     float Alpha() const { return _fade.Alpha(); }
+    // The box of its canvases and pictures on the screen, in pixels from the bottom left; empty with nothing drawn.
+    Rect OnScreen(const Camera& camera) const;
     // Where the chef stands up on the screen, from his feet to the top of his hat and across his shoulders, in pixels
     // from the bottom left.
     static Rect PlayerOnScreen(const Camera& camera);
