@@ -142,8 +142,8 @@ TEST_F(Play, TheChefsCountAndMaxKeepOffTheStyleArrow) {
     }
 }
 
-// A guest's order or a worker's sleepy balloon that lies over a machine's style arrow on the screen fades, and the arrow
-// does not: over it, "Change style" read "Chan".
+// A guest's order or a worker's sleepy balloon that lies over a machine's style arrow on the screen fades, and the
+// arrow does not: over it, "Change style" read "Chan".
 TEST_F(Play, ABalloonOverTheStyleArrowFades) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().WithWorkers(1));
     game.RunFor(1);

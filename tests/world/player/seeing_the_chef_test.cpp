@@ -22,8 +22,8 @@
 #include "world/customers/customer.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/dining/table.h"
-#include "world/player/items/money_area.h"
 #include "world/player/items/item.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/change_type.h"
@@ -472,12 +472,9 @@ TEST_F(SeeingTheChef, APilesWorthPastAGuestOrAChairBeforeItAndUnderHim) {
         const Vec3 was = cover->Position();
         cover->SetPosition(label + nearer * 0.5f);
         game.RunFor(0.2f);
-        const Views views =
-            Pictures(cover->gameObject->GetComponentsInChildren<MeshRenderer>(), std::vector{worth});
-        EXPECT_GT(ShareOfHim(
-                      views, [&](int x, int y) { return !Differs(views.covered, views.clear, x, y); }, 50),
-                  0.9f)
-            << "behind " << what;
+        const Views views = Pictures(cover->gameObject->GetComponentsInChildren<MeshRenderer>(), std::vector{worth});
+        const auto unchanged = [&](int x, int y) { return !Differs(views.covered, views.clear, x, y); };
+        EXPECT_GT(ShareOfHim(views, unchanged, 50), 0.9f) << "behind " << what;
         cover->SetPosition(was);
     }
     PutTheChef(label);

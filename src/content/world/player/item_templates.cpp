@@ -12,7 +12,6 @@
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "statics/storages/material_storage.h"

@@ -71,7 +71,8 @@ bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
     // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX"; over them,
     // a guest's order or a worker's sleepy balloon cut them to "Chan".
     const Rect& near = fadesOverThePlayer ? label : beside;
-    if (std::ranges::any_of(ChangeTypeUI::AllOnScreen(*camera), [&](const Rect& arrow) { return near.Overlaps(arrow); }))
+    if (std::ranges::any_of(ChangeTypeUI::AllOnScreen(*camera),
+                            [&](const Rect& arrow) { return near.Overlaps(arrow); }))
         return true;
     const Vec3 feet = CurPlayer().transform->Position();
 
