@@ -988,7 +988,9 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     const auto judge = [&](const std::string& what, const Rect& box, const std::string& where,
                            const std::vector<std::pair<std::string, Rect>>& buttons) {
         for (const auto& [name, button] : buttons)
-            if (button.Overlaps(box)) faults.try_emplace(what + " lies under " + name, where);
+            // One shrunk to nothing, as while it pops in or out, lies over nothing.
+            if (button.width > 0 && button.height > 0 && button.Overlaps(box))
+                faults.try_emplace(what + " lies under " + name, where);
     };
     game.afterFrame = [&] {
         if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
