@@ -1,6 +1,7 @@
 // A guest who has paid waits at the till for a seat while the tables are dirty, and nothing more is sold there until
 // one is cleared. On a stage without a guide of its own, the hint and the arrow say so.
 #include "framework/gameplay/helper.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "statics/locale.h"
@@ -19,6 +20,8 @@
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/sale.h"
+#include "world/zones/camera_side_reach.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -161,6 +164,36 @@ TEST_F(HeldUpQueue, TheGuideLeadsToTheMachineWhileTheFrontGuestWaitsAtAnEmptyCou
     game.Step(2);
     EXPECT_NE(Hint(), pickUp);
     EXPECT_NE(Hint(), stock);
+}
+
+// Once the wallet pays for something on sale, the guide leads to the cheapest such pad, even while the front guest
+// waits for food: on Copper Kettle a player who held 237 for a pad of 181 was told to pick up the food. It goes back
+// to the food once the wallet falls short again.
+TEST_F(HeldUpQueue, TheGuideLeadsToAPadThatTheWalletPaysAheadOfFoodForAWaitingGuest) {
+    game.Launch(saves::StepsDone(5).OnStage(6));
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    const std::string pickUp = Statics::ExtensionMethod::Locale("PickUp_Coffee"),
+                      pay = Statics::ExtensionMethod::Locale("Pay_Pad");
+    game.RunUntil([&] { return counter->IsGuestReady(); }, 2 * MINUTE);
+    ASSERT_FALSE(counter->CanServe());
+    game.RunFor(5);
+    ASSERT_EQ(Hint(), pickUp);
+
+    std::vector<Ref<PayArea>> onSale = FindObjectsOfType<PayArea>();
+    std::erase_if(onSale, [](const Ref<PayArea>& pad) { return !Bot::IsOnSale(*pad); });
+    ASSERT_FALSE(onSale.empty());
+    const Ref<PayArea> cheapest = *std::ranges::min_element(onSale, {}, &PayArea::RemainingMoneyCost);
+    Game().Wallets().SetMoney(cheapest->RemainingMoneyCost());
+    game.RunFor(1);
+    EXPECT_EQ(Hint(), pay);
+    const Vec3 tile = ShapeOf(*cheapest->createCollider).center * Vec3(1, 0, 1);
+    EXPECT_LT(Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), tile), 0.01f) << "over its tile";
+
+    Game().Wallets().SetMoney(cheapest->RemainingMoneyCost() - 1);
+    game.RunFor(1);
+    EXPECT_EQ(Hint(), pickUp);
 }
 
 // Trash in hand keeps every machine from giving him food, and the machine that he stands at says to throw it in the

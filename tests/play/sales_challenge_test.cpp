@@ -32,6 +32,7 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/kit/locale/font_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/stations/service/counter.h"
@@ -196,6 +197,51 @@ TEST_F(SalesChallengePlay, TheWorkCountedShowsTheFoodAndTheMoneyOfTheStagePlayed
             ++slot;
         }
     }
+}
+
+// The challenge of boxes, on the croissant stage, which packs none, asks for croissants made and sold instead, in its
+// lines in every language and in what it counts; where boxes are packed, it asks for them.
+TEST_F(SalesChallengePlay, OnAStageThatPacksNoBoxesTheChallengeOfBoxesAsksForItsFood) {
+    using enum ESalesChallengeScoreGetType;
+    constexpr int BOXES = 2, CROISSANTS = 3;
+    const auto takeTheChallengeOfBoxes = [] {
+        std::string failure;
+        std::optional<Json> file =
+            ParseJson(FileIOUtil::Load(SalesChallengeManager::FILE_NAME, true, true, false, true, failure));
+        ASSERT_TRUE(file);
+        (*file)["ID_KEY"] = std::to_string(BOXES);
+        FileIOUtil::Save(SalesChallengeManager::FILE_NAME, JsonText(*file), true, true, true);
+        Manager().LoadFile();
+    };
+    takeTheChallengeOfBoxes();
+    EXPECT_EQ(Manager().Kinds(), (std::vector{PackageMake, PackageSell, RollingQuest})) << "on a stage that packs";
+
+    LaunchOn(CROISSANTS);
+    takeTheChallengeOfBoxes();
+    ASSERT_EQ(Manager().Category(), BOXES);
+    EXPECT_EQ(Manager().Kinds(), (std::vector{FoodMake, FoodSell, RollingQuest}));
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Japanese}) {
+        SCOPED_TRACE(EnumName(language));
+        FontManager::Instance().ChangeLanguage(language);
+        OpenScreen();
+        const SalesChallengeView& view = *Buttons().salesChallengeView;
+        for (const auto& names : {view.contentNames, view.descNames}) {
+            EXPECT_EQ(names[0]->Text(), Common::Helper::GetLanguageLocale("SC_SCORE_DESC_FoodMake"));
+            EXPECT_EQ(names[1]->Text(), Common::Helper::GetLanguageLocale("SC_SCORE_DESC_FoodSell"));
+        }
+        game.Tap("SalesChallengeView/Close");
+        game.RunUntil([] { return !Manager().ActivePopup(); });
+    }
+    FontManager::Instance().ChangeLanguage(SystemLanguage::English);
+
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    const int before = Ranking().Score();
+    SalesChallengeManager::AddScore(PackageSell, 1, {});
+    EXPECT_EQ(Ranking().Score(), before);
+    SalesChallengeManager::AddScore(FoodSell, 1, {});
+    EXPECT_GT(Ranking().Score(), before) << "a croissant sold counts";
 }
 
 TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarFillsFromThatRewardAndItsTextReadsTheWholeScore) {

@@ -12,15 +12,18 @@ protected:
     StagePace() { game.frameSeconds = 1 / 20.f; }
 };
 
-// He rests before each errand and clears a table only when the hint asks for it. From the stage's opening on, he is
-// never left for more than three minutes with nothing that his money reaches: on the seventh stage a player once saved
-// for six minutes, one hot dog a trip, for the one pad on sale.
+// He rests before each errand, clears a table and picks up money only where the hint leads, and saves for the pad
+// nearest to him unless the hint leads to another. From the stage's opening on, he is never left for more than three
+// minutes with nothing that his money reaches: on the seventh stage a player once saved for eight minutes for the
+// cashier's pad by the counter while the takings lay by the till and a cheaper pad stood in the next room.
 TEST_P(StagePace, ANewPlayerWhoRestsBeforeEachErrandBuysSomethingEveryThreeMinutes) {
     constexpr float PAUSE_SECONDS = 20, LONGEST_WAIT_SECONDS = 3 * MINUTE, MINUTES = 12;
     game.PlayShippedStaff();
     game.Launch(saves::StepsDone(0).OnStage(GetParam()));
     Bot bot(game);
     bot.clearsTablesUnasked = false;
+    bot.savesForTheNearest = true;
+    bot.collectsPilesUnasked = false;
     bot.onErrand = [&](std::string_view) { game.RunFor(PAUSE_SECONDS); };
 
     bot.PlayUntil([&] { return bot.Seconds() >= MINUTES * MINUTE; }, (MINUTES + 1) * MINUTE);

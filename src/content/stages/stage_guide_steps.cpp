@@ -166,6 +166,7 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
              {AddAnchor(targets, "Machine", place->TransformPoint(OnGround(*pickUp.spot))), pickUp.textID}});
     }
     guide.moneyToPickUp = {AddAnchor(targets, "Money"), "PickUp_Money"};
+    guide.padToBuy = {AddAnchor(targets, "Pad"), "Pay_Pad"};
     // Where the first sale is made, each saying that it is for the money that the wallet lacks.
     if (!guide.machinesForTheFood.empty())
         guide.machineToEarn = {guide.machinesForTheFood.front().guide.transform, "Earn_PickUp_Coffee"};

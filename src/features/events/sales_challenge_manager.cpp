@@ -13,6 +13,7 @@
 #include "features/shop/renovation_upgrade_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
+#include "game/stage/stage_object_lists.h"
 #include "save/files/file_io_util.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
@@ -104,6 +105,28 @@ void SalesChallengeManager::AddScore(ESalesChallengeScoreGetType type, int count
                                      bool isUI) {
     const Ref<SalesChallengeManager> manager = Instance();
     if (manager && manager->_rankInfoCtrl) manager->_rankInfoCtrl->ChangeScore(type, count, from, isUI);
+}
+
+std::vector<ESalesChallengeScoreGetType> SalesChallengeManager::Kinds() const {
+    using enum ESalesChallengeScoreGetType;
+    const auto isThere = [](const auto& zones) {
+        return std::ranges::any_of(zones, [](const auto& list) { return !list.empty(); });
+    };
+    const StageObjectLists& objects = Game().Objects();
+    const bool packs = isThere(objects.zonePackageTables), sellsBoxes = isThere(objects.zoneDriveCarCounters);
+    std::vector<ESalesChallengeScoreGetType> kinds;
+    const auto* listed = SalesChallengeGroupData::GetContentData(_category);
+    for (ESalesChallengeScoreGetType kind : listed ? *listed : std::vector<ESalesChallengeScoreGetType>()) {
+        if (kind == PackageMake && !packs) kind = FoodMake;
+        if (kind == PackageSell && !sellsBoxes) kind = FoodSell;
+        if (kind != None && std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+bool SalesChallengeManager::Counts(ESalesChallengeScoreGetType kind) const {
+    const std::vector<ESalesChallengeScoreGetType> kinds = Kinds();
+    return std::ranges::find(kinds, kind) != kinds.end();
 }
 
 int SalesChallengeManager::SALES_CHALLENGE_OPEN_PERIOD_END() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
@@ -39,6 +41,11 @@ public:
     ESalesChallengeState PrevState() const { return _prevState; }
     int Id() const { return _id; }
     int Category() const { return _category; }
+    // The kinds of work that the challenge counts on the stage played, in the order of its table. On a stage that
+    // packs no boxes, packing and selling them give way to making and selling its food, so that it never asks for what
+    // the stage does not sell.
+    std::vector<ESalesChallengeScoreGetType> Kinds() const;
+    bool Counts(ESalesChallengeScoreGetType kind) const;
     int Type() const { return _type; }
     int GaugeRewardIndex() const { return _gaugeRewardIndex; }
     DateTime OpenPeriodStart() const { return _openPeriodStart; }

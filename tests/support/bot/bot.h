@@ -33,6 +33,12 @@ public:
     // Off, it clears a table only while the guide's hint asks for it, as a new player who has not learnt that a dirty
     // table keeps the guests at the till from their seats.
     bool clearsTablesUnasked = true;
+    // On, it saves for what lies nearest to it rather than for the cheapest thing on the stage, as a new player goes
+    // for the pad in the room where he works and has not yet walked round the others.
+    bool savesForTheNearest = false;
+    // Off, it picks up a pile only where the guide's hint leads, or as it walks over one, and saves for a pad that the
+    // hint leads to, as a new player who has not learnt that the takings lie by the till until he fetches them.
+    bool collectsPilesUnasked = true;
     // Hears of each errand before it is run.
     std::function<void(std::string_view name)> onErrand;
 

@@ -1,9 +1,14 @@
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
 #include "support/bot/bot.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_slot.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/player/items/money_area.h"
+#include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
 
@@ -25,6 +30,17 @@ std::vector<Ref<Component>> Offices() {
 }
 
 int Worth(const MoneyArea& pile) { return pile.MoneyCountForData() * pile.MoneyValueOffset(); }
+
+// Where the guide's hint stands while it shows this record, or any when none is given.
+std::optional<Vec3> HintAt(const Guide* record = nullptr) {
+    const Guide* shown = Guides().ShownGuide();
+    if (!shown || (record && shown != record) || !shown->transform) return std::nullopt;
+    return shown->transform->Position();
+}
+
+bool IsNear(const std::optional<Vec3>& hint, const Component& site) {
+    return hint && Distance(*hint, site.transform->Position() * Vec3(1, 0, 1)) < 1.5f;
+}
 
 // Its path below the stage.
 std::string NameOf(const PayArea& pad) {
@@ -51,13 +67,21 @@ bool Bot::IsOnSale(const PayArea& pad) { return !pad.IsPaidOff() && pad.costObje
 std::optional<Bot::Wish> Bot::NextWish() const {
     std::optional<Wish> wish;
     float lowest = std::numeric_limits<float>::max();
+    const Vec3 here = CurPlayer().transform->Position();
     const auto consider = [&](const Ref<Component>& site, int price, float reluctance) {
-        if (price == SOLD_OUT || price * reluctance >= lowest) return;
-        lowest = price * reluctance;
+        const float cost = savesForTheNearest ? Distance(site->transform->Position(), here) : price * reluctance;
+        if (price == SOLD_OUT || cost >= lowest) return;
+        lowest = cost;
         wish = Wish{site, price};
     };
-    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
-        if (IsOnSale(*pad)) consider(pad, pad->RemainingMoneyCost(), 1);
+    const std::optional<Vec3> ledTo =
+        collectsPilesUnasked ? std::nullopt : HintAt(&Game().curStage->stageGuide->padToBuy);
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+        if (!IsOnSale(*pad)) continue;
+        const bool isLedTo = ledTo && Distance(*ledTo, ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1)) < 0.5f;
+        if (isLedTo) return Wish{pad, pad->RemainingMoneyCost()};
+        consider(pad, pad->RemainingMoneyCost(), 1);
+    }
     for (const Ref<Component>& office : Offices())
         consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0, OFFICE_RELUCTANCE);
     return wish;
@@ -88,10 +112,13 @@ void Bot::AddMoneyErrands(Errands& errands) {
 
     const std::vector<Ref<MoneyArea>> piles = FindObjectsOfType<MoneyArea>();
     const bool isNeeded = wish && !canPay && Wealth() >= wish->price;
+    const std::optional<Vec3> ledTo = HintAt();
     for (const Ref<MoneyArea>& pile : piles) {
         if (!pile->HasMoney()) continue;
+        const bool isLedTo = IsNear(ledTo, *pile);
+        if (!collectsPilesUnasked && !isLedTo) continue;
         errands.push_back(
-            {"collect", pile, Worth(*pile) * (isNeeded ? NEEDED_PILE_WORTH : SPARE_PILE_WORTH), [=, this] {
+            {"collect", pile, Worth(*pile) * (isNeeded || isLedTo ? NEEDED_PILE_WORTH : SPARE_PILE_WORTH), [=, this] {
                  Visit(pile);
                  _game.Eventually([&] { return !pile->HasMoney(); }, PAYING_SECONDS);
              }});

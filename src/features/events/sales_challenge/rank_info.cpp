@@ -168,8 +168,7 @@ void SalesChallengeRankInfoController::ChangeScore(ESalesChallengeScoreGetType t
                                                    const Ref<Transform>& trEffect, bool isUI) {
     const Ref<SalesChallengeManager> manager = Manager();
     if (!manager || !SalesChallengeManager::Active() || !manager->ActiveButton() ||
-        manager->State() != ESalesChallengeState::Started ||
-        !SalesChallengeGroupData::ContainsContentType(manager->Category(), type))
+        manager->State() != ESalesChallengeState::Started || !manager->Counts(type))
         return;
     const int64_t points =
         int64_t{SalesChallengeScoreData::GetScore(type)} * cnt * Game().Boosts().salesChallengeScoreRatio;

@@ -454,11 +454,8 @@ std::pair<SpritePtr, SpritePtr> SalesChallengeView::ScoreIconOf(ESalesChallengeS
 }
 
 void SalesChallengeView::RefreshContent() {
-    const auto* kinds = SalesChallengeGroupData::GetContentData(Manager()->Category());
-    if (!kinds) return;
     size_t slot = 0;
-    for (const ESalesChallengeScoreGetType kind : *kinds) {
-        if (kind == ESalesChallengeScoreGetType::None) continue;
+    for (const ESalesChallengeScoreGetType kind : Manager()->Kinds()) {
         if (slot >= CONTENT_SLOTS) break;
         const std::string name = Common::Helper::GetLanguageLocale(Format("SC_SCORE_DESC_{0}", kind));
         const std::string points = Format("+{0}", SalesChallengeScoreData::GetScore(kind));

@@ -107,19 +107,28 @@ constexpr double MONEY_LOOK_SECONDS = 0.5;
 // for a worker or the player on his way to restock it unasked.
 constexpr double OUT_OF_FOOD_SECONDS = 4;
 
-// The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
-Ref<MoneyArea> PileToPickUp() {
-    std::optional<int> cheapest;
+// The pad on sale to the player that asks for the least money, and what it asks; none while nothing is on sale.
+std::pair<Ref<PayArea>, int> CheapestPadOnSale() {
+    Ref<PayArea> cheapest;
+    int lowest = 0;
     for (const auto& entry : PerRun<Roster<PayArea>>().Entries()) {
         PayArea* pad = entry.member;
         if (pad->IsPaidOff() || !pad->costObject || !pad->costObject->ActiveInHierarchy() ||
             IsLockedAwayFromThePlayer(*pad->gameObject))
             continue;
-        if (const int price = pad->RemainingMoneyCost(); price > 0)
-            cheapest = std::min(cheapest.value_or(price), price);
+        if (const int price = pad->RemainingMoneyCost(); price > 0 && (!cheapest || price < lowest)) {
+            cheapest = pad;
+            lowest = price;
+        }
     }
+    return {cheapest, lowest};
+}
+
+// The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
+Ref<MoneyArea> PileToPickUp() {
+    const auto [pad, cheapest] = CheapestPadOnSale();
     const int money = Game().Wallets().Money();
-    if (!cheapest || money >= *cheapest) return {};
+    if (!pad || money >= cheapest) return {};
     Ref<MoneyArea> richest;
     int lying = 0;
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
@@ -129,7 +138,7 @@ Ref<MoneyArea> PileToPickUp() {
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
         }
     }
-    return SaturatingAdd(money, lying) >= *cheapest ? richest : Ref<MoneyArea>();
+    return SaturatingAdd(money, lying) >= cheapest ? richest : Ref<MoneyArea>();
 }
 
 }  // namespace
@@ -344,7 +353,7 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
     if (!HoldsTrash(CurPlayer())) {
         if (!_ledToATableAt || Time::Now() - *_ledToATableAt > CUPS_IN_FLIGHT_SECONDS) {
             _ledToATableAt.reset();
-            return NextFoodHint();
+            return NextPadHint();
         }
         return _queueHint == QueueHint::Table ? QueueHint::Table : QueueHint::None;
     }
@@ -382,6 +391,22 @@ GuideManager::QueueHint GuideManager::NextEarnHint() {
     if (holdsFood && records.counterToEarn.transform) return QueueHint::EarnAtCounter;
     if (counter->HasAnyFood() && counter->IsGuestReady() && records.tillToEarn.transform) return QueueHint::EarnAtTill;
     return records.machineToEarn.transform ? QueueHint::EarnAtMachine : QueueHint::None;
+}
+
+GuideManager::QueueHint GuideManager::NextPadHint() {
+    if (_padLookedAt < 0 || Time::Now() - _padLookedAt >= MONEY_LOOK_SECONDS) {
+        _padLookedAt = Time::Now();
+        _padToBuy = CheapestPadOnSale().first;
+    }
+    // Between two looks, the wallet may have gone on something else.
+    const bool isPayable = _padToBuy && !_padToBuy->IsPaidOff() && _padToBuy->costObject &&
+                           _padToBuy->costObject->ActiveInHierarchy() &&
+                           Game().Wallets().Money() >= _padToBuy->RemainingMoneyCost();
+    if (!isPayable) return NextFoodHint();
+    const Vec3 tile =
+        _padToBuy->createCollider ? ShapeOf(*_padToBuy->createCollider).center : _padToBuy->transform->Position();
+    Game().curStage->stageGuide->padToBuy.transform->SetPosition(tile * Vec3(1, 0, 1));
+    return QueueHint::Pad;
 }
 
 GuideManager::QueueHint GuideManager::NextFoodHint() {
@@ -436,6 +461,7 @@ const Guide* GuideManager::QueueHintGuide() const {
                        ? &records.machinesForTheFood[_machineForTheFood].guide
                        : nullptr;
         case QueueHint::Stock: return &records.counterToStock;
+        case QueueHint::Pad: return &records.padToBuy;
         case QueueHint::EarnAtMachine: return &records.machineToEarn;
         case QueueHint::EarnAtCounter: return &records.counterToEarn;
         case QueueHint::EarnAtTill: return &records.tillToEarn;

@@ -9,6 +9,7 @@
 class Area;
 class GuideArrow;
 class MoneyArea;
+class PayArea;
 class Table;
 
 // Leads a new player through the first stage, one step at a time. Facilities advance it: `Guides().Complete(step)`.
@@ -92,6 +93,7 @@ private:
         Machine,
         Stock,
         Money,
+        Pad,
         EarnAtMachine,
         EarnAtCounter,
         EarnAtTill
@@ -120,6 +122,8 @@ private:
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
     QueueHint NextFoodHint();
+    // The cheapest pad on sale while the wallet pays for it; else the food hint. Looked at twice a second.
+    QueueHint NextPadHint();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
 
@@ -150,6 +154,9 @@ private:
     int _queueZone = 0;
     // The pile that the money hint chose at its last look, and when that was.
     Ref<MoneyArea> _pileToPickUp;
+    // The pad that the pad hint chose at its last look, and when that was.
+    Ref<PayArea> _padToBuy;
+    double _padLookedAt = -1;
     double _pileLookedAt = -1;
     // Since when the front guest at the first counter has waited for food that it lacks.
     std::optional<double> _outOfFoodSince;

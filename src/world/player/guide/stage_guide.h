@@ -69,6 +69,9 @@ struct StageGuide {
     // Shown once nothing else is, or where the guide waits for money, while the wallet falls short of everything on
     // sale and the piles on the floor hold the rest: the richest pile.
     Guide moneyToPickUp;
+    // Shown once no table holds up the queue and no trash is in hand, while the wallet pays for something on sale: the
+    // cheapest such pad, ahead of food for a guest who waits, since the purchase takes a moment.
+    Guide padToBuy;
     // Shown where the guide waits for money and no pile holds enough: what earns it, the first machine, the counter's
     // spot for the food while the player holds some, and the till while the counter has food for a guest who waits.
     Guide machineToEarn, counterToEarn, tillToEarn;
