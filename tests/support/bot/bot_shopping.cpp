@@ -115,7 +115,7 @@ void Bot::AddMoneyErrands(Errands& errands) {
     const std::optional<Vec3> ledTo = HintAt();
     for (const Ref<MoneyArea>& pile : piles) {
         if (!pile->HasMoney()) continue;
-        const bool isLedTo = IsNear(ledTo, *pile);
+        const bool isLedTo = !collectsPilesUnasked && IsNear(ledTo, *pile);
         if (!collectsPilesUnasked && !isLedTo) continue;
         errands.push_back(
             {"collect", pile, Worth(*pile) * (isNeeded || isLedTo ? NEEDED_PILE_WORTH : SPARE_PILE_WORTH), [=, this] {
