@@ -8,6 +8,7 @@
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/purchase_layer.h"
 #include "features/shop/rolling_offer/rolling_offer_view.h"
+#include "features/shop/skin/skin_room_form.h"
 #include "features/shop/skin/skin_room_view.h"
 #include "features/shop/time_reward/time_reward_helper.h"
 #include "features/shop/time_reward/time_reward_product_view.h"
@@ -27,6 +28,7 @@
 #include "platform/desktop/ads/ad_strip.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/platform.h"
+#include "statics/shop/skin.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
 #include "ui/hud/areas/feature_screens.h"
@@ -55,6 +57,16 @@ protected:
         if (game.Eventually([&] { return Shows("VIPPackSubscriptionView/Close"); }, 10))
             game.Tap("VIPPackSubscriptionView/Close");
         AwaitCalm();
+    }
+
+    void OpenSkinRoom() {
+        PastTheVipPlans();
+        game.Tap(Hud().Screens().skinButton->button);
+        game.RunUntil([] {
+            return Hud().Popups().IsActiveType(EPopupView::SKINROOM) &&
+                   !Singletons::transitionManager()->IsTransitioning();
+        });
+        game.RunFor(1);
     }
 
     void OpenShop() {
@@ -134,6 +146,7 @@ void PrintTo(const MoneyScreen& screen, std::ostream* out) { *out << screen.name
 class ItsMoney : public Shop, public testing::WithParamInterface<MoneyScreen> {
 public:
     using Shop::OpenShop;
+    using Shop::OpenSkinRoom;
     void OpenStaffScreen() {
         game.RunUntil([] { return Common::Helper::ShowEnable(); });
         Hud().Screens().StaffUIOpenNoTransition(true);
@@ -148,15 +161,6 @@ public:
         ASSERT_TRUE(card && card->Data());
         StaffManager::Inventory()->UnlockStaff(*card->Data());
         screen->StaffInfoUIOpen(card);
-        game.RunFor(1);
-    }
-    void OpenSkinRoom() {
-        PastTheVipPlans();
-        game.Tap(Hud().Screens().skinButton->button);
-        game.RunUntil([] {
-            return Hud().Popups().IsActiveType(EPopupView::SKINROOM) &&
-                   !Singletons::transitionManager()->IsTransitioning();
-        });
         game.RunFor(1);
     }
     void OpenStaffRoom() {
@@ -197,6 +201,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, ItsMoney,
                                          MoneyScreen{"StaffRoom", &ItsMoney::OpenStaffRoom, "2"},
                                          MoneyScreen{"SkinRoom", &ItsMoney::OpenSkinRoom}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An outfit sold for money shows on its cell the money of the wallet that pays for it: the stage played's, or the one
+// that its row names. On a stage that pays in pink, a row that names the first wallet showed pink on its cell.
+TEST_F(Shop, AnOutfitForMoneyShowsOnItsCellTheMoneyThatPaysForIt) {
+    constexpr int COPPER_KETTLE = 6, FIRST_WALLET = 0, MONEY_OUTFIT = 11;
+    ShopPlay::Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
+    OpenSkinRoom();
+    const Ref<SkinRoomView> room = Hud().Popups().ViewOf<SkinRoomView>(EPopupView::SKINROOM);
+    const auto cell = std::ranges::find(room->SkinList(), MONEY_OUTFIT,
+                                        [](const Ref<SkinRoomForm>& form) { return form->Data()->id; });
+    ASSERT_NE(cell, room->SkinList().end());
+    const auto moneyOf = [](int wallet) { return Common::Helper::GetMoneySprite(EMoneyType::Basic, 0, false, wallet); };
+    const int stages = Game().CurMoneyIndex();
+    ASSERT_NE(moneyOf(stages), moneyOf(FIRST_WALLET));
+    auto& row = const_cast<Statics::Skin&>(*(*cell)->Data());
+    ASSERT_EQ(row.money_index, Statics::Skin::CURRENT_WALLET);
+    for (const int wallet : {Statics::Skin::CURRENT_WALLET, FIRST_WALLET}) {
+        row.money_index = wallet;
+        (*cell)->UpdateInfo();
+        EXPECT_EQ((*cell)->imgLock->GetSprite(), moneyOf(row.MoneyIndex(stages))) << wallet;
+    }
+    row.money_index = Statics::Skin::CURRENT_WALLET;
+}
 
 TEST_F(Shop, APackBoughtInTheShopIsGrantedAndThenShowsAsOwned) {
     Begin();

@@ -82,8 +82,9 @@ SpritePtr SkinRoomForm::WayOfGetting(bool awaits) const {
     if (_data->cost_rv > 0 && spriteAd) return spriteAd;
     switch (_data->CostType()) {
         case ECurrencyType::Money: {
-            // Paid in the money of the stage played.
-            const SpritePtr money = Common::Helper::GetMoneySprite(EMoneyType::Basic, 0, false, Game().CurMoneyIndex());
+            // Paid from the wallet that its row names, which is the stage played's unless it names another.
+            const SpritePtr money =
+                Common::Helper::GetMoneySprite(EMoneyType::Basic, 0, false, _data->MoneyIndex(Game().CurMoneyIndex()));
             return money ? money : spriteMoney ? spriteMoney : spriteLock;
         }
         case ECurrencyType::Jewel: return spriteJewel ? spriteJewel : spriteLock;
