@@ -34,9 +34,11 @@ float BounceOut(float t) {
     return hop(0.954545f, 0.984375f);
 }
 
+float SineIn(float t) { return 1 - std::cos(t * PI / 2); }
+
 float EaseIn(Family family, float t, const Easing& tuning) {
     switch (family) {
-        case Family::Sine: return 1 - std::cos(t * PI / 2);
+        case Family::Sine: return SineIn(t);
         case Family::Quad: return t * t;
         case Family::Cubic: return t * t * t;
         case Family::Quart: return t * t * t * t;
@@ -59,6 +61,8 @@ float Easing::operator()(float t) const {
 
 float Easing::Formula(float t) const {
     if (ease == Ease::Linear) return t;
+    // The keys' own ease, which the animators ask for most, without the search for its family and side.
+    if (ease == Ease::InOutSine) return t < 0.5f ? SineIn(2 * t) / 2 : 1 - SineIn(2 - 2 * t) / 2;
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto in = [&](float x) { return EaseIn(static_cast<Family>(index / SIDES), x, *this); };
     switch (static_cast<Side>(index % SIDES)) {

@@ -179,6 +179,21 @@ TEST_F(TweenTest, ShapedMovesPassWhereTheyShouldAndEndExactly) {
     }
 }
 
+// Each half of an in-out ease is its in-ease, shrunk and turned about the middle; the sine's is half a cosine wave.
+TEST_F(TweenTest, AnInOutEaseIsItsInEaseTwiceAndTheSinesIsACosineWave) {
+    for (const Ease ease : {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutBack}) {
+        const Easing in(static_cast<Ease>(static_cast<int>(ease) - 2)), inOut(ease);
+        for (const float t : {0.1f, 0.25f, 0.4f}) {
+            EXPECT_FLOAT_EQ(inOut(t), in(2 * t) / 2) << static_cast<int>(ease) << " at " << t;
+            EXPECT_FLOAT_EQ(inOut(1 - t), 1 - in(2 * t) / 2) << static_cast<int>(ease) << " at " << 1 - t;
+        }
+        EXPECT_EQ(inOut(0), 0);
+        EXPECT_EQ(inOut(1), 1);
+    }
+    for (const float t : {0.1f, 0.3f, 0.5f, 0.8f})
+        EXPECT_NEAR(Easing(Ease::InOutSine)(t), (1 - std::cos(t * PI)) / 2, 1e-6f) << t;
+}
+
 TEST_F(TweenTest, RotateTakesTheShortWayAndSpinTheWholeWay) {
     box->SetEulerAngles({0, 350, 0});
     Tweens::Rotate(box, Vec3(0, 30, 0), 1).Linear();
