@@ -19,8 +19,10 @@ void SeenPastThePlayer::Update() {
     const float apart =
         hasPlayer ? Distance(WithY(CurPlayer().transform->Position(), 0), WithY(transform->Position(), 0)) : reach;
     const Ref<Camera> camera = Camera::Main();
-    const Ref<MarkOnTheFloor> mark = GetComponent<MarkOnTheFloor>();
-    if (apart >= std::max(reach, covers) || !camera || !mark) {
+    // Looked for only near him: most pads are far from him in most frames.
+    const Ref<MarkOnTheFloor> mark =
+        !(apart >= std::max(reach, covers)) && camera ? GetComponent<MarkOnTheFloor>() : Ref<MarkOnTheFloor>();
+    if (!mark) {
         Show(whole, false);
         Show(edge, apart < reach);
         if (edge) edge->screenClip.reset();
