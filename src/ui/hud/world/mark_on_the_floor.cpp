@@ -30,8 +30,9 @@ Ref<NavMeshObstacle> MarkOnTheFloor::Station() const {
     return {};
 }
 
-Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
-    const CameraView& view = camera.View();
+Rect MarkOnTheFloor::OnScreen(const Camera& camera) const { return OnScreen(camera.View()); }
+
+Rect MarkOnTheFloor::OnScreen(const CameraView& view) const {
     const Mat4& pose = transform->LocalToWorld();
     // Bit for bit, as a zero's sign may tip a rounding.
     if (_measured.view != view.Serial() || std::memcmp(&_measured.pose, &pose, sizeof pose) != 0 ||
@@ -45,8 +46,9 @@ Rect MarkOnTheFloor::OnScreen(const Camera& camera) const {
 
 const std::vector<MarkOnTheFloor::Seen>& MarkOnTheFloor::EachOnScreen(const Camera& camera) {
     return PerRun<EachMark>().Of(camera, 0, [&](std::vector<Seen>& marks) {
+        const CameraView& view = camera.View();
         for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-            marks.push_back({entry.member->OnScreen(camera), entry.member->transform->Position()});
+            marks.push_back({entry.member->OnScreen(view), entry.member->transform->Position()});
     });
 }
 
@@ -54,8 +56,9 @@ const std::vector<Rect>& MarkOnTheFloor::StationSpotsOnScreen(const Camera& came
     // The marks stand still while the world's labels are laid out, so once a frame does for all.
     return PerRun<StationSpots>().Of(camera, 0, [&](std::vector<Rect>& spots) {
         const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+        const CameraView& view = camera.View();
         for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-            if (const Rect spot = entry.member->OnScreen(camera); entry.member->isStationSpot && spot.Overlaps(screen))
+            if (const Rect spot = entry.member->OnScreen(view); entry.member->isStationSpot && spot.Overlaps(screen))
                 spots.push_back(spot);
     });
 }

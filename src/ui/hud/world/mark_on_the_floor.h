@@ -6,6 +6,7 @@
 #include "engine/render/roster.h"
 
 class Camera;
+class CameraView;
 class NavMeshObstacle;
 
 // A mark on the floor that a player looks for: a pad's tile, the spot to stand on at a station. What the HUD lays over
@@ -35,6 +36,9 @@ public:
     static const std::vector<Seen>& EachOnScreen(const Camera& camera);
 
 private:
+    // The same, through a view taken once for all the marks.
+    Rect OnScreen(const CameraView& view) const;
+
     RosterSlot _slot;
     // Its box on the screen as last worked out, and for which view of the camera, place and size: many ask for it in a
     // frame, and the marks seldom move.
