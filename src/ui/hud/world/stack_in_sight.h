@@ -8,7 +8,7 @@ class Camera;
 
 // Where a station's stack of food stands, which a player reads to see how much is left: the balloons over the world
 // keep off it (`ClearOfTheMarks`), and so do the guide's arrow, its pointer and its hint.
-class StackInSight : public Component {
+class StackInSight final : public Component {
 public:
     // In metres, from where it stands: half the width and the height that it takes at the least while food stands on
     // it.
