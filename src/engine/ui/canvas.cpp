@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen_to_rect.h"
 
 namespace {
 
@@ -46,19 +47,21 @@ void PaintTree(DrawList& list, const Mat4& worldToList, Transform& node, GroupSt
     if (mask) list.PopClip();
 }
 
-void RaycastTree(Vec2 point, Transform& node, GroupState groups, std::vector<PointerHit>& hits) {
+// Every rectangle that one walk reaches is seen through `camera`, its root canvas's, as the canvases that join their
+// parent's picture share its root.
+void RaycastTree(Vec2 point, const Camera* camera, Transform& node, GroupState groups, std::vector<PointerHit>& hits) {
     const RectTransform* rect = AsRect(&node);
     if (rect) groups = groups.Entering(*rect);
 
     const RectMask* mask = rect ? IfRunning(rect->parts.mask) : nullptr;
-    if (!mask || rect->ContainsScreenPoint(point, mask->margins)) {
+    if (!mask || RectContains(*rect, point, mask->margins, camera)) {
         for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child)
-            if (JoinsParent(**child)) RaycastTree(point, **child, groups, hits);
+            if (JoinsParent(**child)) RaycastTree(point, camera, **child, groups, hits);
     }
 
     Graphic* graphic = rect && groups.blocksRaycasts ? IfRunning(rect->parts.graphic) : nullptr;
-    if (graphic && graphic->CatchesTouch(point))
-        hits.push_back({node.gameObject, graphic, node.TransformPoint(Vec3(*rect->ScreenToLocal(point), 0))});
+    if (graphic && CatchesTouchThrough(*graphic, point, camera))
+        hits.push_back({node.gameObject, graphic, node.TransformPoint(Vec3(*ScreenToRect(*rect, point, camera), 0))});
 }
 
 }  // namespace
@@ -114,8 +117,10 @@ Canvas::Turn Canvas::DrawTurn() const {
 }
 
 void Canvas::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const {
-    if (!IsShown() || (Space() == DrawSpace::World && !IfRunning(EventCamera()))) return;
-    RaycastTree(screenPoint, *transform, GroupsAbove(*transform), hits);
+    if (!IsShown()) return;
+    const Ref<Camera> camera = EventCamera();
+    if (Space() == DrawSpace::World && !IfRunning(camera)) return;
+    RaycastTree(screenPoint, camera.Get(), *transform, GroupsAbove(*transform), hits);
 }
 
 void Canvas::FitToScreen() {

@@ -3,16 +3,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen_to_rect.h"
 
-namespace {
-
-// Null when the rectangle's world is the screen.
-Ref<Camera> CameraOf(const RectTransform& rect) {
+Ref<Camera> CameraOfRect(const RectTransform& rect) {
     const Ref<Canvas> canvas = rect.EnclosingCanvas();
     return canvas ? canvas->EventCamera() : Ref<Camera>();
 }
-
-}  // namespace
 
 Vec2 AlignPoint(Align align) {
     const int index = static_cast<int>(align);
@@ -76,15 +72,14 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
 
 Vec2 RectTransform::LocalToScreen(Vec2 local) const {
     const Vec3 world = TransformPoint(Vec3(local, 0));
-    const Ref<Camera> camera = CameraOf(*this);
+    const Ref<Camera> camera = CameraOfRect(*this);
     return Vec2(camera ? camera->WorldToScreenPoint(world) : world);
 }
 
 // Meets the ray with the plane of the x and y axes instead of inverting the matrix, whose z scale is often 0.
-std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
-    const Ref<Camera> camera = CameraOf(*this);
+std::optional<Vec2> ScreenToRect(const RectTransform& rect, Vec2 screenPoint, const Camera* camera) {
     const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vec3(screenPoint, 0), Vec::FORWARD};
-    const Mat4& toWorld = LocalToWorld();
+    const Mat4& toWorld = rect.LocalToWorld();
     const Vec3 right(toWorld[0]), up(toWorld[1]), offset = ray.origin - Vec3(toWorld[3]);
     const float facing = glm::dot(glm::cross(right, up), ray.direction);
     if (std::abs(facing) < 1e-12f) return std::nullopt;
@@ -92,9 +87,17 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
            facing;
 }
 
+bool RectContains(const RectTransform& rect, Vec2 screenPoint, Insets margins, const Camera* camera) {
+    const std::optional<Vec2> local = ScreenToRect(rect, screenPoint, camera);
+    return local && margins.Shrink(rect.LocalRect()).Contains(*local);
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
+    return ScreenToRect(*this, screenPoint, CameraOfRect(*this).Get());
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint, Insets margins) const {
-    const std::optional<Vec2> local = ScreenToLocal(screenPoint);
-    return local && margins.Shrink(_rect).Contains(*local);
+    return RectContains(*this, screenPoint, margins, CameraOfRect(*this).Get());
 }
 
 Ref<Canvas> RectTransform::EnclosingCanvas() const {

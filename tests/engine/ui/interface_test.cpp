@@ -329,6 +329,13 @@ TEST_F(InterfaceTest, CameraCanvasesWorldCanvasesAndCollidersAreHitThroughTheCam
     image->GetRect()->Pin(Align::Center);
     EXPECT_TRUE(EventSystem::TopHit(Vec2(camera->WorldToScreenPoint({0.45f, 0, 0.45f}))).graphic == image);
     EXPECT_FALSE(EventSystem::IsOverInterface(Vec2(camera->WorldToScreenPoint({0.55f, 0, 0}))));
+
+    // Within a mask, which is seen through the same camera: it takes touches only where the mask lets it show.
+    const Ref<RectMask> mask = Add<RectMask>(screen, {50, 100});
+    image->transform->SetParent(mask->transform, false);
+    Step();
+    EXPECT_FALSE(EventSystem::IsOverInterface(Vec2(camera->WorldToScreenPoint({0.45f, 0, 0.45f}))));
+    EXPECT_TRUE(EventSystem::TopHit(Vec2(camera->WorldToScreenPoint({0.2f, 0, 0.45f}))).graphic == image);
 }
 
 TEST_F(InterfaceTest, FillsMasksAndGroupsDecideWhatIsPainted) {
