@@ -1255,3 +1255,55 @@ INSTANTIATE_TEST_SUITE_P(Windows, TheFirstRestaurantInAWideWindow,
                          });
 
 }  // namespace
+
+// On Copper Kettle in an upright window, with its columns as full as they grow, the chef who rests at the grill sees
+// what he works at beside it clear of every button of the HUD: the counter's stack, its till and cashier and the head
+// of its line, and so do the pads on sale near him whose middle shows. From the grill, with the staff office's pad at
+// the screen's left edge on sale, the counter's stack lay under the staff and map buttons.
+TEST_F(LaterStagePlay, WhatTheChefWorksAtFromCopperKettlesGrillShowsClearOfTheButtons) {
+    constexpr float WORK_REACH = 7, GUEST_HEIGHT = 1.6f;
+    game.screenSize = {540, 960};
+    for (const int steps : {4, 6, 8}) {
+        SCOPED_TRACE(Format("{0} steps done", steps));
+        game.Launch(saves::StepsDone(steps).OnStage(COPPER_KETTLE).WithMoney(1).WithoutGuide());
+        AwaitLoaded();
+        StockTheCounter();
+        ShowTheFullColumnsAtRest();
+        game.WalkTo(game.Find<CoffeeMachine>()->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(1.5f);
+        const Camera& camera = *Camera::Main();
+        const Vec3 chef = CurPlayer().transform->Position();
+        const auto buttons = HudButtons();
+        const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+        const auto judge = [&](const std::string& what, const Rect& box, Vec3 place) {
+            if (Distance(WithY(place, chef.y), chef) > WORK_REACH) return;
+            for (const auto& [name, button] : buttons)
+                EXPECT_FALSE(button.Overlaps(box))
+                    << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
+        };
+        const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+        for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>())
+            if (const Rect food = stack->OnScreen(camera); food.width > 0)
+                judge("the counter's food", food, stack->transform->Position());
+        for (const Ref<KeptInSight>& watched : counter->GetComponentsInChildren<KeptInSight>())
+            if (const Rect box = watched->OnScreen(camera); box.width > 0)
+                judge("the counter's " + watched->Name(), box, watched->transform->Position());
+        for (const Vec3& place : TheHeadOfTheLine(*counter)) {
+            const Vec2 low = OnScreenAt(place), high = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);
+            judge("a guest in the line", Rect::FromMinMax(glm::min(low, high), glm::max(low, high)), place);
+        }
+        for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) {
+            const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+            if (!tile || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad) ||
+                Distance(WithY(pad->transform->Position(), chef.y), chef) > WORK_REACH)
+                continue;
+            const Rect box = tile->OnScreen(camera);
+            if (screen.Contains(box.Center())) judge(pad->Name(), box, pad->transform->Position());
+        }
+        const float across = OnScreenAt(chef).x;
+        EXPECT_GT(across, Screen::Size().x * 0.2f);
+        EXPECT_LT(across, Screen::Size().x * 0.8f);
+    }
+}

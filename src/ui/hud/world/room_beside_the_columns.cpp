@@ -240,7 +240,39 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // middle. Up and down: from where the rig alone frames him, as little as it takes to bring them out from under the top
 // bar and the banner, below the foot of a column and over the top of a button at the foot that they still lie under,
 // as far as he stays near the middle between the bar and the banner.
+// Where the spots near him leave something that he works at under the HUD, the view frames him again with the pads that
+// he is not heading to let out to the screen's side, and takes that where it leaves less of his work under the HUD and
+// no more of those pads: on Copper Kettle, from the grill, a pad at the screen's left edge held the counter's stack
+// and till under the right column, and the second guest in line under its buttons.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
+    const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
+    const Vec2 kept = Framed(camera, spots, false);
+    const Vec2 now{camera.WorldToScreenPoint(CurPlayer().transform->Position()).x - Screen::Size().x / 2, _shift.y};
+    // Of what he works at, and of the other pads, how many the HUD covers with the view shifted so.
+    const auto covered = [&](Vec2 shift) {
+        const std::vector<Rect>&columns = HudClearance::SideColumns(), &foot = HudClearance::FootButtons();
+        const Rect top = HudClearance::TopButtons();
+        std::pair<int, int> count{0, 0};
+        for (const Spot& spot : spots) {
+            Rect moved = spot.onScreen;
+            moved.x += shift.x - now.x;
+            moved.y += shift.y - now.y;
+            const bool under = std::ranges::any_of(columns, [&](const Rect& box) { return box.Overlaps(moved); }) ||
+                               std::ranges::any_of(foot, [&](const Rect& box) { return box.Overlaps(moved); }) ||
+                               (top.width > 0 && top.Overlaps(moved));
+            if (under && spot.worked) ++count.first;
+            if (under && !spot.worked && !spot.guided) ++count.second;
+        }
+        return count;
+    };
+    const auto before = covered(kept);
+    if (before.first == 0) return kept;
+    const Vec2 freed = Framed(camera, spots, true);
+    const auto after = covered(freed);
+    return after.first < before.first && after.second <= before.second ? freed : kept;
+}
+
+Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge) const {
     const std::vector<Rect>&columns = HudClearance::SideColumns(), &foot = HudClearance::FootButtons();
     const Rect top = HudClearance::TopButtons();
     const Vec2 screen = Screen::Size();
@@ -248,7 +280,6 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Vec2 player = camera.WorldToScreenPoint(feet);
     const float head = camera.WorldToScreenPoint(feet + Vec::UP * PLAYER_HEIGHT).y;
-    const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
     // Where the player stands now, from the middle, and from where the rig alone would frame him: the shift that the
     // view has now.
     const Vec2 now{player.x - middle, _shift.y};
@@ -285,9 +316,11 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
         // With `onTheScreenAtLeast`, only those that bring it onto the screen, beside the columns where they can.
         const auto clearOf = [&](size_t index, Span span, bool onTheScreenAtLeast = false) {
             const Rect& spot = spots[index].onScreen;
+            const bool outwards = toTheEdge && !spots[index].guided && !spots[index].worked;
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
             // their inner side; where that is too far, beside those only that it cannot come out below.
             const auto beside = [&](bool passingBelow, float margin) {
+                if (outwards) margin = -spot.width / 2;
                 Span wanted{glm::max(span.low, now.x + margin - spot.x),
                             glm::min(span.high, now.x + screen.x - margin - spot.Max().x)};
                 for (const Rect& column : columns) {

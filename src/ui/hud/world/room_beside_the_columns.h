@@ -24,6 +24,9 @@ private:
     struct Spot;
 
     Vec2 NeededShift(const Camera& camera) const;
+    // With `toTheEdge`, the pads that neither the guide points at nor he works at may stand out past the screen's side
+    // by half their width, their prices sliding along what shows of them.
+    Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge) const;
     // In a list that is kept from one frame to the next.
     const std::vector<Spot>& SpotsNearThePlayer(const Camera& camera) const;
     void Apply(const Camera& camera);
