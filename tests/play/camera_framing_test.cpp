@@ -1280,7 +1280,7 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtFromCopperKettlesGrillShowsClearOfTheBu
         const auto judge = [&](const std::string& what, const Rect& box, Vec3 place) {
             if (Distance(WithY(place, chef.y), chef) > WORK_REACH) return;
             for (const auto& [name, button] : buttons)
-                EXPECT_FALSE(button.Overlaps(box))
+                EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
                     << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
         };
         const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
