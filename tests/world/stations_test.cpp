@@ -244,12 +244,13 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
     const Ref<DriveCarCounter> drive = Build(Objects().zoneDriveCarCounters[0].at(0));
-    // With money for whatever is on sale, the guide leads to no pile.
+    // With money for whatever is on sale, the guide leads to no pile but to a pad.
     Game().Wallets().SetMoney(1'000'000);
     Hud().InActiveGuide();
     const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
     const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");
     const std::string toTheBin = Statics::ExtensionMethod::Locale("Throw_EmptyCup");
+    const std::string toThePad = Statics::ExtensionMethod::Locale("Pay_Pad");
     const auto hint = [] {
         const Ref<GuideText>& text = Hud().guideText;
         return text->gameObject->ActiveInHierarchy() ? std::string(text->label->Text()) : std::string();
@@ -287,7 +288,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         EXPECT_EQ(CurPlayer().ItemCount(), 2) << c.what;
         EXPECT_EQ(hint(), c.said) << c.what;
         StepAway();
-        EXPECT_EQ(hint(), c.carried == ItemType::EmptyCup ? toTheBin : "") << c.what << ", once he has gone";
+        EXPECT_EQ(hint(), c.carried == ItemType::EmptyCup ? toTheBin : toThePad) << c.what << ", once he has gone";
     }
 }
 
