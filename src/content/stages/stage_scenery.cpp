@@ -55,6 +55,8 @@ public:
 
     std::vector<PlotScenery> Build() {
         for (int plot = 0; plot < std::ssize(_plots); ++plot) AddPlot(plot);
+        for (const WallStretch& doorway : PlanDoorways(_file))
+            _surface->AddDoorway(OnGround(doorway.Middle()), doorway.Yaw(), doorway.Length());
         AddCountryside();
         return _plots;
     }

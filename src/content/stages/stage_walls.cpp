@@ -39,7 +39,8 @@ std::optional<WallRun> WallBeside(const Cells& cells, glm::ivec2 at, glm::ivec2 
 
     const Vec2 middle = Vec2(at) + 0.5f + Vec2(outwards) / 2.0f;
     const Vec2 half = glm::abs(Vec2(outwards.y, outwards.x)) / 2.0f;
-    WallRun wall{.from = middle - half, .to = middle + half, .plot = cell.plot};
+    WallRun wall{{middle - half, middle + half}};
+    wall.plot = cell.plot;
     if (neighbour != cells.end()) wall.untilPlot = neighbour->second.plot;
     if (cell.surface == Surface::Terrace)
         wall.look = WallRun::Look::Fence;
@@ -60,27 +61,36 @@ void Join(std::vector<WallRun>& runs, const WallRun& piece) {
         continued->to = piece.to;
 }
 
+// The stretch of the run that the gap takes out, if it cuts it.
+std::optional<WallStretch> StretchCut(const WallRun& run, const StageFile::Gap& gap) {
+    const int along = run.Yaw() == 0 ? 0 : 1, across = 1 - along;
+    if (std::abs(gap.at[across] - run.from[across]) > GAP_REACH) return std::nullopt;
+    WallStretch cut = run;
+    cut.from[along] = std::max(run.from[along], gap.at[along] - gap.width / 2);
+    cut.to[along] = std::min(run.to[along], gap.at[along] + gap.width / 2);
+    if (cut.to[along] <= cut.from[along]) return std::nullopt;
+    return cut;
+}
+
 std::vector<WallRun> Cut(const std::vector<WallRun>& runs, const StageFile::Gap& gap) {
     std::vector<WallRun> left;
     for (const WallRun& run : runs) {
-        const int along = run.Yaw() == 0 ? 0 : 1, across = 1 - along;
-        if (std::abs(gap.at[across] - run.from[across]) > GAP_REACH) {
+        const std::optional<WallStretch> cut = StretchCut(run, gap);
+        if (!cut) {
             left.push_back(run);
             continue;
         }
         WallRun before = run, after = run;
-        before.to[along] = std::min(run.to[along], gap.at[along] - gap.width / 2);
-        after.from[along] = std::max(run.from[along], gap.at[along] + gap.width / 2);
+        before.to = cut->from;
+        after.from = cut->to;
         for (const WallRun& part : {before, after}) {
-            if (part.to[along] - part.from[along] >= SHORTEST_WALL) left.push_back(part);
+            if (part.Length() >= SHORTEST_WALL) left.push_back(part);
         }
     }
     return left;
 }
 
-}  // namespace
-
-std::vector<WallRun> PlanWalls(const StageFile& file, float cameraYaw) {
+std::vector<WallRun> UncutWalls(const StageFile& file, float cameraYaw) {
     const Vec2 view{std::sin(glm::radians(cameraYaw)), std::cos(glm::radians(cameraYaw))};
     const Cells cells = RoomCells(file);
     std::vector<WallRun> runs;
@@ -90,9 +100,42 @@ std::vector<WallRun> PlanWalls(const StageFile& file, float cameraYaw) {
         }
     }
     for (int plot = 0; plot < std::ssize(file.plots); ++plot) {
-        for (const StageFile::Wall& wall : file.plots[plot].walls)
-            runs.push_back({.from = wall.from, .to = wall.to, .plot = plot});
+        for (const StageFile::Wall& wall : file.plots[plot].walls) {
+            WallRun& run = runs.emplace_back(WallRun{{wall.from, wall.to}});
+            run.plot = plot;
+        }
     }
+    return runs;
+}
+
+}  // namespace
+
+std::vector<WallRun> PlanWalls(const StageFile& file, float cameraYaw) {
+    std::vector<WallRun> runs = UncutWalls(file, cameraYaw);
     for (const StageFile::Gap& gap : file.gaps) runs = Cut(runs, gap);
     return runs;
+}
+
+// A gap may cut several runs of one line, where the wall's look or plot changes at it: its doorway spans them all.
+std::vector<WallStretch> PlanDoorways(const StageFile& file) {
+    const std::vector<WallRun> walls = UncutWalls(file, 0);
+    std::vector<WallStretch> doorways;
+    for (const StageFile::Gap& gap : file.gaps) {
+        const size_t first = doorways.size();
+        for (const WallRun& run : walls) {
+            const std::optional<WallStretch> cut = run.untilPlot ? std::nullopt : StretchCut(run, gap);
+            if (!cut) continue;
+            const auto sameLine = std::find_if(doorways.begin() + first, doorways.end(), [&](const WallStretch& one) {
+                return one.Yaw() == cut->Yaw() &&
+                       (one.Yaw() == 0 ? one.from.y == cut->from.y : one.from.x == cut->from.x);
+            });
+            if (sameLine == doorways.end()) {
+                doorways.push_back(*cut);
+            } else {
+                sameLine->from = glm::min(sameLine->from, cut->from);
+                sameLine->to = glm::max(sameLine->to, cut->to);
+            }
+        }
+    }
+    return doorways;
 }

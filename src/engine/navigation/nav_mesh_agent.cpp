@@ -57,10 +57,10 @@ Vec3 NavMeshAgent::SteeringWay(const Vec3& way, const Vec3& lean) {
     const Vec3 along = _surface->transform->InverseTransformDirection(way);
     const Vec3 leaning = _surface->transform->InverseTransformDirection(lean);
     const Vec2 push = glm::normalize(Vec2(along.x, along.z));
-    const std::optional<Vec2> side =
-        _surface->Ground().SideToSlide(_spot.value(), push, {leaning.x, leaning.z}, areaMask);
-    if (!side) return way;
-    const Vec2 slant = glm::normalize(push + *side) * length;
+    const std::optional<Vec2> heading =
+        _surface->Ground().WayToSteer(_spot.value(), push, {leaning.x, leaning.z}, areaMask);
+    if (!heading) return way;
+    const Vec2 slant = *heading * length;
     return _surface->transform->TransformDirection({slant.x, 0, slant.y});
 }
 

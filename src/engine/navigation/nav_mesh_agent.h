@@ -29,8 +29,7 @@ public:
     // Steers it by hand: goes as far as the walls allow, sliding along them.
     void Move(const Vec3& step);
     // The way to steer by hand for a push along `way`: the way itself, or where that runs into something, square on or
-    // at a slant, a slant along it to the side that `WalkMesh::SideToSlide` picks, of the same length. `lean` is the
-    // way it faces.
+    // at a slant, the way that `WalkMesh::WayToSteer` picks, of the same length. `lean` is the way it faces.
     Vec3 SteeringWay(const Vec3& way, const Vec3& lean);
     bool IsOnNavMesh();
     // From where it stands, enabled or not.

@@ -15,6 +15,11 @@ void NavMeshSurface::AddBlocker(const Vec3& center, const Vec3& size, float yaw,
     _ground.AddBlocker({{center.x, center.z}, half, {right.x, right.z}, round});
 }
 
+void NavMeshSurface::AddDoorway(const Vec3& middle, float yaw, float width) {
+    const Vec3 along = Euler(0, yaw, 0) * Vec::RIGHT;
+    _ground.AddDoorway({{middle.x, middle.z}, {along.x, along.z}, width});
+}
+
 bool NavMeshSurface::Covers(const Vec3& point) const {
     constexpr float MARGIN = 2;
     const Vec3 local = transform->InverseTransformPoint(point);

@@ -12,6 +12,9 @@ public:
     // A wall or a prop that is always there. Walkers keep WalkMesh::CLEARANCE from it, so a way through needs a
     // gap of 0.9 or more. A round one is a disc as wide as the larger side, which a walker slides round.
     void AddBlocker(const Vec3& center, const Vec3& size, float yaw = 0, bool round = false);
+    // An opening of that width in a wall that runs along the object's x axis turned by `yaw`, which a walker pushed
+    // into the wall beside it is led through.
+    void AddDoorway(const Vec3& middle, float yaw, float width);
 
     WalkMesh& Ground() { return _ground; }
     bool Covers(const Vec3& point) const;

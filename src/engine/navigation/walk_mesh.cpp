@@ -267,8 +267,10 @@ WalkMesh::Spot WalkMesh::Slide(Spot from, Vec2 step, NavAreaMask areas) {
     const float length = glm::length(step);
     if (length == 0 || glm::distance(slid.position, from.position + step) < STALL) return slid;
     const Vec2 way = step / length;
-    if (const std::optional<Vec2> back = WayToDoorway(from, step, slid.position - from.position, areas))
+    if (const std::optional<Vec2> back = WayToDoorway(from, from, step, areas))
         return SlideStraight(from, *back * length, areas);
+    if (const std::optional<Vec2> past = WayRoundARim(from, step, slid.position - from.position, areas))
+        return SlideStraight(from, *past * length, areas);
     if (const std::optional<Vec2> round = WayRound(from, way, areas)) {
         const Spot going = SlideStraight(from, *round * length, areas);
         // A way round that sets off back where the walker came from, with nothing in the way of the next step, would
@@ -358,10 +360,33 @@ std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
     return heading;
 }
 
+// Led to a doorway, the walker faces the way that he is led, which may go round what stands beside it or back out of a
+// corner. He is led once the push would stop him within a metre, not only where it stops him now: led a step back out
+// of a corner, he faced it again, stepped back into it, and rocked there.
+std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas) {
+    constexpr float AHEAD = 1;
+    if (!Refresh()) return std::nullopt;
+    // Where the push meets something, judged from the last stride before: a slide on from there along a wall may take
+    // it far along, and one along the rim of a plant round it.
+    const Vec2 stride = way * LONGEST_STRIDE;
+    for (Spot at = from; glm::distance(at.position, from.position) < AHEAD;) {
+        const Spot next = SlideStraight(at, stride, areas);
+        if (glm::distance(next.position, at.position + stride) < STALL) {
+            at = next;
+            continue;
+        }
+        if (const std::optional<Vec2> lead = WayToDoorway(from, at, stride, areas)) return lead;
+        break;
+    }
+    const Vec2 step = way * PUSH;
+    if (glm::distance(SlideStraight(from, step, areas).position, from.position + step) < STALL) return std::nullopt;
+    if (const std::optional<Vec2> side = SideToSlide(from, way, lean, areas)) return glm::normalize(way + *side);
+    return std::nullopt;
+}
+
 std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas) {
     // How far a lean's side must run on, or open, to be taken; and how far both sides are looked along.
     constexpr float LEAN_RUN = 0.6f, REACH = 3;
-    if (!Refresh()) return std::nullopt;
     const Vec2 across(-way.y, way.x);
     const Vec2 moved = Slide(from, way * PUSH, areas).position - from.position;
     const float drift = glm::dot(moved, across) / PUSH, leaning = glm::dot(lean, across);
@@ -432,104 +457,101 @@ std::optional<Vec2> WalkMesh::SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) c
     return std::nullopt;
 }
 
-// A walker pushed into a wall close to its normal, just beside a doorway, means to go through it, not on along the wall
-// the way that the push drifts: the way back along the wall to the doorway, where that is near and the way the drift
-// slides opens no sooner. A doorway is an opening in the wall that a push goes on through and that the wall closes
-// again beyond; the free end of a counter is none.
-std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas) {
-    // Pushes that slide along the wall by more than this share of their length, farther than 50 degrees from its
-    // normal, mean to go along it, and those farther than 40 degrees are steep. A single key pushes at 45 degrees to
-    // the walls, since the camera stands at 45 degrees to them: held towards a pad inside from just beside the door, it
-    // slid the chef along the wall away from the door. Then how far back along the wall a doorway draws the walker in,
-    // how far a push from there must get on through, and the widest way through that counts as a doorway.
-    constexpr float FUNNEL_DRIFT = 0.77f, STEEP_DRIFT = 0.64f, FUNNEL_REACH = 2.5f, THROUGH = 1, WIDEST_DOORWAY = 3.5f;
-    // A push that far past a jamb tells it from the rim of the floor beside it, which is drawn a cell further out on
-    // one side of a doorway than on the other; and still gets on past the free end of a counter.
-    constexpr float JAMB = 0.5f;
-    const float length = glm::length(step), slid = glm::length(moved);
-    if (slid > FUNNEL_DRIFT * length) return std::nullopt;
-    const Vec2 way = step / length;
-    // How far a push from `at` along `push` gets through the wall, square into it along `into`.
-    const auto headway = [&](const Spot& at, Vec2 push, Vec2 into) {
-        return glm::dot(SlideStraight(at, push * THROUGH, areas).position - at.position, into);
-    };
-    // The way through nearest along the wall that way, if it is a doorway within reach. Only where a push gets on
-    // through: the rim of the floor is drawn in cells, a cell further out on one side of a doorway than on the other,
-    // and a short push that crept into that cell read as the doorway, and its far jamb as more of it, which sent the
-    // walker back and forth at the jamb and on along the wall. The wall goes on beyond a doorway, where a push no
-    // longer gets through. Floor that runs on to something across the way, as past the free end of a counter to the
-    // wall of the room, is no doorway: a push along the counter slides on the way that it leans.
-    const auto doorwayAlong = [&](Vec2 into, Vec2 along) -> std::optional<Opening> {
-        const Opening back = OpeningAlong(from, into, along, FUNNEL_REACH, areas, THROUGH);
-        if (!back.opens) return std::nullopt;
-        const Opening beyond = ClosingAlong(back.at, into, along, WIDEST_DOORWAY, areas, JAMB);
-        if (!beyond.opens || GetsThrough(beyond.at, into, areas, JAMB)) return std::nullopt;
-        return back;
-    };
-
-    // Pushed aslant into a corner, as a single key takes him into the one that the wall beside a doorway makes with a
-    // prop or a counter across it, a walker slides along neither side: he is led along the wall to the doorway, the
-    // nearer if both sides have one. Only in a corner, where the push along each side meets something, not at the tip
-    // of what he stands pressed to; and only along a wall.
-    if (slid < STALL / 10) {
-        // Each side is one that the push meets at a slant of at least 20 degrees.
-        constexpr float ASLANT = 0.34f;
-        // A wall is thin: a push through the doorway from its jamb is soon past it, and the floor behind it runs on
-        // along it. Between two tables, or a table and a plant, the push would still be beside the table, and two
-        // keys held into the corner there were turned back to the gap between them.
-        constexpr float WALL_DEPTH = 1.5f;
-        const auto isAWall = [&](const Opening& doorway, Vec2 into, Vec2 back) {
-            const Spot past = SlideStraight(doorway.at, into * WALL_DEPTH, areas);
-            return glm::dot(past.position - doorway.at.position, into) > WALL_DEPTH * 0.9f &&
-                   GetsThrough(past, -back, areas, 2 * THROUGH);
-        };
-        const auto meets = [&](Vec2 axis) {
-            return !GetsThrough(from, axis * std::copysign(1.f, glm::dot(way, axis)), areas);
-        };
-        if (!meets(Vec2(1, 0)) || !meets(Vec2(0, 1))) return std::nullopt;
-        std::optional<Vec2> nearest;
-        float run = FUNNEL_REACH;
-        for (const Vec2& axis : {Vec2(1, 0), Vec2(0, 1)}) {
-            const Vec2 other(axis.y, axis.x);
-            const float square = glm::dot(way, axis), along = glm::dot(way, other);
-            if (std::abs(square) < ASLANT || std::abs(along) < ASLANT) continue;
-            const Vec2 into = axis * std::copysign(1.f, square), back = -other * std::copysign(1.f, along);
-            if (const std::optional<Opening> doorway = doorwayAlong(into, back);
-                doorway && doorway->run <= run && isAWall(*doorway, into, back)) {
-                run = doorway->run;
-                nearest = back;
-            }
-        }
-        return nearest;
+// A walker pushed into a wall close to square beside a doorway means to go through it: not on along the wall the way
+// that the push drifts, nor to stay in the corner that the wall makes there with a prop or a counter. They set off on
+// the walk through the doorway, the nearest if several lead through. `stop` is where the push stops them.
+std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Spot stop, Vec2 step, NavAreaMask areas) {
+    const float length = glm::length(step);
+    std::optional<Vec2> heading;
+    float shortest = std::numeric_limits<float>::max();
+    for (const Doorway& doorway : _doorways) {
+        if (const std::optional<Vec2> way = WayThrough(doorway, from, stop, step / length, length, areas, shortest))
+            heading = way;
     }
-    // The walls of rooms run along the axes, but the rim of a jamb's corner is round: a slide along it drifts a little
-    // off the wall, and a push square to that drift went on through the doorway's far jamb, which then read as no
-    // doorway at all.
+    return heading;
+}
+
+// Where the push along `way` stops the walker against the doorway's wall, or against what stands before it, the way to
+// set off on the walk through the doorway, if that is shorter than `shortest`, which it then becomes.
+std::optional<Vec2> WalkMesh::WayThrough(const Doorway& doorway, Spot from, Spot stop, Vec2 way, float length,
+                                         NavAreaMask areas, float& shortest) {
+    // A push further than 50 degrees off square means to go along the wall. A single key pushes at 45 degrees to the
+    // walls, since the camera stands at 45 degrees to them: held towards a pad inside from beside the door, it slid
+    // the chef along the wall away from the door.
+    constexpr float SQUARE_ENOUGH = 0.64f;
+    // How far along the wall beyond the doorway's sides it draws a walker in, and how far before the wall's line: from
+    // a plant or a barrel by the wall, and from the corner that crates or a counter's end make with a wall across.
+    // Pushed square on, within 20 degrees, he is led only from the wall itself: further out what he meets stands in
+    // the room, a machine or a counter that he has come up to and whose mark he stands on, and a push square into it
+    // slides him along it anyway.
+    constexpr float FUNNEL_REACH = 2.5f, FUNNEL_DEPTH = 2.5f, AT_THE_WALL = 1.3f, SQUARE_ON = 0.94f;
+    // How far beyond the wall's line the walk leads, and how much longer than along the wall and straight through it
+    // may be, round what stands beside the doorway.
+    constexpr float BEYOND = 1, DETOUR = 2;
+    const Vec2 across(-doorway.along.y, doorway.along.x);
+    const Vec2 into = glm::dot(way, across) < 0 ? -across : across;
+    const float square = glm::dot(way, into);
+    if (square < SQUARE_ENOUGH) return std::nullopt;
+    const Vec2 off = stop.position - doorway.middle;
+    const float before = -glm::dot(off, into), beside = std::abs(glm::dot(off, doorway.along));
+    // The walk stays as near the wall, so that he is led on from anywhere along it.
+    const float depth = square > SQUARE_ON ? AT_THE_WALL : FUNNEL_DEPTH;
+    const auto isBefore = [&](Vec2 point) { return -glm::dot(point - doorway.middle, into) <= depth; };
+    if (before <= 0 || !isBefore(stop.position) || beside > doorway.width / 2 + FUNNEL_REACH) return std::nullopt;
+    // A push that, held on, takes him through by itself needs no lead.
+    const float fromBefore = -glm::dot(from.position - doorway.middle, into);
+    const float fromBeside = std::abs(glm::dot(from.position - doorway.middle, doorway.along));
+    const Spot held = SlideStraight(from, way * (fromBefore / square + BEYOND / 2), areas);
+    if (glm::dot(held.position - doorway.middle, into) > 0) return std::nullopt;
+
+    std::vector<Vec2> corners;
+    FindPath(from, doorway.middle + into * BEYOND, areas, corners);
+    float walk = 0;
+    for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
+    if (glm::dot(corners.back() - doorway.middle, into) < BEYOND / 2 ||
+        walk > std::min(shortest, fromBeside + fromBefore + BEYOND + DETOUR) || !std::ranges::all_of(corners, isBefore))
+        return std::nullopt;
+    shortest = walk;
+    // He heads for where the walk would have him a stride or a step on: its first corner lies on the rim of the
+    // doorway's jamb, often nearer than a step.
+    float left = std::max(length, LONGEST_STRIDE);
+    Vec2 ahead = corners.back();
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const float leg = glm::distance(corners[i - 1], corners[i]);
+        if (leg >= left) {
+            ahead = glm::mix(corners[i - 1], corners[i], left / leg);
+            break;
+        }
+        left -= leg;
+    }
+    if (glm::distance(ahead, from.position) < STALL) return std::nullopt;
+    return glm::normalize(ahead - from.position);
+}
+
+// At the jamb of a doorway, or the end of a wall, a short step can be caught on the rim of its corner where a stride
+// goes round it and on: then the walker heads where that stride takes them, or they would rock between the jamb and
+// the wall. Only where a push square to what they slide along gets on through a metre, and the slide is neither
+// nothing, as in a corner, nor most of the step.
+std::optional<Vec2> WalkMesh::WayRoundARim(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas) {
+    // The share of the step beyond which a slide goes on along what it meets, and the least one; a metre's push.
+    constexpr float MOST = 0.77f, LEAST = STALL / 10, THROUGH = 1;
+    // The walls of rooms run along the axes, but the rim of a jamb's corner is round: a slide along it drifts a
+    // little off the wall.
     constexpr float NEAR_AN_AXIS = 0.97f;
+    const float length = glm::length(step), slid = glm::length(moved);
+    if (slid > MOST * length || slid < LEAST) return std::nullopt;
+    const Vec2 way = step / length;
     Vec2 drift = moved / slid;
     if (std::max(std::abs(drift.x), std::abs(drift.y)) > NEAR_AN_AXIS)
         drift = std::abs(drift.x) > std::abs(drift.y) ? Vec2(std::copysign(1.f, drift.x), 0)
                                                       : Vec2(0, std::copysign(1.f, drift.y));
-    // A walker stopped short along the push itself slides along nothing.
-    if (glm::dot(drift, way) > FUNNEL_DRIFT) return std::nullopt;
-    // Square into the wall, since one at 45 degrees or more that only slides along the wall makes as much headway along
-    // its own way as one that goes through.
+    if (glm::dot(drift, way) > MOST) return std::nullopt;
     const Vec2 into = glm::normalize(way - drift * glm::dot(way, drift));
-    // At the doorway's jamb a short step can be caught on the rim of its corner, where a stride goes round it and on
-    // through: then the walker heads where that stride takes them, or they would rock between the jamb and the wall.
-    if (headway(from, way, into) >= THROUGH / 2) {
-        const Vec2 stride = SlideStraight(from, way * LONGEST_STRIDE, areas).position - from.position;
-        if (glm::dot(stride, way) < STALL) return std::nullopt;
-        return glm::normalize(stride);
-    }
-    const std::optional<Opening> back = doorwayAlong(into, -drift);
-    if (!back) return std::nullopt;
-    // One at a steep slant, which may as well mean to go on round what it meets, is led back only where the way it
-    // drifts runs on along the wall: where a push gets on through a metre there, not just into the pocket that a plant
-    // or a jukebox a little off the wall leaves behind it, which read as a way on and slid him past the doorway.
-    const float aheadReach = slid > STEEP_DRIFT * length ? std::max(back->run, FUNNEL_REACH) : back->run;
-    if (OpeningAlong(from, into, drift, aheadReach, areas, 2 * THROUGH).opens) return std::nullopt;
-    return -drift;
+    if (glm::dot(SlideStraight(from, way * THROUGH, areas).position - from.position, into) < THROUGH / 2)
+        return std::nullopt;
+    const Vec2 stride = SlideStraight(from, way * LONGEST_STRIDE, areas).position - from.position;
+    if (glm::dot(stride, way) < STALL) return std::nullopt;
+    return glm::normalize(stride);
 }
 
 // Whether a push of that length along `way` from `from` gets half as far.
@@ -537,22 +559,11 @@ bool WalkMesh::GetsThrough(Spot from, Vec2 way, NavAreaMask areas, float push) {
     return glm::dot(SlideStraight(from, way * push, areas).position - from.position, way) > push / 2;
 }
 
-// Slides from `from` along `along`, up to `reach`, until a push along `way` gets through or the slide stops.
+// Slides from `from` along `along`, up to `reach`, until a push along `way` gets through or the slide stops. A slide
+// that no longer goes on along `along` has stopped, though it may still creep along the rim of a corner, back the way
+// that the push came from: a push from there only wins back that creep, and read as an opening where a bay's corner is
+// cut off a little.
 WalkMesh::Opening WalkMesh::OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push) {
-    return RunAlong(from, way, along, reach, true, areas, push);
-}
-
-// Slides from `from` along `along`, up to `reach`, until a push along `way` no longer gets through; the end of the
-// slide counts as closed. `opens` then says whether it closed.
-WalkMesh::Opening WalkMesh::ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push) {
-    return RunAlong(from, way, along, reach, false, areas, push);
-}
-
-// A slide that no longer goes on along `along` has stopped, though it may still creep along the rim of a corner, back
-// the way that the push came from: a push from there only wins back that creep, and read as an opening where a bay's
-// corner is cut off a little.
-WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas,
-                                     float push) {
     Opening opening{.at = from};
     while (opening.run < reach) {
         const Spot next = SlideStraight(opening.at, along * LONGEST_STRIDE, areas);
@@ -562,13 +573,10 @@ WalkMesh::Opening WalkMesh::RunAlong(Spot from, Vec2 way, Vec2 along, float reac
         const bool jumps = !IsBeside(*_mesh, opening.at.polygon, next.polygon) &&
                            !NearestWhere((opening.at.position + next.position) / 2.f, NavTile::CELL_SIZE, areas,
                                          [](const Spot&) { return true; });
-        if (stride < STALL || glm::dot(next.position - opening.at.position, along) < STALL || jumps) {
-            opening.opens = !toOpen;
-            return opening;
-        }
+        if (stride < STALL || glm::dot(next.position - opening.at.position, along) < STALL || jumps) return opening;
         opening.at = next;
         opening.run += stride;
-        if (GetsThrough(opening.at, way, areas, push) == toOpen) {
+        if (GetsThrough(opening.at, way, areas, push)) {
             opening.opens = true;
             return opening;
         }

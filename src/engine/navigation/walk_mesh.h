@@ -25,12 +25,21 @@ public:
     // How far a push is tried to see whether it makes headway, where no longer one is asked for.
     static constexpr float SHORT_PUSH = 0.05f;
 
+    // An opening in a wall that walkers are meant to go through, either way: the middle of the stretch of the wall's
+    // line that it opens, the way along the wall (of unit length), and how long that stretch is.
+    struct Doorway {
+        Vec2 middle{0, 0};
+        Vec2 along{1, 0};
+        float width = 0;
+    };
+
     WalkMesh();
     ~WalkMesh();
 
     void AddFloor(const NavFloor& floor);
     void AddBlocker(const Footprint& blocker);
     void RemoveBlocker(const Footprint& blocker);
+    void AddDoorway(const Doorway& doorway) { _doorways.push_back(doorway); }
     int Revision() const { return _revision; }
     // Brings the mesh up to date now, as the next question would; false if there are no floors.
     bool Refresh();
@@ -44,14 +53,13 @@ public:
     std::optional<Spot> Footing(Vec2 point, NavAreaMask areas);
     std::optional<Vec2> NearestEdge(Vec2 point, NavAreaMask areas);
     // Goes as far along `step` as the walls allow, sliding along them, and round what would press the walker into a
-    // corner with open floor just beyond it. Pushed into a wall close to square just beside a doorway, the walker goes
-    // in through the doorway instead.
+    // corner with open floor just beyond it. Pushed into a wall close to square beside a doorway, the walker goes
+    // through the doorway instead.
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
-    // Where a push along `way` (of unit length) meets something that it makes little headway into, square on or at a
-    // slant that slides along it but little, the way along it to slide: the one that it drifts to, else the one that
-    // `lean` leans to unless that ends at once, else the one where the push gets through soonest, else the one that
-    // runs on farther. Nothing where the push makes headway or slides.
-    std::optional<Vec2> SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
+    // Where a push along `way` (of unit length) meets something that it makes little headway into, the way to steer
+    // (of unit length): the way through the doorway that it is led to, or a slant along what it meets to the side that
+    // `SideToSlide` picks. Nothing where the push makes headway or slides.
+    std::optional<Vec2> WayToSteer(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
     // The corners of a walk that ends as near to `goal` as can be reached; the first is `from`.
     void FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners);
 
@@ -87,9 +95,14 @@ private:
     std::optional<Vec2> WayRound(Spot from, Vec2 way, NavAreaMask areas);
     bool GetsThrough(Spot from, Vec2 way, NavAreaMask areas, float push = SHORT_PUSH);
     Opening OpeningAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push = SHORT_PUSH);
-    Opening ClosingAlong(Spot from, Vec2 way, Vec2 along, float reach, NavAreaMask areas, float push = SHORT_PUSH);
-    Opening RunAlong(Spot from, Vec2 way, Vec2 along, float reach, bool toOpen, NavAreaMask areas, float push);
-    std::optional<Vec2> WayToDoorway(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
+    // Where a push along `way` meets something, square on or at a slant that slides along it but little, the way
+    // along it to slide: the one that it drifts to, else the one that `lean` leans to unless that ends at once, else
+    // the one where the push gets through soonest, else the one that runs on farther.
+    std::optional<Vec2> SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
+    std::optional<Vec2> WayToDoorway(Spot from, Spot stop, Vec2 step, NavAreaMask areas);
+    std::optional<Vec2> WayThrough(const Doorway& doorway, Spot from, Spot stop, Vec2 way, float length,
+                                   NavAreaMask areas, float& shortest);
+    std::optional<Vec2> WayRoundARim(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
     std::optional<Vec2> SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const;
 
     const Islands& IslandsFor(NavAreaMask areas);
@@ -99,6 +112,7 @@ private:
 
     std::vector<NavFloor> _floors;
     std::vector<Footprint> _blockers;
+    std::vector<Doorway> _doorways;
     int _revision = 0;
 
     std::unique_ptr<dtNavMesh> _mesh;

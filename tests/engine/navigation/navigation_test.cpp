@@ -234,27 +234,42 @@ TEST_F(Navigation, SteeringSquareIntoACounterTurnsAslantAlongIt) {
     }
 }
 
-// Pushed at a slant into a wall just beside a doorway, away from it, a walker is led back in through the doorway. Past
-// the free end of a counter the floor runs on to a wall across the way, which makes no doorway: pushed the same way
-// along the counter, he slides on along it as pushed.
-TEST_F(Navigation, SteeringAtASlantBesideADoorwayLeadsInThroughItButAlongACounterSlidesOn) {
-    for (const bool isDoorway : {true, false}) {
+// A wall along x with a doorway 2 m wide in its middle. Steered as the player is, turning the way that he is steered,
+// a walker pushed at a slant into the wall beside it, away from it, is led back in through it: along the bare wall,
+// and round a plant that stands against the wall by the jamb and closes the way along it. Past the free end of a
+// counter, where the floor runs on to a wall across the way, there is no doorway: pushed the same way along the
+// counter, he slides on along it as pushed.
+TEST_F(Navigation, SteeringIntoAWallBesideADoorwayLeadsInThroughItButAlongACounterSlidesOn) {
+    enum class Beside { Nothing, Plant, CounterEnd };
+    const Vec3 push = Normalized(Vec3(1, 0, 1));
+    for (const auto& [beside, start] : {std::pair{Beside::Nothing, Vec3(2, 0, -0.5f)},
+                                        {Beside::Plant, Vec3(3.2f, 0, -0.5f)},
+                                        {Beside::CounterEnd, Vec3(2, 0, -0.5f)}}) {
         Restart();
         const auto stage = Spawn<NavMeshSurface>("Stage");
         stage->AddFloor({-20, -20, 40, 40});
-        // A wall or counter from x = -1 on; beyond a gap of 2 m either the wall goes on or a wall runs across.
-        stage->AddBlocker({9.5f, 0, 0}, {21, 1, 0.2f});
-        if (isDoorway)
-            stage->AddBlocker({-12, 0, 0}, {18, 1, 0.2f});
-        else
-            stage->AddBlocker({-3, 0, 0}, {0.2f, 1, 40});
-        const auto player = AgentAt({1, 0, -0.5f});
-        for (int i = 0; i < 60; ++i) player->Move({0.07f, 0, 0.07f});
+        stage->AddBlocker({11, 0, 0}, {20, 1, 0.2f});
+        if (beside == Beside::CounterEnd) {
+            stage->AddBlocker({-1, 0, 0}, {0.2f, 1, 40});
+        } else {
+            stage->AddBlocker({-11, 0, 0}, {20, 1, 0.2f});
+            stage->AddDoorway(Vec::ZERO, 0, 2);
+        }
+        if (beside == Beside::Plant) stage->AddBlocker({1.9f, 0, -0.5f}, {0.8f, 1, 0.8f}, 0, true);
+        const auto player = AgentAt(start);
+        Step();
+        Vec3 facing = push;
+        for (int frame = 0; frame < 90; ++frame) {
+            const Vec3 heading = player->SteeringWay(push, facing);
+            facing = Slerp(LookRotation(facing), LookRotation(heading), 0.67f) * Vec::FORWARD;
+            player->Move(facing * 0.1f);
+        }
         const Vec3 end = player->transform->Position();
-        if (isDoorway)
-            EXPECT_GT(end.z, 0.5f) << "beside a doorway he stays out at " << end.x << ", " << end.z;
+        if (beside == Beside::CounterEnd)
+            EXPECT_GT(end.x, 4) << "along a counter he slides back to " << end.x << ", " << end.z;
         else
-            EXPECT_GT(end.x, 2) << "along a counter he slides back to " << end.x << ", " << end.z;
+            EXPECT_GT(end.z, 0.5f) << "beside a doorway, by a plant " << (beside == Beside::Plant)
+                                   << ", he stays out at " << end.x << ", " << end.z;
     }
 }
 

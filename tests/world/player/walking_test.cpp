@@ -1298,10 +1298,7 @@ TEST_P(IntoADoorwayOnOneKey, HeldOneKeyAtHalfARightAngleToTheWallTheChefGoesThro
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorway, testing::ValuesIn(STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
-// The stages whose every doorway lets one key through. On the others some still slide him past: a gap flush with a
-// room's corner, the garden's wide gap, doorways beside tables, a drinks station, a door frame, torches or barrels.
-constexpr int ONE_KEY_STAGES[] = {0, 1, 3, 7, 9};
-INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorwayOnOneKey, testing::ValuesIn(ONE_KEY_STAGES),
+INSTANTIATE_TEST_SUITE_P(EveryStage, IntoADoorwayOnOneKey, testing::ValuesIn(STAGES),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 }  // namespace
