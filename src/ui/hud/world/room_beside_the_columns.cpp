@@ -176,6 +176,25 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // profile button from beside the first table, 11 m off. One that only peeks in at an edge moves nothing.
         const bool guidedFar = pointedAt && (distance <= GUIDE_REACH || tile.Overlaps(screen));
         const bool padInSight = !mark.isStationSpot && screen.Contains(tile.Center());
+        const bool near = distance <= WORK_REACH;
+        // The food that stands on a station near him, which he reads to see what is left, comes out with its spot, and
+        // so do the till, the cashier who stands at it and the takings piled beside it: on Copper Kettle the cashier's
+        // corner lay under the delivery button, and on the ninth restaurant the till under the wheel's badge, with the
+        // counter's spot clear. Those of a station whose spot lies further off come out too where they lie within his
+        // reach themselves, at their own distance: resting between the take-out table and the grill on Copper Kettle,
+        // the table's takings lay under the skin button, 6 m from him, with its spot 9 m off.
+        if (const Ref<NavMeshObstacle> body = mark.isStationSpot ? mark.Station() : nullptr) {
+            const auto add = [&](const Transform& part, const Rect& box) {
+                const float own = Distance(WithY(part.Position(), feet.y), feet);
+                if (box.width > 0 && (near || own <= WORK_REACH))
+                    spots.push_back({false, true, false, near ? distance : own, 2, box});
+            };
+            ForEachInChildren<StackInSight>(
+                *body->gameObject, false, [&](StackInSight& stack) { add(*stack.transform, stack.OnScreen(camera)); });
+            ForEachInChildren<KeptInSight>(*body->gameObject, false, [&](KeptInSight& watched) {
+                add(*watched.transform, watched.OnScreen(camera));
+            });
+        }
         if (distance > WORK_REACH && !guidedFar && !padInSight) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the
         // column over the mark that came out below it; else the mark alone.
@@ -184,22 +203,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
             spots.push_back({true, false, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        const bool near = distance <= WORK_REACH;
         spots.push_back({pointedAt, mark.isStationSpot && near, !mark.isStationSpot && near, distance, 1, tile});
-        // The food that stands on a station near him, which he reads to see what is left, comes out with its spot, and
-        // so do the till, the cashier who stands at it and the takings piled beside it: on Copper Kettle the cashier's
-        // corner lay under the delivery button, and on the ninth restaurant the till under the wheel's badge, with the
-        // counter's spot clear.
-        if (const Ref<NavMeshObstacle> body = mark.isStationSpot && distance <= WORK_REACH ? mark.Station() : nullptr) {
-            ForEachInChildren<StackInSight>(*body->gameObject, false, [&](StackInSight& stack) {
-                if (const Rect food = stack.OnScreen(camera); food.width > 0)
-                    spots.push_back({false, true, false, distance, 2, food});
-            });
-            ForEachInChildren<KeptInSight>(*body->gameObject, false, [&](KeptInSight& watched) {
-                if (const Rect box = watched.OnScreen(camera); box.width > 0)
-                    spots.push_back({false, true, false, distance, 2, box});
-            });
-        }
     }
     // The tables near him where he has work, the rubbish that he clears and the guest whom he serves there by phone
     // order: the share button lay over a table on Copper Kettle.
