@@ -66,6 +66,13 @@ protected:
         game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
         game.Launch(save);
     }
+    // The staff screen opened by a player who has not drawn yet, with the first draw's lead playing.
+    void BeginTheDrawsLead() {
+        Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
+        game.RunUntil([] { return Common::Helper::ShowEnable(); });
+        Hud().Screens().StaffUIOpenNoTransition(true);
+        game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    }
 
     static InventoryManager& Inventory() { return *StaffManager::Inventory(); }
     static DrawController& Draws() { return StaffManager::Draw()->Controller(); }
@@ -632,10 +639,7 @@ TEST_F(StaffCollection, TheOrderIsOwnedLastAndFlipsBack) {
 // The first opening of the staff screen, by the first stage's office without the doors, leads through the free draw,
 // whose staff is a Magic one, its show and the information panel to seating it; after a relaunch it never comes back.
 TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
-    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
-    game.RunUntil([] { return Common::Helper::ShowEnable(); });
-    Hud().Screens().StaffUIOpenNoTransition(true);
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    BeginTheDrawsLead();
 
     Bot bot(game);
     game.RunUntil(
@@ -660,10 +664,7 @@ TEST_F(StaffCollection, TheFirstOpeningLeadsThroughTheFreeDrawToASeat) {
 // the row was laid out, it stood off in the row's middle, over the staff's income and half over the map's button,
 // which looked live beside it.
 TEST_F(StaffCollection, TheFirstDrawsLeadLiftsTheStoresButtonInItsPlace) {
-    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
-    game.RunUntil([] { return Common::Helper::ShowEnable(); });
-    Hud().Screens().StaffUIOpenNoTransition(true);
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    BeginTheDrawsLead();
     game.RunFor(1);
     const Ref<GameObject> store = Screen()->ObjStoreButton();
     const Ref<Transform> place = Screen()->transform->FindDeep(store->Name() + "Place");
@@ -673,10 +674,7 @@ TEST_F(StaffCollection, TheFirstDrawsLeadLiftsTheStoresButtonInItsPlace) {
 
 // The lead steps aside for the free draw's show, with the draw button back in its store, and seats the staff after.
 TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
-    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
-    game.RunUntil([] { return Common::Helper::ShowEnable(); });
-    Hud().Screens().StaffUIOpenNoTransition(true);
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    BeginTheDrawsLead();
     game.RunFor(1);
     EXPECT_EQ(RectOf(*Screen()->ObjStoreButton())->Size(), Vec2(250, 100)) << "lifted as it stood";
     game.Tap(Screen()->BtnDraw());
@@ -725,10 +723,7 @@ class DrawLeadsCard : public StaffCollection, public testing::WithParamInterface
 
 TEST_P(DrawLeadsCard, TheCardsPlaceButtonWorksWhileTheLeadPointsAtTheCard) {
     const bool viaInformationStep = GetParam();
-    Begin(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::Draw));
-    game.RunUntil([] { return Common::Helper::ShowEnable(); });
-    Hud().Screens().StaffUIOpenNoTransition(true);
-    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 10);
+    BeginTheDrawsLead();
     const Ref<DrawTutorialView> lead = game.Find<DrawTutorialView>();
     const Ref<StaffForm> card = staff_cards::AwaitTheLeadAtTheNewestCard(game, lead);
     game.RunFor(1);
