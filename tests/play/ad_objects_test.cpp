@@ -1,5 +1,6 @@
 // The offers of a rewarded ad that come by themselves: on the floor, on upgrade pads and in the HUD.
 #include "content/kit/palette.h"
+#include "content/world/player.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -23,6 +24,7 @@
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/ads/ad_widgets.h"
 #include "ui/hud/areas/small_popups.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
@@ -242,6 +244,7 @@ TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSecondsInSightWhileItsPriceIsOu
 TEST_F(AdObjects, AnUpgradePadKeepsItsPriceWhileItsAdIsTakenOnASpotBesideIt) {
     constexpr int JEWELS = 5, MONEY = 10;
     Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Game().Wallets().SetJewel(JEWELS);
     Hud().Popups().AllClose();
     const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
     const std::string price = pad->priceText->Text();
@@ -268,7 +271,6 @@ TEST_F(AdObjects, AnUpgradePadKeepsItsPriceWhileItsAdIsTakenOnASpotBesideIt) {
     EXPECT_FALSE(onScreen(pad->transform->Find("Pad/Face")).Overlaps(onScreen(pad->adSpot->transform)))
         << "the ad's spot lies over the pad's price";
 
-    Game().Wallets().SetJewel(JEWELS);
     Game().Wallets().SetMoney(MONEY);
     game.StandOn(pad);
     game.RunFor(2);
@@ -280,6 +282,67 @@ TEST_F(AdObjects, AnUpgradePadKeepsItsPriceWhileItsAdIsTakenOnASpotBesideIt) {
     EXPECT_LT(game.RunUntil([&] { return pad->Grade() > grade; }, 5), 3);
     EXPECT_EQ(Game().Wallets().Jewel(), JEWELS - WalletSet::AD_JEWEL_USE_VALUE);
     EXPECT_FALSE(pad->adSpot->gameObject->ActiveInHierarchy());
+}
+
+// A chef who comes across the ad's spot and stops on the pad's rim beside it, the ring at his feet over the rim, pays
+// the pad: the spot lay so close that his body touched it still, and it held him, began an ad and kept the pad waiting.
+TEST_F(AdObjects, AChefWhoCrossesTheAdSpotAndStopsOnThePadsRimPaysThePad) {
+    constexpr int MONEY = 10;
+    constexpr float RING_OVER = 0.1f, BEYOND = 2;
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    pad->ChangeADArea();
+    game.Step(2);
+    ASSERT_TRUE(pad->adSpot->gameObject->ActiveInHierarchy());
+    const Ref<SpriteRenderer> tile = pad->thisTransform->Find("Ground/Tile")->GetComponent<SpriteRenderer>();
+    const Transform& at = *tile->transform;
+    const Vec3 middle = WithY(at.Position(), 0), spot = WithY(pad->adSpot->transform->Position(), 0);
+    const Vec3 way = Normalized(spot - middle);
+    // Out from its middle along the way to the spot, to the nearer of the tile's two pairs of sides.
+    float rim = std::numeric_limits<float>::max();
+    for (const Vec3& half :
+         {at.Right() * tile->size.x * at.LossyScale().x / 2.f, at.Up() * tile->size.y * at.LossyScale().y / 2.f})
+        rim = std::min(rim, glm::length(half) / std::max(std::abs(glm::dot(way, Normalized(half))), 1e-3f));
+    const Vec3 stop = middle + way * (rim + FEET_RING_RADIUS - RING_OVER);
+    game.WalkTo(spot + way * BEYOND);
+    Game().Wallets().SetMoney(MONEY);
+    game.WalkTo(stop);
+    game.RunFor(3);
+    EXPECT_FALSE(game.IsAdShowing()) << "the spot began an ad under the chef who stopped on the pad's rim";
+    EXPECT_FALSE(pad->adSpot->HoldsPlayer());
+    EXPECT_LT(game.Money(), MONEY) << "the pad did not take the money of the chef who stopped on its rim at "
+                                   << Format("({0}, {1})", CurPlayer().transform->Position().x,
+                                             CurPlayer().transform->Position().z);
+}
+
+// The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad or the jewels,
+// as the player holds them when it appears. Jewels that come while it shows change neither its price nor what it takes:
+// the cashier's spot read FREE, then 3 gems under the player's eyes.
+TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndTakesThePriceThatItShowedAsItAppeared) {
+    constexpr int JEWELS = 5;
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    const int grade = pad->Grade();
+    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    pad->ChangeADArea();
+    game.Step(2);
+    ASSERT_TRUE(pad->adSpot->gameObject->ActiveInHierarchy());
+    const Ref<SpriteRenderer> picture = pad->adSpot->picture;
+    EXPECT_TRUE(picture->gameObject->ActiveInHierarchy() && picture->sprite);
+    EXPECT_EQ(picture->sprite, pad->upgradeIconRenderer->sprite);
+    const Ref<TextLabel> price = pad->adSpot->price->text;
+    ASSERT_EQ(price->Text(), "FREE");
+
+    Game().Wallets().SetJewel(JEWELS);
+    game.Step(2);
+    EXPECT_EQ(price->Text(), "FREE") << "the spot's price changed under the player's eyes";
+    game.StandOn(pad->adSpot);
+    game.WatchAd();
+    game.RunUntil([&] { return pad->Grade() > grade; }, 5);
+    EXPECT_EQ(Game().Wallets().Jewel(), JEWELS) << "the spot took what it did not show";
 }
 
 // What an ad offers on the floor, beside a bag of money, and on the spot beside an upgrade pad would read as a price if

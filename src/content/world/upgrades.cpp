@@ -27,9 +27,12 @@ namespace {
 
 constexpr float PAD_SCALE = 0.8f;
 // The ad's spot, in the pad's units, and its tag round the icon and the text.
-constexpr Vec2 AD_SPOT_SIZE{1.8f}, AD_TAG_MIDDLE{-0.04f, -0.14f}, AD_TAG_SIZE{1.5f, 0.72f};
-// On the spot, above the tag, where it lies over nothing of the pad's whichever side of the pad the spot takes.
-constexpr Vec3 AD_COUNTDOWN{0, 0.55f, -0.4f};
+constexpr Vec2 AD_SPOT_SIZE{1.8f}, AD_TAG_MIDDLE{-0.04f, -0.34f}, AD_TAG_SIZE{1.5f, 0.62f};
+// What it buys, in the pad's own picture, over the tag, with the pad's badge beside it.
+constexpr Vec2 AD_PICTURE{-0.22f, 0.36f}, AD_BADGE{0.3f, 0.36f};
+constexpr float AD_PICTURE_SIZE = 0.78f, AD_BADGE_SIZE = 0.42f;
+// Beside the picture, where it lies over nothing of the pad's whichever side of the pad the spot takes.
+constexpr Vec3 AD_COUNTDOWN{0.62f, 0.62f, -0.4f};
 // Lifts the facility clear of the popup.
 constexpr float PREVIEW_LEAD = 5.1f;
 constexpr float ARROW_RADIUS = 0.65f;
@@ -42,9 +45,9 @@ constexpr float CHANGE_TYPE_BOX_DROP = 30;
 constexpr float CHANGE_TYPE_FADED_ALPHA = 0.3f;
 
 // The ad is taken on a spot of its own beside the pad, which shows while the offer lasts, so that the pad's price never
-// changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot's tag, in the
-// colour of the ads' tags on the floor, says when jewels will be taken in place of the ad, and the offer's countdown
-// stands beside it.
+// changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot shows the pad's
+// picture of what it buys, and under it, on a tag in the colour of the ads' tags on the floor, the ad or the jewels
+// that it takes instead; the offer's countdown stands beside the picture.
 void AddAdOffer(UpgradePad& pad, int stageId) {
     const SidePadParts parts =
         AddSidePad(pad.transform, "AdSpot", AD_SPOT_SIZE, palette::Darker(palette::SKY, 0.35f), stageId);
@@ -55,19 +58,23 @@ void AddAdOffer(UpgradePad& pad, int stageId) {
     spot->pad = &pad;
     spot->gauge = parts.gauge;
     spot->trigger = parts.trigger;
+    spot->picture = AddPadIcon(parts.face, "Picture", {}, AD_PICTURE, AD_PICTURE_SIZE);
+    spot->badge = AddPadIcon(parts.face, "Badge", NamedSprite("Icon/Up"), AD_BADGE, AD_BADGE_SIZE);
+    ++spot->badge->sortingOrder;
 
     const Ref<Transform> sign = AddAnchor(parts.face, "Ad");
+    const Vec2 tagLine{0, AD_TAG_MIDDLE.y};
     const Ref<SpriteRenderer> tag = AddPadIcon(sign, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
     tag->size = AD_TAG_SIZE;
     tag->color = palette::PURPLE;
     tag->drawOnTop = true;
     --tag->sortingOrder;
-    const Ref<SpriteRenderer> icon = AddPadIcon(sign, "Icon", NamedSprite("Ad"), {-0.46f, -0.14f}, 0.5f);
+    const Ref<SpriteRenderer> icon = AddPadIcon(sign, "Icon", NamedSprite("Ad"), tagLine + Vec2(-0.46f, 0), 0.46f);
     icon->drawOnTop = true;
-    const Ref<ADIconInGameView> view = sign->gameObject->AddComponent<ADIconInGameView>();
+    const Ref<ADIconInGameView> view = spot->price = sign->gameObject->AddComponent<ADIconInGameView>();
     view->iconImage = icon;
     view->adIcon = icon->transform;
-    view->text = AddPadLabel(sign, "Text", {0.25f, -0.14f}, {0.85f, 0.6f});
+    view->text = AddPadLabel(sign, "Text", tagLine + Vec2(0.25f, 0), {0.85f, 0.52f});
 
     pad.adTimerGauge = BuildObjectGauge(sign, AD_COUNTDOWN);
     pad.adTimerGauge->transform->SetLocalScale(0.5f);

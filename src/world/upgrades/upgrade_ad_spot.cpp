@@ -1,11 +1,21 @@
 #include "world/upgrades/upgrade_ad_spot.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "ui/hud/ads/ad_widgets.h"
 #include "world/upgrades/upgrade_pad.h"
 
 UpgradeAdSpot::UpgradeAdSpot() { _visit = {.needsWalkIn = true, .occupiedScale = {1.15f, 1, 1.15f}}; }
 
 void UpgradeAdSpot::PlaceAt(Vec3 position) { transform->SetPosition(position); }
+
+bool UpgradeAdSpot::AsksJewels() const { return price->AsksJewels(); }
+
+void UpgradeAdSpot::OnEnable() {
+    StandingPad::OnEnable();
+    picture->sprite = pad->upgradeIconRenderer->sprite;
+    badge->sprite = pad->upgradeIconRenderer2->sprite;
+}
 
 void UpgradeAdSpot::OnDisable() {
     StandingPad::OnDisable();

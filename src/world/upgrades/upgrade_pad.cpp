@@ -16,12 +16,27 @@
 #include "ui/hud/player_attention.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/object_gauge.h"
 #include "ui/kit/audio/sound_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_object_view.h"
+#include "world/zones/camera_side_reach.h"
+#include "world/zones/pad_face.h"
+#include "world/zones/worked_floor.h"
+
+namespace {
+
+// A label's box as measured before it shows falls a little short of where its text is laid out.
+Rect Grown(Rect box) {
+    constexpr float SHORT_BY = 0.1f;
+    const Vec2 margin = Vec2(box.width, box.height) * SHORT_BY;
+    return {box.x - margin.x, box.y - margin.y, box.width + 2 * margin.x, box.height + 2 * margin.y};
+}
+
+}  // namespace
 
 UpgradePad::UpgradePad() {
     _visit.needsWalkIn = true;
@@ -189,30 +204,78 @@ bool UpgradePad::IsInSight() const {
 }
 
 std::optional<Vec3> UpgradePad::AdSpotPlace() const {
-    // From the pad's middle, along the floor as the camera sees it: to either side first, where the spot reads as the
-    // pad's neighbour, then beyond the pad and in front of it.
-    constexpr float FIRST_REACH = 1.2f, LAST_REACH = 3, REACH_STEP = 0.2f;
+    // Out from the pad's middle, nearest first, and at each reach in the ways along the floor as the camera sees it: to
+    // either side first, where the spot reads as the pad's neighbour, then beyond the pad and in front of it, then
+    // aslant.
+    constexpr float FIRST_REACH = 1.2f, LAST_REACH = 3.6f, REACH_STEP = 0.2f;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return std::nullopt;
     const Vec3 right = Normalized(WithY(camera->transform->Right(), 0));
     const Vec3 away = Normalized(WithY(camera->transform->Forward(), 0));
+    std::vector<Vec3> ways{right, -right, away, -away};
+    for (const Vec3& side : {right, -right})
+        for (const float lean : {0.4f, 1.f, 2.5f}) ways.insert(ways.end(), {side + away * lean, side - away * lean});
     const Vec3 middle = Floor()->Position(), was = adSpot->transform->Position();
-    const Solid own = createCollider->WorldSolid();
-    const std::vector<Solid> others = OtherTriggers();
+    // With the pad's own, whether it shows yet or not.
+    std::vector<Solid> others = OtherTriggers();
+    others.push_back(createCollider->WorldSolid());
+    const std::vector<Rect> labels = OtherLabels(*camera);
+    const WorkedFloor worked = WorkedFloor::Now();
+    // Its writing lies flat on the floor, turned to the camera as it will be once it shows.
+    for (const Ref<PadFace>& face : adSpot->GetComponentsInChildren<PadFace>(true)) face->Turn(*camera);
     std::optional<Vec3> place;
-    for (const Vec3& way : {right, -right, away, -away, right + away, -right + away, right - away, -right - away}) {
-        for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP) {
+    for (float reach = FIRST_REACH; reach <= LAST_REACH && !place; reach += REACH_STEP)
+        for (const Vec3& way : ways) {
             adSpot->PlaceAt(middle + Normalized(way) * reach);
-            if (!adSpot->trigger->WorldSolid().Touches(own) && IsClearForTheSpot(others))
-                place = adSpot->transform->Position();
+            if (!IsClearForTheSpot(others, worked)) continue;
+            const Rect drawn = Grown(DrawnOnScreen(*camera, *adSpot->transform, true));
+            if (std::ranges::any_of(labels, [&](const Rect& label) { return label.Overlaps(drawn); })) continue;
+            place = adSpot->transform->Position();
+            break;
         }
-        if (place) break;
-    }
     adSpot->PlaceAt(was);
     return place;
 }
 
-// Those that show, and the places where an offer on the floor comes by itself.
+// Where the pictures and the writing of what lies under `root` are drawn. With `asItWillShow` those of an object that
+// does not show yet count as well, but for parts that it keeps hidden.
+Rect UpgradePad::DrawnOnScreen(const Camera& camera, const Transform& root, bool asItWillShow) {
+    const auto shows = [&](const GameObject& part) {
+        if (!asItWillShow) return part.ActiveInHierarchy();
+        for (Ref<Transform> at = part.transform; at && at != &root; at = at->Parent())
+            if (!at->gameObject->ActiveSelf()) return false;
+        return true;
+    };
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<SpriteRenderer>> pictures;
+    for (const Ref<Canvas>& canvas : root.GetComponentsInChildren<Canvas>(true))
+        if (shows(*canvas->gameObject)) canvases.push_back(canvas);
+    for (const Ref<SpriteRenderer>& picture : root.GetComponentsInChildren<SpriteRenderer>(true))
+        if (shows(*picture->gameObject)) pictures.push_back(picture);
+    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    ForEachLabelCorner(
+        canvases, pictures,
+        [&](Vec3 corner) {
+            const Vec2 point = camera.WorldToScreenPoint(corner);
+            low = glm::min(low, point), high = glm::max(high, point);
+        },
+        true);
+    return low.x > high.x ? Rect{} : Rect::FromMinMax(low, high);
+}
+
+// The writing that the spot's must not lie over: this pad's, that of the offers on the floor, shown or where they
+// come by themselves, and that of the other spots that show.
+std::vector<Rect> UpgradePad::OtherLabels(const Camera& camera) const {
+    std::vector<Rect> labels{DrawnOnScreen(camera, *Floor()->Find("Face"), false)};
+    for (const Ref<FloorOffer>& offer : FindObjectsOfType<FloorOffer>(true))
+        labels.push_back(DrawnOnScreen(camera, *offer->TR_BoostInfoText, true));
+    for (const Ref<UpgradeAdSpot>& spot : FindObjectsOfType<UpgradeAdSpot>())
+        if (spot != adSpot) labels.push_back(DrawnOnScreen(camera, *spot->transform, false));
+    std::erase_if(labels, [](const Rect& label) { return label.width <= 0; });
+    return labels;
+}
+
+// Those that show, the places where an offer on the floor comes by itself, the stations' marks and the rooms' mats.
 std::vector<Solid> UpgradePad::OtherTriggers() {
     std::vector<Solid> triggers;
     for (const Ref<Area>& area : FindObjectsOfType<Area>(true)) {
@@ -220,13 +283,17 @@ std::vector<Solid> UpgradePad::OtherTriggers() {
         for (const Ref<Collider>& other : area->gameObject->GetComponents<Collider>())
             if (other->isTrigger) triggers.push_back(other->WorldSolid());
     }
+    for (const Ref<SpotTrigger>& spot : FindObjectsOfType<SpotTrigger>()) triggers.push_back(spot->WorldSolid());
     return triggers;
 }
 
-// On open floor that the player can walk all over, away from him, and clear of the others.
-bool UpgradePad::IsClearForTheSpot(const std::vector<Solid>& others) const {
+// On open floor that the player can walk all over, away from him, clear of where he works and of the others, with room
+// between for his body: one who stood on both would be held by the spot, and the pad that he meant to pay would wait.
+bool UpgradePad::IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked) const {
     constexpr float ON_THE_FLOOR = 0.1f, SEARCH = 0.5f, ROOM_FROM_THE_PLAYER = 1.5f;
-    const Solid spot = adSpot->trigger->WorldSolid();
+    Solid spot = adSpot->trigger->WorldSolid();
+    const Solid body = CurPlayer().GetComponent<Collider>()->WorldSolid();
+    spot.radius += 2 * body.radius;
     const Vec3 middle = adSpot->transform->Position();
     if (Distance(WithY(middle, 0), WithY(CurPlayer().transform->Position(), 0)) < ROOM_FROM_THE_PLAYER) return false;
     if (std::ranges::any_of(others, [&](const Solid& other) { return other.Touches(spot); })) return false;
@@ -235,7 +302,7 @@ bool UpgradePad::IsClearForTheSpot(const std::vector<Solid>& others) const {
         const std::optional<Vec3> ground = NavMesh::SamplePosition(point, SEARCH);
         if (!ground || Distance(WithY(*ground, 0), WithY(point, 0)) > ON_THE_FLOOR) return false;
     }
-    return true;
+    return !worked.Meets(*adSpot->trigger);
 }
 
 Routine UpgradePad::ChangeADAreaCoroutine() {
@@ -259,7 +326,8 @@ Routine UpgradePad::ChangeADAreaCoroutine() {
 
 void UpgradePad::OnAdCharged() {
     adCharge = true;
-    if (Game().Wallets().UseJewelSkipAD()) {
+    // The spot showed jewels or the ad as it appeared, and takes what it showed.
+    if (adSpot->AsksJewels() && Game().Wallets().UseJewelSkipAD()) {
         UpgradeReward();
         if (Kind() != EUpgradeObjectView::TABLE) AnalyticsHelper::SendWhereToUseTutorialJewel(WhereToUse());
         return Report(EUpgradeCurrentType::Jewel, WalletSet::AD_JEWEL_USE_VALUE);

@@ -9,9 +9,11 @@
 #include "world/stations/graded_station.h"
 #include "world/zones/pay_area.h"
 
+class Camera;
 class ObjectGauge;
 class SpriteRenderer;
 class UpgradeAdSpot;
+class WorkedFloor;
 
 NAMED_ENUM(EUpgradeObjectView, MACHINE, COUNTER, DRIVETHUCOUNTER, PACKAGETABLE, TABLE, Total);
 
@@ -127,6 +129,8 @@ private:
     bool IsInSight() const;
     // Of whatever else takes the player in, shown or not.
     static std::vector<Solid> OtherTriggers();
-    bool IsClearForTheSpot(const std::vector<Solid>& others) const;
+    static Rect DrawnOnScreen(const Camera& camera, const Transform& root, bool asItWillShow);
+    std::vector<Rect> OtherLabels(const Camera& camera) const;
+    bool IsClearForTheSpot(const std::vector<Solid>& others, const WorkedFloor& worked) const;
     void UpgradeReward();
 };

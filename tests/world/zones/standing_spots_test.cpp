@@ -1123,6 +1123,7 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
                 if (Distance(zoneMarks[i], zoneMarks[j]) <= NEAR)
                     worked.push_back(Walk(zoneMarks[i], zoneMarks[j], WALKS_WITHIN));
         }
+    const size_t atTheMarks = worked.size();
     // The guests' lines up to the counters: guests who stand on a pad hide it, and the chef who crosses the line there
     // is taken by it.
     for (const Ref<Counter>& counter : FindObjectsOfType<Counter>(true))
@@ -1223,6 +1224,31 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
                                        << Text(ShapeOf(*mat).center) << " takes the chef on his way from " << on->from
                                        << " to " << on->to << " between " << Text(on->a) << " and " << Text(on->b);
     }
+
+    // Nor does the spot beside an upgrade pad where its next grade is taken for an ad or for jewels, wherever the pad
+    // puts it: Copper Kettle's lay on its counter's drop mark, and a chef who only worked there sat through an ad.
+    int spots = 0;
+    for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
+        const std::optional<Vec3> place = pad->AdSpotPlace();
+        if (!place) continue;
+        ++spots;
+        pad->adSpot->PlaceAt(*place);
+        const Collider& spot = *pad->adSpot->trigger;
+        const Ref<Transform> owner = PlaceOf(pad->transform, file);
+        const std::string what = file.fileName + ": the ad spot of " +
+                                 (owner ? owner->Name() : pad->gameObject->Path()) + " at " + Text(*place);
+        const auto walked = std::ranges::find_if(walks, [&](const Walked& walk) {
+            const Solid body = Walk(walk.a, walk.b, 0);
+            return TakesHeading(spot, body, walk.b - walk.a) || TakesHeading(spot, body, walk.a - walk.b);
+        });
+        EXPECT_TRUE(walked == walks.end())
+            << what << " takes the chef on his way from " << walked->from << " to " << walked->to << " between "
+            << Text(walked->a) << " and " << Text(walked->b);
+        const auto marked = worked.begin() + static_cast<std::ptrdiff_t>(atTheMarks);
+        const auto at = std::find_if(worked.begin(), marked, [&](const Solid& one) { return spot.Touches(one); });
+        EXPECT_TRUE(at == marked) << what << " takes the chef who works at the marks near " << Text(at->center);
+    }
+    EXPECT_GT(spots, 0) << file.fileName << ": no upgrade pad has room for its ad spot";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkedWays, testing::Range(0, 10),
@@ -1438,17 +1464,20 @@ TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
     EXPECT_TRUE(game.Eventually([&] { return game.Money() < 100; }, 1));
 }
 
+// Whether what a mat opens shows: an office's panel or screen, or the fitting room's.
+bool AMatsScreenIsOpen() {
+    return Hud().IsUpgradePanelOpen() || Hud().Popups().IsActiveType(EPopupView::STAFF) ||
+           Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM) || Hud().Popups().IsActiveType(EPopupView::SKIN) ||
+           Hud().Popups().IsActiveType(EPopupView::SKINROOM);
+}
+
 // A mat that the chef comes onto while the camera is away on a visit opens its screen once the camera is back, as long
 // as he still stands there: the offices' waited for him to step off and on again, and the fitting room's as well.
 TEST_F(Play, AMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
     game.Launch(saves::AllBuilt().WithoutGuide());
     DISManager::Stop();
     AwaitCalm();
-    const auto open = [] {
-        return Hud().IsUpgradePanelOpen() || Hud().Popups().IsActiveType(EPopupView::STAFF) ||
-               Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM) || Hud().Popups().IsActiveType(EPopupView::SKIN) ||
-               Hud().Popups().IsActiveType(EPopupView::SKINROOM);
-    };
+    const auto open = AMatsScreenIsOpen;
     const Ref<Transform> door = Game().Objects().zoneDoorCreateAreas[0].at(0)->transform;
     const Vec3 start = CurPlayer().transform->Position();
     const std::pair<const char*, Ref<Transform>> mats[] = {

@@ -6,16 +6,16 @@
 #include "engine/ui/canvas.h"
 
 // Calls `add` with each corner, in the world, of the active canvases and pictures of a label that stands up over the
-// world.
+// world, or of all that are given.
 template <class Add>
 void ForEachLabelCorner(const std::vector<Ref<Canvas>>& canvases, const std::vector<Ref<SpriteRenderer>>& pictures,
-                        const Add& add) {
+                        const Add& add, bool evenInactive = false) {
     for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas->gameObject->ActiveInHierarchy()) continue;
+        if (!evenInactive && !canvas->gameObject->ActiveInHierarchy()) continue;
         for (const Vec3& corner : RectOf(canvas)->WorldCorners()) add(corner);
     }
     for (const Ref<SpriteRenderer>& picture : pictures) {
-        if (!picture->gameObject->ActiveInHierarchy()) continue;
+        if (!evenInactive && !picture->gameObject->ActiveInHierarchy()) continue;
         const Transform& place = *picture->transform;
         // Taken once: it walks up to the root.
         const Vec3 scale = place.LossyScale();
