@@ -5,12 +5,14 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
-// A step onto a mat that opens something: it acts as the player comes on, or, taken while the camera was away on a
-// visit, once the camera is back if he still stands there. Each says whether the step acts now.
+// A step onto a mat that opens something: it acts as the player comes on, standing there or heading onto it, or,
+// taken while the camera was away on a visit, once the camera is back if he still stands there. One who only passes
+// by with the ring at his feet over its rim, heading elsewhere, opens nothing until he stops there. Each says whether
+// the step acts now; `middle` is the mat's.
 class MatStep {
 public:
-    bool Entered(const Collider& other);
-    bool Stays(const Collider& other);
+    bool Entered(const Collider& other, Vec3 middle);
+    bool Stays(const Collider& other, Vec3 middle);
     // Whether it was the player who left.
     bool Left(const Collider& other);
 

@@ -1498,6 +1498,86 @@ TEST_F(Play, AMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
     }
 }
 
+// A chef who walks past a mat on his way elsewhere, the ring at his feet sweeping over its rim, opens nothing: the
+// staff office's opened a jewel pack under a player who only passed it on his way from the door to a pad. Once he stops
+// there, with the ring over the rim, it opens.
+TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
+    // How far the ring sweeps over the rim, and how far he walks to either side of where it is deepest.
+    constexpr float SWEEP = 0.1f, RUN = 2.5f;
+    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const std::pair<Key, Key> keys[] = {{Key::W, Key::D}, {Key::W, Key::A}, {Key::S, Key::D}, {Key::S, Key::A}};
+    const auto wayOf = [](std::pair<Key, Key> pair) {
+        const auto stickOf = [](Key key) {
+            return key == Key::W   ? Vec::FORWARD
+                   : key == Key::S ? -Vec::FORWARD
+                   : key == Key::D ? Vec::RIGHT
+                                   : -Vec::RIGHT;
+        };
+        return Normalized(Euler(0, GameCamera().GetRotation().y, 0) * (stickOf(pair.first) + stickOf(pair.second)));
+    };
+    const auto isOpenFloor = [](Vec3 from, Vec3 to) {
+        constexpr float STEP = 0.1f;
+        const int steps = CeilToInt(glm::distance(from, to) / STEP);
+        for (int i = 0; i <= steps; ++i)
+            if (!NavMesh::SamplePosition(glm::mix(from, to, static_cast<float>(i) / steps), 0.01f)) return false;
+        return true;
+    };
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    int passed = 0;
+    for (const Ref<Collider>& mat : mats) {
+        const Vec3 middle = WithY(mat->transform->Position(), 0);
+        const float drawn = DrawnRim(*mat);
+        bool tried = false;
+        for (const auto& pair : keys) {
+            const Vec3 way = wayOf(pair), aside = glm::cross(way, Vec::UP);
+            for (const float side : {-1.f, 1.f}) {
+                if (tried) break;
+                const Vec3 nearest = RingOver(middle + aside * side * drawn, aside * side, SWEEP);
+                const Vec3 start = nearest - way * RUN, end = nearest + way * RUN;
+                if (!isOpenFloor(start, end)) continue;
+                SCOPED_TRACE(fmt::format("stage {}: the mat of {}, passed from {} to {}", GetParam(),
+                                         mat->gameObject->Path(), Text(start), Text(end)));
+                game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); });
+                CurPlayer().transform->SetPosition(start);
+                CurPlayer().transform->SetRotation(LookRotation(way));
+                game.Step();
+                InputFeed::KeyDown(pair.first);
+                InputFeed::KeyDown(pair.second);
+                bool opened = false, reached = false;
+                for (float held = 0; held < 2 * RUN / CurPlayer().MoveSpeed() && !opened; held += game.frameSeconds) {
+                    game.Step();
+                    opened = AMatsScreenIsOpen();
+                    reached |= glm::dot(CurPlayer().transform->Position() - nearest, way) > 0;
+                }
+                InputFeed::KeyUp(pair.first);
+                InputFeed::KeyUp(pair.second);
+                ASSERT_TRUE(reached || opened) << "the chef did not get past the mat";
+                EXPECT_FALSE(opened) << "the mat opened its screen under a chef who only passed by at "
+                                     << Text(CurPlayer().transform->Position());
+                game.RunUntil([] { return !AMatsScreenIsOpen(); }, 5);
+                if (opened) Hud().Popups().AllClose();
+
+                CurPlayer().transform->SetPosition(start);
+                game.Step(2);
+                CurPlayer().transform->SetPosition(nearest);
+                EXPECT_TRUE(game.Eventually(AMatsScreenIsOpen, 0.5f))
+                    << "the mat opens nothing under the chef who stops with the ring over its rim";
+                Hud().Popups().AllClose();
+                CurPlayer().transform->SetPosition(start);
+                game.Step(2);
+                ++passed;
+                tried = true;
+            }
+        }
+    }
+    EXPECT_GT(passed, 0) << "no mat has open floor past it";
+}
+
 // What a player sees of a pad on sale that the chef stops short of on the camera's side, with its middle and price
 // under his body: its outline, drawn over him, shows as it would without him; the ring at his feet still shows where
 // he stands. Its price and picture give way to his hat and head, as the chef's own tests check. On the first stage
