@@ -214,7 +214,14 @@ TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSecondsInSightWhileItsPriceIsOu
     ASSERT_TRUE(pad);
     // The staff draw's offer, which opened meanwhile.
     Hud().Popups().AllClose();
-    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    // Beside the pad, off its ad's spot, on which he would hold the offer.
+    const Vec3 middle = pad->transform->Position(), spot = pad->adSpot->transform->Position();
+    for (const Vec3& side : {Vec3(-2, 0, 0), Vec3(0, 0, 2), Vec3(0, 0, -2)}) {
+        if (Distance(WithY(middle + side, 0), WithY(spot, 0)) < 2) continue;
+        game.WalkTo(middle + side);
+        break;
+    }
+    ASSERT_FALSE(pad->adSpot->HoldsPlayer());
     game.RunUntil([&] { return !pad->isADArea; }, AD_SECONDS + 1);
     ASSERT_FALSE(pad->isADArea);
 
