@@ -1,7 +1,11 @@
 // A new player on a later stage is shown its first steps, as the first stage's guide shows them, up to the first sale.
+#include "features/staff/collection/inventory_manager.h"
+#include "features/staff/staff_inst.h"
+#include "features/staff/staff_manager.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
+#include "statics/staff/staff_collection_tables.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/player_attention.h"
@@ -12,10 +16,11 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
+#include "world/stations/service/counter.h"
 
 namespace {
 
-constexpr int HIGHWAY_DINER = 1, CAFE_LAVANDE = 4;
+constexpr int HIGHWAY_DINER = 1, CAFE_LAVANDE = 4, COPPER_KETTLE = 6;
 
 bool IsGuideShown() {
     return Guides().ShownGuide() && Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy() &&
@@ -67,6 +72,49 @@ TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, FirstSteps, testing::Values(HIGHWAY_DINER, CAFE_LAVANDE),
                          [](const auto& info) { return info.param == HIGHWAY_DINER ? "HighwayDiner" : "CafeLavande"; });
+
+class FirstStepsBesideTheStaff : public Play {};
+
+// Seats one staff at the stage's first desk, as a player who has drawn staff on the first stage does on its screen.
+void SeatAStaffOn(int stageId) {
+    for (const auto& [id, staff] : Statics::StaffData::Insts()) {
+        if (staff->OpenStageId() != 0) continue;
+        StaffManager::Inventory()->UnlockStaff(*staff);
+        StaffManager::SlotUnlock(0, stageId);
+        StaffManager::Equip(0, stageId, staff->ID());
+        StaffManager::StaffUpdate(false);
+        return;
+    }
+}
+
+// A worker who sells at the till before the player does makes the stage's first sale, which ends the first steps, and
+// meanwhile the hint sends the player, who has stocked the counter, for more food rather than to that till: on Copper
+// Kettle it said "Stand at the till to sell" while a worker stood there, and went on saying it after his sale.
+TEST_F(FirstStepsBesideTheStaff, AWorkersSaleEndsThemAndTheHintNeverSendsThePlayerToHisTill) {
+    LaunchNewOn(COPPER_KETTLE);
+    SeatAStaffOn(COPPER_KETTLE);
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].front();
+    while (!counter->gameObject->ActiveInHierarchy() || !counter->HasAnyFood()) {
+        ASSERT_TRUE(game.Eventually(IsGuideShown, 20)) << "nothing shown";
+        const Guide* step = Guides().ShownGuide();
+        game.WalkTo(step->transform->Position());
+        ASSERT_TRUE(game.Eventually([&] { return Guides().ShownGuide() != step; }, 40)) << "stuck at " << step->textID;
+    }
+    bool wasSoldAtByAWorker = false;
+    int framesAskedToSellBesideHim = 0, longest = 0;
+    game.afterFrame = [&] {
+        const bool isWorkerThere = counter->IsSoldAtByAnother();
+        wasSoldAtByAWorker |= isWorkerThere;
+        const bool asks = Guides().ShownGuide() && Guides().ShownGuide()->textID == "Sell_Coffee";
+        framesAskedToSellBesideHim = isWorkerThere && asks ? framesAskedToSellBesideHim + 1 : 0;
+        longest = std::max(longest, framesAskedToSellBesideHim);
+    };
+    // He stays by the counter with empty hands, where the till is a step away.
+    EXPECT_TRUE(game.Eventually([] { return !Guides().IsOnFirstSteps(); }, 120)) << "no sale ended them";
+    game.afterFrame = {};
+    EXPECT_TRUE(wasSoldAtByAWorker);
+    EXPECT_LE(longest, 1) << "frames in a row that asked him to sell beside the worker";
+}
 
 // A stage whose first floor was finished before shows no first steps, though its record has no sale in it.
 TEST(FirstStepsOfAStagePlayedBefore, AreNotShown) {

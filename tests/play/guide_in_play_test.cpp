@@ -26,6 +26,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/world_cover.h"
 #include "world/stations/appearance_changer.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/service/counter.h"
 #include "world/workers/worker.h"
 
@@ -60,11 +61,13 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960) unless the chef stands at it, and the pointer beside the
 // chef, where it shows, points the way that the arrow does; and the hint, where it shows whole, lies over no guest,
-// worker, till or label over the world for longer than a frame. Testers saw the tip over 100 px off the cashier's pad
+// worker, till or label over the world for longer than a frame, nor asks him to sell at a till where a worker or its
+// cashier sells. Testers saw the tip over 100 px off the cashier's pad
 // in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, the
 // arrow and the pointer pointing two ways at the table to clear, and the hint over the till and the cashier.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
-    constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3;
+    constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3,
+                    AT_THE_TILL = 1.5f;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -117,6 +120,20 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
         const Ref<TextLabel>& hint = Hud().guideText->label;
         if (!hint->gameObject->ActiveInHierarchy()) return;
         ++hinted;
+        if (shown->textID == "Sell_Coffee" || shown->textID == "Earn_Sell_Coffee") {
+            const auto soldAtByAnother = [&](const SalesCounter& till) {
+                return till.IsSoldAtByAnother() && Distance(WithY(till.sellBoard->transform->Position(), 0),
+                                                            WithY(arrow->transform->Position(), 0)) < AT_THE_TILL;
+            };
+            if (std::ranges::any_of(FindObjectsOfType<Counter>(),
+                                    [&](const auto& till) { return soldAtByAnother(*till); }) ||
+                std::ranges::any_of(FindObjectsOfType<DriveCarCounter>(),
+                                    [&](const auto& till) { return soldAtByAnother(*till); })) {
+                const std::string kind = "the hint asked him to sell where another sold" + step;
+                if (before.contains(kind)) fault(kind, where);
+                now.insert(kind);
+            }
+        }
         if (hint->color.a < 1) return void(++faded);
         const Rect text = UiOnScreen(*RectOf(*hint));
         std::vector<std::pair<std::string, Rect>> watched;

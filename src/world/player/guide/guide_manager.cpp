@@ -198,7 +198,9 @@ std::optional<int> GuideManager::NextFirstStep() {
     if (machines.empty() || !machines.front() || counters.empty() || !counters.front() || !Game().curPlayer)
         return std::nullopt;
     if (HoldsTheFirstMachinesFood(CurPlayer())) return FirstStepOf(GuideStep::Put_It_Counter1);
-    if (counters.front()->HasAnyFood()) return FirstStepOf(GuideStep::Sell_Coffee);
+    // While a worker sells what the counter holds, more food is what the player can bring.
+    if (counters.front()->HasAnyFood() && !counters.front()->IsSoldAtByAnother())
+        return FirstStepOf(GuideStep::Sell_Coffee);
     return FirstStepOf(GuideStep::PickUp_Coffee1);
 }
 
@@ -389,7 +391,9 @@ GuideManager::QueueHint GuideManager::NextEarnHint() {
     const bool holdsFood = std::ranges::any_of(
         CurPlayer().getItems, [](const Ref<Item>& item) { return item && item->itemType != ItemType::EmptyCup; });
     if (holdsFood && records.counterToEarn.transform) return QueueHint::EarnAtCounter;
-    if (counter->HasAnyFood() && counter->IsGuestReady() && records.tillToEarn.transform) return QueueHint::EarnAtTill;
+    if (counter->HasAnyFood() && counter->IsGuestReady() && !counter->IsSoldAtByAnother() &&
+        records.tillToEarn.transform)
+        return QueueHint::EarnAtTill;
     return records.machineToEarn.transform ? QueueHint::EarnAtMachine : QueueHint::None;
 }
 

@@ -67,7 +67,8 @@ private:
     static bool IsShortOf(const Ref<Area>& pad);
     // The first step to show now, by its place in FIRST_STEPS: the starting pile while money lies on it, the pad of the
     // entrance, a table, the machine or the counter while it waits to be bought, and once the machine and the counter
-    // stand, the counter while the player holds their food, the till while the counter holds food, else the machine.
+    // stand, the counter while the player holds their food, the till while the counter holds food and nobody else
+    // sells there, else the machine.
     // None while a pad that comes later is still to go on sale.
     static std::optional<int> NextFirstStep();
     void ShowFirstStep(std::optional<int> index);
@@ -116,7 +117,8 @@ private:
     // gave way to earning, what earns.
     QueueHint NextIdleHint();
     // What makes the first sale that earns what the wallet lacks: the counter while he holds food, the till while the
-    // counter holds food for a guest who waits there, else the first machine. None where the stage lacks them.
+    // counter holds food for a guest who waits there and nobody else sells there, else the first machine. None where
+    // the stage lacks them.
     static QueueHint NextEarnHint();
     // While the front guest at the first counter has waited a moment for food that the counter has run out of: a
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the

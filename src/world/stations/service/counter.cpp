@@ -106,6 +106,9 @@ Routine Counter::PlayerServe() {
 Routine Counter::StaffServe(Ref<Animator> seller) {
     Sale sale(customerList.front(), {this, &Counter::OnItemLanded});
     co_await WaitForSeconds(GetWorkerSellTimerLevel());
+    // A later stage's first sale ends its first steps, whoever makes it: a worker who sells ahead of the player would
+    // otherwise leave them asking him to sell for good.
+    if (Guides().IsOnFirstSteps()) Guides().Complete(GuideStep::Sell_Coffee);
     for (EFoodType food; !IsRelieved(seller) && (food = sale.NextFood(*this)) != EFoodType::None;) {
         LightBoard(true);
         sale.HandOver(*this, food, Sale::STAFF_YAW);
