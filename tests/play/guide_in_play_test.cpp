@@ -61,13 +61,13 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960) unless the chef stands at it, and the pointer beside the
 // chef, where it shows, points the way that the arrow does; and the hint, where it shows whole, lies over no guest,
-// worker, till or label over the world for longer than a frame, nor asks him to sell at a till where a worker or its
-// cashier sells. Testers saw the tip over 100 px off the cashier's pad
+// worker, till or label over the world, nor faded or not over the HUD's buttons, for longer than a frame, nor asks him
+// to sell at a till where a worker or its cashier sells. Testers saw the tip over 100 px off the cashier's pad
 // in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, the
 // arrow and the pointer pointing two ways at the table to clear, and the hint over the till and the cashier.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3,
-                    AT_THE_TILL = 1.5f;
+                    AT_THE_TILL = 1.5f, SLIVER = 1;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -134,8 +134,17 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 now.insert(kind);
             }
         }
-        if (hint->color.a < 1) return void(++faded);
         const Rect text = UiOnScreen(*RectOf(*hint));
+        // Faded or not, over a button it reads as a part of it.
+        std::vector<Rect> hud = HudClearance::SideColumns();
+        hud.insert(hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
+        hud.push_back(HudClearance::TopButtons());
+        if (std::ranges::any_of(hud, [&](const Rect& button) { return button.width > 0 && button.Overlaps(text); })) {
+            const std::string kind = "the hint lay over the HUD's buttons" + step;
+            if (before.contains(kind)) fault(kind, where);
+            now.insert(kind);
+        }
+        if (hint->color.a < 1) return void(++faded);
         std::vector<std::pair<std::string, Rect>> watched;
         for (const Ref<Customer>& guest : FindObjectsOfType<Customer>())
             watched.emplace_back("a guest", DrawnOnScreen(camera, *guest->gameObject));
@@ -143,8 +152,10 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             watched.emplace_back("a worker", DrawnOnScreen(camera, *worker->gameObject));
         for (const Rect& till : TillsOnScreen(camera)) watched.emplace_back("the till", till);
         for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) watched.emplace_back("a label", label);
+        // What walks is judged where it stands after the frame, which may be a pixel past where the hint saw it.
+        const Rect words = Rect::FromMinMax(text.Min() + SLIVER, text.Max() - SLIVER);
         for (const auto& [name, box] : watched)
-            if (box.width > 0 && box.Overlaps(text)) {
+            if (box.width > 0 && box.Overlaps(words)) {
                 const std::string kind = "the hint lay over " + name + step;
                 if (before.contains(kind)) fault(kind, where);
                 now.insert(kind);

@@ -51,6 +51,10 @@ constexpr float OVER_THE_STICK = 1e12f, UNDER_THE_HAND = 1e11f;
 // play, as the hint took the open floor's marks for as much, and at a hundredth of a label it still lay over the till,
 // the cashier or the guests in one frame in six, to keep off the edge of a price.
 constexpr float READ = 1e4f, WATCHED = READ;
+// What a pixel of the HUD's buttons counts for: more than all that a place can cover of the world, since the hint is a
+// part of the HUD and reads as one with a button that it touches, but less than the joystick. Weighed as a label, it
+// lay over the side columns, the goal's button and the ad break's countdown where that kept it off the edge of a price.
+constexpr float HUD = 1e9f;
 
 // How much of a box lies within another, in square pixels.
 float Overlap(const Rect& a, const Rect& b) {
@@ -94,11 +98,11 @@ const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
     });
 }
 
-// What a player reads or looks for on the screen: the labels over the world (guests' balloons, signs, pads' icons and
-// prices), the stacks of food on the stations, the HUD's buttons and the guests, workers, piles and tills, a table for
-// less, far more than the marks on the floor and the stations that stand over them, so that the hint would rather lie
-// over the edge of a pad's tile than cut an order short or cover a guest who waits, and over open floor than over the
-// bin, a machine that the player walks to or the money on a table.
+// What a player reads or looks for on the screen: the HUD's buttons above all, then the labels over the world (guests'
+// balloons, signs, pads' icons and prices), the stacks of food on the stations and the guests, workers, piles and
+// tills, a table for less, far more than the marks on the floor and the stations that stand over them, so that the hint
+// would rather lie over the edge of a pad's tile than cut an order short or cover a guest who waits, and over open
+// floor than over the bin, a machine that the player walks to or the money on a table.
 const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
     std::vector<MustShow>& boxes = PerRun<Weighed>().mustShow;
@@ -112,15 +116,15 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight * WATCHED);
     // The food that stands on a station is read to see how much is left, as a label is.
     for (const Rect& stack : StackInSight::AllOnScreen(camera)) add(stack, READ);
-    for (const Rect& column : HudClearance::SideColumns()) add(column, READ);
-    for (const Rect& button : HudClearance::FootButtons()) add(button, READ);
-    add(HudClearance::TopButtons(), READ);
+    for (const Rect& column : HudClearance::SideColumns()) add(column, HUD);
+    for (const Rect& button : HudClearance::FootButtons()) add(button, HUD);
+    add(HudClearance::TopButtons(), HUD);
     // The ad break's countdown stands over the foot of the screen for its few seconds.
     if (const Ref<GameObject>& adBreak = Hud().Interstitials().interstitialReadyUI;
         adBreak && adBreak->ActiveInHierarchy()) {
         HudClearance::ScreenBox box;
         for (const Vec3& corner : RectOf(*adBreak)->WorldCorners()) box.Add(corner);
-        add(Rect::FromMinMax(box.low, box.high), READ);
+        add(Rect::FromMinMax(box.low, box.high), HUD);
     }
     return boxes;
 }

@@ -13,12 +13,12 @@ class TextLabel;
 
 // The pulsing line that says what to do next. It stands high on the screen, and goes where it covers the least of what
 // a player reads or looks for: never over the arrow, what the arrow points at or the player, and as little as it can of
-// the balloons, signs, pads, stations, stacks of food, marks on the floor, guests, tables, piles and tills that show
-// and of the HUD's buttons; nor, while it shows, over the joystick or below it, where the thumb on it and its hand hide
-// the screen: it may then stand anywhere above it. It narrows before it covers any of them, then moves aside at its
-// height, and moves lower on the screen only where neither clears them. While what the player carries keeps him from
-// doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so instead, on any
-// stage. It waits unseen while a popup, panel or tutorial stands over the world.
+// the balloons, signs, pads, stations, stacks of food, marks on the floor, guests, tables, piles and tills that show,
+// and least of all of the HUD's buttons; nor, while it shows, over the joystick or below it, where the thumb on it and
+// its hand hide the screen: it may then stand anywhere above it. It narrows before it covers any of them, then moves
+// aside at its height, and moves lower on the screen only where neither clears them. While what the player carries
+// keeps him from doing the step, or a station that he stands at takes or gives nothing for what he carries, it says so
+// instead, on any stage. It waits unseen while a popup, panel or tutorial stands over the world.
 class GuideText : public Component {
 public:
     Ref<TextLabel> label;
