@@ -201,8 +201,9 @@ TEST_F(AdObjects, MoneyIsCalledOnlyForAnEmptyWalletAndANearlyPaidPad) {
 }
 
 // An upgrade pad offers an ad for fifteen seconds in which the player can see it, and only while he cannot pay its
-// price.
-TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSecondsInSightWhileItsPriceIsOutOfReach) {
+// price. Money that comes to him once it shows leaves it there for its time: on Copper Kettle the cashier's spot went
+// as the chef who walked to it picked up the takings by the till on his way.
+TEST_F(AdObjects, AnUpgradePadOffersAnAdForFifteenSecondsInSightFromWhenItsPriceIsOutOfReach) {
     Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
     const auto offering = [&] {
         for (const Ref<UpgradePad>& pad : game.FindAll<UpgradePad>())
@@ -236,12 +237,19 @@ TEST_F(AdObjects, AnUpgradePadTakesAnAdForFifteenSecondsInSightWhileItsPriceIsOu
     Hud().Popups().AllClose();
     EXPECT_NEAR(game.RunUntil([&] { return !pad->isADArea; }, 30), AD_SECONDS - 4, 1);
 
+    const int grade = pad->Grade();
     pad->ChangeADArea();
     game.RunFor(2);
     Game().Wallets().SetMoney(1'000'000);
     game.Step(2);
-    EXPECT_FALSE(pad->isADArea) << "the price is in his hands";
-    EXPECT_FALSE(game.Eventually([&] { return bool(offering()); }, 62));
+    ASSERT_TRUE(pad->isADArea) << "the spot went as the money came";
+    game.StandOn(pad->adSpot);
+    game.WatchAd();
+    game.RunUntil([&] { return pad->Grade() > grade; }, 5);
+    EXPECT_GT(pad->Grade(), grade) << "the spot did not take the ad";
+    Hud().Popups().AllClose();
+    game.WalkTo(middle + Vec3(-2, 0, 0));
+    EXPECT_FALSE(game.Eventually([&] { return bool(offering()); }, 62)) << "a pad whose price he holds offered an ad";
 }
 
 // While an upgrade pad offers its next grade for an ad, the pad goes on showing its price and taking it: the ad is

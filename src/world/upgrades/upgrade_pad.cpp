@@ -311,9 +311,10 @@ Routine UpgradePad::ChangeADAreaCoroutine() {
     adSpot->PlaceAt(*place);
     ShowAdOffer(true);
     adTimerGauge->SetGaugeValue(0, false);
-    // Seconds that the player could not see it are not his.
+    // Seconds that the player could not see it are not his. Money that comes to him meanwhile, as the takings that he
+    // picks up on his way to the spot, leaves it there: the pad beside it goes on taking its price.
     bool wasCounting = false;
-    for (float left = AD_OFFER_SECONDS; left > 0 && isADArea && IsWorthAnAd(); co_await NextFrame()) {
+    for (float left = AD_OFFER_SECONDS; left > 0 && isADArea; co_await NextFrame()) {
         const bool counts = IsInSight();
         if (counts && !wasCounting) adTimerGauge->GaugeChange(left, 1 - left / AD_OFFER_SECONDS, false);
         if (!counts && wasCounting) adTimerGauge->SetGaugeValue(adTimerGauge->GetGaugeValue(false), false);
