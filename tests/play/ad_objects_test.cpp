@@ -332,11 +332,11 @@ TEST_F(AdObjects, AChefWhoCrossesTheAdSpotAndStopsOnThePadsRimPaysThePad) {
                                              CurPlayer().transform->Position().z);
 }
 
-// The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad or the jewels,
-// as the player holds them when it appears. Jewels that come while it shows change neither its price nor what it takes:
-// the cashier's spot read FREE, then 3 gems under the player's eyes.
-TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndTakesThePriceThatItShowedAsItAppeared) {
-    constexpr int JEWELS = 5;
+// The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels
+// while the player holds enough of them, switching as his jewels cross the price. Standing on it takes what it shows
+// then: one who came by jewels while it showed is spared the ad.
+TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
+    constexpr int TAKES = WalletSet::AD_JEWEL_USE_VALUE, JEWELS = TAKES + 2;
     Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
     Hud().Popups().AllClose();
     const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
@@ -351,13 +351,16 @@ TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndTakesThePriceThatItShowedAsItApp
     const Ref<TextLabel> price = pad->adSpot->price->text;
     ASSERT_EQ(price->Text(), "FREE");
 
-    Game().Wallets().SetJewel(JEWELS);
-    game.Step(2);
-    EXPECT_EQ(price->Text(), "FREE") << "the spot's price changed under the player's eyes";
+    for (const int jewels : {TAKES, TAKES - 1, JEWELS}) {
+        Game().Wallets().SetJewel(jewels);
+        game.Step(2);
+        EXPECT_EQ(price->Text(), jewels >= TAKES ? std::to_string(TAKES) : "FREE") << "with " << jewels << " jewels";
+    }
     game.StandOn(pad->adSpot);
-    game.WatchAd();
-    game.RunUntil([&] { return pad->Grade() > grade; }, 5);
-    EXPECT_EQ(Game().Wallets().Jewel(), JEWELS) << "the spot took what it did not show";
+    game.RunUntil([&] { return pad->Grade() > grade || game.IsAdShowing(); }, 5);
+    EXPECT_FALSE(game.IsAdShowing()) << "the spot that read " << TAKES << " began an ad";
+    EXPECT_GT(pad->Grade(), grade);
+    EXPECT_EQ(Game().Wallets().Jewel(), JEWELS - TAKES);
 }
 
 // What an ad offers on the floor, beside a bag of money, and on the spot beside an upgrade pad would read as a price if

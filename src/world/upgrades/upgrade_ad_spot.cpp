@@ -2,14 +2,11 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "ui/hud/ads/ad_widgets.h"
 #include "world/upgrades/upgrade_pad.h"
 
 UpgradeAdSpot::UpgradeAdSpot() { _visit = {.needsWalkIn = true, .occupiedScale = {1.15f, 1, 1.15f}}; }
 
 void UpgradeAdSpot::PlaceAt(Vec3 position) { transform->SetPosition(position); }
-
-bool UpgradeAdSpot::AsksJewels() const { return price->AsksJewels(); }
 
 void UpgradeAdSpot::OnEnable() {
     StandingPad::OnEnable();

@@ -10,15 +10,15 @@ class UpgradePad;
 // The spot beside an upgrade pad on which the player takes the pad's offer of its next grade for a rewarded ad, or for
 // jewels in the ad's place, while the pad itself goes on asking its price: what standing on the pad pays is always what
 // the pad shows. The spot shows only while the offer lasts, where it lies clear of every other pad and of where the
-// chef works. It shows what it buys, in the pad's own picture, and its price, chosen as it appears: what it takes is
-// what it showed.
+// chef works. It shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels while the
+// player holds enough of them.
 class UpgradeAdSpot : public StandingPad {
 public:
     Ref<UpgradePad> pad;
     // Fills while the player stands on the spot.
     Ref<Transform> gauge;
     Ref<Collider> trigger;
-    // The ad or the jewels.
+    // The ad or the jewels, as the player's jewels now allow.
     Ref<ADIconInGameView> price;
     // The pad's picture of the facility and its badge.
     Ref<SpriteRenderer> picture, badge;
@@ -28,9 +28,6 @@ public:
 
     // Moves it to where the pad wants it, on a level with the pad.
     void PlaceAt(Vec3 position);
-
-    // Whether it takes jewels in the ad's place.
-    bool AsksJewels() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -327,8 +327,7 @@ Routine UpgradePad::ChangeADAreaCoroutine() {
 
 void UpgradePad::OnAdCharged() {
     adCharge = true;
-    // The spot showed jewels or the ad as it appeared, and takes what it showed.
-    if (adSpot->AsksJewels() && Game().Wallets().UseJewelSkipAD()) {
+    if (Game().Wallets().UseJewelSkipAD()) {
         UpgradeReward();
         if (Kind() != EUpgradeObjectView::TABLE) AnalyticsHelper::SendWhereToUseTutorialJewel(WhereToUse());
         return Report(EUpgradeCurrentType::Jewel, WalletSet::AD_JEWEL_USE_VALUE);

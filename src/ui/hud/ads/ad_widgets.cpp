@@ -25,11 +25,13 @@ void ADButtonView::Refresh() {
         LocaleHelper::Localize(text, textLocalKey);
 }
 
+void ADIconInGameView::Awake() { Game().JewelChange.Add(this, &ADIconInGameView::Refresh); }
+
 void ADIconInGameView::Refresh() {
-    _asksJewels = AdWidgets::CanPayWithJewels();
-    iconImage->sprite = Hud().GetSprite(_asksJewels ? SpriteId::JewelUI : SpriteId::Ad);
-    adIcon->SetLocalScale(_asksJewels ? JEWEL_SCALE : AD_SCALE);
-    if (_asksJewels)
+    const bool asksJewels = AdWidgets::CanPayWithJewels();
+    iconImage->sprite = Hud().GetSprite(asksJewels ? SpriteId::JewelUI : SpriteId::Ad);
+    adIcon->SetLocalScale(asksJewels ? JEWEL_SCALE : AD_SCALE);
+    if (asksJewels)
         TMP_IntegerText::SetText(text, WalletSet::AD_JEWEL_USE_VALUE);
     else
         text->SetText("FREE");

@@ -32,8 +32,7 @@ public:
     void Refresh();
 };
 
-// The same choice as an icon and a text in the world, made as it shows and kept while it shows: what the player pays by
-// standing there does not change under his eyes when his jewels do.
+// The same choice as an icon and a text in the world.
 class ADIconInGameView : public Component {
 public:
     static constexpr float JEWEL_SCALE = 1, AD_SCALE = 1.3f;
@@ -44,14 +43,9 @@ public:
     Ref<Transform> adIcon;
     LINKS(iconImage, text, adIcon)
 
-    // It shows jewels, to be taken in the ad's place.
-    bool AsksJewels() const { return _asksJewels; }
-
+    void Awake() override;
     void OnEnable() override { Refresh(); }
     void Refresh();
-
-private:
-    bool _asksJewels = false;
 };
 
 // Moves its object down while the time deal's button shows.
