@@ -399,7 +399,8 @@ TEST_F(SalesChallengePlay, ARivalWhoseRowDrawsNoPauseBetweenSalesStillGetsAScore
 
 // Sale after sale at the counter sends trophies to the challenge's button over the restaurant: a few at once, small,
 // bursting out below the top bar even for a counter just above the view, so that none crosses the money counter, and
-// none while a screen stands over the world.
+// none while a screen stands over the world. The icon that they land in bounces; the rank under it stays as it is,
+// where it grew over the wheel's "x2" below.
 TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) {
     // At once, and the side of one on the screen in units of the layout: the button's icon is about 90.
     constexpr int MOST_AT_ONCE = 5;
@@ -413,6 +414,10 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
     ASSERT_GT(camera.WorldToScreenPoint(aboveTheView->Position()).y, Screen::Size().y);
     const Rect money = OnScreen(Hud().Counters().itemCountText->gameObject);
     const float scale = HudClearance::Scale(Screen::Size());
+    const Ref<GameObject> rank = Hud().Events().salesChallengeRank;
+    ASSERT_TRUE(rank->ActiveInHierarchy());
+    const Rect rankAtRest = OnScreen(rank);
+    int rankChanged = 0;
     for (const Ref<Transform>& where : {counter, aboveTheView}) {
         SCOPED_TRACE(where->Name());
         int most = 0, overTheMoney = 0;
@@ -430,6 +435,7 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
                     overTheMoney += drawn.Overlaps(money);
                 }
                 most = std::max(most, shown);
+                rankChanged += OnScreen(rank) != rankAtRest;
             }
         }
         EXPECT_GT(most, 0) << "no trophy flies";
@@ -438,6 +444,7 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
         EXPECT_EQ(overTheMoney, 0) << "trophies cover the money counter";
         game.RunFor(2);
     }
+    EXPECT_EQ(rankChanged, 0) << "the rank grows as the trophies land";
 
     // Under a screen over the world, the work still scores, and nothing flies over the screen.
     game.Tap("OpenSettings");

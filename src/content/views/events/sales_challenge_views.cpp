@@ -299,7 +299,8 @@ void AddButton(const HudLayers& hud, EventButtons& buttons) {
     const auto score = Plate(rank, INK, 12).Size(64, 26).Pin(Align::Top, -8, RANK_BELOW_BUTTON_TOP + 11);
     buttons.salesChallengeScoreText = Label(score, "0", CAPTION.Sized(18).In(YELLOW)).Stretch({4, 0});
     button->onTap.Add(buttons, [&buttons] { buttons.OnClickSalesChallenge(); });
-    hud.manager->salesChallengeEffector->AbsorbCenterPoint = button;
+    // The trophies bounce the icon that they land in, not the rank under it, which grew over the wheel's x2 below.
+    hud.manager->salesChallengeEffector->AbsorbCenterPoint = RectOf(button->button);
     hud.manager->salesChallengePopupEffector->AbsorbCenterPoint = buttons.salesChallengeView->rtGaugeTrophy;
 }
 
