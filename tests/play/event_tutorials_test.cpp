@@ -214,6 +214,9 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     // The others glide to their cells as it comes.
     game.RunFor(SideColumnGrid::GLIDE_SECONDS + 0.1f);
     const std::vector<Vec2> before = sidePlaces();
+    const Ref<RectTransform> rect = RectOf(*button->gameObject);
+    const Vec2 cell = rect->ScreenCenter();
+    const Vec3 size = rect->LocalScale();
     AwaitStep(Roulette);
     game.RunUntil([&] { return IsOnOverlay(button); }, 5);
     game.RunFor(0.2f);
@@ -225,6 +228,11 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     game.TapTheTutorialHand();
     game.RunUntil([] { return RouletteManager::Instance().View()->IsShown(); }, 5);
     EXPECT_TRUE(home.IsHeldBy(button)) << "the button goes back to its place in the column";
+    // Put back while the wheel holds the column, with the finger that tapped it resting over it: in its own cell, at
+    // its own size, not beside the column over the floor until the pointer moves on.
+    game.Step(2);
+    EXPECT_EQ(rect->ScreenCenter(), cell) << "the button stands out of its cell";
+    EXPECT_EQ(rect->LocalScale(), size);
     // The whole wheel shows while the hand points at the spin, and the screen stays until it is made: its close, which
     // looked as if it worked, shows under the dim, which takes the tap.
     game.RunFor(1);

@@ -355,12 +355,15 @@ TEST_F(SideColumnsPlay, ASideMakesItsButtonsSmallerBeforeItWrapsIntoASecondColum
     SideColumnGrid& grid = *Hud().Icons().rightGrid;
     for (const size_t shown : {7u, 8u}) {
         SCOPED_TRACE(Format("{0} buttons", shown));
+        // The offers, which stand apart in a column of their own, aside.
         for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>(true)) {
-            if (grid.Members().size() >= shown) break;
-            if (button->transform->Parent() == grid.transform && !button->IsShown()) button->Show(false);
+            if (static_cast<size_t>(grid.Staying()) >= shown) break;
+            if (button->transform->Parent() == grid.transform && !button->IsShown() &&
+                !grid.IsApart(*RectOf(*button->gameObject)))
+                button->Show(false);
             game.Step(2);
         }
-        ASSERT_EQ(grid.Members().size(), shown);
+        ASSERT_EQ(static_cast<size_t>(grid.Staying()), shown);
         game.Step(2);
 
         const int inner = grid.Rows() > 0 ? std::max(0, static_cast<int>(shown) - grid.Rows()) : 0;

@@ -1,6 +1,7 @@
 // The buttons of the HUD's side columns, as a person taps them whenever they catch his eye.
 #include "devtools/prepared_save.h"
 #include "engine/render/screen.h"
+#include "features/boosts/boost_popups.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
@@ -205,35 +206,73 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
     }
 }
 
-// On Copper Kettle, whose right column holds more than one column does once its events are on, the map's button stays
-// at the foot of the column at the screen's side as an offer's button comes at the column's top and goes: the buttons
-// left over wrapped from the end, and it jumped between that foot and the top of the inner column.
-TEST_F(LaterStagePlay, TheMapButtonStaysAtTheColumnsFootAsOffersComeAndGo) {
+// On Copper Kettle, whose right column is full once its events are on, a shop's offer or a boost's ad that comes and
+// goes stands in a column of its own inward of the others, at its top: no other button moves in any frame, nor changes
+// its size. The column went two wide and back, its buttons smaller and larger, as a card offer came and went.
+TEST_F(LaterStagePlay, NoOtherButtonMovesAsOffersComeAndGo) {
     constexpr int COPPER_KETTLE = 6;
     game.screenSize = {540, 960};
     LaunchOpenForBusinessOn(COPPER_KETTLE);
     ShowTheFullColumnsAtRest();
-    const std::string offer = EnumName(EProductName::AdsFreePack);
+    const std::string pack = EnumName(EProductName::AdsFreePack);
+    const Ref<HudButton> packButton =
+        Hud().Offers().offerButtonView->buttons.at(ToInt(OfferButtonView::EFamily::AdsFree)).button;
+    const Ref<HudButton> boostAd = Hud().Area<BoostPopups>().foodEatSpeedBoostADButton;
+    const struct {
+        const char* name;
+        Ref<HudButton> button;
+        std::function<void(bool)> show;
+    } offers[] = {
+        {"a shop's offer", packButton,
+         [&](bool comes) { comes ? Hud().Offers().OpenOfferButton(pack) : Hud().Offers().CloseOfferButton(pack); }},
+        {"a boost's ad", boostAd, [&](bool comes) { comes ? boostAd->Show(true) : boostAd->Hide(); }},
+    };
+    Hud().Offers().CloseOfferButton(pack);
     SideColumnGrid& column = *Hud().Icons().rightGrid;
+    const auto others = [&] {
+        std::vector<std::pair<Ref<HudButton>, Rect>> shown;
+        for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
+            if (button->transform->Parent() == column.transform && button->IsShown() &&
+                !column.IsApart(*RectOf(*button->gameObject)))
+                shown.emplace_back(button, OnScreen(button->gameObject));
+        return shown;
+    };
+    game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
+    const auto before = others();
+    ASSERT_GE(before.size(), 6u);
+    float top = 0;
+    for (const auto& [button, box] : before) top = std::max(top, box.Center().y);
     const Ref<GameObject> map = WorldMap().worldMapButton->gameObject;
-    int wrapped = 0;
-    for (const bool comes : {true, false, true, false}) {
-        SCOPED_TRACE(comes ? "as the offer comes" : "as the offer goes");
-        comes ? Hud().Offers().OpenOfferButton(offer) : Hud().Offers().CloseOfferButton(offer);
-        game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
-        Hud().Popups().AllClose();
-        game.Step(2);
-        wrapped += column.Columns() > 1;
-        const Rect place = OnScreen(map);
-        for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>()) {
-            if (button->transform->Parent() != column.transform || button->gameObject == map) continue;
-            const Rect other = OnScreen(button->gameObject);
-            EXPECT_LE(other.Center().x, place.Center().x + 1) << button->Name() << " stands outside the map's button";
-            if (std::abs(other.Center().x - place.Center().x) < 1)
-                EXPECT_GT(other.Center().y, place.Center().y) << button->Name() << " stands below the map's button";
+    for (const auto& offer : offers) {
+        for (const bool comes : {true, false, true, false}) {
+            SCOPED_TRACE(Format("{0} {1}", offer.name, comes ? "comes" : "goes"));
+            offer.show(comes);
+            int moved = 0;
+            for (float waited = 0; waited < SideIcons::SETTLE_SECONDS + 0.5f; waited += game.frameSeconds) {
+                game.Step();
+                Hud().Popups().AllClose();
+                for (const auto& [button, box] : before)
+                    moved += !button->IsShown() || OnScreen(button->gameObject) != box;
+            }
+            EXPECT_EQ(moved, 0) << "the others move or change their size";
+            ASSERT_EQ(offer.button->IsShown(), comes);
+            if (!comes) continue;
+            // Inward of the others, level with the top one, and never over one.
+            const Rect shown = OnScreen(offer.button->gameObject);
+            for (const auto& [button, box] : before) {
+                EXPECT_LT(shown.Center().x, box.x) << "it stands beside " << button->Name();
+                EXPECT_FALSE(shown.Overlaps(box)) << "it stands over " << button->Name();
+            }
+            // At the top, unless a boost's ad that the game lit meanwhile stands there.
+            int apart = 0;
+            for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
+                apart += button->IsShown() && column.IsApart(*RectOf(*button->gameObject));
+            if (apart == 1) EXPECT_NEAR(shown.Center().y, top, 1) << "it stands below the top";
         }
     }
-    EXPECT_GT(wrapped, 0) << "the column never wraps";
+    // The map's button, the last, stands at the foot of the column at the screen's side.
+    for (const auto& [button, box] : before)
+        if (button->gameObject != map) EXPECT_GT(box.Center().y, OnScreen(map).Center().y) << button->Name();
 }
 
 }  // namespace

@@ -161,4 +161,29 @@ TEST_F(SideColumnGridTest, WhileHeldNothingMovesAsButtonsComeAndGo) {
     for (const std::optional<Vec2>& other : {before[1], before[2], before[3]}) EXPECT_NE(held[0], other);
 }
 
+// A lead lifts a button out over its dim, leaving a stand-in in its place, and puts it back while the popup that its
+// tap opened holds the column: it takes its own cell again, not one past the last, beside the column over the floor.
+TEST_F(SideColumnGridTest, AButtonLiftedOutAndPutBackWhileHeldTakesItsOwnCell) {
+    buttons[0]->gameObject->SetActive(false);
+    Step();
+    const std::vector<std::optional<Vec2>> before = Places();
+    const Ref<RectTransform> lifted = buttons[2];
+    const int index = lifted->SiblingIndex();
+    const Ref<Transform> overlay = grid->transform->Parent();
+    const Ref<GameObject> standIn = GameObject::Create<RectTransform>("StandIn", grid->transform);
+    RectOf(standIn)->SetSize(Vec2(100));
+    lifted->SetParent(overlay);
+    standIn->transform->SetSiblingIndex(index);
+    Step(2);
+    grid->SetHeld(true);
+    Step();
+    standIn->transform->SetParent({});
+    Destroy(standIn);
+    lifted->SetParent(grid->transform);
+    lifted->SetSiblingIndex(index);
+    Step(2);
+    EXPECT_EQ(Places(), before);
+    EXPECT_EQ(grid->Columns(), 1);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/boosts/boost_popups.h"
+#include "ui/hud/areas/side_column_grid.h"
+#include "ui/hud/areas/side_icons.h"
 
 using namespace ui;
 
@@ -111,6 +113,8 @@ void AddButtons(const HudLayers& hud, BoostPopups& area) {
     const auto add = [&](std::string name, std::string_view icon, void (BoostPopups::*watch)(),
                          Ref<TextLabel>& infoText) {
         const auto button = SideButton(hud.rightButtons, std::move(name), icon, "Btn_Blue", true);
+        // Lit now and then for a while, it stands apart with the offers.
+        hud.manager->Icons().rightGrid->KeepApart(*button.rect);
         Icon(button, "Ad", 46).At(-40, 40);
         OnPress(button, area, watch);
         infoText = button->timeText;

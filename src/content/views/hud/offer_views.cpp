@@ -4,6 +4,8 @@
 #include "features/shop/product.h"
 #include "ui/hud/areas/offer_button_view.h"
 #include "ui/hud/areas/offer_popups.h"
+#include "ui/hud/areas/side_column_grid.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popups/offer_popup_view.h"
 
@@ -95,6 +97,7 @@ void AddPackPopup(const HudLayers& hud, const PackPopup& pack) {
 OfferButtonView::FamilyButton FamilyButton(const HudLayers& hud, std::string name, std::string_view icon,
                                            std::string_view sprite) {
     const auto button = SideButton(hud.manager->offerButtonOffset, std::move(name), icon, sprite, true);
+    hud.manager->Icons().rightGrid->KeepApart(*button.rect);
     const auto tag = Plate(button, RED, 12).Size(66, 32).Pin(Align::TopRight, 6, 4).Named("Discount").Hidden();
     return {button, tag, Label(tag, "", CAPTION.Sized(20)).Stretch()};
 }

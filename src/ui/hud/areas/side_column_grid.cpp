@@ -37,7 +37,9 @@ void SideColumnGrid::Arrange(Axis axis, const LayoutMembers& members) {
 void SideColumnGrid::Update() {
     const float delta = Time::UnscaledDelta();
     std::erase_if(_glides, [&](Glide& glide) {
-        if (!glide.member || !glide.member->gameObject->ActiveInHierarchy()) return true;
+        // One lifted out of the column, over a lead's dim, is no longer the column's to move.
+        if (!glide.member || !glide.member->gameObject->ActiveInHierarchy() || glide.member->Parent() != transform)
+            return true;
         for (const Axis axis : {AXIS_X, AXIS_Y})
             glide.offset[axis] = MoveTowards(glide.offset[axis], 0.f, glide.speed[axis] * delta);
         glide.member->SetAnchoredPosition(glide.place + glide.offset);
@@ -91,29 +93,65 @@ glm::ivec2 SideColumnGrid::Extent() const {
 void SideColumnGrid::Settle(const LayoutMembers& members) const {
     // A button that has gone keeps its cell empty, and takes it again if it comes back.
     if (!_isHeld) _cells.clear(), _slots.clear();
-    const size_t known = _cells.size();
-    for (RectTransform* member : members)
-        if (std::ranges::find(_cells, Ref(member)) == _cells.end()) _cells.emplace_back(member);
-    if (known == _cells.size()) return;
-    if (_isHeld) {
-        // One that comes while held takes the first cell that none holds, counted down each column from the outer one.
-        for (size_t cell = known; cell < _cells.size(); ++cell) {
-            glm::ivec2 free{0};
-            const int rows = RowsFor(static_cast<int>(_cells.size()));
-            while (std::ranges::find(_slots, free) != _slots.end())
-                free = free.y + 1 < rows ? free + glm::ivec2(0, 1) : glm::ivec2(free.x + 1, 0);
-            _slots.push_back(free);
+    // One that has left the column for good frees its cell: a lead lifts a button out over its dim and leaves a
+    // stand-in in its place, and the button, put back while the popup that its tap opened holds the column, takes the
+    // cell that the stand-in leaves, not one past the last, which stood over the floor beside the column.
+    for (size_t cell = _cells.size(); cell-- > 0;)
+        if (!_cells[cell] || _cells[cell]->Parent() != transform) {
+            _cells.erase(_cells.begin() + static_cast<std::ptrdiff_t>(cell));
+            _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(cell));
         }
-        return;
-    }
-    // The outer columns are full, and the innermost holds what is left over, which are the first ones: the offers'
-    // buttons, which come and go at the top, wrap into it, so that the others keep their cells as they come and go, and
-    // the last ones stay at the foot of the column at the screen's side.
-    const int cells = static_cast<int>(_cells.size()), rows = RowsFor(cells);
+    std::vector<RectTransform*> coming;
+    for (RectTransform* member : members)
+        if (std::ranges::find(_cells, Ref(member)) == _cells.end()) coming.push_back(member);
+    if (coming.empty()) return;
+    if (_isHeld) return TakeFreeCells(coming);
+    // Those kept apart follow the others.
+    for (RectTransform* member : coming)
+        if (!IsApart(*member)) _cells.emplace_back(member);
+    const int cells = static_cast<int>(_cells.size()), apart = static_cast<int>(coming.size()) - cells;
+    for (RectTransform* member : coming)
+        if (IsApart(*member)) _cells.emplace_back(member);
+    // The outer columns are full, and the innermost holds what is left over, which are the first ones: the buttons that
+    // come and go at the top, as the rolling quests', wrap into it, so that the others keep their cells as they come
+    // and go, and the last ones stay at the foot of the column at the screen's side.
+    const int rows = RowsFor(cells);
     const int columns = (cells + rows - 1) / rows, leftOver = cells - (columns - 1) * rows;
     for (int cell = 0; cell < cells; ++cell)
         _slots.push_back(cell < leftOver ? glm::ivec2(columns - 1, cell)
                                          : glm::ivec2((cell - leftOver) / rows, (cell - leftOver) % rows));
+    const int apartRows = RowsFor(apart);
+    for (int cell = 0; cell < apart; ++cell) _slots.emplace_back(columns + cell / apartRows, cell % apartRows);
+}
+
+void SideColumnGrid::TakeFreeCells(const std::vector<RectTransform*>& coming) const {
+    // Those kept apart look from the top of the column inward of the others.
+    int apartColumn = 0;
+    for (size_t cell = 0; cell < _cells.size(); ++cell)
+        if (!IsApart(*_cells[cell])) apartColumn = std::max(apartColumn, _slots[cell].x + 1);
+    for (RectTransform* member : coming) {
+        _cells.emplace_back(member);
+        const int rows = RowsFor(static_cast<int>(_cells.size()));
+        glm::ivec2 free{IsApart(*member) ? apartColumn : 0, 0};
+        while (std::ranges::find(_slots, free) != _slots.end())
+            free = free.y + 1 < rows ? free + glm::ivec2(0, 1) : glm::ivec2(free.x + 1, 0);
+        _slots.push_back(free);
+    }
+}
+
+void SideColumnGrid::KeepApart(RectTransform& member) {
+    if (!IsApart(member)) _apart.emplace_back(&member);
+    Layout::MarkDirty(*RectOf(*this));
+}
+
+bool SideColumnGrid::IsApart(const RectTransform& member) const {
+    return std::ranges::find(_apart, Ref(&member)) != _apart.end();
+}
+
+int SideColumnGrid::Staying() const {
+    const LayoutMembers members = Members();
+    return static_cast<int>(
+        std::ranges::count_if(members, [this](const RectTransform* member) { return !IsApart(*member); }));
 }
 
 int SideColumnGrid::CellOf(const RectTransform& member) const {

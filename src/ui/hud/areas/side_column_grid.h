@@ -7,9 +7,10 @@
 // The buttons of one side of the HUD: cells of one size, column by column from the side that it is aligned to, each
 // column as tall as its rows allow. A side with more buttons than one column holds keeps them at the screen's edge,
 // and its inner column holds only the few that are left over, at the top, rather than share them out over two columns
-// that both reach into the floor beside the player. Those left over are the first ones, as the offers' buttons, which
-// come and go: were they the last ones, the last button, as the map's, would jump between the foot of the outer column
-// and the top of the inner one as an offer came or went.
+// that both reach into the floor beside the player. Those left over are the first ones: were they the last ones, the
+// last button, as the map's, would jump between the foot of the outer column and the top of the inner one as one of
+// the first came or went. The shop's timed offers, which come and go by themselves, are kept apart in a column of
+// their own inward of the others, from its top, so that the others keep their cells as an offer comes or goes.
 class SideColumnGrid final : public LayoutGroup {
 public:
     Vec2 CellSize() const { return _cellSize; }
@@ -19,10 +20,15 @@ public:
     void SetRows(int rows) { Change(_rows, rows); }
     // The columns that its members take, at least one.
     int Columns() const;
+    // Puts `member` among those kept apart, for as long as it lasts.
+    void KeepApart(RectTransform& member);
+    bool IsApart(const RectTransform& member) const;
+    // How many of its members that show are not kept apart: those that its rows and size are fitted to.
+    int Staying() const;
 
-    // While held, each button keeps the cell that it stands in: one that goes leaves its cell empty, and one that comes
-    // takes the first cell past the last one taken, so that nothing moves under a finger that aims at a button. Let
-    // go, the column closes up in its own order again.
+    // While held, each button keeps the cell that it stands in: one that hides leaves its cell empty, one that leaves
+    // the column frees it, and one that comes takes the first free cell, so that nothing moves under a finger that aims
+    // at a button. Let go, the column closes up in its own order again.
     bool IsHeld() const { return _isHeld; }
     void SetHeld(bool held);
 
@@ -43,6 +49,9 @@ private:
     float Span(Axis axis, int cells) const;
     // Brings the cells and their places up to date with the members.
     void Settle(const LayoutMembers& members) const;
+    // While held, gives each of `coming` the first cell that none holds, counted down each column from the outer one,
+    // or, for one kept apart, from the column inward of the others.
+    void TakeFreeCells(const std::vector<RectTransform*>& coming) const;
     int CellOf(const RectTransform& member) const;
     // Puts back where it showed a member that the layout has just moved along `axis`, to glide from there.
     void GlideFromWhereItShowed(RectTransform& member, Axis axis);
@@ -56,6 +65,7 @@ private:
     mutable std::vector<Ref<RectTransform>> _cells;
     // Where each cell stands: its column, from the side that it is aligned to, and its row, from the top.
     mutable std::vector<glm::ivec2> _slots;
+    std::vector<Ref<RectTransform>> _apart;
     // The members that it has put in their cells, and where each that shows stood in the world at the end of the last
     // frame's updates.
     std::vector<Ref<RectTransform>> _placed;

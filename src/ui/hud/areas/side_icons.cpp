@@ -128,7 +128,8 @@ void SideIcons::Wrap(SideColumnGrid& column) {
     const float wide = parent.x * SIDE_SHARE;
     const Vec2 cell = column.CellSize();
     const float spacing = column.Spacing();
-    const int icons = static_cast<int>(column.Members().size());
+    // Those kept apart stand in a column of their own, which leaves the others' size and rows as they are.
+    const int icons = column.Staying();
     const auto inOneColumn = [&](float scale) { return Fitting(high / scale, cell.y, spacing) >= icons; };
     const auto fits = [&](float scale) {
         return Fitting(high / scale, cell.y, spacing) * Fitting(wide / scale, cell.x, spacing) >= icons;

@@ -207,8 +207,9 @@ void TutorialView::Lift(Loan& loan) {
     // lifted before it stood apart from its place, as the draw store's button did over the staff's totals.
     Layout::UpdateNow();
     if (loan.homeIndex < 0) loan.homeIndex = loan.element->SiblingIndex();
-    loan.homePosition =
-        loan.element->Parent() == loan.home ? std::optional(loan.element->LocalPosition()) : std::nullopt;
+    const bool isHome = loan.element->Parent() == loan.home;
+    loan.homePosition = isHome ? std::optional(loan.element->LocalPosition()) : std::nullopt;
+    loan.homeScale = isHome ? std::optional(loan.element->LocalScale()) : std::nullopt;
     loan.standIn = StandIn(*loan.element);
     loan.element->SetParent(transform);
 }
@@ -225,6 +226,7 @@ void TutorialView::Return(const Loan& loan) {
     }
     loan.element->SetParent(loan.home);
     if (loan.homePosition) loan.element->SetLocalPosition(*loan.homePosition);
+    if (loan.homeScale) loan.element->SetLocalScale(*loan.homeScale);
     if (index >= 0) loan.element->SetSiblingIndex(index);
 }
 

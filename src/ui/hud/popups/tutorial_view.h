@@ -26,9 +26,9 @@ public:
         int homeIndex = -1;
         // Holds its place in the home's row or column while it is away, so that the others do not close up.
         Ref<GameObject> standIn;
-        // Where it stood in its home, which it takes again: a home that was still popping in as it left has moved
-        // since.
-        std::optional<Vec3> homePosition;
+        // Where it stood in its home and how large, which it takes again: a home that was still popping in as it left
+        // has moved since, and a column that has since made its buttons smaller would leave it larger than the others.
+        std::optional<Vec3> homePosition, homeScale;
 
         explicit operator bool() const { return element && home; }
     };
