@@ -30,7 +30,10 @@ Quat Transform::Rotation() const {
     return _rotation;
 }
 
-Vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vec3 Transform::LossyScale() const {
+    if (_stale) Refresh();
+    return _lossyScale;
+}
 
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
@@ -55,9 +58,11 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 const Mat4& Transform::Refresh() const {
     _localToWorld = Compose(_localPosition, _localRotation, _localScale);
     _rotation = _localRotation;
+    _lossyScale = _localScale;
     if (_parent) {
         _localToWorld = _parent->LocalToWorld() * _localToWorld;
         _rotation = _parent->Rotation() * _localRotation;
+        _lossyScale = _parent->_lossyScale * _localScale;
     }
     _stale = false;
     ++_worldChanges;

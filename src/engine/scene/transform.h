@@ -91,9 +91,10 @@ private:
     Quat _localRotation;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
-    // The world matrix and rotation, worked out together when first asked for after a move.
+    // The world matrix, rotation and lossy scale, worked out together when first asked for after a move.
     mutable Mat4 _localToWorld;
     mutable Quat _rotation;
+    mutable Vec3 _lossyScale{1};
     mutable bool _stale = true;
     mutable uint64_t _worldChanges = 0;
     uint64_t _changesBelow = 0;

@@ -100,21 +100,30 @@ TEST_F(Objects, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
-TEST_F(Objects, AWorldRotationOnceReadFollowsEveryAncestorThatTurnsOrIsLeft) {
+TEST_F(Objects, AWorldRotationOrScaleOnceReadFollowsEveryAncestorThatChangesOrIsLeft) {
     const Ref<Transform> top = Spawn()->transform, middle = Spawn()->transform, child = Spawn()->transform;
     middle->SetParent(top);
     child->SetParent(middle);
     child->SetLocalRotation(Euler(0, 30, 0));
+    child->SetLocalScale(2);
     const auto facing = [&](float yaw) { return Distance(child->Forward(), Euler(0, yaw, 0) * Vec::FORWARD); };
     EXPECT_LT(facing(30), 1e-5f);
+    EXPECT_EQ(child->LossyScale(), Vec3(2));
     top->SetLocalRotation(Euler(0, 90, 0));
+    top->SetLocalScale({1, 3, 1});
     EXPECT_LT(facing(120), 1e-5f);
+    EXPECT_EQ(child->LossyScale(), Vec3(2, 6, 2));
     middle->SetLocalRotation(Euler(0, -60, 0));
+    middle->SetLocalScale(0.5f);
     EXPECT_LT(facing(60), 1e-5f);
+    EXPECT_EQ(child->LossyScale(), Vec3(1, 3, 1));
     middle->SetParent({}, false);
     EXPECT_LT(facing(-30), 1e-5f);
+    EXPECT_EQ(child->LossyScale(), Vec3(1));
     top->SetLocalRotation(Euler(0, 0, 0));
+    top->SetLocalScale(4);
     EXPECT_LT(facing(-30), 1e-5f);
+    EXPECT_EQ(child->LossyScale(), Vec3(1));
 }
 
 TEST_F(Objects, WhatLiesBelowCountsAsChangedUpToTheRootAndNowhereElse) {
