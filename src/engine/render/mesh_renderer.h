@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 
 // Shows a mesh at its object. Mesh and materials are shared and may be swapped at any time.
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     MeshPtr mesh;
     // One for each submesh; the last serves the rest. With none, the vertex colours are drawn lit.
