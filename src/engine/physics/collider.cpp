@@ -30,7 +30,7 @@ std::pair<Solid, Vec3> Collider::Placement() const {
     return {solid, scale};
 }
 
-Solid BoxCollider::WorldSolid() const {
+const Solid& BoxCollider::KeptSolid() const {
     return Kept({size.x, size.y, size.z, rounding}, [&] {
         auto [solid, scale] = Placement();
         solid.extents = glm::abs(size) * scale / 2.f;
@@ -39,7 +39,7 @@ Solid BoxCollider::WorldSolid() const {
     });
 }
 
-Solid SphereCollider::WorldSolid() const {
+const Solid& SphereCollider::KeptSolid() const {
     return Kept({radius, 0, 0, 0}, [&] {
         auto [solid, scale] = Placement();
         solid.radius = radius * std::max({scale.x, scale.y, scale.z});
@@ -47,7 +47,7 @@ Solid SphereCollider::WorldSolid() const {
     });
 }
 
-Solid CapsuleCollider::WorldSolid() const {
+const Solid& CapsuleCollider::KeptSolid() const {
     return Kept({radius, height, 0, 0}, [&] {
         auto [solid, scale] = Placement();
         solid.radius = radius * std::max(scale.x, scale.z);

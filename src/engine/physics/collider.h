@@ -24,7 +24,9 @@ public:
     // Whether a visitor of that solid is inside. A trigger whose shape no solid describes answers for it here, and
     // gives a solid that holds the whole of it.
     virtual bool Touches(const Solid& visitor) const { return visitor.Touches(WorldSolid()); }
-    Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
+    // The bounds of `WorldSolid`. A shape keeps them with its solid, as the search for visitors asks for them at every
+    // step; one that makes its solid otherwise says so here too.
+    virtual Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
     // All that `Touches` may answer for, where the search for visitors looks: a trigger that hears of a visitor beyond
     // its solid, to weigh him there, says how far.
     virtual Bounds ReachBounds() const { return WorldBounds(); }
@@ -37,23 +39,27 @@ public:
 protected:
     // A solid of no size at the centre, and the scale along each of its axes.
     std::pair<Solid, Vec3> Placement() const;
-    // The solid that `make` gives for these sizes of the shape, made again only once they or the world matrix have
-    // changed: most triggers stand still, and each is asked for its solid several times a step.
+    // The solid that `make` gives for these sizes of the shape, made again with its bounds only once they or the world
+    // matrix have changed: most triggers stand still, and each is asked for its solid several times a step.
     template <class Make>
-    Solid Kept(const std::array<float, 4>& sizes, const Make& make) const {
+    const Solid& Kept(const std::array<float, 4>& sizes, const Make& make) const {
         transform->LocalToWorld();
         const std::array<float, 7> made{center.x, center.y, center.z, sizes[0], sizes[1], sizes[2], sizes[3]};
         // Bit for bit, so that a change of a zero's sign, or a size that is not a number, makes it again.
         if (_keptAt != transform->WorldChanges() || std::memcmp(&_keptFor, &made, sizeof made) != 0) {
             _kept = make();
+            _keptBounds = _kept.WorldBounds();
             _keptAt = transform->WorldChanges();
             _keptFor = made;
         }
         return _kept;
     }
+    // The bounds of the solid that `Kept` gave last.
+    const Bounds& KeptBounds() const { return _keptBounds; }
 
 private:
     mutable Solid _kept;
+    mutable Bounds _keptBounds;
     // No world matrix has been worked out as the nought-th.
     mutable uint64_t _keptAt = 0;
     mutable std::array<float, 7> _keptFor{};
@@ -68,14 +74,28 @@ public:
     // A skin round the box, which reaches this much further on every side and rounds its edges.
     float rounding = 0;
 
-    Solid WorldSolid() const override;
+    Solid WorldSolid() const override { return KeptSolid(); }
+    Bounds WorldBounds() const override {
+        KeptSolid();
+        return KeptBounds();
+    }
+
+private:
+    const Solid& KeptSolid() const;
 };
 
 class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    Solid WorldSolid() const override;
+    Solid WorldSolid() const override { return KeptSolid(); }
+    Bounds WorldBounds() const override {
+        KeptSolid();
+        return KeptBounds();
+    }
+
+private:
+    const Solid& KeptSolid() const;
 };
 
 // Stands along its object's y axis. The height includes the caps.
@@ -84,5 +104,12 @@ public:
     float radius = 0.5f;
     float height = 2;
 
-    Solid WorldSolid() const override;
+    Solid WorldSolid() const override { return KeptSolid(); }
+    Bounds WorldBounds() const override {
+        KeptSolid();
+        return KeptBounds();
+    }
+
+private:
+    const Solid& KeptSolid() const;
 };

@@ -83,9 +83,8 @@ void PhysicsWorld::FindOverlaps() {
     _widest = 0;
     for (const Ref<Collider>& collider : _colliders) {
         if (!collider->isVisitor) continue;
-        const Solid solid = collider->WorldSolid();
-        const Bounds bounds = solid.WorldBounds();
-        _visitors.push_back({collider, solid, bounds});
+        _visitors.push_back({collider, collider->WorldSolid(), collider->WorldBounds()});
+        const Bounds& bounds = _visitors.back().bounds;
         // Bounds with a side that is not a number meet nothing.
         if (std::isnan(bounds.min.x) || std::isnan(bounds.max.x)) continue;
         _edges.push_back({bounds.min.x, static_cast<uint32_t>(_visitors.size() - 1)});

@@ -42,6 +42,7 @@ public:
     Solid ShapeSolid() const { return Shape::WorldSolid(); }
     // The whole of its sweep.
     Solid WorldSolid() const override { return cameraSide.Stretched(Shape::WorldSolid()); }
+    Bounds WorldBounds() const override { return WorldSolid().WorldBounds(); }
     bool Touches(const Solid& visitor) const override { return cameraSide.Touches(Shape::WorldSolid(), visitor); }
 };
 

@@ -208,8 +208,8 @@ TEST_F(Colliders, ARoundedBoxReachesItsRoundingFurtherAllRound) {
     }
 }
 
-// A solid is kept between asks, and must be made again whenever anything that it is made of changes: a pose of its own
-// or of what it hangs from, its centre or a size of its shape.
+// A solid is kept between asks with its bounds, and both must be made again whenever anything that they are made of
+// changes: a pose of its own or of what it hangs from, its centre or a size of its shape.
 TEST_F(Colliders, ASolidFollowsEveryChangeOfItsShapeAndOfWhatItHangsFrom) {
     const Ref<Transform> holder = GameObject::Create("Holder")->transform;
     const auto box = Zone("Box", Vec::ZERO);
@@ -253,6 +253,9 @@ TEST_F(Colliders, ASolidFollowsEveryChangeOfItsShapeAndOfWhatItHangsFrom) {
         for (const Collider* collider : std::initializer_list<const Collider*>{box.Get(), capsule.Get(), ball.Get()}) {
             const Solid kept = collider->WorldSolid(), wanted = made(*collider);
             EXPECT_EQ(std::memcmp(&kept, &wanted, sizeof kept), 0) << what << ": " << collider->Name();
+            const Bounds keptBounds = collider->WorldBounds(), wantedBounds = wanted.WorldBounds();
+            EXPECT_EQ(std::memcmp(&keptBounds, &wantedBounds, sizeof keptBounds), 0)
+                << what << ": " << collider->Name();
         }
     }
 }
