@@ -11,7 +11,7 @@ class Camera;
 // Something in the world that a player watches as he plays: a guest, a worker, a table, a pile of money, the till. What
 // the guide lays over the world, its arrow, the pointer beside the chef and its hint, keeps clear of the ones that
 // show.
-class KeptInSight : public Component {
+class KeptInSight final : public Component {
 public:
     // In metres, half its size along its object's own axes, for a part that draws nothing of its own, as the till
     // within its counter's one mesh. Zero for all that is drawn under its object, which is what a guest, a table or a
