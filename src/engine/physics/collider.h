@@ -20,13 +20,16 @@ public:
     bool catchesRays = true;
 
     bool NameContains(std::string_view text) const { return Name().find(text) != std::string::npos; }
-    virtual Solid WorldSolid() const = 0;
+    virtual Solid WorldSolid() const { return KeptSolid(); }
     // Whether a visitor of that solid is inside. A trigger whose shape no solid describes answers for it here, and
     // gives a solid that holds the whole of it.
     virtual bool Touches(const Solid& visitor) const { return visitor.Touches(WorldSolid()); }
-    // The bounds of `WorldSolid`. A shape keeps them with its solid, as the search for visitors asks for them at every
-    // step; one that makes its solid otherwise says so here too.
-    virtual Bounds WorldBounds() const { return WorldSolid().WorldBounds(); }
+    // The bounds of `WorldSolid`, kept with the shape's solid, as the search for visitors asks for them at every step.
+    // A collider that makes its solid otherwise says so here too.
+    virtual Bounds WorldBounds() const {
+        KeptSolid();
+        return _keptBounds;
+    }
     // All that `Touches` may answer for, where the search for visitors looks: a trigger that hears of a visitor beyond
     // its solid, to weigh him there, says how far.
     virtual Bounds ReachBounds() const { return WorldBounds(); }
@@ -54,8 +57,8 @@ protected:
         }
         return _kept;
     }
-    // The bounds of the solid that `Kept` gave last.
-    const Bounds& KeptBounds() const { return _keptBounds; }
+    // The solid of its shape, by way of `Kept`.
+    virtual const Solid& KeptSolid() const = 0;
 
 private:
     mutable Solid _kept;
@@ -74,28 +77,16 @@ public:
     // A skin round the box, which reaches this much further on every side and rounds its edges.
     float rounding = 0;
 
-    Solid WorldSolid() const override { return KeptSolid(); }
-    Bounds WorldBounds() const override {
-        KeptSolid();
-        return KeptBounds();
-    }
-
 private:
-    const Solid& KeptSolid() const;
+    const Solid& KeptSolid() const override;
 };
 
 class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
-    Solid WorldSolid() const override { return KeptSolid(); }
-    Bounds WorldBounds() const override {
-        KeptSolid();
-        return KeptBounds();
-    }
-
 private:
-    const Solid& KeptSolid() const;
+    const Solid& KeptSolid() const override;
 };
 
 // Stands along its object's y axis. The height includes the caps.
@@ -104,12 +95,6 @@ public:
     float radius = 0.5f;
     float height = 2;
 
-    Solid WorldSolid() const override { return KeptSolid(); }
-    Bounds WorldBounds() const override {
-        KeptSolid();
-        return KeptBounds();
-    }
-
 private:
-    const Solid& KeptSolid() const;
+    const Solid& KeptSolid() const override;
 };
