@@ -49,6 +49,7 @@
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
+#include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -717,6 +718,40 @@ TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
     game.Relaunch();
     EXPECT_EQ(game.Money(), HELD + first + second);
     EXPECT_EQ(seen(), reads(HELD + first + second));
+}
+
+// A pad takes only the money that the counter shows: a level's money, held from the moment that the level is gained,
+// goes into a pad once its claim has brought it into sight. A pad that a player stood on took the money of a level that
+// was still to be claimed, and the claim then showed nothing coming.
+TEST_F(Upgrades, APadTakesALevelsMoneyOnlyOnceItsClaimShowsIt) {
+    constexpr int HELD = 10;
+    Launch(DRIVE_THRU, HELD);
+    const auto seen = [] { return Hud().Counters().itemCountText->Text(); };
+    const auto reads = [](int money) { return Common::Helper::GetCountText(static_cast<float>(money)); };
+    const int reward = StarLevelHelper::GetCurrencyReward(0, Record().stageStarLevel + 1)[0].value;
+    ASSERT_GT(reward, 0);
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& each : game.FindAll<PayArea>())
+        if (each->costObject && each->costObject->ActiveInHierarchy() &&
+            (!pad || each->RemainingMoneyCost() > pad->RemainingMoneyCost()))
+            pad = each;
+    ASSERT_TRUE(pad);
+    const int price = pad->RemainingMoneyCost();
+    ASSERT_GT(price, HELD + reward) << pad->gameObject->Path();
+
+    ReachNextLevel();
+    game.StandOn(pad);
+    game.RunFor(2);
+    EXPECT_EQ(pad->RemainingMoneyCost(), price - HELD) << "the pad took money out of sight";
+    EXPECT_EQ(game.Money(), reward);
+    EXPECT_EQ(seen(), reads(0));
+
+    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
+    game.Tap("StarLevelUpView/Close");
+    // He still stands on it.
+    game.RunUntil([&] { return pad->RemainingMoneyCost() == price - HELD - reward; }, 5);
+    EXPECT_EQ(game.Money(), 0);
+    EXPECT_EQ(seen(), reads(0));
 }
 
 TEST_F(Upgrades, ExperienceStopsAtTheTopLevelAndAtAMissingRow) {

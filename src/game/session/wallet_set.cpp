@@ -1,6 +1,7 @@
 #include "game/session/wallet_set.h"
 
 #include "features/boosts/offline_income.h"
+#include "features/progression/star_level_manager.h"
 #include "framework/gameplay/helper.h"
 #include "game/flow/flow_progress.h"
 #include "game/session/one_time_flags.h"
@@ -33,6 +34,12 @@ void WalletSet::SetMoney(int value, Notice notice) {
 }
 
 int WalletSet::MoneyCount() { return _game.stageManager->GetMoneyCount(Money()); }
+
+int WalletSet::SeenMoney(int money, int moneyIndex) {
+    return std::max(0, money - StarLevelManager::UnclaimedMoney(moneyIndex));
+}
+
+int WalletSet::SpendableMoney() { return SeenMoney(Money(), _game.CurMoneyIndex()); }
 
 void WalletSet::AddMoneyWithSave(int amount, bool showEffect, const Ref<Transform>& trEffect, bool isUI) {
     SetMoney(SaturatingAdd(Money(), amount));

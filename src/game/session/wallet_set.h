@@ -30,6 +30,11 @@ public:
     void SetMoney(int value, Notice notice = Notice::Raise);
     // In the stage's money units, rounded up.
     int MoneyCount();
+    // What the counters show of a wallet: a level's money is held from the moment that the level is gained, yet comes
+    // into sight at its claim.
+    static int SeenMoney(int money, int moneyIndex);
+    // The part of the current stage's wallet that is seen, which is all that a pad may take.
+    int SpendableMoney();
     void AddMoneyWithSave(int amount, bool showEffect = false, const Ref<Transform>& trEffect = {}, bool isUI = false);
 
     // The wallet of the main stage that the player is on, or left for an event stage.

@@ -194,7 +194,7 @@ void UpgradePad::ShowAdOffer(bool offered) {
 
 void UpgradePad::ChangeADArea() { StartRoutine("ChangeADAreaCoroutine", ChangeADAreaCoroutine()); }
 
-bool UpgradePad::IsWorthAnAd() const { return Game().Wallets().Money() < RemainingMoneyCost(); }
+bool UpgradePad::IsWorthAnAd() const { return Game().Wallets().SpendableMoney() < RemainingMoneyCost(); }
 
 bool UpgradePad::IsInSight() const {
     const Ref<Camera> camera = Camera::Main();

@@ -7,6 +7,7 @@
 #include "features/boosts/ad_object_scheduler.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage_manager.h"
 #include "game/stage/stage_object_lists.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
@@ -26,9 +27,10 @@ constexpr int CHUNKS_ABOVE = 1000;
 constexpr float FLIGHT_GAP = 0.05f, FLIGHT_SECONDS = 0.2f, FLIGHT_ARC = 1.5f;
 constexpr Vec3 FLIGHT_LIFT{0, 1, 0};
 
-// In the units of a price.
+// In the units of a price. Of the wallet, only what its counter shows: a level's money that waits for its claim cannot
+// be seen going into a pad.
 int Holding(ItemType type) {
-    if (type == ItemType::Money) return Game().Wallets().MoneyCount();
+    if (type == ItemType::Money) return Game().stageManager->GetMoneyCount(Game().Wallets().SpendableMoney());
     const int* carried = Game().Objects().itemCount.Find(type);
     return carried ? *carried : 0;
 }
@@ -241,7 +243,9 @@ int PayArea::TakeMoney(const PayRun& run, int units) {
     WalletSet& wallets = Game().Wallets();
     const int amount = Saturate<int>(int64_t{units} * Game().CurStageData()->money_unit);
     curCost[ItemType::Money] -= units;
-    wallets.SetMoney(std::max(0, wallets.Money() - amount));
+    // A unit that the seen money only partly fills takes nothing out of sight.
+    const int unseen = wallets.Money() - wallets.SpendableMoney();
+    wallets.SetMoney(std::max(unseen, wallets.Money() - amount));
     if (IsFlightDue()) {
         const Vec3 pocket = CurPlayer().transform->Position() + FLIGHT_LIFT;
         Fly(run, Pools().PopFromPool<Item>(ItemType::Money, pocket), ItemType::Money);

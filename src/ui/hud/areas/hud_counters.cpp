@@ -2,7 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
-#include "features/progression/star_level_manager.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/text_helper.h"
 #include "game/session/wallet_set.h"
@@ -33,17 +32,12 @@ void HudCounters::Start() {
     TokenCount();
 }
 
-// A level's money comes into sight as its view is claimed, though the wallet holds it from the moment it is gained.
-int HudCounters::SeenMoney(int money, int moneyIndex) {
-    return std::max(0, money - StarLevelManager::UnclaimedMoney(moneyIndex));
-}
-
 void HudCounters::MoneyCount() {
     WalletSet& wallets = Game().Wallets();
     // On an event stage the main counter shows the wallet of the stage that was left, which levels here do not pay.
     const int main = wallets.MainMoney();
-    ShowCount(Game().IsEventStage() ? main : SeenMoney(main, Game().CurMoneyIndex()), itemCountText);
-    ShowCount(SeenMoney(wallets.EventMoney(), wallets.CurEventMoneyIndex()), eventItemCountText);
+    ShowCount(Game().IsEventStage() ? main : WalletSet::SeenMoney(main, Game().CurMoneyIndex()), itemCountText);
+    ShowCount(WalletSet::SeenMoney(wallets.EventMoney(), wallets.CurEventMoneyIndex()), eventItemCountText);
 }
 
 void HudCounters::MaxMoneyCount() { ShowCount(Game().Wallets().MaxMainMoney(), itemCountText); }

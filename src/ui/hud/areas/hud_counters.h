@@ -43,8 +43,6 @@ public:
 private:
     static constexpr int LARGE_COUNT = 28, SMALL_COUNT = 25;
 
-    static int SeenMoney(int money, int moneyIndex);
-
     struct Shown {
         bool money = false, eventMoney = false, jewelAndToken = true;
     };

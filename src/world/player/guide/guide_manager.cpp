@@ -127,7 +127,7 @@ std::pair<Ref<PayArea>, int> CheapestPadOnSale() {
 // The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
 Ref<MoneyArea> PileToPickUp() {
     const auto [pad, cheapest] = CheapestPadOnSale();
-    const int money = Game().Wallets().Money();
+    const int money = Game().Wallets().SpendableMoney();
     if (!pad || money >= cheapest) return {};
     Ref<MoneyArea> richest;
     int lying = 0;
@@ -257,7 +257,7 @@ Ref<Area> GuideManager::PadOf(const Guide& step) {
 }
 
 bool GuideManager::IsShortOf(const Ref<Area>& pad) {
-    return pad && Game().Wallets().Money() < pad->RemainingMoneyCost();
+    return pad && Game().Wallets().SpendableMoney() < pad->RemainingMoneyCost();
 }
 
 bool GuideManager::IsOnOffer(const Guide& step) {
@@ -405,7 +405,7 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     // Between two looks, the wallet may have gone on something else.
     const bool isPayable = _padToBuy && !_padToBuy->IsPaidOff() && _padToBuy->costObject &&
                            _padToBuy->costObject->ActiveInHierarchy() &&
-                           Game().Wallets().Money() >= _padToBuy->RemainingMoneyCost();
+                           Game().Wallets().SpendableMoney() >= _padToBuy->RemainingMoneyCost();
     if (!isPayable) return NextFoodHint();
     const Vec3 tile =
         _padToBuy->createCollider ? ShapeOf(*_padToBuy->createCollider).center : _padToBuy->transform->Position();
