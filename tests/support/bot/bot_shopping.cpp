@@ -1,6 +1,8 @@
 #include "game/game_manager.h"
 #include "game/stage/stage.h"
 #include "support/bot/bot.h"
+#include "game/game_manager.h"
+#include "game/session/wallet_set.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_slot.h"
@@ -87,8 +89,9 @@ std::optional<Bot::Wish> Bot::NextWish() const {
     return wish;
 }
 
+// A pad takes only what the counter shows: a level's money comes into sight at its claim.
 int Bot::Wealth() const {
-    int wealth = _game.Money();
+    int wealth = Game().Wallets().SpendableMoney();
     for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>()) wealth += Worth(*pile);
     return wealth;
 }
@@ -101,7 +104,7 @@ std::optional<int> Bot::NextPrice() const {
 
 void Bot::AddMoneyErrands(Errands& errands) {
     const std::optional<Wish> wish = buys ? NextWish() : std::nullopt;
-    const bool canPay = wish && _game.Money() >= wish->price;
+    const bool canPay = wish && Game().Wallets().SpendableMoney() >= wish->price;
     if (canPay) {
         if (const Ref<PayArea> pad = wish->site.As<PayArea>()) {
             errands.push_back({"pay for " + NameOf(*pad), pad, PURCHASE_WORTH, [this, pad] { PayOn(pad); }});
