@@ -235,7 +235,12 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                     {false, true, false, distance, 1, Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
             }
         }
-    std::ranges::sort(spots, {}, [](const Spot& spot) { return std::tuple(!spot.guided, spot.distance, spot.order); });
+    // What the guide points at beyond its reach counts only because it shows: it comes out from under the HUD where
+    // the spots nearer him leave room, and holds none of them under it. Held on the screen first, in the first stage's
+    // bottom left corner, it kept a table with rubbish 5 m from the chef under the delivery button.
+    std::ranges::sort(spots, {}, [](const Spot& spot) {
+        return std::tuple(!spot.guided || spot.distance > GUIDE_REACH, spot.distance, spot.order);
+    });
     return spots;
 }
 
