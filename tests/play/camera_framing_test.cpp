@@ -957,60 +957,24 @@ struct BotCase {
 
 void PrintTo(const BotCase& what, std::ostream* out) { *out << what.name; }
 
-class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<BotCase> {};
-
-// Once the chef stands, every pad on sale within reach of him that shows, and the one that the guide points at, lies
-// clear of every button of the HUD and of its counters, tile and price, wherever the bot stands as it plays a stage,
-// with the banner shown at the foot of the screen: the goal's button above the banner, which stands apart from the side
-// columns, counted as open floor, and the packing table's pad lay under it. So do the spots of the stations within his
-// reach, their food, tills, cashiers and takings, the tables where he has work, and the guests at the head of each
-// counter's line. A later stage is played from its opening with its columns as full as they grow once its events are
-// on: on Copper Kettle players saw its counter and its line under the right column, the till under the goal's button
-// and a table that the chef cleared under the share button, and on the ninth restaurant its first table under the
-// money counter, its bin under the jewels' and its machine under the gift button, where only the pads and, at the
-// till, the line were judged.
-TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
-    constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, RESTED_SECONDS = 1, STILL = 0.01f;
-    constexpr float STAGE_LIMIT_SECONDS = 3600, WORKS_AT = 1.5f, GUEST_HEIGHT = 1.6f;
-    const BotCase& what = GetParam();
-    game.screenSize = what.shape;
-    game.frameSeconds = 1 / 30.f;
-    LaunchNewOn(what.stageId);
-    if (what.stageId != 0) ShowTheFullColumns();
-    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
-    Bot bot(game);
-    const size_t fullColumns = what.stageId == 0 ? 0 : HudButtons().size();
-
-    Vec3 last{0};
-    float rested = 0;
-    int judged = 0, crowded = 0, lines = 0;
+// What the view is judged by once the chef stands: every pad on sale within his reach that shows, and the one that the
+// guide points at further off, tile and price; the spots of the stations within his reach, their food, tills, cashiers
+// and takings; the tables where he has work; and the guests at the head of each counter's line. Each lies clear of
+// every button of the HUD and of its counters, unless no view could show it beside the columns together with one that
+// the guide points at or that lies nearer him.
+struct TheView {
     std::map<std::string, std::string> faults;
-    const auto judge = [&](const std::string& what, const Rect& box, const std::string& where,
-                           const std::vector<std::pair<std::string, Rect>>& buttons) {
-        for (const auto& [name, button] : buttons)
-            // One shrunk to nothing, as while it pops in or out, lies over nothing.
-            if (button.width > 0 && button.height > 0 && button.Overlaps(box))
-                faults.try_emplace(what + " lies under " + name, where);
-    };
-    game.afterFrame = [&] {
-        if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
-            !Singletons::joystick() || !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
-            return;
+    int judged = 0, crowded = 0;
+    // The guests in a line judged while he stood at the counter.
+    int lines = 0;
+
+    void Judge() {
+        constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, WORKS_AT = 1.5f, GUEST_HEIGHT = 1.6f;
         const Vec3 feet = CurPlayer().transform->Position();
-        rested = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() ? rested + game.frameSeconds : 0;
-        last = feet;
-        const FollowCamera& rig = GameCamera();
-        const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
-        if (rested < RESTED_SECONDS || rig.IsFocusing() || rig.IsLerp() || !rig.FramesThePlayer() || IsWorldCovered() ||
-            framing.Shift() != framing.Goal())
-            return;
         const Ref<GuideArrow> arrow = Guides().Arrow();
         const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
         const Camera& camera = *Camera::Main();
         const auto buttons = HudButtons();
-        if (buttons.size() < fullColumns)
-            faults.try_emplace("the columns lost a button",
-                               Format(" with {0} of {1} shown", buttons.size(), fullColumns));
         const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
         struct Judged {
             std::string name;
@@ -1039,8 +1003,6 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             const Vec3 place = pad->transform->Position();
             add(pad->Name(), place, under(place), tile->OnScreen(camera), price->OnScreen(camera));
         }
-        // What he works at: the stations' spots and their food, and the guests at the head of each counter's line, whom
-        // he serves.
         bool atTheCounter = false;
         for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
             if (!mark->isStationSpot || !mark->gameObject->ActiveInHierarchy()) continue;
@@ -1054,14 +1016,12 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
         for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
             if (const Rect food = stack->OnScreen(camera); food.width > 0)
                 add(stack->transform->Parent()->Name() + "'s food", stack->transform->Position(), false, food, {});
-        // The till, the cashier at it and the takings piled beside it.
         for (const Ref<KeptInSight>& watched : FindObjectsOfType<KeptInSight>())
             if (const Ref<NavMeshObstacle> station = watched->GetComponentInParent<NavMeshObstacle>();
                 station && std::ranges::any_of(station->GetComponentsInChildren<MarkOnTheFloor>(),
                                                [](const Ref<MarkOnTheFloor>& mark) { return mark->isStationSpot; }))
                 if (const Rect box = watched->OnScreen(camera); box.width > 0)
                     add(station->Name() + "'s " + watched->Name(), watched->transform->Position(), false, box, {});
-        // The tables where he clears the rubbish or serves a guest who ordered by phone.
         for (const Ref<Table>& table : FindObjectsOfType<Table>())
             if (table->grade != Table::NOT_BUILT && (table->garbage || table->HasGuest(ECustomerType::Table)))
                 add("a table with work", table->transform->Position(), false, OnScreenBox(table->transform), {});
@@ -1071,15 +1031,18 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
                 add("a guest in the line", place, false, Rect::FromMinMax(glm::min(low, high), glm::max(low, high)),
                     {});
             }
-        // No view shows two marks together beside the columns where they lie further apart across the screen than
-        // the columns that hang beside them leave open: of those, the one that the guide points at, or else the
-        // nearer, is judged.
         const auto crowdedOut = [&](const Judged& mark) {
             return std::ranges::any_of(marks, [&](const Judged& other) {
                 if (std::tuple(!other.pointedAt, other.distance) >= std::tuple(!mark.pointedAt, mark.distance))
                     return false;
                 return !FitBesideTheColumns(mark.drawn, other.drawn);
             });
+        };
+        const auto judge = [&](const std::string& what, const Rect& box, const std::string& where) {
+            for (const auto& [name, button] : buttons)
+                // One shrunk to nothing, as while it pops in or out, lies over nothing.
+                if (button.width > 0 && button.height > 0 && button.Overlaps(box))
+                    faults.try_emplace(what + " lies under " + name, where);
         };
         for (const Judged& mark : marks) {
             if (crowdedOut(mark)) {
@@ -1090,9 +1053,56 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             if (mark.name == "a guest in the line" && atTheCounter) ++lines;
             const std::string where = Format(" at {0},{1} with the chef at {2},{3}", mark.drawn.Center().x,
                                              mark.drawn.Center().y, feet.x, feet.z);
-            judge(mark.name, mark.drawn, where, buttons);
-            if (mark.written.width > 0) judge(mark.name + "'s price", mark.written, where, buttons);
+            judge(mark.name, mark.drawn, where);
+            if (mark.written.width > 0) judge(mark.name + "'s price", mark.written, where);
         }
+    }
+
+    std::vector<std::string> Faults() const {
+        std::vector<std::string> found;
+        for (const auto& [what, where] : faults) found.push_back(what + where);
+        return found;
+    }
+};
+
+class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<BotCase> {};
+
+// Once the chef stands, what the view is judged by (`TheView`) lies clear of every button of the HUD wherever the bot
+// stands as it plays a stage, with the banner shown at the foot of the screen: the goal's button above the banner,
+// which stands apart from the side columns, counted as open floor, and the packing table's pad lay under it. A later
+// stage is played from its opening with its columns as full as they grow once its events are on: on Copper Kettle
+// players saw its counter and its line under the right column, the till under the goal's button and a table that the
+// chef cleared under the share button, and on the ninth restaurant its first table under the money counter, its bin
+// under the jewels' and its machine under the gift button, where only the pads and, at the till, the line were judged.
+TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
+    constexpr float RESTED_SECONDS = 1, STILL = 0.01f, STAGE_LIMIT_SECONDS = 3600;
+    const BotCase& what = GetParam();
+    game.screenSize = what.shape;
+    game.frameSeconds = 1 / 30.f;
+    LaunchNewOn(what.stageId);
+    if (what.stageId != 0) ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    Bot bot(game);
+    const size_t fullColumns = what.stageId == 0 ? 0 : HudButtons().size();
+
+    Vec3 last{0};
+    float rested = 0;
+    TheView view;
+    game.afterFrame = [&] {
+        if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
+            !Singletons::joystick() || !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
+            return;
+        const Vec3 feet = CurPlayer().transform->Position();
+        rested = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() ? rested + game.frameSeconds : 0;
+        last = feet;
+        const FollowCamera& rig = GameCamera();
+        const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+        if (rested < RESTED_SECONDS || rig.IsFocusing() || rig.IsLerp() || !rig.FramesThePlayer() || IsWorldCovered() ||
+            framing.Shift() != framing.Goal())
+            return;
+        if (const size_t shown = HudButtons().size(); shown < fullColumns)
+            view.faults.try_emplace("the columns lost a button", Format(" with {0} of {1} shown", shown, fullColumns));
+        view.Judge();
     };
     // Copper Kettle to nine tenths of its stage, where its line stood under the right column beside a chef at the
     // grill; the ninth restaurant as far as its cashier, its districts' pads and its line have shown, which keeps the
@@ -1101,12 +1111,10 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     bot.PlayUntil([goal] { return Game().Flow().stageProgress >= goal; }, STAGE_LIMIT_SECONDS);
     game.afterFrame = {};
 
-    EXPECT_GT(judged, 0);
-    EXPECT_LT(crowded, judged) << "most pads were crowded out";
-    EXPECT_GT(lines, 0) << "the chef never rested at the counter";
-    std::vector<std::string> found;
-    for (const auto& [what, where] : faults) found.push_back(what + where);
-    EXPECT_THAT(found, testing::IsEmpty());
+    EXPECT_GT(view.judged, 0);
+    EXPECT_LT(view.crowded, view.judged) << "most pads were crowded out";
+    EXPECT_GT(view.lines, 0) << "the chef never rested at the counter";
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,

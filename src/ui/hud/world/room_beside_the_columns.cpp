@@ -1,6 +1,8 @@
 #include "ui/hud/world/room_beside_the_columns.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/time.h"
@@ -99,6 +101,121 @@ template <class Clear>
 float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
     const Span left = Narrowed(allowed, allowed, spots, [](size_t) { return false; }, clearOf);
     return glm::clamp(wanted, left.low, left.high);
+}
+
+// A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
+enum Kind { GUIDED, WORKED, REST, KINDS };
+struct Weighed {
+    Rect box;
+    Kind kind;
+};
+using Hidden = std::array<int, KINDS>;
+
+// The lists that the search fills, kept from one frame to the next.
+struct Search {
+    std::vector<Weighed> spots;
+    std::vector<Rect> hud;
+    std::vector<float> xs, ys;
+    std::vector<uint64_t> meetsAcross, meetsUp;
+};
+
+// How many of each kind lie under the HUD's boxes, above the top bar's line or below the banner's, or with their
+// middle off the screen, with the view shifted by `shift` from where it is `now`.
+Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
+                Vec2 shift) {
+    Hidden hidden{};
+    for (const Weighed& spot : spots) {
+        Rect moved = spot.box;
+        moved.x += shift.x - now.x;
+        moved.y += shift.y - now.y;
+        const Vec2 middle = moved.Center();
+        if (std::ranges::any_of(hud, [&](const Rect& box) { return box.Overlaps(moved); }) ||
+            moved.Max().y > band.high || moved.y < band.low || middle.x < 0 || middle.x > screen.x || middle.y < 0 ||
+            middle.y > screen.y)
+            ++hidden[spot.kind];
+    }
+    return hidden;
+}
+
+// Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the fewest of what he
+// works at (`HiddenAt`), fewer than the shift `from` does, and no more of what the guide points at or of the rest;
+// of those, one within `third` rather than outside it, and then the nearest `from`. None where no shift does so. A
+// spot's box meets a box of the HUD only where it does so across and up and down at once, so each way is worked out
+// on its own, for each shift that can change it: where a spot's edge meets a box's, the band's or the screen's middle.
+std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now, Span across, Span up, Span third,
+                                Vec2 from) {
+    const std::vector<Weighed>& spots = search.spots;
+    const std::vector<Rect>& hud = search.hud;
+    if (hud.size() > 63 || across.low > across.high) return std::nullopt;
+    const Hidden than = HiddenAt(spots, hud, band, screen, now, from);
+    if (than[WORKED] == 0) return std::nullopt;
+    std::vector<float>&xs = search.xs, &ys = search.ys;
+    xs.assign({from.x, across.low, across.high});
+    ys.assign({from.y});
+    if (up.low <= up.high) ys.insert(ys.end(), {up.low, up.high});
+    for (const Weighed& spot : spots) {
+        const Rect& box = spot.box;
+        for (const Rect& button : hud) {
+            xs.insert(xs.end(), {now.x + button.x - CLEAR - box.Max().x, now.x + button.Max().x + CLEAR - box.x});
+            ys.insert(ys.end(), {now.y + button.y - CLEAR - box.Max().y, now.y + button.Max().y + CLEAR - box.y});
+        }
+        xs.insert(xs.end(), {now.x + CLEAR - box.Center().x, now.x + screen.x - CLEAR - box.Center().x});
+        ys.insert(ys.end(), {now.y + band.low + CLEAR - box.y, now.y + band.high - CLEAR - box.Max().y});
+    }
+    const auto keep = [](std::vector<float>& values, float low, float high) {
+        std::erase_if(values, [&](float value) { return value < low || value > high; });
+        std::ranges::sort(values);
+        values.erase(std::ranges::unique(values).begin(), values.end());
+    };
+    keep(xs, across.low, across.high);
+    if (up.low <= up.high)
+        keep(ys, up.low, up.high);
+    else
+        ys.assign({from.y});
+    // For each spot and each shift across or up and down, the boxes of the HUD that it meets that way, and whether it
+    // leaves the screen or the band; the last bit says so.
+    constexpr uint64_t OFF = uint64_t{1} << 63;
+    const size_t count = spots.size();
+    std::vector<uint64_t>&meetsAcross = search.meetsAcross, &meetsUp = search.meetsUp;
+    meetsAcross.resize(count * xs.size());
+    meetsUp.resize(count * ys.size());
+    for (size_t index = 0; index < count; ++index) {
+        const Rect& box = spots[index].box;
+        for (size_t x = 0; x < xs.size(); ++x) {
+            const float low = box.x + xs[x] - now.x, high = box.Max().x + xs[x] - now.x, middle = (low + high) / 2;
+            uint64_t meets = middle < 0 || middle > screen.x ? OFF : 0;
+            for (size_t button = 0; button < hud.size(); ++button)
+                if (low < hud[button].Max().x && high > hud[button].x) meets |= uint64_t{1} << button;
+            meetsAcross[index * xs.size() + x] = meets;
+        }
+        for (size_t y = 0; y < ys.size(); ++y) {
+            const float low = box.y + ys[y] - now.y, high = box.Max().y + ys[y] - now.y, middle = (low + high) / 2;
+            uint64_t meets = high > band.high || low < band.low || middle < 0 || middle > screen.y ? OFF : 0;
+            for (size_t button = 0; button < hud.size(); ++button)
+                if (low < hud[button].Max().y && high > hud[button].y) meets |= uint64_t{1} << button;
+            meetsUp[index * ys.size() + y] = meets;
+        }
+    }
+    std::optional<Vec2> best;
+    std::tuple<int, bool, float> bestScore{than[WORKED], false, 0};
+    for (size_t x = 0; x < xs.size(); ++x)
+        for (size_t y = 0; y < ys.size(); ++y) {
+            Hidden hidden{};
+            for (size_t index = 0; index < count; ++index) {
+                const uint64_t acrossMeets = meetsAcross[index * xs.size() + x],
+                               upMeets = meetsUp[index * ys.size() + y];
+                if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0)
+                    ++hidden[spots[index].kind];
+            }
+            if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST]) continue;
+            const std::tuple<int, bool, float> score{hidden[WORKED], xs[x] < third.low || xs[x] > third.high,
+                                                     glm::distance(Vec2(xs[x], ys[y]), from)};
+            if (score < bestScore) {
+                bestScore = score;
+                best = Vec2(xs[x], ys[y]);
+            }
+        }
+    return best;
 }
 
 }  // namespace
@@ -255,7 +372,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // and till under the right column, and the second guest in line under its buttons.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
-    const Vec2 kept = Framed(camera, spots, false);
+    Room room;
+    const Vec2 kept = Framed(camera, spots, false, &room);
     const Vec2 now{camera.WorldToScreenPoint(CurPlayer().transform->Position()).x - Screen::Size().x / 2, _shift.y};
     // Of what he works at, and of the other pads, how many the HUD covers with the view shifted so.
     const auto covered = [&](Vec2 shift) {
@@ -278,10 +396,30 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     if (before.first == 0) return kept;
     const Vec2 freed = Framed(camera, spots, true);
     const auto after = covered(freed);
-    return after.first < before.first && after.second <= before.second ? freed : kept;
+    const Vec2 framed = after.first < before.first && after.second <= before.second ? freed : kept;
+    // Taken spot by spot, the nearest first, a spot that comes out may hold one a little further off under the HUD
+    // where some other shift would bring out both, or bring it out below a column's foot rather than beside it: of all
+    // the shifts within his reach, the view takes the one that leaves the least of his work under the HUD, where that
+    // is less than the framing above leaves, and no more of the rest.
+    Search& search = PerRun<Search>();
+    search.spots.clear();
+    for (const Spot& spot : spots)
+        search.spots.push_back({spot.onScreen, spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
+                                               : spot.worked                               ? WORKED
+                                                                                           : REST});
+    search.hud = HudClearance::SideColumns();
+    search.hud.insert(search.hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
+    if (const Rect top = HudClearance::TopButtons(); top.width > 0) search.hud.push_back(top);
+    const Vec2 screen = Screen::Size();
+    const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
+    const std::optional<Vec2> searched =
+        LeastHidden(search, band, screen, now, Span{room.across.x, room.across.y}, Span{room.up.x, room.up.y},
+                    Span{room.third.x, room.third.y}, framed);
+    return searched ? *searched : framed;
 }
 
-Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge) const {
+Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge,
+                                  Room* room) const {
     const std::vector<Rect>&columns = HudClearance::SideColumns(), &foot = HudClearance::FootButtons();
     const Rect top = HudClearance::TopButtons();
     const Vec2 screen = Screen::Size();
@@ -311,6 +449,7 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
     const Span allowedUp{glm::max(band.low + keptUp - rested, -reach),
                          glm::min(glm::min(band.high - keptUp - rested, band.high - hat), reach)};
     const bool slidesUp = band.high - band.low >= 1 && allowedUp.low <= allowedUp.high;
+    if (room && slidesUp) room->up = {allowedUp.low, allowedUp.high};
 
     // A spot flush with the screen's side looks cut by it, its rim and its price's box drawn a little past the tile.
     const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
@@ -371,6 +510,10 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         // delivery button at the right.
         const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
         const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
+        if (room) {
+            room->across = {further.low, further.high};
+            room->third = {third.low, third.high};
+        }
         const Span goneTo = Narrowed(
             third, further, spots.size(), [&](size_t index) { return spots[index].guided || spots[index].padBeside; },
             onTheScreenAtLeast);

@@ -22,11 +22,16 @@ public:
 
 private:
     struct Spot;
+    // How far the view may slide him, in pixels: across from the middle of the screen, as far as what he works at may
+    // take him, and up and down from where the rig alone frames him. Empty where it may not slide that way.
+    struct Room {
+        Vec2 across{1, 0}, up{1, 0}, third{1, 0};
+    };
 
     Vec2 NeededShift(const Camera& camera) const;
     // With `toTheEdge`, the pads that neither the guide points at nor he works at may stand out past the screen's side
-    // by half their width, their prices sliding along what shows of them.
-    Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge) const;
+    // by half their width, their prices sliding along what shows of them. Says how far it may slide in `room`.
+    Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge, Room* room = nullptr) const;
     // In a list that is kept from one frame to the next.
     const std::vector<Spot>& SpotsNearThePlayer(const Camera& camera) const;
     void Apply(const Camera& camera);
