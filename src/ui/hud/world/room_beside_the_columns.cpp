@@ -55,11 +55,12 @@ constexpr float UP_AND_DOWN_REACH = 0.2f;
 // one side of him and hardly any on the other, and the pads there as slivers at the edge.
 constexpr float MIDDLE_THIRD = 1.0f / 3;
 // For what the guide points at, which he is to go to next, and for a pad on sale beside him, which he may walk onto
-// next, he may stand as far out as the middle three fifths of the screen's width and a sixth of the open part from its
+// next, he may stand as far out as the middle three fifths of the screen's width and a tenth of the open part from its
 // side: on Café Lavande in an upright window the food machine's pad that the guide points at from the first table lay
 // under the column of buttons, which the middle third could not bring it out from, and on the first stage so did the
-// expansion's pad beside the chef under the offer's and the sales challenge's buttons.
-constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 1.0f / 6;
+// expansion's pad beside the chef under the offer's and the sales challenge's buttons. Kept a sixth from it, the chef
+// at Copper Kettle's counter saw the grill that the guide pointed at in the top left corner under the left column.
+constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 0.1f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
