@@ -400,8 +400,10 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const Vec2 framed = after.first < before.first && after.second <= before.second ? freed : kept;
     // Taken spot by spot, the nearest first, a spot that comes out may hold one a little further off under the HUD
     // where some other shift would bring out both, or bring it out below a column's foot rather than beside it: of all
-    // the shifts within his reach, the view takes the one that leaves the least of his work under the HUD, where that
-    // is less than the framing above leaves, and no more of the rest.
+    // the shifts that keep him within the middle third, or no further out than the framing above, the view takes the
+    // one that leaves the least of his work under the HUD, where that is less than the framing above leaves, and no
+    // more of the rest. Held further out for what lay under the right column, beside Café Lavande's first table, he
+    // stood 105 px left of the middle.
     Search& search = PerRun<Search>();
     search.spots.clear();
     for (const Spot& spot : spots)
@@ -414,8 +416,8 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const Vec2 screen = Screen::Size();
     const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
     const std::optional<Vec2> searched =
-        LeastHidden(search, band, screen, now, Span{room.across.x, room.across.y}, Span{room.up.x, room.up.y},
-                    Span{room.third.x, room.third.y}, framed);
+        LeastHidden(search, band, screen, now, Span{glm::min(room.third.x, framed.x), glm::max(room.third.y, framed.x)},
+                    Span{room.up.x, room.up.y}, Span{room.third.x, room.third.y}, framed);
     return searched ? *searched : framed;
 }
 
@@ -511,10 +513,7 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         // delivery button at the right.
         const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
         const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
-        if (room) {
-            room->across = {further.low, further.high};
-            room->third = {third.low, third.high};
-        }
+        if (room) room->third = {third.low, third.high};
         const Span goneTo = Narrowed(
             third, further, spots.size(), [&](size_t index) { return spots[index].guided || spots[index].padBeside; },
             onTheScreenAtLeast);

@@ -22,10 +22,10 @@ public:
 
 private:
     struct Spot;
-    // How far the view may slide him, in pixels: across from the middle of the screen, as far as what he works at may
-    // take him, and up and down from where the rig alone frames him. Empty where it may not slide that way.
+    // How far the view may slide him, in pixels: across from the middle of the screen within its middle third, and up
+    // and down from where the rig alone frames him. Empty where it may not slide that way.
     struct Room {
-        Vec2 across{1, 0}, up{1, 0}, third{1, 0};
+        Vec2 third{1, 0}, up{1, 0};
     };
 
     Vec2 NeededShift(const Camera& camera) const;
