@@ -39,6 +39,9 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
             Lerp(from.color.ToColor(), to.color.ToColor(), t), from.contrast};
 }
 
+// Texels are multiplied by x, then raised by y; (1, 0) leaves them as they are.
+Vec2 ContrastOf(const Brush& brush) { return {brush.sharpness, 0.5f - brush.contour * brush.sharpness}; }
+
 // The material, if it needs more than a tint.
 const Material* EffectOf(const Material* material) {
     if (!material) return nullptr;
@@ -124,6 +127,7 @@ void DrawList::AddTriangles(std::span<const DrawVertex> vertices, std::span<cons
     Shade(vertices, brush, tint, region.uv);
 
     Batch& batch = BatchFor(region.texture, effect, effect ? region.uv : Rect{}, footprint);
+    batch.sharpened |= ContrastOf(brush) != Vec2(1, 0);
     if (crossesEdge) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3)
             AppendClippedTriangle(_projected.at(indices[i]), _projected.at(indices[i + 1]),
@@ -179,7 +183,7 @@ float DrawList::PixelsPerUnit() const {
 
 void DrawList::Shade(std::span<const DrawVertex> vertices, const Brush& brush, Color32 tint, const Rect& region) {
     const bool isAdditive = brush.material && brush.material->shader == Shader::Additive;
-    const Vec2 contrast(brush.sharpness, 0.5f - brush.contour * brush.sharpness);
+    const Vec2 contrast = ContrastOf(brush);
     for (size_t i = 0; i < vertices.size(); i++) {
         Vertex& shaded = _projected[i];
         shaded.uv = region.Min() + vertices[i].uv * region.Size();
@@ -252,6 +256,7 @@ DrawList::Batch& DrawList::BatchFor(Texture* texture, const Material* effect, co
     batch.effect = effect;
     batch.region = region;
     batch.depthTested = _depthTested;
+    batch.sharpened = false;
     batch.indices.clear();
     batch.footprints.assign(1, footprint);
     return batch;

@@ -45,6 +45,8 @@ public:
         const Material* effect = nullptr;  // Null for plain painting.
         Rect region;                       // With an effect: where the sprite lies in the texture.
         bool depthTested = false;
+        // Some of its triangles sharpen their texels (a distance field's edges): the others take them as they are.
+        bool sharpened = false;
         std::vector<uint32_t> indices;
         std::vector<Rect> footprints;
     };

@@ -18,13 +18,17 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aContrast;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef SHARPENED
 flat out vec2 vContrast;
+#endif
 
 void main() {
     gl_Position = aPosition;
     vUv = aUv;
     vColor = aColor;
+#ifdef SHARPENED
     vContrast = aContrast;
+#endif
 }
 )";
 
@@ -32,7 +36,9 @@ constexpr std::string_view FRAGMENT_SHADER = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
+#ifdef SHARPENED
 flat in vec2 vContrast;
+#endif
 out vec4 oColor;
 
 #ifdef EFFECTS
@@ -59,7 +65,11 @@ vec4 ApplyShape(vec4 color) {
 #endif
 
 void main() {
+#ifdef SHARPENED
     oColor = clamp(texture(uTexture, vUv) * vContrast.x + vContrast.y, 0.0, 1.0) * vColor;
+#else
+    oColor = texture(uTexture, vUv) * vColor;
+#endif
 #ifdef EFFECTS
     oColor = ApplyShape(ApplyColorEffect(oColor));
 #endif
@@ -68,6 +78,12 @@ void main() {
 
 GlProgram MakeProgram(std::string_view defines) {
     return {defines, VERTEX_SHADER, std::string(ColorEffect::SOURCE) + std::string(FRAGMENT_SHADER)};
+}
+
+// Compiled when first needed.
+const GlProgram& Made(std::optional<GlProgram>& program, std::string_view defines) {
+    if (!program) program.emplace(MakeProgram(defines));
+    return *program;
 }
 
 }  // namespace
@@ -97,7 +113,7 @@ void FlatPass::Draw(const DrawList& list, const RenderTarget& target, FrameStats
         if (batch.effect)
             ApplyEffect(batch);
         else
-            _plain.Use();
+            (batch.sharpened ? Made(_sharpened, "#define SHARPENED\n") : _plain).Use();
         _cache.Bind(batch.texture);
         if (stats.recording) _recordedTextures.push_back(BoundTexture());
         SetCapability(GL_DEPTH_TEST, batch.depthTested);
@@ -134,9 +150,8 @@ void FlatPass::Upload(const DrawList& list) {
 
 void FlatPass::ApplyEffect(const DrawList::Batch& batch) {
     const Material& material = *batch.effect;
-    // Compiled when first needed: the first picture, the loading screen's, has no effects.
-    if (!_effects) _effects.emplace(MakeProgram("#define EFFECTS\n"));
-    const GlProgram& effects = *_effects;
+    // The first picture, the loading screen's, has no effects.
+    const GlProgram& effects = Made(_effects, "#define SHARPENED\n#define EFFECTS\n");
     effects.Use();
     ColorEffect::SetUniforms(effects, &material);
     effects.Set("uRegion", Vec4(batch.region.Min(), batch.region.Size()));

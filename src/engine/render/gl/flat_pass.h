@@ -24,7 +24,9 @@ private:
     void Record(const DrawList& list, DrawRecording& recording);
 
     GpuCache& _cache;
+    // Texels as they are; sharpened, for distance fields; and with an effect, which may sharpen them too.
     GlProgram _plain;
+    std::optional<GlProgram> _sharpened;
     std::optional<GlProgram> _effects;
     GlObject _layout{GlObject::Kind::VertexArray};
     GlBuffer _vertices;
