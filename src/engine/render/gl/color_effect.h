@@ -18,12 +18,18 @@ vec4 ApplyColorEffect(vec4 premultiplied) {
 }
 )";
 
+inline float AmountOf(const Material* material, Shader shader) {
+    return material && material->shader == shader ? material->GetFloat("_EffectAmount") : 0;
+}
+
+// Whether the material greys or whitens what it paints at all: with neither, the colours are left as they are.
+inline bool Changes(const Material* material) {
+    return AmountOf(material, Shader::Grayscale) != 0 || AmountOf(material, Shader::WhiteOut) != 0;
+}
+
 inline void SetUniforms(const GlProgram& program, const Material* material) {
-    const auto amountOf = [&](Shader shader) {
-        return material && material->shader == shader ? material->GetFloat("_EffectAmount") : 0;
-    };
-    program.Set("uGray", amountOf(Shader::Grayscale));
-    program.Set("uWhite", amountOf(Shader::WhiteOut));
+    program.Set("uGray", AmountOf(material, Shader::Grayscale));
+    program.Set("uWhite", AmountOf(material, Shader::WhiteOut));
 }
 
 }  // namespace ColorEffect

@@ -84,7 +84,11 @@ out vec4 oColor;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 in vec2 vUv;
+#ifdef COLOR_EFFECT
 void main() { oColor = ApplyColorEffect(vColor * texture(uTexture, vUv)); }
+#else
+void main() { oColor = vColor * texture(uTexture, vUv); }
+#endif
 #else
 void main() { oColor = vColor; }
 #endif
@@ -194,7 +198,10 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
 
 void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     const bool isPlain = !style.texture && !style.effect;
-    const GlProgram& program = isPlain ? Made(_plain, "") : Made(_textured, "#define TEXTURED\n");
+    const bool hasColorEffect = ColorEffect::Changes(style.effect);
+    const GlProgram& program = isPlain          ? Made(_plain, "")
+                               : hasColorEffect ? Made(_effected, "#define TEXTURED\n#define COLOR_EFFECT\n")
+                                                : Made(_textured, "#define TEXTURED\n");
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uOpaque", style.blended ? 0.f : 1.f);
@@ -209,7 +216,7 @@ void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     SetLighting(program, view, style.lit);
     if (!isPlain) {
         _cache.Bind(style.texture);
-        ColorEffect::SetUniforms(program, style.effect);
+        if (hasColorEffect) ColorEffect::SetUniforms(program, style.effect);
         SetRim(program, view, style);
     }
 

@@ -38,6 +38,7 @@ private:
     GpuCache& _cache;
     std::optional<GlProgram> _plain;
     std::optional<GlProgram> _textured;
+    std::optional<GlProgram> _effected;  // Textured, and greyed or whitened.
     GlObject _layout{GlObject::Kind::VertexArray};
     GlBuffer _instances;
     GlBuffer _mergedVertices;
