@@ -106,7 +106,7 @@ void AddPlayerPictures() {
         Ref<Transform> below = player.itemParent;
         for (int i = 0; i < CARRIED; ++i) {
             const Ref<Item> item = Template(PoolPath(ItemType::Zerazo1)).Instantiate<Item>(below);
-            const bool isShown = i < Player::ShownCarried(*item);
+            const bool isShown = i < Player::ShownCarried(*item, Player::SHOWN_CARRIED_HEIGHT);
             item->transform->SetLocalPose({0, i == 0 ? 0 : item->itemSizeY, 0}, Euler(-0.6f * (i + 1), 0, 0),
                                           Vec3(isShown ? 1.f : 0.f));
             for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>()) part->carried = true;

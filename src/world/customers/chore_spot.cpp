@@ -50,7 +50,7 @@ Routine ChoreSpot::HandCupsToPlayer(Ref<Transform> from, int count, std::functio
     for (int left = count - 1; left >= 0; --left) {
         pace.Tick();
         const Ref<Item> cup = Pools().PopFromPool<Item>(ItemType::EmptyCup, from->Position());
-        Transfer::Throw(*cup, player->itemParent->Position() + Vec::UP * Player::LandingHeight(*cup, height),
+        Transfer::Throw(*cup, player->itemParent->Position() + Vec::UP * player->LandingHeight(*cup, height),
                         {player, [player](Ref<Item> landed) { player->GetItem(landed); }});
         height += cup->ItemSizeY();
         Game().Objects().ItemCountInit();

@@ -166,8 +166,9 @@ bool Player::GoesInColumn(ItemType itemType) const {
 }
 
 // Each item hangs on the one below it, so that their leans add up to a curve. A column is drawn no taller than
-// `SHOWN_CARRIED_HEIGHT`: the first item past it is drawn at no size, and so is all that hangs on it.
+// `ShownHeight`: the first item past it is drawn at no size, and so is all that hangs on it.
 void Player::ArrangeItems() {
+    _shownHeight = ShownHeight();
     std::erase_if(getItems, [](const Ref<Item>& item) { return !item; });
     std::array<Ref<Transform>, FOOD_SLOTS> columnTops;
     std::array<int, FOOD_SLOTS> columnCounts{};
@@ -207,13 +208,51 @@ void Player::ArrangeItems() {
     ShowCarriedCount(isCut ? highest : Ref<Item>(), highestTop);
 }
 
-int Player::ShownCarried(const Item& item) {
+int Player::ShownCarried(const Item& item) const { return ShownCarried(item, _shownHeight); }
+
+int Player::ShownCarried(const Item& item, float height) {
     constexpr float ROUNDING = 0.01f;
-    return std::max(1, static_cast<int>(SHOWN_CARRIED_HEIGHT / std::max(item.itemSizeY, ROUNDING) + ROUNDING));
+    return std::max(1, static_cast<int>(height / std::max(item.itemSizeY, ROUNDING) + ROUNDING));
 }
 
-float Player::LandingHeight(const Item& item, float height) {
+float Player::LandingHeight(const Item& item, float height) const {
     return std::min(height, static_cast<float>(ShownCarried(item)) * item.itemSizeY);
+}
+
+float Player::ShownHeight() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !head) return SHOWN_CARRIED_HEIGHT;
+    // The camera is orthographic: how high a point shows on the screen is how far it lies along the camera's up.
+    const Vec3 up = camera->transform->Up(), across = camera->transform->Right(), ahead = camera->transform->Forward();
+    if (up.y <= 0) return SHOWN_CARRIED_HEIGHT;
+    const Vec3 face = head->Position();
+    float height = SHOWN_CARRIED_HEIGHT;
+    // A column's half width, where any stands.
+    std::array<float, FOOD_SLOTS> columns{};
+    float chain = 0;
+    for (const Ref<Item>& item : getItems) {
+        if (!item) continue;
+        float& width = GoesInColumn(item->itemType) ? columns.at(ColumnOf(item->itemType)) : chain;
+        width = std::max(width, item->itemSizeX / 2);
+    }
+    const auto under = [&](const Ref<Transform>& foot, float halfWidth) {
+        if (!foot || halfWidth <= 0) return;
+        const Vec3 offset = foot->Position() - face;
+        const bool isBefore =
+            glm::dot(offset, ahead) < 0 && std::abs(glm::dot(offset, across)) < FACE_HALF_WIDTH + halfWidth;
+        if (isBefore) height = std::min(height, -glm::dot(offset, up) / up.y);
+    };
+    for (int column = 0; column < FOOD_SLOTS; ++column) under(foodParent.at(column), columns.at(column));
+    under(itemParent, chain);
+    return height;
+}
+
+void Player::KeepTheStackUnderHisFace() {
+    const float height = ShownHeight();
+    const bool changes = std::ranges::any_of(getItems, [&](const Ref<Item>& item) {
+        return item && ShownCarried(*item, height) != ShownCarried(*item, _shownHeight);
+    });
+    if (changes) AddItemReposition();
 }
 
 void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {
@@ -230,6 +269,7 @@ void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {
 }
 
 void Player::LateUpdate() {
+    if (!getItems.empty()) KeepTheStackUnderHisFace();
     if (carriedCount && carriedCount->gameObject->ActiveSelf()) KeepTheCountOverHisHat();
 }
 

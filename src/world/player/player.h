@@ -50,9 +50,11 @@ public:
     // Over the stack, how many he carries, while it is taller than is drawn.
     Ref<Transform> carriedCount;
     Ref<TextLabel> carriedCountText;
+    // Where his neck meets his head: the foot of his face, which what he holds before it stays under on the screen.
+    Ref<Transform> head;
     LINKS_WITH(Character, thisAgent, playerMove, playerSkin, itemParent, trayRenderer, foodParent, footFx1, footFx2,
                speedUpParticle, clothChangeFX, moveSpeedPurchaseObject, capacityPurchaseObject, moveSpeedBoostObject,
-               capacityBoostObject, moveSpeedBoostObjectClass, carriedCount, carriedCountText)
+               capacityBoostObject, moveSpeedBoostObjectClass, carriedCount, carriedCountText, head)
 
     Zone zone = Zone::Zone_1;
     // Bottom first. The columns are worked out from this list alone, so it may be edited before any layout call.
@@ -102,11 +104,15 @@ public:
     void SetMaxObject();
     void CarryAnimation();
 
-    // How many of this kind a column shows.
-    static int ShownCarried(const Item& item);
+    // How many of this kind a column shows: as many as stand no taller than `SHOWN_CARRIED_HEIGHT`, nor, where the
+    // stack stands between his face and the camera, over the foot of his face on the screen. Held out towards the
+    // camera, a column as tall as his hat hid his face, and the players lost him under it.
+    int ShownCarried(const Item& item) const;
+    // The same for a stack that may stand as tall as `height`.
+    static int ShownCarried(const Item& item, float height);
     // How high over the foot of its column one more of this kind lands on what he carries, a stack of `height`: on
     // the top of what is drawn of it, no higher.
-    static float LandingHeight(const Item& item, float height);
+    float LandingHeight(const Item& item, float height) const;
 
     // Units and a remainder in money, with every multiplier: what GetMoneyForOffset pays.
     static int MoneyForOffset(int moneyCountData, int offsetValue, int extraValue);
@@ -136,12 +142,20 @@ private:
     static constexpr int LABELS_LIFTED_OFF = 3;
     // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
     void MarkWhatHeHolds();
+    // How tall a column may be drawn as he stands and faces now.
+    float ShownHeight() const;
+    // Lays the stack out again where he has turned it before his face, or away.
+    void KeepTheStackUnderHisFace();
+    // Across the screen, how far from the middle of his face a column stands before it.
+    static constexpr float FACE_HALF_WIDTH = 0.3f;
     void HideBoostObjects();
 
     // The items marked as held, to be unmarked once they leave him.
     std::vector<Ref<Item>> _held;
     // Where the count stands over the stack, in its parent's space.
     Vec3 _carriedCountOver{0};
+    // How tall the columns were last drawn.
+    float _shownHeight = SHOWN_CARRIED_HEIGHT;
 };
 
 // Throws while no stage stands.

@@ -143,7 +143,7 @@ void PlayerMove::GetItemsMove(float magnitude) {
     int height = 0;
     for (const Ref<Item>& item : player->getItems) {
         // The drawn column bends as a whole: its top leans the most, however many more he carries past it.
-        const int shown = std::min(player->ItemCount(), Player::ShownCarried(*item));
+        const int shown = std::min(player->ItemCount(), player->ShownCarried(*item));
         const float angle =
             magnitude * BEND_MAX_ANGLE * static_cast<float>(std::min(++height, shown)) / static_cast<float>(shown);
         Tweens::Kill(item->transform);

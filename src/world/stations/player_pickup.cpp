@@ -12,7 +12,7 @@ Routine PlayerPickup::Run(ItemList* stack, Flight fly) {
     for (; !stack->empty() && carried < player->MaxCount(); ++carried) {
         pace.Tick();
         _lastItem = Transfer::TakeTop(*stack);
-        fly(*_lastItem, Player::LandingHeight(*_lastItem, carriedHeight),
+        fly(*_lastItem, player->LandingHeight(*_lastItem, carriedHeight),
             {player, [player](Ref<Item> landed) { player->GetItem(landed); }});
         carriedHeight += _lastItem->ItemSizeY();
         co_await pace.Step();

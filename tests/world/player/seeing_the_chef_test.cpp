@@ -322,6 +322,30 @@ TEST_F(SeeingTheChef, NotThroughWhatHeHolds) {
     EXPECT_LT(static_cast<float>(throughThem) / static_cast<float>(items), 0.25f);
 }
 
+// A stack that he holds out towards the camera stands no higher than the foot of his face on the screen, whatever it
+// is of and however he turns it to the camera: as tall as his hat, it hid his face.
+TEST_F(SeeingTheChef, WithHisFaceOverWhatHeHoldsBeforeHim) {
+    PutTheChef(BeforeTheMachine());
+    const Vec3 nearer = Nearer();
+    for (const ItemType type : {ItemType::Zerazo1, ItemType::EmptyCup, ItemType::Package1}) {
+        for (int i = 0; i < 8; ++i) CurPlayer().CreateItem(type);
+        std::vector<Ref<MeshRenderer>> held;
+        for (const Ref<Item>& item : CurPlayer().getItems)
+            for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>()) held.push_back(part);
+        for (const float turned : {-40.f, 0.f, 40.f}) {
+            CurPlayer().transform->SetRotation(LookRotation(Euler(0, turned, 0) * nearer));
+            game.RunFor(0.5f);
+            Views views = Pictures(held);
+            views.seen.low.y = FloorToInt(Camera::Main()->WorldToScreenPoint(CurPlayer().head->Position()).y);
+            const float face =
+                ShareOfHim(views, [&](int x, int y) { return !Differs(views.covered, views.clear, x, y); }, 100);
+            EXPECT_GT(face, 0.9f) << EnumName(type) << " turned " << turned << " degrees from the camera";
+        }
+        for (const Ref<Item>& item : CurPlayer().getItems) item->gameObject->SetActive(false);
+        while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+    }
+}
+
 // How many he carries shows over his hat whichever way he faces: over a stack held out towards the camera it lay over
 // his face. Nor does it lie under his "MAX", which hid its last letter beside it.
 TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {

@@ -125,6 +125,7 @@ Ref<Player> BuildPlayer(Ref<Transform> parent) {
     AddFeetRing(object->transform);
     player->thisAnimator = person.animator;
     player->modelTransform = person.root;
+    player->head = person.root->Find("Body/Head");
     player->playerSkin = object->AddComponent<PlayerSkin>();
     player->playerSkin->playerMeshRenderer = person.outfit;
     player->playerSkin->playerHatMeshRenderer = person.hat;
