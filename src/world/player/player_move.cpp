@@ -31,6 +31,13 @@ constexpr float LEAST_PACE = 0.5f, FULL_PACE_PUSH = 0.6f;
 constexpr float FOLLOWS_THE_FINGER_SECONDS = 0.5f;
 constexpr float SHORT_PUSH = 0.4f, FOLLOWS_A_SHORT_PUSH_SECONDS = 1.2f;
 
+// Setting off from a stand on the keys, the player steps the way that they push while he turns to it, the slower the
+// further he faces away from it, until he faces it within this angle. Walking along his facing as he turned, a short
+// tap a right angle or more from where he faced carried him half as far aside as on, and in a wide window five short
+// holds left him beside a pad, below it and at its corners before one stopped on it. A finger leads him as far as it
+// has moved on the screen, which a player watches as he drags, and corrects.
+constexpr float SET_OFF_DEGREES = 15;
+
 // The stick's change that renews the lean, and the top item's lean at full stick.
 constexpr float BEND_MAGNITUDE_RETRIGGER_THRESHOLD = 0.1f, BEND_MAX_ANGLE = 3;
 constexpr float BEND_DURATION = 0.1f, BEND_RESTORE_DURATION = 0.5f;
@@ -116,8 +123,14 @@ void PlayerMove::Move(bool wasMoving) {
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward());
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
     float stride = player->MoveSpeed() * PaceAt(magnitude) * seconds;
-    if (const std::optional<float> lead = FingersLead(transform->Forward())) stride = std::min(stride, *lead);
-    nextVector = transform->Forward() * stride;
+    const Vec3 steered = Normalized(WithY(heading, 0));
+    const float facing = glm::dot(transform->Forward(), steered);
+    const bool isByKeys = !Stick().FingerTravel();
+    _isSettingOff = isByKeys && (_isSettingOff || !wasMoving) && facing < std::cos(glm::radians(SET_OFF_DEGREES));
+    if (_isSettingOff) stride *= std::max(0.f, facing);
+    const Vec3 way = _isSettingOff ? steered : transform->Forward();
+    if (const std::optional<float> lead = FingersLead(way)) stride = std::min(stride, *lead);
+    nextVector = way * stride;
     agent.Move(nextVector);
     _hasWalkedSinceFixedStep = true;
 

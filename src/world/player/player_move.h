@@ -38,5 +38,7 @@ private:
     bool _hasStickTakenOver = false;
     Vec3 _dragStart{0};
     bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
+    // From a stand, until he first faces the way that he is steered.
+    bool _isSettingOff = false;
     RoutineHandle _coStopItemMove;
 };

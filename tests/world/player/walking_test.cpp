@@ -896,6 +896,42 @@ TEST_F(Walking, AShortBriefDragGivesAClearStepInEveryShapeOfWindow) {
     }
 }
 
+// A short tap of a key from a stand walks the chef the way that the key points, however he faced: walking along his
+// facing as he turned, a tap a right angle or more from it carried him half as far aside as on.
+TEST_F(Walking, FromAStandAShortTapGoesTheWayOfTheKeyWhereverHeFaced) {
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec2 machine = FromAbove(game.Find<CoffeeMachine>()->transform->Position());
+    for (const Key key : {Key::D, Key::W}) {
+        // Open floor for the whole tap, before the machine.
+        std::optional<Vec2> spot;
+        for (float x = -6; x <= 6 && !spot; x += 0.5f)
+            for (float z = -6; z <= -2 && !spot; z += 0.5f) {
+                const Vec2 there = machine + Vec2(x, z);
+                if (IsOpen(there) && IsOpen(there + WayOf(key) * 1.5f) && IsOpenAhead(there, key) &&
+                    IsOpenAhead(there + WayOf(key) * 0.9f, key))
+                    spot = there;
+            }
+        ASSERT_TRUE(spot) << "no open floor before the machine";
+        for (const float turned : {90.f, 180.f, -90.f})
+            for (const float held : {0.1f, 0.25f}) {
+                SCOPED_TRACE(
+                    fmt::format("key {}, facing {} degrees away, held {} s", key == Key::D ? "D" : "W", turned, held));
+                CurPlayer().transform->SetPosition(OnGround(*spot));
+                CurPlayer().transform->SetRotation(LookRotation(Euler(0, turned, 0) * OnGround(WayOf(key))));
+                game.RunFor(0.5f);
+                const Vec2 start = Chef();
+                InputFeed::KeyDown(key);
+                game.RunFor(held);
+                InputFeed::KeyUp(key);
+                game.RunFor(0.3f);
+                const Vec2 moved = Chef() - start, way = WayOf(key);
+                const float along = glm::dot(moved, way), aside = std::abs(moved.x * way.y - moved.y * way.x);
+                EXPECT_GT(along, 0.15f) << "no clear step";
+                EXPECT_LT(aside, 0.1f * along) << "aside " << aside << " m of " << along << " m on";
+            }
+    }
+}
+
 namespace {
 
 // The scooter, and the scooter under a speed boost, one after the other.
