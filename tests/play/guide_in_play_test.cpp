@@ -60,11 +60,13 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960) unless the chef stands at it, and the pointer beside the
-// chef, where it shows, points the way that the arrow does; and the hint, where it shows whole, lies over no guest,
+// chef, where it shows, points the way that the arrow does, and the arrow lies under none of the HUD's buttons for
+// longer than a frame; and the hint, where it shows whole, lies over no guest,
 // worker, till or label over the world, nor faded or not over the HUD's buttons, for longer than a frame, nor asks him
 // to sell at a till where a worker or its cashier sells. Testers saw the tip over 100 px off the cashier's pad
 // in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, the
-// arrow and the pointer pointing two ways at the table to clear, and the hint over the till and the cashier.
+// arrow and the pointer pointing two ways at the table to clear, the arrow under the buttons below the top bar over
+// a table to clear, and the hint over the till and the cashier.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3,
                     AT_THE_TILL = 1.5f, SLIVER = 1;
@@ -103,8 +105,21 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             Format(" (first at {0} s: target at {1},{2}, tip at {3},{4}, turned {5}, the chef {6} m away)",
                    bot.Seconds(), target.x, target.y, tip.x, tip.y, arrow->Roll(), chefsDistance);
 
+        // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight.
+        std::vector<Rect> hud = HudClearance::SideColumns();
+        hud.insert(hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
+        hud.push_back(HudClearance::TopButtons());
+        const auto underAButton = [&](const Rect& box) {
+            return std::ranges::any_of(hud,
+                                       [&](const Rect& button) { return button.width > 0 && button.Overlaps(box); });
+        };
         if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_ROUND_THE_TARGET)) {
             ++judged;
+            if (underAButton(arrow->OnScreen())) {
+                const std::string kind = "the arrow lay under the HUD's buttons" + step;
+                if (before.contains(kind)) fault(kind, where);
+                now.insert(kind);
+            }
             // Where the chef stands at its target it hangs over his hat, pointing at him there.
             if (Distance(tip, target) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
                 fault("the tip stood over 100 px off" + step, where);
@@ -135,11 +150,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             }
         }
         const Rect text = UiOnScreen(*RectOf(*hint));
-        // Faded or not, over a button it reads as a part of it.
-        std::vector<Rect> hud = HudClearance::SideColumns();
-        hud.insert(hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
-        hud.push_back(HudClearance::TopButtons());
-        if (std::ranges::any_of(hud, [&](const Rect& button) { return button.width > 0 && button.Overlaps(text); })) {
+        if (underAButton(text)) {
             const std::string kind = "the hint lay over the HUD's buttons" + step;
             if (before.contains(kind)) fault(kind, where);
             now.insert(kind);
@@ -173,7 +184,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, GuideInPlay,
                          testing::Values(Stretch{"FirstStage", 0, 600}, Stretch{"PetitSoleil", 3, 300},
-                                         Stretch{"ClocktowerTeaRoom", 8, 300}),
+                                         Stretch{"ClocktowerTeaRoom", 8, 300}, Stretch{"CopperKettle", 6, 300}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -77,8 +77,11 @@ constexpr float READ = 1e4f;
 // read as part of the stack.
 constexpr float OVER_THE_FOOD = 16;
 
-bool UnderAColumn(const Rect& arrow) {
-    return std::ranges::any_of(HudClearance::SideColumns(), [&](const Rect& column) { return column.Overlaps(arrow); });
+// Under a side column or the buttons under the top bar.
+bool UnderAButton(const Rect& arrow) {
+    return std::ranges::any_of(HudClearance::SideColumns(),
+                               [&](const Rect& column) { return column.Overlaps(arrow); }) ||
+           (HudClearance::TopButtons().width > 0 && HudClearance::TopButtons().Overlaps(arrow));
 }
 
 // How much of a box lies within another, in square pixels.
@@ -377,7 +380,7 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
             const bool isThere = &place == &places.front()
                                      ? !isOverThePlayer && !isOverAMark
                                      : !arrow.Overlaps(player) && !overAMark(arrow) && arrow.Max().y <= topBar &&
-                                           !UnderAColumn(arrow) && (!keepsOffTheLabels || !overAny(labels, arrow));
+                                           !UnderAButton(arrow) && (!keepsOffTheLabels || !overAny(labels, arrow));
             if (!isThere || (keepsOverTheTarget && !(arrow.x < target.x && target.x < arrow.Max().x))) continue;
             float covered = 0;
             for (const auto& [box, weight] : watched) covered += OverlapOf(box, arrow) * weight;
@@ -606,11 +609,15 @@ float GuideArrow::DropUnderTheTopBar() const {
         const Vec3 below = camera.ScreenToWorldPoint({onScreen.x, line, onScreen.z});
         drop = glm::dot(below - top, view.Up()) / glm::dot(Vec::UP, view.Up());
     }
-    // Below the foot of a side column that it would lie under, as over a pad beside the column's foot.
+    // Below the foot of a side column or the buttons under the top bar that it would lie under, as over a pad beside
+    // the column's foot, or a table just below the buttons.
     const Rect arrow = OnScreenAt({0, aside});
     float foot = std::numeric_limits<float>::max();
-    for (const Rect& column : HudClearance::SideColumns())
-        if (arrow.x < column.Max().x && arrow.Max().x > column.x) foot = glm::min(foot, column.y);
+    const auto dropsBelow = [&](const Rect& above) {
+        if (above.width > 0 && arrow.x < above.Max().x && arrow.Max().x > above.x) foot = glm::min(foot, above.y);
+    };
+    std::ranges::for_each(HudClearance::SideColumns(), dropsBelow);
+    dropsBelow(HudClearance::TopButtons());
     if (arrow.Max().y > foot) {
         const float perHeight = camera.WorldToScreenPoint(top + Vec::UP).y - onScreen.y;
         drop = glm::min(drop, (foot - arrow.Max().y) / perHeight);

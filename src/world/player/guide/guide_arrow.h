@@ -64,9 +64,9 @@ private:
     // the target's icon and price. Negative is down.
     void ClearThePlayer();
     Clearance ClearanceOfThePlayer() const;
-    // Down towards the target while the top bar or a side column would cover the top of the arrow at the height of its
-    // bob, as they would over a target near the top of the screen or beside a column's foot. Never lower than the
-    // player's clearance allows.
+    // Down towards the target while the top bar, the buttons under it or a side column would cover the top of the arrow
+    // at the height of its bob, as they would over a target near the top of the screen, just below those buttons or
+    // beside a column's foot. Never lower than the player's clearance allows.
     float DropUnderTheTopBar() const;
     // The least lift that keeps the arrow's tip above its target.
     float LowestLift() const;
@@ -75,10 +75,10 @@ private:
     // The nearest place to `wanted` at which the arrow, all along its bob, lies over no station's mark on the floor
     // and not over the player, the ring at their feet included, a guest, table, pile or till other than the one that
     // it points at, a stack of food, or a label over the world, such as its target's icon and price, and stays under
-    // the top bar and clear of the side columns: over a pad beside a station it would hide the mark beyond, where the
-    // player goes to work, and over the counter the till and the guests in line. Lower first, towards its target, then
-    // a little to one side, as far as its tip still lies over the target, then higher, up to its rest. Where there is
-    // none, `wanted` itself.
+    // the top bar and clear of its buttons and the side columns: over a pad beside a station it would hide the mark
+    // beyond, where the player goes to work, and over the counter the till and the guests in line. Lower first, towards
+    // its target, then a little to one side, as far as its tip still lies over the target, then higher, up to its rest.
+    // Where there is none, `wanted` itself.
     Clearance ClearOfTheMarks(const Clearance& wanted) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
