@@ -323,6 +323,12 @@ void GuideText::LateUpdate() {
     // under it reads through it, as the pointer does: it lay over the till, the cashier and the queue where every
     // place covered one of them.
     const Rect words = boxAt(bestPlace, bestAcross, bestWidth, -MARGIN);
+    // Where every place lies over the HUD's buttons or the joystick, as with a column of offers beside the right-hand
+    // one and the joystick held, it waits unseen until there is room, as under a popup.
+    if (least == std::numeric_limits<float>::infinity() || (stick && words.Overlaps(*stick)) ||
+        std::ranges::any_of(
+            mustShow, [&](const MustShow& shown) { return shown.weight >= HUD && Overlap(words, shown.box) > 0; }))
+        return label->gameObject->SetActive(false);
     const bool coversWhatMustShow = std::ranges::any_of(
         mustShow, [&](const MustShow& shown) { return shown.weight > 1 && Overlap(words, shown.box) > 0; });
     label->SetAlpha(coversWhatMustShow ? FADED_ALPHA : 1);
