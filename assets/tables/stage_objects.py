@@ -111,7 +111,8 @@ OWN_PRICES = {
     0: AFTER_THE_CASHIER,
     # Café Lavande keeps its second room and its third table at the first stage's prices in its own money, as
     # EARLY_PRICES says.
-    4: {name: prices for name, prices in AFTER_THE_CASHIER.items() if name not in ("District_2", "Table_3")},
+    4: {name: prices for name, prices in AFTER_THE_CASHIER.items() if name not in ("District_2", "Table_3")}
+    | {"CoffeeMachine_2": [330, 450, 800]},
     # What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
     # builds its drive-through and packing table after its seventh district, where everything else costs about 2,000.
     8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
