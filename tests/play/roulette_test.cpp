@@ -77,9 +77,14 @@ protected:
         EXPECT_FALSE(shown->rewardDescs.at(1)->gameObject->ActiveInHierarchy()) << "one reward";
         // A screen of its own: the wheel's words and buttons give way to it rather than show through its dim, and no
         // icon of the prize crosses it beside its picture, as from the wheel under it; they fly once it is collected.
-        int crossing = 0;
-        for (int frame = 0; frame < 60; ++frame, game.Step()) crossing = std::max(crossing, FlyingIcons());
+        // Nor does the wheel turn into the super wheel behind it, to stand there as if its closing had opened it.
+        int crossing = 0, changing = 0;
+        for (int frame = 0; frame < 150; ++frame, game.Step()) {
+            crossing = std::max(crossing, FlyingIcons());
+            changing += Wheel().PanelChangeTransition();
+        }
         EXPECT_EQ(crossing, 0) << "icons fly over the reward's screen";
+        EXPECT_EQ(changing, 0) << "the wheel changes behind the reward's screen";
         EXPECT_FALSE(game.Shows(Panel(type)->tmpSpin->Text())) << "the spin button shows through";
         game.Tap("GetRewardPopup/Close");
         EXPECT_TRUE(game.Eventually([] { return !Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 3));
@@ -103,10 +108,13 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     game.Tap("RouletteView/Wheels/Normal/Band/Close");
     EXPECT_TRUE(Wheel().View()->IsShown()) << "a spin under way keeps the screen";
     ExpectTheWonPieceShown(ERouletteType::Normal);
+    // Once the prize is collected, the wheel is seen to turn into the super wheel.
+    ASSERT_TRUE(game.Eventually([] { return Wheel().PanelChangeTransition(); }, 3)) << "the wheel does not change";
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);
     EXPECT_GT(Game().Boosts().CurPlayerMoveSpeedBoostTimer(), 0) << "the first spin gives speed";
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);
     EXPECT_EQ(Wheel().CurType(), ERouletteType::Special);
+    EXPECT_TRUE(game.CanTap("RouletteView/Wheels/Special/Band/Close"));
     EXPECT_TRUE(ShowsTheBadge());
     EXPECT_TRUE(Panel(ERouletteType::Special)->gameObject->ActiveSelf());
 

@@ -286,6 +286,9 @@ Routine RoulettePanel::Co_Spin(const IRouletteItem* item, std::function<void()> 
     co_await WaitForSeconds(OBTAIN_PAUSE);
     onObtainItem();
     co_await WaitForSeconds(AFTER_OBTAIN_PAUSE);
+    // What comes next, as the normal wheel's turn into the super wheel, is seen once the reward's screen has been
+    // collected: behind it, the super wheel stood there as if its closing had opened it.
+    co_await WaitWhile(RewardPopupManager::IsShowingOrWaiting);
     _coSpin = {};
     doneCallback();
     SetTouchBlock(false);
