@@ -49,6 +49,7 @@
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/pay_area.h"
 #include "world/zones/table_area.h"
 
@@ -383,8 +384,11 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
         if (letGo) game.FingerUp();
     };
     const float reach = Length(WithY(bounds.Size(), 0)) / 2 + body->radius;
-    game.WalkTo(middle + towards * (reach + 0.5f));
+    // He comes from beyond where it reaches for a chef who heads onto it.
+    const auto& trigger = dynamic_cast<const PadTrigger&>(*pad->createCollider);
+    game.WalkTo(middle + towards * (reach + trigger.headedFor.reach + 0.5f));
     game.RunFor(0.5f);
+    ASSERT_FALSE(isOn()) << "he starts on it";
 
     switch (GetParam()) {
         case Way::LetsGoAsHeStepsOn: walkUntil(isOn); break;

@@ -11,10 +11,10 @@ struct CameraSideReach {
     // How high up his body what is drawn behind him counts as what he stands on: his legs and the lower part of his
     // coat.
     static constexpr float DRAWN_BEHIND_UP_TO = 0.5f;
-    // How high it counts for a chef who heads onto a pad: his coat up to his belt. A player who walks up to a pad from
-    // the camera's side and lets go with its nearest tip behind him takes him to stand on it, though the ring at his
-    // feet stops a third of a metre short; one who only passes by or stops beside it, heading elsewhere, does not.
-    static constexpr float DRAWN_BEHIND_WHEN_HEADING_ONTO = 0.8f;
+    // How high it counts for a chef who heads onto a pad: his body up to his shoulders. A player who walks up to a pad
+    // from the camera's side and lets go with its near rim behind his body takes him to stand on it, though the ring at
+    // his feet stops nearly a metre short; one who only passes by or stops beside it, heading elsewhere, does not.
+    static constexpr float DRAWN_BEHIND_WHEN_HEADING_ONTO = 1.4f;
 
     // Along the floor, the way towards the camera, in the world.
     Vec3 towardsCamera{0};

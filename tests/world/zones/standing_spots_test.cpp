@@ -2,6 +2,7 @@
 // middle, in each of its corners and wherever the ring drawn round his feet touches it; and only there.
 #include <fmt/format.h>
 
+#include <functional>
 #include <set>
 
 #include "content/models/items/currency.h"
@@ -224,9 +225,11 @@ protected:
 
 // Seen from the camera, a chef who stops on its side of a pad a little short of it stands with his legs and coat over
 // the pad's nearest rim, and is seen to stand on it: the stops that did not pay lay 0.18 to 0.27 m short of a rim. One
-// who walks up to a pad and stops with its lowest tip behind his coat, a third of a metre short of it, is seen on it
-// too. A chef who stands further off shows the floor between his feet and the pad.
-constexpr float SEEN_ON_IT = 0.27f, SEEN_ON_IT_HEADING_ONTO = 0.5f, SEEN_OFF_IT = 0.7f;
+// who walks up to a pad and stops with its near rim behind his body, the ring 0.85 to 0.95 m short of it, is seen on it
+// too. A chef who stands further off shows the floor between his feet and the pad, or, heading onto it, covers it with
+// his head alone.
+constexpr float SEEN_ON_IT = 0.27f, SEEN_ON_IT_HEADING_ONTO = 0.95f, SEEN_OFF_IT = 0.7f,
+                SEEN_OFF_IT_HEADING_ONTO = 1.3f;
 
 TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
     int pads = 0;
@@ -258,9 +261,9 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 }
                 // With the ring just over each, and just clear of those that the camera does not face; short of those
                 // that it faces, straight towards the camera, as far as he is seen on it and where he is seen off it.
-                // Short of its lowest tip, he passes by heading across the way towards the camera. The floor shows
-                // between him and it heading onto it there; short of a side that the camera sees aslant, the reach of
-                // his coat runs aslant too, and the floor shows only beyond where it reaches for a chef who heads at
+                // Short of its lowest tip, he passes by heading across the way towards the camera. Further off, only
+                // his head lies over it heading onto it there; short of a side that the camera sees aslant, the reach
+                // of his body runs aslant too, and the floor shows only beyond where it reaches for a chef who heads at
                 // anything else.
                 constexpr float LOWEST_TIP = 0.95f;
                 std::vector<Vec3> touching, clear, seenOn, seenOnHeadingOnto, passing, seenOff, seenOffHeadingOnto;
@@ -274,7 +277,7 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                         seenOff.push_back(RingOver(rim, towards, -SEEN_OFF_IT));
                         if (glm::dot(out, towards) > LOWEST_TIP) {
                             passing.push_back(seenOnHeadingOnto.back());
-                            seenOffHeadingOnto.push_back(seenOff.back());
+                            seenOffHeadingOnto.push_back(RingOver(rim, towards, -SEEN_OFF_IT_HEADING_ONTO));
                         }
                     }
                 }
@@ -282,14 +285,14 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 ExpectTaken(what + " (the ring over its edge)", touching, {trigger});
                 ExpectTaken(what + " (the ring clear of it)", clear, {trigger}, false);
                 ExpectTaken(what + " (drawn behind his legs)", seenOn, {trigger});
-                ExpectTaken(what + " (drawn behind his coat as he heads onto it)", seenOnHeadingOnto, {trigger}, true,
+                ExpectTaken(what + " (drawn behind his body as he heads onto it)", seenOnHeadingOnto, {trigger}, true,
                             -towards);
                 for (const float side : {-1.f, 1.f})
-                    ExpectTaken(what + " (drawn behind his coat as he passes by)", passing, {trigger}, false,
+                    ExpectTaken(what + " (drawn behind his body as he passes by)", passing, {trigger}, false,
                                 across * side);
                 ExpectTaken(what + " (the floor seen between them)", seenOff, {trigger}, false);
-                ExpectTaken(what + " (the floor seen between them as he heads onto it)", seenOffHeadingOnto, {trigger},
-                            false, -towards);
+                ExpectTaken(what + " (behind his head alone as he heads onto it)", seenOffHeadingOnto, {trigger}, false,
+                            -towards);
                 ++pads;
             }
         }
@@ -433,7 +436,7 @@ float WhereThePadLetsGo(const Collider& trigger, Vec3 from, Vec3 way, std::optio
 TEST_F(StandingSpots, EveryPadShowsOverAChefWhoStopsShortOfItOnTheCamerasSide) {
     // Across the pad from its middle, as shares of how far it reaches across the screen; and how far beyond where the
     // trigger lets him go his feet are.
-    constexpr float ACROSS[] = {-0.9f, -0.4f, 0, 0.4f, 0.9f}, SHORT_OF_IT[] = {0.05f, 0.5f}, WELL_OFF = 3.5f;
+    constexpr float ACROSS[] = {-0.9f, -0.4f, 0, 0.4f, 0.9f}, SHORT_OF_IT[] = {0.05f, 0.15f}, WELL_OFF = 3.5f;
     const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
     camera->orthographicSize = MyCamera::ORIGIN_OFFSET_SIZE;
     int pads = 0;
@@ -1409,26 +1412,45 @@ float DrawnRimOut(const SpriteRenderer& tile, Vec3 way) {
     return out;
 }
 
-// Walking up to a pad from the camera's side, a chef who stops with its lowest tip behind his coat, the ring at his
-// feet a third of a metre short of it, is seen to stand on it and pays. One who stops there passing by along the
-// camera's side, heading past it, or as far off beside it, where the floor shows between them, pays nothing.
-TEST_F(Play, AChefWhoStopsWithAPadsTipBehindHisCoatPaysOnlyWhereHeHeadsOntoIt) {
-    // How far the ring is meant to stop short of the tile, and how far out he comes from.
-    constexpr float RING_SHORT = 0.3f, RUN_UP = 2.5f;
-    constexpr int MONEY = 100;
+// Walking up to a pad from the camera's side, a chef who stops with its near rim behind his body is seen to stand on it
+// and pays: on the first stage with the ring a third of a metre short of its lowest tip, and on the fourth restaurant,
+// as players stopped at its Expand pad of 100 with 117 shown, nearly a metre short, his body and hat over the pad,
+// which paid nothing while its picture faded over him. One who stops there passing by along the camera's side, heading
+// past it, or as far off beside it, where the floor shows between them, pays nothing.
+TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
+    constexpr int FOURTH_RESTAURANT = 3, EXPAND_ON_SALE = 6;
+    constexpr float RUN_UP = 2.5f, STOPS_WITHIN = 0.2f;
+    const auto firstTable = [] { return Ref<PayArea>(Game().Objects().zoneTableAreas[0].at(0)); };
+    const auto expand = [] {
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+            if (pad->gameObject->Path().ends_with("District_1/District_1")) return pad;
+        return Ref<PayArea>();
+    };
     struct Case {
         const char* what;
+        PreparedSave save;
+        std::function<Ref<PayArea>()> pad;
+        int money;
+        // How far the ring is meant to stop short of the tile.
+        float ringShort;
         // Where he stops from the pad, and where he comes from to there, along the floor: towards the camera or across.
         bool stopsTowardsTheCamera, comesFromTheCamera, pays;
     };
-    for (const Case& each :
-         {Case{"walking up from the camera's side", true, true, true},
-          Case{"passing by on the camera's side", true, false, false}, Case{"beside it", false, false, false}}) {
+    const PreparedSave firstStage = saves::FirstTableOnOffer(),
+                       fourth = saves::StepsDone(EXPAND_ON_SALE).OnStage(FOURTH_RESTAURANT).WithoutGuide();
+    for (const Case& each : {
+             Case{"walking up from the camera's side", firstStage, firstTable, 100, 0.3f, true, true, true},
+             Case{"passing by on the camera's side", firstStage, firstTable, 100, 0.3f, true, false, false},
+             Case{"beside it", firstStage, firstTable, 100, 0.3f, false, false, false},
+             Case{"walking up to the Expand pad", fourth, expand, 117, 0.8f, true, true, true},
+             Case{"passing by the Expand pad", fourth, expand, 117, 0.8f, true, false, false},
+         }) {
         SCOPED_TRACE(each.what);
-        game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
+        game.Launch(each.save.WithMoney(each.money));
         DISManager::Stop();
         AwaitCalm();
-        const Ref<TableArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+        const Ref<PayArea> pad = each.pad();
+        ASSERT_TRUE(pad);
         const Ref<SpriteRenderer> tile = TileOf(pad);
         ASSERT_TRUE(tile);
         const Camera& camera = *GameCamera().camera;
@@ -1437,16 +1459,15 @@ TEST_F(Play, AChefWhoStopsWithAPadsTipBehindHisCoatPaysOnlyWhereHeHeadsOntoIt) {
         const Vec3 way = each.stopsTowardsTheCamera ? towards : across;
         const Vec3 middle = WithY(tile->transform->Position(), 0);
         const float rim = DrawnRimOut(*tile, way);
-        const Vec3 stop = middle + way * (rim + FEET_RING_RADIUS + RING_SHORT);
+        const Vec3 stop = middle + way * (rim + FEET_RING_RADIUS + each.ringShort);
         game.WalkTo(stop + (each.comesFromTheCamera ? towards : across) * RUN_UP);
         game.RunFor(0.5f);
-        ASSERT_EQ(game.Money(), MONEY);
+        ASSERT_EQ(game.Money(), each.money);
         game.WalkTo(stop);
         game.RunFor(2);
         const float short_ = Length(WithY(CurPlayer().transform->Position(), 0) - middle) - rim - FEET_RING_RADIUS;
-        ASSERT_GT(short_, 0.28f) << "the ring stopped over the pad's rim";
-        ASSERT_LT(short_, 0.5f) << "the ring stopped well short of the pad";
-        EXPECT_EQ(game.Money() < MONEY, each.pays) << "with the ring " << short_ << " m short of it";
+        ASSERT_NEAR(short_, each.ringShort, STOPS_WITHIN) << "the ring stopped elsewhere";
+        EXPECT_EQ(game.Money() < each.money, each.pays) << "with the ring " << short_ << " m short of it";
     }
 }
 
