@@ -68,6 +68,10 @@ constexpr int PLENTY = 100'000;
 InstanceSaveData& Record() { return Game().CurInstanceData(); }
 UpgradeObjectView& Popup() { return *Hud().upgradeObjectView; }
 
+// What the money counter reads, and what it reads for an amount.
+std::string CounterShows() { return Hud().Counters().itemCountText->Text(); }
+std::string CountOf(int money) { return Common::Helper::GetCountText(static_cast<float>(money)); }
+
 // Not faded as what a tutorial does not let the player press is.
 bool LooksLive(const Ref<GameObject>& object) { return GroupState::At(*object->transform).alpha > 0.9f; }
 
@@ -703,8 +707,6 @@ TEST_F(Upgrades, AnAdDoublesTheLevelItWasWatchedForAndFreesItsJewels) {
 TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
     constexpr int HELD = 100;
     Launch(DRIVE_THRU, HELD);
-    const auto seen = [] { return Hud().Counters().itemCountText->Text(); };
-    const auto reads = [](int money) { return Common::Helper::GetCountText(static_cast<float>(money)); };
     const int first = StarLevelHelper::GetCurrencyReward(0, Record().stageStarLevel + 1)[0].value;
     const int second = StarLevelHelper::GetCurrencyReward(0, Record().stageStarLevel + 2)[0].value;
     ASSERT_GT(first, 0);
@@ -714,14 +716,14 @@ TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
     Game().AnnounceCurrencies();
     game.RunFor(1.5f);
     EXPECT_EQ(game.Money(), HELD + first + second);
-    EXPECT_EQ(seen(), reads(HELD));
+    EXPECT_EQ(CounterShows(), CountOf(HELD));
 
     game.Tap("StarLevelUpView/Close");
-    EXPECT_EQ(seen(), reads(HELD + first));
+    EXPECT_EQ(CounterShows(), CountOf(HELD + first));
 
     game.Relaunch();
     EXPECT_EQ(game.Money(), HELD + first + second);
-    EXPECT_EQ(seen(), reads(HELD + first + second));
+    EXPECT_EQ(CounterShows(), CountOf(HELD + first + second));
 }
 
 // A pad takes only the money that the counter shows: a level's money, held from the moment that the level is gained,
@@ -730,8 +732,6 @@ TEST_F(Upgrades, ALevelsMoneyComesIntoSightAtItsClaim) {
 TEST_F(Upgrades, APadTakesALevelsMoneyOnlyOnceItsClaimShowsIt) {
     constexpr int HELD = 10;
     Launch(DRIVE_THRU, HELD);
-    const auto seen = [] { return Hud().Counters().itemCountText->Text(); };
-    const auto reads = [](int money) { return Common::Helper::GetCountText(static_cast<float>(money)); };
     const int reward = StarLevelHelper::GetCurrencyReward(0, Record().stageStarLevel + 1)[0].value;
     ASSERT_GT(reward, 0);
     Ref<PayArea> pad;
@@ -748,14 +748,14 @@ TEST_F(Upgrades, APadTakesALevelsMoneyOnlyOnceItsClaimShowsIt) {
     game.RunFor(2);
     EXPECT_EQ(pad->RemainingMoneyCost(), price - HELD) << "the pad took money out of sight";
     EXPECT_EQ(game.Money(), reward);
-    EXPECT_EQ(seen(), reads(0));
+    EXPECT_EQ(CounterShows(), CountOf(0));
 
     game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
     game.Tap("StarLevelUpView/Close");
     // He still stands on it.
     game.RunUntil([&] { return pad->RemainingMoneyCost() == price - HELD - reward; }, 5);
     EXPECT_EQ(game.Money(), 0);
-    EXPECT_EQ(seen(), reads(0));
+    EXPECT_EQ(CounterShows(), CountOf(0));
 }
 
 TEST_F(Upgrades, ExperienceStopsAtTheTopLevelAndAtAMissingRow) {
