@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -5,6 +6,8 @@
 #include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/contents_stack.h"
 #include "ui/hud/timer_text.h"
+#include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/seen_past_the_player.h"
 
 namespace {
 
@@ -184,6 +187,20 @@ TEST_F(SideColumnGridTest, AButtonLiftedOutAndPutBackWhileHeldTakesItsOwnCell) {
     Step(2);
     EXPECT_EQ(Places(), before);
     EXPECT_EQ(grid->Columns(), 1);
+}
+
+// Where no chef stands, as on a picture of a station alone, a station's mark shows nothing over him, and fails on
+// nothing while the camera sees it.
+using MarkWithoutAChef = EngineTest;
+
+TEST_F(MarkWithoutAChef, ShowsNothingOverHim) {
+    Spawn<Camera>("Camera")->isMain = true;
+    const Ref<MarkOnTheFloor> mark = Spawn<MarkOnTheFloor>("Mark");
+    mark->extent = {0.5f, 0, 0.5f};
+    mark->isStationSpot = true;
+    mark->gameObject->AddComponent<SeenPastThePlayer>();
+    Step(2);
+    EXPECT_FALSE(log.HasErrors());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/hud/world/seen_past_the_player.h"
 
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -15,9 +17,11 @@ void Show(const Ref<SpriteRenderer>& picture, bool shown) {
 }  // namespace
 
 void SeenPastThePlayer::Update() {
+    // With no chef, as on a picture of the station alone, he is nowhere near it.
     const bool hasPlayer = Singletons::gameManager() && Game().curPlayer;
-    const float apart =
-        hasPlayer ? Distance(WithY(CurPlayer().transform->Position(), 0), WithY(transform->Position(), 0)) : reach;
+    const float apart = hasPlayer
+                            ? Distance(WithY(CurPlayer().transform->Position(), 0), WithY(transform->Position(), 0))
+                            : std::numeric_limits<float>::infinity();
     const Ref<Camera> camera = Camera::Main();
     // Looked for only near him: most pads are far from him in most frames.
     const Ref<MarkOnTheFloor> mark =
