@@ -70,6 +70,9 @@ constexpr float LEAST_AGREEMENT = -0.1f;
 constexpr float PAST_THE_PLAYER = 24;
 // In metres: how near its target a station's spot must lie for the station to be what the arrow names.
 constexpr float NAMED_SPOT_REACH = 1;
+// In metres: how near its target what the player watches must stand to be what the arrow names, as the till is from
+// the spot where he sells.
+constexpr float NAMED_KEPT_REACH = 1.6f;
 // What a pixel of a label or a stack of food counts for, where it must cover something beside its target, against one
 // of a mark; one of what the player watches counts for as much, times its weight.
 constexpr float READ = 1e4f;
@@ -401,8 +404,12 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
     };
     std::vector<Rect>& named = _named;
     named.clear();
-    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera))
-        if (seen.box.Contains(onScreen)) named.push_back(grown(seen.box));
+    // What is watched is named only where it stands at the target, not wherever it shows over it: a table or a guest
+    // whose box reached over the bin's spot took up every place beside the spot, and the arrow hung under a column.
+    for (const auto& entry : PerRun<Roster<KeptInSight>>().Entries())
+        if (Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0)) < NAMED_KEPT_REACH)
+            if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.Contains(onScreen))
+                named.push_back(grown(box));
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera))
         if (grown(label).Contains(onScreen)) named.push_back(grown(label));
     Ref<NavMeshObstacle> station;
