@@ -15,6 +15,7 @@
 #include "support/play.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
@@ -59,17 +60,19 @@ void PrintTo(const Stretch& what, std::ostream* out) { *out << what.name; }
 class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
-// arrow's tip stands within 100 px of its target (at 540x960) unless the chef stands at it, and the pointer beside the
-// chef, where it shows, points the way that the arrow does, and the arrow lies under none of the HUD's buttons for
-// longer than a frame; and the hint, where it shows whole, lies over no guest,
-// worker, till or label over the world, nor faded or not over the HUD's buttons, for longer than a frame, nor asks him
-// to sell at a till where a worker or its cashier sells. Testers saw the tip over 100 px off the cashier's pad
-// in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the counter's spot, the
-// arrow and the pointer pointing two ways at the table to clear, the arrow under the buttons below the top bar over
-// a table to clear, and the hint over the till and the cashier.
+// arrow's tip stands within 100 px of its target (at 540x960), or of the edge of the table, pile or till that it
+// names, unless the chef stands at it, the arrow lies over none of those for longer than a frame, and the pointer
+// beside the chef, where it shows, points the way that the arrow does; wherever the target shows clear of the HUD, if
+// only just, the arrow lies under none of the HUD's buttons for longer than a frame; and the hint, where it shows
+// whole, lies over no guest, worker, till or label over the world, nor faded or not over the HUD's buttons, for longer
+// than a frame, nor asks him to sell at a till where a worker or its cashier sells. Testers saw the tip over 100 px off
+// the cashier's pad in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the
+// counter's spot, the arrow and the pointer pointing two ways at the table to clear, the arrow under the buttons below
+// the top bar over a table to clear, over the table to clear itself, under a column beside the bin, and the hint over
+// the till and the cashier.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
-    constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3,
-                    AT_THE_TILL = 1.5f, SLIVER = 1;
+    constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
+                    AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -113,15 +116,33 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             return std::ranges::any_of(hud,
                                        [&](const Rect& button) { return button.width > 0 && button.Overlaps(box); });
         };
+        // Where a column stands beside the target the arrow points at it from the open side.
+        if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_FOR_THE_TIP) &&
+            underAButton(arrow->OnScreen())) {
+            const std::string kind = "the arrow lay under the HUD's buttons" + step;
+            if (before.contains(kind)) fault(kind, where);
+            now.insert(kind);
+        }
         if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_ROUND_THE_TARGET)) {
             ++judged;
-            if (underAButton(arrow->OnScreen())) {
-                const std::string kind = "the arrow lay under the HUD's buttons" + step;
+            // The table, pile or till that it points at, which it points at from beside, and from whose edge its tip
+            // is judged.
+            std::optional<Rect> named;
+            for (const Ref<KeptInSight>& watched : FindObjectsOfType<KeptInSight>())
+                if (Distance(WithY(watched->transform->Position(), 0), WithY(arrow->transform->Position(), 0)) <
+                    NAMED_REACH)
+                    if (const Rect box = watched->OnScreen(camera); box.width > 0 && box.Contains(target))
+                        named = named ? Rect::FromMinMax(glm::min(named->Min(), box.Min()),
+                                                         glm::max(named->Max(), box.Max()))
+                                      : box;
+            if (named && named->Overlaps(arrow->OnScreen())) {
+                const std::string kind = "the arrow lay over what it names" + step;
                 if (before.contains(kind)) fault(kind, where);
                 now.insert(kind);
             }
+            const Vec2 nearest = named ? glm::clamp(tip, named->Min(), named->Max()) : target;
             // Where the chef stands at its target it hangs over his hat, pointing at him there.
-            if (Distance(tip, target) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
+            if (Distance(tip, nearest) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
                 fault("the tip stood over 100 px off" + step, where);
             const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
             if (pointer && pointer->gameObject->ActiveInHierarchy()) {

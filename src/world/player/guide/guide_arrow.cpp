@@ -117,6 +117,16 @@ Rect PlayerWithTheRing(const Camera& camera) {
     return Rect::FromMinMax(glm::min(ring.Min(), body.Min()), glm::max(ring.Max(), body.Max()));
 }
 
+// How far a box reaches from a point within it along a way on the screen.
+float ReachAlong(const Rect& box, Vec2 from, Vec2 way) {
+    if (!box.Contains(from)) return 0;
+    float reach = std::numeric_limits<float>::infinity();
+    for (const int axis : {0, 1})
+        if (way[axis] != 0)
+            reach = glm::min(reach, ((way[axis] > 0 ? box.Max()[axis] : box.Min()[axis]) - from[axis]) / way[axis]);
+    return std::isfinite(reach) ? reach : 0;
+}
+
 }  // namespace
 
 void GuideArrow::Init() { SetArrow(RemoteConfigHelper::GetToInt("AB_ARROW")); }
@@ -410,6 +420,7 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
         if (Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0)) < NAMED_KEPT_REACH)
             if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.Contains(onScreen))
                 named.push_back(grown(box));
+    _watchedNamed = std::ssize(named);
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera))
         if (grown(label).Contains(onScreen)) named.push_back(grown(label));
     Ref<NavMeshObstacle> station;
@@ -465,14 +476,28 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     };
     const float reach = TipReach();
     const std::optional<Vec2> way = PointersWay();
+    const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
+    // Its reach counts from the edge of the table, pile or till that it names, which it points at from beside: from
+    // their middle, a table wider than that reach left it no place clear of the table, and it hung over the cups.
+    const std::span<const Rect> watchedNamed(named.data(), _watchedNamed);
+    float deepest = 0;
+    for (const Rect& box : watchedNamed)
+        for (const Vec2& corner : {box.Min(), box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)})
+            deepest = glm::max(deepest, Distance(aim, corner));
+    const auto beyondWhatItNames = [&](const Clearance& at) {
+        const Vec2 along = TipOnScreenAt(at, 0) - aim;
+        if (SqrLength(along) <= 0) return TipOffAt(at);
+        float within = 0;
+        for (const Rect& box : watchedNamed) within = glm::max(within, ReachAlong(box, aim, Normalized(along)));
+        return TipOffAt(at) - within;
+    };
     // Within its reach, and along the pointer's way while that shows.
     const auto pointsWell = [&](const Clearance& at) {
-        return TipOffAt(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) >= LEAST_AGREEMENT);
+        return beyondWhatItNames(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) >= LEAST_AGREEMENT);
     };
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
     const Rect hanging = OnScreenAt(place, place.lift >= 0);
     const bool hangsOpen = isOpen(hanging) && pointsWell(place);
-    const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
     const float scale = HudClearance::Scale(camera.PixelSize());
     // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
     // point at him; unless he stands on its target, as at the till where he has just sold, where pointing at him is
@@ -549,7 +574,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
         for (const Rect& mark : marks) area += OverlapOf(mark, arrow);
         return area;
     };
-    for (float gap = NEAREST_TIP; gap * scale <= reach; gap += TIP_STEP)
+    for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
         for (const auto& [turned, tip, tipOnScreen, points] : turns) {
             const Vec2 wanted = aim - points * gap * scale;
             const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,

@@ -133,6 +133,8 @@ private:
     // Kept from frame to frame, for what the pointer and the arrow keep off.
     std::vector<Rect> _kept;
     mutable std::vector<Rect> _marks, _named, _food;
+    // How many of those named, the first, are what the player watches, as the table or the pile that it points at.
+    mutable int _watchedNamed = 0;
     mutable std::vector<KeptInSight::Seen> _watched;
     mutable std::vector<Clearance> _places;
 };
