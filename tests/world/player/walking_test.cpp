@@ -1445,30 +1445,41 @@ TEST_P(AroundSmallProps, SteeredStraightAtOneTheChefGoesRoundIt) {
     game.Quit();
 }
 
-// Steered at the front wall beside the door as a single key steers him, at half a right angle to it, from either side,
-// the chef slides along it and comes to the door within a few seconds: an A-board or a sign that stood against the wall
-// beside the door closed the way along it and held him in the corner that it made with the wall.
+// Steered at the front wall beside a door or an entrance as a single key steers him, at half a right angle to it, from
+// either side, the chef slides along it and comes to the door within a few seconds: an A-board or a sign that stood
+// against the wall beside the door closed the way along it and held him in the corner that it made with the wall. On
+// Copper Kettle from farther along too, where a phone box against the wall held him on his way to the fish market's
+// entrance, and from its other side the gap between a bollard and the barrels by the wall was a bay that held him.
 TEST_P(AroundSmallProps, AlongTheWallToTheDoorNothingHoldsTheChef) {
-    constexpr float FROM = 4, OFF_THE_WALL = 2, LIMIT_SECONDS = 4;
+    constexpr float OFF_THE_WALL = 2, LIMIT_SECONDS = 5;
     const std::optional<StageFile> file = LaunchAllBuilt();
     ASSERT_TRUE(file);
-    for (const StageFile::Facility& door : file->facilities) {
-        if (door.kind != FacilityKind::Door) continue;
+    std::vector<StageFile::Pose> doors;
+    for (const StageFile::Facility& door : file->facilities)
+        if (door.kind == FacilityKind::Door) doors.push_back(door);
+    for (const StageFile::Plot& plot : file->plots)
+        for (const StageFile::Prop& prop : plot.props)
+            if (prop.model == "Entrance") doors.push_back(prop);
+    constexpr int COPPER_KETTLE = 6;
+    const std::vector<float> froms = GetParam() == COPPER_KETTLE ? std::vector{4.f, 6.f} : std::vector{4.f};
+    for (const StageFile::Pose& door : doors) {
         const Vec2 out = glm::normalize(door.ToStage({0, 1}) - door.at), along(-out.y, out.x);
-        for (const float side : {-1.f, 1.f}) {
-            std::optional<Vec2> start;
-            for (float off = OFF_THE_WALL; !start && off < 3; off += SAMPLE) {
-                const Vec2 spot = door.at + out * off + along * side * FROM;
-                if (IsOpen(spot) && IsNearOnFoot(spot, door.at + out * off)) start = spot;
+        for (const float from : froms)
+            for (const float side : {-1.f, 1.f}) {
+                std::optional<Vec2> start;
+                for (float off = OFF_THE_WALL; !start && off < 3; off += SAMPLE) {
+                    const Vec2 spot = door.at + out * off + along * side * from;
+                    if (IsOpen(spot) && IsNearOnFoot(spot, door.at + out * off)) start = spot;
+                }
+                if (!start) continue;
+                // As a single key pushes, at half a right angle to the wall, towards it and the door.
+                const Vec2 way = glm::normalize(-along * side - out);
+                const float took = SteerWithAThumb(*start, way, LIMIT_SECONDS,
+                                                   [&] { return glm::dot(Chef() - door.at, along * side) <= 0; });
+                EXPECT_LT(took, LIMIT_SECONDS)
+                    << file->fileName << ": along the wall from " << Text(*start) << " to the door at " << Text(door.at)
+                    << ", he stops at " << Text(Chef());
             }
-            if (!start) continue;
-            // As a single key pushes, at half a right angle to the wall, towards it and the door.
-            const Vec2 way = glm::normalize(-along * side - out);
-            const float took = SteerWithAThumb(*start, way, LIMIT_SECONDS,
-                                               [&] { return glm::dot(Chef() - door.at, along * side) <= 0; });
-            EXPECT_LT(took, LIMIT_SECONDS) << file->fileName << ": along the wall from " << Text(*start)
-                                           << " to the door at " << Text(door.at) << ", he stops at " << Text(Chef());
-        }
     }
     game.Quit();
 }
