@@ -2,6 +2,7 @@
 
 #include "app/haptics/taptic.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/ad_object_scheduler.h"
@@ -14,6 +15,7 @@
 #include "statics/stage/stage_data.h"
 #include "ui/hud/currency/cost_text.h"
 #include "ui/kit/audio/sound_manager.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
@@ -26,6 +28,17 @@ constexpr int CHUNKS_ABOVE = 1000;
 
 constexpr float FLIGHT_GAP = 0.05f, FLIGHT_SECONDS = 0.2f, FLIGHT_ARC = 1.5f;
 constexpr Vec3 FLIGHT_LIFT{0, 1, 0};
+// In metres along the floor from the chef's middle, away from the camera: the bills that a pad takes fly up behind his
+// back, a bill's width past it, so that he is drawn over them. From his chest they rose over his face and hid it
+// through every payment.
+constexpr float FLIGHT_BEHIND = 0.6f;
+
+// `point` moved along the floor away from the camera until it lies at least `FLIGHT_BEHIND` behind the chef there.
+Vec3 BehindTheChef(Vec3 point) {
+    const Vec3 away = Normalized(WithY(GameCamera().camera->transform->Forward(), 0));
+    const float behind = glm::dot(WithY(point - CurPlayer().transform->Position(), 0), away);
+    return point + away * std::max(0.f, FLIGHT_BEHIND - behind);
+}
 
 // In the units of a price. Of the wallet, only what its counter shows: a level's money that waits for its claim cannot
 // be seen going into a pad.
@@ -247,7 +260,7 @@ int PayArea::TakeMoney(const PayRun& run, int units) {
     const int unseen = wallets.Money() - wallets.SpendableMoney();
     wallets.SetMoney(std::max(unseen, wallets.Money() - amount));
     if (IsFlightDue()) {
-        const Vec3 pocket = CurPlayer().transform->Position() + FLIGHT_LIFT;
+        const Vec3 pocket = BehindTheChef(CurPlayer().transform->Position() + FLIGHT_LIFT);
         Fly(run, Pools().PopFromPool<Item>(ItemType::Money, pocket), ItemType::Money);
     }
     return amount;
@@ -294,7 +307,8 @@ void PayArea::Fly(const PayRun& run, const Ref<Item>& unit, ItemType type) {
     Tweens::Kill(unit->transform);
     unit->transform->SetParent({});
     unit->transform->SetEulerAngles({});
-    unit->Parabola(Floor()->Position() + FLIGHT_LIFT, FLIGHT_SECONDS, FLIGHT_ARC,
+    // Money comes out of sight behind him; an item leaves his hands, in sight, and lands behind him as money does.
+    unit->Parabola(BehindTheChef(Floor()->Position() + FLIGHT_LIFT), FLIGHT_SECONDS, FLIGHT_ARC,
                    {this, [this, type, isLast](Ref<Item> landed) {
                         Pools().PushToPool(landed);
                         Land(type, isLast);

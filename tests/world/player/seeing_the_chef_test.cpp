@@ -2,6 +2,7 @@
 // the camera, and by the ring at his feet over the pad that he stands on.
 #include <fmt/format.h>
 
+#include "content/world/player.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/bitmap.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "framework/gameplay/object_pool_manager.h"
+#include "game/session/wallet_set.h"
+#include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -477,6 +480,44 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
         EXPECT_GT(SeenUnder({pad->face->gameObject}), 0.95f) << off << " m short of its middle";
     }
     EXPECT_GT(overHim, 0) << "the pad's price never lies over him";
+}
+
+// The bills that a pad takes fly up behind him, wherever on it he stands: rising from his chest, they crossed his face
+// all through a payment.
+TEST_F(SeeingTheChef, PastTheBillsThatFlyFromHimToAPad) {
+    const Ref<TableArea> pad = Game().curStage->stageObjects[0].tableAreas.at(1);
+    const Vec3 middle = WithY(pad->createCollider->WorldBounds().Center(), 0), nearer = Nearer();
+    const Vec3 aside = glm::cross(nearer, Vec::UP);
+    CurPlayer().thisAgent->SetEnabled(true);
+    int seen = 0, before = 0;
+    std::string first;
+    // Where he stands on it, off its middle, and from where he comes onto it.
+    for (const auto& [off, from] : std::vector<std::pair<Vec3, Vec3>>{{Vec3(0), nearer * 3.f},
+                                                                      {nearer * 0.6f, nearer * 3.f},
+                                                                      {-nearer * 0.6f, -nearer * 3.f},
+                                                                      {aside * 0.6f, aside * 3.f}}) {
+        const Vec3 spot = middle + off;
+        game.WalkTo(middle + from);
+        Game().Wallets().SetMoney(pad->RemainingCount() * Game().CurStageData()->money_unit / 6);
+        game.WalkTo(spot);
+        for (int frame = 0; frame < 90; ++frame) {
+            game.Step();
+            const Vec3 feet = CurPlayer().transform->Position();
+            const Rect figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
+            for (const Ref<Item>& bill : game.FindAll<Item>()) {
+                if (bill->itemType != ItemType::Money || !bill->HasActiveParabola()) continue;
+                const Vec3 at = bill->transform->Position();
+                if (!figure.Contains(Vec2(Camera::Main()->WorldToScreenPoint(at)))) continue;
+                ++seen;
+                if (glm::dot(WithY(at - feet, 0), -nearer) > PLAYER_BODY_RADIUS || before++ > 0) continue;
+                first = fmt::format("a bill at ({:.2f}, {:.2f}, {:.2f}) flies before him at ({:.2f}, {:.2f})", at.x,
+                                    at.y, at.z, feet.x, feet.z);
+            }
+        }
+        ASSERT_LT(pad->RemainingCount(), pad->TotalCount()) << "the pad took nothing";
+    }
+    EXPECT_GT(seen, 0) << "no bill flew over him";
+    EXPECT_EQ(before, 0) << "of " << seen << "; the first: " << first;
 }
 
 // What a pile of money is worth, written on the floor before it, is read past a guest or a chair that stands before it
