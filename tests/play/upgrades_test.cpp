@@ -1,5 +1,9 @@
 // Upgrades, type changes, star levels and the counter's tutorial, on the first stage.
+#include <fmt/format.h>
+
 #include "engine/animation/timeline.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -424,6 +428,60 @@ INSTANTIATE_TEST_SUITE_P(Upgrades, ComingToRest,
                          testing::Values(Way::LetsGoAsHeStepsOn, Way::PutDownThenWalksToTheMiddle,
                                          Way::RestsWhileAVisitWaits),
                          [](const testing::TestParamInfo<Way>& info) { return WayName(info.param); });
+
+// A chef who walks across a pad without letting go of the stick, whichever way he crosses it, with a thumb or a key,
+// pays nothing: only one who stands on it pays. He lets go a stride past it, heading away.
+TEST_F(Upgrades, AChefWhoOnlyCrossesAPadPaysNothing) {
+    Launch(COUNTER_UPGRADE);
+    const Ref<UpgradePad> pad = PadOnOffer(COUNTER);
+    ASSERT_TRUE(pad);
+    const Vec3 middle = WithY(pad->createCollider->WorldBounds().Center(), 0);
+    const float reach = Length(WithY(pad->createCollider->WorldBounds().Size(), 0)) / 2 + 0.8f;
+    const Vec3 towards = -Normalized(WithY(GameCamera().camera->transform->Forward(), 0));
+    const Vec3 left = glm::cross(towards, Vec::UP);
+    const auto isPast = [&](Vec3 way) {
+        return glm::dot(WithY(CurPlayer().transform->Position(), 0) - middle, way) >= reach;
+    };
+    // The way across, and the key that pushes that way, or none for a thumb.
+    std::vector<std::pair<Vec3, std::optional<Key>>> crossings{
+        {towards, {}}, {-towards, {}}, {left, {}}, {Normalized(towards - left), {}}};
+    for (const auto& [key, stick] :
+         {std::pair{Key::W, Vec::FORWARD}, {Key::S, -Vec::FORWARD}, {Key::D, Vec::RIGHT}, {Key::A, -Vec::RIGHT}})
+        crossings.emplace_back(Euler(0, GameCamera().GetRotation().y, 0) * stick, key);
+    int crossed = 0;
+    for (const auto& [way, key] : crossings) {
+        // Only where the floor runs straight across it.
+        const NavMeshPath line = NavMesh::CalculatePath(middle - way * reach, middle + way * (reach + 0.3f));
+        if (line.status != NavMeshPathStatus::Complete || line.corners.size() > 2) continue;
+        ++crossed;
+        game.WalkTo(middle - way * reach);
+        game.RunFor(0.5f);
+        const int money = game.Money();
+        bool wasOn = false;
+        if (key) InputFeed::KeyDown(*key);
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+        if (!key) game.FingerDown(thumb);
+        const std::string what =
+            fmt::format("crossing it along ({:.2f}, {:.2f}){}", way.x, way.z, key ? " by a key" : "");
+        for (int frames = 0; !isPast(way); ++frames) {
+            ASSERT_LT(frames, 600) << what << ", he did not get across";
+            wasOn |= pad->enterPlayer;
+            const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
+                               Normalized(middle + way * (reach + 2) - WithY(CurPlayer().transform->Position(), 0));
+            if (key) {
+                game.Step();
+            } else {
+                game.FingerMove(
+                    Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.5f));
+            }
+        }
+        key ? InputFeed::KeyUp(*key) : game.FingerUp();
+        game.RunFor(1);
+        EXPECT_TRUE(wasOn) << what << ", he was never on it";
+        EXPECT_EQ(game.Money(), money) << what;
+    }
+    EXPECT_GE(crossed, 4);
+}
 
 // The pad keeps the player who could not pay it off; what a pile beside it pays into his wallet meanwhile goes in.
 TEST_F(Upgrades, AnUpgradePadTakesTheMoneyThatComesWhileThePlayerRestsOnIt) {
