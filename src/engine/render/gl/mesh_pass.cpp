@@ -66,13 +66,15 @@ void main() {
     color.rgb *= mix(uGround.rgb, uSky.rgb, normal.y * 0.5 + 0.5) + uSun.rgb * sunlit;
 #ifdef TEXTURED
     vUv = aUv;
-    if (uRimWidth.x > 0.0) {
-        vec2 outwards = (uViewProjection * vec4(normal, 0.0)).xy / uRimWidth.xy;
-        gl_Position.xy += outwards / max(length(outwards), 1e-6) * uRimWidth.xy * gl_Position.w;
-        color = uRimColor;
-    }
 #endif
-    if (uSilhouette.a > 0.0) color = vec4(mix(color.rgb, uSilhouette.rgb, uSilhouetteShading), uSilhouette.a);
+#ifdef RIM
+    vec2 outwards = (uViewProjection * vec4(normal, 0.0)).xy / uRimWidth.xy;
+    gl_Position.xy += outwards / max(length(outwards), 1e-6) * uRimWidth.xy * gl_Position.w;
+    color = uRimColor;
+#endif
+#ifdef SILHOUETTE
+    color = vec4(mix(color.rgb, uSilhouette.rgb, uSilhouetteShading), uSilhouette.a);
+#endif
     color.a = max(color.a, uOpaque);
     vColor = vec4(color.rgb * color.a, color.a * (1.0 - uAdditive));
 }
@@ -196,12 +198,18 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
     _recordedTextures.clear();
 }
 
+// What a style leaves out is left out of its program too: a CPU renderer works out both sides of a branch.
+const GlProgram& MeshPass::ProgramFor(const MeshStyle& style, bool isPlain, bool hasColorEffect) {
+    if (isPlain) return style.behind ? Made(_silhouette, "#define SILHOUETTE\n") : Made(_plain, "");
+    if (style.rim) return Made(_rim, "#define TEXTURED\n#define RIM\n");
+    return hasColorEffect ? Made(_effected, "#define TEXTURED\n#define COLOR_EFFECT\n")
+                          : Made(_textured, "#define TEXTURED\n");
+}
+
 void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
     const bool isPlain = !style.texture && !style.effect;
     const bool hasColorEffect = ColorEffect::Changes(style.effect);
-    const GlProgram& program = isPlain          ? Made(_plain, "")
-                               : hasColorEffect ? Made(_effected, "#define TEXTURED\n#define COLOR_EFFECT\n")
-                                                : Made(_textured, "#define TEXTURED\n");
+    const GlProgram& program = ProgramFor(style, isPlain, hasColorEffect);
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uOpaque", style.blended ? 0.f : 1.f);
@@ -268,6 +276,17 @@ void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {
     SetFloatAttribute(UV, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
 
     using Instance = MeshQueue::Instance;
+    if (!draw.mesh) {
+        // The merged triangles are already in place and tinted: the same for every vertex, which is then not fetched.
+        const Instance unmoved;
+        for (unsigned row = 0; row < 3; row++) {
+            glDisableVertexAttribArray(ROW_X + row);
+            glVertexAttrib4fv(ROW_X + row, &unmoved.rows[row].x);
+        }
+        glDisableVertexAttribArray(TINT);
+        glVertexAttrib4f(TINT, 1, 1, 1, 1);
+        return;
+    }
     const size_t first = draw.firstInstance * sizeof(Instance);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     for (unsigned row = 0; row < 3; row++)

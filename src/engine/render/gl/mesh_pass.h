@@ -31,14 +31,17 @@ public:
               Part part = Part::All);
 
 private:
+    const GlProgram& ProgramFor(const MeshStyle& style, bool isPlain, bool hasColorEffect);
     void ApplyStyle(const MeshStyle& style, const MeshView& view);
     static void ApplyStencil(const MeshStyle& style);
     void BindGeometry(const MeshQueue::Draw& draw);
 
     GpuCache& _cache;
     std::optional<GlProgram> _plain;
+    std::optional<GlProgram> _silhouette;  // Plain, shaded and laid over what hides it.
     std::optional<GlProgram> _textured;
     std::optional<GlProgram> _effected;  // Textured, and greyed or whitened.
+    std::optional<GlProgram> _rim;       // Pushed outwards in one colour.
     GlObject _layout{GlObject::Kind::VertexArray};
     GlBuffer _instances;
     GlBuffer _mergedVertices;
