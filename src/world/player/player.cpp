@@ -1,10 +1,12 @@
 #include "world/player/player.h"
 
 #include <bit>
+#include <functional>
 #include <limits>
 
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -249,10 +251,21 @@ float Player::ShownHeight() const {
 
 void Player::KeepTheStackUnderHisFace() {
     const float height = ShownHeight();
-    const bool changes = std::ranges::any_of(getItems, [&](const Ref<Item>& item) {
-        return item && ShownCarried(*item, height) != ShownCarried(*item, _shownHeight);
-    });
-    if (changes) AddItemReposition();
+    const auto any = [&](auto differs) {
+        return std::ranges::any_of(getItems, [&](const Ref<Item>& item) {
+            return item && differs(ShownCarried(*item, height), ShownCarried(*item, _shownHeight));
+        });
+    };
+    // It comes down at once, to keep his face clear, but stands taller again only once there has been room for it a
+    // while: at the foot of his face, his head's bob as he walked towards the camera took its top item off and put it
+    // back with each step.
+    const bool lower = any(std::less{}), taller = !lower && any(std::greater{});
+    if (!taller) _roomSince = -1;
+    if (taller && _roomSince < 0) _roomSince = Time::Now();
+    if (lower || (taller && Time::Now() - _roomSince >= ROOM_SECONDS)) {
+        _roomSince = -1;
+        AddItemReposition();
+    }
 }
 
 void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {

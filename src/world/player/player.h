@@ -156,6 +156,9 @@ private:
     Vec3 _carriedCountOver{0};
     // How tall the columns were last drawn.
     float _shownHeight = SHOWN_CARRIED_HEIGHT;
+    // Since when, in the game's seconds, they may stand taller than that, or negative; and how long that must last.
+    double _roomSince = -1;
+    static constexpr double ROOM_SECONDS = 0.5;
 };
 
 // Throws while no stage stands.

@@ -349,6 +349,38 @@ TEST_F(SeeingTheChef, WithHisFaceOverWhatHeHoldsBeforeHim) {
     }
 }
 
+// Walking on with the stack held out towards the camera, he shows as many of it from frame to frame: at the foot of
+// his face, the top item went and came with each of his steps.
+TEST_F(Play, WhatHeHoldsBeforeHisFaceKeepsStillAsHeWalks) {
+    constexpr int FRAMES = 90, MOST_CHANGES = 2;
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    game.RunFor(1);
+    for (int i = 0; i < 8; ++i) CurPlayer().CreateItem(ItemType::Zerazo1);
+    game.RunFor(0.5f);
+    const auto shown = [] {
+        return std::ranges::count_if(CurPlayer().getItems,
+                                     [](const Ref<Item>& item) { return item->transform->LossyScale().x > 0.01f; });
+    };
+    const Vec3 start = CurPlayer().transform->Position();
+    InputFeed::KeyDown(Key::S);
+    int changes = 0;
+    auto last = shown();
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        game.Step();
+        changes += shown() != last;
+        last = shown();
+    }
+    InputFeed::KeyUp(Key::S);
+    EXPECT_GT(Distance(CurPlayer().transform->Position(), start), 2) << "he did not walk on";
+    EXPECT_LE(changes, MOST_CHANGES) << "of " << FRAMES << " frames";
+    // Turned away from the camera, it stands as tall as ever once more.
+    InputFeed::KeyDown(Key::W);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::W);
+    game.RunFor(1);
+    EXPECT_EQ(shown(), Player::ShownCarried(*CurPlayer().getItems.front(), Player::SHOWN_CARRIED_HEIGHT));
+}
+
 // How many he carries shows over his hat whichever way he faces: over a stack held out towards the camera it lay over
 // his face. Nor does it lie under his "MAX", which hid its last letter beside it.
 TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
