@@ -110,7 +110,8 @@ AFTER_THE_CASHIER = {
 OWN_PRICES = {
     0: AFTER_THE_CASHIER,
     # Café Lavande keeps its second room and its third table at the first stage's prices in its own money, as
-    # EARLY_PRICES says.
+    # EARLY_PRICES says. Its second machine costs less than the first stage's, scaled as the rest: at that price a
+    # player who takes his time waited over two and a half minutes for it after the fourth table.
     4: {name: prices for name, prices in AFTER_THE_CASHIER.items() if name not in ("District_2", "Table_3")}
     | {"CoffeeMachine_2": [330, 450, 800]},
     # What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
