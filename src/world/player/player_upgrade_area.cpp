@@ -5,11 +5,11 @@
 #include "world/zones/area.h"
 
 void PlayerUpgradeArea::OnTriggerEnter(Collider& other) {
-    if (_step.Entered(other, transform->Position())) OpenUI();
+    if (_step.Entered(other)) OpenUI();
 }
 
 void PlayerUpgradeArea::OnTriggerStay(Collider& other) {
-    if (_step.Stays(other, transform->Position())) OpenUI();
+    if (_step.Stays(other)) OpenUI();
 }
 
 void PlayerUpgradeArea::OnTriggerExit(Collider& other) {

@@ -4,8 +4,6 @@
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "world/player/camera/follow_camera.h"
-#include "world/player/player.h"
-#include "world/player/player_move.h"
 #include "world/player/screen/joystick.h"
 
 Routine Pace::Wait(float seconds, float (*frameTime)()) {
@@ -50,32 +48,15 @@ void Area::PlayAreaCompletion(const Ref<Transform>& gauge, float targetScaleY, C
     _pendingAreaCompletionTween = Tweens::After(this, FILL_SECONDS, onComplete).KillWhenInactive(gameObject);
 }
 
-namespace {
-
-// A player heads onto a mat who walks at its middle, at up to this slant off straight at it, in degrees.
-constexpr float ONTO_THE_MAT = 45;
-
-// Where he steers, rather than where he faces yet, since he turns towards the stick as he walks.
-bool IsOwnStepOnto(Vec3 middle) {
-    if (Stick().IsClear()) return true;
-    constexpr float AT_ITS_MIDDLE = 1e-2f;
-    const Player& player = CurPlayer();
-    const Vec3 steered = WithY(player.playerMove->moveVector, 0);
-    const Vec3 heading = glm::length(steered) > AT_ITS_MIDDLE ? steered : WithY(player.transform->Forward(), 0);
-    const Vec3 towards = WithY(middle - player.transform->Position(), 0);
-    if (glm::length(towards) < AT_ITS_MIDDLE || glm::length(heading) < AT_ITS_MIDDLE) return true;
-    return glm::dot(glm::normalize(heading), glm::normalize(towards)) >= std::cos(glm::radians(ONTO_THE_MAT));
-}
-
-}  // namespace
-
-bool MatStep::Entered(const Collider& other, Vec3 middle) {
+bool MatStep::Entered(const Collider& other) {
     if (Area::IsPlayer(other)) _pending = true;
-    return Stays(other, middle);
+    return Stays(other);
 }
 
-bool MatStep::Stays(const Collider& other, Vec3 middle) {
-    if (!_pending || !Area::IsReactingTo(other) || !IsOwnStepOnto(middle)) return false;
+// Only once he lets go of the stick there: one who walks over a mat on his way, as off the office beside it, has its
+// screen come up under his thumb and take the rest of his walk.
+bool MatStep::Stays(const Collider& other) {
+    if (!_pending || !Area::IsReactingTo(other) || !Stick().IsClear()) return false;
     _pending = false;
     return true;
 }

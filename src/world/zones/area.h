@@ -5,14 +5,13 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
-// A step onto a mat that opens something: it acts as the player comes on, standing there or heading onto it, or,
-// taken while the camera was away on a visit, once the camera is back if he still stands there. One who only passes
-// by with the ring at his feet over its rim, heading elsewhere, opens nothing until he stops there. Each says whether
-// the step acts now; `middle` is the mat's.
+// A step onto a mat that opens something: it acts once the player stands there with the stick let go, or, taken while
+// the camera was away on a visit, once the camera is back if he still stands there. One who walks over or past it, the
+// ring at his feet over its rim, opens nothing until he stops there. Each says whether the step acts now.
 class MatStep {
 public:
-    bool Entered(const Collider& other, Vec3 middle);
-    bool Stays(const Collider& other, Vec3 middle);
+    bool Entered(const Collider& other);
+    bool Stays(const Collider& other);
     // Whether it was the player who left.
     bool Left(const Collider& other);
 

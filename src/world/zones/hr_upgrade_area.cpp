@@ -30,11 +30,11 @@ void HRUpgradeArea::Furnish() {
 }
 
 void HRUpgradeArea::OnTriggerEnter(Collider& other) {
-    if (_step.Entered(other, transform->Position())) Enter();
+    if (_step.Entered(other)) Enter();
 }
 
 void HRUpgradeArea::OnTriggerStay(Collider& other) {
-    if (_step.Stays(other, transform->Position())) Enter();
+    if (_step.Stays(other)) Enter();
 }
 
 void HRUpgradeArea::Enter() {

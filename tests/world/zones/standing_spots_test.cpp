@@ -45,6 +45,7 @@
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
+#include "world/player/screen/joystick.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
@@ -1597,6 +1598,61 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
         }
     }
     EXPECT_GT(passed, 0) << "no mat has open floor past it";
+}
+
+// A chef who walks off a mat, his thumb on the stick, over the mat of the office beside it opens nothing there until he
+// stops: on Copper Kettle the player's office opened as the chef who walked off the staff office's mat reached its rim.
+// Once he lets go on it, it opens.
+TEST_P(ScreenMats, AChefWhoWalksFromOneMatOntoTheNextOpensItOnlyOnceHeStops) {
+    constexpr float THUMB_REACH = 0.2f, AT_ITS_MIDDLE = 0.2f;
+    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    std::vector<Ref<Collider>> mats;
+    for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
+    for (const auto& room : game.FindAll<SkinRoom>()) mats.push_back(room->GetComponent<Collider>());
+    // The nearest two whose middles the chef can walk straight between.
+    std::optional<std::pair<Ref<Collider>, Ref<Collider>>> pair;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Ref<Collider>& from : mats)
+        for (const Ref<Collider>& to : mats) {
+            const Vec3 a = WithY(from->transform->Position(), 0), b = WithY(to->transform->Position(), 0);
+            const NavMeshPath path = NavMesh::CalculatePath(a, b);
+            if (from != to && Distance(a, b) < nearest && path.status == NavMeshPathStatus::Complete &&
+                path.corners.size() == 2) {
+                nearest = Distance(a, b);
+                pair = {from, to};
+            }
+        }
+    if (!pair) GTEST_SKIP() << "no two mats lie in a straight walk of each other";
+    const auto& [from, to] = *pair;
+    SCOPED_TRACE(fmt::format("stage {}: from {} to {}", GetParam(), from->gameObject->Path(), to->gameObject->Path()));
+    const Vec3 middle = WithY(to->transform->Position(), 0);
+
+    // The first mat's screen: a panel beside the world stays while he stands there, and goes as he walks off.
+    CurPlayer().transform->SetPosition(WithY(from->transform->Position(), 0));
+    ASSERT_TRUE(game.Eventually(AMatsScreenIsOpen, 1)) << "the first mat opened nothing";
+    Hud().Popups().AllClose();
+    ASSERT_TRUE(game.Eventually(GameDriver::CanSteer, 2));
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    game.FingerDown(thumb);
+    bool left = false, opened = false;
+    for (int frames = 0; Distance(WithY(CurPlayer().transform->Position(), 0), middle) > AT_ITS_MIDDLE && !opened;
+         ++frames) {
+        ASSERT_LT(frames, 300) << "he did not get there";
+        const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
+                           Normalized(middle - WithY(CurPlayer().transform->Position(), 0));
+        game.FingerMove(
+            Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * THUMB_REACH));
+        left = left || !AMatsScreenIsOpen();
+        opened = left && AMatsScreenIsOpen();
+    }
+    ASSERT_TRUE(left) << "the first mat's screen stayed as he walked off";
+    EXPECT_FALSE(opened) << "the mat opened its screen under the chef's thumb at "
+                         << Text(CurPlayer().transform->Position());
+    game.FingerUp();
+    EXPECT_TRUE(game.Eventually(AMatsScreenIsOpen, 0.5f)) << "the mat opens nothing under the chef who stops on it";
 }
 
 // What a player sees of a pad on sale that the chef stops short of on the camera's side, with its middle and price

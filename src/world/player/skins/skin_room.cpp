@@ -4,11 +4,11 @@
 #include "ui/hud/ui_manager.h"
 
 void SkinRoom::OnTriggerEnter(Collider& other) {
-    if (_step.Entered(other, transform->Position())) SkinShopOpen();
+    if (_step.Entered(other)) SkinShopOpen();
 }
 
 void SkinRoom::OnTriggerStay(Collider& other) {
-    if (_step.Stays(other, transform->Position())) SkinShopOpen();
+    if (_step.Stays(other)) SkinShopOpen();
 }
 
 void SkinRoom::OnTriggerExit(Collider& other) { _step.Left(other); }
