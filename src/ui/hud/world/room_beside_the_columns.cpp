@@ -367,16 +367,20 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // middle. Up and down: from where the rig alone frames him, as little as it takes to bring them out from under the top
 // bar and the banner, below the foot of a column and over the top of a button at the foot that they still lie under,
 // as far as he stays near the middle between the bar and the banner.
-// Where the spots near him leave something that he works at under the HUD, the view frames him again with the pads that
-// he is not heading to let out to the screen's side, and takes that where it leaves less of his work under the HUD and
-// no more of those pads: on Copper Kettle, from the grill, a pad at the screen's left edge held the counter's stack
-// and till under the right column, and the second guest in line under its buttons.
+// Where the spots near him leave something that he works at, or a pad on sale beside him, under the HUD, the view
+// frames him again with the pads that he is not heading to let out to the screen's side, and takes that where it leaves
+// less of his work under the HUD and no more of those pads: on Copper Kettle, from the grill, a pad at the screen's
+// left edge held the counter's stack and till under the right column, and the second guest in line under its buttons. A
+// pad beside him counts as his work here: taken in its turn, it may find the guide's arrow over a spot further off
+// holding it under the column at the other side, where a shift up or down would bring out both, and on Copper Kettle
+// the player's office's pad, which he had just walked past, lay under the staff and shop buttons.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
     Room room;
     const Vec2 kept = Framed(camera, spots, false, &room);
     const Vec2 now{camera.WorldToScreenPoint(CurPlayer().transform->Position()).x - Screen::Size().x / 2, _shift.y};
-    // Of what he works at, and of the other pads, how many the HUD covers with the view shifted so.
+    // Of what he works at with the pads beside him, and of the other pads, how many the HUD covers with the view
+    // shifted so.
     const auto covered = [&](Vec2 shift) {
         const std::vector<Rect>&columns = HudClearance::SideColumns(), &foot = HudClearance::FootButtons();
         const Rect top = HudClearance::TopButtons();
@@ -388,8 +392,8 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
             const bool under = std::ranges::any_of(columns, [&](const Rect& box) { return box.Overlaps(moved); }) ||
                                std::ranges::any_of(foot, [&](const Rect& box) { return box.Overlaps(moved); }) ||
                                (top.width > 0 && top.Overlaps(moved));
-            if (under && spot.worked) ++count.first;
-            if (under && !spot.worked && !spot.guided) ++count.second;
+            if (under && (spot.worked || spot.padBeside)) ++count.first;
+            if (under && !spot.worked && !spot.padBeside && !spot.guided) ++count.second;
         }
         return count;
     };
@@ -408,7 +412,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     search.spots.clear();
     for (const Spot& spot : spots)
         search.spots.push_back({spot.onScreen, spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
-                                               : spot.worked                               ? WORKED
+                                               : spot.worked || spot.padBeside             ? WORKED
                                                                                            : REST});
     search.hud = HudClearance::SideColumns();
     search.hud.insert(search.hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
