@@ -544,8 +544,8 @@ TEST_F(Upgrades, AGradesChoiceOpensAtOnceBeforeTheLevelsViewsThatWaitInLine) {
 }
 
 // A push held from before the choice leaves it open only while the chef stays beside the facility: a pad beside it that
-// the push walks him onto within that metre, as the upgrade office's mat, answers it, or the sheet would lie over the
-// pad that he stands on.
+// the push walks him onto within that metre, as the upgrade office's mat once he stops on it, answers it, or the sheet
+// would lie over the pad that he stands on.
 TEST_F(Upgrades, APadThatAPushFromBeforeWalksTheChefOntoAnswersAGradesChoice) {
     Launch(MACHINE_UPGRADE);
     // The visit that the stage opens with, which waits for the thumb to lift, has been: the mat takes nobody while the
@@ -561,11 +561,13 @@ TEST_F(Upgrades, APadThatAPushFromBeforeWalksTheChefOntoAnswersAGradesChoice) {
     const Vec3 found = CurPlayer().transform->Position();
     const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
     office->transform->SetPosition(WithY(found, office->transform->Position().y));
+    // The mat takes him once he lets go of the stick on it.
+    game.Step(1);
+    game.FingerUp();
     game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 2);
     game.Step(1);
     ASSERT_LT(Distance(CurPlayer().transform->Position(), found), 1);
     EXPECT_FALSE(Popup().IsOpen());
-    game.FingerUp();
     EXPECT_EQ(pad->Grade(), 1);
     EXPECT_EQ(pad->CurType(), 0);
 }
