@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "devtools/cheats/developer_cheats.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -707,14 +708,24 @@ TEST_F(Play, APadNearTheChefAtTheScreensSideComesInOffItsEdge) {
     }
 }
 
-// The goal's button stands on its own above the banner at the right, below the side column: the pad that the guide
-// points at, when it lies under the button, comes out once the chef stands, with its price showing, where the view took
-// the button for open floor and the packing table's pad lay under it.
-class UnderTheGoalsButton : public Play, public testing::WithParamInterface<glm::ivec2> {};
+struct FootCase {
+    glm::ivec2 shape;
+    // The developer panel's button, in a developer's run, rather than the goal's.
+    bool developer = false;
+};
 
-TEST_P(UnderTheGoalsButton, ThePadThatTheGuidePointsAtComesOutOnceTheChefStands) {
+void PrintTo(const FootCase& what, std::ostream* out) { *out << what.shape.x << "x" << what.shape.y; }
+
+// The goal's button stands on its own above the banner at the right, below the side column, and in a developer's run
+// the developer panel's above it at the left: the pad that the guide points at, when it lies under such a button, comes
+// out once the chef stands, with its price showing, where the view took the button for open floor and the packing
+// table's pad lay under the goal's, and the staff office's pad and a pile under the developer's.
+class UnderAButtonAtTheFoot : public Play, public testing::WithParamInterface<FootCase> {};
+
+TEST_P(UnderAButtonAtTheFoot, ThePadThatTheGuidePointsAtComesOutOnceTheChefStands) {
     constexpr int STAFF_OFFICE_BUILT = 8;
-    game.screenSize = GetParam();
+    game.screenSize = GetParam().shape;
+    game.developer = GetParam().developer;
     game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithMoney(1000));
     game.RunUntil([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 10);
     CloseWhatComesByItself();
@@ -723,14 +734,18 @@ TEST_P(UnderTheGoalsButton, ThePadThatTheGuidePointsAtComesOutOnceTheChefStands)
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
     const auto chef = [] { return OnScreenAt(CurPlayer().transform->Position()); };
-    const Rect button = OnScreen(Hud().focusGoalButton);
+    const Ref<GameObject> shown =
+        GetParam().developer ? Singletons::Slot<ToggleCheat>()->gameObject : Hud().focusGoalButton;
+    const Rect button = OnScreen(shown);
     ASSERT_GT(button.width, 0);
     // From where the rig alone frames him, its tile's middle over the button's inner upper corner, a quarter of the
     // tile in from it either way.
+    const bool atTheRight = button.Center().x > screen.x / 2;
     const PadOnSale pad = TheGuidesPadParkedAway(game);
     ASSERT_TRUE(pad.pad);
     MoveTheGuidesTile(game, pad, [&](const Rect& tile) {
-        return Vec2(button.x, button.Max().y) + Vec2(tile.width, -tile.height) / 4.0f;
+        return Vec2(atTheRight ? button.x : button.Max().x, button.Max().y) +
+               Vec2(atTheRight ? tile.width : -tile.width, -tile.height) / 4.0f;
     });
     ASSERT_TRUE(pad.tile->OnScreen(*Camera::Main()).Overlaps(button));
     ASSERT_EQ(ColumnsOver(pad.tile->OnScreen(*Camera::Main())), 0);
@@ -739,15 +754,17 @@ TEST_P(UnderTheGoalsButton, ThePadThatTheGuidePointsAtComesOutOnceTheChefStands)
     const Rect tile = pad.tile->OnScreen(*Camera::Main());
     const std::string where = Format(" with its tile from {0},{1} to {2},{3}, the button from {4},{5}", tile.x, tile.y,
                                      tile.Max().x, tile.Max().y, button.x, button.y);
-    EXPECT_FALSE(tile.Overlaps(OnScreen(Hud().focusGoalButton))) << "the pad lies under the goal's button" << where;
+    EXPECT_FALSE(tile.Overlaps(OnScreen(shown))) << "the pad lies under the button" << where;
     EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden()) << where;
     EXPECT_GT(chef().x, screen.x / 3) << where;
     EXPECT_LT(chef().x, screen.x * 2 / 3) << where;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, UnderTheGoalsButton, testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Windows, UnderAButtonAtTheFoot,
+                         testing::Values(FootCase{{540, 960}}, FootCase{{1280, 720}}, FootCase{{540, 960}, true}),
                          [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                             return Format("{0}x{1}{2}", info.param.shape.x, info.param.shape.y,
+                                           info.param.developer ? "_Developer" : "");
                          });
 
 // Walking on from a slide that the view made for the spots beside him, the chef comes back to the middle of the view

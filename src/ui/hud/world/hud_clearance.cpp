@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/cheats/developer_cheats.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "game/singletons.h"
 #include "services/ads/ads_helper.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/side_column_grid.h"
@@ -165,11 +167,15 @@ Columns& Measured() {
                       [&](const Rect& column) { return std::abs(column.Center().x - middle); });
     if (!columns.topSlot) columns.topSlot = GameObject::Find(TOP_BUTTONS);
     columns.top = ButtonsBox(columns.topSlot);
-    if (const Ref<GameObject>& goal = hud->focusGoalButton; goal && goal->ActiveInHierarchy()) {
-        const ScreenBox box = ButtonBox(*goal);
-        const float gap = COLUMN_GAP * Scale(Screen::Size());
+    // The goal's button, and in a developer's run the developer panel's, which stands above the banner at the left.
+    const float gap = COLUMN_GAP * Scale(Screen::Size());
+    const auto addFoot = [&](const GameObject& button) {
+        if (!button.ActiveInHierarchy()) return;
+        const ScreenBox box = ButtonBox(button);
         if (!box.IsEmpty()) columns.foot.push_back(Rect::FromMinMax({box.low.x - gap, 0}, box.high + gap));
-    }
+    };
+    if (const Ref<GameObject>& goal = hud->focusGoalButton) addFoot(*goal);
+    if (const Ref<ToggleCheat>& developer = Singletons::Slot<ToggleCheat>()) addFoot(*developer->gameObject);
     return columns;
 }
 

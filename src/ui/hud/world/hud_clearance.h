@@ -61,7 +61,8 @@ const std::vector<Rect>& SideColumns();
 Rect TopButtons();
 
 // The buttons that stand on their own near the foot of the screen, below the columns, each with a gap round it: the
-// goal's button above the banner at the right, while it shows. Each counts as reaching down to the foot of the screen,
+// goal's button above the banner at the right, while it shows, and in a developer's run the developer panel's button
+// above it at the left. Each counts as reaching down to the foot of the screen,
 // so that what lies beside it moves inwards and what passes over its top moves up.
 const std::vector<Rect>& FootButtons();
 
