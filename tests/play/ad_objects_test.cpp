@@ -30,6 +30,7 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/label_corners.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
@@ -465,6 +466,59 @@ TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStandsClearOfTheOthers) {
         game.Quit();
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A tag slides in from the screen's edge rather than be cut by it, and a tag that it would slide onto stays where it
+// is: by Copper Kettle's entrance two "180%" tags lay one on the other. Of two such tags, the one that would slide over
+// the other hides instead.
+TEST_F(AdObjects, ATagThatSlidesInFromTheEdgeNeverLiesOverAnother) {
+    constexpr int COPPER_KETTLE = 6;
+    game.screenSize = {540, 960};
+    Launch(saves::OpenForBusiness().OnStage(COPPER_KETTLE));
+    const Stage& stage = *Game().curStage;
+    const Ref<FloorOffer> outer = stage.playerSpeedADBoostAreas.at(0).areas.at(0),
+                          inner = stage.playerCapacityADBoostAreas.at(0).areas.at(0);
+    const Camera& camera = *Camera::Main();
+    const auto label = [](const Ref<FloorOffer>& offer) {
+        return offer->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>();
+    };
+    // Where its tag is drawn, shown or not.
+    const auto drawn = [&](const Ref<FloorOffer>& offer) {
+        Vec2 low(1e9f), high(-1e9f);
+        ForEachLabelCorner(offer->TR_BoostInfoText->GetComponentsInChildren<Canvas>(),
+                           offer->TR_BoostInfoText->GetComponentsInChildren<SpriteRenderer>(), [&](Vec3 corner) {
+                               const Vec2 point = camera.WorldToScreenPoint(corner);
+                               low = glm::min(low, point), high = glm::max(high, point);
+                           });
+        return Rect::FromMinMax(low - label(offer)->Slide(), high - label(offer)->Slide());
+    };
+    // Moves an offer until its tag, where it would lie unslid, has its left side at `left`, half way up the screen.
+    const auto place = [&](const Ref<FloorOffer>& offer, float left) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const Rect tag = drawn(offer);
+            const Vec2 by = Vec2(left, Screen::Size().y / 2) - Vec2(tag.x, tag.Center().y);
+            const Vec3 at = offer->transform->Position();
+            const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(at)) + by);
+            offer->transform->SetPosition(ray.At((at.y - ray.origin.y) / ray.direction.y));
+            game.Step(2);
+        }
+    };
+    for (const Ref<FloorOffer>& offer : {outer, inner}) {
+        offer->boostInfoText->SetText("180%");
+        offer->gameObject->SetActive(true);
+    }
+    game.Step(2);
+    const float width = drawn(outer).width;
+    ASSERT_GT(width, 0);
+    // The outer one a third past the left edge, the inner one beside where it slides to.
+    place(inner, width / 2);
+    place(outer, -width / 3);
+    game.Step(3);
+    ASSERT_LT(drawn(outer).x, 0) << "the outer tag lies within the screen";
+    const Rect one = label(outer)->OnScreen(camera), other = label(inner)->OnScreen(camera);
+    EXPECT_GT(other.width, 0) << "the tag that stands where it is hides";
+    EXPECT_FALSE(one.width > 0 && one.Overlaps(other))
+        << Format("the tags lie at {0},{1} and {2},{3}", one.x, one.y, other.x, other.y);
 }
 
 TEST_F(AdObjects, TheRoutinesThatTheGameLeavesUnstartedWork) {

@@ -119,9 +119,22 @@ void HiddenUnderTheHud::LateUpdate() {
     const bool onTheMark = !keptOn || keptOn->OnScreen(*camera).Contains((low + high) / 2.0f + slide);
     // As far as its own width past what it must clear, and the margin that it keeps from it on top.
     const bool fits = std::abs(slide.x) <= high.x - low.x + offTheSides && std::abs(slide.y) <= high.y - low.y &&
-                      onTheMark && !HudClearance::UnderTheHud(low + slide, high + slide);
+                      onTheMark && !HudClearance::UnderTheHud(low + slide, high + slide) &&
+                      !OverAnotherThatSlides(*camera, Rect::FromMinMax(low + slide, high + slide), slide);
     SlideBy(fits ? slide : Vec2(0));
     Show(fits);
+}
+
+// Slid in from the edge by Copper Kettle's entrance, one floor offer's tag lay over the one beside it, the two
+// unreadable: the one that has to slide hides instead.
+bool HiddenUnderTheHud::OverAnotherThatSlides(const Camera& camera, const Rect& box, Vec2 slide) const {
+    if (slide == Vec2(0)) return false;
+    for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries()) {
+        const HiddenUnderTheHud& other = *entry.member;
+        if (&other == this || !other.slides || other._hidden) continue;
+        if (const Rect shown = other.OnScreen(camera); shown.width > 0 && shown.Overlaps(box)) return true;
+    }
+    return false;
 }
 
 void HiddenUnderTheHud::SlideBy(Vec2 pixels) {

@@ -52,6 +52,8 @@ public:
 
 private:
     static void Moved();
+    // Whether the label, slid by `slide` to lie at `box`, would lie over another one that slides and shows.
+    bool OverAnotherThatSlides(const Camera& camera, const Rect& box, Vec2 slide) const;
     void Show(bool show);
     // Slides it by that many pixels from its place, along the floor.
     void SlideBy(Vec2 pixels);
