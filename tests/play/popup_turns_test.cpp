@@ -16,6 +16,11 @@
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
+#include "features/staff/cinematic/draw_direction.h"
+#include "features/staff/cinematic/draw_direction_manager.h"
+#include "features/staff/cinematic/resume.h"
+#include "features/staff/draw/draw_controller.h"
+#include "features/staff/draw/draw_manager.h"
 #include "features/staff/staff_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
@@ -480,6 +485,37 @@ TEST_F(Play, TheJewelsPackThatALevelsViewOpensStandsOverIt) {
     game.RunFor(0.5f);
     EXPECT_TRUE(StarLevelManager::IsOpenView());
     EXPECT_TRUE(game.CanTap("StarLevelUpView/Close"));
+}
+
+// A steering key held through the show of a draw, from before it began or pressed under it, walks the chef once the
+// show has closed, as it walks him once any screen that held it has gone.
+TEST_F(Play, AKeyHeldThroughADrawsShowWalksTheChefOnceItCloses) {
+    for (const bool isHeldFromBefore : {true, false}) {
+        SCOPED_TRACE(isHeldFromBefore ? "held from before" : "pressed under the show");
+        game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+        game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(10));
+        DISManager::Stop();
+        game.RunFor(1);
+        if (isHeldFromBefore) InputFeed::KeyDown(Key::A);
+        game.RunFor(0.3f);
+        ASSERT_TRUE(StaffManager::Draw()->Controller().OneDraw(false));
+        game.RunUntil(StaffManager::IsDrawDirecting);
+        if (!isHeldFromBefore) InputFeed::KeyDown(Key::A);
+        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+        const Vec3 under = CurPlayer().transform->Position();
+        game.RunUntil([&] { return show.view->IsSkipShown(); });
+        EXPECT_LT(Distance(CurPlayer().transform->Position(), under), 0.1f) << "the key walked him under the show";
+        game.Tap(show.view->BTN_Skip);
+        game.RunUntil([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; });
+        game.Tap(show.resume->buttonView->BTN_Confirm);
+        game.RunUntil([] { return !StaffManager::IsDrawDirecting() && !PlayerAttention::IsScreenUp(); });
+        game.Step(2);
+        const Vec3 from = CurPlayer().transform->Position();
+        game.RunFor(1);
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 0.5f) << "the held key walked nowhere";
+        InputFeed::KeyUp(Key::A);
+        game.Quit();
+    }
 }
 
 class PopupTurns : public Play {

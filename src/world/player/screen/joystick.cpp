@@ -32,9 +32,9 @@ void Joystick::Awake() {
 void Joystick::Update() {
     if (const Ref<CanvasScaler> scaler = GetComponentInParent<CanvasScaler>()) ScaleAsIfUpright(*scaler);
     const Vec2 keys = Input::MoveAxes();
-    const bool isFreshPress = keys != Vec2(0) && keys != _lastKeys;
-    _lastKeys = keys;
-    if (isFreshPress && _hold == Hold::None) GrabByKeys();
+    // Keys still down take over from a finger that lifts, and keys held through a screen that let go of the stick walk
+    // the chef once it has gone.
+    if (keys != Vec2(0) && _hold == Hold::None) GrabByKeys();
     if (_hold == Hold::Keys) keys == Vec2(0) ? Clear() : Push(Normalized(keys));
 }
 
@@ -70,8 +70,6 @@ void Joystick::OnDrag(PointerEvent& event) {
 void Joystick::OnPointerUp(PointerEvent& event) {
     if (_hold != Hold::Finger || event.fingerId != _fingerId) return;
     Clear();
-    // Keys that are still down take over.
-    _lastKeys = Vec2(0);
 }
 
 void Joystick::Grab(Hold hold, Vec2 screenPoint) {

@@ -58,7 +58,7 @@ private:
     float Snap(Axis axis) const;
     Vec2 Radius() const { return background->Size() / 2.f; }
 
-    Vec2 _input{0}, _lastKeys{0}, _landedAt{0};
+    Vec2 _input{0}, _landedAt{0};
     float _fingerTravel = 0;
     Hold _hold = Hold::None;
     int _fingerId = 0;
