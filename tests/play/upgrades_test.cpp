@@ -107,6 +107,15 @@ protected:
         return pad;
     }
 
+    // The counter's grade, once its tutorial, which waits for the player to leave the controls alone, has begun.
+    void PayTheCountersGrade() {
+        Pay(COUNTER);
+        game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Counter); },
+                      PlayerAttention::STANDING_STILL_SECONDS + 2);
+        // A finger that lands as it comes still reaches the stick.
+        game.RunFor(PlayerAttention::REACH_THROUGH_SECONDS + 0.2f);
+    }
+
     // Declines the offer of each level-up and follows the reward track's tutorial, until the player can walk again.
     // Until the views and the lead that follow a level, which come by themselves after some play, have come and gone.
     void Settle() {
@@ -171,7 +180,7 @@ TEST_F(Upgrades, APaidGradeIsPreviewedAndThenWorksFaster) {
 TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     Launch(COUNTER_UPGRADE);
     const Ref<Counter> counter = game.Find<CounterNode>()->counter;
-    Pay(COUNTER);
+    PayTheCountersGrade();
     EXPECT_THAT(Popup().slots[0].abilityText->Text(), testing::StartsWith("Hires an expert\n"));
 
     const std::string slots[] = {"Type0", "Type1", "Type2"};
@@ -199,10 +208,62 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
 }
 
+// The counter's grade opens its choice as soon as it is paid for, but the tutorial over it, which holds the chef under
+// its dim, comes only once he has left the controls alone a while: a player who walks on at once, or after a short
+// look, by a key or a drag, keeps his walk, which answers the choice; one who stands still gets the tutorial, which a
+// steering key still walks him away from.
+struct WalkingOn {
+    const char* name;
+    // After the pad took its last coin.
+    float seconds;
+    bool byKey;
+};
+
+void PrintTo(const WalkingOn& walk, std::ostream* out) { *out << walk.name; }
+
+class WalkingOnFromTheCountersGrade : public Upgrades, public testing::WithParamInterface<WalkingOn> {};
+
+TEST_P(WalkingOnFromTheCountersGrade, KeepsTheWalk) {
+    const WalkingOn& walk = GetParam();
+    Launch(COUNTER_UPGRADE);
+    // The visits that the stage opens with, which wait for the stick to rest, have been.
+    AwaitCalm();
+    const Ref<UpgradePad> pad = PadOnOffer(COUNTER);
+    game.StandOn(pad);
+    game.RunUntil([&] { return pad->isUpgrade; }, 10);
+    game.RunFor(walk.seconds);
+    EXPECT_EQ(TutorialManager::IsPlayingType(ETutorialType::Counter),
+              walk.seconds > PlayerAttention::STANDING_STILL_SECONDS)
+        << "the tutorial came before the player had rested, or not once he had";
+    const Vec3 from = CurPlayer().transform->Position();
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    if (walk.byKey) {
+        InputFeed::KeyDown(Key::A);
+    } else {
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + Vec2(-80, 0));
+    }
+    game.RunFor(1.5f);
+    EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 1) << "the walk was lost";
+    EXPECT_FALSE(Popup().IsOpen()) << "the walk did not answer the choice";
+    EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::Counter));
+    if (walk.byKey)
+        InputFeed::KeyUp(Key::A);
+    else
+        game.FingerUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Upgrades, WalkingOnFromTheCountersGrade,
+                         testing::Values(WalkingOn{"KeyAsTheChoiceComes", 0.5f, true},
+                                         WalkingOn{"DragAfterALook", 2.5f, false}, WalkingOn{"KeyAfterALook", 3, true},
+                                         WalkingOn{"KeyUnderTheTutorial", PlayerAttention::STANDING_STILL_SECONDS + 3,
+                                                   true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The player need not see all three types: the button of the one lifted chooses it, and the tutorial is over.
 TEST_F(Upgrades, ChoosingDuringTheTutorialTakesThatTypeAndEndsIt) {
     Launch(COUNTER_UPGRADE);
-    Pay(COUNTER);
+    PayTheCountersGrade();
     game.Tap("Type0/Preview/Card");
     game.Step(3);
     ASSERT_TRUE(game.FindByPath("Type1/TutorialHand"));
@@ -219,7 +280,7 @@ TEST_F(Upgrades, ChoosingDuringTheTutorialTakesThatTypeAndEndsIt) {
 
 TEST_F(Upgrades, TheTutorialStepsAsideForTheSettingsAndComesBackAfterThem) {
     Launch(COUNTER_UPGRADE);
-    Pay(COUNTER);
+    PayTheCountersGrade();
     ASSERT_TRUE(TutorialManager::IsPlayingType(ETutorialType::Counter));
     const auto slotIsLifted = [&] { return Popup().slots[0].canvas->sortingOrder > TutorialManager::SORTING_ORDER; };
     ASSERT_TRUE(slotIsLifted());

@@ -58,6 +58,7 @@ bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
 bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(false); }
 bool MayABreakComeByItself() { return Clock() && Clock()->MayOfferByItself(true); }
 bool IsAPauseAwaited() { return Clock() && Clock()->IsAPauseAwaited(); }
+bool HasLeftTheControls() { return Clock() && Clock()->HasLeftTheControls(); }
 double PlayBeforeTheNextByItself() {
     return Clock() ? Clock()->PlayBeforeTheNextByItself() : std::numeric_limits<double>::infinity();
 }
@@ -67,6 +68,10 @@ bool IsAFingerOnTheScreen() { return Clock() ? Clock()->IsAFingerOnTheScreen() :
 
 void OpensByItself() {
     if (AttentionClock* clock = Clock()) clock->OpensByItself();
+}
+
+void LeadsByItself() {
+    if (AttentionClock* clock = Clock()) clock->OpensByItself(false, false);
 }
 
 void OnSale() {
@@ -152,11 +157,12 @@ void AttentionClock::LogComing(bool byItself) const {
                IsTouched(_pointer) ? "yes" : "no", kinds));
 }
 
-void AttentionClock::OpensByItself(bool isBreak) {
+void AttentionClock::OpensByItself(bool isBreak, bool takesATurn) {
     LogComing(true);
     _cameAt = Time::UnscaledNow();
-    _byItselfAt = Time::Now();
     _isByItselfUp = true;
+    if (!takesATurn) return;
+    _byItselfAt = Time::Now();
     _wasABreak = isBreak;
 }
 
@@ -166,6 +172,10 @@ bool AttentionClock::LetsThroughToTheStick() const {
 
 bool AttentionClock::IsAFingerOnTheScreen() const {
     return Input::PointerHeld() || Time::UnscaledNow() - _liftedAt < PlayerAttention::FINGER_LINGERS_SECONDS;
+}
+
+bool AttentionClock::HasLeftTheControls() const {
+    return Time::Now() - _handsAt >= PlayerAttention::STANDING_STILL_SECONDS && !IsTouched(_pointer);
 }
 
 bool AttentionClock::IsAPauseAwaited() const { return Time::Now() - _awaitedAt <= ASKED_LATELY_SECONDS; }
@@ -184,7 +194,7 @@ bool AttentionClock::IsPause(bool needsEmptyHands, bool isBreak) const {
     if (needsEmptyHands && isCarrying && now - _screenAt < PLAY_WITHOUT_A_PAUSE) return false;
     // What asks now waits only for the player to play a moment after the last screen and to stand still.
     _awaitedAt = now;
-    return now - _screenAt >= PLAY_BETWEEN_SCREENS && now - _handsAt >= STANDING_STILL_SECONDS && !IsTouched(_pointer);
+    return now - _screenAt >= PLAY_BETWEEN_SCREENS && HasLeftTheControls();
 }
 
 double AttentionClock::PlayBeforeTheNextByItself() const {

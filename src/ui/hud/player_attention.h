@@ -26,6 +26,9 @@ bool MayOpenByItself();
 // The play still owed by that spacing before another may come by itself, at the next pause: none once it may, and
 // infinity while a stage entered new waits for its first sale.
 double PlayBeforeTheNextByItself();
+// Only that the player has left the controls alone for `STANDING_STILL_SECONDS`: what leads him through a screen that
+// his own step opened, as the counter's lead over a grade's choice, waits for that much before it takes his hands.
+bool HasLeftTheControls();
 // Something asked a moment ago whether it might come by itself, and waits for nothing but a pause: for the player to
 // stand still, and to have played a moment since the last screen.
 bool IsAPauseAwaited();
@@ -45,6 +48,9 @@ bool MayABreakComeByItself();
 // person who rested a while and steers on needs about that long to see that something came at all.
 void OpensByItself();
 inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
+// The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
+// grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
+void LeadsByItself();
 // Whether a finger that lands now reaches the stick through what stands over it.
 bool LetsThroughToTheStick();
 // Whether a steering key that goes down now does.
@@ -72,7 +78,8 @@ public:
     bool MayOfferByItself(bool isBreak) const;
     double PlayBeforeTheNextByItself() const;
     bool IsAPauseAwaited() const;
-    void OpensByItself(bool isBreak = false);
+    bool HasLeftTheControls() const;
+    void OpensByItself(bool isBreak = false, bool takesATurn = true);
     void OnSale() { _awaitsFirstSale = false; }
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }

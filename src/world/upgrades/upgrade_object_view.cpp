@@ -14,6 +14,7 @@
 #include "game/map/world_map_manager.h"
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_sender.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/rewarded_ad.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
@@ -133,9 +134,9 @@ bool UpgradeObjectView::IsEnablePopup() const {
 
 void UpgradeObjectView::Start() { FontManager::Instance().RegisteListener({this, &UpgradeObjectView::FollowLanguage}); }
 
-// The counter's tutorial lifts the slots over a dim of its own, and its choice must be made. A push held from before
-// the sheet opened is still the walk onto the pad, so that the player sees the choice: it answers only once he has
-// walked away from where the sheet found him.
+// A push held from before the sheet opened is still the walk onto the pad, so that the player sees the choice: it
+// answers only once he has walked away from where the sheet found him. The counter's tutorial lifts the slots over a
+// dim of its own, and comes by itself: a steering key, or a drag begun as it came, walks him away from it too.
 void UpgradeObjectView::Update() {
     if (!panel->ActiveSelf()) {
         _openedWith.reset();
@@ -144,7 +145,7 @@ void UpgradeObjectView::Update() {
     const bool isPushed = Singletons::joystick() && !Stick().IsClear();
     const Vec3 at = CurPlayer().transform->Position();
     if (!_openedWith) _openedWith = OpenedWith{at, isPushed};
-    if (TutorialManager::IsPlaying()) return;
+    OfferTutorial();
     if (HasLeft(_openedWith->at)) return Close();
     if (!isPushed)
         _openedWith->isPushed = false;
@@ -221,7 +222,7 @@ void UpgradeObjectView::ShowColumns(bool shown) {
 void UpgradeObjectView::Preview(int type) {
     for (int i = 0; i < std::ssize(slots); ++i) slots[i].select->SetActive(i == type);
     if (const Ref<UpgradePad>& pad = Selection(_kind)) pad->Preview(type);
-    if (_kind == EUpgradeObjectView::COUNTER && !_isChangeType) PlayTutorial(type);
+    if (_tutorialStep > 0 && IsCountersGrade()) PlayTutorial(type);
 }
 
 void UpgradeObjectView::Choose(int type, Payment payment) {
@@ -249,6 +250,19 @@ void UpgradeObjectView::Close() {
     selectedUpgradeArea = selectedTableUpgradeArea = {};
     panel->SetActive(false);
     ShowColumns(true);
+}
+
+bool UpgradeObjectView::IsCountersGrade() const { return _kind == EUpgradeObjectView::COUNTER && !_isChangeType; }
+
+// The sheet answers the player's own step, but its tutorial takes his hands: it waits until he has left the controls
+// alone a while, so that a player who paid and walks on at once, or a moment later, keeps his walk.
+void UpgradeObjectView::OfferTutorial() {
+    if (_tutorialStep > 0 || !IsCountersGrade() || !TutorialManager::IsEnableTutorial(ETutorialType::Counter) ||
+        !PlayerAttention::HasLeftTheControls())
+        return;
+    Preview(0);
+    PlayTutorial(0);
+    if (_tutorialStep > 0) PlayerAttention::LeadsByItself();
 }
 
 // Step n points at slot n, and previewing that slot moves on. The slot that it points at is lifted whole over the dim,

@@ -81,6 +81,8 @@ private:
     void FillSlot(const UpgradePad& pad, int type);
     void Confirm(int type, Payment payment);
     void ShowColumns(bool shown);
+    bool IsCountersGrade() const;
+    void OfferTutorial();
     void PlayTutorial(int previewedType);
     // A choice made before the tutorial has shown every type ends it.
     void EndTutorial();
