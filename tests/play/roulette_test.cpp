@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "engine/io/preferences.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
@@ -181,6 +182,26 @@ TEST_F(RoulettePlay, EveryPiecesAmountKeepsWithinItsWedge) {
             }
         }
     }
+}
+
+// The prize's screen comes as the wheel stands, where the player may still be tapping at the skip: a press that began
+// before it showed, or as it pops in, takes nothing; a tap once it has settled collects the prize.
+TEST_F(RoulettePlay, APressAsThePrizesScreenComesTakesNothing) {
+    Open();
+    game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
+    const auto shows = [] { return Hud().Popups().IsActiveType(EPopupView::GET_REWARD); };
+    const Vec2 low = Screen::Size() * Vec2(0.5f, 0.15f);
+    game.FingerDown(low);
+    game.RunUntil(shows, 15);
+    game.Step(3);
+    game.FingerUp();
+    game.Step();
+    EXPECT_TRUE(shows()) << "a press from before it showed collected the prize";
+    game.TapAt(low);
+    game.Step();
+    EXPECT_TRUE(shows()) << "a tap as it popped in collected the prize";
+    game.Tap("GetRewardPopup/Close");
+    EXPECT_TRUE(game.Eventually([&] { return !shows(); }, 3));
 }
 
 // The back key does what the close button does: refused while a spin runs, it closes the screen once the wheel stands.

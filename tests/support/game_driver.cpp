@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
 #include "game/session/wallet_set.h"
@@ -65,6 +66,9 @@ std::string WhyUnreachable(const Ref<GameObject>& object) {
     const Ref<GameObject> hit = EventSystem::TopHit(point).gameObject;
     if (!hit) return "nothing there takes touches";
     const Ref<PressHandler> control = object->GetComponentInParent<PressHandler>();
+    if (const Ref<Selectable> selectable = object->GetComponentInParent<Selectable>();
+        selectable && selectable->IsSettling())
+        return "it has only just shown";
     const bool isPartOfControl = control && control == hit->GetComponentInParent<PressHandler>();
     return hit->transform->IsChildOf(*object->transform) || isPartOfControl ? "" : "it is covered by " + hit->Path();
 }

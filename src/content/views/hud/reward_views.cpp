@@ -27,6 +27,9 @@ Celebration Celebrate(Parent parent, std::string name, std::string_view titleKey
     const auto canvas = ScreenCanvas(parent, std::move(name), HudOrder::REWARDS);
     const Ref<Button> close = Tappable(Dim(canvas, 0.82f).Named("Close"));
     close->targetGraphic = {};
+    // It comes at the end of something that the player may be tapping at, as a wheel's skip: a tap as it pops in
+    // would take what it shows unseen.
+    close->settleSeconds = 0.5;
     const auto stage = Box(canvas, "Stage").At(0, 30);
     PopIn(stage);
     Rays(stage, height + 260).At(0, 0);

@@ -29,7 +29,10 @@ public:
     void Focus();
     void Blur();
 
-    void OnEnable() override { Show(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        Show();
+    }
     void OnDisable() override;
     void Update() override;
     void OnPointerClick(PointerEvent& event) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/selectable.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -13,8 +14,17 @@ bool Selectable::AcceptsInput() const {
     return _interactable && IsActiveAndEnabled() && GroupState::At(*transform).interactable;
 }
 
+bool Selectable::IsSettling() const { return settleSeconds > 0 && Time::UnscaledNow() - _shownAt < settleSeconds; }
+
+void Selectable::OnEnable() { _shownAt = Time::UnscaledNow(); }
+
+void Selectable::OnPointerDown(PointerEvent&) {
+    _isEarlyPress = IsSettling();
+    SetPressed(AcceptsInput() && !_isEarlyPress);
+}
+
 bool Selectable::BeginUse() const {
-    if (!AcceptsInput()) return false;
+    if (!AcceptsInput() || _isEarlyPress) return false;
     EventSystem::ControlUsed().Raise();
     return true;
 }

@@ -14,15 +14,22 @@ public:
     Ref<RectTransform> sinkingPart;
     float sinkDepth = 0;
 
+    // A press that lands within this long of its showing, in unscaled time, is no click: the finger was on its way to
+    // what stood there before, or the player had not yet seen it come.
+    double settleSeconds = 0;
+
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
     // Also asks the canvas groups around it.
     bool AcceptsInput() const;
     bool IsPressed() const { return _pressed; }
+    // Shown too lately for a press that lands now to count.
+    bool IsSettling() const;
 
     // An override must call these.
+    void OnEnable() override;
     void OnDisable() override { SetPressed(false); }
-    void OnPointerDown(PointerEvent&) override { SetPressed(AcceptsInput()); }
+    void OnPointerDown(PointerEvent&) override;
     void OnPointerUp(PointerEvent&) override { SetPressed(false); }
     void OnPointerExit(PointerEvent&) override { SetPressed(false); }
     void OnPointerEnter(PointerEvent&) override { SetPressed(AcceptsInput()); }
@@ -35,5 +42,6 @@ private:
     void SetPressed(bool pressed);
     void ShowState();
 
-    bool _interactable = true, _pressed = false;
+    bool _interactable = true, _pressed = false, _isEarlyPress = false;
+    double _shownAt = 0;
 };

@@ -22,7 +22,10 @@ public:
     float MaxValue() const { return _max; }
     void SetRange(float min, float max);
 
-    void OnEnable() override { ShowValue(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        ShowValue();
+    }
     void OnPointerDown(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
 

@@ -13,7 +13,10 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
-    void OnEnable() override { SetIsOnWithoutNotify(_isOn); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        SetIsOnWithoutNotify(_isOn);
+    }
     void OnPointerClick(PointerEvent& event) override;
 
 private:
