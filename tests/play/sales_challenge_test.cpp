@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -417,7 +418,9 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
     const Ref<GameObject> rank = Hud().Events().salesChallengeRank;
     ASSERT_TRUE(rank->ActiveInHierarchy());
     const Rect rankAtRest = OnScreen(rank);
-    int rankChanged = 0;
+    const Ref<Canvas> rankCanvas = RectOf(rank)->EnclosingCanvas()->SortingCanvas();
+    const Ref<Canvas> trophyCanvas = RectOf(trophies->gameObject)->EnclosingCanvas()->SortingCanvas();
+    int rankChanged = 0, overTheRank = 0;
     for (const Ref<Transform>& where : {counter, aboveTheView}) {
         SCOPED_TRACE(where->Name());
         int most = 0, overTheMoney = 0;
@@ -433,6 +436,7 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
                     const Rect drawn = OnScreen(trophy->gameObject);
                     largest = std::max({largest, drawn.width, drawn.height});
                     overTheMoney += drawn.Overlaps(money);
+                    overTheRank += drawn.Overlaps(rankAtRest) && trophyCanvas->IsDrawnAbove(*rankCanvas);
                 }
                 most = std::max(most, shown);
                 rankChanged += OnScreen(rank) != rankAtRest;
@@ -445,6 +449,7 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
         game.RunFor(2);
     }
     EXPECT_EQ(rankChanged, 0) << "the rank grows as the trophies land";
+    EXPECT_EQ(overTheRank, 0) << "trophies cover the rank as they land";
 
     // Under a screen over the world, the work still scores, and nothing flies over the screen.
     game.Tap("OpenSettings");

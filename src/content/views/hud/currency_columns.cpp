@@ -56,12 +56,13 @@ Ref<GameObject> PriceMark(const Captioned<Image>& pill, const char* text, Color 
 
 void AddEffectors(const HudLayers& hud, const CounterColumn& shown, const CounterColumn& unseen) {
     UIManager& manager = *hud.manager;
-    const auto still = [&](std::string name, std::string_view icon, Ref<RectTransform> target, bool isMoney = false) {
-        return BuildCurrencyEffector(hud.effects, std::move(name), icon, target, isMoney);
+    const auto still = [&](std::string name, std::string_view icon, Ref<RectTransform> target, bool isMoney = false,
+                           Ref<RectTransform> layer = {}) {
+        return BuildCurrencyEffector(layer ? layer : hud.effects, std::move(name), icon, target, isMoney);
     };
-    const auto bouncing = [&](std::string name, std::string_view icon, Ref<RectTransform> target,
-                              bool isMoney = false) {
-        const Ref<CustomeCurrencyEffector> effector = still(std::move(name), icon, target, isMoney);
+    const auto bouncing = [&](std::string name, std::string_view icon, Ref<RectTransform> target, bool isMoney = false,
+                              Ref<RectTransform> layer = {}) {
+        const Ref<CustomeCurrencyEffector> effector = still(std::move(name), icon, target, isMoney, layer);
         effector->OnAbsorbParticle.Add(manager, [effector] { Hud().Motions().BounceImg(effector->AbsorbCenterPoint); });
         return effector;
     };
@@ -83,8 +84,10 @@ void AddEffectors(const HudLayers& hud, const CounterColumn& shown, const Counte
     manager.noAdsEffector = bouncing("NoAds", "Offer/NoAds", left);
     // Trophies fly from wherever the work is done, a sale at the counter many times a minute, over what the player
     // watches: a few at once, small, and a short way out before they go in to the button, so that the counter, its
-    // queue and the chef stay in sight. A play that finds them all in the air shows fewer.
-    const Ref<CustomeCurrencyEffector> trophies = bouncing("SalesChallenge", "Icon/Trophy", right);
+    // queue and the chef stay in sight. A play that finds them all in the air shows fewer. They come in under the HUD,
+    // for the last of their way to the button crosses the rank under its icon, and the buttons beside it.
+    const Ref<CustomeCurrencyEffector> trophies =
+        bouncing("SalesChallenge", "Icon/Trophy", right, false, hud.underTheHud);
     trophies->particleCount = trophies->autoGenerateCount = FEW_TROPHIES;
     trophies->autoGenerate = false;
     trophies->spread.minDistance = 8;

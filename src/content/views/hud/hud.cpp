@@ -83,6 +83,7 @@ HudLayers AddLayers(const Ref<UIManager>& manager) {
     hud.popups = manager->Popups().rtCanvas = popups;
     manager->Popups().canvasGroup = popups.Group();
     hud.effects = ScreenCanvas(hud.root, "Effects", HudOrder::EFFECTS);
+    hud.underTheHud = ScreenCanvas(hud.root, "UnderTheHud", HudOrder::UNDER_HUD);
 
     const auto guard = ScreenCanvas(hud.root, "AdScreenGuard", HudOrder::AD_GUARD).Hidden();
     Dim(guard, 0.35f);

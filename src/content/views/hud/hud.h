@@ -15,8 +15,8 @@
 namespace HudOrder {
 // The banner ad shows over what lies below it; a screen that leaves the foot of the screen free for it, such as the
 // reward track, goes between the panels and the banner.
-inline constexpr int JOYSTICK = 5, HUD = 10, PANELS = 20, BELOW_BANNER = 22, BANNER = 25, SCREENS = 30, POPUPS = 40,
-                     REWARDS = 45, EFFECTS = 50, TUTORIAL = 55, TRANSITION = 60, AD_GUARD = 70;
+inline constexpr int JOYSTICK = 5, UNDER_HUD = 8, HUD = 10, PANELS = 20, BELOW_BANNER = 22, BANNER = 25, SCREENS = 30,
+                     POPUPS = 40, REWARDS = 45, EFFECTS = 50, TUTORIAL = 55, TRANSITION = 60, AD_GUARD = 70;
 }  // namespace HudOrder
 
 // Where views go, from the back to the front.
@@ -38,6 +38,8 @@ struct HudLayers {
     // Each of these fills the screen. The banner shows over the panels and over the screens below it, which keep the
     // foot of the screen free for it while ads are on; it lies under the other screens, the popups and the effects.
     Ref<RectTransform> panels, screensBelowBanner, screens, popups, effects;
+    // Over the world, under the HUD: what flies in to a button from the world passes under the words beside it.
+    Ref<RectTransform> underTheHud;
 };
 
 // The hub with all its views, and the door transition.
