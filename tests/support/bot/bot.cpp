@@ -142,7 +142,9 @@ void Bot::Act() {
     }
 
     _seconds += static_cast<float>(_game.Clock().SteadySeconds() - start);
-    if (!isIdle) _leftAt[{best->site, best->name}] = _seconds;
+    // A site that is gone is never visited again, so that its record would only pile up from stage to stage.
+    if (!isIdle && _leftAt.insert_or_assign({best->site, best->name}, _seconds).second)
+        std::erase_if(_leftAt, [](const auto& left) { return !left.first.first; });
     for (Purchase& purchase : std::span(_purchases).subspan(known)) purchase.seconds = _seconds;
 }
 
