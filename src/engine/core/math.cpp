@@ -147,11 +147,6 @@ Mat4 Compose(const Vec3& position, const Quat& rotation, const Vec3& scale) {
 
 bool Bounds::Contains(const Vec3& point) const { return Overlaps({point, point}); }
 
-bool Bounds::Overlaps(const Bounds& other) const {
-    return other.max.x >= min.x && other.min.x <= max.x && other.max.y >= min.y && other.min.y <= max.y &&
-           other.max.z >= min.z && other.min.z <= max.z;
-}
-
 void Bounds::Encapsulate(const Vec3& point) {
     min = glm::min(min, point);
     max = glm::max(max, point);

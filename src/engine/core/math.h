@@ -142,7 +142,11 @@ struct Bounds {
     Vec3 Center() const { return (min + max) / 2.f; }
     Vec3 Size() const { return max - min; }
     bool Contains(const Vec3& point) const;
-    bool Overlaps(const Bounds& other) const;
+    // Inline, as the search for triggers' visitors asks it for every pair that it tries.
+    bool Overlaps(const Bounds& other) const {
+        return other.max.x >= min.x && other.min.x <= max.x && other.max.y >= min.y && other.min.y <= max.y &&
+               other.max.z >= min.z && other.min.z <= max.z;
+    }
     void Encapsulate(const Vec3& point);
     Bounds Transformed(const Mat4& matrix) const;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstring>
+
 #include "engine/physics/collider.h"
 
 // Seen at the camera's pitch, a chef who stands just short of what is drawn on the floor, on the camera's side of it,
@@ -42,8 +45,29 @@ public:
     Solid ShapeSolid() const { return Shape::WorldSolid(); }
     // The whole of its sweep.
     Solid WorldSolid() const override { return cameraSide.Stretched(Shape::WorldSolid()); }
-    Bounds WorldBounds() const override { return WorldSolid().WorldBounds(); }
+    // Kept until its shape's solid or its reach changes, as the search for visitors asks at every step and most
+    // triggers stand still.
+    Bounds WorldBounds() const override {
+        const Solid own = Shape::WorldSolid();
+        const std::array<float, 4> side{cameraSide.towardsCamera.x, cameraSide.towardsCamera.y,
+                                        cameraSide.towardsCamera.z, cameraSide.reach};
+        // Bit for bit, so that a change of a zero's sign, or a size that is not a number, works them out again.
+        if (!_stretchedYet || std::memcmp(&_stretchedOf, &own, sizeof own) != 0 ||
+            std::memcmp(&_stretchedBy, &side, sizeof side) != 0) {
+            _stretchedBounds = cameraSide.Stretched(own).WorldBounds();
+            _stretchedOf = own;
+            _stretchedBy = side;
+            _stretchedYet = true;
+        }
+        return _stretchedBounds;
+    }
     bool Touches(const Solid& visitor) const override { return cameraSide.Touches(Shape::WorldSolid(), visitor); }
+
+private:
+    mutable Solid _stretchedOf;
+    mutable std::array<float, 4> _stretchedBy{};
+    mutable Bounds _stretchedBounds;
+    mutable bool _stretchedYet = false;
 };
 
 // The trigger that takes the player onto a pad. Its solid is where it takes him whichever way he heads; it hears of him

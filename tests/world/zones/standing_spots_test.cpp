@@ -2,6 +2,7 @@
 // middle, in each of its corners and wherever the ring drawn round his feet touches it; and only there.
 #include <fmt/format.h>
 
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -223,6 +224,30 @@ protected:
                 << what << (taken ? " does not take" : " takes") << " a player who stands at " << Text(point);
     }
 };
+
+// The bounds in which a spot's trigger looks for visitors are kept between steps, and must follow every change of its
+// shape, its pose and its reach towards the camera.
+TEST_F(StandingSpots, ATriggersReachFollowsItsShapeAndItsSweep) {
+    const Ref<SpotTrigger> spot = GameObject::Create("Spot")->AddComponent<SpotTrigger>();
+    spot->isTrigger = true;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as made", [] {}},
+        {"a reach", [&] { spot->cameraSide = {.towardsCamera = {0.6f, 0, -0.8f}, .reach = 1.5f}; }},
+        {"another way", [&] { spot->cameraSide.towardsCamera = {0, 0, -1}; }},
+        {"a longer reach", [&] { spot->cameraSide.reach = 2; }},
+        {"moved and turned", [&] { spot->transform->SetLocalPose({3, 0, 1}, Euler(0, 40, 0), Vec3(1)); }},
+        {"its shape", [&] { spot->radius = 0.8f, spot->height = 3; }},
+        {"no reach", [&] { spot->cameraSide.reach = 0; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (int ask = 0; ask < 2; ++ask) {
+            const Bounds kept = spot->ReachBounds(),
+                         wanted = spot->cameraSide.Stretched(spot->ShapeSolid()).WorldBounds();
+            EXPECT_EQ(std::memcmp(&kept, &wanted, sizeof kept), 0) << what;
+        }
+    }
+}
 
 // Seen from the camera, a chef who stops on its side of a pad a little short of it stands with his legs and coat over
 // the pad's nearest rim, and is seen to stand on it: the stops that did not pay lay 0.18 to 0.27 m short of a rim. One
