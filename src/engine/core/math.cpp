@@ -92,10 +92,14 @@ float Angle(const Vec3& a, const Vec3& b) { return std::atan2(Length(glm::cross(
 namespace {
 
 // What glm::angleAxis gives, without its sine and cosine for no turn at all, as most of a pose's angles are: the sine
-// of a zero is that zero, with its sign, and its cosine is 1.
+// of a zero is that zero, with its sign, and its cosine is 1. Otherwise both come from one call, which gives what the
+// two calls would, bit for bit, for every float.
 Quat AboutAxis(float radians, const Vec3& axis) {
     const float half = radians * 0.5f;
-    return half == 0 ? Quat(1.f, axis * half) : glm::angleAxis(radians, axis);
+    if (half == 0) return Quat(1.f, axis * half);
+    float sine = 0, cosine = 1;
+    sincosf(half, &sine, &cosine);
+    return Quat(cosine, axis * sine);
 }
 
 }  // namespace
