@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <cstring>
+
 #include "engine/core/runtime.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
@@ -18,5 +20,13 @@ const Material* MeshRenderer::MaterialFor(size_t submesh) const {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return (mesh ? mesh->LocalBounds() : Bounds{}).Transformed(transform->LocalToWorld());
+    const Mat4& matrix = transform->LocalToWorld();
+    const Bounds local = mesh ? mesh->LocalBounds() : Bounds{};
+    // Bit for bit, so that another mesh of other bounds, or a change of a zero's sign, works them out again.
+    if (_boundsAt != transform->WorldChanges() || std::memcmp(&_boundsOf, &local, sizeof local) != 0) {
+        _worldBounds = local.Transformed(matrix);
+        _boundsOf = local;
+        _boundsAt = transform->WorldChanges();
+    }
+    return _worldBounds;
 }

@@ -30,8 +30,13 @@ public:
     void SetSharedMaterial(MaterialPtr material);
     const Material* MaterialFor(size_t submesh) const;
 
+    // Kept until its world matrix or its mesh's bounds change: most parts stand still, and each is asked several times
+    // a frame.
     Bounds WorldBounds() const;
 
 private:
     RosterSlot _slot;
+    mutable Bounds _worldBounds, _boundsOf;
+    // No world matrix has been worked out as the nought-th.
+    mutable uint64_t _boundsAt = 0;
 };

@@ -189,6 +189,35 @@ TEST_F(Drawing, ABoxLandsBitForBitWhereItsCornersDo) {
     }
 }
 
+// The bounds are kept between asks, and must follow every change of the pose above and of the mesh.
+TEST_F(Drawing, AMeshsWorldBoundsFollowItsPoseAndItsMesh) {
+    const Ref<Transform> holder = GameObject::Create("Holder")->transform;
+    const Ref<MeshRenderer> renderer = Show(Color::WHITE, {0, 1, 0});
+    renderer->transform->SetParent(holder);
+    MeshData wide = Square(Color::WHITE);
+    for (MeshVertex& vertex : wide.vertices) vertex.position *= Vec3(3, 1, 0.5f);
+    const MeshPtr other = Mesh::Create(std::move(wide));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as it was", [] {}},
+        {"the holder moves", [&] { holder->SetPosition({1.5f, 0.25f, -2}); }},
+        {"the holder turns and grows", [&] { holder->SetLocalPose(Vec3(1), Euler(10, 35, 0), {2, 1, 0.5f}); }},
+        {"its own pose", [&] { renderer->transform->SetLocalScale(3); }},
+        {"another mesh", [&] { renderer->mesh = other; }},
+        {"no mesh", [&] { renderer->mesh = nullptr; }},
+        {"the mesh again", [&] { renderer->mesh = other; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        const Bounds kept = renderer->WorldBounds();
+        const Bounds wanted = (renderer->mesh ? renderer->mesh->LocalBounds() : Bounds{})
+                                  .Transformed(renderer->transform->LocalToWorld());
+        EXPECT_EQ(std::memcmp(&kept, &wanted, sizeof kept), 0) << what;
+        // Asked again with nothing changed.
+        const Bounds again = renderer->WorldBounds();
+        EXPECT_EQ(std::memcmp(&again, &wanted, sizeof again), 0) << what;
+    }
+}
+
 TEST_F(Drawing, ALowerResolutionScalesTheSafeAreaAndLastsUntilTheDisplayChanges) {
     Screen::SetSystemSize(1080, 2400);
     Screen::SetSafeInsets(0, 60, 0, 120);
