@@ -127,7 +127,10 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    if (_parent) _parent->OnChildrenChanged();
+    if (_parent) {
+        _parent->ChangedBelow();
+        _parent->OnChildrenChanged();
+    }
 }
 
 std::vector<Transform*>& Transform::Siblings() const {

@@ -59,8 +59,9 @@ public:
     Ref<Transform> Find(std::string_view path) const;
     // The first descendant of that name at any depth.
     Ref<Transform> FindDeep(std::string_view name) const;
-    // Rises whenever an object comes under it, anywhere below, or leaves, or a component is added to one of them or
-    // to its own object, or taken away: what is found by searching below it stands until then.
+    // Rises whenever an object comes under it, anywhere below, or leaves, or changes places among its siblings, or a
+    // component is added to one of them or to its own object, or taken away: what is found by searching below it, and
+    // the order in which it is found, stand until then.
     uint64_t ChangesBelow() const { return _changesBelow; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

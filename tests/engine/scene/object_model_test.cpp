@@ -134,6 +134,7 @@ TEST_F(Objects, WhatLiesBelowCountsAsChangedUpToTheRootAndNowhereElse) {
         {"a child made", [&] { Spawn("new", leaf); }},
         {"a component added", [&] { leaf->gameObject->AddComponent<Recorder>(); }},
         {"a child taken in", [&] { moved->SetParent(leaf); }},
+        {"the children put in another order", [&] { leaf->GetChild(1)->SetAsFirstSibling(); }},
         {"a child let go", [&] { moved->SetParent({}); }},
         {"a component gone",
          [&] {

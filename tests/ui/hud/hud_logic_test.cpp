@@ -7,6 +7,7 @@
 #include "ui/hud/contents_stack.h"
 #include "ui/hud/timer_text.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/seen_past_the_player.h"
 
 namespace {
@@ -201,6 +202,47 @@ TEST_F(MarkWithoutAChef, ShowsNothingOverHim) {
     mark->gameObject->AddComponent<SeenPastThePlayer>();
     Step(2);
     EXPECT_FALSE(log.HasErrors());
+}
+
+// Something to look for under an object.
+struct Sought : Component {};
+
+class FoundBelowTest : public EngineTest {};
+
+// The kept list visits what the walk of the tree visits, in its order, after each kind of change.
+TEST_F(FoundBelowTest, VisitsWhatTheWalkFindsInItsOrderAfterEveryChange) {
+    const Ref<Transform> root = Spawn<Sought>("root")->transform;
+    const Ref<Transform> left = Spawn<Sought>("left", root)->transform, right = Spawn<Sought>("right", root)->transform;
+    const Ref<Transform> deep = Spawn<Sought>("deep", left)->transform, aside = Spawn("aside")->transform;
+    FoundBelow<Sought> found;
+    const auto names = [&](bool kept) {
+        std::vector<std::string> seen;
+        const auto note = [&](Sought& sought) { seen.push_back(sought.Name()); };
+        if (kept)
+            found.ForEach(*root->gameObject, note);
+        else
+            ForEachInChildren<Sought>(*root->gameObject, false, note);
+        return seen;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as built", [] {}},
+        {"the children put in another order", [&] { right->SetAsFirstSibling(); }},
+        {"a branch hidden", [&] { left->gameObject->SetActive(false); }},
+        {"a branch shown", [&] { left->gameObject->SetActive(true); }},
+        {"one taken in", [&] { aside->gameObject->AddComponent<Sought>(), aside->SetParent(deep); }},
+        {"a second on an object", [&] { right->gameObject->AddComponent<Sought>(); }},
+        {"one gone",
+         [&] {
+             Destroy(deep->GetComponent<Sought>());
+             Step();
+         }},
+        {"one let go", [&] { aside->SetParent({}); }},
+        {"the root hidden", [&] { root->gameObject->SetActive(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(names(true), names(false)) << change;
+    }
 }
 
 }  // namespace

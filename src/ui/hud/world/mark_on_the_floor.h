@@ -4,10 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/render/roster.h"
+#include "ui/hud/world/screen_lists.h"
 
 class Camera;
 class CameraView;
+class KeptInSight;
 class NavMeshObstacle;
+class StackInSight;
 
 // A mark on the floor that a player looks for: a pad's tile, the spot to stand on at a station. What the HUD lays over
 // the world, such as the guide's hint, keeps clear of the ones that show.
@@ -34,6 +37,10 @@ public:
         Vec3 place;
     };
     static const std::vector<Seen>& EachOnScreen(const Camera& camera);
+
+    // For a station's spot, the stacks on its station and what of it a player watches, found under its body.
+    FoundBelow<StackInSight> stationStacks;
+    FoundBelow<KeptInSight> stationWatched;
 
 private:
     // The same, through a view taken once for all the marks.

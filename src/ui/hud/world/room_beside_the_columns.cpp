@@ -280,7 +280,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     std::vector<Spot>& spots = PerRun<std::vector<Spot>>();
     spots.clear();
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
-        const MarkOnTheFloor& mark = *entry.member;
+        MarkOnTheFloor& mark = *entry.member;
         if (!mark.gameObject->ActiveInHierarchy()) continue;
         const Vec3 place = WithY(mark.transform->Position(), feet.y);
         const float distance = Distance(place, feet);
@@ -307,11 +307,10 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                 if (box.width > 0 && (near || own <= WORK_REACH))
                     spots.push_back({false, true, false, near ? distance : own, 2, box});
             };
-            ForEachInChildren<StackInSight>(
-                *body->gameObject, false, [&](StackInSight& stack) { add(*stack.transform, stack.OnScreen(camera)); });
-            ForEachInChildren<KeptInSight>(*body->gameObject, false, [&](KeptInSight& watched) {
-                add(*watched.transform, watched.OnScreen(camera));
-            });
+            mark.stationStacks.ForEach(*body->gameObject,
+                                       [&](StackInSight& stack) { add(*stack.transform, stack.OnScreen(camera)); });
+            mark.stationWatched.ForEach(
+                *body->gameObject, [&](KeptInSight& watched) { add(*watched.transform, watched.OnScreen(camera)); });
         }
         if (distance > WORK_REACH && !guidedFar && !padInSight) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the

@@ -23,6 +23,42 @@ void ForEachInChildren(const GameObject& object, bool includeInactive, const Vis
             ForEachInChildren<T>(*child->gameObject, includeInactive, visit);
 }
 
+// The components of type T on an object and under it, in the order in which ForEachInChildren finds them, looked for
+// again only once something comes under the object or leaves, a component comes or goes there, or children change
+// places (`Transform::ChangesBelow`): a frame that changes none of that walks no tree.
+template <class T>
+class FoundBelow {
+public:
+    // Calls `visit` with each that ForEachInChildren(object, false, visit) would, in the same order.
+    template <class Visit>
+    void ForEach(const GameObject& object, const Visit& visit) {
+        const uint64_t changes = object.transform->ChangesBelow();
+        if (_of != &object || _serial != object.Life().serial || _changes != changes) {
+            _of = &object;
+            _serial = object.Life().serial;
+            _changes = changes;
+            _found.clear();
+            ForEachInChildren<T>(object, true, [&](T& found) { _found.emplace_back(found); });
+        }
+        for (const Ref<T>& found : _found)
+            if (T* part = found.Get(); part && ShownBelow(*part->transform, *object.transform)) visit(*part);
+    }
+
+private:
+    // Whether the part is under the root, and every object from its own up to the root's, not counting the root's, is
+    // active itself, as the walk that leaves out inactive children asks.
+    static bool ShownBelow(const Transform& part, const Transform& root) {
+        for (const Transform* at = &part; at != &root; at = at->Parent().Get())
+            if (!at || !at->gameObject->ActiveSelf()) return false;
+        return true;
+    }
+
+    std::vector<Ref<T>> _found;
+    // The object that they were found under, told apart from a later one in its place by its serial.
+    const GameObject* _of = nullptr;
+    uint64_t _serial = 0, _changes = 0;
+};
+
 // A list of boxes on the screen that many things in the world ask for in a frame, such as where the labels or the
 // station's marks lie: worked out at most once a frame for the camera's view and for one `version` of what it is made
 // of, in storage that it keeps.
