@@ -60,7 +60,7 @@ void RaycastTree(Vec2 point, const Camera* camera, Transform& node, GroupState g
     }
 
     Graphic* graphic = rect && groups.blocksRaycasts ? IfRunning(rect->parts.graphic) : nullptr;
-    if (graphic && CatchesTouchThrough(*graphic, point, camera))
+    if (graphic && graphic->raycastTarget && CatchesTouchThrough(*graphic, point, camera))
         hits.push_back({node.gameObject, graphic, node.TransformPoint(Vec3(*ScreenToRect(*rect, point, camera), 0))});
 }
 

@@ -22,6 +22,13 @@ struct GroupState {
     bool blocksRaycasts = true;
 
     static GroupState At(Transform& transform);
-    // The state of a child, given that this is its parent's.
-    GroupState Entering(const RectTransform& child) const;
+    // The state of a child, given that this is its parent's. Inline, as the hit test asks at every rectangle that it
+    // walks, and few have a group.
+    GroupState Entering(const RectTransform& child) const {
+        const CanvasGroup* group = child.parts.group.Get();
+        if (!group || !group->IsEnabled()) return *this;
+        const GroupState above = group->ignoreParentGroups ? GroupState{} : *this;
+        return {above.alpha * Clamp01(group->alpha), above.interactable && group->interactable,
+                above.blocksRaycasts && group->blocksRaycasts};
+    }
 };
