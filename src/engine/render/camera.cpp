@@ -135,29 +135,53 @@ using Lanes = float __attribute__((vector_size(16)));
 
 }  // namespace
 
+namespace {
+
+bool IsFinite(Vec3 low, Vec3 high) {
+    return std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(low.z) && std::isfinite(high.x) &&
+           std::isfinite(high.y) && std::isfinite(high.z);
+}
+
+const Mat4 NO_POSE(1);
+
+}  // namespace
+
+std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high) const {
+    if (!_isUpright || !IsFinite(low, high)) return BoxOnScreen(low, high, NO_POSE, Vec3(0));
+    return UprightBoxOnScreen(low, high, nullptr, Vec3(0));
+}
+
 std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) const {
+    // The corners go in the order x, then y, then z, low before high.
+    if (!_isUpright) {
+        Vec2 least{std::numeric_limits<float>::max()}, greatest{std::numeric_limits<float>::lowest()};
+        for (const float x : {low.x, high.x})
+            for (const float y : {low.y, high.y})
+                for (const float z : {low.z, high.z}) {
+                    const Vec2 point(ViewportOf(_view, _projection, false, Vec3(pose * Vec4(x, y, z, 1)) + shift) *
+                                     _pixels);
+                    least = glm::min(least, point);
+                    greatest = glm::max(greatest, point);
+                }
+        return {least, greatest};
+    }
+    const bool worldBox = IsFinite(low, high) && pose == NO_POSE && shift == Vec3(0);
+    return UprightBoxOnScreen(low, high, worldBox ? nullptr : &pose, shift);
+}
+
+std::pair<Vec2, Vec2> CameraView::UprightBoxOnScreen(Vec3 low, Vec3 high, const Mat4* posed, Vec3 shift) const {
     Vec2 least{std::numeric_limits<float>::max()}, greatest{std::numeric_limits<float>::lowest()};
     const auto add = [&](Vec2 point) {
         least = glm::min(least, point);
         greatest = glm::max(greatest, point);
     };
-    // The corners go in the order x, then y, then z, low before high.
-    if (!_isUpright) {
-        for (const float x : {low.x, high.x})
-            for (const float y : {low.y, high.y})
-                for (const float z : {low.z, high.z})
-                    add(Vec2(ViewportOf(_view, _projection, false, Vec3(pose * Vec4(x, y, z, 1)) + shift) * _pixels));
-        return {least, greatest};
-    }
     // A lane for each (x, y), and a set of lanes for each z.
     const Lanes xs{low.x, low.x, high.x, high.x}, ys{low.y, high.y, low.y, high.y};
     const float zs[2] = {low.z, high.z};
     // Row i of the view's product with each corner in the world: (view[0][i] x + view[1][i] y) + (view[2][i] z +
     // view[3][i]), as ViewportOf sums it.
     Lanes seen[2][3];
-    const bool isFinite = std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(low.z) &&
-                          std::isfinite(high.x) && std::isfinite(high.y) && std::isfinite(high.z);
-    if (isFinite && pose == Mat4(1) && shift == Vec3(0)) {
+    if (!posed) {
         // A box along the world's axes has its finite corners in the world as they are, but for the sign of a zero,
         // which the view loses (see ViewportOf).
         for (int i = 0; i < 3; ++i) {
@@ -165,6 +189,7 @@ std::pair<Vec2, Vec2> CameraView::BoxOnScreen(Vec3 low, Vec3 high, const Mat4& p
             for (int z = 0; z < 2; ++z) seen[z][i] = across + (_view[2][i] * zs[z] + _view[3][i]);
         }
     } else {
+        const Mat4& pose = *posed;
         // Each corner in the world is the pose's product with it, (pose[0] x + pose[1] y) + (pose[2] z + pose[3]),
         // moved by the shift.
         Lanes world[2][3];

@@ -22,8 +22,14 @@ public:
     // The least and the greatest screen point of the eight corners of a box in the world: from `low` to `high` along
     // the axes of `pose`, then moved by `shift` in the world.
     std::pair<Vec2, Vec2> BoxOnScreen(Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) const;
+    // The same for a box along the world's axes, as a mesh's world bounds are: what the above gives with no pose and no
+    // shift, without asking whether they are none.
+    std::pair<Vec2, Vec2> BoxOnScreen(Vec3 low, Vec3 high) const;
 
 private:
+    // A box seen by an upright camera, along the world's axes with finite corners where `posed` is none.
+    std::pair<Vec2, Vec2> UprightBoxOnScreen(Vec3 low, Vec3 high, const Mat4* posed, Vec3 shift) const;
+
     Mat4 _view, _projection;
     Vec3 _pixels;
     uint64_t _serial;

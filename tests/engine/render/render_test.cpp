@@ -186,6 +186,14 @@ TEST_F(Drawing, ABoxLandsBitForBitWhereItsCornersDo) {
                     EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0)
                         << orthographic << " " << low.x;
                 }
+        // A box along the world's axes lands where it does with no pose and no shift, finite or not.
+        const float far = std::numeric_limits<float>::infinity();
+        for (const auto& [low, high] : {boxes[0], boxes[2], boxes[4], std::pair(Vec3(-far, 0, 0), Vec3(1, far, 1))}) {
+            const auto [least, greatest] = camera->View().BoxOnScreen(low, high);
+            const auto [wantedLeast, wantedGreatest] = camera->View().BoxOnScreen(low, high, Mat4(1), Vec3(0));
+            EXPECT_EQ(std::memcmp(&least, &wantedLeast, sizeof least), 0) << orthographic << " " << low.x;
+            EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0) << orthographic << " " << low.x;
+        }
     }
 }
 

@@ -200,6 +200,14 @@ void ScreenBox::AddCorners(const CameraView& view, Vec3 lowCorner, Vec3 highCorn
     high = glm::max(high, greatest);
 }
 
+void ScreenBox::AddCorners(const Camera& camera, Vec3 low, Vec3 high) { AddCorners(camera.View(), low, high); }
+
+void ScreenBox::AddCorners(const CameraView& view, Vec3 lowCorner, Vec3 highCorner) {
+    const auto [least, greatest] = view.BoxOnScreen(lowCorner, highCorner);
+    low = glm::min(low, least);
+    high = glm::max(high, greatest);
+}
+
 float BannerLine(Vec2 screen) { return AdsHelper::Banner::IsVisibled() ? BANNER_MARGIN * Scale(screen) : 0; }
 
 const std::vector<Rect>& SideColumns() { return Measured().boxes; }

@@ -42,9 +42,12 @@ struct ScreenBox {
     }
     // The eight corners of a box in the world as the camera shows them: from `low` to `high` along the axes of `pose`,
     // then moved by `shift` in the world.
-    void AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose = Mat4(1), Vec3 shift = Vec3(0));
+    void AddCorners(const Camera& camera, Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift = Vec3(0));
     // The same with the camera's view taken once for many boxes.
-    void AddCorners(const CameraView& view, Vec3 low, Vec3 high, const Mat4& pose = Mat4(1), Vec3 shift = Vec3(0));
+    void AddCorners(const CameraView& view, Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift = Vec3(0));
+    // The same for a box along the world's axes, such as a mesh's world bounds.
+    void AddCorners(const Camera& camera, Vec3 low, Vec3 high);
+    void AddCorners(const CameraView& view, Vec3 low, Vec3 high);
     bool IsEmpty() const { return low.x > high.x; }
     // The box itself; empty until a point is added.
     Rect ToRect() const { return IsEmpty() ? Rect{} : Rect::FromMinMax(low, high); }
