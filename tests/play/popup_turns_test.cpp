@@ -1,6 +1,7 @@
 // Screens that open by themselves wait for some play after the last screen and for the stick to rest, and popups that
 // open by themselves take their turn after a tutorial's lead, never over it.
 #include <functional>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
@@ -417,6 +418,26 @@ TEST_F(ByItself, ComesTwoMinutesOfPlayAfterTheLastThatCameByItself) {
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - 2));
     EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, 5));
     EXPECT_GE(Time::Now() - came, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+}
+
+// The first sale of a stage entered new is the player's to see: what asks for money or takes the world from the chef,
+// as an offer, waits two minutes of play after it, though he stands still a while just after it.
+TEST_F(Play, WhatAsksForMoneyWaitsTwoMinutesAfterANewStagesFirstSale) {
+    LaunchNewOn(8);
+    DISManager::Stop();
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 1);
+    ASSERT_FALSE(PlayerAttention::MayOfferByItself()) << "before the first sale";
+    PlayerAttention::OnSale();
+    const double sold = Time::Now();
+    std::optional<double> offered;
+    game.RunUntil(
+        [&] {
+            if (!offered && PlayerAttention::MayOfferByItself()) offered = Time::Now() - sold;
+            return offered || Time::Now() - sold > 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
+        },
+        3 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+    ASSERT_TRUE(offered) << "nothing might ask for money for four minutes";
+    EXPECT_GE(*offered, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
 }
 
 // The show of a level's draw, whose turn may come while two more levels wait in line for their views, comes at a pause

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -204,6 +205,12 @@ double AttentionClock::PlayBeforeTheNextByItself() const {
 
 bool AttentionClock::MayOpenByItself() const { return IsPause(false, false); }
 
+void AttentionClock::OnSale() {
+    if (std::exchange(_awaitsFirstSale, false)) _firstSaleAt = Time::Now();
+}
+
 bool AttentionClock::MayOfferByItself(bool isBreak) const {
-    return Time::Now() - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && IsPause(true, isBreak);
+    const double now = Time::Now();
+    return now - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD &&
+           now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF && IsPause(true, isBreak);
 }

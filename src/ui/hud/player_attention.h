@@ -35,7 +35,8 @@ bool IsAPauseAwaited();
 // What asks for money or takes the world from the chef waits for more of a pause: the same, with nothing in his hands
 // (unless he has played `PLAY_WITHOUT_A_PAUSE` since the last screen) and `PLAY_AFTER_AN_AD` of play since an ad or an
 // ad break's notice left him, so that it never follows an ad. These are an offer, an ad break and its notice, a camera
-// visit that nobody asked for, and the draw that a level gives.
+// visit that nobody asked for, and the draw that a level gives. On a stage entered new they also wait for
+// `PLAY_BETWEEN_SCREENS_BY_ITSELF` after its first sale, so that the sale is seen and the minutes after it stay his.
 inline constexpr double PLAY_AFTER_AN_AD = 15, PLAY_WITHOUT_A_PAUSE = 60;
 bool MayOfferByItself();
 // The same for an ad break, which comes again and again: after one, the next turn goes to another screen that waits for
@@ -80,7 +81,7 @@ public:
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
     void OpensByItself(bool isBreak = false, bool takesATurn = true);
-    void OnSale() { _awaitsFirstSale = false; }
+    void OnSale();
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
     bool IsAFingerOnTheScreen() const;
@@ -92,6 +93,8 @@ private:
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
+    // The first sale of a stage entered new.
+    double _firstSaleAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // In real time.
     double _cameAt = -1, _liftedAt = -PlayerAttention::FINGER_LINGERS_SECONDS;
     bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
