@@ -82,17 +82,25 @@ float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * 
 
 // What is left of `allowed` after narrowing it for each spot in turn, the nearest first, to the shifts that bring that
 // spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless `goesFurther` holds
-// for it and it can be brought clear within `further` on the sides of `allowed` that no spot before it has narrowed.
+// for it and it can be brought clear within `further` on the sides of `allowed` that no spot before it has narrowed,
+// as far out as the spots before it stay clear there: on Copper Kettle a pad beside the chef took the view so far out
+// that the machine's spot that the guide pointed at, which had come out within the middle third, went under the left
+// column.
 template <class Further, class Clear>
 Span Narrowed(Span allowed, Span further, size_t spots, const Further& goesFurther, const Clear& clearOf) {
     const Span first = allowed;
+    Span outer{glm::min(further.low, allowed.low), glm::max(further.high, allowed.high)};
     for (size_t spot = 0; spot < spots; ++spot) {
         Span clear = clearOf(spot, allowed);
         if (clear.low > clear.high && goesFurther(spot))
-            clear =
-                clearOf(spot, Span{allowed.low == first.low ? glm::min(further.low, allowed.low) : allowed.low,
-                                   allowed.high == first.high ? glm::max(further.high, allowed.high) : allowed.high});
-        if (clear.low <= clear.high) allowed = clear;
+            clear = clearOf(spot, Span{allowed.low == first.low ? outer.low : allowed.low,
+                                       allowed.high == first.high ? outer.high : allowed.high});
+        if (clear.low > clear.high) continue;
+        allowed = clear;
+        if (const Span within = clearOf(spot, outer); within.low <= within.high)
+            outer = Span{glm::min(within.low, allowed.low), glm::max(within.high, allowed.high)};
+        else
+            outer = allowed;
     }
     return allowed;
 }
