@@ -978,7 +978,7 @@ void PrintTo(const BotCase& what, std::ostream* out) { *out << what.name; }
 // guide points at further off, tile and price; the spots of the stations within his reach, their food, tills, cashiers
 // and takings; the tables where he has work; and the guests at the head of each counter's line. Each lies clear of
 // every button of the HUD and of its counters, unless no view could show it beside the columns together with one that
-// the guide points at or that lies nearer him.
+// the guide points at within his reach or that lies nearer him.
 struct TheView {
     std::map<std::string, std::string> faults;
     int judged = 0, crowded = 0;
@@ -1048,10 +1048,13 @@ struct TheView {
                 add("a guest in the line", place, false, Rect::FromMinMax(glm::min(low, high), glm::max(low, high)),
                     {});
             }
+        // What the guide points at comes first within his reach; further off, after what he works at.
+        const auto rank = [&](const Judged& mark) {
+            return std::tuple(!mark.pointedAt || mark.distance > WORK_REACH, mark.distance);
+        };
         const auto crowdedOut = [&](const Judged& mark) {
             return std::ranges::any_of(marks, [&](const Judged& other) {
-                if (std::tuple(!other.pointedAt, other.distance) >= std::tuple(!mark.pointedAt, mark.distance))
-                    return false;
+                if (rank(other) >= rank(mark)) return false;
                 return !FitBesideTheColumns(mark.drawn, other.drawn);
             });
         };
@@ -1140,6 +1143,40 @@ INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,
                                          BotCase{"CopperKettle_540x960", COPPER_KETTLE, {540, 960}},
                                          BotCase{"NinthRestaurant_540x960", NINTH_RESTAURANT, {540, 960}}),
                          [](const auto& info) { return info.param.name; });
+
+// On the fourth restaurant in an upright window, with its columns as full as they grow and the banner shown, the guide
+// points at the expansion's pad up at the top left, about 11 m off, while the chef works in the dining room west of
+// the counter, whose spots and till, and the machine's spot, stand beside the right column. The floor between the
+// columns is too narrow for all of them: the pad came out first and held the counter and its till under the shop's and
+// the staff room's buttons and the machine's spot under the delivery button. Once he stands, what he works at shows
+// clear of every button (`TheView`), and the guide still points at the pad.
+TEST_F(LaterStagePlay, WhatTheChefWorksAtComesOutBeforeAFarTargetOfTheGuides) {
+    constexpr int FOURTH_RESTAURANT = 3, EXPANSION_ON_SALE = 6;
+    const Vec3 EXPANSION{10.6f, 0, 11.8f};
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(EXPANSION_ON_SALE).OnStage(FOURTH_RESTAURANT).WithMoney(10'000));
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumnsAtRest();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    for (const Vec3& stand : {Vec3(5, 0, 1.8f), Vec3(7, 0, 2.8f), Vec3(8, 0, 1.8f)}) {
+        SCOPED_TRACE(Format("the chef at {0},{1}", stand.x, stand.z));
+        game.WalkTo(WithY(stand, CurPlayer().transform->Position().y));
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(1.5f);
+        ASSERT_TRUE(arrow && arrow->gameObject->ActiveInHierarchy()) << "the guide points at nothing";
+        ASSERT_LT(Distance(WithY(arrow->transform->Position(), 0), EXPANSION), 1.5f) << "the guide points elsewhere";
+        TheView view;
+        view.Judge();
+        EXPECT_GT(view.judged, 3);
+        EXPECT_THAT(view.Faults(), testing::IsEmpty());
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        EXPECT_GT(chef, Screen::Size().x * 0.2f);
+        EXPECT_LT(chef, Screen::Size().x * 0.8f);
+    }
+}
 
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
 // towards the screen's top left corner, further off than the spots that he works at: once he stands, its tile and its

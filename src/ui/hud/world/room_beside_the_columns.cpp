@@ -230,8 +230,12 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
 }  // namespace
 
 struct RoomBesideTheColumns::Spot {
-    // What the guide points at comes out before the spots nearer him: it is where the player is told to go next, and
-    // beside a tall column, with spots towards both edges, the nearer ones held the bin and the next pad under it.
+    // What the guide points at within his reach comes out before the spots nearer him: it is where the player is told
+    // to go next, and beside a tall column, with spots towards both edges, the nearer ones held the bin and the next
+    // pad under it. Further off, it comes out after what he works at and before the pads that he only sees, while the
+    // guide's arrow and the pointer beside him lead there all the same: on the fourth restaurant, from the dining
+    // room, the expansion's pad 11 m off at the top left held the counter, its till and the machine's spot under the
+    // right column.
     bool guided = false;
     // What he works at near him: the stations' spots and their food, which he carries from one to another, and the
     // guests at the head of a counter's line. Like what the guide points at, it may bring him further out from the
@@ -360,11 +364,11 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                     {false, true, false, distance, 1, Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
             }
         }
-    // What the guide points at beyond its reach counts only because it shows: it comes out from under the HUD where
-    // the spots nearer him leave room, and holds none of them under it. Held on the screen first, in the first stage's
-    // bottom left corner, it kept a table with rubbish 5 m from the chef under the delivery button.
+    // What the guide points at beyond his reach comes out from under the HUD where the spots nearer him leave room,
+    // and holds none of them under it. Held on the screen first, in the first stage's bottom left corner, it kept a
+    // table with rubbish 5 m from the chef under the delivery button.
     std::ranges::sort(spots, {}, [](const Spot& spot) {
-        return std::tuple(!spot.guided || spot.distance > GUIDE_REACH, spot.distance, spot.order);
+        return std::tuple(!spot.guided || spot.distance > WORK_REACH, spot.distance, spot.order);
     });
     return spots;
 }
@@ -515,23 +519,61 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
                     if (const Span wanted = beside(passingBelow, margin); wanted.low <= wanted.high) return wanted;
             return Span{1, 0};
         };
-        // What the guide points at comes first, and a pad beside him in its turn: where one cannot come out within the
-        // middle third but can further out, the view goes that far. What he works at near him then goes as far on the
-        // sides that nothing has narrowed: taken in its turn with the rest, the counter's spot on Café Lavande held the
-        // staff office's pad, which the player sees from beside the first table, under the profile button. Every spot
-        // that can come onto the screen clear of the HUD does, before any keeps the margin from the screen's edges: on
-        // the first stage the bin's spot, kept from the left edge, held the machine's pad beside the chef under the
-        // delivery button at the right.
+        // What the guide points at within his reach comes first, and a pad beside him in its turn: where one cannot
+        // come out within the middle third but can further out, the view goes that far. What he works at near him then
+        // goes as far on the sides that nothing has narrowed: taken in its turn with the rest, the counter's spot on
+        // Café Lavande held the staff office's pad, which the player sees from beside the first table, under the
+        // profile button. Every spot that can come onto the screen clear of the HUD does, before any keeps the margin
+        // from the screen's edges: on the first stage the bin's spot, kept from the left edge, held the machine's pad
+        // beside the chef under the delivery button at the right.
         const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
         const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
         if (room) room->third = {third.low, third.high};
+        // A target of the guide's beyond his reach waits until what he works at has come out, and the pads that he
+        // only sees wait for it in turn: where it cannot come out beside his work, the view leans as far towards it as
+        // his work leaves, so that no pad further off draws the view away from where the guide leads.
+        const auto farGuided = [&](size_t index) { return spots[index].guided && spots[index].distance > WORK_REACH; };
+        bool farGuide = false;
+        for (size_t index = 0; index < spots.size(); ++index) farGuide = farGuide || farGuided(index);
+        const auto waits = [&](size_t index) {
+            return farGuide && !spots[index].worked && !spots[index].padBeside &&
+                   (!spots[index].guided || farGuided(index));
+        };
+        const auto first = [&](size_t index, Span span) {
+            return waits(index) ? Span{1, 0} : onTheScreenAtLeast(index, span);
+        };
         const Span goneTo = Narrowed(
-            third, further, spots.size(), [&](size_t index) { return spots[index].guided || spots[index].padBeside; },
-            onTheScreenAtLeast);
+            third, further, spots.size(),
+            [&](size_t index) { return (spots[index].guided && !farGuided(index)) || spots[index].padBeside; }, first);
         const Span stillFree{goneTo.low == third.low ? further.low : goneTo.low,
                              goneTo.high == third.high ? further.high : goneTo.high};
-        const Span onTheScreen = Narrowed(
-            goneTo, stillFree, spots.size(), [&](size_t index) { return spots[index].worked; }, onTheScreenAtLeast);
+        Span onTheScreen =
+            Narrowed(goneTo, stillFree, spots.size(), [&](size_t index) { return spots[index].worked; }, first);
+        if (farGuide) {
+            const Span free{onTheScreen.low == third.low ? further.low : onTheScreen.low,
+                            onTheScreen.high == third.high ? further.high : onTheScreen.high};
+            bool out = false;
+            // Within what his work leaves first, and only then further out from the middle.
+            for (const Span within : {onTheScreen, free})
+                for (size_t index = 0; index < spots.size() && !out; ++index)
+                    if (const Span clear = farGuided(index) ? onTheScreenAtLeast(index, within) : Span{1, 0};
+                        clear.low <= clear.high) {
+                        onTheScreen = clear;
+                        out = true;
+                    }
+            for (size_t index = 0; index < spots.size() && !out; ++index)
+                if (const Span anywhere = farGuided(index) ? onTheScreenAtLeast(index, further) : Span{1, 0};
+                    anywhere.low <= anywhere.high) {
+                    const float towards = anywhere.low > onTheScreen.high ? onTheScreen.high : onTheScreen.low;
+                    onTheScreen = {towards, towards};
+                    out = true;
+                }
+            onTheScreen = Narrowed(
+                onTheScreen, onTheScreen, spots.size(), [](size_t) { return false; },
+                [&](size_t index, Span span) {
+                    return waits(index) && !farGuided(index) ? onTheScreenAtLeast(index, span) : Span{1, 0};
+                });
+        }
         across = Narrowed(onTheScreen, (open.low + open.high) / 2 - middle, spots.size(), clearOf);
     }
 
