@@ -469,6 +469,36 @@ TEST_F(Play, ALevelsDrawComesAtAPauseOfItsOwnBehindTheViewsInLine) {
     EXPECT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
 }
 
+// The show of a level's draw is of whom that level drew. Two levels with draws gained together, whose views come first
+// and then their shows, both showed the card of the last one drawn, which the player then saw twice.
+TEST_F(Play, EachLevelsDrawShowsWhomThatLevelDrew) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    std::vector<int> drawn;
+    for (int level = 0; level < 2; ++level) {
+        RaiseToALevelWithADraw();
+        drawn.push_back(StaffManager::Draw()->Controller().SortedNewDrawStaffId().back());
+    }
+    ASSERT_NE(drawn[0], drawn[1]);
+    constexpr double TURN = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20;
+    for (size_t view = 0; view < drawn.size(); ++view) {
+        game.RunUntil(StarLevelManager::IsOpenView, TURN);
+        game.RunFor(1);
+        game.Tap("StarLevelUpView/Close");
+    }
+    for (const int staff : drawn) {
+        game.RunUntil(StaffManager::IsDrawDirecting, TURN);
+        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+        game.RunUntil([&] { return show.view->IsSkipShown(); });
+        EXPECT_EQ(show.resume->StaffId(), staff);
+        game.Tap(show.view->BTN_Skip);
+        game.RunUntil([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; });
+        game.Tap(show.resume->buttonView->BTN_Confirm);
+        game.RunUntil([] { return !StaffManager::IsDrawDirecting() && !PlayerAttention::IsScreenUp(); });
+    }
+}
+
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a
 // waiting screen asked whether it might come.
 TEST_F(Play, AScreenThatThePlayerOpensIsNoneThatCameByItself) {

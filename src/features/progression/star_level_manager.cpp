@@ -34,14 +34,14 @@ struct State {
 
 State& Stars() { return PerRun<State>(); }
 
-Routine FollowRewards(bool isDraw) {
+Routine FollowRewards(std::vector<int> drawn) {
     const auto isFree = [] { return GameCamera().EnableFocus(); };
     if (TutorialManager::IsEnableTutorial(ETutorialType::BattlePath)) {
         co_await WaitUntil(isFree);
         TutorialManager::TryStart(ETutorialType::BattlePath);
         co_await NextFrame();
     }
-    if (!isDraw) co_return;
+    if (drawn.empty()) co_return;
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
@@ -49,10 +49,10 @@ Routine FollowRewards(bool isDraw) {
         return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && PlayerAttention::MayOfferByItself();
     });
     PlayerAttention::OpensByItself();
-    StaffManager::ShowDraw(EDrawPlaceType::LevelUp, false);
+    StaffManager::ShowDrawn(std::move(drawn), EDrawPlaceType::LevelUp);
 }
 
-void CompleteAfterReward(bool isDraw) { App::Coroutine(FollowRewards(isDraw)); }
+void CompleteAfterReward(std::vector<int> drawn) { App::Coroutine(FollowRewards(std::move(drawn))); }
 
 // Experience stops at the threshold of the top level.
 void Climb(InstanceSaveData& record, const std::function<void(int level)>& onLevel) {

@@ -108,9 +108,14 @@ void ReleaseCurrencies() {
     Game().AnnounceCurrencies();
 }
 
-void TakeItemReward(const StarLevelInfo& row) {
+// Gives whom it drew.
+std::vector<int> TakeItemReward(const StarLevelInfo& row) {
+    std::vector<int> drawn;
     for (const EStarLevelRewardType type : RewardsOf(row))
-        if (IsStaffDraw(type)) StaffManager::DrawNoPaidNoDirection(EDrawPackType(IndexFrom(StaffDraw1, type) + 1));
+        if (IsStaffDraw(type))
+            std::ranges::copy(StaffManager::DrawNoPaidNoDirection(EDrawPackType(IndexFrom(StaffDraw1, type) + 1)),
+                              std::back_inserter(drawn));
+    return drawn;
 }
 
 void GrantBoost(EStarLevelRewardType type) {
@@ -177,7 +182,7 @@ bool StarLevelUpManager::DrawsStaff() {
     return Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF && !Game().IsEventStage();
 }
 
-void StarLevelUpManager::Reward(int starLevelId, Callback<bool> completeGetAction) {
+void StarLevelUpManager::Reward(int starLevelId, Callback<std::vector<int>> completeGetAction) {
     _completeGetAction = std::move(completeGetAction);
     const StarLevelInfo* row = RequireRow(starLevelId);
     if (!row) return;
@@ -186,7 +191,9 @@ void StarLevelUpManager::Reward(int starLevelId, Callback<bool> completeGetActio
     for (const auto& [type, value] : payment)
         if ((type == ECurrencyType::Money || type == ECurrencyType::Money_Event) && value > 0)
             _unclaimed.push_back({starLevelId, Game().CurMoneyIndex(), value});
-    if (DrawsStaff()) TakeItemReward(*row);
+    if (!DrawsStaff()) return;
+    if (std::vector<int> drawn = TakeItemReward(*row); !drawn.empty())
+        _drawn.emplace_back(starLevelId, std::move(drawn));
 }
 
 // Only what a view that is shown or waits will claim: a level gained without one is counted at once.
@@ -214,6 +221,7 @@ void StarLevelUpManager::LoadItemReward(int starLevelId) {
 
 void StarLevelUpManager::ReleaseReward() {
     _unclaimed.clear();
+    _drawn.clear();
     Singletons::phoneOrderManager()->Close();
     Hud().Cleaning().CloseCleanerButton();
     Game().curStage->CloseNewVehicle();
@@ -282,16 +290,28 @@ void StarLevelUpManager::Close(bool isDouble) {
     const StarLevelInfo row = *std::exchange(_shown, std::nullopt);
     // The claim shows the money of its level, and of those gained before it that had no view of their own.
     const int shownId = std::exchange(_shownId, 0);
-    std::erase_if(_unclaimed, [shownId](const Unclaimed& money) {
-        return StarLevelHelper::GetStageId(money.starLevelId) != StarLevelHelper::GetStageId(shownId) ||
-               money.starLevelId <= shownId;
-    });
+    const auto isClaimed = [shownId](int starLevelId) {
+        return StarLevelHelper::GetStageId(starLevelId) == StarLevelHelper::GetStageId(shownId) &&
+               starLevelId <= shownId;
+    };
+    const auto isSettled = [&](int starLevelId) {
+        return isClaimed(starLevelId) ||
+               StarLevelHelper::GetStageId(starLevelId) != StarLevelHelper::GetStageId(shownId);
+    };
+    std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
     _view->Close(isDouble);
     ReleaseCurrencies();
 
     const bool hadNewStage = Game().CurInstanceData().isRewardNewStage;
     GameCamera().Focus(TakeReward(row, false));
-    _completeGetAction(DrawsStaff() && std::ranges::any_of(row.rewardTypes, IsStaffDraw));
+    // The show is of whom this level drew, not of whatever was drawn last: another level's draw, or one of the
+    // player's own, may have come since it was gained.
+    std::vector<int> drawn;
+    for (const auto& [starLevelId, staff] : _drawn)
+        if (isClaimed(starLevelId)) std::ranges::copy(staff, std::back_inserter(drawn));
+    std::erase_if(_drawn, [&](const auto& level) { return isSettled(level.first); });
+    std::ranges::sort(drawn);
+    _completeGetAction(std::move(drawn));
     if (!hadNewStage && Game().CurInstanceData().isRewardNewStage) Game().MapEntry().ShowButtonNewPin();
     Game().Flow().StageProgressCheck();
 }

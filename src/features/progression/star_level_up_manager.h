@@ -12,8 +12,9 @@ public:
     // Whether levels of the current stage bring staff draws.
     static bool DrawsStaff();
 
-    // `completeGetAction` runs when the next view closes, and is told whether that level drew staff.
-    void Reward(int starLevelId, Callback<bool> completeGetAction);
+    // `completeGetAction` runs when the next view closes, and is told whom that level drew, ascending, with those that
+    // levels before it without a view of their own drew: none where it drew nobody.
+    void Reward(int starLevelId, Callback<std::vector<int>> completeGetAction);
     // Queues the level's view until the screen is free.
     void Open(int starLevelId);
     bool IsOpenView() const { return _shown.has_value(); }
@@ -42,5 +43,7 @@ private:
     int _shownId = 0;
     std::deque<int> _waitFocus;
     std::vector<Unclaimed> _unclaimed;
-    Callback<bool> _completeGetAction;
+    // Whom each level drew as it was gained, kept for the show that follows its view.
+    std::vector<std::pair<int, std::vector<int>>> _drawn;
+    Callback<std::vector<int>> _completeGetAction;
 };

@@ -93,12 +93,17 @@ void ShowDraw(EDrawPlaceType placeType, bool isReDraw) {
     if (DrawManager* draw = Draw()) draw->ShowDirection(placeType, isReDraw);
 }
 
+void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType) {
+    if (DrawManager* draw = Draw()) draw->ShowDirection(std::move(sortedStaffIds), placeType, false);
+}
+
 void CloseDraw() {
     if (DrawManager* draw = Draw()) draw->CloseDirection();
 }
 
-void DrawNoPaidNoDirection(EDrawPackType packType) {
-    if (DrawManager* draw = Draw()) draw->DrawNoPaidNoDirection(packType);
+std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType) {
+    DrawManager* draw = Draw();
+    return draw ? draw->DrawNoPaidNoDirection(packType) : std::vector<int>{};
 }
 
 void DrawJuniorPack(int count) {

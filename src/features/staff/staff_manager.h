@@ -51,10 +51,13 @@ std::vector<int>& LevelUpStaffList();
 bool IsDrawDirecting();
 // Whether a draw's cinematic asked for now would show at once.
 bool MayShowDraw();
+// Of the last draw that acquired anyone.
 void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
+// Of those staff, ascending, as a level-up's draw gave them; nothing when there are none.
+void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType);
 void CloseDraw();
-// A free draw without its cinematic.
-void DrawNoPaidNoDirection(EDrawPackType packType);
+// A free draw without its cinematic. Gives whom it drew, ascending: none where it came up empty.
+std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType);
 void DrawJuniorPack(int count);
 void DrawSeniorPack(int count);
 bool CanFreeDraw();

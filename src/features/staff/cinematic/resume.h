@@ -122,6 +122,8 @@ public:
     void Set(int drawCount, int staffId, EDrawPlaceType placeType, int duplicateCount) {
         _controller->Set(drawCount, staffId, placeType, duplicateCount);
     }
+    // Whom the card shows.
+    int StaffId() const { return _model->StaffId(); }
     void Show() { _controller->Show(); }
     void Skip() { _controller->Skip(); }
     void Close() { _controller->Close(); }

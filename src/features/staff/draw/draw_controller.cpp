@@ -199,11 +199,12 @@ Routine DrawController::OfferFollowUp() {
     OfferManager::DrawOfferCheck();
 }
 
-void DrawController::DrawNoPaidNoDirection(EDrawPackType packType) {
+std::vector<int> DrawController::DrawNoPaidNoDirection(EDrawPackType packType) {
     _drawPackType = packType;
     _drawMethodType = EDrawMethodType::LevelUp;
-    _drawService->Draw(packType, EDrawMethodType::LevelUp, 1, false,
-                       {this, [this] { App::Coroutine(RefreshAfter()); }});
+    const bool drawn = _drawService->Draw(packType, EDrawMethodType::LevelUp, 1, false,
+                                          {this, [this] { App::Coroutine(RefreshAfter()); }});
+    return drawn ? SortedNewDrawStaffId() : std::vector<int>{};
 }
 
 void DrawController::GradeOneDraw(EStaffGradeType grade) {

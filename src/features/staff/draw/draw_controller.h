@@ -40,7 +40,8 @@ public:
     // A bought pack's draws, which wait for the first frame on which a draw may start.
     void DrawJuniorIAP(int count);
     void DrawSeniorIAP(int count);
-    void DrawNoPaidNoDirection(EDrawPackType packType);
+    // Gives whom it drew, ascending: none where it came up empty.
+    std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType);
     void GradeOneDraw(EStaffGradeType grade);
     void GradeMultiDraw(const std::vector<EStaffGradeType>& grades);
 

@@ -56,16 +56,21 @@ bool DrawManager::IsDrawDirecting() const {
 }
 
 void DrawManager::ShowDirection(EDrawPlaceType placeType, bool isReDraw) {
-    if (_controller->SortedNewDrawStaffId().empty()) return;
-    App::Coroutine(WaitAndShow(placeType, isReDraw));
+    ShowDirection(_controller->SortedNewDrawStaffId(), placeType, isReDraw);
 }
 
-Routine DrawManager::WaitAndShow(EDrawPlaceType placeType, bool isReDraw) {
+// Those of the request that asked for the show: another that completes while it waits has a show of its own.
+void DrawManager::ShowDirection(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool isReDraw) {
+    if (sortedStaffIds.empty()) return;
+    App::Coroutine(WaitAndShow(std::move(sortedStaffIds), placeType, isReDraw));
+}
+
+Routine DrawManager::WaitAndShow(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool isReDraw) {
     const Owner life(this);
     co_await WaitUntil(IsScreenFree);
     if (!life) co_return;
     if (const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance())
-        direction->Show(_controller->SortedNewDrawStaffId(), placeType, isReDraw);
+        direction->Show(std::move(sortedStaffIds), placeType, isReDraw);
 }
 
 void DrawManager::CloseDirection() {
@@ -82,7 +87,9 @@ void DrawManager::DrawSeniorPack(int count) {
     _controller->DrawSeniorIAP(count);
 }
 
-void DrawManager::DrawNoPaidNoDirection(EDrawPackType packType) { _controller->DrawNoPaidNoDirection(packType); }
+std::vector<int> DrawManager::DrawNoPaidNoDirection(EDrawPackType packType) {
+    return _controller->DrawNoPaidNoDirection(packType);
+}
 
 bool DrawManager::CanFreeDraw() const {
     if (!_conditionalAd) {

@@ -23,12 +23,14 @@ public:
     bool IsDrawDirecting() const;
     // Nothing else that wants the player's eyes is up, or waits in line for them, as more than one level's view.
     static bool IsScreenFree();
+    // The show of the last request that acquired anyone, or of those staff, once the screen is free.
     void ShowDirection(EDrawPlaceType placeType, bool isReDraw);
+    void ShowDirection(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void CloseDirection();
 
     void DrawJuniorPack(int count);
     void DrawSeniorPack(int count);
-    void DrawNoPaidNoDirection(EDrawPackType packType);
+    std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType);
     bool CanFreeDraw() const;
     void Draw(EStaffGradeType grade);
     void MultiDraw(const std::vector<EStaffGradeType>& grades);
@@ -39,7 +41,7 @@ public:
     ConditionalAd* FreeDraw() { return _conditionalAd.get(); }
 
 private:
-    Routine WaitAndShow(EDrawPlaceType placeType, bool isReDraw);
+    Routine WaitAndShow(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool isReDraw);
 
     std::unique_ptr<DrawModel> _model;
     std::unique_ptr<DrawController> _controller;
