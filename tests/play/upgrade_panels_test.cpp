@@ -229,6 +229,42 @@ TEST_F(PanelPlay, ADragThatStartsOnThePlayersPanelBesideItsButtonsWalksTheChefAw
     }
 }
 
+// An office's sheet, which covers the foot of the screen, closes by its X as any such sheet does, while the chef still
+// stands in the office, and stays closed until he next steps in. It had no X, and only a walk off the office closed it.
+TEST_F(PanelPlay, AnOfficesSheetClosesByItsXAndComesAgainAtTheNextStepIn) {
+    const struct {
+        const char* name;
+        std::string_view remoteConfig;
+        Ref<GameObject> (*office)(GameDriver&);
+    } offices[] = {
+        {"the player's", "{}", [](GameDriver& game) { return game.Find<PlayerUpgradeArea>()->gameObject; }},
+        {"the workers'", GameDriver::OFFICE_HIRES,
+         [](GameDriver& game) { return game.Find<HRUpgradeArea>()->gameObject; }},
+    };
+    for (const auto& office : offices) {
+        SCOPED_TRACE(office.name);
+        game.SetRemoteConfig(office.remoteConfig);
+        Begin(saves::AllBuilt().WithMoney(WEALTH));
+        const auto isOpen = [] { return Hud().IsUpgradePanelOpen(); };
+        const auto stepIn = [&] {
+            game.StandOn(office.office(game));
+            ASSERT_TRUE(game.Eventually(isOpen, 5));
+            game.RunFor(1.5f);
+        };
+        const Vec3 outside = CurPlayer().transform->Position();
+        stepIn();
+        const Vec3 standing = CurPlayer().transform->Position();
+        const auto open = std::ranges::find_if(Hud().upgradePanels, &GameObject::ActiveSelf);
+        ASSERT_NE(open, Hud().upgradePanels.end());
+        game.Tap((*open)->transform->Find("Window")->Find("Close")->gameObject);
+        EXPECT_FALSE(game.Eventually(isOpen, 5)) << "it comes again while he stands there";
+        EXPECT_LT(Distance(CurPlayer().transform->Position(), standing), 0.1f);
+        game.WalkTo(outside);
+        stepIn();
+        game.Quit();
+    }
+}
+
 // A drag that starts on a button that the player cannot pay for, greyed, steers the chef as one beside it does, where
 // it held the finger and he stood still; a tap there still buys nothing.
 TEST_F(PanelPlay, ADragThatStartsOnAGreyedButtonOfThePlayersPanelWalksTheChefAway) {

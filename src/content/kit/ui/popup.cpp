@@ -5,8 +5,6 @@
 namespace ui {
 namespace {
 
-constexpr float BAND_HEIGHT = 112;
-
 // Runs on unscaled time, as some popups stop the game.
 class GrowOnShow final : public Component {
 public:
@@ -31,7 +29,7 @@ Popup PopupFrame(Parent parent, std::string name, const Words& title, Color band
     popup.window = Column(popup.root, 0).Named("Window").Width(options.width).On("Panel").Solid();
     if (options.popsIn) PopIn(popup.window);
 
-    const Widget<Image> header = Picture(popup.window, "").Named("Band").Height(BAND_HEIGHT).Fill();
+    const Widget<Image> header = Picture(popup.window, "").Named("Band").Height(options.bandHeight).Fill();
     header->SetSprite(BandSprite(band));
     const float side = options.hasClose ? 78 : 32;
     popup.title = Label(header, title, TITLE).Named("Title").Stretch({side, 8, side, 18});

@@ -6,6 +6,8 @@ namespace ui {
 
 struct PopupOptions {
     float width = 620;
+    // Of the title band.
+    float bandHeight = 112;
     bool hasClose = true;
     // Leave this off where code animates the window itself.
     bool popsIn = true;

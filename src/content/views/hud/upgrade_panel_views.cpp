@@ -12,7 +12,8 @@ namespace {
 using enum UpgradeKind;
 
 constexpr int PIP_COUNT = 5;
-constexpr float SHEET_WIDTH = 696, NAME_WIDTH = 176, BUTTONS_WIDTH = 344, BUTTON_HEIGHT = 84;
+// The sheets' band is lower than a popup's, as they lie over the floor that the chef walks on.
+constexpr float SHEET_WIDTH = 696, SHEET_BAND = 84, NAME_WIDTH = 176, BUTTONS_WIDTH = 344, BUTTON_HEIGHT = 84;
 
 struct SlotLook {
     UpgradeKind kind;
@@ -85,22 +86,20 @@ Ref<GameObject> AddPage(const Popup& sheet, UpgradePanel& panel, const Page& loo
     return page;
 }
 
-// It lies under the player's feet and leaves the rest of the screen to the joystick, so the player can walk away. Only
-// its buttons take touches: a thumb that comes down on the rest of it, where a thumb rests at the foot of the screen,
-// steers the player as it would beside it.
-Popup AddSheet(const HudLayers& hud, std::string name, const Words& title, Color band, Place place) {
-    const bool hasClose = place == Place::Elsewhere;
+// It lies under the player's feet and leaves the rest of the screen to the joystick, so the player can walk away, or
+// close it where he stands: an office's sheet comes again as he next steps in. Only its buttons take touches: a thumb
+// that comes down on the rest of it, where a thumb rests at the foot of the screen, steers the player as it would
+// beside it.
+Popup AddSheet(const HudLayers& hud, std::string name, const Words& title, Color band, void (UpgradePanels::*close)()) {
     const Popup sheet =
-        PopupFrame(hud.panels, std::move(name), title, band, {.width = SHEET_WIDTH, .hasClose = hasClose});
+        PopupFrame(hud.panels, std::move(name), title, band, {.width = SHEET_WIDTH, .bandHeight = SHEET_BAND});
     sheet.root.Hidden();
     sheet.dim.Hidden();
     if (const Ref<Graphic> face = sheet.window->GetComponent<Graphic>()) face->raycastTarget = false;
     sheet.window.Pin(Align::Bottom, 0, HudLayers::BANNER_HEIGHT);
-    sheet.body.Pad({20, 10, 20, 28});
-    if (hasClose) {
-        sheet.close.At(Align::TopRight, -44, -22);
-        OnPress(sheet.close, hud.manager->Area<UpgradePanels>(), &UpgradePanels::PlayerTotalUpgradeUIClose);
-    }
+    sheet.body.Pad({20, 10, 20, 18});
+    sheet.close.At(Align::TopRight, -44, -8);
+    OnPress(sheet.close, hud.manager->Area<UpgradePanels>(), close);
     hud.manager->upgradePanels.push_back(sheet.root);
     return sheet;
 }
@@ -112,23 +111,24 @@ Ref<UpgradePanel> AddPanel(const Popup& sheet, const Page& looks, UpgradeTerms t
 }
 
 Ref<UpgradePanel> AddPlayerPanel(const HudLayers& hud, bool alternates) {
-    const Popup sheet = AddSheet(hud, "PlayerUpgrades", Key("Player"), ORANGE, Place::Office);
+    const Popup sheet = AddSheet(hud, "PlayerUpgrades", Key("Player"), ORANGE, &UpgradePanels::PlayerUpgradeUIClose);
     return AddPanel(sheet, PLAYER, {.alternates = alternates}, Place::Office);
 }
 
 Ref<UpgradePanel> AddWorkerPanel(const HudLayers& hud, bool alternates) {
-    const Popup sheet = AddSheet(hud, "WorkerUpgrades", Key("Staff"), TEAL, Place::Office);
+    const Popup sheet = AddSheet(hud, "WorkerUpgrades", Key("Staff"), TEAL, &UpgradePanels::HRUpgradeUIClose);
     return AddPanel(sheet, WORKERS, {.alternates = alternates}, Place::Office);
 }
 
 Ref<UpgradePanel> AddTotalPanel(const HudLayers& hud, bool alternates) {
-    const Popup sheet = AddSheet(hud, "TotalUpgrades", Key("Upgrade"), PURPLE, Place::Elsewhere);
+    const Popup sheet =
+        AddSheet(hud, "TotalUpgrades", Key("Upgrade"), PURPLE, &UpgradePanels::PlayerTotalUpgradeUIClose);
     return AddPanel(sheet, PLAYER_TOTAL, {.alternates = alternates, .takesJewels = false, .sellsByPurchase = true},
                     Place::Elsewhere);
 }
 
 Ref<EventUpgradePanel> AddEventPanel(const HudLayers& hud, bool alternates) {
-    const Popup sheet = AddSheet(hud, "EventUpgrades", "", PURPLE, Place::Elsewhere);
+    const Popup sheet = AddSheet(hud, "EventUpgrades", "", PURPLE, &UpgradePanels::PlayerTotalUpgradeUIClose);
     const Ref<EventUpgradePanel> panel = sheet.root.Add<EventUpgradePanel>();
     panel->playerPage =
         AddPage(sheet, *panel, PLAYER_TOTAL,
