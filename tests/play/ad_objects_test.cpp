@@ -34,6 +34,7 @@
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
+#include "world/zones/worked_floor.h"
 
 namespace {
 
@@ -463,6 +464,31 @@ TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStandsClearOfTheOthers) {
                     faults.push_back(pair + "lies over " + offers[b]->Name() + "'s");
                 if (tags[a].Overlaps(bodies[b])) faults.push_back(pair + "lies over " + offers[b]->Name());
             }
+        game.Quit();
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// What an offer on the floor gives is taken by standing on it, so one on the chef's way between the stations takes
+// him as he works and calls an ad that he never asked for. With every station of a stage built, none of them meets the
+// floor that he works on.
+TEST_F(AdObjects, NoOfferOnTheFloorLiesWhereTheChefWorks) {
+    constexpr int MAIN_STAGES = 10;
+    std::vector<std::string> faults;
+    for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
+        Launch(saves::AllBuilt().OnStage(stageId));
+        const Stage& stage = *Game().curStage;
+        const WorkedFloor worked = WorkedFloor::Now();
+        std::vector<Ref<FloorOffer>> offers;
+        for (const auto* kinds : {&stage.moneyADBoostAreas, &stage.moneyADBoostAreasSD})
+            for (const auto& group : *kinds) offers.insert(offers.end(), group.areas.begin(), group.areas.end());
+        for (const auto* kinds : {&stage.playerSpeedADBoostAreas, &stage.playerSpeedADBoostAreasSD,
+                                  &stage.playerCapacityADBoostAreas, &stage.playerCapacityADBoostAreasSD})
+            for (const auto& group : *kinds) offers.insert(offers.end(), group.areas.begin(), group.areas.end());
+        for (const Ref<FloorOffer>& offer : offers)
+            if (worked.Meets(*offer->GetComponent<Collider>()))
+                faults.push_back(Format("stage {0}: {1} at {2:F1},{3:F1}", stageId, offer->Name(),
+                                        offer->transform->Position().x, offer->transform->Position().z));
         game.Quit();
     }
     EXPECT_THAT(faults, testing::IsEmpty());
