@@ -206,6 +206,52 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
     }
 }
 
+// A finger that comes down just as the column closes up, once it was let go, finds the buttons where they show: they
+// hold still while it is down and a moment after, and glide on to their cells only then. On the first restaurant the
+// map's button went on gliding a cell and more, from the inner column to the outer, under a tap that had just come.
+TEST_F(LaterStagePlay, AFingerThatComesAsTheColumnClosesUpHoldsItsButtonsWhereTheyShow) {
+    constexpr int COPPER_KETTLE = 6;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    ShowTheFullColumnsAtRest();
+    SideIcons& columns = Hud().Icons();
+    SideColumnGrid& column = *columns.rightGrid;
+    const auto shown = [&] {
+        std::vector<std::pair<Ref<HudButton>, Vec2>> buttons;
+        for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
+            if (button->transform->Parent() == column.transform && button->IsShown())
+                buttons.emplace_back(button, OnScreen(button->gameObject).Center());
+        return buttons;
+    };
+    // The top one goes while a finger holds the column, and leaves its cell empty until the column is let go.
+    const Vec2 floor = Vec2(Screen::Size()) * Vec2(0.5f, 0.3f);
+    game.FingerDown(floor);
+    game.Step(2);
+    const Ref<HudButton> top = shown().front().first;
+    top->Hide();
+    game.Step(2);
+    game.FingerUp();
+    game.RunUntil([&] { return !columns.IsHeld(); }, SideIcons::SETTLE_SECONDS + 1);
+    game.Step();
+    const auto closingUp = shown();
+    game.FingerDown(floor);
+    float moved = 0;
+    for (float waited = 0; waited < 1; waited += game.frameSeconds) {
+        game.Step();
+        for (const auto& [button, at] : closingUp)
+            moved = std::max(moved, glm::distance(OnScreen(button->gameObject).Center(), at));
+    }
+    game.FingerUp();
+    const float pitch = OnScreen(closingUp.front().first->gameObject).height;
+    const float step = pitch * game.frameSeconds / SideColumnGrid::GLIDE_SECONDS * 1.5f;
+    EXPECT_LE(moved, step) << "the buttons glide on under the finger";
+    // Let go, they close up.
+    game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 1);
+    const auto closedUp = shown();
+    EXPECT_NEAR(closedUp.front().second.y, closingUp.front().second.y + pitch, pitch / 2) << "the column stayed open";
+    top->Show(false);
+}
+
 // On Copper Kettle, whose right column is full once its events are on, a shop's offer or a boost's ad that comes and
 // goes stands in a column of its own inward of the others, at its top: no other button moves in any frame, nor changes
 // its size. The column went two wide and back, its buttons smaller and larger, as a card offer came and went.

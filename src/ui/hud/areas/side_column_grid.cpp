@@ -34,7 +34,27 @@ void SideColumnGrid::Arrange(Axis axis, const LayoutMembers& members) {
     }
 }
 
-void SideColumnGrid::Update() {
+void SideColumnGrid::LateUpdate() {
+    GlideOn();
+    std::erase_if(_placed, [](const Ref<RectTransform>& member) { return !member; });
+    // Not yet placed, it stands where it was made; come back in this frame, where it last stood: either way it has not
+    // shown there, and pops in where it belongs.
+    _shownAt.clear();
+    std::vector<Ref<RectTransform>> shown;
+    for (RectTransform* member : Members()) {
+        const bool wasShown = std::ranges::find(_shown, Ref(member)) != _shown.end();
+        if (wasShown && std::ranges::find(_placed, Ref(member)) != _placed.end())
+            _shownAt.emplace_back(member, member->Position());
+        shown.emplace_back(member);
+    }
+    _shown = std::move(shown);
+}
+
+// A finger that comes down as the column closes up finds its buttons where they show, rather than watch them go on
+// from under it: they glide on once the column is let go again. It runs after the updates, once this frame has held the
+// column or let it go.
+void SideColumnGrid::GlideOn() {
+    if (_isHeld) return;
     const float delta = Time::UnscaledDelta();
     std::erase_if(_glides, [&](Glide& glide) {
         // One lifted out of the column, over a lead's dim, is no longer the column's to move.
@@ -45,14 +65,6 @@ void SideColumnGrid::Update() {
         glide.member->SetAnchoredPosition(glide.place + glide.offset);
         return glide.offset == Vec2(0);
     });
-}
-
-void SideColumnGrid::LateUpdate() {
-    _shownAt.clear();
-    std::erase_if(_placed, [](const Ref<RectTransform>& member) { return !member; });
-    // Not yet placed, it stands where it was made.
-    for (RectTransform* member : Members())
-        if (std::ranges::find(_placed, Ref(member)) != _placed.end()) _shownAt.emplace_back(member, member->Position());
 }
 
 void SideColumnGrid::GlideFromWhereItShowed(RectTransform& member, Axis axis) {

@@ -33,10 +33,9 @@ public:
     void SetHeld(bool held);
 
     // A button that takes another cell, as the column closes up once let go, glides there in this long rather than
-    // jump, so that the player sees where it went.
+    // jump, so that the player sees where it went. It holds still where it shows while the column is held.
     static constexpr float GLIDE_SECONDS = 0.25f;
-    void Update() override;
-    // Where each button shows before this frame's layout moves any.
+    // Glides, and keeps where each button shows before this frame's layout moves any.
     void LateUpdate() override;
 
     void Arrange(Axis axis, const LayoutMembers& members) override;
@@ -55,6 +54,8 @@ private:
     int CellOf(const RectTransform& member) const;
     // Puts back where it showed a member that the layout has just moved along `axis`, to glide from there.
     void GlideFromWhereItShowed(RectTransform& member, Axis axis);
+    // Takes each gliding member a step nearer its cell.
+    void GlideOn();
     // The columns and rows that the cells take, the empty ones among them.
     glm::ivec2 Extent() const;
 
@@ -66,9 +67,9 @@ private:
     // Where each cell stands: its column, from the side that it is aligned to, and its row, from the top.
     mutable std::vector<glm::ivec2> _slots;
     std::vector<Ref<RectTransform>> _apart;
-    // The members that it has put in their cells, and where each that shows stood in the world at the end of the last
-    // frame's updates.
-    std::vector<Ref<RectTransform>> _placed;
+    // The members that it has put in their cells, those that showed at the end of the last frame's updates, and where
+    // each that showed then and at the one before stood in the world.
+    std::vector<Ref<RectTransform>> _placed, _shown;
     std::vector<std::pair<Ref<RectTransform>, Vec3>> _shownAt;
     struct Glide {
         Ref<RectTransform> member;
