@@ -56,9 +56,16 @@ void KeepWholeOnScreen(const Ref<FollowTarget>& follower) {
     follower->boxMax = high;
 }
 
+// Drawn over everything, as the labels that stand up are, it gives way to the chef alone: it says what a pad or a
+// worker waits for, over them, and the chef who walks under it was lost.
+void GivesWayToTheChef(const Ref<GameObject>& root) {
+    root->AddComponent<ClearOfThePlayer>()->fadesOverWhatHeReads = false;
+}
+
 template <class View>
 Ref<View> Follower(const Ref<Transform>& parent, std::string name, float height) {
     const Ref<GameObject> root = HiddenRoot(parent, std::move(name))->gameObject;
+    GivesWayToTheChef(root);
     const Ref<View> view = root->AddComponent<View>();
     view->followTarget = root->AddComponent<FollowTarget>();
     view->followTarget->offsetPosition = {0, height, 0};
@@ -165,6 +172,7 @@ Ref<DirectionBalloonView> BuildDirectionBalloon(const Ref<Transform>& parent) {
 void BuildGainLabels(const Ref<Transform>& parent) {
     const Ref<GameObject> root = GameObject::Create("Gains", parent);
     root->AddComponent<FollowTarget>()->offsetPosition = {0, 4, 0};
+    GivesWayToTheChef(root);
     const auto label = GameObject::Create("Money", root->transform)->AddComponent<GetCurrencyUI>();
     label->text = BalloonPainter(GAINS).Text(label->transform, "", NUMBER.Sized(72).In(Highlight(GREEN, 0.3f)), {4, 1});
     root->AddComponent<GetCurrencyUIManager>()->getCurrencyUIList = {label};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/world/player.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/bitmap.h"
@@ -13,14 +14,18 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/reward_flight.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/pad_over_the_player.h"
+#include "ui/hud/world/seen_past_the_player.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer.h"
 #include "world/customers/customer_movement.h"
@@ -495,23 +500,27 @@ TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
     }
 }
 
-// A chef who stops short of a pad on the camera's side has it drawn over him, so that he plainly stands off it: its
-// price and picture, over his body and hat, fade for him to show through.
+// A chef who stops short of a pad on the camera's side has its outline drawn over him, so that he plainly stands off
+// it, while its price and picture, over his body and hat, go under him: faded over him, they still hid his hat.
 TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
     const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
     ASSERT_TRUE(pad && pad->face);
     const Vec3 nearer = Nearer();
-    int overHim = 0;
-    for (float off = 1; off < 4 && overHim < 2; off += 0.25f) {
+    // Where its face lies over most of him above his legs.
+    float most = 0, shortBy = 0;
+    for (float off = 1; off < 4; off += 0.25f) {
         PutTheChef(pad->transform->Position() + nearer * off);
         const Rect face = pad->face->OnScreen(*Camera::Main()),
                    figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
-        if (!pad->IsOverThePlayer() || !face.Overlaps(figure)) continue;
-        ++overHim;
-        EXPECT_GT(SeenUnder({pad->face->gameObject}), 0.95f) << off << " m short of its middle";
+        const Vec2 low = glm::max(face.Min(), figure.Min() + Vec2(0, figure.height * SeenPastThePlayer::LEGS)),
+                   high = glm::min(face.Max(), figure.Max());
+        const float over = glm::max(high.x - low.x, 0.f) * glm::max(high.y - low.y, 0.f);
+        if (pad->IsOverThePlayer() && over > most) std::tie(most, shortBy) = std::pair(over, off);
     }
-    EXPECT_GT(overHim, 0) << "the pad's price never lies over him";
+    ASSERT_GT(most, 0) << "the pad's price never lies over him";
+    PutTheChef(pad->transform->Position() + nearer * shortBy);
+    EXPECT_GT(AsHimselfThrough(pad->face->gameObject), 0.95f) << shortBy << " m short of its middle";
 }
 
 // The bills that a pad takes fly up behind him, wherever on it he stands: rising from his chest, they crossed his face
@@ -550,6 +559,41 @@ TEST_F(SeeingTheChef, PastTheBillsThatFlyFromHimToAPad) {
     }
     EXPECT_GT(seen, 0) << "no bill flew over him";
     EXPECT_EQ(before, 0) << "of " << seen << "; the first: " << first;
+}
+
+// The bills of a reward, which fly from its button at the foot of the screen to the money counter, fade while they pass
+// over him: they hid him for a second or two.
+TEST_F(SeeingTheChef, PastTheBillsThatFlyToTheMoneyCounter) {
+    PutTheChef(BeforeTheMachine());
+    const Rect figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
+    const Ref<Transform> button = GameObject::Create("ClaimButton")->transform;
+    button->SetPosition({figure.Center().x, static_cast<float>(Screen::Size().y) * 0.12f, 0});
+    RewardFlight::Play(ERewardType::Money, RewardFlight::MOST_ICONS, button);
+    // Stopped where several of them lie over him.
+    std::vector<Ref<GameObject>> overHim;
+    for (int frame = 0; frame < 120 && overHim.size() < 3; ++frame) {
+        game.Step();
+        overHim.clear();
+        for (const Ref<CurrencyParticle>& bill : Hud().moneyEffector->Particles()) {
+            const auto corners = bill->rectTransform->WorldCorners();
+            if (bill->isUsed && Rect::FromMinMax(corners[0], corners[2]).Overlaps(figure))
+                overHim.push_back(bill->gameObject);
+        }
+    }
+    ASSERT_GE(overHim.size(), 3) << "the bills never flew over him";
+    Time::SetScale(0);
+    const Views views = Pictures(overHim);
+    Time::SetScale(1);
+    // Where the bills lie over him, he shows through them.
+    int under = 0, seen = 0;
+    for (int y = std::max(views.seen.low.y, 0); y < std::min(views.seen.high.y, views.clear.Height()); ++y)
+        for (int x = std::max(views.seen.low.x, 0); x < std::min(views.seen.high.x, views.clear.Width()); ++x) {
+            if (!Differs(views.clear, views.empty, x, y) || !Differs(views.covered, views.clear, x, y)) continue;
+            ++under;
+            seen += Differs(views.covered, views.bare, x, y);
+        }
+    ASSERT_GT(under, 100) << "the bills lie over none of him";
+    EXPECT_GT(static_cast<float>(seen) / static_cast<float>(under), 0.8f) << "of " << under << " pixels";
 }
 
 // What a pile of money is worth, written on the floor before it, is read past a guest or a chair that stands before it

@@ -66,7 +66,9 @@ void PadOverThePlayer::LateUpdate() {
     if (face && !std::exchange(_found, true))
         _fade.Take(face->GetComponentsInChildren<Canvas>(true), face->GetComponentsInChildren<SpriteRenderer>(true));
     const float faded = ClearOfThePlayer::FADED_ALPHA;
-    _fade.Towards(_isOver && FaceIsOverHim(*camera) ? faded : 1, faded);
+    const bool faceOverHim = _isOver && FaceIsOverHim(*camera);
+    SetFaceUnderHim(faceOverHim);
+    _fade.Towards(faceOverHim ? faded : 1, faded);
 }
 
 void PadOverThePlayer::OnDisable() {
@@ -96,19 +98,21 @@ bool PadOverThePlayer::CoversItShort(const Camera& camera, const Solid& body, Ve
 void PadOverThePlayer::SetOver(bool over) {
     if (over == _isOver) return;
     _isOver = over;
+    _isFaceUnderHim = false;
     if (over) {
         _drawn.clear();
+        const Ref<Transform> drawnFace = face ? face->transform : Ref<Transform>();
         for (const Ref<Transform>& part : parts) {
             if (!part) continue;
             for (const Ref<Drawable>& drawable : part->gameObject->GetComponentsInChildren<Drawable>(true))
-                _drawn.push_back({drawable, drawable->sortingOrder, drawable->drawOnTop});
+                _drawn.push_back({drawable, drawable->sortingOrder, 0, drawable->drawOnTop, part == drawnFace});
         }
         // Each layer of the pad keeps its place among the others: a sign's text over the tag that it is written on.
         std::set<int> layers;
         for (const Drawn& drawn : _drawn) layers.insert(drawn.sortingOrder);
-        for (const Drawn& drawn : _drawn) {
+        for (Drawn& drawn : _drawn) {
             const auto layer = static_cast<int>(std::distance(layers.begin(), layers.find(drawn.sortingOrder)));
-            drawn.drawable->sortingOrder = OVER_THE_PLAYER + layer;
+            drawn.overOrder = drawn.drawable->sortingOrder = OVER_THE_PLAYER + layer;
             drawn.drawable->drawOnTop = true;
         }
         return;
@@ -119,4 +123,13 @@ void PadOverThePlayer::SetOver(bool over) {
         drawn.drawable->drawOnTop = drawn.drawOnTop;
     }
     _drawn.clear();
+}
+
+// The outline over him still shows that the pad lies beyond his feet; its icon and price, faded over him, are drawn
+// under him, for even faded they washed out his hat and face.
+void PadOverThePlayer::SetFaceUnderHim(bool under) {
+    if (under == _isFaceUnderHim) return;
+    _isFaceUnderHim = under;
+    for (const Drawn& drawn : _drawn)
+        if (drawn.drawable && drawn.onFace) drawn.drawable->sortingOrder = under ? drawn.sortingOrder : drawn.overOrder;
 }

@@ -16,8 +16,9 @@ struct Solid;
 // and the ring at his feet does not reach it. With the camera's pitch, a chef who stops just short of the pad on the
 // camera's side covers its middle and its price with his body and hat, or its rim with his coat, and a player takes him
 // to stand on it while nothing is paid: drawn over him, the pad plainly lies beyond his feet. Once the ring touches it,
-// he is on it, and it lies under him again. Drawn over him, its face fades while it lies over his body or his head, as
-// the labels that stand up do, for him to show through it.
+// he is on it, and it lies under him again. While its face would lie over his body or his head, the face fades and is
+// drawn under him, as the labels that stand up are, and the outline alone stays over him: faded over his hat, the price
+// still hid him.
 class PadOverThePlayer : public Component {
 public:
     // The pad's tile, and the trigger that takes the player onto it.
@@ -42,13 +43,16 @@ public:
 private:
     // Whether its face, drawn over him, lies over his figure above his legs.
     bool FaceIsOverHim(const Camera& camera) const;
+    // While the pad is drawn over him, draws its face in its own place, under him, or over him with the rest.
+    void SetFaceUnderHim(bool under);
 
-    bool _isOver = false, _found = false;
+    bool _isOver = false, _found = false, _isFaceUnderHim = false;
     LabelFade _fade;
     struct Drawn {
         Ref<Drawable> drawable;
-        int sortingOrder;
-        bool drawOnTop;
+        // In its own place, and over him.
+        int sortingOrder, overOrder;
+        bool drawOnTop, onFace;
     };
     std::vector<Drawn> _drawn;
 };
