@@ -4,6 +4,8 @@
 #include "engine/ui/event_system.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
@@ -17,11 +19,66 @@ bool IsOnTheScreen(Vec3 place) {
     return at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
 }
 
+// Between the top bar and the banner, clear of the screen's edges.
+bool IsInTheOpen(const Rect& box) {
+    const Vec2 screen = Vec2(Screen::Size());
+    const float margin = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+    return box.x >= margin && box.Max().x <= screen.x - margin &&
+           box.y >= std::max(margin, HudClearance::BannerLine(screen)) &&
+           box.Max().y <= HudClearance::TopBarLine(screen);
+}
+
 bool Frames(Vec3 place) {
     return Distance(GameCamera().transform->Position(), GameCamera().GetCamPosForTargetFocus(place)) < 2;
 }
 
+bool ShowsTheChef() {
+    return IsInTheOpen(ClearOfThePlayer::FigureOnScreen(*GameCamera().camera, CurPlayer().transform->Position()));
+}
+
+class CameraVisits : public Play {
+protected:
+    CameraVisits() {
+        game.Launch(saves::OpenForBusiness().WithoutGuide());
+        AwaitCalm();
+    }
+
+    // A place this far from the chef along the screen's width, as the camera faces.
+    static Ref<Transform> Beside(float across) {
+        const Vec3 right = Normalized(WithY(GameCamera().camera->transform->Right(), 0));
+        const Ref<Transform> place = GameObject::Create("Visited")->transform;
+        place->SetPosition(CurPlayer().transform->Position() + right * across);
+        return place;
+    }
+
+    // Until the camera holds at what it visits.
+    void AwaitTheHold() {
+        game.RunUntil([] { return GameCamera().IsAway(); }, 5);
+        game.RunFor(FocusInfo{}.goTime + game.frameSeconds);
+    }
+};
+
 }  // namespace
+
+// A player who steers while the camera is away on what the game shows by itself brings it back at once, and what waits
+// to be shown runs as if seen: a batch of visits held him still for seconds as he tried to walk on.
+TEST_F(CameraVisits, ComeBackToAChefWhoIsSteered) {
+    int arrived = 0;
+    const Callback<> count{CurPlayer().gameObject, [&] { ++arrived; }};
+    for (const float across : {40.f, -40.f, 60.f})
+        GameCamera().Focus(Beside(across), {.focusTime = 2, .focusAction = count});
+    AwaitTheHold();
+    ASSERT_EQ(arrived, 1);
+
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+    game.FingerDown(thumb);
+    game.FingerMove(thumb + Vec2(EventSystem::DRAG_THRESHOLD * 3, 0));
+    const float back = game.RunUntil([] { return !GameCamera().IsFocusing(); }, 5);
+    game.FingerUp();
+    EXPECT_LT(back, FocusInfo{}.backTime + 0.2f);
+    EXPECT_EQ(arrived, 3);
+    EXPECT_TRUE(ShowsTheChef());
+}
 
 // What a pad builds, and the pad that comes next, are shown once the player has let go of the stick: a visit that flew
 // as the pad was paid, while his thumb still steered, left him steering a chef out of sight, and one that flew the

@@ -166,10 +166,11 @@ Routine FollowCamera::RunBatch() {
     float nextDelay = 0;
     Ref<Transform> visited;
     bool flown = false;
+    _batchFrom = Time::Now();
     while (ExistWait()) {
         following = false;
         info = _waitFocusInfo.Dequeue();
-        if (ShowsAlready(info)) {
+        if (ShowsAlready(info) || IsCutShort(info)) {
             info.goAction();
             info.focusAction();
             info.completeAction();
@@ -206,7 +207,14 @@ Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
     info.goAction();
     co_await WaitForSeconds(info.goTime);
     info.focusAction();
-    co_await WaitForSeconds(info.focusTime);
+    const double heldFrom = Time::Now();
+    co_await WaitUntil([&] { return Time::Now() - heldFrom >= info.focusTime || IsCutShort(info); });
     info.completeAction();
     _isLerp = false;
+}
+
+// A player who steers while the camera is away on what the game shows by itself wants to walk on: the camera comes
+// back to him.
+bool FollowCamera::IsCutShort(const FocusInfo& info) const {
+    return info.isBack && info.targetTransform != PlayerTransform() && _steeredAt >= _batchFrom && !MustFreePlayer();
 }

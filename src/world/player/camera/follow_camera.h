@@ -111,6 +111,8 @@ private:
     // Nobody has steered for a moment: a visit waits for that, whoever queued it.
     bool IsLetGo() const;
     bool ShowsAlready(const FocusInfo& info) const;
+    // Whether the player has steered since the visits began, for one that would take the camera from him.
+    bool IsCutShort(const FocusInfo& info) const;
     bool CanGoOn() const;
     Routine FocusDequeue();
     Routine RunBatch();
@@ -120,7 +122,7 @@ private:
     CustomQueue<FocusInfo> _waitFocusInfo;
     Ref<Transform> _targetTransform, _prevTransform;
     bool _isLerp = false;
-    double _steeredAt = -1e9;
+    double _steeredAt = -1e9, _batchFrom = 0;
 };
 
 // Throws outside the game scene.
