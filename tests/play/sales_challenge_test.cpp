@@ -68,6 +68,19 @@ protected:
         game.RunUntil([] { return Buttons().IsSalesChallengeButtonShown(); });
     }
 
+    static constexpr int BOXES = 2;
+
+    // The challenge whose work is packing and selling boxes, wherever the stage packs.
+    static void TakeTheChallengeOfBoxes() {
+        std::string failure;
+        std::optional<Json> file =
+            ParseJson(FileIOUtil::Load(SalesChallengeManager::FILE_NAME, true, true, false, true, failure));
+        ASSERT_TRUE(file);
+        (*file)["ID_KEY"] = std::to_string(BOXES);
+        FileIOUtil::Save(SalesChallengeManager::FILE_NAME, JsonText(*file), true, true, true);
+        Manager().LoadFile();
+    }
+
     void OpenScreen() {
         game.RunUntil([] { return Common::Helper::ShowEnable(); });
         game.Tap(Buttons().salesChallengeButton->button);
@@ -204,21 +217,12 @@ TEST_F(SalesChallengePlay, TheWorkCountedShowsTheFoodAndTheMoneyOfTheStagePlayed
 // lines in every language and in what it counts; where boxes are packed, it asks for them.
 TEST_F(SalesChallengePlay, OnAStageThatPacksNoBoxesTheChallengeOfBoxesAsksForItsFood) {
     using enum ESalesChallengeScoreGetType;
-    constexpr int BOXES = 2, CROISSANTS = 3;
-    const auto takeTheChallengeOfBoxes = [] {
-        std::string failure;
-        std::optional<Json> file =
-            ParseJson(FileIOUtil::Load(SalesChallengeManager::FILE_NAME, true, true, false, true, failure));
-        ASSERT_TRUE(file);
-        (*file)["ID_KEY"] = std::to_string(BOXES);
-        FileIOUtil::Save(SalesChallengeManager::FILE_NAME, JsonText(*file), true, true, true);
-        Manager().LoadFile();
-    };
-    takeTheChallengeOfBoxes();
+    constexpr int CROISSANTS = 3;
+    TakeTheChallengeOfBoxes();
     EXPECT_EQ(Manager().Kinds(), (std::vector{PackageMake, PackageSell, RollingQuest})) << "on a stage that packs";
 
     LaunchOn(CROISSANTS);
-    takeTheChallengeOfBoxes();
+    TakeTheChallengeOfBoxes();
     ASSERT_EQ(Manager().Category(), BOXES);
     EXPECT_EQ(Manager().Kinds(), (std::vector{FoodMake, FoodSell, RollingQuest}));
     for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Japanese}) {
@@ -243,6 +247,34 @@ TEST_F(SalesChallengePlay, OnAStageThatPacksNoBoxesTheChallengeOfBoxesAsksForIts
     EXPECT_EQ(Ranking().Score(), before);
     SalesChallengeManager::AddScore(FoodSell, 1, {});
     EXPECT_GT(Ranking().Score(), before) << "a croissant sold counts";
+}
+
+// The challenge of boxes names the boxes by the dish of the stage played: on the hot-dog stage it read "Pack boxes"
+// and "Sell boxes", which named nothing that it sells.
+TEST_F(SalesChallengePlay, TheChallengeOfBoxesNamesTheDishOfTheStagePlayed) {
+    const struct {
+        int stageId;
+        SystemLanguage language;
+        const char *pack, *sell;
+    } cases[] = {{6, SystemLanguage::English, "Pack boxes of hot dogs", "Sell boxes of hot dogs"},
+                 {6, SystemLanguage::Japanese, "ホットドッグの箱を包装する", "ホットドッグの箱を売る"},
+                 {1, SystemLanguage::English, "Pack boxes of pancakes", "Sell boxes of pancakes"}};
+    int launched = -1;
+    for (const auto& [stageId, language, pack, sell] : cases) {
+        SCOPED_TRACE(Format("stage {0} in {1}", stageId, EnumName(language)));
+        if (std::exchange(launched, stageId) != stageId) LaunchOn(stageId);
+        TakeTheChallengeOfBoxes();
+        FontManager::Instance().ChangeLanguage(language);
+        OpenScreen();
+        const SalesChallengeView& view = *Buttons().salesChallengeView;
+        for (const auto& names : {view.contentNames, view.descNames}) {
+            EXPECT_EQ(names[0]->Text(), pack);
+            EXPECT_EQ(names[1]->Text(), sell);
+        }
+        game.Tap("SalesChallengeView/Close");
+        game.RunUntil([] { return !Manager().ActivePopup(); });
+    }
+    FontManager::Instance().ChangeLanguage(SystemLanguage::English);
 }
 
 TEST_F(SalesChallengePlay, AfterAGaugeRewardItsBarFillsFromThatRewardAndItsTextReadsTheWholeScore) {

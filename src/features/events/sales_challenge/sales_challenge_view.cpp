@@ -453,11 +453,20 @@ std::pair<SpritePtr, SpritePtr> SalesChallengeView::ScoreIconOf(ESalesChallengeS
     return {kindIndex < scoreIcons.size() ? scoreIcons[kindIndex] : SpritePtr{}, SpritePtr{}};
 }
 
+// The boxes are named by the stage's own dish: "Pack boxes" on the hot-dog stage named nothing that it sells.
+std::string SalesChallengeView::NameOf(ESalesChallengeScoreGetType kind) {
+    using enum ESalesChallengeScoreGetType;
+    const std::string key = Format("SC_SCORE_DESC_{0}", kind);
+    if ((kind != PackageMake && kind != PackageSell) || !Game().curStage) return Common::Helper::GetLanguageLocale(key);
+    const ItemType dish = Common::Helper::GetStageItemType(::EFoodType::Type1);
+    return Common::Helper::GetLanguageLocale(key, Common::Helper::GetLanguageLocale(Format("SC_FOOD_{0}", dish)));
+}
+
 void SalesChallengeView::RefreshContent() {
     size_t slot = 0;
     for (const ESalesChallengeScoreGetType kind : Manager()->Kinds()) {
         if (slot >= CONTENT_SLOTS) break;
-        const std::string name = Common::Helper::GetLanguageLocale(Format("SC_SCORE_DESC_{0}", kind));
+        const std::string name = NameOf(kind);
         const std::string points = Format("+{0}", SalesChallengeScoreData::GetScore(kind));
         const auto [icon, badge] = ScoreIconOf(kind);
         for (const auto* names : {&contentNames, &descNames}) names->at(slot)->SetText(name);

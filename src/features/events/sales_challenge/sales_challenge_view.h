@@ -120,6 +120,8 @@ public:
 
     // A kind's picture, and what its corner shows over it, if anything.
     std::pair<SpritePtr, SpritePtr> ScoreIconOf(ESalesChallengeScoreGetType kind) const;
+    // A kind's line.
+    static std::string NameOf(ESalesChallengeScoreGetType kind);
 
     // The score sources' icons, by kind.
     std::vector<SpritePtr> scoreIcons;
