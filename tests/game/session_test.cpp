@@ -38,6 +38,7 @@
 #include "world/player/cut_scenes/on_boarding_cafe_open_new_cam.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
 #include "world/player/items/item.h"
 #include "world/player/items/money_area.h"
@@ -281,10 +282,18 @@ TEST_F(Session, APileThatASaleIsBeingLaidOnPaysAPlayerWhoWalksAcrossIt) {
     EXPECT_GT(game.Money(), before);
 }
 
-// Once the wallet falls short of everything on sale, the guide leads to the pile that holds the rest, and not while the
-// wallet pays for something or the piles hold too little to help.
-TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
-    game.Launch(saves::OpenForBusiness().WithoutGuide());
+struct PileCase {
+    const char* name;
+    PreparedSave save;
+};
+
+class PileThatPays : public Session, public testing::WithParamInterface<PileCase> {};
+
+// Once the wallet falls short of everything on sale, the guide leads to the pile that holds the rest, on every stage,
+// and not while the wallet pays for something or the piles hold too little to help.
+TEST_P(PileThatPays, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
+    game.Launch(GetParam().save);
+    game.RunFor(3);
     const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const auto leads = [&] {
@@ -301,7 +310,7 @@ TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
         Game().Wallets().SetMoney(each.money);
         pile->SetMoneyCount(each.lying);
         game.RunFor(1.5f);
-        EXPECT_EQ(leads(), each.leads) << each.what;
+        EXPECT_EQ(leads(), each.leads) << each.what << ": it shows " << Hud().guideText->StepId();
         EXPECT_EQ(game.Shows("Pick up the money"), each.leads) << each.what;
     }
     game.StandOn(pile);
@@ -310,6 +319,13 @@ TEST_F(Session, TheGuideLeadsToThePileThatPaysForTheNextPurchase) {
     EXPECT_FALSE(leads()) << "once picked up";
     EXPECT_FALSE(game.Shows("Pick up the money")) << "once picked up";
 }
+
+INSTANTIATE_TEST_SUITE_P(, PileThatPays,
+                         testing::Values(PileCase{"FirstStage", saves::OpenForBusiness().WithoutGuide()},
+                                         PileCase{"PetitSoleil", saves::StepsDone(6).OnStage(3)},
+                                         PileCase{"CopperKettle", saves::StepsDone(20).OnStage(6)},
+                                         PileCase{"ClocktowerTeaRoom", saves::StepsDone(12).OnStage(8)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The first stage's guide points at a pad that the wallet paid for when it showed; once he has spent the money on
 // another pad, and the cashier's takings by the till would pay for it, the guide leads there instead, and back to the

@@ -16,6 +16,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/items/item.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
@@ -167,9 +168,9 @@ TEST_F(HeldUpQueue, TheGuideLeadsToTheMachineWhileTheFrontGuestWaitsAtAnEmptyCou
 }
 
 // Once the wallet pays for something on sale, the guide leads to the cheapest such pad, even while the front guest
-// waits for food: on Copper Kettle a player who held 237 for a pad of 181 was told to pick up the food. It goes back
-// to the food once the wallet falls short again.
-TEST_F(HeldUpQueue, TheGuideLeadsToAPadThatTheWalletPaysAheadOfFoodForAWaitingGuest) {
+// waits for food: on Copper Kettle a player who held 237 for a pad of 181 was told to pick up the food. So it leads to
+// the pile that would pay for it, as the takings by the till. It goes back to the food once neither pays.
+TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     game.Launch(saves::StepsDone(5).OnStage(6));
     game.RunFor(3);
     ASSERT_FALSE(Guides().IsOnFirstSteps());
@@ -192,6 +193,16 @@ TEST_F(HeldUpQueue, TheGuideLeadsToAPadThatTheWalletPaysAheadOfFoodForAWaitingGu
     EXPECT_LT(Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), tile), 0.01f) << "over its tile";
 
     Game().Wallets().SetMoney(cheapest->RemainingMoneyCost() - 1);
+    const Ref<MoneyArea> pile = counter->moneyArea;
+    pile->SetMoneyCount(cheapest->RemainingMoneyCost());
+    game.RunFor(1);
+    EXPECT_EQ(Hint(), Statics::ExtensionMethod::Locale("PickUp_Money"));
+    EXPECT_LT(
+        Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), pile->transform->Position() * Vec3(1, 0, 1)),
+        0.01f)
+        << "over the pile";
+
+    pile->SetMoneyCount(0);
     game.RunFor(1);
     EXPECT_EQ(Hint(), pickUp);
 }

@@ -406,7 +406,9 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     const bool isPayable = _padToBuy && !_padToBuy->IsPaidOff() && _padToBuy->costObject &&
                            _padToBuy->costObject->ActiveInHierarchy() &&
                            Game().Wallets().SpendableMoney() >= _padToBuy->RemainingMoneyCost();
-    if (!isPayable) return NextFoodHint();
+    // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
+    // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
+    if (!isPayable) return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
     const Vec3 tile =
         _padToBuy->createCollider ? ShapeOf(*_padToBuy->createCollider).center : _padToBuy->transform->Position();
     Game().curStage->stageGuide->padToBuy.transform->SetPosition(tile * Vec3(1, 0, 1));

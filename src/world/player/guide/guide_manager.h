@@ -124,7 +124,8 @@ private:
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
     QueueHint NextFoodHint();
-    // The cheapest pad on sale while the wallet pays for it; else the food hint. Looked at twice a second.
+    // The cheapest pad on sale while the wallet pays for it; else the pile that would pay for one; else the food hint.
+    // Looked at twice a second.
     QueueHint NextPadHint();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;

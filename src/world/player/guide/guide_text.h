@@ -33,6 +33,9 @@ public:
 
     void Active(std::string_view id);
     void InActive();
+    // The text of the step that it was shown for, whatever it says in its place, as why a station refuses what he
+    // carries.
+    std::string_view StepId() const { return _stepId; }
     // It stands anywhere but high, in the middle and at its full width.
     bool HasMoved() const { return _place != 0 || _across != 0 || _width != 0; }
     // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
