@@ -1735,8 +1735,9 @@ TEST_F(FirstStage, ThePointerKeepsOffTheArrowAndTheHint) {
     EXPECT_GT(shown, 3);
 }
 
-// The pointer beside the chef points the way that the arrow's target lies on the screen, far off and aslant: the view
-// is pitched, and by the bearing on the floor alone it pointed up to 8 degrees off, 2 m aside at a target 16 m away.
+// The pointer beside the chef points the way that the arrow's target lies on the screen, far off and aslant, or the
+// first bend of his walk there, as round the wall to the door: the view is pitched, and by the bearing on the floor
+// alone it pointed up to 8 degrees off, 2 m aside at a target 16 m away.
 TEST_F(FirstStage, ThePointerBesideTheChefPointsWhereTheTargetLiesOnTheScreen) {
     constexpr float AWAY = 12, WITHIN_DEGREES = 2;
     game.Launch(saves::FirstTableOnOffer());
@@ -1753,8 +1754,9 @@ TEST_F(FirstStage, ThePointerBesideTheChefPointsWhereTheTargetLiesOnTheScreen) {
         ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
         const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
         const Vec2 pointed = OnScreen(*RectOf(pointer->image)).Center() - chef;
-        const Vec2 wanted =
-            Vec2(camera.WorldToScreenPoint(WithY(target, CurPlayer().transform->Position().y) + Vec::UP * 1.2f)) - chef;
+        const Vec2 wanted = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + WalkOnTheFloor(target) +
+                                                           Vec::UP * 1.2f)) -
+                            chef;
         const float off = std::acos(glm::clamp(glm::dot(Normalized(pointed), Normalized(wanted)), -1.f, 1.f));
         EXPECT_LT(off * RAD_TO_DEG, WITHIN_DEGREES) << "towards " << wanted.x << "," << wanted.y;
     }

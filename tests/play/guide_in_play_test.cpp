@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/models/facilities/service.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -13,9 +14,11 @@
 #include "game/stage/stage_object_lists.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
+#include "support/saves.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/kept_in_sight.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
@@ -49,6 +52,20 @@ Rect UiOnScreen(const RectTransform& rect) {
     return Rect::FromMinMax(box.low, box.high);
 }
 
+std::optional<Vec2> WalkOnScreen(const Camera& camera, Vec3 to) {
+    const Vec3 feet = CurPlayer().transform->Position(), way = WalkOnTheFloor(to);
+    if (SqrLength(way) <= 1e-6f) return std::nullopt;
+    return Normalized(Vec2(camera.WorldToScreenPoint(feet + Normalized(way))) - Vec2(camera.WorldToScreenPoint(feet)));
+}
+
+// Where it bends even a little, the pointer shows the walk and the arrow the target.
+bool WalkBends(Vec3 to) {
+    constexpr float STRAIGHT = 0.99f;
+    const Vec3 straight = WithY(to - CurPlayer().transform->Position(), 0), walk = WalkOnTheFloor(to);
+    return SqrLength(straight) > 1e-6f && SqrLength(walk) > 1e-6f &&
+           glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT;
+}
+
 struct Stretch {
     std::string name;
     int stageId;
@@ -69,10 +86,15 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // the cashier's pad in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the
 // counter's spot, the arrow and the pointer pointing two ways at the table to clear, the arrow under the buttons below
 // the top bar over a table to clear, over the table to clear itself, under a column beside the bin, and the hint over
-// the till and the cashier.
+// the till and the cashier. The pointer shows while the target is out of sight, off the screen or under the HUD, and
+// leads the way that the chef can walk; turned beside its target, the arrow's tip lies clearly nearer it than another
+// station's spot ahead; and the arrow and the hint name the step that shows. Testers read "Enough money: step on the
+// pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from a pad behind a
+// wall, and saw "Put it on the counter" with the tip nearly as near the till's spot.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
-                    AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1;
+                    AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
+                    SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -108,6 +130,31 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             Format(" (first at {0} s: target at {1},{2}, tip at {3},{4}, turned {5}, the chef {6} m away)",
                    bot.Seconds(), target.x, target.y, tip.x, tip.y, arrow->Roll(), chefsDistance);
 
+        // While the target is out of sight, off the screen or under the HUD, the pointer leads to it.
+        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+        const bool points = pointer && pointer->gameObject->ActiveInHierarchy();
+        if (!points && Guides().showGuideArrowUI &&
+            (!Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position())) ||
+             HudClearance::UnderTheHud(target, target))) {
+            const std::string kind = "the pointer hid while the target was out of sight" + step;
+            if (before.contains(kind)) fault(kind, where);
+            now.insert(kind);
+        }
+        // The pointer leads the way that the chef can walk, as round a wall to a room's doorway.
+        if (points)
+            if (const std::optional<Vec2> walk = WalkOnScreen(camera, arrow->transform->Position())) {
+                const Vec2 chef =
+                    Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+                if (const Vec2 way = Normalized(pointer->OnScreen().Center() - chef);
+                    glm::dot(way, *walk) < ALONG_THE_WALK) {
+                    const std::string kind = "the pointer led off the walk" + step;
+                    if (before.contains(kind))
+                        fault(kind,
+                              where + Format(" pointing {0},{1} for a walk {2},{3}", way.x, way.y, walk->x, walk->y));
+                    now.insert(kind);
+                }
+            }
+
         // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight.
         std::vector<Rect> hud = HudClearance::SideColumns();
         hud.insert(hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
@@ -141,17 +188,33 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 now.insert(kind);
             }
             const Vec2 nearest = named ? glm::clamp(tip, named->Min(), named->Max()) : target;
+            // Turned beside its target, its tip lies clearly nearer it than any other station's spot ahead of it, as
+            // the till's beside the counter's spot for the food.
+            // Where the chef stands on its target, pointing at him is pointing at it.
+            if (arrow->Roll() != 0 && chefsDistance > ON_THE_TARGET)
+                for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
+                    if (!spot.Contains(target) && glm::dot(spot.Center() - tip, tip - tail) > 0 &&
+                        Distance(tip, spot.Center()) < CLEARLY_NEARER * Distance(tip, nearest)) {
+                        const std::string kind = "the arrow's tip lay as near another station's spot" + step;
+                        if (before.contains(kind)) fault(kind, where);
+                        now.insert(kind);
+                    }
             // Where the chef stands at its target it hangs over his hat, pointing at him there.
             if (Distance(tip, nearest) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
                 fault("the tip stood over 100 px off" + step, where);
-            const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
-            if (pointer && pointer->gameObject->ActiveInHierarchy()) {
+            if (points && !WalkBends(arrow->transform->Position())) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
                 if (glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(tip - tail)) < AGAINST)
                     fault("the arrow pointed against the pointer" + step, where);
             }
         }
+
+        // The hint and the arrow name one target: the step that shows.
+        if (Distance(WithY(arrow->transform->Position(), 0), WithY(shown->transform->Position(), 0)) > SAME_PLACE)
+            fault("the arrow stood elsewhere than the step that shows" + step, where);
+        if (Hud().guideText->gameObject->ActiveInHierarchy() && Hud().guideText->StepId() != shown->textID)
+            fault("the hint said " + std::string(Hud().guideText->StepId()) + step, where);
 
         const Ref<TextLabel>& hint = Hud().guideText->label;
         if (!hint->gameObject->ActiveInHierarchy()) return;
@@ -207,5 +270,50 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, GuideInPlay,
                          testing::Values(Stretch{"FirstStage", 0, 600}, Stretch{"PetitSoleil", 3, 300},
                                          Stretch{"ClocktowerTeaRoom", 8, 300}, Stretch{"CopperKettle", 6, 300}),
                          [](const auto& info) { return info.param.name; });
+
+struct OutOfSight {
+    const char* name;
+    PreparedSave save;
+    // Where the chef walks first, if anywhere.
+    std::optional<Vec3> chef;
+};
+
+void PrintTo(const OutOfSight& what, std::ostream* out) { *out << what.name; }
+
+class PointerOutOfSight : public Play, public testing::WithParamInterface<OutOfSight> {};
+
+// Where the pad that the hint asks him to buy is out of sight, the pointer beside the chef leads to it, along the way
+// that he can walk. Testers read "Enough money: step on the pad" for 3 minutes with the pad under the top bar and no
+// pointer, and on Copper Kettle the pointer led away from the tap room's doorway, straight at the pad behind its wall.
+TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
+    constexpr float ALONG = 0.95f, POINTER_HEIGHT = 1.2f;
+    game.screenSize = {540, 960};
+    game.Launch(GetParam().save);
+    if (GetParam().chef) game.WalkTo(*GetParam().chef);
+    game.RunFor(2);
+    game.RunUntil([] { return !GameCamera().IsFocusing(); });
+    game.RunFor(2);
+    ASSERT_EQ(Hud().guideText->StepId(), "Pay_Pad");
+    const Camera& camera = *Camera::Main();
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Vec2 target = Vec2(camera.WorldToScreenPoint(arrow->transform->Position()));
+    const bool isOffTheScreen = !Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position()));
+    ASSERT_TRUE(isOffTheScreen || HudClearance::UnderTheHud(target, target) || WalkBends(arrow->transform->Position()))
+        << "the pad lies out of sight, or the walk there bends: at " << target.x << "," << target.y << " of "
+        << camera.PixelSize().x << "," << camera.PixelSize().y;
+
+    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+    ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
+    const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+    const std::optional<Vec2> walk = WalkOnScreen(camera, arrow->transform->Position());
+    ASSERT_TRUE(walk);
+    EXPECT_GT(glm::dot(Normalized(pointer->OnScreen().Center() - chef), *walk), ALONG);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PointerOutOfSight,
+                         testing::Values(OutOfSight{"UnderTheTopBar", saves::StepsDone(20).OnStage(3).WithMoney(500)},
+                                         OutOfSight{"BehindTheTapRoomsWall",
+                                                    saves::StepsDone(21).OnStage(6).WithMoney(1200), Vec3(-4, 0, 9)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "content/models/facilities/service.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/rect_transform.h"
@@ -28,6 +29,7 @@
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "world/player/player.h"
 #include "world/stations/appearance_changer.h"
 #include "world/stations/service/counter.h"
 
@@ -148,6 +150,17 @@ float ShowTheBanner(GameDriver& game) {
     if (!banner) return 0;
     const RectTransform& frame = *banner->frame;
     return frame.LocalToScreen((Vec2(1) - frame.Pivot()) * frame.Size()).y;
+}
+
+Vec3 WalkOnTheFloor(Vec3 to) {
+    constexpr float STEP = 0.5f;
+    const Vec3 feet = CurPlayer().transform->Position();
+    for (const Vec3& corner : NavMesh::CalculatePath(feet, to).corners)
+        if (Distance(WithY(corner, 0), WithY(feet, 0)) > STEP) {
+            if (Distance(WithY(corner, 0), WithY(to, 0)) > STEP) return WithY(corner - feet, 0);
+            break;
+        }
+    return WithY(to - feet, 0);
 }
 
 std::vector<Rect> TillsOnScreen(const Camera& camera) {

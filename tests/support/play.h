@@ -58,6 +58,10 @@ class Camera;
 // The first zone's counters' tills, as their model draws them on the worktop.
 std::vector<Rect> TillsOnScreen(const Camera& camera);
 
+// On the floor, the way from the player's feet that his walk to a place takes: to its first bend half a metre away or
+// more, or straight at the place where it goes straight there.
+Vec3 WalkOnTheFloor(Vec3 to);
+
 class TutorialView;
 
 // The texts under `root` that show and that the tutorial's hand covers, judged at points of the hand's drawing: its

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/mesh.h"
@@ -68,6 +70,16 @@ constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
 constexpr float LEAST_AGREEMENT = -0.1f;
 // In units of the layout: how far from the player the way from its tip to its target keeps.
 constexpr float PAST_THE_PLAYER = 24;
+// In metres: how far the player moves before the walk to the target is found again, and how far from him a bend of the
+// walk must lie to lead the pointer; and the cosine between the walk's way and the straight way to the target above
+// which the walk counts as straight.
+constexpr float WALK_AGAIN = 0.05f, BEND_REACH = 0.5f, STRAIGHT_ENOUGH = 0.97f;
+// How much further than its target another station's spot must lie from its tip, turned beside its target, for it to
+// be taken to point at its target.
+constexpr float CLEARLY_NEARER = 1.5f;
+// Where no place beside it does so, it hangs over its target rather than stand where its tip lies less than this much
+// nearer its target.
+constexpr float NEARER_AT_LEAST = 1.25f;
 // In metres: how near its target a station's spot must lie for the station to be what the arrow names.
 constexpr float NAMED_SPOT_REACH = 1;
 // In metres: how near its target what the player watches must stand to be what the arrow names, as the till is from
@@ -103,6 +115,13 @@ const std::vector<Rect>& FoodWithItsGap(const Camera& camera, std::vector<Rect>&
 }
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
+
+// On the screen and clear of the HUD: under the top bar or a column it is out of sight, and only the pointer shows the
+// way to it.
+bool IsInSight(Vec3 point) {
+    const Vec2 onScreen = Vec2(GameCamera().camera->WorldToScreenPoint(point));
+    return IsInView(point) && !HudClearance::UnderTheHud(onScreen, onScreen);
+}
 
 // The player on the screen, from the ring at their feet to the top of their hat.
 Rect PlayerWithTheRing(const Camera& camera) {
@@ -192,14 +211,18 @@ void GuideArrow::LateUpdate() {
         renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll})) : std::nullopt;
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
-    // While the target is off the screen the pointer is all that shows the way to it, so it never fades then.
-    _guideArrowUI->StandOff(kept, IsInView(transform->Position()));
+    // While the target is out of sight the pointer is all that shows the way to it, so it never fades then.
+    const bool isInSight = IsInSight(transform->Position());
+    _guideArrowUI->StandOff(kept, isInSight);
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
-    // target, as over the table to clear from below it.
-    if (arrow && (_guideArrowUI->OnScreen().Overlaps(*arrow) ||
-                  (way && IsInView(transform->Position()) &&
-                   glm::dot(PointsOnScreenAt({_lift, _aside, _roll}), *way) < LEAST_AGREEMENT)))
+    // target, as over the table to clear from below it. Where the walk there bends, or the target is out of sight, as
+    // a pad under the top bar, only the pointer shows the way: hidden then, it left a hint to buy with nothing to lead
+    // to the pad.
+    const std::optional<Vec2> targetsWay = TargetsWay();
+    if (arrow && isInSight && !WalkBends() &&
+        (_guideArrowUI->OnScreen().Overlaps(*arrow) ||
+         (targetsWay && glm::dot(PointsOnScreenAt({_lift, _aside, _roll}), *targetsWay) < LEAST_AGREEMENT)))
         _guideArrowUI->gameObject->SetActive(false);
 }
 
@@ -212,20 +235,53 @@ std::optional<Rect> GuideArrow::HintOnScreen() {
     return Rect::FromMinMax(box.low, box.high);
 }
 
-// It points the way that the target lies on the screen, where the pitched view shortens the floor up and down: by the
-// bearing on the floor alone it pointed up to 8 degrees off, 2 m aside at a target 16 m away.
-std::optional<Vec2> GuideArrow::PointersWay() const {
+// The way on the screen, where the pitched view shortens the floor up and down: by the bearing on the floor alone it
+// pointed up to 8 degrees off, 2 m aside at a target 16 m away.
+std::optional<Vec2> GuideArrow::OnScreenAlong(Vec3 wayOnTheFloor) const {
     if (!NeedsPointer()) return std::nullopt;
     const Camera& camera = *GameCamera().camera;
-    const Vec3 feet = CurPlayer().transform->Position(), way = WithY(transform->Position() - feet, 0);
+    const Vec3 feet = CurPlayer().transform->Position(), way = WithY(wayOnTheFloor, 0);
     if (SqrLength(way) <= 1e-6f) return std::nullopt;
     return Normalized(Vec2(camera.WorldToScreenPoint(feet + Normalized(way))) - Vec2(camera.WorldToScreenPoint(feet)));
+}
+
+std::optional<Vec2> GuideArrow::TargetsWay() const {
+    return OnScreenAlong(transform->Position() - CurPlayer().transform->Position());
+}
+
+// Where the walk goes nearly straight, straight at the target, so that it does not sway as the walk's corners come and
+// go.
+std::optional<Vec2> GuideArrow::PointersWay() const { return WalkBends() ? OnScreenAlong(WayToWalk()) : TargetsWay(); }
+
+// Straight at a pad behind a wall, the pointer led out to the pavement, away from the room's doorway.
+Vec3 GuideArrow::WayToWalk() const {
+    const Vec3 feet = CurPlayer().transform->Position(), target = transform->Position();
+    const int revision = PerRun<NavigationWorld>().Revision();
+    if (Distance(WithY(feet, 0), WithY(_walkFrom, 0)) < WALK_AGAIN && target == _walkTo && revision == _walkRevision)
+        return _walkWay;
+    _walkFrom = feet, _walkTo = target, _walkRevision = revision;
+    _walkWay = WithY(target - feet, 0);
+    const NavMeshPath walk = NavMesh::CalculatePath(feet, target);
+    if (walk.status == NavMeshPathStatus::Invalid) return _walkWay;
+    // The first corner that lies a step away; the walk's last one stands at the target, or as near as the floor goes.
+    for (const Vec3& corner : walk.corners)
+        if (Distance(WithY(corner, 0), WithY(feet, 0)) > BEND_REACH) {
+            if (Distance(WithY(corner, 0), WithY(target, 0)) > BEND_REACH) _walkWay = WithY(corner - feet, 0);
+            break;
+        }
+    return _walkWay;
+}
+
+bool GuideArrow::WalkBends() const {
+    const Vec3 straight = WithY(transform->Position() - CurPlayer().transform->Position(), 0), walk = WayToWalk();
+    if (SqrLength(straight) <= 1e-6f || SqrLength(walk) <= 1e-6f) return false;
+    return glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT_ENOUGH;
 }
 
 bool GuideArrow::NeedsPointer() const {
     if (!Game().curPlayer || (_isGuide && !Guides().showGuideArrowUI)) return false;
     const Vec3 target = transform->Position();
-    if (IsInView(target) && Distance(target, CurPlayer().transform->Position()) < NEAR_DISTANCE) return false;
+    if (IsInSight(target) && Distance(target, CurPlayer().transform->Position()) < NEAR_DISTANCE) return false;
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
 }
 
@@ -475,7 +531,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
                });
     };
     const float reach = TipReach();
-    const std::optional<Vec2> way = PointersWay();
+    const std::optional<Vec2> way = TargetsWay();
     const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
     // Its reach counts from the edge of the table, pile or till that it names, which it points at from beside: from
     // their middle, a table wider than that reach left it no place clear of the table, and it hung over the cups.
@@ -526,6 +582,29 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             return false;
         });
     };
+    // Nor may its tip lie anywhere near as near another station's spot, where it would seem to point there: beside the
+    // counter's spot for the food, it lay almost as near the till's.
+    std::vector<Vec2>& others = _otherSpots;
+    others.clear();
+    for (const Rect& spot : marks)
+        if (!spot.Contains(aim)) others.push_back(spot.Center());
+    // How many times further than its target, from the edge of what it names as for its reach, the nearest other spot
+    // ahead of its tip lies from it, at either end of its bob. What lies behind it, beyond its tail, it does not point
+    // at.
+    const auto clarity = [&](const Clearance& at) {
+        const Vec2 points = PointsOnScreenAt(at);
+        float least = std::numeric_limits<float>::infinity();
+        for (const float bob : {0.f, BOB_HEIGHT}) {
+            const Vec2 tip = TipOnScreenAt(at, bob);
+            float off = Distance(tip, aim);
+            for (const Rect& box : watchedNamed)
+                off = glm::min(off, Distance(tip, glm::clamp(tip, box.Min(), box.Max())));
+            for (const Vec2& spot : others)
+                if (glm::dot(spot - tip, points) > 0) least = glm::min(least, Distance(tip, spot) / glm::max(off, 1.f));
+        }
+        return least;
+    };
+    const auto pointsAtAnother = [&](const Clearance& at) { return clarity(at) < CLEARLY_NEARER; };
     const auto tipOf = [&](const Clearance& at) {
         return Vec2(camera.WorldToScreenPoint(Vec3(PoseAt(at, 0) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
     };
@@ -536,7 +615,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     if (const Clearance here{_lift, _aside, _roll}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
         if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && pointsWell(here) &&
                                                  !pointsPastThePlayer(tipOf(here)) &&
-                                                 !pointsAcrossWhatIsWatched(tipOf(here)))
+                                                 !pointsAcrossWhatIsWatched(tipOf(here)) && !pointsAtAnother(here))
             return here;
     if (hangsOpen && isClear(hanging)) return place;
     // Its tip, and the way that it points on the screen, at each of its turns.
@@ -564,7 +643,8 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     // queue or a seated guest, where it seemed to point at them.
     // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
     // as little: the first that came took it over the machine's stock and its "MAX" beside the bin.
-    std::optional<Clearance> fallback;
+    std::optional<Clearance> fallback, unclear;
+    float clearest = 0;
     float least = std::numeric_limits<float>::infinity();
     const auto covered = [&](const Rect& arrow) {
         float area = 0;
@@ -581,13 +661,20 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
                                    turned.roll};
             const Rect arrow = OnScreenAt(beside);
             if (!isOpen(arrow) || !pointsWell(beside) || pointsPastThePlayer(wanted)) continue;
+            // Where every place beside it would seem to point at another spot as well, the one that points at its
+            // target most clearly, rather than over what it names.
+            if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {
+                if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST)
+                    clearest = clear, unclear = beside;
+                continue;
+            }
             if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
             if (arrow.Overlaps(player)) continue;
             if (const float area = covered(arrow); area < least) least = area, fallback = beside;
         }
     // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX".
     if (hangsOpen && (!fallback || covered(hanging) <= least)) return place;
-    return fallback.value_or(place);
+    return fallback ? *fallback : unclear.value_or(place);
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -92,9 +93,18 @@ private:
     float TipReach() const;
     // The way that it points on the screen, moved there: down while it hangs.
     Vec2 PointsOnScreenAt(const Clearance& place) const;
-    // While the pointer beside the player shows, the way that it points on the screen, towards the target as it lies
-    // from him; the arrow points along it too, so that the two never show two ways to one target.
+    // While the pointer beside the player shows, the way that the target lies from him on the screen; the arrow points
+    // along it, so that the two never show two ways to one target.
+    std::optional<Vec2> TargetsWay() const;
+    // While the pointer shows, the way that it points on the screen: along the walk to the target, which bends where a
+    // wall or a station stands between them, as at a room whose doorway lies aside; else towards the target.
     std::optional<Vec2> PointersWay() const;
+    // On the floor from the player's feet: towards the first bend of the walk to the target, or the target itself.
+    Vec3 WayToWalk() const;
+    // Whether the walk to the target bends away from the straight way to it.
+    bool WalkBends() const;
+    // While the pointer shows, the way on the screen that a way on the floor from the player's feet takes.
+    std::optional<Vec2> OnScreenAlong(Vec3 wayOnTheFloor) const;
     // Where the model's origin would stand with neither lift, aside nor bob.
     Vec3 Base() const;
     // Facing the camera, turned that many degrees in its plane.
@@ -137,4 +147,8 @@ private:
     mutable int _watchedNamed = 0;
     mutable std::vector<KeptInSight::Seen> _watched;
     mutable std::vector<Clearance> _places;
+    mutable std::vector<Vec2> _otherSpots;
+    // The walk to the target, found anew once the player, the target or the floor has moved.
+    mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
+    mutable int _walkRevision = -1;
 };
