@@ -1178,6 +1178,32 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtComesOutBeforeAFarTargetOfTheGuides) {
     }
 }
 
+// On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef walks
+// from the grill's side to beside the bin, from where the second table's pad, on sale, lies down at the right under the
+// delivery and wheel buttons, and the grill's spot near the screen's left edge. The view goes far enough for the pad to
+// come out, which still leaves most of the grill's spot on the screen: held whole on the screen, the spot kept the pad
+// under those buttons.
+TEST_F(LaterStagePlay, APadBesideTheChefComesOutThoughWhatHeWorksAtGoesTowardsTheEdge) {
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(4).OnStage(COPPER_KETTLE).WithMoney(1));
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumnsAtRest();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    // From the grill's side.
+    for (const float x : {6.2f, 8.2f}) game.WalkTo(Vec3(x, CurPlayer().transform->Position().y, 12.3f));
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1.5f);
+    TheView view;
+    view.Judge();
+    EXPECT_GT(view.judged, 3);
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
+    const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+    EXPECT_GT(chef, Screen::Size().x * 0.2f);
+    EXPECT_LT(chef, Screen::Size().x * 0.8f);
+}
+
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
 // towards the screen's top left corner, further off than the spots that he works at: once he stands, its tile and its
 // price show clear of every button of the HUD, and he stays near the middle. It lay under the profile button.

@@ -83,11 +83,12 @@ float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * 
 // What is left of `allowed` after narrowing it for each spot in turn, the nearest first, to the shifts that bring that
 // spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless `goesFurther` holds
 // for it and it can be brought clear within `further` on the sides of `allowed` that no spot before it has narrowed,
-// as far out as the spots before it stay clear there: on Copper Kettle a pad beside the chef took the view so far out
-// that the machine's spot that the guide pointed at, which had come out within the middle third, went under the left
-// column.
-template <class Further, class Clear>
-Span Narrowed(Span allowed, Span further, size_t spots, const Further& goesFurther, const Clear& clearOf) {
+// as far out as the spots before it stay where `keptOf` keeps them there: on Copper Kettle a pad beside the chef took
+// the view so far out that the machine's spot that the guide pointed at, which had come out within the middle third,
+// went under the left column.
+template <class Further, class Clear, class Kept>
+Span Narrowed(Span allowed, Span further, size_t spots, const Further& goesFurther, const Clear& clearOf,
+              const Kept& keptOf) {
     const Span first = allowed;
     Span outer{glm::min(further.low, allowed.low), glm::max(further.high, allowed.high)};
     for (size_t spot = 0; spot < spots; ++spot) {
@@ -97,12 +98,18 @@ Span Narrowed(Span allowed, Span further, size_t spots, const Further& goesFurth
                                        allowed.high == first.high ? outer.high : allowed.high});
         if (clear.low > clear.high) continue;
         allowed = clear;
-        if (const Span within = clearOf(spot, outer); within.low <= within.high)
+        if (const Span within = keptOf(spot, outer); within.low <= within.high)
             outer = Span{glm::min(within.low, allowed.low), glm::max(within.high, allowed.high)};
         else
             outer = allowed;
     }
     return allowed;
+}
+
+// The same, with the spots before one that goes further kept clear as they came out.
+template <class Further, class Clear>
+Span Narrowed(Span allowed, Span further, size_t spots, const Further& goesFurther, const Clear& clearOf) {
+    return Narrowed(allowed, further, spots, goesFurther, clearOf, clearOf);
 }
 
 // The shift within what is left of `allowed` nearest `wanted`.
@@ -480,9 +487,11 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
                         glm::clamp(open.high - kept - middle, -half, half)};
         };
         // With `onTheScreenAtLeast`, only those that bring it onto the screen, beside the columns where they can.
-        const auto clearOf = [&](size_t index, Span span, bool onTheScreenAtLeast = false) {
+        // With `halfOnTheScreen`, its middle on the screen is enough.
+        const auto clearOf = [&](size_t index, Span span, bool onTheScreenAtLeast = false,
+                                 bool halfOnTheScreen = false) {
             const Rect& spot = spots[index].onScreen;
-            const bool outwards = toTheEdge && !spots[index].guided && !spots[index].worked;
+            const bool outwards = halfOnTheScreen || (toTheEdge && !spots[index].guided && !spots[index].worked);
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
             // their inner side; where that is too far, beside those only that it cannot come out below.
             const auto beside = [&](bool passingBelow, float margin) {
@@ -542,13 +551,21 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         const auto first = [&](size_t index, Span span) {
             return waits(index) ? Span{1, 0} : onTheScreenAtLeast(index, span);
         };
+        // As the view goes further for one, those that came out before it stay clear of the HUD, and what the guide
+        // points at on the screen; the rest may go towards the screen's edge as far as their middle: held whole on the
+        // screen, the grill's spot at the screen's left edge on Copper Kettle kept the second table's pad beside the
+        // chef under the delivery button.
+        const auto kept = [&](size_t index, Span span) {
+            return spots[index].guided ? onTheScreenAtLeast(index, span) : clearOf(index, span, true, true);
+        };
         const Span goneTo = Narrowed(
             third, further, spots.size(),
-            [&](size_t index) { return (spots[index].guided && !farGuided(index)) || spots[index].padBeside; }, first);
+            [&](size_t index) { return (spots[index].guided && !farGuided(index)) || spots[index].padBeside; }, first,
+            kept);
         const Span stillFree{goneTo.low == third.low ? further.low : goneTo.low,
                              goneTo.high == third.high ? further.high : goneTo.high};
         Span onTheScreen =
-            Narrowed(goneTo, stillFree, spots.size(), [&](size_t index) { return spots[index].worked; }, first);
+            Narrowed(goneTo, stillFree, spots.size(), [&](size_t index) { return spots[index].worked; }, first, kept);
         if (farGuide) {
             const Span free{onTheScreen.low == third.low ? further.low : onTheScreen.low,
                             onTheScreen.high == third.high ? further.high : onTheScreen.high};
