@@ -1085,6 +1085,17 @@ struct TheView {
     }
 };
 
+// What the view is judged by lies clear of every button (`TheView`), and the chef stands near the screen's middle.
+void ExpectTheViewClearWithTheChefNearTheMiddle() {
+    TheView view;
+    view.Judge();
+    EXPECT_GT(view.judged, 3);
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
+    const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+    EXPECT_GT(chef, Screen::Size().x * 0.2f);
+    EXPECT_LT(chef, Screen::Size().x * 0.8f);
+}
+
 class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<BotCase> {};
 
 // Once the chef stands, what the view is judged by (`TheView`) lies clear of every button of the HUD wherever the bot
@@ -1168,13 +1179,7 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtComesOutBeforeAFarTargetOfTheGuides) {
         game.RunFor(1.5f);
         ASSERT_TRUE(arrow && arrow->gameObject->ActiveInHierarchy()) << "the guide points at nothing";
         ASSERT_LT(Distance(WithY(arrow->transform->Position(), 0), EXPANSION), 1.5f) << "the guide points elsewhere";
-        TheView view;
-        view.Judge();
-        EXPECT_GT(view.judged, 3);
-        EXPECT_THAT(view.Faults(), testing::IsEmpty());
-        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
-        EXPECT_GT(chef, Screen::Size().x * 0.2f);
-        EXPECT_LT(chef, Screen::Size().x * 0.8f);
+        ExpectTheViewClearWithTheChefNearTheMiddle();
     }
 }
 
@@ -1195,13 +1200,7 @@ TEST_F(LaterStagePlay, APadBesideTheChefComesOutThoughWhatHeWorksAtGoesTowardsTh
     CloseWhatComesByItself();
     AwaitCalm();
     game.RunFor(1.5f);
-    TheView view;
-    view.Judge();
-    EXPECT_GT(view.judged, 3);
-    EXPECT_THAT(view.Faults(), testing::IsEmpty());
-    const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
-    EXPECT_GT(chef, Screen::Size().x * 0.2f);
-    EXPECT_LT(chef, Screen::Size().x * 0.8f);
+    ExpectTheViewClearWithTheChefNearTheMiddle();
 }
 
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
