@@ -327,10 +327,17 @@ Vec3 GuideArrow::BobsAlong(const Quat& turned, float roll) const {
     return turned * Vec::UP * glm::dot(Vec::UP, TurnedBy(0) * Vec::UP);
 }
 
-Mat4 GuideArrow::PoseAt(const Clearance& place, float bob) const {
-    const Quat turned = TurnedBy(place.roll);
-    return Compose(Base() + Vec::UP * place.lift + place.aside + BobsAlong(turned, place.roll) * bob, turned,
-                   modelTransform->LocalScale());
+GuideArrow::Turning GuideArrow::TurningBy(float roll) const {
+    const Quat turned = TurnedBy(roll);
+    return {Compose(Vec3(0), turned, modelTransform->LocalScale()), BobsAlong(turned, roll)};
+}
+
+Mat4 GuideArrow::PoseAt(const Clearance& place, float bob) const { return PoseAt(place, bob, TurningBy(place.roll)); }
+
+Mat4 GuideArrow::PoseAt(const Clearance& place, float bob, const Turning& turning) const {
+    Mat4 pose = turning.axes;
+    pose[3] = Vec4(Base() + Vec::UP * place.lift + place.aside + turning.bobsAlong * bob, 1);
+    return pose;
 }
 
 // In the camera's plane: across the screen, and up it, where height counts for less than depth by the pitch.
@@ -621,6 +628,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     // Its tip, and the way that it points on the screen, at each of its turns.
     struct Turn {
         Clearance turned;
+        Turning turning;
         Vec3 tip, tipOnScreen;
         Vec2 points;
     };
@@ -631,10 +639,11 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
         for (const float side : {_side, -_side}) {
             if (roll == 180 && side != _side) continue;
             const Clearance turned{0, Vec3(0), roll * side};
-            const Mat4 pose = PoseAt(turned, 0);
+            const Turning turning = TurningBy(turned.roll);
+            const Mat4 pose = PoseAt(turned, 0, turning);
             const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
             const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
-            *turn++ = {turned, tip, tipOnScreen,
+            *turn++ = {turned, turning, tip, tipOnScreen,
                        Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))))};
         }
     // While the pointer shows, the turns nearest its way first.
@@ -655,12 +664,13 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
         return area;
     };
     for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
-        for (const auto& [turned, tip, tipOnScreen, points] : turns) {
+        for (const auto& [turned, turning, tip, tipOnScreen, points] : turns) {
             const Vec2 wanted = aim - points * gap * scale;
+            if (pointsPastThePlayer(wanted)) continue;
             const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
                                    turned.roll};
-            const Rect arrow = OnScreenAt(beside);
-            if (!isOpen(arrow) || !pointsWell(beside) || pointsPastThePlayer(wanted)) continue;
+            const Rect arrow = OnScreenAt(beside, true, turning);
+            if (!isOpen(arrow) || !pointsWell(beside)) continue;
             // Where every place beside it would seem to point at another spot as well, the one that points at its
             // target most clearly, rather than over what it names.
             if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {
@@ -678,6 +688,10 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
+    return OnScreenAt(place, alongItsBob, TurningBy(place.roll));
+}
+
+Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob, const Turning& turning) const {
     const Camera& camera = *GameCamera().camera;
     const Bounds bounds = renderer->mesh->LocalBounds();
     const CameraView& view = camera.View();
@@ -685,7 +699,7 @@ Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
     // At both ends of its bob, or where it is in it now.
     const float bobs[] = {alongItsBob ? 0 : bobTransform->LocalPosition().y, BOB_HEIGHT};
     for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
-        box.AddCorners(view, bounds.min, bounds.max, PoseAt(place, bob));
+        box.AddCorners(view, bounds.min, bounds.max, PoseAt(place, bob, turning));
     return Rect::FromMinMax(box.low, box.high);
 }
 

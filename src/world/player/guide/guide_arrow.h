@@ -81,8 +81,15 @@ private:
     // its target, then a little to one side, as far as its tip still lies over the target, then higher, up to its rest.
     // Where there is none, `wanted` itself.
     Clearance ClearOfTheMarks(const Clearance& wanted) const;
+    // What the model's poses at one roll share: its axes, turned and scaled, and the way that it bobs.
+    struct Turning {
+        Mat4 axes{1};
+        Vec3 bobsAlong{0};
+    };
+    Turning TurningBy(float roll) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
+    Rect OnScreenAt(const Clearance& place, bool alongItsBob, const Turning& turning) const;
     // Where its tip lies on the screen, moved there and that far along its bob.
     Vec2 TipOnScreenAt(const Clearance& place, float bob) const;
     // The furthest that its tip comes from its target on the screen all along its bob, moved there.
@@ -112,6 +119,7 @@ private:
     Vec3 BobsAlong(const Quat& turned, float roll) const;
     // The model's pose at that place and that far along its bob, which runs up, or away from the target once turned.
     Mat4 PoseAt(const Clearance& place, float bob) const;
+    Mat4 PoseAt(const Clearance& place, float bob, const Turning& turning) const;
     // What the arrow names on the screen, which it never covers: what it points at, as a pile, a till or a table, the
     // label over its target, as a pad's face, and the food that stands on the station whose spot it points at, as the
     // counter's stack or the machine's stock.
