@@ -60,6 +60,20 @@ Vec2 NearestOnPolygon(Vec2 point, const dtMeshTile& tile, const dtPoly& polygon)
     return inside ? point : nearest;
 }
 
+// Whether the whole polygon lies further than `radius` from the point by a margin that rounding in
+// NearestOnPolygon cannot cross, judged by the box round its corners.
+bool IsBeyond(Vec2 point, float radius, const dtMeshTile& tile, const dtPoly& polygon) {
+    Vec2 low = CornerOf(tile, polygon, 0), high = low;
+    for (int i = 1; i < polygon.vertCount; ++i) {
+        const Vec2 corner = CornerOf(tile, polygon, i);
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const Vec2 outside = glm::max(glm::max(low - point, point - high), Vec2(0));
+    const float reach = radius * 1.001f + 0.001f;
+    return glm::dot(outside, outside) > reach * reach;
+}
+
 float SizeOf(const dtMeshTile& tile, const dtPoly& polygon) {
     const Vec2 first = CornerOf(tile, polygon, 0);
     float doubled = 0;
@@ -211,6 +225,7 @@ std::optional<WalkMesh::Spot> WalkMesh::NearestWhere(Vec2 point, float maxDistan
     for (float radius = std::min(FIRST_RADIUS, maxDistance);; radius = std::min(radius * WIDENING, maxDistance)) {
         _candidates.clear();
         ForEachPolygon(point, radius, areas, [&](dtPolyRef ref, const dtMeshTile& tile, const dtPoly& polygon) {
+            if (IsBeyond(point, radius, tile, polygon)) return;
             const Vec2 nearest = NearestOnPolygon(point, tile, polygon);
             const float distance = glm::distance(point, nearest);
             if (distance <= radius) _candidates.push_back({{nearest, ref}, distance});
