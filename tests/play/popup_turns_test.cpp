@@ -36,6 +36,7 @@
 #include "statics/progression/star_level_tables.h"
 #include "statics/store/data_base.h"
 #include "support/play.h"
+#include "support/reward_track.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
@@ -46,6 +47,7 @@
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/offer_popup_view.h"
+#include "ui/hud/popups/tutorial_view.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -610,6 +612,33 @@ TEST_F(PopupTurns, OffersAskedForAsALeadBeginsOrShowsWaitForItsEndAndThenShowInT
     EXPECT_FALSE(IsVipOfferShown()) << "one at a time";
     Hud().Offers().ClosePopup(PREMIUM);
     game.RunUntil(IsVipOfferShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
+}
+
+// A lead over the world that has stood aside for a screen comes back as a screen that comes by itself: once the player
+// has left the controls alone, the drag that he begins as it comes still walks the chef, and what comes by itself next
+// waits two minutes after it. The star bar's lead came back as the screen that covered it closed, under the next walk,
+// and took no turn.
+TEST_F(Play, ALeadThatStoodAsideComesBackByItself) {
+    reward_track::LevelUpIntoTheTutorial(game);
+    const auto isShown = [] {
+        return std::ranges::any_of(FindObjectsOfType<TutorialView>(),
+                                   [](const Ref<TutorialView>& lead) { return lead->gameObject->ActiveInHierarchy(); });
+    };
+    ASSERT_TRUE(isShown());
+    Hud().OnClickSettingButton();
+    game.RunUntil([&] { return !isShown(); }, 2);
+    game.RunFor(1);
+    game.Tap("Settings/Close");
+    // A look, then a walk of a few seconds: it waits meanwhile, and once he has stood still a while after it.
+    game.RunFor(2);
+    InputFeed::KeyDown(Key::A);
+    EXPECT_FALSE(game.Eventually(isShown, 3)) << "over a walk";
+    InputFeed::KeyUp(Key::A);
+    const double stopped = Time::Now();
+    ASSERT_TRUE(game.Eventually(isShown, PlayerAttention::STANDING_STILL_SECONDS + 2));
+    EXPECT_GE(Time::Now() - stopped, PlayerAttention::STANDING_STILL_SECONDS - game.frameSeconds);
+    EXPECT_TRUE(PlayerAttention::LetsThroughToTheStick()) << "as a screen that came by itself";
+    EXPECT_GT(PlayerAttention::PlayBeforeTheNextByItself(), PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - 1);
 }
 
 // The wheel's lead, which comes by itself, and the staff draw's, which the staff screen asks for once as it opens.

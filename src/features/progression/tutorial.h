@@ -37,6 +37,7 @@ public:
     // While another screen stands over its feature, the shown overlay steps out of the way and then comes back, with
     // the step that was asked for meanwhile.
     void StandAside(bool isAside);
+    bool IsAside() const { return _isAside; }
 
 protected:
     bool HasView() const;

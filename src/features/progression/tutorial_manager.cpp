@@ -187,6 +187,14 @@ bool IsAnotherPlaying(ETutorialType type) {
 
 bool IsCovered(ETutorialType type) { return Singletons::uiManager() && IsAnotherScreenUp(type); }
 
+// Whether one that stands aside may come back now: on a screen of its own, which the player has gone back to, at once;
+// over the world, where it would come back by itself under his next walk, once he has left the controls alone, as a
+// screen that comes by itself does. It has had its turn, but takes another, so that what comes by itself next waits
+// two minutes after it.
+bool MayComeBack(ETutorialType type) {
+    return !IsCovered(type) && (IsOwnScreenUp(type) || PlayerAttention::HasLeftTheControls());
+}
+
 // Hidden while another screen stands over it, and back as it was once that closes.
 Routine StandAsideWhileCovered() {
     Tutorials().isWatching = true;
@@ -195,7 +203,11 @@ Routine StandAsideWhileCovered() {
         const ETutorialType playing = GetPlayingType();
         if (playing != shown && shown != ETutorialType::Total) Find(shown)->StandAside(false);
         shown = playing;
-        if (ITutorial* tutorial = Find(playing)) tutorial->StandAside(IsCovered(playing));
+        if (ITutorial* tutorial = Find(playing)) {
+            const bool comesBack = tutorial->IsAside() && MayComeBack(playing);
+            if (comesBack && !IsOwnScreenUp(playing)) PlayerAttention::OpensByItself();
+            tutorial->StandAside(tutorial->IsAside() ? !comesBack : IsCovered(playing));
+        }
         co_await NextFrame();
     }
     if (ITutorial* tutorial = Find(shown)) tutorial->StandAside(false);
