@@ -1,5 +1,6 @@
 #include "world/zones/area.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
@@ -54,9 +55,10 @@ bool MatStep::Entered(const Collider& other) {
 }
 
 // Only once he lets go of the stick there: one who walks over a mat on his way, as off the office beside it, has its
-// screen come up under his thumb and take the rest of his walk.
+// screen come up under his thumb and take the rest of his walk. A finger still down has not let go, though the stick
+// may have dropped it, as a courier's scene, an ad break or the staff draw's show does.
 bool MatStep::Stays(const Collider& other) {
-    if (!_pending || !Area::IsReactingTo(other) || !Stick().IsClear()) return false;
+    if (!_pending || !Area::IsReactingTo(other) || !Stick().IsClear() || Input::PointerHeld()) return false;
     _pending = false;
     return true;
 }

@@ -1680,6 +1680,40 @@ TEST_P(ScreenMats, AChefWhoWalksFromOneMatOntoTheNextOpensItOnlyOnceHeStops) {
     EXPECT_TRUE(game.Eventually(AMatsScreenIsOpen, 0.5f)) << "the mat opens nothing under the chef who stops on it";
 }
 
+// A finger that is still down has not let go, though the stick no longer takes it: a courier's scene, an ad break's
+// countdown or the staff draw's show drops the stick's input under a thumb that stays on the screen, and the chef
+// stops where he is. On a mat, its screen waits for the finger to lift.
+TEST_F(Play, AMatOpensNothingUnderAFingerThatIsStillDown) {
+    constexpr int COPPER_KETTLE = 6;
+    constexpr float THUMB_REACH = 0.2f, AT_ITS_MIDDLE = 0.3f, FROM_IT = 3;
+    game.Launch(saves::AllBuilt().OnStage(COPPER_KETTLE).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const Vec3 middle = WithY(game.Find<HRUpgradeArea>()->transform->Position(), 0);
+    std::optional<Vec3> start;
+    for (int way = 0; way < 8 && !start; ++way) {
+        const Vec3 from = middle + Euler(0, way * 45.f, 0) * Vec::FORWARD * FROM_IT;
+        const NavMeshPath path = NavMesh::CalculatePath(from, middle);
+        if (path.status == NavMeshPathStatus::Complete && path.corners.size() == 2) start = from;
+    }
+    ASSERT_TRUE(start) << "no open floor leads straight onto the mat";
+    CurPlayer().transform->SetPosition(*start);
+    ASSERT_TRUE(game.Eventually([] { return !AMatsScreenIsOpen() && GameDriver::CanSteer(); }, 2));
+    game.FingerDown(Vec2(Screen::Size()) * Vec2(0.5f, 0.75f));
+    for (int frames = 0; Distance(WithY(CurPlayer().transform->Position(), 0), middle) > AT_ITS_MIDDLE; ++frames) {
+        ASSERT_LT(frames, 300) << "he did not get there";
+        const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
+                           Normalized(middle - WithY(CurPlayer().transform->Position(), 0));
+        game.FingerMove(
+            Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * THUMB_REACH));
+    }
+    ASSERT_FALSE(AMatsScreenIsOpen()) << "the mat opened under the steering thumb";
+    Stick().Clear();
+    EXPECT_FALSE(game.Eventually(AMatsScreenIsOpen, 1)) << "the mat opened under a finger that is still down";
+    game.FingerUp();
+    EXPECT_TRUE(game.Eventually(AMatsScreenIsOpen, 0.5f)) << "the mat opens nothing once the finger lifts";
+}
+
 // What a player sees of a pad on sale that the chef stops short of on the camera's side, with its middle and price
 // under his body: its outline, drawn over him, shows as it would without him; the ring at his feet still shows where
 // he stands. Its price and picture give way to his hat and head, as the chef's own tests check. On the first stage
