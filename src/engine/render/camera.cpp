@@ -175,6 +175,25 @@ std::pair<Vec2, Vec2> CameraView::UprightBoxOnScreen(Vec3 low, Vec3 high, const 
         least = glm::min(least, point);
         greatest = glm::max(greatest, point);
     };
+    if (!posed && _projection[2].w == 0 && _projection[3].w != 0) {
+        // Seen without perspective, w is the projection's own, and each rounded product and sum below rises or falls
+        // with each coordinate alone, so the least and the greatest of the eight corners along each of the screen's
+        // axes are those of the two corners that go furthest along it and against it.
+        const float w = _projection[3].w;
+        const auto reach = [&](int i, float scale, float pixels) {
+            const auto seenAt = [&](bool furthest) {
+                const auto pick = [&](int axis) { return (_view[axis][i] >= 0) == furthest ? high[axis] : low[axis]; };
+                return (_view[0][i] * pick(0) + _view[1][i] * pick(1)) + (_view[2][i] * pick(2) + _view[3][i]);
+            };
+            const auto onScreen = [&](float seen) { return (scale * seen / w / 2.f + 0.5f) * pixels; };
+            const bool rises = (scale > 0) == (w > 0);
+            return std::pair(onScreen(seenAt(!rises)), onScreen(seenAt(rises)));
+        };
+        const auto [leftmost, rightmost] = reach(0, _projection[0].x, _pixels.x);
+        const auto [lowest, highest] = reach(1, _projection[1].y, _pixels.y);
+        if (std::isfinite(leftmost) && std::isfinite(rightmost) && std::isfinite(lowest) && std::isfinite(highest))
+            return {{leftmost, lowest}, {rightmost, highest}};
+    }
     // A lane for each (x, y), and a set of lanes for each z.
     const Lanes xs{low.x, low.x, high.x, high.x}, ys{low.y, high.y, low.y, high.y};
     const float zs[2] = {low.z, high.z};

@@ -154,7 +154,6 @@ TEST_F(Drawing, APointLandsBitForBitWhereTheViewAndProjectionPutIt) {
 // it on its own, bit for bit, zeros and all.
 TEST_F(Drawing, ABoxLandsBitForBitWhereItsCornersDo) {
     Screen::SetSystemSize(540, 960);
-    camera->transform->SetLocalPose({0.3f, 11.7f, -9.1f}, Euler(47.5f, 12.5f, 0), Vec3(1));
     const auto cornerByCorner = [&](Vec3 low, Vec3 high, const Mat4& pose, Vec3 shift) {
         Vec2 least(std::numeric_limits<float>::max()), greatest(std::numeric_limits<float>::lowest());
         for (const float x : {low.x, high.x})
@@ -175,26 +174,30 @@ TEST_F(Drawing, ABoxLandsBitForBitWhereItsCornersDo) {
         Mat4(1), glm::translate(Mat4(1), Vec3(2.3f, 0.1f, -3.7f)),
         glm::scale(glm::translate(Mat4(1), Vec3(-0.7f, 1.1f, 5.3f)) * glm::mat4_cast(Euler(0, 33.3f, 10)),
                    Vec3(1.5f, 0.5f, 2))};
-    for (const bool orthographic : {false, true}) {
-        camera->orthographic = orthographic;
-        for (const auto& [low, high] : boxes)
-            for (const Mat4& pose : poses)
-                for (const Vec3& shift : {Vec3(0), Vec3(0.137f, 0.25f, -0.71f)}) {
-                    const auto [least, greatest] = camera->View().BoxOnScreen(low, high, pose, shift);
-                    const auto [wantedLeast, wantedGreatest] = cornerByCorner(low, high, pose, shift);
-                    EXPECT_EQ(std::memcmp(&least, &wantedLeast, sizeof least), 0) << orthographic << " " << low.x;
-                    EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0)
-                        << orthographic << " " << low.x;
-                }
-        // A box along the world's axes lands where it does with no pose and no shift, finite or not.
-        const float far = std::numeric_limits<float>::infinity();
-        for (const auto& [low, high] : {boxes[0], boxes[2], boxes[4], std::pair(Vec3(-far, 0, 0), Vec3(1, far, 1))}) {
-            const auto [least, greatest] = camera->View().BoxOnScreen(low, high);
-            const auto [wantedLeast, wantedGreatest] = camera->View().BoxOnScreen(low, high, Mat4(1), Vec3(0));
-            EXPECT_EQ(std::memcmp(&least, &wantedLeast, sizeof least), 0) << orthographic << " " << low.x;
-            EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0) << orthographic << " " << low.x;
+    // Aslant, and straight down or turned right round, where some of the view's terms are zeros.
+    for (const Vec3& angles : {Vec3(47.5f, 12.5f, 0), Vec3(90, 0, 0), Vec3(35, 180, 0)})
+        for (const bool orthographic : {false, true}) {
+            camera->transform->SetLocalPose({0.3f, 11.7f, -9.1f}, Euler(angles), Vec3(1));
+            camera->orthographic = orthographic;
+            for (const auto& [low, high] : boxes)
+                for (const Mat4& pose : poses)
+                    for (const Vec3& shift : {Vec3(0), Vec3(0.137f, 0.25f, -0.71f)}) {
+                        const auto [least, greatest] = camera->View().BoxOnScreen(low, high, pose, shift);
+                        const auto [wantedLeast, wantedGreatest] = cornerByCorner(low, high, pose, shift);
+                        EXPECT_EQ(std::memcmp(&least, &wantedLeast, sizeof least), 0) << orthographic << " " << low.x;
+                        EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0)
+                            << orthographic << " " << low.x;
+                    }
+            // A box along the world's axes lands where it does with no pose and no shift, finite or not.
+            const float far = std::numeric_limits<float>::infinity();
+            for (const auto& [low, high] :
+                 {boxes[0], boxes[2], boxes[4], std::pair(Vec3(-far, 0, 0), Vec3(1, far, 1))}) {
+                const auto [least, greatest] = camera->View().BoxOnScreen(low, high);
+                const auto [wantedLeast, wantedGreatest] = camera->View().BoxOnScreen(low, high, Mat4(1), Vec3(0));
+                EXPECT_EQ(std::memcmp(&least, &wantedLeast, sizeof least), 0) << orthographic << " " << low.x;
+                EXPECT_EQ(std::memcmp(&greatest, &wantedGreatest, sizeof greatest), 0) << orthographic << " " << low.x;
+            }
         }
-    }
 }
 
 // The bounds are kept between asks, and must follow every change of the pose above and of the mesh.
