@@ -40,14 +40,14 @@ void SideColumnGrid::LateUpdate() {
     // Not yet placed, it stands where it was made; come back in this frame, where it last stood: either way it has not
     // shown there, and pops in where it belongs.
     _shownAt.clear();
-    std::vector<Ref<RectTransform>> shown;
+    _nowShown.clear();
     for (RectTransform* member : Members()) {
         const bool wasShown = std::ranges::find(_shown, Ref(member)) != _shown.end();
         if (wasShown && std::ranges::find(_placed, Ref(member)) != _placed.end())
             _shownAt.emplace_back(member, member->Position());
-        shown.emplace_back(member);
+        _nowShown.emplace_back(member);
     }
-    _shown = std::move(shown);
+    std::swap(_shown, _nowShown);
 }
 
 // A finger that comes down as the column closes up finds its buttons where they show, rather than watch them go on

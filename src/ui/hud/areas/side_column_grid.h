@@ -70,6 +70,8 @@ private:
     // The members that it has put in their cells, those that showed at the end of the last frame's updates, and where
     // each that showed then and at the one before stood in the world.
     std::vector<Ref<RectTransform>> _placed, _shown;
+    // This frame's list of those that show, made in the storage of the one before.
+    std::vector<Ref<RectTransform>> _nowShown;
     std::vector<std::pair<Ref<RectTransform>, Vec3>> _shownAt;
     struct Glide {
         Ref<RectTransform> member;
