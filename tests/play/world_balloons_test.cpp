@@ -396,6 +396,7 @@ TEST_P(WorldBalloons, ALabelOverTheChefFadesForHimToShowThrough) {
     const Vec3 aside = Normalized(WithY(Camera::Main()->transform->Right(), 0));
     const int zone = ZONE_COUNT - 1;
     const OrderBalloon& order = Balloons().zoneCustomerOrderBalloon.at(zone);
+    const Ref<Transform> padMarker = GameObject::Create("Pad")->transform;
     const std::pair<std::string_view, std::function<Ref<Transform>(Vec3)>> kinds[] = {
         {"order",
          [&](Vec3 guest) {
@@ -406,6 +407,13 @@ TEST_P(WorldBalloons, ALabelOverTheChefFadesForHimToShowThrough) {
          [&](Vec3 guest) {
              Balloons().ActiveNoSeatBalloon(guest, zone);
              return Balloons().zoneNoSeatBalloon.at(zone);
+         }},
+        // It hangs high over the pad that it names, and over the chef who walks up to it.
+        {"expansion's terms",
+         [&](Vec3 pad) {
+             padMarker->SetPosition(pad);
+             Balloons().ActiveOpenExpandConditionBalloon(true, padMarker, Game().StageId(), Zone::Zone_1);
+             return Balloons().expandConditionBalloonView->transform;
          }},
     };
     for (const auto& [kind, show] : kinds) {
