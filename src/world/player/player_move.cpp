@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "features/staff/staff_manager.h"
 #include "framework/motion/anim_hash.h"
 #include "game/stage/stage.h"
 #include "world/player/camera/follow_camera.h"
@@ -94,7 +95,8 @@ void PlayerMove::Steer() {
     Tweens::Kill(transform);
     joystickVector = {Stick().Horizontal(), 0, Stick().Vertical()};
     if (Game().isLoading) return;
-    if (GameCamera().IsAway()) return Halt();
+    // A draw's show has the screen: a key held from before it walks him only once it has gone.
+    if (GameCamera().IsAway() || StaffManager::IsDrawDirecting()) return Halt();
 
     moveVector = Euler(0, GameCamera().GetRotation().y, 0) * joystickVector;
     Animator& animator = *player->thisAnimator;
