@@ -1240,10 +1240,10 @@ TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBeside
     EXPECT_LT(chef, Screen::Size().x * 2 / 3) << where;
 }
 
-// A wide window shows the chef as large as an upright one of its height: widened to show from its bar to its banner
-// what an upright window shows from top to foot, it drew him 25 px tall at 1280x720, easily lost among the labels. So
-// it stays as the restaurant grows, on a later stage, and once a visit of the camera has flown back to him.
-TEST_F(LaterStagePlay, AWideWindowShowsTheChefAsLargeAsAnUprightOneOfItsHeight) {
+// A wide window draws the chef about as large as the upright window of the same screen: shown only as large as its
+// height allowed, a 1280x720 window drew him 50 px tall against 70 px at 540x960, easily lost among the labels. So it
+// stays as the restaurant grows, on a later stage, and once a visit of the camera has flown back to him.
+TEST_F(LaterStagePlay, AWideWindowShowsTheChefAboutAsLargeAsAnUprightOne) {
     struct Case {
         const char* what;
         PreparedSave save;
@@ -1274,20 +1274,19 @@ TEST_F(LaterStagePlay, AWideWindowShowsTheChefAsLargeAsAnUprightOneOfItsHeight) 
     };
     for (const Case& at : cases) {
         SCOPED_TRACE(at.what);
-        game.screenSize = {405, 720};
+        game.screenSize = {540, 960};
         game.Launch(at.save);
         AwaitLoaded();
         AwaitCalm();
         const float upright = chefsHeight();
-        for (const glm::ivec2& wide : {glm::ivec2{1280, 720}, glm::ivec2{720, 405}}) {
-            game.screenSize = wide;
-            game.Relaunch();
-            AwaitLoaded();
-            AwaitCalm();
-            const float scale = 720 / static_cast<float>(wide.y);
-            const std::string where = Format("{0}x{1} against {2} px upright", wide.x, wide.y, upright);
-            EXPECT_GT(chefsHeight() * scale, upright * 0.9f) << where;
-            EXPECT_GT(afterAVisit() * scale, upright * 0.9f) << where << ", after a visit";
+        game.screenSize = {1280, 720};
+        game.Relaunch();
+        AwaitLoaded();
+        AwaitCalm();
+        const std::string where = Format("at 1280x720 against {0} px at 540x960", upright);
+        for (const float wide : {chefsHeight(), afterAVisit()}) {
+            EXPECT_GT(wide, upright * 0.9f) << where;
+            EXPECT_LT(wide, upright * 1.1f) << where;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "content/world/stations.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text_label.h"
@@ -40,6 +41,7 @@ void AddCamera(const Ref<Transform>& root) {
     const Ref<Camera> camera = object->AddComponent<Camera>();
     camera->isMain = true;
     camera->orthographicSize = MyCamera::ORIGIN_OFFSET_SIZE;
+    object->AddComponent<KeepsScaleWhenWide>();
     camera->backgroundColor = palette::GRASS;
     object->AddComponent<ColliderRaycaster>();
 

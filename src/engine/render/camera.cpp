@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <cmath>
 #include <limits>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -7,6 +8,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -37,6 +39,12 @@ float Camera::Aspect() const {
     return size.x / size.y;
 }
 
+float OrthographicHalfHeight(const Camera& camera) {
+    const float aspect = camera.Aspect();
+    return aspect > 1 && camera.GetComponent<KeepsScaleWhenWide>() ? camera.orthographicSize / std::sqrt(aspect)
+                                                                   : camera.orthographicSize;
+}
+
 // The scale of the object does not affect the view.
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(transform->Rotation())), -transform->Position());
@@ -45,8 +53,8 @@ Mat4 Camera::ViewMatrix() const {
 Mat4 Camera::ProjectionMatrix() const {
     if (_customProjection) return *_customProjection;
     if (!orthographic) return glm::perspective(fieldOfView * DEG_TO_RAD, Aspect(), nearClipPlane, farClipPlane);
-    const float halfWidth = orthographicSize * Aspect();
-    return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+    const float halfHeight = OrthographicHalfHeight(*this), halfWidth = halfHeight * Aspect();
+    return glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
 }
 
 // The pose is compared only when its matrix has been worked out again since it was taken.

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -171,8 +172,8 @@ bool Canvas::IsShown() const {
 
 void Canvas::StandBeforeCamera(RectTransform& rect) const {
     const Camera& camera = *worldCamera;
-    const float halfHeight =
-        camera.orthographic ? camera.orthographicSize : planeDistance * std::tan(camera.fieldOfView / 2 * DEG_TO_RAD);
+    const float halfHeight = camera.orthographic ? OrthographicHalfHeight(camera)
+                                                 : planeDistance * std::tan(camera.fieldOfView / 2 * DEG_TO_RAD);
     rect.SetPosition(camera.ViewportToWorldPoint(Vec3(rect.Pivot(), planeDistance)));
     rect.SetRotation(camera.transform->Rotation());
     rect.SetLocalScale(2 * halfHeight / rect.Size().y);

@@ -12,6 +12,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/player/cut_scenes/direction_character.h"
 #include "world/player/cut_scenes/direction_manager.h"
@@ -111,6 +112,7 @@ Ref<OnBoarding_CafeOpen> BuildCafeOpening(Ref<Transform> parent) {
     opening->camPivot = AddAnchor(object->transform, "Pivot");
     opening->onBoardingCam =
         AddAnchor(AddAnchor(opening->camPivot, "Arm"), "Camera")->gameObject->AddComponent<Camera>();
+    opening->onBoardingCam->gameObject->AddComponent<KeepsScaleWhenWide>();
     opening->onBoardingCam->SetEnabled(false);
     opening->camAnim = opening->camPivot->gameObject->AddComponent<Animator>();
     opening->camAnim->SetGraph(AnimatorGraph::Shared(SweepGraph));

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/game_manager.h"
@@ -36,7 +37,7 @@ float TopOf(const Ref<GameObject>& root) {
 }
 
 // Pixels on screen for each metre along the camera's up.
-float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
+float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * OrthographicHalfHeight(camera)); }
 
 // Where the facility whose grade the upgrade popup offers is drawn, with the lift and the move that the view has now;
 // empty while the popup is shut.

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/screen.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_object_lists.h"
@@ -78,7 +79,7 @@ struct Span {
 };
 
 // Pixels on screen for each metre along the camera's right or up.
-float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * camera.orthographicSize); }
+float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * OrthographicHalfHeight(camera)); }
 
 // What is left of `allowed` after narrowing it for each spot in turn, the nearest first, to the shifts that bring that
 // spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless `goesFurther` holds

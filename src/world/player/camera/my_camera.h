@@ -24,9 +24,8 @@ public:
     // along by this, apart from the offset that visits and cut-scenes set and put back. A visit to anything else frames
     // it without the slide, which is the player's alone.
     Vec3 framingShift{0};
-    // The orthographic size that a flight ends at. A window of any width shows as much of the world from its top to
-    // its foot, so that a wide one shows the chef as large as an upright one of its height, and as much of the floor
-    // between its top bar and its banner, which take the same share of either.
+    // The orthographic size that a flight ends at. A wide window draws the world about as large as an upright one
+    // (`KeepsScaleWhenWide`), so that the chef is no smaller in it.
     float cameraSize = ORIGIN_OFFSET_SIZE;
     Curve cameraMoveCurve = Curve::EaseInOut();
 
