@@ -19,6 +19,7 @@
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/kept_in_sight.h"
 #include "ui/hud/world/mark_on_the_floor.h"
+#include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/customer.h"
 #include "world/player/camera/follow_camera.h"
@@ -88,13 +89,13 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // the top bar over a table to clear, over the table to clear itself, under a column beside the bin, and the hint over
 // the till and the cashier. The pointer shows while the target is out of sight, off the screen or under the HUD, and
 // leads the way that the chef can walk; turned beside its target, the arrow's tip lies clearly nearer it than another
-// station's spot ahead; and the arrow and the hint name the step that shows. Testers read "Enough money: step on the
-// pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from a pad behind a
-// wall, and saw "Put it on the counter" with the tip nearly as near the till's spot.
+// station's spot or stack of food ahead; and the arrow and the hint name the step that shows. Testers read "Enough
+// money: step on the pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from
+// a pad behind a wall, and saw "Put it on the counter" with the tip nearly as near the till's spot.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
                     AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
-                    SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f;
+                    SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -188,14 +189,21 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 now.insert(kind);
             }
             const Vec2 nearest = named ? glm::clamp(tip, named->Min(), named->Max()) : target;
-            // Turned beside its target, its tip lies clearly nearer it than any other station's spot ahead of it, as
-            // the till's beside the counter's spot for the food.
-            // Where the chef stands on its target, pointing at him is pointing at it.
+            // Turned beside its target, its tip lies clearly nearer it than any other station's spot or stack of food
+            // ahead of it, as the till's beside the counter's spot for the food, or the machine's stock on the way to
+            // a pile. Where the chef stands on its target, pointing at him is pointing at it.
+            std::vector<Vec2> others;
+            for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
+                if (!spot.Contains(target)) others.push_back(spot.Center());
+            for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
+                if (Distance(WithY(stack->transform->Position(), 0), WithY(arrow->transform->Position(), 0)) >
+                    ITS_OWN_FOOD)
+                    if (const Rect box = stack->OnScreen(camera); box.width > 0) others.push_back(box.Center());
             if (arrow->Roll() != 0 && chefsDistance > ON_THE_TARGET)
-                for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
-                    if (!spot.Contains(target) && glm::dot(spot.Center() - tip, tip - tail) > 0 &&
-                        Distance(tip, spot.Center()) < CLEARLY_NEARER * Distance(tip, nearest)) {
-                        const std::string kind = "the arrow's tip lay as near another station's spot" + step;
+                for (const Vec2& other : others)
+                    if (glm::dot(other - tip, tip - tail) > 0 &&
+                        Distance(tip, other) < CLEARLY_NEARER * Distance(tip, nearest)) {
+                        const std::string kind = "the arrow's tip lay as near another spot or stack" + step;
                         if (before.contains(kind)) fault(kind, where);
                         now.insert(kind);
                     }

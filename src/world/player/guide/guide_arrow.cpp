@@ -589,12 +589,17 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
             return false;
         });
     };
-    // Nor may its tip lie anywhere near as near another station's spot, where it would seem to point there: beside the
-    // counter's spot for the food, it lay almost as near the till's.
+    // Nor may its tip lie anywhere near as near another station's spot, or a stack of food, where it would seem to
+    // point there: beside the counter's spot for the food, it lay almost as near the till's, and on its way to a pile
+    // by the top of the screen, nearer the machine's stock than the pile.
     std::vector<Vec2>& others = _otherSpots;
     others.clear();
     for (const Rect& spot : marks)
         if (!spot.Contains(aim)) others.push_back(spot.Center());
+    // The food that stands on the station that it points at is what it names.
+    for (const Rect& stack : StackInSight::AllOnScreen(camera))
+        if (std::ranges::none_of(named, [&](const Rect& box) { return box.Overlaps(stack); }))
+            others.push_back(stack.Center());
     // How many times further than its target, from the edge of what it names as for its reach, the nearest other spot
     // ahead of its tip lies from it, at either end of its bob. What lies behind it, beyond its tail, it does not point
     // at.
