@@ -136,35 +136,48 @@ struct Search {
     std::vector<uint64_t> meetsAcross, meetsUp;
 };
 
+// Of what he works at that is hidden, a bit for each, the nearest highest: of two views, the one whose number is lower
+// leaves out only what lies further off than what the other leaves out, as a player reads his work from where he
+// stands outwards. Beyond the first 64, nothing counts.
+uint64_t NearestFirst(size_t index) { return index < 64 ? uint64_t{1} << (63 - index) : 0; }
+
 // How many of each kind lie under the HUD's boxes, above the top bar's line or below the banner's, or with their
-// middle off the screen, with the view shifted by `shift` from where it is `now`.
+// middle off the screen, with the view shifted by `shift` from where it is `now`; and in `worked`, which of what he
+// works at (`NearestFirst`).
 Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
-                Vec2 shift) {
+                Vec2 shift, uint64_t& worked) {
     Hidden hidden{};
-    for (const Weighed& spot : spots) {
+    worked = 0;
+    for (size_t index = 0; index < spots.size(); ++index) {
+        const Weighed& spot = spots[index];
         Rect moved = spot.box;
         moved.x += shift.x - now.x;
         moved.y += shift.y - now.y;
         const Vec2 middle = moved.Center();
         if (std::ranges::any_of(hud, [&](const Rect& box) { return box.Overlaps(moved); }) ||
             moved.Max().y > band.high || moved.y < band.low || middle.x < 0 || middle.x > screen.x || middle.y < 0 ||
-            middle.y > screen.y)
+            middle.y > screen.y) {
             ++hidden[spot.kind];
+            if (spot.kind == WORKED) worked |= NearestFirst(index);
+        }
     }
     return hidden;
 }
 
-// Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the fewest of what he
-// works at (`HiddenAt`), fewer than the shift `from` does, and no more of what the guide points at or of the rest;
-// of those, one within `third` rather than outside it, and then the nearest `from`. None where no shift does so. A
-// spot's box meets a box of the HUD only where it does so across and up and down at once, so each way is worked out
-// on its own, for each shift that can change it: where a spot's edge meets a box's, the band's or the screen's middle.
+// Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the least of what he
+// works at (`HiddenAt`), the nearest first (`NearestFirst`), less than the shift `from` does, and no more of what the
+// guide points at or of the rest; of those, one within `third` rather than outside it, and then the nearest `from`:
+// at the first stage's take-out table, its takings lay under the map's button for two spots 6 m off at the left edge.
+// None where no shift does so. A spot's box meets a box of the HUD only where it does so across and up and down at
+// once, so each way is worked out on its own, for each shift that can change it: where a spot's edge meets a box's, the
+// band's or the screen's middle.
 std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now, Span across, Span up, Span third,
                                 Vec2 from) {
     const std::vector<Weighed>& spots = search.spots;
     const std::vector<Rect>& hud = search.hud;
     if (hud.size() > 63 || across.low > across.high) return std::nullopt;
-    const Hidden than = HiddenAt(spots, hud, band, screen, now, from);
+    uint64_t thanWorked = 0;
+    const Hidden than = HiddenAt(spots, hud, band, screen, now, from, thanWorked);
     if (than[WORKED] == 0) return std::nullopt;
     std::vector<float>&xs = search.xs, &ys = search.ys;
     xs.assign({from.x, across.low, across.high});
@@ -214,19 +227,22 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
         }
     }
     std::optional<Vec2> best;
-    std::tuple<int, bool, float> bestScore{than[WORKED], false, 0};
+    std::tuple<uint64_t, bool, float> bestScore{thanWorked, false, 0};
     for (size_t x = 0; x < xs.size(); ++x)
         for (size_t y = 0; y < ys.size(); ++y) {
             Hidden hidden{};
+            uint64_t worked = 0;
             for (size_t index = 0; index < count; ++index) {
                 const uint64_t acrossMeets = meetsAcross[index * xs.size() + x],
                                upMeets = meetsUp[index * ys.size() + y];
-                if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0)
+                if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0) {
                     ++hidden[spots[index].kind];
+                    if (spots[index].kind == WORKED) worked |= NearestFirst(index);
+                }
             }
             if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST]) continue;
-            const std::tuple<int, bool, float> score{hidden[WORKED], xs[x] < third.low || xs[x] > third.high,
-                                                     glm::distance(Vec2(xs[x], ys[y]), from)};
+            const std::tuple<uint64_t, bool, float> score{worked, xs[x] < third.low || xs[x] > third.high,
+                                                          glm::distance(Vec2(xs[x], ys[y]), from)};
             if (score < bestScore) {
                 bestScore = score;
                 best = Vec2(xs[x], ys[y]);
