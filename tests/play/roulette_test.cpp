@@ -106,11 +106,16 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     Open();
     game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
     game.RunFor(1);
-    game.Tap("RouletteView/Wheels/Normal/Band/Close");
-    EXPECT_TRUE(Wheel().View()->IsShown()) << "a spin under way keeps the screen";
+    // A spin under way keeps the screen, so its close, which would do nothing, does not show until the wheels stand.
+    const auto closeShows = [this] {
+        return game.CanTap("RouletteView/Wheels/Normal/Band/Close") ||
+               game.CanTap("RouletteView/Wheels/Special/Band/Close");
+    };
+    EXPECT_FALSE(closeShows()) << "while the wheel spins";
     ExpectTheWonPieceShown(ERouletteType::Normal);
     // Once the prize is collected, the wheel is seen to turn into the super wheel.
     ASSERT_TRUE(game.Eventually([] { return Wheel().PanelChangeTransition(); }, 3)) << "the wheel does not change";
+    EXPECT_FALSE(closeShows()) << "while the wheel turns into the super wheel";
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);
     EXPECT_GT(Game().Boosts().CurPlayerMoveSpeedBoostTimer(), 0) << "the first spin gives speed";
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);

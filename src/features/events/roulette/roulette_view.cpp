@@ -205,7 +205,14 @@ void RoulettePanel::RefreshJewelButton() {
     _currencyJewely->Refresh();
 }
 
+void RoulettePanel::RefreshClose() {
+    // The touch block stands from a spin's start until its prize has been collected.
+    const bool isSpinning = goTouchBlock->ActiveSelf();
+    btnClose->gameObject->SetActive(!RouletteManager::Instance().PanelChangeTransition() && !isSpinning);
+}
+
 void RoulettePanel::Show() {
+    RefreshClose();
     SetJewelPrice();
     board->Init(*_roulette);
     gameObject->SetActive(true);
@@ -260,6 +267,7 @@ void RoulettePanel::SetTouchBlock(bool blocked) {
     objButtons->SetActive(!blocked);
     btnSkipSpin->gameObject->SetActive(blocked);
     RefreshJewelButton();
+    RefreshClose();
 }
 
 void RoulettePanel::Spin(const IRouletteItem* item, std::function<void()> onObtainItem,
@@ -390,6 +398,7 @@ void RouletteView::StartRvCooltime(bool isSpinCountRemain, DateTime resetTime) {
 Routine RouletteView::Co_PlayTransition() {
     RouletteManager& manager = RouletteManager::Instance();
     manager.SetPanelChangeTransition(true);
+    for (const Ref<RoulettePanel>& panel : panelList) panel->RefreshClose();
     co_await NextFrame();
     animTransition->SetEnabled(true);
     animTransition->Play("Transition");

@@ -113,6 +113,9 @@ public:
     Ref<Transform> GetPieceIconTF(const IRouletteItem* item) const { return board->GetPieceIconTF(item); }
     // The jewel button takes its price only for a spin that would be made.
     void RefreshJewelButton();
+    // The close shows only while it would close: not while a spin runs, up to the collection of its prize, nor while
+    // the wheels change.
+    void RefreshClose();
 
 private:
     Routine Co_Spin(const IRouletteItem* item, std::function<void()> onObtainItem, std::function<void()> doneCallback);
