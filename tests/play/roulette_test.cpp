@@ -113,7 +113,11 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     };
     EXPECT_FALSE(closeShows()) << "while the wheel spins";
     ExpectTheWonPieceShown(ERouletteType::Normal);
-    // Once the prize is collected, the wheel is seen to turn into the super wheel.
+    // Once the prize is collected, and it has been seen to fly from it a moment, the wheel is seen to turn into the
+    // super wheel.
+    EXPECT_FALSE(
+        game.Eventually([] { return Wheel().PanelChangeTransition(); }, RoulettePanel::AFTER_COLLECTION_PAUSE - 0.2f))
+        << "the wheel changes straight after the prize";
     ASSERT_TRUE(game.Eventually([] { return Wheel().PanelChangeTransition(); }, 3)) << "the wheel does not change";
     EXPECT_FALSE(closeShows()) << "while the wheel turns into the super wheel";
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);

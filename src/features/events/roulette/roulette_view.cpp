@@ -295,8 +295,10 @@ Routine RoulettePanel::Co_Spin(const IRouletteItem* item, std::function<void()> 
     onObtainItem();
     co_await WaitForSeconds(AFTER_OBTAIN_PAUSE);
     // What comes next, as the normal wheel's turn into the super wheel, is seen once the reward's screen has been
-    // collected: behind it, the super wheel stood there as if its closing had opened it.
+    // collected, and a moment after, while the prize flies from it to its counter: behind it, the super wheel stood
+    // there as if its closing had opened it, and straight after it, it came as the next screen.
     co_await WaitWhile(RewardPopupManager::IsShowingOrWaiting);
+    co_await WaitForSeconds(RoulettePanel::AFTER_COLLECTION_PAUSE);
     _coSpin = {};
     doneCallback();
     SetTouchBlock(false);

@@ -87,6 +87,8 @@ private:
 class RoulettePanel : public Component {
 public:
     static constexpr float COOLTIME_UPDATE_INTERVAL = 0.05f;
+    // From the collection of a spin's prize to what comes next, as the turn into the super wheel.
+    static constexpr float AFTER_COLLECTION_PAUSE = 1;
 
     ERouletteType type = ERouletteType::Normal;
     float spinDuration = 5;
