@@ -493,6 +493,17 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
     const bool slidesUp = band.high - band.low >= 1 && allowedUp.low <= allowedUp.high;
     if (room && slidesUp) room->up = {allowedUp.low, allowedUp.high};
 
+    // A target of the guide's beyond his reach waits until what he works at has come out, and the pads that he only
+    // sees wait for it in turn: where it cannot come out beside his work, the view leans as far towards it as his work
+    // leaves, so that no pad further off draws the view away from where the guide leads.
+    const auto farGuided = [&](size_t index) { return spots[index].guided && spots[index].distance > WORK_REACH; };
+    bool farGuide = false;
+    for (size_t index = 0; index < spots.size(); ++index) farGuide = farGuide || farGuided(index);
+    const auto waits = [&](size_t index) {
+        return farGuide && !spots[index].worked && !spots[index].padBeside &&
+               (!spots[index].guided || farGuided(index));
+    };
+
     // A spot flush with the screen's side looks cut by it, its rim and its price's box drawn a little past the tile.
     const float edge = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
     float across = 0;
@@ -555,16 +566,6 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
         const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
         if (room) room->third = {third.low, third.high};
-        // A target of the guide's beyond his reach waits until what he works at has come out, and the pads that he
-        // only sees wait for it in turn: where it cannot come out beside his work, the view leans as far towards it as
-        // his work leaves, so that no pad further off draws the view away from where the guide leads.
-        const auto farGuided = [&](size_t index) { return spots[index].guided && spots[index].distance > WORK_REACH; };
-        bool farGuide = false;
-        for (size_t index = 0; index < spots.size(); ++index) farGuide = farGuide || farGuided(index);
-        const auto waits = [&](size_t index) {
-            return farGuide && !spots[index].worked && !spots[index].padBeside &&
-                   (!spots[index].guided || farGuided(index));
-        };
         const auto first = [&](size_t index, Span span) {
             return waits(index) ? Span{1, 0} : onTheScreenAtLeast(index, span);
         };
@@ -612,10 +613,11 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
     }
 
     // Where the rig frames him, unless a spot is to come out from between the banner and the top bar, or below the foot
-    // of a column that it still lies under.
+    // of a column that it still lies under. The pads that wait for a far target of the guide's wait here too: across,
+    // it had come out below the left column's foot, where a pad by the banner then held it under on Copper Kettle.
     float up = now.y;
-    if (slidesUp)
-        up = Narrowed(allowedUp, 0, spots.size(), [&](size_t index, Span span) {
+    if (slidesUp) {
+        const auto clearUp = [&](size_t index, Span span) {
             const Rect& spot = spots[index].onScreen;
             Span wanted{glm::max(span.low, now.y + band.low + CLEAR - spot.y),
                         glm::min(span.high, now.y + band.high - CLEAR - spot.Max().y)};
@@ -631,7 +633,19 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
             if (top.width > 0 && left < top.Max().x && right > top.x)
                 wanted.high = glm::min(wanted.high, now.y + top.y - CLEAR - spot.Max().y);
             return wanted;
-        });
+        };
+        // What he works at and what lies near first, then a far target of the guide's, then the pads that waited.
+        const auto inTurn = [&](Span span, int turn) {
+            return Narrowed(
+                span, span, spots.size(), [](size_t) { return false; },
+                [&](size_t index, Span within) {
+                    const int its = !waits(index) ? 0 : farGuided(index) ? 1 : 2;
+                    return its == turn ? clearUp(index, within) : Span{1, 0};
+                });
+        };
+        const Span left = inTurn(inTurn(inTurn(allowedUp, 0), 1), 2);
+        up = glm::clamp(0.f, left.low, left.high);
+    }
     return {across, up};
 }
 
