@@ -1,6 +1,7 @@
 // The buttons of the HUD's side columns, as a person taps them whenever they catch his eye.
 #include "devtools/prepared_save.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "features/boosts/boost_popups.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
@@ -319,6 +320,62 @@ TEST_F(LaterStagePlay, NoOtherButtonMovesAsOffersComeAndGo) {
     // The map's button, the last, stands at the foot of the column at the screen's side.
     for (const auto& [button, box] : before)
         if (button->gameObject != map) EXPECT_GT(box.Center().y, OnScreen(map).Center().y) << button->Name();
+}
+
+// With the columns as full as a later stage's grow once its events are on, in an upright, a tall and a wide window, no
+// side button draws its pictures over another's, and one that pops in as it comes grows no larger than it stands at
+// rest: grown a quarter larger, the wheel's "x2" lay over the sales challenge's rank, which stands under its button in
+// the cell above.
+TEST_F(LaterStagePlay, NoSideButtonDrawsOverAnother) {
+    constexpr int COPPER_KETTLE = 6;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{720, 1600}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        game.screenSize = shape;
+        LaunchOpenForBusinessOn(COPPER_KETTLE);
+        ShowTheFullColumnsAtRest();
+        game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
+        ASSERT_TRUE(Hud().Events().rouletteX2->ActiveInHierarchy());
+        ASSERT_TRUE(Hud().Events().salesChallengeRank->ActiveInHierarchy());
+        struct Drawn {
+            Ref<HudButton> button;
+            std::string name;
+            Rect box;
+        };
+        const auto drawn = [] {
+            std::vector<Drawn> all;
+            for (const Ref<SideColumnGrid>& column : {Hud().Icons().grid, Hud().Icons().rightGrid})
+                for (const Ref<HudButton>& button : column->GetComponentsInChildren<HudButton>()) {
+                    if (button->transform->Parent() != column->transform || !button->IsShown()) continue;
+                    for (const Ref<Image>& picture : button->GetComponentsInChildren<Image>())
+                        if (picture->IsEnabled() && picture->gameObject->ActiveInHierarchy())
+                            all.push_back(
+                                {button, button->Name() + "/" + picture->Name(), OnScreen(picture->gameObject)});
+                }
+            return all;
+        };
+        const std::vector<Drawn> atRest = drawn();
+        ASSERT_GE(atRest.size(), 12u);
+        for (const Drawn& one : atRest)
+            for (const Drawn& other : atRest)
+                if (one.button != other.button && &one < &other)
+                    EXPECT_FALSE(one.box.Overlaps(other.box))
+                        << one.name << " lies over " << other.name
+                        << Format(" at {0:.0f},{1:.0f} to {2:.0f},{3:.0f}", one.box.x, one.box.y, one.box.Max().x,
+                                  one.box.Max().y);
+        // Its own scale, which the column's fitting of its size leaves alone.
+        for (const Ref<HudButton>& button : {Hud().Events().rouletteButton, Hud().Events().salesChallengeButton}) {
+            button->Hide();
+            game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
+            button->Show(true);
+            float most = 0;
+            for (float waited = 0; waited < SideIcons::SETTLE_SECONDS + 1; waited += game.frameSeconds) {
+                game.Step();
+                most = std::max(most, RectOf(*button)->LocalScale().x);
+            }
+            EXPECT_LE(most, 1.001f) << button->Name() << " pops in larger than it stands";
+            EXPECT_FLOAT_EQ(RectOf(*button)->LocalScale().x, 1) << button->Name();
+        }
+    }
 }
 
 }  // namespace

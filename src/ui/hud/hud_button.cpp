@@ -4,6 +4,8 @@
 #include "engine/render/particle_system.h"
 #include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
+#include "ui/hud/areas/hud_motions.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 
@@ -31,7 +33,10 @@ void HudButton::Appear(bool isAnimation) {
     if (IsShown()) return;
     gameObject->SetActive(true);
     if (isAnimation) {
-        Hud().ShowBtn(RectOf(*this));
+        // In a side column, no larger than its cell: grown a quarter larger, the wheel's "x2" lay over the sales
+        // challenge's rank in the cell above.
+        const Ref<Transform> parent = transform->Parent();
+        Hud().Motions().ShowBtn(RectOf(*this), parent && parent->GetComponent<SideColumnGrid>());
         particle->Restart();
     }
     Hud().BoostIconSizeChange();

@@ -152,6 +152,7 @@ void AddGuideText(const HudLayers& hud) {
 
 void SetCurves(HudMotions& motions) {
     motions.buttonShowCurve = Curve::Through({{0, 0}, {0.45f, 1.25f}, {0.75f, 0.93f}, {1, 1}});
+    motions.columnButtonShowCurve = Curve::EaseInOut();
     motions.buttonBoingCurve = Curve::Through({{0, 1}, {0.25f, 1.25f}, {0.5f, 0.9f}, {0.75f, 1.07f}, {1, 1}});
     motions.bounceCurveX = Curve::Through({{0, 1}, {0.35f, 1.35f}, {0.75f, 0.95f}, {1, 1}});
     motions.bounceCurveY = Curve::Through({{0, 1}, {0.3f, 0.9f}, {0.6f, 1.25f}, {1, 1}});

@@ -54,9 +54,9 @@ int HudMotions::OpenPopupCount() const {
     }));
 }
 
-Routine HudMotions::IShowBtn(Ref<RectTransform> rect) {
+Routine HudMotions::IShowBtn(Ref<RectTransform> rect, Curve curve) {
     rect->SetLocalScale(0);
-    co_await ScaleAlong(rect, buttonShowCurve);
+    co_await ScaleAlong(rect, curve);
 }
 
 Routine HudMotions::IBoingBtn(Ref<RectTransform> rect) {

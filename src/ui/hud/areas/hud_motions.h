@@ -11,16 +11,19 @@ class HudMotions : public Component {
 public:
     static constexpr int BOOST_GAUGE_STEP = 200;
 
-    // Scales over a time from 0 to 1. Each ends at 1.
-    Curve buttonShowCurve, buttonBoingCurve, bounceCurveX, bounceCurveY;
-    LINKS(buttonShowCurve, buttonBoingCurve, bounceCurveX, bounceCurveY)
+    // Scales over a time from 0 to 1. Each ends at 1. A button that comes into a side column grows no larger than its
+    // cell: grown a quarter larger, the wheel's "x2" lay over the sales challenge's rank in the cell above.
+    Curve buttonShowCurve, columnButtonShowCurve, buttonBoingCurve, bounceCurveX, bounceCurveY;
+    LINKS(buttonShowCurve, columnButtonShowCurve, buttonBoingCurve, bounceCurveX, bounceCurveY)
 
     // Scales a window in or out. The joystick rests while any is open.
     void OpenPopup(const Ref<CanvasGroup>& group, const Ref<Transform>& window);
     void ClosePopup(const Ref<CanvasGroup>& group, const Ref<Transform>& window);
     int OpenPopupCount() const;
 
-    void ShowBtn(const Ref<RectTransform>& rect) { StartRoutine("IShowBtn", IShowBtn(rect)); }
+    void ShowBtn(const Ref<RectTransform>& rect, bool inAColumn = false) {
+        StartRoutine("IShowBtn", IShowBtn(rect, inAColumn ? columnButtonShowCurve : buttonShowCurve));
+    }
     void BoingBtn(const Ref<RectTransform>& rect) { StartRoutine("IBoingBtn", IBoingBtn(rect)); }
     // For an icon that a flying one has reached.
     void BounceImg(const Ref<RectTransform>& rect);
@@ -37,7 +40,7 @@ private:
         Ref<Transform> window;
     };
 
-    Routine IShowBtn(Ref<RectTransform> rect);
+    Routine IShowBtn(Ref<RectTransform> rect, Curve curve);
     Routine IBoingBtn(Ref<RectTransform> rect);
     Routine Bounce(Ref<RectTransform> rect);
 
