@@ -20,3 +20,7 @@ std::optional<Vec3> NavMesh::FindClosestEdge(const Vec3& point, NavAreaMask area
 NavMeshPath NavMesh::CalculatePath(const Vec3& from, const Vec3& to, NavAreaMask areas) {
     return PerRun<NavigationWorld>().CalculatePath(from, to, areas, {});
 }
+
+void NavMesh::CalculatePath(const Vec3& from, const Vec3& to, NavMeshPath& path, NavAreaMask areas) {
+    PerRun<NavigationWorld>().CalculatePath(from, to, areas, {}, path);
+}

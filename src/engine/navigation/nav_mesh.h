@@ -24,5 +24,7 @@ std::optional<Vec3> SamplePosition(const Vec3& point, float maxDistance, NavArea
 std::optional<Vec3> FindClosestEdge(const Vec3& point, NavAreaMask areas = ALL_NAV_AREAS);
 // Complete when the walk reaches the walkable point nearest to the target, which must be within a step of it.
 NavMeshPath CalculatePath(const Vec3& from, const Vec3& to, NavAreaMask areas = ALL_NAV_AREAS);
+// The same into `path`, whose storage is kept from one call to the next.
+void CalculatePath(const Vec3& from, const Vec3& to, NavMeshPath& path, NavAreaMask areas = ALL_NAV_AREAS);
 
 }  // namespace NavMesh

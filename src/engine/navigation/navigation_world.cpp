@@ -65,24 +65,30 @@ Ref<NavMeshSurface> NavigationWorld::SurfaceFor(const Vec3& point, const Ref<Com
 
 NavMeshPath NavigationWorld::CalculatePath(const Vec3& from, const Vec3& to, NavAreaMask areas,
                                            const Ref<Component>& walker) {
+    NavMeshPath path;
+    CalculatePath(from, to, areas, walker, path);
+    return path;
+}
+
+void NavigationWorld::CalculatePath(const Vec3& from, const Vec3& to, NavAreaMask areas, const Ref<Component>& walker,
+                                    NavMeshPath& path) {
     constexpr float SAME_PLACE = 0.05f;
+    path.status = NavMeshPathStatus::Invalid;
+    path.corners.clear();
     const Ref<NavMeshSurface> surface = SurfaceFor(from, walker);
-    if (!surface) return {};
+    if (!surface) return;
     WalkMesh& ground = surface->Ground();
     const auto start = ground.Footing(surface->ToGround(from), areas);
-    if (!start || Distance(surface->ToWorld(start->position), from) > REACH) return {};
+    if (!start || Distance(surface->ToWorld(start->position), from) > REACH) return;
 
     const Vec2 goal = surface->ToGround(to);
-    std::vector<Vec2> corners;
-    ground.FindPath(*start, goal, areas, corners);
-    const float shortfall = Distance(corners.back(), goal);
+    ground.FindPath(*start, goal, areas, _corners);
+    const float shortfall = Distance(_corners.back(), goal);
     const float unavoidable = Distance(ground.Footing(goal, ALL_NAV_AREAS)->position, goal);
 
-    NavMeshPath path;
     const bool arrives = shortfall <= std::min(unavoidable + SAME_PLACE, REACH);
     path.status = arrives ? NavMeshPathStatus::Complete : NavMeshPathStatus::Partial;
-    for (const Vec2& corner : corners) path.corners.push_back(surface->ToWorld(corner));
-    return path;
+    for (const Vec2& corner : _corners) path.corners.push_back(surface->ToWorld(corner));
 }
 
 void NavigationWorld::Step() {

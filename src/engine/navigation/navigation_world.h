@@ -41,6 +41,9 @@ public:
     // The surface above the walker in the hierarchy, else the one under the point, else the nearest.
     Ref<NavMeshSurface> SurfaceFor(const Vec3& point, const Ref<Component>& walker = {});
     NavMeshPath CalculatePath(const Vec3& from, const Vec3& to, NavAreaMask areas, const Ref<Component>& walker);
+    // The same into `path`, whose storage is kept: a walk asked for every frame allocates nothing once it has room.
+    void CalculatePath(const Vec3& from, const Vec3& to, NavAreaMask areas, const Ref<Component>& walker,
+                       NavMeshPath& path);
 
 private:
     struct Walker {
@@ -55,6 +58,8 @@ private:
     std::vector<Ref<NavMeshObstacle>> _obstacles, _unplaced;
     std::vector<Ref<NavMeshAgent>> _agents;
     std::vector<Walker> _walkers;
+    // The corners of the last walk on its ground, kept for the next.
+    std::vector<Vec2> _corners;
     int _revision = 0;
     int64_t _buildFrame = 0;
 };

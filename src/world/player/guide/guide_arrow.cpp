@@ -261,10 +261,11 @@ Vec3 GuideArrow::WayToWalk() const {
         return _walkWay;
     _walkFrom = feet, _walkTo = target, _walkRevision = revision;
     _walkWay = WithY(target - feet, 0);
-    const NavMeshPath walk = NavMesh::CalculatePath(feet, target);
-    if (walk.status == NavMeshPathStatus::Invalid) return _walkWay;
+    // Into kept storage: it is asked for at nearly every step of a walk.
+    NavMesh::CalculatePath(feet, target, _walk);
+    if (_walk.status == NavMeshPathStatus::Invalid) return _walkWay;
     // The first corner that lies a step away; the walk's last one stands at the target, or as near as the floor goes.
-    for (const Vec3& corner : walk.corners)
+    for (const Vec3& corner : _walk.corners)
         if (Distance(WithY(corner, 0), WithY(feet, 0)) > BEND_REACH) {
             if (Distance(WithY(corner, 0), WithY(target, 0)) > BEND_REACH) _walkWay = WithY(corner - feet, 0);
             break;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/assets.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
@@ -159,4 +160,5 @@ private:
     // The walk to the target, found anew once the player, the target or the floor has moved.
     mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
     mutable int _walkRevision = -1;
+    mutable NavMeshPath _walk;
 };

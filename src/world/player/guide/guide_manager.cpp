@@ -368,8 +368,10 @@ bool GuideManager::PlaceTheBin() {
             if (!bin || !bin->gameObject->ActiveInHierarchy()) continue;
             // Its mark, where the trigger that takes the trash stands.
             Vec3 place = bin->transform->Position();
-            for (const Ref<Collider>& trigger : bin->gameObject->GetComponents<Collider>())
-                if (trigger->isTrigger) place = ShapeOf(*trigger).center;
+            // Walked where they are: asked for as the hint is chosen, a list of them was made in most frames.
+            for (Component* component : bin->gameObject->Components())
+                if (const auto* trigger = dynamic_cast<const Collider*>(component); trigger && trigger->isTrigger)
+                    place = ShapeOf(*trigger).center;
             Game().curStage->stageGuide->binForItsTrash.transform->SetPosition(place * Vec3(1, 0, 1));
             return true;
         }
