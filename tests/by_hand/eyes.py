@@ -148,18 +148,19 @@ class Feet(unittest.TestCase):
                     self.assertEqual(eyes.feet, home)
 
     def test_sees_the_world_of_a_wide_window_at_the_size_that_its_camera_draws_it(self):
-        # The camera of a 1280x720 window shows more of the world than its height alone would, and draws it smaller:
-        # the chef at the start, and the entrance's pad on sale beside him, under the guide's arrow.
+        # The camera of a 1280x720 window shows more of the world than its height alone would, and draws it about as
+        # large as an upright window does: the chef at the start, the money that the guide points at, and the
+        # entrance's pad on sale below it.
         eyes = by_hand.Eyes(1280, 720)
-        picture = screen("wide_start.png", 500, 230, (1280, 720))
+        picture = screen("wide_start.png", 380, 200, (1280, 720))
         # Where the camera keeps him, near enough for the first pictures to take his ring for his.
-        self.assertLess(math.dist(eyes.feet, (640, 337)), 24 * eyes.unit, eyes.feet)
+        self.assertLess(math.dist(eyes.feet, (639, 329)), 24 * eyes.unit, eyes.feet)
         feet = eyes.find_feet(picture)
         self.assertIsNotNone(feet)
-        self.assertLess(math.dist(feet, (640, 337)), 6, feet)
+        self.assertLess(math.dist(feet, (639, 329)), 6, feet)
         eyes.learn([picture])
         self.assertTrue(eyes.chef_seen(picture))
-        self.assertTrue(any(math.dist(pad, (612, 406)) < 20 for pad in eyes.pads(picture)), eyes.pads(picture))
+        self.assertTrue(any(math.dist(pad, (490, 440)) < 20 for pad in eyes.pads(picture)), eyes.pads(picture))
 
     def test_finds_no_feet_where_he_does_not_show(self):
         eyes = by_hand.Eyes(WIDTH, HEIGHT)
