@@ -199,10 +199,13 @@ TEST_P(PadsBesideAPanel, ThePadThatTheArrowPointsAtShowsAboveThePanel) {
         EXPECT_LT(Camera::Main()->WorldToScreenPoint(CurPlayer().transform->Position()).y,
                   HudClearance::TopBarLine(Screen::Size()));
 
-        // Once the panel is gone, the world goes back to where it was.
+        // Once the panel is gone, the world goes back to where it was, as the camera is back on the player from the
+        // visit that walking off it may bring, which frames its target with an offset of its own.
         game.WalkTo(CurPlayer().transform->Position() + Vec3(4, 0, -4));
         game.RunUntil([] { return RoomAbovePanels::SheetsTop() == 0; }, 5);
         game.RunFor(1);
+        game.RunUntil([] { return !GameCamera().IsFocusing(); }, 10);
+        game.RunFor(0.5f);
         EXPECT_EQ(Hud().Area<RoomAbovePanels>().Lift(), 0);
         EXPECT_LT(Distance(GameCamera().GetOffsetPosition(), FollowCamera::GetOriginOffsetPosition()), 0.001f);
         game.Quit();

@@ -1,4 +1,6 @@
 // The camera's visits to what the game shows by itself leave the player in charge of a chef whom he can see.
+#include <fmt/format.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
@@ -29,7 +31,8 @@ bool IsInTheOpen(const Rect& box) {
 }
 
 bool Frames(Vec3 place) {
-    return Distance(GameCamera().transform->Position(), GameCamera().GetCamPosForTargetFocus(place)) < 2;
+    const Vec2 at = Vec2(GameCamera().camera->WorldToScreenPoint(place));
+    return IsInTheOpen(Rect::FromMinMax(at, at));
 }
 
 bool ShowsTheChef() {
@@ -43,11 +46,12 @@ protected:
         AwaitCalm();
     }
 
-    // A place this far from the chef along the screen's width, as the camera faces.
-    static Ref<Transform> Beside(float across) {
-        const Vec3 right = Normalized(WithY(GameCamera().camera->transform->Right(), 0));
+    // A place this far from the chef along the screen's width, and this far up it, as the camera faces.
+    static Ref<Transform> Beside(float across, float up = 0) {
+        const Ref<Transform> camera = GameCamera().camera->transform;
+        const Vec3 right = Normalized(WithY(camera->Right(), 0)), ahead = Normalized(WithY(camera->Forward(), 0));
         const Ref<Transform> place = GameObject::Create("Visited")->transform;
-        place->SetPosition(CurPlayer().transform->Position() + right * across);
+        place->SetPosition(CurPlayer().transform->Position() + right * across + ahead * up);
         return place;
     }
 
@@ -59,6 +63,28 @@ protected:
 };
 
 }  // namespace
+
+// A visit to what lies near the chef shows him too, where both fit between the top bar and the banner: framed in the
+// middle of the screen, the pads that the guide offered on a later stage took him from sight for seconds. Further off,
+// it frames its target alone.
+TEST_F(CameraVisits, ShowTheChefBesideWhatTheyVisitWhereBothFit) {
+    struct Case {
+        float across, up;
+        bool withHim;
+    };
+    for (const auto& [across, up, withHim] :
+         {Case{7, 0, true}, Case{-7, 0, true}, Case{0, 14, true}, Case{4, -10, true}, Case{40, 0, false}}) {
+        SCOPED_TRACE(fmt::format("{} m across, {} m up", across, up));
+        const Ref<Transform> target = Beside(across, up);
+        GameCamera().Focus(target, {.focusTime = 1});
+        AwaitTheHold();
+        EXPECT_TRUE(Frames(target->Position()));
+        EXPECT_EQ(ShowsTheChef(), withHim);
+        // Back on him, the rig's offset is its own again: a visit's shift is no part of how the player is framed.
+        game.RunUntil([] { return !GameCamera().IsFocusing(); }, 5);
+        EXPECT_LT(Distance(GameCamera().GetOffsetPosition(), FollowCamera::GetOriginOffsetPosition()), 0.001f);
+    }
+}
 
 // A player who steers while the camera is away on what the game shows by itself brings it back at once, and what waits
 // to be shown runs as if seen: a batch of visits held him still for seconds as he tried to walk on.

@@ -7,6 +7,7 @@
 #include "features/staff/staff_manager.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
@@ -51,6 +52,21 @@ FocusInfo ReturnAfter(const FocusInfo& last) {
 
 // An office's panel closes only when the player walks off, so the camera must not wait for that while it holds them.
 bool MustFreePlayer() { return Singletons::uiManager() && Hud().IsUpgradePanelOpen(); }
+
+// Where the world shows between the top bar and the banner, clear of the screen's edges.
+Rect OpenScreen() {
+    const Vec2 screen = Screen::Size();
+    const float margin = HudClearance::EDGE_MARGIN * HudClearance::Scale(screen);
+    const Vec2 low(margin, std::max(margin, HudClearance::BannerLine(screen)));
+    return Rect::FromMinMax(low, Vec2(screen.x - margin, HudClearance::TopBarLine(screen)));
+}
+
+// How far a visit's view must move on the screen, along one of its axes, for the two spans to lie within the open span
+// from `low` to `high`, as little as that takes; none where they cannot both fit.
+float FitBoth(float low, float high, Vec2 first, Vec2 second) {
+    const float least = std::max(low - first.x, low - second.x), most = std::min(high - first.y, high - second.y);
+    return least <= most ? std::clamp(0.f, least, most) : 0;
+}
 
 }  // namespace
 
@@ -194,6 +210,37 @@ Routine FollowCamera::RunBatch() {
     co_await IFocusOneWay(ReturnAfter(info), 0);
 }
 
+Vec3 FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
+    const Ref<Transform> player = PlayerTransform();
+    // Mid-zoom, what shows now is no measure of what the visit shows.
+    constexpr float SIZE_SLACK = 0.01f;
+    if (!player || !info.targetTransform || info.targetTransform == player || info.size != GetOriginSize() ||
+        myCamera->cameraSize != GetOriginSize() || std::abs(camera->orthographicSize - GetOriginSize()) > SIZE_SLACK)
+        return Vec3(0);
+    // The camera is orthographic and keeps its angle: where the visit puts things on the screen is where they show now,
+    // moved by as much as the rig moves across the view.
+    const Vec3 across = camera->transform->Right(), up = camera->transform->Up();
+    const Vec3 flight = myCamera->PoseFor(info.targetTransform->Position(), false) - transform->Position();
+    const float perMetre = Screen::Size().y / (2 * camera->orthographicSize);
+    const Vec2 moved = -Vec2(glm::dot(flight, across), glm::dot(flight, up)) * perMetre;
+
+    const Vec2 at = Vec2(camera->WorldToScreenPoint(info.targetTransform->Position())) + moved;
+    const float room = glm::min(Screen::Size().x, Screen::Size().y) * SHOWN_ROOM;
+    const Rect figure = ClearOfThePlayer::FigureOnScreen(*camera, player->Position());
+    const Vec2 low = figure.Min() + moved, high = figure.Max() + moved;
+    const Rect open = OpenScreen();
+    // Aimed a little further in, so that rounding leaves him inside.
+    constexpr float INSIDE = 2;
+    const Vec2 shift(FitBoth(open.x + INSIDE, open.Max().x - INSIDE, {at.x - room, at.x + room}, {low.x, high.x}),
+                     FitBoth(open.y + INSIDE, open.Max().y - INSIDE, {at.y - room, at.y + room}, {low.y, high.y}));
+    // Where he cannot be shown beside it, the visit frames its target alone.
+    const Rect shown = Rect::FromMinMax(low + shift, high + shift);
+    if (shown.Min().x < open.x || shown.Max().x > open.Max().x || shown.Min().y < open.y ||
+        shown.Max().y > open.Max().y)
+        return Vec3(0);
+    return -(across * shift.x + up * shift.y) / perMetre;
+}
+
 Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
     if (nextDelay > 0) co_await WaitForSeconds(nextDelay);
     if (Game().isLoading) co_return;
@@ -204,6 +251,7 @@ Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
     if (info.targetTransform) SetTargetTransform(info.targetTransform);
     ChangeOffsetPosition(info.targetOffset + TowardTheCamera(info.towardTheCamera));
     ChangeSize(info.size);
+    ChangeOffsetPosition(GetOffsetPosition() + InSightOfThePlayer(info));
     info.goAction();
     co_await WaitForSeconds(info.goTime);
     info.focusAction();

@@ -111,6 +111,9 @@ private:
     // Nobody has steered for a moment: a visit waits for that, whoever queued it.
     bool IsLetGo() const;
     bool ShowsAlready(const FocusInfo& info) const;
+    // How far a visit moves the rig off its target, as little as takes, to show the player beside it while both fit
+    // clear of the top bar, the banner and the screen's edges.
+    Vec3 InSightOfThePlayer(const FocusInfo& info) const;
     // Whether the player has steered since the visits began, for one that would take the camera from him.
     bool IsCutShort(const FocusInfo& info) const;
     bool CanGoOn() const;

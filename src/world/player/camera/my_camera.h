@@ -42,10 +42,10 @@ public:
     // Without a time these act at once, and nothing calls back.
     void SetCameraOffsetPositionForce(Vec3 offset, float time);
     void SetCameraSize(float size, float time = 0, Callback<> onComplete = {});
-
-private:
+    // Where the rig stands to show a target; `slid` for the player.
     Vec3 PoseFor(Vec3 targetPosition, bool slid = true) const;
 
+private:
     Vec3 _startPosition{0};
     float _startSize = ORIGIN_OFFSET_SIZE;
     float _lerpTime = 0.3f, _lerpValue = 0;
