@@ -335,8 +335,9 @@ TEST_F(AdObjects, AChefWhoCrossesTheAdSpotAndStopsOnThePadsRimPaysThePad) {
 }
 
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels
-// while the player holds enough of them, switching as his jewels cross the price. Standing on it takes what it shows
-// then: one who came by jewels while it showed is spared the ad.
+// while the player holds enough of them, switching as his jewels cross the price, with its tag's colour. Standing on it
+// takes what it shows then: one who came by jewels while it showed is spared the ad. It is round, where the pad that
+// takes money is square: drawn as a small square with the pad's picture, it read as the pad's twin.
 TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
     constexpr int TAKES = WalletSet::AD_JEWEL_USE_VALUE, JEWELS = TAKES + 2;
     Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
@@ -350,13 +351,25 @@ TEST_F(AdObjects, AnAdSpotShowsThePadsPictureAndWhatItTakesAsTheJewelsChange) {
     const Ref<SpriteRenderer> picture = pad->adSpot->picture;
     EXPECT_TRUE(picture->gameObject->ActiveInHierarchy() && picture->sprite);
     EXPECT_EQ(picture->sprite, pad->upgradeIconRenderer->sprite);
+    const auto tileOf = [](const Ref<GameObject>& root) {
+        return root->transform->Find("Ground/Tile")->GetComponent<SpriteRenderer>()->sprite;
+    };
+    EXPECT_NE(tileOf(pad->adObject), tileOf(pad->upgradeAreaObject)) << "the spot is drawn as the pad's twin";
     const Ref<TextLabel> price = pad->adSpot->price->text;
     ASSERT_EQ(price->Text(), "FREE");
+    const Ref<SpriteRenderer> tag = pad->adSpot->price->tag;
+    ASSERT_TRUE(tag);
+    const auto colourOf = [](const Ref<SpriteRenderer>& sheet) {
+        return Vec3(sheet->color.r, sheet->color.g, sheet->color.b);
+    };
+    const Vec3 forTheAd = colourOf(tag);
 
     for (const int jewels : {TAKES, TAKES - 1, JEWELS}) {
         Game().Wallets().SetJewel(jewels);
         game.Step(2);
-        EXPECT_EQ(price->Text(), jewels >= TAKES ? std::to_string(TAKES) : "FREE") << "with " << jewels << " jewels";
+        const bool asksJewels = jewels >= TAKES;
+        EXPECT_EQ(price->Text(), asksJewels ? std::to_string(TAKES) : "FREE") << "with " << jewels << " jewels";
+        EXPECT_EQ(glm::distance(colourOf(tag), forTheAd) > 0.25f, asksJewels) << "with " << jewels << " jewels";
     }
     game.StandOn(pad->adSpot);
     game.RunUntil([&] { return pad->Grade() > grade || game.IsAdShowing(); }, 5);
@@ -392,7 +405,7 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
         const char* name;
         Ref<Transform> sign;
         Color floor;
-    } offers[] = {{"money", money->TR_BoostInfoText, green}, {"pad", pad->adObject->transform->Find("Face/Ad"), tile}};
+    } offers[] = {{"money", money->TR_BoostInfoText, green}, {"pad", pad->adObject->transform->Find("Ad/Words"), tile}};
     for (const auto& offer : offers) {
         SCOPED_TRACE(offer.name);
         const Ref<Transform> tag = offer.sign->Find("Tag");

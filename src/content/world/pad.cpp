@@ -59,6 +59,15 @@ Ref<Transform> AddGauge(const Ref<Transform>& frame, std::string name, float wid
     return gauge;
 }
 
+// A disc that grows from the middle, one unit across at full scale.
+Ref<Transform> AddRoundGauge(const Ref<Transform>& frame, std::string name, Color color) {
+    constexpr float SIDE = 1 / PayArea::FULL_GAUGE;
+    const Ref<Transform> gauge = AddAnchor(frame, std::move(name));
+    gauge->SetLocalScale({0, 0, 1});
+    AddSheet(gauge, "Fill", NamedSprite("Pad/Disc"), Vec2(SIDE), color, GAUGE);
+    return gauge;
+}
+
 void AddGauges(PayArea& area, const Ref<Transform>& ground, const PadSpec& spec) {
     const Ref<Transform> frame = AddAnchor(ground, "Gauges");
     const Vec2 inner = spec.size - GAUGE_INSET;
@@ -97,40 +106,43 @@ void AddSigns(PayArea& area, const Ref<Transform>& face, const PadSpec& spec) {
 
 // The player is taken as soon as the ring at his feet touches the tile, whose corners are as round as its picture's, or
 // once the tile lies behind the lower part of his body as it is drawn, or behind his coat while he heads onto it.
-Ref<PadTrigger> AddPadTrigger(const Ref<GameObject>& object, Vec3 position, Vec2 size, int stageId) {
+Ref<PadTrigger> AddPadTrigger(const Ref<GameObject>& object, Vec3 position, Vec2 size, int stageId,
+                              float corner = TILE_CORNER) {
     const auto trigger = object->AddComponent<PadTrigger>();
     trigger->isTrigger = true;
     trigger->catchesRays = false;
     trigger->center = position + Vec3(0, TRIGGER_HEIGHT / 2, 0);
     const float scale = object->transform->LossyScale().x;
-    trigger->size = {size.x - 2 * TILE_CORNER, TRIGGER_HEIGHT, size.y - 2 * TILE_CORNER};
-    trigger->rounding = TILE_CORNER + RING_REACH / scale;
+    trigger->size = {size.x - 2 * corner, TRIGGER_HEIGHT, size.y - 2 * corner};
+    trigger->rounding = corner + RING_REACH / scale;
     trigger->cameraSide = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_UP_TO);
     trigger->headedFor = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_WHEN_HEADING_ONTO);
     return trigger;
 }
 
-Ref<SpriteRenderer> AddTile(const Ref<Transform>& ground, Vec2 size, Color color) {
+Ref<SpriteRenderer> AddTile(const Ref<Transform>& ground, Vec2 size, Color color,
+                            std::string_view sprite = "Pad/Tile") {
     const Ref<SpriteRenderer> tile =
-        AddSheet(ground, "Tile", NamedSprite("Pad/Tile"), size, {color.r, color.g, color.b, TILE_ALPHA}, TILE);
+        AddSheet(ground, "Tile", NamedSprite(sprite), size, {color.r, color.g, color.b, TILE_ALPHA}, TILE);
     tile->gameObject->AddComponent<MarkOnTheFloor>()->extent = Vec3(size / 2.0f, 0);
     return tile;
 }
 
 }  // namespace
 
-SidePadParts AddSidePad(const Ref<Transform>& parent, std::string name, Vec2 size, Color color, int stageId) {
+SidePadParts AddSidePad(const Ref<Transform>& parent, std::string name, float across, Color color, int stageId) {
     SidePadParts pad;
     pad.root = AddAnchor(parent, std::move(name));
     const Ref<Transform> ground = AddFlat(pad.root, "Ground");
-    const Ref<MarkOnTheFloor> mark = AddTile(ground, size, color)->GetComponent<MarkOnTheFloor>();
+    const Vec2 size(across);
+    const Ref<MarkOnTheFloor> mark = AddTile(ground, size, color, "Pad/Disc")->GetComponent<MarkOnTheFloor>();
     const Ref<Transform> frame = AddAnchor(ground, "Gauges");
     frame->SetLocalScale(Vec3(size - GAUGE_INSET, 1));
-    pad.gauge = AddGauge(frame, "Gauge", PayArea::FULL_GAUGE, palette::Lighter(color));
-    AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), size, palette::WHITE, OUTLINE);
+    pad.gauge = AddRoundGauge(frame, "Gauge", palette::Lighter(color));
+    AddSheet(ground, "Outline", NamedSprite("Pad/Ring"), size, palette::WHITE, OUTLINE);
     pad.face = AddPadFace(pad.root);
     pad.face->GetComponent<HiddenUnderTheHud>()->keptOn = mark;
-    pad.trigger = AddPadTrigger(pad.root->gameObject, Vec3(0), size, stageId);
+    pad.trigger = AddPadTrigger(pad.root->gameObject, Vec3(0), size, stageId, across / 2);
     return pad;
 }
 
@@ -202,4 +214,6 @@ void RegisterPadSprites() {
     AddSprite("Pad/Tile", [] { return Drawing("pad_tile", palette::WHITE, Vec2(ICON_SIZE), SPRITE_CORNER); });
     AddSprite("Pad/Outline", [] { return Drawing("pad_outline", palette::WHITE, Vec2(ICON_SIZE), SPRITE_CORNER); });
     AddSprite("Pad/Gauge", [] { return Drawing("pad_gauge"); });
+    AddSprite("Pad/Disc", [] { return Drawing("pad_disc", palette::WHITE); });
+    AddSprite("Pad/Ring", [] { return Drawing("pad_ring", palette::WHITE); });
 }

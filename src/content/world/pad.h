@@ -41,13 +41,15 @@ struct PadParts {
 // Adds the pad under the zone's object and the trigger on it, and fills all the links of PayArea.
 PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec);
 
-// A small pad of its own beside another, for what that one offers besides its price: a tile with a gauge that floods it
-// from a trigger that takes the player as a pad's does, and a face.
+// A small spot of its own beside a pad, for what that one offers besides its price: round, as the offers on the floor
+// are, where every pad that takes money is square, with a gauge that floods it from the middle out as the player, whom
+// its trigger takes as a pad's does, stands there, and a face. The gauge's y scale is its fill; its x scale is left to
+// follow it.
 struct SidePadParts {
     Ref<Transform> root, gauge, face;
     Ref<Collider> trigger;
 };
-SidePadParts AddSidePad(const Ref<Transform>& parent, std::string name, Vec2 size, Color color, int stageId);
+SidePadParts AddSidePad(const Ref<Transform>& parent, std::string name, float across, Color color, int stageId);
 
 // A face alone, for any other sign on the floor.
 Ref<Transform> AddPadFace(const Ref<Transform>& parent);

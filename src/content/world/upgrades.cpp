@@ -13,6 +13,7 @@
 #include "ui/hud/world/clear_of_the_arrow.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/object_gauge.h"
+#include "ui/hud/world/under_the_hud.h"
 #include "ui/kit/locale/locale_info.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/look_at_the_camera.h"
@@ -26,13 +27,17 @@
 namespace {
 
 constexpr float PAD_SCALE = 0.8f;
-// The ad's spot, in the pad's units, and its tag round the icon and the text.
-constexpr Vec2 AD_SPOT_SIZE{1.8f}, AD_TAG_MIDDLE{-0.04f, -0.34f}, AD_TAG_SIZE{1.5f, 0.62f};
-// What it buys, in the pad's own picture, over the tag, with the pad's badge beside it.
-constexpr Vec2 AD_PICTURE{-0.22f, 0.36f}, AD_BADGE{0.3f, 0.36f};
-constexpr float AD_PICTURE_SIZE = 0.78f, AD_BADGE_SIZE = 0.42f;
-// Beside the picture, where it lies over nothing of the pad's whichever side of the pad the spot takes.
-constexpr Vec3 AD_COUNTDOWN{0.62f, 0.62f, -0.4f};
+// The ad's spot, across, in the pad's units: what it buys, in the pad's own picture, lies on it with the pad's badge
+// beside it.
+constexpr float AD_SPOT_ACROSS = 2;
+constexpr Vec2 AD_PICTURE{-0.14f, 0.36f}, AD_BADGE{0.42f, 0.36f};
+constexpr float AD_PICTURE_SIZE = 0.95f, AD_BADGE_SIZE = 0.46f;
+// Its tag stands over the spot's near rim, as an offer's on the floor does, and is as large; the icon and the text lie
+// on it, and the offer's countdown at its end.
+constexpr Vec2 AD_TAG_MIDDLE{0, 0.3f}, AD_TAG_SIZE{2.3f, 0.92f};
+constexpr Vec2 AD_TAG_ICON{-0.62f, 0.3f}, AD_TAG_TEXT{0.28f, 0.3f}, AD_TAG_TEXT_SIZE{1.25f, 0.74f};
+constexpr float AD_TAG_ICON_SIZE = 0.66f;
+constexpr Vec3 AD_COUNTDOWN{1.35f, 0.75f, 0};
 // Lifts the facility clear of the popup.
 constexpr float PREVIEW_LEAD = 5.1f;
 constexpr float ARROW_RADIUS = 0.65f;
@@ -45,12 +50,14 @@ constexpr float CHANGE_TYPE_BOX_DROP = 30;
 constexpr float CHANGE_TYPE_FADED_ALPHA = 0.3f;
 
 // The ad is taken on a spot of its own beside the pad, which shows while the offer lasts, so that the pad's price never
-// changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot shows the pad's
-// picture of what it buys, and under it, on a tag in the colour of the ads' tags on the floor, the ad or the jewels
-// that it takes instead; the offer's countdown stands beside the picture.
+// changes under the player's eyes: what he pays by standing on the pad is what the pad shows. The spot is round and
+// stands under a tag, as every offer on the floor does, where a pad that takes money is a square with its price on the
+// floor: drawn as a small square with the pad's picture, it read as the pad's twin, and which of the two took the money
+// could not be told. The tag says what the spot takes instead: the ad on the ads' purple, or the jewels on teal, which
+// no price and no ad is drawn on.
 void AddAdOffer(UpgradePad& pad, int stageId) {
     const SidePadParts parts =
-        AddSidePad(pad.transform, "AdSpot", AD_SPOT_SIZE, palette::Darker(palette::SKY, 0.35f), stageId);
+        AddSidePad(pad.transform, "AdSpot", AD_SPOT_ACROSS, palette::Darker(palette::SKY, 0.3f), stageId);
     parts.root->gameObject->SetActive(false);
     pad.adObject = parts.root->gameObject;
     pad.adSlide = parts.gauge;
@@ -62,19 +69,23 @@ void AddAdOffer(UpgradePad& pad, int stageId) {
     spot->badge = AddPadIcon(parts.face, "Badge", NamedSprite("Icon/Up"), AD_BADGE, AD_BADGE_SIZE);
     ++spot->badge->sortingOrder;
 
-    const Ref<Transform> sign = AddAnchor(parts.face, "Ad");
-    const Vec2 tagLine{0, AD_TAG_MIDDLE.y};
-    const Ref<SpriteRenderer> tag = AddPadIcon(sign, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
+    const Ref<Transform> sign = spot->sign = AddAnchor(parts.root, "Ad");
+    // The countdown beside it hides by itself.
+    const Ref<Transform> words = AddAnchor(sign, "Words");
+    words->gameObject->AddComponent<HiddenUnderTheHud>();
+    const Ref<SpriteRenderer> tag = AddPadIcon(words, "Tag", NamedSprite("Pad/Tile"), AD_TAG_MIDDLE, 1);
     tag->size = AD_TAG_SIZE;
-    tag->color = palette::PURPLE;
     tag->drawOnTop = true;
     --tag->sortingOrder;
-    const Ref<SpriteRenderer> icon = AddPadIcon(sign, "Icon", NamedSprite("Ad"), tagLine + Vec2(-0.46f, 0), 0.46f);
+    const Ref<SpriteRenderer> icon = AddPadIcon(words, "Icon", NamedSprite("Ad"), AD_TAG_ICON, AD_TAG_ICON_SIZE);
     icon->drawOnTop = true;
     const Ref<ADIconInGameView> view = spot->price = sign->gameObject->AddComponent<ADIconInGameView>();
     view->iconImage = icon;
     view->adIcon = icon->transform;
-    view->text = AddPadLabel(sign, "Text", tagLine + Vec2(0.25f, 0), {0.85f, 0.52f});
+    view->text = AddPadLabel(words, "Text", AD_TAG_TEXT, AD_TAG_TEXT_SIZE);
+    view->tag = tag;
+    view->adColor = palette::PURPLE;
+    view->jewelColor = palette::TEAL;
 
     pad.adTimerGauge = BuildObjectGauge(sign, AD_COUNTDOWN);
     pad.adTimerGauge->transform->SetLocalScale(0.5f);

@@ -1,12 +1,26 @@
 #include "world/upgrades/upgrade_ad_spot.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "world/player/camera/look_at_the_camera.h"
 #include "world/upgrades/upgrade_pad.h"
 
 UpgradeAdSpot::UpgradeAdSpot() { _visit = {.needsWalkIn = true, .occupiedScale = {1.15f, 1, 1.15f}}; }
 
-void UpgradeAdSpot::PlaceAt(Vec3 position) { transform->SetPosition(position); }
+void UpgradeAdSpot::PlaceAt(Vec3 position) {
+    transform->SetPosition(position);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 towards = -Normalized(WithY(camera->transform->Forward(), 0));
+    sign->SetPosition(position + towards * SIGN_REACH);
+    sign->SetRotation(LookAtTheCamera::Facing());
+}
+
+void UpgradeAdSpot::LateUpdate() {
+    const Vec3 scale = gauge->LocalScale();
+    if (scale.x != scale.y) gauge->SetLocalScale({scale.y, scale.y, scale.z});
+}
 
 void UpgradeAdSpot::OnEnable() {
     StandingPad::OnEnable();
@@ -18,7 +32,7 @@ void UpgradeAdSpot::OnDisable() {
     StandingPad::OnDisable();
     StopRoutine("CreateAD");
     Tweens::Kill(gauge);
-    gauge->SetLocalScale({gauge->LocalScale().x, 0, gauge->LocalScale().z});
+    gauge->SetLocalScale({0, 0, gauge->LocalScale().z});
 }
 
 void UpgradeAdSpot::OnPlayerStill() {

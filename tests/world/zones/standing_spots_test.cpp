@@ -73,6 +73,11 @@ constexpr float RING_OVER = 0.05f;
 // The radius of a pad tile's drawn corners: 28 pixels of its picture, at 100 a metre.
 constexpr float DRAWN_CORNER = 0.28f;
 
+// The spot beside an upgrade pad on which its ad is taken is round.
+float DrawnCorner(const SpriteRenderer& tile) {
+    return tile.gameObject->GetComponentInParent<UpgradeAdSpot>(true) ? tile.size.x / 2 : DRAWN_CORNER;
+}
+
 // The player's body, as the triggers see it.
 Solid PlayerAt(Vec3 feet) {
     return {.center = WithY(feet, BODY_HEIGHT / 2),
@@ -278,11 +283,12 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                     const Vec3 edge = tile->transform->TransformPoint(Vec3(side * tile->size / 2.f, 0));
                     rims.push_back({edge, glm::normalize(WithY(edge - tile->transform->Position(), 0))});
                 }
+                const float drawnCorner = DrawnCorner(*tile);
                 for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-                    const Vec2 bend = corner * (tile->size / 2.f - DRAWN_CORNER);
+                    const Vec2 bend = corner * (tile->size / 2.f - drawnCorner);
                     const Vec3 middle = tile->transform->TransformPoint(Vec3(bend, 0));
                     const Vec3 rim =
-                        tile->transform->TransformPoint(Vec3(bend + glm::normalize(corner) * DRAWN_CORNER, 0));
+                        tile->transform->TransformPoint(Vec3(bend + glm::normalize(corner) * drawnCorner, 0));
                     rims.push_back({rim, glm::normalize(WithY(rim - middle, 0))});
                 }
                 // With the ring just over each, and just clear of those that the camera does not face; short of those
@@ -1430,8 +1436,9 @@ float DrawnRimOut(const SpriteRenderer& tile, Vec3 way) {
     const Vec3 middle = WithY(tile.transform->Position(), 0);
     const auto isOn = [&](Vec3 point) {
         const Vec3 local = tile.transform->InverseTransformPoint(WithY(point, tile.transform->Position().y));
-        const Vec2 beyond = glm::max(glm::abs(Vec2(local)) - (half - DRAWN_CORNER), Vec2(0));
-        return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && glm::length(beyond) <= DRAWN_CORNER;
+        const float corner = DrawnCorner(tile);
+        const Vec2 beyond = glm::max(glm::abs(Vec2(local)) - (half - corner), Vec2(0));
+        return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && glm::length(beyond) <= corner;
     };
     float out = 0;
     while (out < FARTHEST && isOn(middle + way * out)) out += STEP;

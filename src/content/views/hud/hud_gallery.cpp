@@ -20,6 +20,9 @@
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/service/counter.h"
+#include "world/upgrades/upgrade_ad_spot.h"
+#include "world/upgrades/upgrade_pad.h"
 
 namespace {
 
@@ -102,9 +105,35 @@ void ShowOrderOverTheChef(GalleryRun& run) {
     run.RunFor(0.5f);
 }
 
+// On Copper Kettle, what the counter's upgrade pad takes beside what is offered round it for an ad or for jewels: the
+// pad's price, its offer of the grade, and the ride and the backpack on the floor.
+void ShowPadOffers(GalleryRun& run, int jewels) {
+    AwaitTheStage(run);
+    Game().Wallets().SetJewel(jewels);
+    const Vec3 counter = Game().Objects().zoneCounters[0].at(0)->transform->Position();
+    Ref<UpgradePad> pad;
+    for (const Ref<UpgradePad>& each : FindObjectsOfType<UpgradePad>())
+        if (!pad || Distance(each->transform->Position(), counter) < Distance(pad->transform->Position(), counter))
+            pad = each;
+    PutThePlayer(pad->transform->Position() - 2.5f * Normalized(WithY(Camera::Main()->transform->Right(), 0)));
+    run.RunFor(0.5f);
+    pad->ChangeADArea();
+    for (const BoostAreaType type : {BoostAreaType::PlayerMoveSpeed, BoostAreaType::PlayerCapacity}) {
+        const Ref<FloorOffer> offer = FloorOffers::Of(type).Nearest();
+        if (!offer) continue;
+        offer->boostInfoText->SetText("180%");
+        offer->gameObject->SetActive(true);
+    }
+    run.RunFor(1);
+}
+
 }  // namespace
 
 void RegisterHudGallery() {
+    for (const int jewels : {0, 5})
+        Gallery::AddView(jewels ? "hud/pad_offers_for_jewels" : "hud/pad_offers", [jewels](GalleryRun& run) {
+            ShowPadOffers(run, jewels);
+        }).InGame(saves::StepsDone(6).OnStage(6).WithoutGuide().WithMoney(0));
     Gallery::AddView("hud/trash_at_the_grill", ShowTrashAtTheGrill)
         .InGame(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     Gallery::AddView("hud/order_over_the_chef", ShowOrderOverTheChef)

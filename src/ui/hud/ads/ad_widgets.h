@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "engine/core/color.h"
 #include "engine/scene/transform.h"
 #include "statics/storages/sprite_ids.h"
 
@@ -42,6 +43,9 @@ public:
     // What is scaled.
     Ref<Transform> adIcon;
     LINKS(iconImage, text, adIcon)
+    // Where set, what the icon and the text stand on, in the colour of what they ask.
+    Ref<SpriteRenderer> tag;
+    Color adColor, jewelColor;
 
     void Awake() override;
     void OnEnable() override { Refresh(); }
