@@ -308,18 +308,22 @@ TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     EXPECT_TRUE(GetParam().isShown()) << "the key acted on the screen";
 }
 
-// A player who has stood a while may steer on just as the screen comes: a drag begun before he can have seen it, a
-// little over half a second after it came, still walks the chef.
-TEST_P(ComingByItselfOverTheWorld, ADragBegunAsItCameStillWalksTheChef) {
+// A player who has stood a while may steer on just as the screen comes, or after a longer look that has not taken it
+// in: a drag begun on it before he can have seen it, a little over half a second after it came, and one begun a few
+// seconds later, on its buttons or beside them, still walk the chef, and the lift of neither is a tap on it.
+TEST_P(ComingByItselfOverTheWorld, ADragBegunOnItStillWalksTheChef) {
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually(GetParam().isShown,
                                 PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
-    game.RunFor(0.6f);
-    const Vec3 from = ChefAt();
-    Begin(Way::Thumb);
-    game.RunFor(1);
-    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took the drag";
-    End(Way::Thumb);
+    for (const float look : {0.6f, 3.f}) {
+        game.RunFor(look);
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb);
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took the drag begun after " << look << " s";
+        End(Way::Thumb);
+        EXPECT_TRUE(GetParam().isShown()) << "the drag acted on the screen";
+    }
 }
 
 // What takes the world from the chef never comes under a move: it waits while a drag steers, and comes once the stick
@@ -361,6 +365,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Way::Keys ? "Keys" : "Thumb");
                          });
+
+// The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
+// aside, so that the chef walks, and it comes back once he has left the controls alone. There a tap, anywhere, opens
+// the file as it should, and the show is his from then on: a drag after it steers nothing.
+TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
+    Prepare(TAKING_THE_WORLD[1]);
+    game.Tap("Settings/Close");
+    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
+    ASSERT_TRUE(game.Eventually(isTouchShown,
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10));
+    game.RunFor(2);
+    const Vec3 from = ChefAt();
+    Begin(Way::Thumb);
+    EXPECT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2)) << "the show did not stand aside";
+    game.RunFor(1);
+    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+    End(Way::Thumb);
+    EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::STANDING_STILL_SECONDS - 0.5f));
+    ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the show did not come back";
+    game.RunFor(1);
+    game.TapAt(Thumb());
+    EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
+    Begin(Way::Thumb);
+    game.RunFor(1);
+    EXPECT_TRUE(StaffManager::IsDrawDirecting()) << "a drag after the tap took the show away";
+    End(Way::Thumb);
+}
 
 // A finger held anywhere, off the stick as on it, holds a screen back as a move does.
 TEST_F(ByItself, WaitsWhileAFingerIsHeldOffTheStick) {

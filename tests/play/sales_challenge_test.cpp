@@ -16,6 +16,7 @@
 #include "features/events/sales_challenge/seeded_random.h"
 #include "features/events/sales_challenge_manager.h"
 #include "features/events/timer_manager.h"
+#include "features/staff/staff_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "framework/gameplay/stage_item_helper.h"
@@ -30,6 +31,7 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -57,8 +59,10 @@ class SalesChallengePlay : public Play {
 protected:
     void SetUp() override { LaunchOn(1); }
 
-    void LaunchOn(int stageId) {
-        game.SetRemoteConfig(R"({"AB_SC_MIN": 8, "AB_SC_MAX": 8})");
+    // Where the staff are drawn, with the show of each draw.
+    void LaunchOn(int stageId, bool drawsStaff = false) {
+        game.SetRemoteConfig(drawsStaff ? R"({"AB_SC_MIN": 8, "AB_SC_MAX": 8, "AB_DRAW": "1"})"
+                                        : R"({"AB_SC_MIN": 8, "AB_SC_MAX": 8})");
         // The couriers have been met, so that no call takes the camera.
         game.Launch([stageId] {
             saves::OpenForBusiness().WithoutGuide().OnStage(stageId)();
@@ -493,6 +497,24 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
     EXPECT_TRUE(std::ranges::none_of(trophies->Particles(), [](const Ref<CurrencyParticle>& trophy) {
         return trophy->isUsed;
     })) << "trophies fly over the settings";
+}
+
+// The show of a staff draw hides the world, whose work still scores under it; its trophies flew over the show.
+TEST_F(SalesChallengePlay, NoTrophyFliesOverADrawsShow) {
+    game.Quit();
+    LaunchOn(1, true);
+    StartAndScore();
+    game.RunFor(2);
+    StaffManager::ShowDrawn(StaffManager::DrawNoPaidNoDirection(EDrawPackType::New), EDrawPlaceType::LevelUp);
+    game.RunUntil(
+        [] { return StaffManager::IsDrawDirecting() && !Singletons::transitionManager()->IsTransitioning(); });
+    const int before = Ranking().Score();
+    SalesChallengeManager::AddScore(CountedWork(), 5, Game().Objects().zoneCounters[0].at(0)->transform);
+    game.RunFor(0.2f);
+    EXPECT_GT(Ranking().Score(), before);
+    EXPECT_TRUE(std::ranges::none_of(Hud().salesChallengeEffector->Particles(),
+                                     [](const Ref<CurrencyParticle>& trophy) { return trophy->isUsed; }))
+        << "trophies fly over the show";
 }
 
 // A rival named after a restaurant never bears the name of the one that the player runs, as "Café Lavande" ranked

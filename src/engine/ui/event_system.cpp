@@ -63,7 +63,7 @@ std::optional<PointerHit> DraggableBelow(const Ref<GameObject>& control, Vec2 sc
     return std::nullopt;
 }
 
-Ref<GameObject> Detour(Vec2 screenPoint);
+Ref<GameObject> Detour(Vec2 screenPoint, EventSystem::DetourAt at);
 
 // Where an object of the interface stands on the screen.
 std::optional<Vec2> PlaceOf(const Ref<GameObject>& object) {
@@ -79,7 +79,8 @@ public:
                   .position = touch.position,
                   .pressPosition = touch.position,
                   .pressHit = EventSystem::TopHit(touch.position)};
-        if (const Ref<GameObject> detour = Detour(touch.position)) _event.pressHit = {.gameObject = detour};
+        if (const Ref<GameObject> detour = Detour(touch.position, EventSystem::DetourAt::Press))
+            _event.pressHit = {.gameObject = detour};
         _pressed = FindHandler<PressHandler>(_event.pressHit.gameObject);
         if (CannotBePressed(_pressed))
             if (const std::optional<PointerHit> below = DraggableBelow(_pressed, touch.position)) {
@@ -96,6 +97,7 @@ public:
         _event.delta = position - std::exchange(_event.position, position);
         if (_event.delta == Vec2(0)) return;
         if (_pressed && !_dragged && IsPastTap()) PassOn();
+        if (!_dragged && !_wasDetourAsked && (_pressed ? IsPastTap() : IsPastThreshold())) AskDetour();
         if (_dragged && !_event.dragging && IsPastThreshold()) BeginDrag();
         if (_event.dragging) Send(_dragged, &DragHandler::OnDrag, _event);
         if (_pressed && IsOverPressed() != _inside) {
@@ -132,13 +134,25 @@ private:
     void PassOn() {
         const Ref<GameObject> control = std::exchange(_pressed, {});
         Send(control, &PressHandler::OnPointerUp, _event);
-        const std::optional<PointerHit> below = DraggableBelow(control, _event.pressPosition);
-        if (!below) return;
+        if (const std::optional<PointerHit> below = DraggableBelow(control, _event.pressPosition)) Land(*below);
+    }
+
+    // A drag that nothing takes may still be meant for what the detour sends it to.
+    void AskDetour() {
+        _wasDetourAsked = true;
+        const Ref<GameObject> detour = Detour(_event.pressPosition, EventSystem::DetourAt::Drag);
+        if (!detour) return;
+        Send(std::exchange(_pressed, {}), &PressHandler::OnPointerUp, _event);
+        Land({.gameObject = detour});
+    }
+
+    // Lands the finger on `hit`, as from where it was pressed, and moves it on to where it is.
+    void Land(const PointerHit& hit) {
         PointerEvent landing = _event;
         landing.position = _event.pressPosition;
-        landing.pressHit = *below;
-        _pressed = FindHandler<PressHandler>(below->gameObject);
-        _dragged = FindHandler<DragHandler>(below->gameObject);
+        landing.pressHit = hit;
+        _pressed = FindHandler<PressHandler>(hit.gameObject);
+        _dragged = FindHandler<DragHandler>(hit.gameObject);
         Send(_pressed, &PressHandler::OnPointerDown, landing);
         Send(_dragged, &DragHandler::OnDragPossible, landing);
         landing.position = _event.position;
@@ -156,7 +170,7 @@ private:
     PointerEvent _event;
     Ref<GameObject> _pressed, _dragged;
     std::optional<Vec2> _pressedPlace;
-    bool _inside = true;
+    bool _inside = true, _wasDetourAsked = false;
 };
 
 class Dispatcher : public Object {
@@ -197,9 +211,9 @@ private:
     std::map<int, Gesture> _gestures;
 };
 
-Ref<GameObject> Detour(Vec2 screenPoint) {
+Ref<GameObject> Detour(Vec2 screenPoint, EventSystem::DetourAt at) {
     const EventSystem::PressDetour& detour = PerRun<Dispatcher>().detour;
-    return detour ? detour(screenPoint) : Ref<GameObject>();
+    return detour ? detour(screenPoint, at) : Ref<GameObject>();
 }
 
 // Later cameras draw over earlier ones.

@@ -1,4 +1,4 @@
-// A way for a finger that lands to reach something other than what is drawn over the point.
+// A way for a finger to reach something other than what is drawn over the point where it landed.
 #pragma once
 
 #include <functional>
@@ -8,9 +8,18 @@
 
 namespace EventSystem {
 
-// Asked as each finger lands: the object that takes the finger whatever is drawn over the point, or none. There is one
-// at a time; an empty function removes it.
-using PressDetour = std::function<Ref<GameObject>(Vec2 screenPoint)>;
+// When a finger is asked about.
+enum class DetourAt {
+    // As it lands.
+    Press,
+    // As it first moves the drag threshold away from where it landed, unless something already drags it: it is no tap
+    // then, and what was pressed lets go of it.
+    Drag,
+};
+
+// Asked with the point where the finger landed: the object that takes the finger from then on whatever is drawn over
+// that point, or none. There is one at a time; an empty function removes it.
+using PressDetour = std::function<Ref<GameObject>(Vec2 screenPoint, DetourAt at)>;
 void SetPressDetour(PressDetour detour);
 
 }  // namespace EventSystem

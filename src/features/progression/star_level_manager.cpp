@@ -15,6 +15,7 @@
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "world/player/camera/follow_camera.h"
@@ -45,11 +46,26 @@ Routine FollowRewards(std::vector<int> drawn) {
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
-    co_await WaitUntil([] {
-        return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && PlayerAttention::MayOfferByItself();
-    });
-    PlayerAttention::OpensByItself();
-    StaffManager::ShowDrawn(std::move(drawn), EDrawPlaceType::LevelUp);
+    // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it, and
+    // comes back once he has left the controls alone again.
+    for (bool isAside = false;; isAside = true) {
+        co_await WaitUntil([isAside] {
+            const bool isPause = isAside ? PlayerAttention::HasLeftTheControls() && !PlayerAttention::IsScreenUp()
+                                         : PlayerAttention::MayOfferByItself();
+            return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && isPause;
+        });
+        PlayerAttention::OpensByItself();
+        StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
+        // Until it has come whole, and then until it has closed or is steered through.
+        co_await WaitUntil(StaffManager::IsDrawDirecting);
+        co_await WaitUntil([] {
+            return !StaffManager::IsDrawDirecting() ||
+                   (PlayerAttention::IsSteeringThrough() && !Singletons::transitionManager()->IsTransitioning());
+        });
+        if (!StaffManager::IsDrawDirecting()) co_return;
+        StaffManager::CloseDraw();
+        co_await WaitWhile(StaffManager::IsDrawDirecting);
+    }
 }
 
 void CompleteAfterReward(std::vector<int> drawn) { App::Coroutine(FollowRewards(std::move(drawn))); }

@@ -65,6 +65,8 @@ double PlayBeforeTheNextByItself() {
 }
 bool LetsThroughToTheStick() { return Clock() && Clock()->LetsThroughToTheStick(); }
 bool LetsKeysThroughToTheStick() { return Clock() && Clock()->LetsKeysThroughToTheStick(); }
+bool LetsDragsThroughToTheStick() { return LetsKeysThroughToTheStick(); }
+bool IsSteeringThrough() { return Clock() && Clock()->IsSteeringThrough(); }
 bool IsAFingerOnTheScreen() { return Clock() ? Clock()->IsAFingerOnTheScreen() : Input::PointerHeld(); }
 
 void OpensByItself() {
@@ -125,8 +127,18 @@ void AttentionClock::Update() {
     if (isScreenUp) _screenAt = now;
     // What comes may take a moment to show.
     const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS;
-    if (hasGone || Input::PointerPressed()) _isByItselfUp = false;
-    if (Input::PointerReleased()) _liftedAt = Time::UnscaledNow();
+    if (hasGone) _isByItselfUp = false;
+    // Whether a finger touched the screen is known only once it lifts: one that went on to steer did not.
+    if (Input::PointerPressed()) _hasFingerSteered = false;
+    if (const Ref<Joystick>& stick = Singletons::joystick(); stick && stick->FingerTravel()) _hasFingerSteered = true;
+    const bool isSteeringThrough = IsSteeringThrough();
+    if (isSteeringThrough && !_wasSteeringThrough && DeveloperRun::IsOn())
+        DebugLogger::Log(Format("[Attention] steered through at {0:F1} s", now));
+    _wasSteeringThrough = isSteeringThrough;
+    if (Input::PointerReleased()) {
+        _liftedAt = Time::UnscaledNow();
+        if (!_hasFingerSteered) _isByItselfUp = false;
+    }
     if (PlayerAttention::IsAdUp()) _adAt = now;
     // A finger anywhere, on the stick or not, and any key.
     if (IsTouched(_pointer)) _handsAt = now;
@@ -169,6 +181,11 @@ void AttentionClock::OpensByItself(bool isBreak, bool takesATurn) {
 
 bool AttentionClock::LetsThroughToTheStick() const {
     return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
+}
+
+bool AttentionClock::IsSteeringThrough() const {
+    const Ref<Joystick>& stick = Singletons::joystick();
+    return _isByItselfUp && stick && stick->IsHeld() && !stick->IsClear();
 }
 
 bool AttentionClock::IsAFingerOnTheScreen() const {

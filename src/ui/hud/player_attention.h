@@ -44,9 +44,11 @@ bool MayOfferByItself();
 bool MayABreakComeByItself();
 // Said where a screen, a lead or a camera visit that the rules let come by itself actually comes; the rules themselves
 // only ask. Until the player touches such a screen, a steering key still walks the chef under it, as it would have
-// done a moment before: the screen asks for a tap, and a key is never one. For `REACH_THROUGH_SECONDS` of real time
-// after it came, a finger that lands on the stick's area still reaches the chef too, as one already on its way: a
-// person who rested a while and steers on needs about that long to see that something came at all.
+// done a moment before, and so does a drag begun on it outside its buttons: the screen asks for a tap, and neither a
+// key nor a drag is one. A tap on it, decided as the finger lifts, is its own, and the player has touched it then. For
+// `REACH_THROUGH_SECONDS` of real time after it came, a finger that lands on the stick's area reaches the chef from
+// the press on, as one already on its way: a person who rested a while and steers on needs about that long to see
+// that something came at all.
 void OpensByItself();
 inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
@@ -54,8 +56,11 @@ inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
 void LeadsByItself();
 // Whether a finger that lands now reaches the stick through what stands over it.
 bool LetsThroughToTheStick();
-// Whether a steering key that goes down now does.
+// Whether a steering key that goes down now does, and a finger that moves on as a drag from where it landed.
 bool LetsKeysThroughToTheStick();
+bool LetsDragsThroughToTheStick();
+// A finger that went through a screen that came by itself steers the chef now.
+bool IsSteeringThrough();
 // A finger is down, or was lifted less than `FINGER_LINGERS_SECONDS` ago, on its way to the next tap.
 inline constexpr double FINGER_LINGERS_SECONDS = 0.6;
 bool IsAFingerOnTheScreen();
@@ -84,6 +89,7 @@ public:
     void OnSale();
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
+    bool IsSteeringThrough() const;
     bool IsAFingerOnTheScreen() const;
 
 private:
@@ -103,6 +109,8 @@ private:
     Vec2 _pointer{0};
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;
+    // The finger that is down, or the last one, has held the stick.
+    bool _hasFingerSteered = false, _wasSteeringThrough = false;
     Ref<GameObject> _stage;
     // When a screen that waits to come by itself last asked and lacked nothing but a pause. Asking is no change of
     // the rule's state.

@@ -21,12 +21,12 @@
 #include "statics/events/sales_challenge_tables.h"
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/areas/event_buttons.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
-#include "world/player/screen/world_cover.h"
 #include "world/player/skins/skin_manager.h"
 
 using namespace Statics;
@@ -186,8 +186,9 @@ void SalesChallengeRankInfoController::PlayEffect(int points, const Ref<Transfor
     if (isUI && trEffect) {
         flight.spreadOrigin = trEffect;
     } else {
-        // Work in the world goes on under the screens over it, a draw or a popup, which its trophies would cross.
-        if (!manager->ActivePopup() && IsWorldCovered()) return;
+        // Work in the world goes on under the screens over it, a draw's show or a popup, an ad or a fade, which its
+        // trophies would cross.
+        if (!manager->ActivePopup() && PlayerAttention::IsScreenUp()) return;
         const Ref<Transform> from = trEffect           ? trEffect
                                     : Game().curPlayer ? Game().curPlayer->transform
                                                        : Ref<Transform>{};

@@ -8,6 +8,7 @@
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/game_manager.h"
 #include "ui/hud/contents_stack.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
@@ -58,7 +59,9 @@ void DrawDirectionManager::ShowScene(bool shown) {
     if (const Ref<FollowCamera> follow = Singletons::followCamera(); follow && follow->camera)
         follow->camera->SetEnabled(shown);
     shown ? Game().ChangeMainLightToMain() : Game().ChangeMainLightToDrawAngle();
-    Hud().ActiveUICanvasGroup(shown, true);
+    // Under a show that came by itself the stick stays, for a drag or a key that steers through it before the player
+    // has touched it.
+    Hud().ActiveUICanvasGroup(shown, shown || !PlayerAttention::LetsKeysThroughToTheStick());
     // The guide's arrow at the screen's edge is on a canvas of its own, and would point out of the show.
     const Ref<Transform> arrows = Pools().FamilyOf(PoolFamily::GuideArrowUI).parent;
     if (const Ref<Canvas> canvas = arrows ? arrows->GetComponentInParent<Canvas>() : Ref<Canvas>())

@@ -24,8 +24,10 @@ void ScaleAsIfUpright(CanvasScaler& scaler) {
 void Joystick::Awake() {
     Singletons::joystick() = this;
     Clear();
-    EventSystem::SetPressDetour([stick = Ref<Joystick>(this)](Vec2 point) {
-        return stick && stick->TakesThrough(point) ? stick->gameObject : Ref<GameObject>();
+    EventSystem::SetPressDetour([stick = Ref<Joystick>(this)](Vec2 point, EventSystem::DetourAt at) {
+        const bool takes = stick && (at == EventSystem::DetourAt::Press ? stick->TakesThrough(point)
+                                                                        : stick->TakesADragThrough(point));
+        return takes ? stick->gameObject : Ref<GameObject>();
     });
 }
 
@@ -98,6 +100,13 @@ bool Joystick::IsReachedThrough() { return PlayerAttention::LetsThroughToTheStic
 bool Joystick::TakesThrough(Vec2 screenPoint) const {
     return IsActiveAndEnabled() && IsReachedThrough() && RectOf(*this)->ContainsScreenPoint(screenPoint) &&
            !TutorialView::HoldsOut(EventSystem::TopHit(screenPoint).gameObject);
+}
+
+bool Joystick::TakesADragThrough(Vec2 screenPoint) const {
+    if (!IsActiveAndEnabled() || !PlayerAttention::LetsDragsThroughToTheStick() ||
+        !RectOf(*this)->ContainsScreenPoint(screenPoint))
+        return false;
+    return !TutorialView::HoldsOut(EventSystem::TopHit(screenPoint).gameObject);
 }
 
 std::optional<float> Joystick::FingerTravel() const {

@@ -48,6 +48,12 @@ public:
     // Whether a finger that lands at `screenPoint` now reaches the stick whatever is drawn over it: as above, unless it
     // lands on what a tutorial holds out, which it means.
     bool TakesThrough(Vec2 screenPoint) const;
+    // Whether a finger that landed at `screenPoint` and moves on as a drag, which nothing else takes, steers: under a
+    // screen that came by itself and that the player has not touched yet
+    // (`PlayerAttention::LetsDragsThroughToTheStick`), unless it landed on what a tutorial holds out. It is no tap on a
+    // button that it landed on either, as a thumb that rests where the stick is found an offer's "Buy" there. A tap is
+    // still the screen's.
+    bool TakesADragThrough(Vec2 screenPoint) const;
 
 private:
     enum class Hold { None, Finger, Keys };
