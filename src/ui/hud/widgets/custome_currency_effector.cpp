@@ -21,6 +21,8 @@ void CustomeCurrencyEffector::AimAtTarget() {
 }
 
 void CustomeCurrencyEffector::LateUpdate() {
+    // Most frames fly nothing, and then what covers the world and where the chef stands are not asked.
+    if (std::ranges::none_of(Particles(), [](const auto& particle) { return particle && particle->isUsed; })) return;
     const Ref<Camera> camera = Camera::Main();
     const bool seesHim = camera && Singletons::gameManager() && Game().curPlayer && !IsWorldCovered();
     const Rect him = seesHim ? ClearOfThePlayer::PlayerOnScreen(*camera) : Rect{};
