@@ -34,6 +34,10 @@
 #include "ui/hud/world/under_the_hud.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
+#include "world/player/camera/follow_camera.h"
+#include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_manager.h"
+#include "world/player/screen/world_cover.h"
 #include "world/upgrades/change_type.h"
 #include "world/workers/worker.h"
 
@@ -478,10 +482,44 @@ BesideTheStyles StandBesideTheStyles(GameDriver& game, float seconds) {
     return {allocations / std::max(frames, 1), covered};
 }
 
+// A new player's first minutes on the first stage, which the bot's play on a stage where all stands never comes to:
+// the guide leads him from pad to pad, to the food, the tables and the money, the camera goes to show what he has
+// bought, and screens come over the world. Gives the allocations a frame, leaving out the frames with the most as the
+// busiest stage's stretch does, and how often each of those came.
+struct LedByTheGuide {
+    double allocations;
+    int errands, guidedFrames, visits, screens;
+};
+
+LedByTheGuide PlayLedByTheGuide(float seconds) {
+    GameDriver game;
+    game.Launch();
+    Bot bot(game);
+    // It goes where the hint leads rather than where it would on its own.
+    bot.clearsTablesUnasked = bot.collectsPilesUnasked = false;
+    bot.savesForTheNearest = true;
+    LedByTheGuide led{};
+    bot.onErrand = [&](std::string_view) { ++led.errands; };
+    bool wasAway = false, wasCovered = false;
+    const FrameLog log(game, [&] {
+        const Ref<GuideArrow>& arrow = Guides().Arrow();
+        if (arrow && arrow->gameObject->ActiveInHierarchy()) ++led.guidedFrames;
+        const bool away = GameCamera().IsAway(), covered = IsWorldCovered();
+        led.visits += away && !wasAway;
+        led.screens += covered && !wasCovered;
+        wasAway = away;
+        wasCovered = covered;
+    });
+    bot.PlayFor(seconds);
+    led.allocations = log.AllocationsPerFrameLeavingOut(SPIKES);
+    return led;
+}
+
 // The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
-// allocations in each frame, which do not depend on the machine, in the bot's play and beside the facilities that
-// offer a style (StandBesideTheStyles), the simulation's time as a ratio to ReferenceWork, and how that ratio grows for
-// each person and car with a larger crowd. Prints each figure and its limit, and fails when one is broken.
+// allocations in each frame, which do not depend on the machine, in the bot's play, beside the facilities that offer a
+// style (StandBesideTheStyles) and as the guide leads a new player (PlayLedByTheGuide), the simulation's time as a
+// ratio to ReferenceWork, and how that ratio grows for each person and car with a larger crowd. Prints each figure and
+// its limit, and fails when one is broken.
 int Budget() {
     // A sanitizer's allocator leaves nothing to count.
     if (!CountsAllocations()) {
@@ -489,11 +527,15 @@ int Budget() {
         return SKIPPED;
     }
     constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
-    constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1;
+    constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1, GUIDED_SECONDS = 2 * MINUTE;
     constexpr int CROWD = 8;
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
     constexpr double MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80,
                      MOST_TRIANGLES = 40000, MOST_CROWD_GROWTH = 1;
+    // A new player's first minutes make a fraction of an allocation a frame, so that one made in every frame breaks
+    // this.
+    constexpr double MOST_GUIDED_ALLOCATIONS = 1;
+    const LedByTheGuide led = PlayLedByTheGuide(GUIDED_SECONDS);
     BusyGame busy(WARM_UP_FRAME);
     GameDriver& game = busy.game;
     Bot& bot = *busy.bot;
@@ -534,6 +576,17 @@ int Budget() {
     check("allocations a frame beside the facilities that offer a style", styles.allocations, MOST_ALLOCATIONS);
     if (styles.covered == 0) {
         fmt::print("no frame showed a style's arrow and a pad's face together (BROKEN)\n");
+        met = false;
+    }
+
+    Report("budget_guided_allocations_per_frame", led.allocations);
+    Report("budget_guided_errands", led.errands);
+    Report("budget_guided_frames", led.guidedFrames);
+    Report("budget_guided_visits", led.visits);
+    Report("budget_guided_screens", led.screens);
+    check("allocations a frame as the guide leads a new player", led.allocations, MOST_GUIDED_ALLOCATIONS);
+    if (std::min({led.errands, led.guidedFrames, led.visits, led.screens}) == 0) {
+        fmt::print("the new player's stretch lacked errands, the guide's arrow, a visit or a screen (BROKEN)\n");
         met = false;
     }
 
