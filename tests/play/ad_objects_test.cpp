@@ -1,4 +1,6 @@
 // The offers of a rewarded ad that come by themselves: on the floor, on upgrade pads and in the HUD.
+#include <set>
+
 #include "content/kit/palette.h"
 #include "content/world/player.h"
 #include "engine/physics/collider.h"
@@ -423,6 +425,24 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
                   0.25f)
             << "it does not stand out from its floor";
     }
+}
+
+// The ride and the backpack come together, and both read "180%": side by side on Copper Kettle, which was which could
+// not be told from the tags. Each says by a picture of its own what its percentage raises.
+TEST_F(AdObjects, TheRideAndTheBackpackSayWhatTheirPercentageRaises) {
+    Launch(saves::OpenForBusiness().OnStage(6));
+    Scheduler().StartADObjectCheck(ADObject::MoveSpeed);
+    Scheduler().StartADObjectCheck(ADObject::Capacity);
+    const Ref<BoostArea> ride = Await(PlayerMoveSpeed, 1), pack = Await(PlayerCapacity, 1);
+    ASSERT_TRUE(ride && pack);
+    ASSERT_EQ(ride->boostInfoText->Text(), pack->boostInfoText->Text());
+    const auto pictures = [](const Ref<BoostArea>& offer) {
+        std::set<SpritePtr> drawn;
+        for (const Ref<SpriteRenderer>& picture : offer->TR_BoostInfoText->GetComponentsInChildren<SpriteRenderer>())
+            drawn.insert(picture->sprite);
+        return drawn;
+    };
+    EXPECT_NE(pictures(ride), pictures(pack)) << "their tags are alike";
 }
 
 // The money, the ride and the backpack may lie on the floor at once, each under its tag. On the Copper Kettle they lay

@@ -25,8 +25,10 @@ namespace {
 using namespace palette;
 
 constexpr float MARKER_HEIGHT = 1.15f, TRIGGER_SIZE = 1.3f;
-// Round the icon and the text of the label.
+// Round the icon and the text of the label, and further on, where the offer says what it raises, round that too.
 constexpr Vec2 TAG_MIDDLE{-0.1f, -0.1f}, TAG_SIZE{1.95f, 0.78f};
+constexpr Vec2 WHAT_IT_RAISES{1.13f, -0.1f};
+constexpr float WHAT_IT_RAISES_SIZE = 0.52f;
 // Towards the camera.
 constexpr float MARKER_YAW = 225;
 
@@ -47,9 +49,11 @@ Model RideModel(int kind) { return kind == 0 ? SkateboardModel().Scaled(1.35f).R
 
 Model PackModel() { return BackpackModel(ORANGE).At(0, 0.3f, 0.13f).Yaw(180).Scaled(1.7f); }
 
+// `raises`, where given, is the icon of what a percentage raises: the ride's and the backpack's both read "180%", and
+// side by side on the floor which was which could not be told.
 template <class Offer>
 Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 position, Color color,
-                      std::string_view icon = "Ad") {
+                      std::string_view icon = "Ad", std::string_view raises = {}) {
     const Ref<Transform> root = AddAnchor(parent, std::move(name), position);
     root->gameObject->SetActive(false);
     const Ref<Offer> offer = root->gameObject->AddComponent<Offer>();
@@ -67,6 +71,13 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     tag->drawOnTop = true;
     --tag->sortingOrder;
     AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), {-0.56f, -0.1f}, 0.56f)->drawOnTop = true;
+    if (!raises.empty()) {
+        const float longer = WHAT_IT_RAISES_SIZE + 0.06f;
+        tag->size.x += longer;
+        tag->transform->SetLocalPosition(Vec3(TAG_MIDDLE + Vec2(longer / 2, 0), 0));
+        AddPadIcon(offer->TR_BoostInfoText, "Raises", NamedSprite(raises), WHAT_IT_RAISES, WHAT_IT_RAISES_SIZE)
+            ->drawOnTop = true;
+    }
     offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", {0.3f, -0.1f}, {1.15f, 0.62f});
 
     offer->particleBalloon =
@@ -94,13 +105,13 @@ Ref<MoneyBoostArea> BuildMoneyAdObject(const Ref<Transform>& parent, Vec3 positi
 }
 
 Ref<BoostArea> BuildSpeedAdObject(const Ref<Transform>& parent, Vec3 position) {
-    const auto area = BuildOffer<MoveSpeedBoostArea>(parent, "SpeedAd", position, SKY);
+    const auto area = BuildOffer<MoveSpeedBoostArea>(parent, "SpeedAd", position, SKY, "Ad", "Icon/Speed");
     area->moveSpeedItem = AddModels(*area, RIDE_MODELS, [](int kind) { return MeshOf(RideModel, kind); }, -55);
     return area;
 }
 
 Ref<BoostArea> BuildCapacityAdObject(const Ref<Transform>& parent, Vec3 position) {
-    const auto area = BuildOffer<BoostArea>(parent, "CapacityAd", position, YELLOW);
+    const auto area = BuildOffer<BoostArea>(parent, "CapacityAd", position, YELLOW, "Ad", "Icon/Capacity");
     AddModel(area->ADObjectTransform, "Model", MeshOf(PackModel), {}, -20);
     return area;
 }

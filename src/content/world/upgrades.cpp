@@ -35,8 +35,9 @@ constexpr float AD_PICTURE_SIZE = 0.95f, AD_BADGE_SIZE = 0.46f;
 // Its tag stands over the spot's near rim, as an offer's on the floor does, and is as large; the icon and the text lie
 // on it, and the offer's countdown at its end.
 constexpr Vec2 AD_TAG_MIDDLE{0, 0.3f}, AD_TAG_SIZE{2.3f, 0.92f};
-constexpr Vec2 AD_TAG_ICON{-0.62f, 0.3f}, AD_TAG_TEXT{0.28f, 0.3f}, AD_TAG_TEXT_SIZE{1.25f, 0.74f};
-constexpr float AD_TAG_ICON_SIZE = 0.66f;
+constexpr Vec2 AD_TAG_ICON{-0.7f, 0.3f}, AD_TAG_TEXT{0.3f, 0.3f}, AD_TAG_TEXT_SIZE{1.3f, 0.74f};
+// The ad's icon is drawn larger than the jewels' by the view.
+constexpr float AD_TAG_ICON_SIZE = 0.52f;
 constexpr Vec3 AD_COUNTDOWN{1.35f, 0.75f, 0};
 // Lifts the facility clear of the popup.
 constexpr float PREVIEW_LEAD = 5.1f;

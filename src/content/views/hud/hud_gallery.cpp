@@ -61,13 +61,13 @@ void ShowCleaner() {
 
 void ShowAdObjects() {
     using enum BoostAreaType;
-    Vec3 place = Game().curPlayer->transform->Position() + Vec3(-4.5f, 0, -3.5f);
+    Vec3 place = Game().curPlayer->transform->Position() + Vec3(-5.5f, 0, -2.5f);
     for (const BoostAreaType type : {MoneyBoost, PlayerMoveSpeed, PlayerCapacity}) {
         const Ref<FloorOffer> offer = FloorOffers::Of(type).Nearest();
         offer->transform->SetPosition(place);
         offer->boostInfoText->SetText(type == MoneyBoost ? "+1.25K" : "180%");
         offer->gameObject->SetActive(true);
-        place += Vec3(2, 0, -2);
+        place += Vec3(1.6f, 0, -2.8f);
     }
     BoostPopups& popups = Hud().Area<BoostPopups>();
     popups.PlayerMoveSpeedBoostReward(BoostState::BoostTime, 1);
