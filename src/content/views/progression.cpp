@@ -10,6 +10,7 @@
 #include "content/views/hud/hud_parts.h"
 #include "content/world/pools.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas_group.h"
 #include "features/progression/counter_tutorial.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
@@ -17,6 +18,7 @@
 #include "features/progression/tutorials/world_map_tutorial.h"
 #include "game/session/wallet_set.h"
 #include "ui/hud/widgets/focus_overlay.h"
+#include "ui/hud/world/faded_over_the_player.h"
 
 using namespace ui;
 
@@ -125,8 +127,12 @@ void RegisterProgressionViews() {
             {{Drawing("ripple"), 0.36f, {0.42f, 0.8f}}, {Drawing("hand"), TutorialView::PRESSED_HAND_SCALE}});
     });
 
-    Resources::AddTemplate(PoolPath(UIEffectType::Star),
-                           [](Ref<Transform> parent) -> Ref<GameObject> { return ui::Icon(parent, "Star", 64); });
+    Resources::AddTemplate(PoolPath(UIEffectType::Star), [](Ref<Transform> parent) -> Ref<GameObject> {
+        const Ref<GameObject> star = ui::Icon(parent, "Star", 64).Named("Star");
+        star->AddComponent<CanvasGroup>();
+        star->AddComponent<FadedOverThePlayer>();
+        return star;
+    });
     Resources::AddTemplate(StarLevelUpView::PATH, BuildLevelUp);
     Resources::AddTemplate(StarLevelUpRewardView::PATH, BuildLevelUpReward);
     AddTutorialOverlay<CounterTutorialView>(CounterTutorial::PREFAB_PATH, "CounterTutorialView");

@@ -11,10 +11,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/reward_flight.h"
+#include "features/progression/star_level_helper.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/session/wallet_set.h"
 #include "statics/stage/stage_data.h"
@@ -185,6 +188,23 @@ protected:
         for (const auto& part : cover) part->SetEnabled(true);
         EXPECT_GT(whole, 500) << "the chef is not in the picture";
         return whole == 0 ? 0 : static_cast<float>(seen) / static_cast<float>(whole);
+    }
+
+    // Of the pixels of him that what flies over the world covers, frozen where it is, the share at which he still
+    // shows through it.
+    float SeenThroughWhatFliesOverHim(const std::vector<Ref<GameObject>>& flying) {
+        Time::SetScale(0);
+        const Views views = Pictures(flying);
+        Time::SetScale(1);
+        int under = 0, seen = 0;
+        for (int y = std::max(views.seen.low.y, 0); y < std::min(views.seen.high.y, views.clear.Height()); ++y)
+            for (int x = std::max(views.seen.low.x, 0); x < std::min(views.seen.high.x, views.clear.Width()); ++x) {
+                if (!Differs(views.clear, views.empty, x, y) || !Differs(views.covered, views.clear, x, y)) continue;
+                ++under;
+                seen += Differs(views.covered, views.bare, x, y);
+            }
+        EXPECT_GT(under, 100) << "what flies lies over none of him";
+        return under == 0 ? 0 : static_cast<float>(seen) / static_cast<float>(under);
     }
 
     void PutTheChef(Vec3 where) {
@@ -581,19 +601,35 @@ TEST_F(SeeingTheChef, PastTheBillsThatFlyToTheMoneyCounter) {
         }
     }
     ASSERT_GE(overHim.size(), 3) << "the bills never flew over him";
-    Time::SetScale(0);
-    const Views views = Pictures(overHim);
-    Time::SetScale(1);
-    // Where the bills lie over him, he shows through them.
-    int under = 0, seen = 0;
-    for (int y = std::max(views.seen.low.y, 0); y < std::min(views.seen.high.y, views.clear.Height()); ++y)
-        for (int x = std::max(views.seen.low.x, 0); x < std::min(views.seen.high.x, views.clear.Width()); ++x) {
-            if (!Differs(views.clear, views.empty, x, y) || !Differs(views.covered, views.clear, x, y)) continue;
-            ++under;
-            seen += Differs(views.covered, views.bare, x, y);
+    EXPECT_GT(SeenThroughWhatFliesOverHim(overHim), 0.8f);
+}
+
+// The stars that a build earns burst out round him before they fly to the star bar, and fade where they lie over him:
+// bursting over his body, they hid him for a second after each new facility.
+TEST_F(SeeingTheChef, PastTheStarsThatABuildEarns) {
+    PutTheChef(BeforeTheMachine());
+    const Rect figure = ClearOfThePlayer::PlayerOnScreen(*Camera::Main());
+    constexpr int STARS = 6;
+    StarLevelHelper::AcquireExp(STARS, CurPlayer().transform->Position());
+    std::vector<Ref<GameObject>> overHim;
+    std::vector<Ref<Transform>> stars;
+    for (int frame = 0; frame < 60 && overHim.size() < 2; ++frame) {
+        game.Step();
+        overHim.clear();
+        stars.clear();
+        for (const Ref<Image>& star : game.FindAll<Image>()) {
+            if (star->Name() != "Star" || !star->gameObject->ActiveInHierarchy()) continue;
+            stars.push_back(star->transform);
+            const auto corners = RectOf(star)->WorldCorners();
+            // Once they have burst out to their full size.
+            if (star->transform->LocalScale().x >= 1 && Rect::FromMinMax(corners[0], corners[2]).Overlaps(figure))
+                overHim.push_back(star->gameObject);
         }
-    ASSERT_GT(under, 100) << "the bills lie over none of him";
-    EXPECT_GT(static_cast<float>(seen) / static_cast<float>(under), 0.8f) << "of " << under << " pixels";
+    }
+    ASSERT_GE(overHim.size(), 2) << "no stars burst out over him";
+    // Their flight runs on the clock of the interface, which the pictures' frames would move on.
+    for (const Ref<Transform>& star : stars) Tweens::Kill(star);
+    EXPECT_GT(SeenThroughWhatFliesOverHim(overHim), 0.8f);
 }
 
 // What a pile of money is worth, written on the floor before it, is read past a guest or a chair that stands before it

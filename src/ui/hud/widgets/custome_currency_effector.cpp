@@ -1,10 +1,8 @@
 #include "ui/hud/widgets/custome_currency_effector.h"
 
-#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/hud/world/clear_of_the_player.h"
-#include "world/player/screen/world_cover.h"
+#include "ui/hud/world/faded_over_the_player.h"
 
 namespace {
 
@@ -23,19 +21,9 @@ void CustomeCurrencyEffector::AimAtTarget() {
 void CustomeCurrencyEffector::LateUpdate() {
     // Most frames fly nothing, and then what covers the world and where the chef stands are not asked.
     if (std::ranges::none_of(Particles(), [](const auto& particle) { return particle && particle->isUsed; })) return;
-    const Ref<Camera> camera = Camera::Main();
-    const bool seesHim = camera && Singletons::gameManager() && Game().curPlayer && !IsWorldCovered();
-    const Rect him = seesHim ? ClearOfThePlayer::PlayerOnScreen(*camera) : Rect{};
-    for (const Ref<CurrencyParticle>& particle : Particles()) {
-        if (!particle || !particle->isUsed) continue;
-        // An overlay's world is the screen.
-        const auto corners = particle->rectTransform->WorldCorners();
-        Vec2 low = corners[0], high = corners[0];
-        for (const Vec3& corner : corners) {
-            low = glm::min(low, Vec2(corner));
-            high = glm::max(high, Vec2(corner));
-        }
-        const bool overHim = seesHim && Rect::FromMinMax(low, high).Overlaps(him);
-        particle->group->alpha = overHim ? FADED_ALPHA : 1;
-    }
+    const Rect him = FadedOverThePlayer::HimWhileSeen();
+    for (const Ref<CurrencyParticle>& particle : Particles())
+        if (particle && particle->isUsed)
+            particle->group->alpha =
+                FadedOverThePlayer::LiesOver(*particle->rectTransform, him) ? FadedOverThePlayer::FADED_ALPHA : 1;
 }

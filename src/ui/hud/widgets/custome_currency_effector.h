@@ -7,8 +7,6 @@
 // him from its popup's button to the counter for a second or two.
 class CustomeCurrencyEffector : public CurrencyEffector {
 public:
-    static constexpr float FADED_ALPHA = 0.3f;
-
     // Where the icons burst out, and the counter that they fly into. Either may be empty.
     Ref<RectTransform> SpreadCenterPoint, AbsorbCenterPoint;
 
