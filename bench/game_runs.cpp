@@ -532,9 +532,10 @@ int Budget() {
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
     constexpr double MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80,
                      MOST_TRIANGLES = 40000, MOST_CROWD_GROWTH = 1;
-    // A new player's first minutes make a fraction of an allocation a frame, so that one made in every frame breaks
-    // this.
-    constexpr double MOST_GUIDED_ALLOCATIONS = 1;
+    // A new player's first minutes make about a quarter of an allocation a frame. The guide that planned its walk into
+    // new lists at each step, and listed the bin's colliders anew as it chose its hint, made 0.63 here, and 2.5 a frame
+    // in the busiest stage's ten minutes, over the budget there; one made in every frame of the arrow makes 1.19.
+    constexpr double MOST_GUIDED_ALLOCATIONS = 0.5;
     const LedByTheGuide led = PlayLedByTheGuide(GUIDED_SECONDS);
     BusyGame busy(WARM_UP_FRAME);
     GameDriver& game = busy.game;
