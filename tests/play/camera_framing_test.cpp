@@ -1203,6 +1203,53 @@ TEST_F(LaterStagePlay, APadBesideTheChefComesOutThoughWhatHeWorksAtGoesTowardsTh
     ExpectTheViewClearWithTheChefNearTheMiddle();
 }
 
+// On the fourth restaurant in an upright window, with its columns as full as they grow and the banner shown, the chef
+// who stands beside the second table's pad, below the counter, sees the bin and the food machine further up the floor,
+// more than his few metres off: the machine's spot lay under the offers' buttons at the top of the right column, and
+// the bin under the share button, with open floor below that the view could slide down to. Once he stands, every
+// station's spot whose middle shows, with its food and till, lies clear of every button.
+TEST_F(LaterStagePlay, TheStationsThatTheChefSeesFurtherOffComeOutFromUnderTheButtons) {
+    constexpr int FOURTH_RESTAURANT = 3, SECOND_TABLE_ON_SALE = 4;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(SECOND_TABLE_ON_SALE).OnStage(FOURTH_RESTAURANT).WithMoney(1));
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumnsAtRest();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    for (const Vec3& stand : {Vec3(2.6f, 0, 0.9f), Vec3(4.4f, 0, 0.4f)}) {
+        SCOPED_TRACE(Format("the chef at {0},{1}", stand.x, stand.z));
+        game.WalkTo(WithY(stand, CurPlayer().transform->Position().y));
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(1.5f);
+        const Camera& camera = *Camera::Main();
+        const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+        const auto buttons = HudButtons();
+        int judged = 0;
+        const auto judge = [&](const std::string& what, const Rect& box) {
+            ++judged;
+            for (const auto& [name, button] : buttons)
+                EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
+                    << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
+        };
+        for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>()) {
+            const Ref<NavMeshObstacle> station = mark->isStationSpot ? mark->Station() : Ref<NavMeshObstacle>();
+            if (!station || !mark->gameObject->ActiveInHierarchy() || !screen.Contains(mark->OnScreen(camera).Center()))
+                continue;
+            judge(station->Name() + "'s spot", mark->OnScreen(camera));
+            for (const Ref<StackInSight>& stack : station->GetComponentsInChildren<StackInSight>())
+                if (const Rect food = stack->OnScreen(camera); food.width > 0) judge(station->Name() + "'s food", food);
+            for (const Ref<KeptInSight>& watched : station->GetComponentsInChildren<KeptInSight>())
+                if (const Rect box = watched->OnScreen(camera); box.width > 0)
+                    judge(station->Name() + "'s " + watched->Name(), box);
+        }
+        EXPECT_GE(judged, 4) << "the counter, its till, the bin and the machine";
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        EXPECT_GT(chef, Screen::Size().x * 0.2f);
+        EXPECT_LT(chef, Screen::Size().x * 0.8f);
+    }
+}
+
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
 // towards the screen's top left corner, further off than the spots that he works at: once he stands, its tile and its
 // price show clear of every button of the HUD, and he stays near the middle. It lay under the profile button.

@@ -121,7 +121,7 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 }
 
 // A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
-enum Kind { GUIDED, WORKED, REST, KINDS };
+enum Kind { GUIDED, WORKED, REST, SEEN, KINDS };
 struct Weighed {
     Rect box;
     Kind kind;
@@ -134,6 +134,7 @@ struct Search {
     std::vector<Rect> hud;
     std::vector<float> xs, ys;
     std::vector<uint64_t> meetsAcross, meetsUp;
+    std::vector<bool> wasHidden;
 };
 
 // Of what he works at that is hidden, a bit for each, the nearest highest: of two views, the one whose number is lower
@@ -142,48 +143,52 @@ struct Search {
 uint64_t NearestFirst(size_t index) { return index < 64 ? uint64_t{1} << (63 - index) : 0; }
 
 // How many of each kind lie under the HUD's boxes, above the top bar's line or below the banner's, or with their
-// middle off the screen, with the view shifted by `shift` from where it is `now`; and in `worked`, which of what he
-// works at (`NearestFirst`).
+// middle off the screen, with the view shifted by `shift` from where it is `now`; and in `worked`, which of the
+// `least` kind (`NearestFirst`).
 Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
-                Vec2 shift, uint64_t& worked) {
+                Vec2 shift, uint64_t& worked, Kind least = WORKED) {
     Hidden hidden{};
     worked = 0;
     for (size_t index = 0; index < spots.size(); ++index) {
-        const Weighed& spot = spots[index];
-        Rect moved = spot.box;
+        Rect moved = spots[index].box;
         moved.x += shift.x - now.x;
         moved.y += shift.y - now.y;
         const Vec2 middle = moved.Center();
         if (std::ranges::any_of(hud, [&](const Rect& box) { return box.Overlaps(moved); }) ||
             moved.Max().y > band.high || moved.y < band.low || middle.x < 0 || middle.x > screen.x || middle.y < 0 ||
             middle.y > screen.y) {
-            ++hidden[spot.kind];
-            if (spot.kind == WORKED) worked |= NearestFirst(index);
+            ++hidden[spots[index].kind];
+            if (spots[index].kind == least) worked |= NearestFirst(index);
         }
     }
     return hidden;
 }
 
-// Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the least of what he
-// works at (`HiddenAt`), the nearest first (`NearestFirst`), less than the shift `from` does, and no more of what the
-// guide points at or of the rest; of those, one within `third` rather than outside it, and then the nearest `from`:
-// at the first stage's take-out table, its takings lay under the map's button for two spots 6 m off at the left edge.
-// None where no shift does so. A spot's box meets a box of the HUD only where it does so across and up and down at
-// once, so each way is worked out on its own, for each shift that can change it: where a spot's edge meets a box's, the
-// band's or the screen's middle.
+// Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the least of the `least`
+// kind (`HiddenAt`), the nearest first (`NearestFirst`), less than the shift `from` does, and no more of what the guide
+// points at or of the rest; for the stations further off, none of the others that shows there goes under; of those,
+// one within `third` rather than outside it, and then the nearest `from`: at the first stage's take-out table, its
+// takings lay under the map's button for two spots 6 m off at the left edge. None where no shift does so. A spot's box
+// meets a box of the HUD only where it does so across and up and down at once, so each way is worked out on its own,
+// for each shift that can change it: where a spot's edge meets a box's, the band's or the screen's middle.
 std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now, Span across, Span up, Span third,
-                                Vec2 from) {
+                                Vec2 from, Kind least = WORKED) {
     const std::vector<Weighed>& spots = search.spots;
     const std::vector<Rect>& hud = search.hud;
     if (hud.size() > 63 || across.low > across.high) return std::nullopt;
     uint64_t thanWorked = 0;
-    const Hidden than = HiddenAt(spots, hud, band, screen, now, from, thanWorked);
-    if (than[WORKED] == 0) return std::nullopt;
+    const Hidden than = HiddenAt(spots, hud, band, screen, now, from, thanWorked, least);
+    // The stations further off come out only beside a view that leaves his work and what the guide points at clear:
+    // slid for them while those lay under the HUD anyway, the view brought the guide's far target in under the
+    // settings button from past the screen's top, and a pad beside him under the right column.
+    if (than[least] == 0 || (least == SEEN && (than[GUIDED] > 0 || than[WORKED] > 0))) return std::nullopt;
     std::vector<float>&xs = search.xs, &ys = search.ys;
     xs.assign({from.x, across.low, across.high});
     ys.assign({from.y});
     if (up.low <= up.high) ys.insert(ys.end(), {up.low, up.high});
     for (const Weighed& spot : spots) {
+        // Only the edges of those that are to come out can free them.
+        if (least == SEEN && spot.kind != SEEN) continue;
         const Rect& box = spot.box;
         for (const Rect& button : hud) {
             xs.insert(xs.end(), {now.x + button.x - CLEAR - box.Max().x, now.x + button.Max().x + CLEAR - box.x});
@@ -226,21 +231,33 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
             meetsUp[index * ys.size() + y] = meets;
         }
     }
+    // For the stations further off, none of the others that shows clear with the view shifted by `from` may go under:
+    // the shift `from` is among those worked out.
+    std::vector<bool>& wasHidden = search.wasHidden;
+    wasHidden.assign(count, false);
+    const size_t fromX = std::ranges::find(xs, from.x) - xs.begin(), fromY = std::ranges::find(ys, from.y) - ys.begin();
+    for (size_t index = 0; index < count && least == SEEN && fromX < xs.size() && fromY < ys.size(); ++index) {
+        const uint64_t acrossMeets = meetsAcross[index * xs.size() + fromX],
+                       upMeets = meetsUp[index * ys.size() + fromY];
+        wasHidden[index] = (acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0;
+    }
     std::optional<Vec2> best;
     std::tuple<uint64_t, bool, float> bestScore{thanWorked, false, 0};
     for (size_t x = 0; x < xs.size(); ++x)
         for (size_t y = 0; y < ys.size(); ++y) {
             Hidden hidden{};
             uint64_t worked = 0;
+            bool newlyHidden = false;
             for (size_t index = 0; index < count; ++index) {
                 const uint64_t acrossMeets = meetsAcross[index * xs.size() + x],
                                upMeets = meetsUp[index * ys.size() + y];
                 if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0) {
                     ++hidden[spots[index].kind];
-                    if (spots[index].kind == WORKED) worked |= NearestFirst(index);
+                    if (spots[index].kind == least) worked |= NearestFirst(index);
+                    newlyHidden = newlyHidden || (least == SEEN && spots[index].kind != SEEN && !wasHidden[index]);
                 }
             }
-            if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST]) continue;
+            if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden) continue;
             const std::tuple<uint64_t, bool, float> score{worked, xs[x] < third.low || xs[x] > third.high,
                                                           glm::distance(Vec2(xs[x], ys[y]), from)};
             if (score < bestScore) {
@@ -271,6 +288,9 @@ struct RoomBesideTheColumns::Spot {
     // A pad on sale beside him, which he may walk onto next: like what the guide points at, it may bring him further
     // out from the middle to come out.
     bool padBeside = false;
+    // A station further off whose spot shows, with its food and till: it comes out last, where the others leave room,
+    // and holds none of them under the HUD.
+    bool seen = false;
     float distance = 0;
     // Of those at one distance, the first to come out.
     int order = 0;
@@ -329,7 +349,10 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // nearer spots, so that it only narrows what they leave: on Café Lavande the staff office's pad lay under the
         // profile button from beside the first table, 11 m off. One that only peeks in at an edge moves nothing.
         const bool guidedFar = pointedAt && (distance <= GUIDE_REACH || tile.Overlaps(screen));
-        const bool padInSight = !mark.isStationSpot && screen.Contains(tile.Center());
+        // So does a station's spot whose middle shows, with its food, till and takings, after the nearer spots in the
+        // same way: on the fourth restaurant, from beside the second table's pad, the bin 8 m off lay under the share
+        // button, with open floor below that the view could have slid down to.
+        const bool inSight = screen.Contains(tile.Center());
         const bool near = distance <= WORK_REACH;
         // The food that stands on a station near him, which he reads to see what is left, comes out with its spot, and
         // so do the till, the cashier who stands at it and the takings piled beside it: on Copper Kettle the cashier's
@@ -341,22 +364,25 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
             const auto add = [&](const Transform& part, const Rect& box) {
                 const float own = Distance(WithY(part.Position(), feet.y), feet);
                 if (box.width > 0 && (near || own <= WORK_REACH))
-                    spots.push_back({false, true, false, near ? distance : own, 2, box});
+                    spots.push_back({false, true, false, false, near ? distance : own, 2, box});
+                else if (box.width > 0 && inSight)
+                    spots.push_back({false, false, false, true, own, 2, box});
             };
             mark.stationStacks.ForEach(*body->gameObject,
                                        [&](StackInSight& stack) { add(*stack.transform, stack.OnScreen(camera)); });
             mark.stationWatched.ForEach(
                 *body->gameObject, [&](KeptInSight& watched) { add(*watched.transform, watched.OnScreen(camera)); });
         }
-        if (distance > WORK_REACH && !guidedFar && !padInSight) continue;
+        if (distance > WORK_REACH && !guidedFar && !inSight) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the
         // column over the mark that came out below it; else the mark alone.
         if (pointedAt) {
             const Rect over = arrow->OnScreenAtRest();
-            spots.push_back({true, false, false, distance, 0,
+            spots.push_back({true, false, false, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({pointedAt, mark.isStationSpot && near, !mark.isStationSpot && near, distance, 1, tile});
+        spots.push_back({pointedAt, mark.isStationSpot && near, !mark.isStationSpot && near,
+                         mark.isStationSpot && !near && !pointedAt, distance, 1, tile});
     }
     // The tables near him where he has work, the rubbish that he clears and the guest whom he serves there by phone
     // order: the share button lay over a table on Copper Kettle.
@@ -368,7 +394,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
             const float distance = Distance(WithY(table->transform->Position(), feet.y), feet);
             const Ref<KeptInSight> watched = table->GetComponent<KeptInSight>();
             if (const Rect box = watched && distance <= WORK_REACH ? watched->OnScreen(camera) : Rect{}; box.width > 0)
-                spots.push_back({false, true, false, distance, 1, box});
+                spots.push_back({false, true, false, false, distance, 1, box});
         }
     // The guests at the head of each counter's line near him, whom he serves: at the till on Copper Kettle the line
     // stood under the right column while the counter's spots came out beside it.
@@ -384,8 +410,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                 if (distance > WORK_REACH) continue;
                 const Vec2 low = camera.WorldToScreenPoint(*place),
                            high = camera.WorldToScreenPoint(*place + Vec::UP * GUEST_HEIGHT);
-                spots.push_back(
-                    {false, true, false, distance, 1, Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
+                spots.push_back({false, true, false, false, distance, 1,
+                                 Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
             }
         }
     // What the guide points at beyond his reach comes out from under the HUD where the spots nearer him leave room,
@@ -428,15 +454,17 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                                std::ranges::any_of(foot, [&](const Rect& box) { return box.Overlaps(moved); }) ||
                                (top.width > 0 && top.Overlaps(moved));
             if (under && (spot.worked || spot.padBeside)) ++count.first;
-            if (under && !spot.worked && !spot.padBeside && !spot.guided) ++count.second;
+            if (under && !spot.worked && !spot.padBeside && !spot.guided && !spot.seen) ++count.second;
         }
         return count;
     };
     const auto before = covered(kept);
-    if (before.first == 0) return kept;
-    const Vec2 freed = Framed(camera, spots, true);
-    const auto after = covered(freed);
-    const Vec2 framed = after.first < before.first && after.second <= before.second ? freed : kept;
+    Vec2 framed = kept;
+    if (before.first > 0) {
+        const Vec2 freed = Framed(camera, spots, true);
+        const auto after = covered(freed);
+        if (after.first < before.first && after.second <= before.second) framed = freed;
+    }
     // Taken spot by spot, the nearest first, a spot that comes out may hold one a little further off under the HUD
     // where some other shift would bring out both, or bring it out below a column's foot rather than beside it: of all
     // the shifts that keep him within the middle third, or no further out than the framing above, the view takes the
@@ -448,16 +476,25 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
     for (const Spot& spot : spots)
         search.spots.push_back({spot.onScreen, spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
                                                : spot.worked || spot.padBeside             ? WORKED
+                                               : spot.seen                                 ? SEEN
                                                                                            : REST});
     search.hud = HudClearance::SideColumns();
     search.hud.insert(search.hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
     if (const Rect top = HudClearance::TopButtons(); top.width > 0) search.hud.push_back(top);
     const Vec2 screen = Screen::Size();
     const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
-    const std::optional<Vec2> searched =
-        LeastHidden(search, band, screen, now, Span{glm::min(room.third.x, framed.x), glm::max(room.third.y, framed.x)},
-                    Span{room.up.x, room.up.y}, Span{room.third.x, room.third.y}, framed);
-    return searched ? *searched : framed;
+    const Span third{room.third.x, room.third.y}, up{room.up.x, room.up.y};
+    const auto searched = [&](Vec2 from, Kind least) {
+        return LeastHidden(search, band, screen, now, Span{glm::min(third.low, from.x), glm::max(third.high, from.x)},
+                           up, third, from, least)
+            .value_or(from);
+    };
+    const Vec2 shift = before.first > 0 ? searched(framed, WORKED) : framed;
+    // Last, the stations further off whose spots show come out where some shift within that reach brings them out and
+    // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it. Standing
+    // away from all his work, as out on the street, he stays where the rig frames him.
+    const bool works = std::ranges::any_of(spots, [](const Spot& spot) { return spot.worked || spot.padBeside; });
+    return works ? searched(shift, SEEN) : shift;
 }
 
 Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge,
@@ -518,6 +555,7 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         // With `halfOnTheScreen`, its middle on the screen is enough.
         const auto clearOf = [&](size_t index, Span span, bool onTheScreenAtLeast = false,
                                  bool halfOnTheScreen = false) {
+            if (spots[index].seen) return Span{1, 0};
             const Rect& spot = spots[index].onScreen;
             const bool outwards = halfOnTheScreen || (toTheEdge && !spots[index].guided && !spots[index].worked);
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
@@ -618,6 +656,7 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
     float up = now.y;
     if (slidesUp) {
         const auto clearUp = [&](size_t index, Span span) {
+            if (spots[index].seen) return Span{1, 0};
             const Rect& spot = spots[index].onScreen;
             Span wanted{glm::max(span.low, now.y + band.low + CLEAR - spot.y),
                         glm::min(span.high, now.y + band.high - CLEAR - spot.Max().y)};
