@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -257,11 +259,21 @@ TEST_F(DrawDirectionPlay, TheCardsGaugeRunsFromBeforeTheDrawToAfterIt) {
         game.RunFor(0.5f);
     };
 
+    // Its arrow is the staff screen's sign of a staff who can be raised once the gauge is full, and only then.
+    const SpritePtr raisable = Resources::Load<Sprite>("Icon/Up");
     staff.Load(0, 1, true, StaffInst::NOWHERE, StaffInst::NOWHERE);
     show({id});
     EXPECT_EQ(Card().Exp(), 1);
     EXPECT_EQ(Card().TMP_Exp->Text(), "1/" + std::to_string(staff.NeedExp()));
     EXPECT_EQ(Card().TMP_Level->Text(), "Lv. 1");
+    ASSERT_GT(staff.NeedExp(), 1);
+    EXPECT_NE(Card().arrowRenderer->sprite, raisable) << "a new hire, short of the need";
+
+    // A repeat that reaches the need.
+    staff.Load(0, staff.NeedExp(), true, StaffInst::NOWHERE, StaffInst::NOWHERE);
+    show({id});
+    EXPECT_EQ(Card().TMP_Exp->Text(), std::to_string(staff.NeedExp()) + "/" + std::to_string(staff.NeedExp()));
+    EXPECT_EQ(Card().arrowRenderer->sprite, raisable) << "a repeat that can be raised";
 
     staff.Load(staff.MaxLevel(), 0, true, StaffInst::NOWHERE, StaffInst::NOWHERE);
     staff.Load(staff.MaxLevel(), staff.PrevNeedExp() + 3, true, StaffInst::NOWHERE, StaffInst::NOWHERE);

@@ -344,7 +344,9 @@ Ref<ResumeInGameView> AddCard(const Ref<Transform>& eye) {
     view->TR_Exp = BalloonPainter::Anchor(card, "Exp", trough);
     view->TMP_Exp = painter.Text(view->TR_Exp, "", CAPTION.Sized(26), {1.6f, 0.3f});
     view->arrowRenderer = painter.Picture(card, "", {0.36f, 0.36f}, {1.35f, -0.72f});
-    view->arrowSprite = {NamedSprite("Icon/Up"), NamedSprite("Icon/UpFull")};
+    // The full gauge's arrow is the one that the staff screen shows beside a staff who can be raised, and the other is
+    // quiet: a new hire's card, one point short, showed that arrow, and a repeat's full one a blue arrow.
+    view->arrowSprite = {NamedSprite("Icon/UpNotYet"), NamedSprite("Icon/Up")};
     for (int grade = 1; grade <= 4; ++grade) view->gradeSprites.push_back(GradeBadge(grade));
     card->gameObject->SetActive(false);
     return view;
@@ -438,7 +440,7 @@ Ref<GameObject> BuildDrawSet(const Ref<Transform>& parent) {
 void RegisterDrawSet() {
     for (int grade = 1; grade <= 4; ++grade)
         AddSprite("StaffGrade" + std::to_string(grade), [grade] { return Icon("medal", GradeColor(grade)); });
-    AddSprite("Icon/UpFull", [] { return Icon("arrow_up", GradeColor(2)); });
+    AddSprite("Icon/UpNotYet", [] { return Icon("arrow_up", palette::SLATE); });
 }
 
 void AddDrawDirection(const Ref<Transform>& root) {
