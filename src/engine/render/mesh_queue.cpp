@@ -1,6 +1,7 @@
 #include "engine/render/mesh_queue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include <glm/mat3x3.hpp>
@@ -97,7 +98,10 @@ void MeshQueue::Add(const MeshRenderer& renderer) {
 void MeshQueue::Finish() {
     _draws.clear();
     _instances.assign(1, {});  // The first stands for the merged triangles, which are already in place.
+    std::swap(_mergedVertices, _mergedBefore);
+    std::swap(_placed, _placedBefore);
     _mergedVertices.clear();
+    _placed.clear();
     _mergedIndices.clear();
 
     std::ranges::sort(_opaque, {}, [](const Item& item) { return std::tuple(item.style, item.indices.data()); });
@@ -179,11 +183,24 @@ void MeshQueue::AddMerged(const Item& item) {
     const auto base = static_cast<uint32_t>(_mergedVertices.size());
     for (const uint32_t index : item.indices) _mergedIndices.push_back(base + index);
 
+    const std::vector<MeshVertex>& vertices = (*item.mesh)->Vertices();
+    const size_t place = _placed.size();
+    _placed.push_back({*item.mesh, *item.pose, item.tint, base});
+    if (place < _placedBefore.size()) {
+        const Placed& before = _placedBefore[place];
+        // Bit for bit, as the vertices were worked out from it.
+        const bool sameMesh = !before.mesh.owner_before(*item.mesh) && !item.mesh->owner_before(before.mesh);
+        if (sameMesh && before.tint == item.tint && std::memcmp(&before.pose, item.pose, sizeof(Mat4)) == 0) {
+            const auto from = _mergedBefore.begin() + before.first;
+            _mergedVertices.insert(_mergedVertices.end(), from, from + static_cast<ptrdiff_t>(vertices.size()));
+            return;
+        }
+    }
     const glm::mat3 axes(*item.pose);
     const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
     const Vec3 origin((*item.pose)[3]);
     const bool isTinted = item.tint != Color::WHITE;
-    for (const MeshVertex& vertex : (*item.mesh)->Vertices())
+    for (const MeshVertex& vertex : vertices)
         _mergedVertices.push_back({axes * vertex.position + origin, normalAxes * vertex.normal,
                                    isTinted ? vertex.color * item.tint : vertex.color, vertex.uv});
 }

@@ -101,4 +101,17 @@ private:
     std::vector<Instance> _instances;
     std::vector<MeshVertex> _mergedVertices;
     std::vector<uint32_t> _mergedIndices;
+
+    // What each merged item put where in the merged vertices, in the order merged. An item that is merged as the one
+    // at its place was in the frame before, the same mesh in the same pose and tint, takes its vertices from there
+    // rather than placing them again: most of what is merged stands still.
+    struct Placed {
+        // Not held: a mesh made since is another owner, even where it comes to stand at a freed one's address.
+        std::weak_ptr<const Mesh> mesh;
+        Mat4 pose;
+        Color32 tint;
+        uint32_t first;
+    };
+    std::vector<Placed> _placed, _placedBefore;
+    std::vector<MeshVertex> _mergedBefore;
 };

@@ -260,6 +260,25 @@ TEST_F(Drawing, MeshesHideEachOtherAndShowOnlyTheirFronts) {
     }
 }
 
+// The merged triangles of what stands still are taken from the frame before; what has moved, been tinted or taken
+// another mesh since shows as it is now.
+TEST_F(Drawing, AMergedMeshShowsAsItStandsInEachFrame) {
+    const Ref<MeshRenderer> shown = Show(Color::WHITE, {3, 0, 0});
+    Capture();
+    EXPECT_TRUE(Shows(80, 50, Color::WHITE));
+    shown->transform->SetPosition({-3, 0, 0});
+    Capture();
+    EXPECT_TRUE(Shows(20, 50, Color::WHITE));
+    EXPECT_TRUE(Shows(80, 50, SKY));
+    shown->SetSharedMaterial(Material::Create(RED, Shader::Unlit));
+    Capture();
+    EXPECT_TRUE(Shows(20, 50, RED));
+    shown->mesh = Mesh::Create(Square(BLUE));
+    shown->SetSharedMaterial(unlit);
+    Capture();
+    EXPECT_TRUE(Shows(20, 50, BLUE));
+}
+
 TEST_F(Drawing, AMeshThatShowsThroughIsASilhouetteOnlyWhereSomethingWellInFrontHidesIt) {
     const Ref<MeshRenderer> hidden = Show(BLUE, {0, 0, 1});
     hidden->showsThrough = true;
