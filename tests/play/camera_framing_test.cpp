@@ -2,6 +2,7 @@
 // works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "devtools/cheats/developer_cheats.h"
@@ -977,8 +978,8 @@ void PrintTo(const BotCase& what, std::ostream* out) { *out << what.name; }
 // What the view is judged by once the chef stands: every pad on sale within his reach that shows, and the one that the
 // guide points at further off, tile and price; the spots of the stations within his reach, their food, tills, cashiers
 // and takings; the tables where he has work; and the guests at the head of each counter's line. Each lies clear of
-// every button of the HUD and of its counters, unless no view could show it beside the columns together with one that
-// the guide points at within his reach or that lies nearer him.
+// every button of the HUD, of its counters and of the banner, unless no view could show it beside the columns together
+// with one that the guide points at within his reach or that lies nearer him.
 struct TheView {
     std::map<std::string, std::string> faults;
     int judged = 0, crowded = 0;
@@ -991,7 +992,9 @@ struct TheView {
         const Ref<GuideArrow> arrow = Guides().Arrow();
         const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
         const Camera& camera = *Camera::Main();
-        const auto buttons = HudButtons();
+        // The banner hides the floor as a button does: in a wide window it lay over the first stage's till.
+        auto buttons = HudButtons();
+        if (const Rect banner = TheBannerOnScreen(); banner.width > 0) buttons.emplace_back("the banner", banner);
         const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
         struct Judged {
             std::string name;
@@ -1106,7 +1109,7 @@ class PadsClearOfTheButtons : public Play, public testing::WithParamInterface<Bo
 // chef cleared under the share button, and on the ninth restaurant its first table under the money counter, its bin
 // under the jewels' and its machine under the gift button, where only the pads and, at the till, the line were judged.
 TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
-    constexpr float RESTED_SECONDS = 1, STILL = 0.01f, STAGE_LIMIT_SECONDS = 3600;
+    constexpr float RESTED_SECONDS = 1, STILL = 0.01f, GUIDE_STILL = 0.5f, STAGE_LIMIT_SECONDS = 3600;
     const BotCase& what = GetParam();
     game.screenSize = what.shape;
     game.frameSeconds = 1 / 30.f;
@@ -1117,6 +1120,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
     const size_t fullColumns = what.stageId == 0 ? 0 : HudButtons().size();
 
     Vec3 last{0};
+    std::optional<Vec3> lastTarget;
     float rested = 0;
     TheView view;
     game.afterFrame = [&] {
@@ -1124,7 +1128,18 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
             !Singletons::joystick() || !Singletons::gameManager() || !Game().curPlayer || !Camera::Main())
             return;
         const Vec3 feet = CurPlayer().transform->Position();
-        rested = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() ? rested + game.frameSeconds : 0;
+        // The view answers what the guide points at once it has seen it, as it answers where the chef stands: a target
+        // that the guide took in this frame, even for that frame alone, is judged once it has stood as long as he has.
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const std::optional<Vec3> target = arrow && arrow->gameObject->ActiveInHierarchy()
+                                               ? std::optional(WithY(arrow->transform->Position(), 0))
+                                               : std::nullopt;
+        const bool guideStill =
+            target.has_value() == lastTarget.has_value() && (!target || Distance(*target, *lastTarget) < GUIDE_STILL);
+        lastTarget = target;
+        rested = Distance(feet, last) < STILL && Singletons::joystick()->IsClear() && guideStill
+                     ? rested + game.frameSeconds
+                     : 0;
         last = feet;
         const FollowCamera& rig = GameCamera();
         const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();

@@ -152,6 +152,12 @@ float ShowTheBanner(GameDriver& game) {
     return frame.LocalToScreen((Vec2(1) - frame.Pivot()) * frame.Size()).y;
 }
 
+Rect TheBannerOnScreen() {
+    const Ref<AdStrip> banner = FindObjectOfType<AdStrip>();
+    if (!banner || !AdsHelper::Banner::IsVisibled() || !banner->frame->gameObject->ActiveInHierarchy()) return {};
+    return OnScreen(banner->frame->gameObject);
+}
+
 Vec3 WalkOnTheFloor(Vec3 to) {
     constexpr float STEP = 0.5f;
     const Vec3 feet = CurPlayer().transform->Position();

@@ -46,6 +46,8 @@ void ShowTheFullColumns();
 // Shows the banner at the foot of the screen and gives its top, in pixels from the bottom of the screen; zero if it
 // never shows.
 float ShowTheBanner(GameDriver& game);
+// Where the banner's strip lies on the screen while it shows; empty while none does.
+Rect TheBannerOnScreen();
 
 // Three phone shapes: 9:16, 3:4 and a tall narrow one.
 inline constexpr std::array PHONE_SHAPES{glm::ivec2(540, 960), glm::ivec2(720, 960), glm::ivec2(411, 960)};
