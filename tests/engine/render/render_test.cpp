@@ -261,7 +261,7 @@ TEST_F(Drawing, MeshesHideEachOtherAndShowOnlyTheirFronts) {
 }
 
 // The merged triangles of what stands still are taken from the frame before; what has moved, been tinted or taken
-// another mesh since shows as it is now.
+// another mesh since, each on its own, shows as it is now.
 TEST_F(Drawing, AMergedMeshShowsAsItStandsInEachFrame) {
     const Ref<MeshRenderer> shown = Show(Color::WHITE, {3, 0, 0});
     Capture();
@@ -273,8 +273,10 @@ TEST_F(Drawing, AMergedMeshShowsAsItStandsInEachFrame) {
     shown->SetSharedMaterial(Material::Create(RED, Shader::Unlit));
     Capture();
     EXPECT_TRUE(Shows(20, 50, RED));
-    shown->mesh = Mesh::Create(Square(BLUE));
     shown->SetSharedMaterial(unlit);
+    Capture();
+    EXPECT_TRUE(Shows(20, 50, Color::WHITE));
+    shown->mesh = Mesh::Create(Square(BLUE));
     Capture();
     EXPECT_TRUE(Shows(20, 50, BLUE));
 }
