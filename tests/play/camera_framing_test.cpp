@@ -280,11 +280,11 @@ TEST_F(LaterStagePlay, TheFoodThatTheChefWorksAtOnCopperKettleShowsBesideTheColu
     EXPECT_GT(stacks, 0);
 }
 
-// Where a guest stands in the counter's line: the one served, and the one behind him.
-std::vector<Vec3> TheHeadOfTheLine(const Counter& counter = *Game().Objects().zoneCounters[0].at(0)) {
+// Where the first `guests` of the counter's line stand: the one served, and those behind him.
+std::vector<Vec3> TheHeadOfTheLine(const Counter& counter = *Game().Objects().zoneCounters[0].at(0), int guests = 2) {
     const int last = static_cast<int>(counter.customerPath.size()) - 1;
     std::vector<Vec3> places;
-    for (int index = 0; index < 2; ++index)
+    for (int index = 0; index < guests; ++index)
         if (const std::optional<Vec3> place =
                 QueueTarget(counter.customerPath, Singletons::customerSpawner()->customerSize, index, last))
             places.push_back(*place);
@@ -294,9 +294,9 @@ std::vector<Vec3> TheHeadOfTheLine(const Counter& counter = *Game().Objects().zo
 class AtTheTill : public LaterStagePlay, public testing::WithParamInterface<int> {};
 
 // On each later stage a little after it opens, with the first upgrades on sale and its columns as full as they grow:
-// the chef who stands at the till to sell sees, clear of every column, the counter's and the bin's spots, the head of
-// the line and the pads on sale within his reach, their prices showing. On Copper Kettle the counter's upgrade lay
-// under the delivery button and its line under the challenge's, beside a chef who sold at the till.
+// the chef who stands at the till to sell sees, clear of every column, the counter's and the bin's spots, the first
+// four of the line and the pads on sale within his reach, their prices showing. On Copper Kettle the counter's upgrade
+// lay under the delivery button and its line under the challenge's, beside a chef who sold at the till.
 TEST_P(AtTheTill, TheCounterItsLineAndThePadsNearTheChefShowBesideTheColumns) {
     constexpr int A_LITTLE_AFTER_OPENING = 6;
     constexpr float WORK_REACH = 7, GUEST_HEIGHT = 1.6f;
@@ -322,7 +322,9 @@ TEST_P(AtTheTill, TheCounterItsLineAndThePadsNearTheChefShowBesideTheColumns) {
         if (!mark->GetComponentInParent<PayArea>())
             EXPECT_EQ(ColumnsOver(box), 0) << name << "'s spot lies under a side column" << where(box);
     }
-    for (const Vec3& place : TheHeadOfTheLine()) {
+    // And the two behind them, which come out where the rest leaves room: on Copper Kettle they stood under the right
+    // column.
+    for (const Vec3& place : TheHeadOfTheLine(*Game().Objects().zoneCounters[0].at(0), 4)) {
         const Vec2 feet = OnScreenAt(place), head = OnScreenAt(place + Vec::UP * GUEST_HEIGHT);
         const Rect guest = Rect::FromMinMax(glm::min(feet, head), glm::max(feet, head));
         EXPECT_EQ(ColumnsOver(guest), 0) << "a guest in the line stands under a side column" << where(guest);

@@ -36,8 +36,9 @@ namespace {
 // at, and how near what the guide points at must be to be kept in sight with him, as far as an upright window shows the
 // floor: a wide window, which widens its view, reaches as much further for it.
 constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
-// The guests at the head of a counter's line that are kept in sight with its spots, and their height in metres.
-constexpr int LINE_HEAD = 2;
+// The guests at the head of a counter's line that are kept in sight with its spots, those behind them that come out
+// where the rest leaves room, as the stations further off do, and their height in metres.
+constexpr int LINE_HEAD = 2, LINE_SEEN = 4;
 constexpr float GUEST_HEIGHT = 1.6f;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
 constexpr float UNDER_THE_ARROW = 1.5f;
@@ -403,14 +404,14 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         for (const Ref<Counter>& counter : counters) {
             if (!counter || !counter->gameObject->ActiveInHierarchy() || spacing <= 0) continue;
             const int last = static_cast<int>(counter->customerPath.size()) - 1;
-            for (int index = 0; index < LINE_HEAD; ++index) {
+            for (int index = 0; index < LINE_SEEN; ++index) {
                 const std::optional<Vec3> place = QueueTarget(counter->customerPath, spacing, index, last);
                 if (!place) break;
                 const float distance = Distance(WithY(*place, feet.y), feet);
                 if (distance > WORK_REACH) continue;
                 const Vec2 low = camera.WorldToScreenPoint(*place),
                            high = camera.WorldToScreenPoint(*place + Vec::UP * GUEST_HEIGHT);
-                spots.push_back({false, true, false, false, distance, 1,
+                spots.push_back({false, index < LINE_HEAD, false, index >= LINE_HEAD, distance, 1,
                                  Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
             }
         }
