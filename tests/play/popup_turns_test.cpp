@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
@@ -306,6 +308,42 @@ TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     InputFeed::KeyUp(Key::A);
     game.RunFor(1);
     EXPECT_TRUE(GetParam().isShown()) << "the key acted on the screen";
+}
+
+// A key or a finger that goes down in the very frame the screen would have come, or a few frames before, holds it
+// back as any touch of the controls does: the chef walks the whole hold as far as he walks under the screen once it
+// stands, and it comes only after he has stood still again. The frame is found in a first run, and each later run
+// plays the same frames up to it.
+TEST_P(ComingByItselfOverTheWorld, AMoveBegunAsItWouldComeHoldsItBack) {
+    game.Tap("Settings/Close");
+    const int64_t closed = Time::FrameCount();
+    ASSERT_TRUE(game.Eventually(GetParam().isShown,
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    const int64_t comes = Time::FrameCount() - closed;
+    game.RunFor(1);
+    Vec3 from = ChefAt();
+    Begin(Way::Keys);
+    game.RunFor(1);
+    const float walk = Distance(ChefAt(), from);
+    End(Way::Keys);
+    for (const Way way : {Way::Keys, Way::Thumb})
+        for (const int early : {0, 1, 4}) {
+            const std::string when =
+                Format("{0} begun {1} frames before it would have come", way == Way::Keys ? "a key" : "a drag", early);
+            game.Kill();
+            Prepare(GetParam());
+            game.Tap("Settings/Close");
+            const int64_t at = Time::FrameCount();
+            while (Time::FrameCount() - at < comes - 1 - early) game.Step();
+            from = ChefAt();
+            Begin(way);
+            game.RunFor(1);
+            EXPECT_FALSE(IsShown()) << "it came under " << when;
+            EXPECT_GT(Distance(ChefAt(), from), 0.8f * walk) << when << " did not walk the chef all the way";
+            End(way);
+            EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS - 0.5f))
+                << "it came before the controls had rested after " << when;
+        }
 }
 
 // A player who has stood a while may steer on just as the screen comes, or after a longer look that has not taken it

@@ -96,7 +96,7 @@ void PlayerMove::Steer() {
     joystickVector = {Stick().Horizontal(), 0, Stick().Vertical()};
     if (Game().isLoading) return;
     // A draw's show has the screen: a key held from before it walks him only once it has gone.
-    if (GameCamera().IsAway() || StaffManager::IsDrawDirecting()) return Halt();
+    if (GameCamera().HoldsThePlayer() || StaffManager::IsDrawDirecting()) return Halt();
 
     moveVector = Euler(0, GameCamera().GetRotation().y, 0) * joystickVector;
     Animator& animator = *player->thisAnimator;

@@ -1,11 +1,13 @@
 // The camera's visits to what the game shows by itself leave the player in charge of a chef whom he can see.
 #include <fmt/format.h>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
@@ -104,6 +106,30 @@ TEST_F(CameraVisits, ComeBackToAChefWhoIsSteered) {
     EXPECT_LT(back, FocusInfo{}.backTime + 0.2f);
     EXPECT_EQ(arrived, 3);
     EXPECT_TRUE(ShowsTheChef());
+}
+
+// A visit that the game makes by itself holds a chef who stands; steered, by a key or a drag, he walks on at once,
+// while the camera flies back to him, and not only once it is back.
+TEST_F(CameraVisits, AChefSteeredOnAVisitByItselfWalksAtOnce) {
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "a key" : "a drag");
+        GameCamera().FocusByItself(Beside(40), {.focusTime = 3, .backTime = 1});
+        game.RunUntil([] { return GameCamera().IsAway(); }, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 30);
+        game.RunFor(FocusInfo{}.goTime + 0.5f);
+        const Vec3 from = CurPlayer().transform->Position();
+        if (byKey) {
+            InputFeed::KeyDown(Key::A);
+        } else {
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + Vec2(-80, 0));
+        }
+        game.RunFor(0.8f);
+        EXPECT_TRUE(GameCamera().IsAway()) << "the camera was back before the measure";
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), from), 1.f) << "the visit held him";
+        byKey ? InputFeed::KeyUp(Key::A) : game.FingerUp();
+        game.RunUntil([] { return !GameCamera().IsFocusing(); }, 5);
+    }
 }
 
 // What a pad builds, and the pad that comes next, are shown once the player has let go of the stick: a visit that flew

@@ -186,6 +186,7 @@ Routine FollowCamera::RunBatch() {
     while (ExistWait()) {
         following = false;
         info = _waitFocusInfo.Dequeue();
+        _mayBeCutShort = info.isBack && info.targetTransform != PlayerTransform();
         if (ShowsAlready(info) || IsCutShort(info)) {
             info.goAction();
             info.focusAction();
@@ -264,5 +265,11 @@ Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
 // A player who steers while the camera is away on what the game shows by itself wants to walk on: the camera comes
 // back to him.
 bool FollowCamera::IsCutShort(const FocusInfo& info) const {
-    return info.isBack && info.targetTransform != PlayerTransform() && _steeredAt >= _batchFrom && !MustFreePlayer();
+    return info.isBack && info.targetTransform != PlayerTransform() && IsSteeredSinceTheBatch();
 }
+
+bool FollowCamera::IsSteeredSinceTheBatch() const { return _steeredAt >= _batchFrom && !MustFreePlayer(); }
+
+// He walks on as the camera comes back, on its way out, at its target or on the flight back: one held still until it
+// had landed lost the first second of every walk that a visit met.
+bool FollowCamera::HoldsThePlayer() const { return IsAway() && !(_mayBeCutShort && IsSteeredSinceTheBatch()); }

@@ -62,6 +62,8 @@ public:
     bool IsFocusing() const { return ExistWait() || !following; }
     // The player can neither walk nor set zones off.
     bool IsAway() const { return isFollowingMode && !following; }
+    // Away, and not on a visit that flies back which the player has steered through: that one is coming back to him.
+    bool HoldsThePlayer() const;
     // The gate for visits and popups: no flight, cut-scene, tutorial, popup, panel or map.
     bool EnableFocus() const;
     bool IsLerp() const { return _isLerp; }
@@ -116,6 +118,7 @@ private:
     Vec3 InSightOfThePlayer(const FocusInfo& info) const;
     // Whether the player has steered since the visits began, for one that would take the camera from him.
     bool IsCutShort(const FocusInfo& info) const;
+    bool IsSteeredSinceTheBatch() const;
     bool CanGoOn() const;
     Routine FocusDequeue();
     Routine RunBatch();
@@ -126,6 +129,8 @@ private:
     Ref<Transform> _targetTransform, _prevTransform;
     bool _isLerp = false;
     double _steeredAt = -1e9, _batchFrom = 0;
+    // The visit under way flies back, and gives way to a player who steers.
+    bool _mayBeCutShort = false;
 };
 
 // Throws outside the game scene.
