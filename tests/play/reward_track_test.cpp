@@ -8,6 +8,7 @@
 #include "features/shop/entitlements.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
+#include "game/stage/stage_switcher.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "save/instance_save_data.h"
 #include "support/play.h"
@@ -38,6 +39,30 @@ protected:
     }
 
     bool RedDot() { return Hud().progressUI->GO_Reddot->ActiveSelf(); }
+
+    // The first stage's lead, asked for there, is gone to another stage before it shows or while it shows. It leads
+    // nowhere there: it gives way, and that stage's star bar opens its own track, which closes as it should.
+    void LeaveTheFirstStage(bool whileItShows) {
+        constexpr int COPPER_KETTLE = 6;
+        if (whileItShows)
+            reward_track::LevelUpIntoTheTutorial(game);
+        else
+            reward_track::LevelUp(game);
+        ASSERT_EQ(TutorialManager::IsPlayingType(ETutorialType::BattlePath), whileItShows);
+        ASSERT_TRUE(Game().Switcher().StageChange(COPPER_KETTLE));
+        game.RunUntil([] { return !Game().isLoading; });
+        // The new stage's first sale, after which what comes by itself may come again.
+        PlayerAttention::OnSale();
+        game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
+        EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::BattlePath));
+        EXPECT_FALSE(game.FindByPath("StarBar/TutorialHand"));
+
+        reward_track::Open(game);
+        ASSERT_TRUE(BattlePathHelper::IsOpenMainView());
+        EXPECT_FALSE(TutorialManager::IsPlayingType(ETutorialType::BattlePath));
+        reward_track::Close(game);
+        EXPECT_FALSE(BattlePathHelper::IsOpenMainView()) << "its close button answers";
+    }
 };
 
 TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce) {
@@ -86,6 +111,10 @@ TEST_F(RewardTrack, TheFirstLevelUpLeadsTheHandToTheFirstFreeRewardWhichPaysOnce
     reward_track::Open(game);
     EXPECT_EQ(Rung(game, Free, 0)->State(), Received);
 }
+
+TEST_F(RewardTrack, TheFirstStagesLeadGivesWayOnAnotherStageGoneToBeforeItShows) { LeaveTheFirstStage(false); }
+
+TEST_F(RewardTrack, TheFirstStagesLeadGivesWayOnAnotherStageGoneToWhileItShows) { LeaveTheFirstStage(true); }
 
 TEST_F(RewardTrack, LanesShowWhatIsReachedOwnedAndCollected) {
     const int reached = LaunchReached();

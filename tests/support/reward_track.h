@@ -14,14 +14,19 @@
 namespace reward_track {
 
 // Launches the first stage with its second table on offer and plenty of money, buys the table and takes the first
-// level's reward, after which the track's tutorial leads the hand to the star bar.
-inline void LevelUpIntoTheTutorial(GameDriver& game) {
+// level's reward, which asks for the track's tutorial.
+inline void LevelUp(GameDriver& game) {
     game.Launch(saves::StepsDone(5).WithoutGuide().WithMoney(100'000));
     game.RunFor(0.5f);
     game.StandOn(Game().curStage->stageObjects[0].tableAreas.at(1));
     game.RunUntil(StarLevelManager::IsOpenView, 10);
     game.RunFor(1.5f);
     game.Tap("StarLevelUpView/Get");
+}
+
+// The same, after which the track's tutorial leads the hand to the star bar.
+inline void LevelUpIntoTheTutorial(GameDriver& game) {
+    LevelUp(game);
     // It comes by itself, two minutes of play after the level's view.
     game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::BattlePath); },
                   PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);

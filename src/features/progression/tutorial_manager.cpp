@@ -203,6 +203,14 @@ Routine StandAsideWhileCovered() {
         const ETutorialType playing = GetPlayingType();
         if (playing != shown && shown != ETutorialType::Total) Find(shown)->StandAside(false);
         shown = playing;
+        // Its rule lapsed under it, as when the player went to another stage, where what it points at leads nowhere:
+        // it gives way, and the screen it would have held stays the player's.
+        if (ITutorial* tutorial = Find(playing);
+            tutorial && !tutorial->IsCompleteTutorial() && !tutorial->IsEnableTutorial()) {
+            Clear(playing);
+            shown = ETutorialType::Total;
+            continue;
+        }
         if (ITutorial* tutorial = Find(playing)) {
             const bool comesBack = tutorial->IsAside() && MayComeBack(playing);
             if (comesBack && !IsOwnScreenUp(playing)) PlayerAttention::OpensByItself();
@@ -213,6 +221,8 @@ Routine StandAsideWhileCovered() {
     if (ITutorial* tutorial = Find(shown)) tutorial->StandAside(false);
     Tutorials().isWatching = false;
 }
+
+void StartNext();
 
 Routine ShowStep(ETutorialType type, int stepNumber) {
     ++Tutorials().pendingSteps[type];
@@ -229,6 +239,13 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     if (Tutorials().departures[type] != departures) co_return;
     --Tutorials().pendingSteps[type];
     if (IsCompleteTutorial(type)) co_return;
+    // Its rule lapsed while it waited, as when the player went to another stage: it leaves the line, and begins only
+    // when it is asked for again where it holds.
+    if (!IsPlayingType(type) && !Find(type)->IsEnableTutorial()) {
+        Dequeue(type);
+        StartNext();
+        co_return;
+    }
 
     // A lead that begins over the world, and not on a screen that the player opened, came by itself.
     if (!IsPlayingType(type) && !IsOwnScreenUp(type)) PlayerAttention::OpensByItself();
