@@ -3,6 +3,7 @@
 
 #include "content/kit/palette.h"
 #include "content/world/player.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -29,10 +30,12 @@
 #include "ui/hud/ads/ad_widgets.h"
 #include "ui/hud/areas/small_popups.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
@@ -133,6 +136,32 @@ TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
     game.Step();
     EXPECT_FALSE(gauge->IsShown());
     Await(PlayerMoveSpeed, 2);
+}
+
+// A chef who steers walks on while a visit's camera comes back to him, and may step onto an offer on the floor before
+// it is back: the offer opens once it is, as it does for one who steps onto it then.
+TEST_F(AdObjects, AnOfferSteppedOnAsTheCameraComesBackOpensOnceItIsBack) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+    Launch();
+    const Ref<BoostArea> area = Await(PlayerMoveSpeed);
+    ASSERT_TRUE(area);
+    const Ref<Transform> faraway = GameObject::Create("Visited")->transform;
+    faraway->SetPosition(CurPlayer().transform->Position() + Vec3(40, 0, 0));
+    GameCamera().FocusByItself(faraway, {.focusTime = 3, .backTime = 1});
+    game.RunUntil([] { return GameCamera().IsAway(); }, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 30);
+    game.RunFor(FocusInfo{}.goTime + 0.5f);
+    // He steers, and the camera comes back; where his walk takes him is the offer.
+    InputFeed::KeyDown(Key::A);
+    game.RunFor(0.2f);
+    InputFeed::KeyUp(Key::A);
+    ASSERT_FALSE(GameCamera().HoldsThePlayer());
+    CurPlayer().transform->SetPosition(area->transform->Position());
+    game.RunFor(0.2f);
+    ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped onto the offer";
+    game.RunUntil([] { return !GameCamera().IsFocusing(); }, 6);
+    EXPECT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveType(EPopupView::MOVESPEED); }, 2))
+        << "the offer stepped onto as the camera came back never opened";
 }
 
 TEST_F(AdObjects, AnObjectWaitsUnderItsPopupAndJewelsPayForIt) {

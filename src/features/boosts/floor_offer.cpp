@@ -28,8 +28,16 @@ void FloorOffer::OnDisable() {
     if (particleBalloon) particleBalloon->Stop();
 }
 
+namespace {
+
+// A chef who steers walks on while a visit's camera comes back to him: an offer that he steps onto then opens once the
+// camera is back, rather than only after he has stepped off and on again.
+bool ComesBackToHim() { return GameCamera().IsAway() && !GameCamera().HoldsThePlayer(); }
+
+}  // namespace
+
 void FloorOffer::OnTriggerEnter(Collider& other) {
-    if (!IsReactingTo(other)) return;
+    if (!IsPlayer(other) || (!CanReact() && !ComesBackToHim())) return;
     StopRoutine("TriggerEnter");
     StartRoutine("TriggerEnter", TriggerEnter());
 }
@@ -42,7 +50,8 @@ void FloorOffer::OnTriggerExit(Collider& other) {
 
 Routine FloorOffer::TriggerEnter() {
     co_await WaitUntil([] { return Stick().IsClear(); });
-    if (!CanReact()) co_return;
+    if (!CanReact() && !ComesBackToHim()) co_return;
+    co_await WaitUntil(CanReact);
     PauseTween();
     OpenPopup();
 }
