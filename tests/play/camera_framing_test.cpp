@@ -1457,3 +1457,42 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtFromCopperKettlesGrillShowsClearOfTheBu
         EXPECT_LT(across, Screen::Size().x * 0.8f);
     }
 }
+
+// On Copper Kettle in an upright window, with the columns that the stage itself shows and the banner, the chef who
+// rests beside the grill sees the counter's food down at the right under the delivery and shop buttons, a little
+// further out than any slide that keeps him near the middle brings it from: the view widens, by no more than a tenth,
+// until everything that he works at shows clear, and then holds as wide while he stands.
+TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorksAt) {
+    constexpr float WIDEST = 1.1f;
+    game.screenSize = {540, 960};
+    for (const int steps : {8, 9}) {
+        SCOPED_TRACE(Format("{0} steps done", steps));
+        game.Launch(saves::StepsDone(steps).OnStage(COPPER_KETTLE).WithMoney(1).WithoutGuide());
+        AwaitLoaded();
+        StockTheCounter();
+        ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+        game.WalkTo(Vec3(1.1f, CurPlayer().transform->Position().y, 12));
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(6);
+        ExpectTheViewClearWithTheChefNearTheMiddle();
+        const Camera& camera = *Camera::Main();
+        const auto buttons = HudButtons();
+        const auto judge = [&](const std::string& what, const Rect& box) {
+            for (const auto& [name, button] : buttons)
+                EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
+                    << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
+        };
+        const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+        for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>())
+            if (const Rect food = stack->OnScreen(camera); food.width > 0) judge("the counter's food", food);
+        for (const Ref<KeptInSight>& watched : counter->GetComponentsInChildren<KeptInSight>())
+            if (const Rect box = watched->OnScreen(camera); box.width > 0)
+                judge("the counter's " + watched->Name(), box);
+        const float widening = Camera::Main()->widening;
+        EXPECT_GT(widening, 1);
+        EXPECT_LE(widening, WIDEST);
+        game.RunFor(3);
+        EXPECT_EQ(Camera::Main()->widening, widening) << "the view breathes while the chef stands";
+    }
+}

@@ -41,8 +41,8 @@ float Camera::Aspect() const {
 
 float OrthographicHalfHeight(const Camera& camera) {
     const float aspect = camera.Aspect();
-    return aspect > 1 && camera.GetComponent<KeepsScaleWhenWide>() ? camera.orthographicSize / std::sqrt(aspect)
-                                                                   : camera.orthographicSize;
+    const float size = camera.orthographicSize * camera.widening;
+    return aspect > 1 && camera.GetComponent<KeepsScaleWhenWide>() ? size / std::sqrt(aspect) : size;
 }
 
 // The scale of the object does not affect the view.
@@ -63,7 +63,7 @@ bool Camera::HasLens(const Lens& lens) const {
     return (lens.poseChanges == transform->WorldChanges() || lens.pose == pose) && lens.pixels == PixelSize() &&
            lens.fieldOfView == fieldOfView && lens.nearClipPlane == nearClipPlane &&
            lens.farClipPlane == farClipPlane && lens.orthographicSize == orthographicSize &&
-           lens.orthographic == orthographic;
+           lens.widening == widening && lens.orthographic == orthographic;
 }
 
 const CameraView& Camera::View() const {
@@ -71,7 +71,7 @@ const CameraView& Camera::View() const {
         _view.emplace(*this, ++PerRun<ViewSerials>().last);
         const Mat4& pose = transform->LocalToWorld();
         _viewLens = {pose,         transform->WorldChanges(), PixelSize(), fieldOfView, nearClipPlane,
-                     farClipPlane, orthographicSize,          orthographic};
+                     farClipPlane, orthographicSize,          widening,    orthographic};
     }
     return *_view;
 }

@@ -22,7 +22,9 @@ public:
     bool isMain = false;
     bool orthographic = true;
     float orthographicSize = 5;  // Half the height of the view.
-    float fieldOfView = 60;      // Vertical, in degrees.
+    // How many times as high and wide as `orthographicSize` says an orthographic view is drawn.
+    float widening = 1;
+    float fieldOfView = 60;  // Vertical, in degrees.
     float nearClipPlane = 0.3f;
     float farClipPlane = 300;
     float depth = 0;
@@ -76,7 +78,7 @@ private:
         // The transform's count of world changes when the pose was taken.
         uint64_t poseChanges = 0;
         Vec2 pixels{0};
-        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0, widening = 0;
         bool orthographic = false;
     };
     bool HasLens(const Lens& lens) const;

@@ -72,6 +72,12 @@ constexpr float STILL_SPEED = 0.3f;
 // screen. Beyond it the view glides back, in about this many seconds, to frame him where the rig alone does: walking
 // on from a slide made for the spots beside him, he steered up to 170 px off the middle of the view.
 constexpr float SHORT_STEP = 1.5f, RECENTRE_SECONDS = 0.5f;
+// Where no slide within those limits brings what he works at out from under the HUD, the view widens by as little as
+// does, in these steps, up to this share: on Copper Kettle, from beside the grill, the counter's food lay under the
+// delivery and shop buttons, and the slide that would have brought it out held him nearer the screen's side than he
+// may stand. It widens and narrows slowly, in about this many seconds, so that the floor hardly seems to move under
+// him, and while he stands it stays as wide.
+constexpr float WIDEST = 0.1f, WIDENING_STEPS = 4, WIDEN_SECONDS = 1.2f;
 // In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
 constexpr float CLEAR = 1;
 
@@ -133,6 +139,8 @@ using Hidden = std::array<int, KINDS>;
 struct Search {
     std::vector<Weighed> spots;
     std::vector<Rect> hud;
+    // The spots' boxes as the rig alone draws the view.
+    std::vector<Rect> drawn;
     std::vector<float> xs, ys;
     std::vector<uint64_t> meetsAcross, meetsUp;
     std::vector<bool> wasHidden;
@@ -311,17 +319,30 @@ void RoomBesideTheColumns::LateUpdate() {
     // The upgrade popup hides the columns while it shows, and the view holds still from the moment that it is asked
     // for until it closes: the popup is where the player reads what the facility beside him becomes.
     if (Singletons::uiManager() && Hud().upgradeObjectView && Hud().upgradeObjectView->IsOpen()) return;
+    const FollowCamera& rig = GameCamera();
+    const bool framesHim =
+        rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered();
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
     if (_still < REST_SECONDS) {
-        if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP || _shift == Vec2(0)) return;
+        if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP ||
+            (_shift == Vec2(0) && _widening == 1))
+            return;
         _goal = Vec2(0);
+        _wideningGoal = 1;
         _shift -= _shift * (1 - std::exp(-Time::UnscaledDelta() / RECENTRE_SECONDS));
         if (glm::all(glm::lessThan(glm::abs(_shift), Vec2(0.5f)))) _shift = Vec2(0);
         return Apply(*camera);
     }
-    const FollowCamera& rig = GameCamera();
-    if (rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered())
-        _goal = NeededShift(*camera);
+    if (framesHim) {
+        // Weighed as the rig alone draws the view, so that how wide it is drawn now changes nothing of where it goes.
+        const float drawn = camera->widening;
+        camera->widening = 1;
+        _goal = NeededShift(*camera, _wideningGoal);
+        camera->widening = drawn;
+    } else {
+        // A visit frames what it shows as wide as the rig draws it.
+        _wideningGoal = 1;
+    }
     _shift += (_goal - _shift) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
     if (glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _shift = _goal;
     Apply(*camera);
@@ -436,7 +457,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // pad beside him counts as his work here: taken in its turn, it may find the guide's arrow over a spot further off
 // holding it under the column at the other side, where a shift up or down would bring out both, and on Copper Kettle
 // the player's office's pad, which he had just walked past, lay under the staff and shop buttons.
-Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
+Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) const {
     const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
     Room room;
     const Vec2 kept = Framed(camera, spots, false, &room);
@@ -490,12 +511,45 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera) const {
                            up, third, from, least)
             .value_or(from);
     };
-    const Vec2 shift = before.first > 0 ? searched(framed, WORKED) : framed;
+    Vec2 shift = before.first > 0 ? searched(framed, WORKED) : framed;
+    widening = 1;
+    // Where that leaves some of his work under the HUD, the same search, with the view widened about the screen's
+    // middle, where that brings all of it out and no more of what the guide points at goes under.
+    uint64_t worked = 0;
+    const Hidden left = HiddenAt(search.spots, search.hud, band, screen, now, shift, worked);
+    if (left[WORKED] > 0) {
+        std::vector<Rect>& drawn = search.drawn;
+        drawn.clear();
+        for (const Weighed& spot : search.spots) drawn.push_back(spot.box);
+        const Vec2 middle = screen / 2.f;
+        for (float step = 1; step <= WIDENING_STEPS && widening == 1; ++step) {
+            const float wider = 1 + WIDEST * step / WIDENING_STEPS;
+            for (size_t index = 0; index < drawn.size(); ++index) {
+                const Rect& box = drawn[index];
+                const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
+                search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
+            }
+            // He may stand as far out on the screen as the slide above took him.
+            const Vec2 from = shift / wider;
+            const Vec2 tried =
+                LeastHidden(search, band, screen, now,
+                            Span{std::min({third.low, from.x, shift.x}), std::max({third.high, from.x, shift.x})}, up,
+                            third, from)
+                    .value_or(from);
+            const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, worked);
+            if (there[WORKED] == 0 && there[GUIDED] <= left[GUIDED]) {
+                shift = tried;
+                widening = wider;
+            }
+        }
+        if (widening == 1)
+            for (size_t index = 0; index < drawn.size(); ++index) search.spots[index].box = drawn[index];
+    }
     // Last, the stations further off whose spots show come out where some shift within that reach brings them out and
     // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it. Standing
     // away from all his work, as out on the street, he stays where the rig frames him.
     const bool works = std::ranges::any_of(spots, [](const Spot& spot) { return spot.worked || spot.padBeside; });
-    return works ? searched(shift, SEEN) : shift;
+    return (works ? searched(shift, SEEN) : shift) * widening;
 }
 
 Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge,
@@ -689,7 +743,12 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
     return {across, up};
 }
 
-void RoomBesideTheColumns::Apply(const Camera& camera) {
+void RoomBesideTheColumns::Apply(Camera& camera) {
+    _widening += (_wideningGoal - _widening) * (1 - std::exp(-Time::UnscaledDelta() / WIDEN_SECONDS));
+    if (std::abs(_wideningGoal - _widening) < 0.001f) _widening = _wideningGoal;
+    camera.widening = _widening;
     const Vec3 right = Normalized(camera.transform->Right()), up = Normalized(camera.transform->Up());
-    GameCamera().myCamera->framingShift = -(right * _shift.x + up * _shift.y) / PixelsPerMetre(camera);
+    // The shift is in pixels of the view as the rig alone draws it.
+    GameCamera().myCamera->framingShift =
+        -(right * _shift.x + up * _shift.y) / (PixelsPerMetre(camera) * camera.widening);
 }

@@ -19,6 +19,9 @@ public:
     // camera's rig alone frames him, now and once the view has slid there.
     Vec2 Shift() const { return _shift; }
     Vec2 Goal() const { return _goal; }
+    // How many times as wide the view is drawn as the rig alone draws it, and will be once it has widened there.
+    float Widening() const { return _widening; }
+    float WideningGoal() const { return _wideningGoal; }
 
 private:
     struct Spot;
@@ -28,15 +31,18 @@ private:
         Vec2 third{1, 0}, up{1, 0};
     };
 
-    Vec2 NeededShift(const Camera& camera) const;
+    // With the view drawn as the rig alone draws it; says in `widening` how much wider it is to be drawn, the shift
+    // being in pixels as they would be without it.
+    Vec2 NeededShift(const Camera& camera, float& widening) const;
     // With `toTheEdge`, the pads that neither the guide points at nor he works at may stand out past the screen's side
     // by half their width, their prices sliding along what shows of them. Says how far it may slide in `room`.
     Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge, Room* room = nullptr) const;
     // In a list that is kept from one frame to the next.
     const std::vector<Spot>& SpotsNearThePlayer(const Camera& camera) const;
-    void Apply(const Camera& camera);
+    void Apply(Camera& camera);
 
     Vec2 _shift{0}, _goal{0};
+    float _widening = 1, _wideningGoal = 1;
     float _still = 0;
     // Where he last stood still.
     Vec3 _lastFeet{0}, _setOff{0};
