@@ -28,16 +28,8 @@ void FloorOffer::OnDisable() {
     if (particleBalloon) particleBalloon->Stop();
 }
 
-namespace {
-
-// A chef who steers walks on while a visit's camera comes back to him: an offer that he steps onto then opens once the
-// camera is back, rather than only after he has stepped off and on again.
-bool ComesBackToHim() { return GameCamera().IsAway() && !GameCamera().HoldsThePlayer(); }
-
-}  // namespace
-
 void FloorOffer::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other) || (!CanReact() && !ComesBackToHim())) return;
+    if (!IsPlayer(other) || (!CanReact() && !IsComingBackToHim())) return;
     StopRoutine("TriggerEnter");
     StartRoutine("TriggerEnter", TriggerEnter());
 }
@@ -50,7 +42,7 @@ void FloorOffer::OnTriggerExit(Collider& other) {
 
 Routine FloorOffer::TriggerEnter() {
     co_await WaitUntil([] { return Stick().IsClear(); });
-    if (!CanReact() && !ComesBackToHim()) co_return;
+    if (!CanReact() && !IsComingBackToHim()) co_return;
     co_await WaitUntil(CanReact);
     PauseTween();
     OpenPopup();

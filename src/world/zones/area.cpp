@@ -19,6 +19,8 @@ bool Area::IsPlayer(const Collider& other) { return other.NameContains("Player")
 
 bool Area::CanReact() { return !Game().isLoading && !Game().stageChangeWait && !GameCamera().IsAway(); }
 
+bool Area::IsComingBackToHim() { return GameCamera().IsAway() && !GameCamera().HoldsThePlayer(); }
+
 void Area::Awake() {
     if (!thisTransform) thisTransform = transform;
     if (outlineTransform) _initOutlineScale = outlineTransform->LocalScale();

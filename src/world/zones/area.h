@@ -44,6 +44,9 @@ public:
     static bool IsPlayer(const Collider& other);
     // No while the game loads, a stage switch runs, or the camera is away from the player.
     static bool CanReact();
+    // The camera is away on a visit that flies back to a player who steered through it: he walks on meanwhile, and
+    // what he steps onto answers once it is back, rather than only after he has stepped off and on again.
+    static bool IsComingBackToHim();
     static bool IsReactingTo(const Collider& other) { return IsPlayer(other) && CanReact(); }
 
     // An override calls these first.
