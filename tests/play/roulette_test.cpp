@@ -154,6 +154,24 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     EXPECT_FALSE(Wheel().IsFirstSpin());
 }
 
+// A change of wheels cut short by the screen's closing leaves the screen, opened again, with its close and its spin.
+TEST_F(RoulettePlay, AWheelOpenedAgainAfterItsChangeWasCutShortCanBeClosed) {
+    Open();
+    game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
+    game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::GET_REWARD); }, 10);
+    game.RunFor(1.5f);
+    game.Tap("GetRewardPopup/Close");
+    ASSERT_TRUE(game.Eventually([] { return Wheel().PanelChangeTransition(); }, 5));
+    Wheel().HideView();
+    game.RunUntil([] { return !Wheel().View()->gameObject->ActiveSelf(); }, 3);
+    game.RunFor(1);
+    Open();
+    const std::string panel = Format("RouletteView/Wheels/{0}", EnumName(Wheel().CurType()));
+    EXPECT_TRUE(game.CanTap(panel + "/Band/Close")) << "the close shows";
+    game.Tap(panel + "/Band/Close");
+    EXPECT_TRUE(game.Eventually([] { return !Wheel().View()->IsShown(); }, 2)) << "the close closes";
+}
+
 // Each piece's amount, "x600" or a length in words as "3 days", keeps within its own wedge, whole, in any language, and
 // clear of its edges, so that two neighbours' amounts never run together as "3 days" and "10 min" did.
 TEST_F(RoulettePlay, EveryPiecesAmountKeepsWithinItsWedge) {

@@ -345,7 +345,10 @@ void RouletteView::Init(const std::map<ERouletteType, std::unique_ptr<Roulette>>
 }
 
 void RouletteView::Show(ERouletteType type, bool isSpinCountRemain, DateTime resetTime) {
+    // A change of wheels that the screen's closing cut short is over: left standing, it kept the close hidden and
+    // refused every spin and close.
     animTransition->SetEnabled(false);
+    RouletteManager::Instance().SetPanelChangeTransition(false);
     gameObject->SetActive(true);
     imgDimed->SetActive(true);
     _isShow = true;
