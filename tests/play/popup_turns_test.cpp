@@ -405,8 +405,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
                          });
 
 // The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
-// aside, so that the chef walks, and it comes back once he has left the controls alone. There a tap, anywhere, opens
-// the file as it should, and the show is his from then on: a drag after it steers nothing.
+// aside, so that the chef walks, and it comes back only as it came by itself, a turn of the spacing later. A player
+// who steers through each time it comes meets it at most once more in two minutes. There a tap, anywhere, opens the
+// file as it should, and the show is his from then on: a drag after it steers nothing.
 TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     Prepare(TAKING_THE_WORLD[1]);
     game.Tap("Settings/Close");
@@ -414,15 +415,32 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
     ASSERT_TRUE(game.Eventually(isTouchShown,
                                 PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10));
-    game.RunFor(2);
-    const Vec3 from = ChefAt();
-    Begin(Way::Thumb);
-    EXPECT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2)) << "the show did not stand aside";
-    game.RunFor(1);
-    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
-    End(Way::Thumb);
-    EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::STANDING_STILL_SECONDS - 0.5f));
-    ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the show did not come back";
+    const auto steerThrough = [&] {
+        game.RunFor(2);
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb);
+        EXPECT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2))
+            << "the show did not stand aside";
+        game.RunFor(1);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+        End(Way::Thumb);
+        // Back where he began, so that the next walk has room.
+        Begin(Way::Thumb, false);
+        game.RunFor(1);
+        End(Way::Thumb);
+    };
+    steerThrough();
+    const double steeredAt = Time::Now();
+    int comings = 0;
+    while (Time::Now() - steeredAt < PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF) {
+        if (!game.Eventually(isTouchShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF)) break;
+        if (Time::Now() - steeredAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF) break;
+        ++comings;
+        steerThrough();
+    }
+    EXPECT_LE(comings, 1) << "it came back at each rest";
+    ASSERT_TRUE(game.Eventually(isTouchShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "the show did not come back";
     game.RunFor(1);
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";

@@ -47,12 +47,10 @@ Routine FollowRewards(std::vector<int> drawn) {
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
     // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it, and
-    // comes back once he has left the controls alone again.
-    for (bool isAside = false;; isAside = true) {
-        co_await WaitUntil([isAside] {
-            const bool isPause = isAside ? PlayerAttention::HasLeftTheControls() && !PlayerAttention::IsScreenUp()
-                                         : PlayerAttention::MayOfferByItself();
-            return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && isPause;
+    // comes back only as it came: by itself, at a pause, with the spacing after the last that came so.
+    while (true) {
+        co_await WaitUntil([] {
+            return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && PlayerAttention::MayOfferByItself();
         });
         PlayerAttention::OpensByItself();
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
