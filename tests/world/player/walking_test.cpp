@@ -949,6 +949,8 @@ void SpeedUp(bool underABoost) {
 // stick's pace alone a flick carried him half as far again as the finger on foot, and up to five times as far on the
 // scooter under a boost; and once the finger had been down for half a second the stick walked him on while it rested,
 // after a drag of 28 px that rested for most of a second to 100 px on foot and 230 px on the scooter under a boost.
+// Nor does he fall far behind it: at a light push's pace a slide of 17 px that lifted at once took him 11 px up or down
+// the screen, where a stride covers less of it, and players stopped just short of a till's mark.
 TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     constexpr float SECONDS = 0.25f;
     struct Thumb {
@@ -970,7 +972,7 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
         if (pace > 0) SpeedUp(pace == 2);
         for (const Thumb& thumb : thumbs) {
             for (const float drag : {17.f, 28.f}) {
-                for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+                for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
                     SCOPED_TRACE(
                         fmt::format("{}, {} of {} px towards ({}, {})", paces[pace], thumb.name, drag, way.x, way.y));
                     // Each from where he stood at first, clear of the walls that the drags would take him to.
@@ -989,7 +991,7 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
                     game.RunFor(0.3f);
                     const float moved = apart(start, CurPlayer().transform->Position());
                     EXPECT_LT(moved, drag * 1.25f);
-                    EXPECT_GT(moved, drag * 0.5f);
+                    EXPECT_GT(moved, drag * 0.75f);
                 }
             }
         }
