@@ -419,11 +419,13 @@ TEST_F(Upgrades, APushHeldFromBeforeAGradesChoiceLeavesItOpenUntilThePlayerPushe
 // How the chef comes to stand on the machine's upgrade pad, from its side towards the camera. A player who let go in
 // the frame after the step that carried him onto its edge was taken for one put down on it, and then it paid nothing
 // wherever on it he walked until he stepped off. One who brings him to rest with the thumb still on the stick, while a
-// visit waits for that thumb to lift, is paid all the same.
-enum class Way { LetsGoAsHeStepsOn, PutDownThenWalksToTheMiddle, RestsWhileAVisitWaits };
+// visit waits for that thumb to lift, is paid all the same, and so is one who steers onto it through a visit that then
+// comes back to him: it pays once the camera is back.
+enum class Way { LetsGoAsHeStepsOn, PutDownThenWalksToTheMiddle, RestsWhileAVisitWaits, StepsOnAsAVisitComesBack };
 
 std::string WayName(Way way) {
-    constexpr std::array names{"LetsGoAsHeStepsOn", "PutDownThenWalksToTheMiddle", "RestsWhileAVisitWaits"};
+    constexpr std::array names{"LetsGoAsHeStepsOn", "PutDownThenWalksToTheMiddle", "RestsWhileAVisitWaits",
+                               "StepsOnAsAVisitComesBack"};
     return names.at(static_cast<size_t>(way));
 }
 
@@ -481,13 +483,25 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
             game.FingerUp();
             ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
             break;
+        case Way::StepsOnAsAVisitComesBack: {
+            const Ref<Transform> faraway = GameObject::Create("Visited")->transform;
+            faraway->SetPosition(middle + Vec3(40, 0, 0));
+            GameCamera().Focus(faraway, {.focusTime = 3});
+            ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
+            walkUntil(isOn);
+            ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped onto the pad";
+            ASSERT_FALSE(GameCamera().HoldsThePlayer());
+            EXPECT_EQ(game.Money(), PLENTY) << "it paid while the camera was away";
+            game.RunUntil([] { return !GameCamera().IsAway(); }, 5);
+            break;
+        }
     }
     EXPECT_TRUE(game.Eventually([&] { return game.Money() < PLENTY; }, 1)) << "he stands on it, and it pays nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, ComingToRest,
                          testing::Values(Way::LetsGoAsHeStepsOn, Way::PutDownThenWalksToTheMiddle,
-                                         Way::RestsWhileAVisitWaits),
+                                         Way::RestsWhileAVisitWaits, Way::StepsOnAsAVisitComesBack),
                          [](const testing::TestParamInfo<Way>& info) { return WayName(info.param); });
 
 // A chef who walks across a pad without letting go of the stick, whichever way he crosses it, with a thumb or a key,
