@@ -450,6 +450,37 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     End(Way::Thumb);
 }
 
+// The drag or key that steers through a level's draw show has the chef from its first frames, as it would have had him
+// with no show: the show makes way at once, with the world back in sight, and is no screen that comes as it goes.
+TEST_F(ByItself, WhatSteersThroughADrawsShowWalksTheChefFromItsStart) {
+    for (const Way way : {Way::Thumb, Way::Keys}) {
+        SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
+        if (way == Way::Keys) game.Kill();
+        Prepare(TAKING_THE_WORLD[1]);
+        game.Tap("Settings/Close");
+        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+        ASSERT_TRUE(
+            game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); },
+                            PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10));
+        game.RunFor(1);
+        const auto move = [&](bool isLeft) {
+            const Vec3 from = ChefAt();
+            Begin(way, isLeft);
+            game.Step(3);
+            EXPECT_FALSE(StaffManager::IsDrawDirecting()) << "the show still held the world";
+            EXPECT_TRUE(GameCamera().camera->IsEnabled()) << "the world was not back in sight";
+            game.RunFor(0.5f);
+            EXPECT_FALSE(PlayerAttention::IsScreenUp()) << "something stood over the world as the show went";
+            End(way);
+            return Distance(ChefAt(), from);
+        };
+        const float walked = move(true);
+        // As far as the same move takes him with nothing on the screen.
+        game.RunFor(2);
+        EXPECT_GT(walked, 0.8f * move(false)) << "the show took the first part of the move";
+    }
+}
+
 // A finger held anywhere, off the stick as on it, holds a screen back as a move does.
 TEST_F(ByItself, WaitsWhileAFingerIsHeldOffTheStick) {
     Prepare(OVER_THE_WORLD[0]);

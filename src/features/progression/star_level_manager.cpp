@@ -61,8 +61,7 @@ Routine FollowRewards(std::vector<int> drawn) {
                    (PlayerAttention::IsSteeringThrough() && !Singletons::transitionManager()->IsTransitioning());
         });
         if (!StaffManager::IsDrawDirecting()) co_return;
-        StaffManager::CloseDraw();
-        co_await WaitWhile(StaffManager::IsDrawDirecting);
+        StaffManager::StandDrawAside();
     }
 }
 

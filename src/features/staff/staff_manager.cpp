@@ -101,6 +101,10 @@ void CloseDraw() {
     if (DrawManager* draw = Draw()) draw->CloseDirection();
 }
 
+void StandDrawAside() {
+    if (DrawManager* draw = Draw()) draw->StandDirectionAside();
+}
+
 std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType) {
     DrawManager* draw = Draw();
     return draw ? draw->DrawNoPaidNoDirection(packType) : std::vector<int>{};

@@ -56,6 +56,8 @@ void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
 // Of those staff, ascending, as a level-up's draw gave them; nothing when there are none.
 void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType);
 void CloseDraw();
+// At once, for a player who steers through a show that came by itself.
+void StandDrawAside();
 // A free draw without its cinematic. Gives whom it drew, ascending: none where it came up empty.
 std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType);
 void DrawJuniorPack(int count);

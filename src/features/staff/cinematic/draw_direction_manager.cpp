@@ -55,6 +55,17 @@ void DrawDirectionManager::Close() {
     if (direction) App::Coroutine(WaitClose());
 }
 
+void DrawDirectionManager::StandAside() {
+    if (_isDirecting && direction) Restore();
+}
+
+void DrawDirectionManager::Restore() {
+    _isDirecting = false;
+    ShowScene(true);
+    ContentsStack::Pop(EContents::StaffDraw);
+    direction->InActive();
+}
+
 void DrawDirectionManager::ShowScene(bool shown) {
     if (const Ref<FollowCamera> follow = Singletons::followCamera(); follow && follow->camera)
         follow->camera->SetEnabled(shown);
@@ -90,7 +101,8 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
         if (!life) co_return;
         Cover().FadeIn(FADE_TIME);
     }
-    direction->Show(sortedNewDrawStaffIds, placeType);
+    // Steered through while the cover was up, it has already stood aside.
+    if (_isDirecting) direction->Show(sortedNewDrawStaffIds, placeType);
 }
 
 Routine DrawDirectionManager::WaitClose() {
@@ -98,10 +110,7 @@ Routine DrawDirectionManager::WaitClose() {
     Cover().FadeOut(FADE_TIME);
     co_await WaitForSeconds(FADE_TIME);
     if (!life) co_return;
-    _isDirecting = false;
-    ShowScene(true);
-    ContentsStack::Pop(EContents::StaffDraw);
-    direction->InActive();
+    Restore();
     co_await NextFrame();
     if (!life) co_return;
     PlayDrawTutorial(TUTORIAL_CLOSE_STEP);

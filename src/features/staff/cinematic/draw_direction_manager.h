@@ -23,6 +23,9 @@ public:
     // The ids ascending, the main staff last.
     void Show(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void Close();
+    // Makes way for a player who steers through a show that came by itself before he touched it: the world comes back
+    // at once, without the fades, which would hold the chef for their length while the player already steers.
+    void StandAside();
     bool IsDirecting() const { return _isDirecting; }
     EDrawPlaceType PlaceType() const { return _placeType; }
 
@@ -33,6 +36,8 @@ private:
     Routine WaitShow(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     Routine WaitClose();
     void ShowScene(bool shown);
+    // The world back in place of the set.
+    void Restore();
 
     bool _isDirecting = false, _isInit = false;
     EDrawPlaceType _placeType = EDrawPlaceType::Store;

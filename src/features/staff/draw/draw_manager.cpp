@@ -77,6 +77,10 @@ void DrawManager::CloseDirection() {
     if (const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance()) direction->Close();
 }
 
+void DrawManager::StandDirectionAside() {
+    if (const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance()) direction->StandAside();
+}
+
 void DrawManager::DrawJuniorPack(int count) {
     if (count < 1) return DebugLogger::LogError("count is 0");
     _controller->DrawJuniorIAP(count);

@@ -27,6 +27,7 @@ public:
     void ShowDirection(EDrawPlaceType placeType, bool isReDraw);
     void ShowDirection(std::vector<int> sortedStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void CloseDirection();
+    void StandDirectionAside();
 
     void DrawJuniorPack(int count);
     void DrawSeniorPack(int count);
