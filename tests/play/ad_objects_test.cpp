@@ -80,6 +80,13 @@ protected:
         game.RunUntil([=] { return Hud().Popups().IsActiveType(popup); }, 2);
     }
 
+    // Too short to take him off an offer that he stands in.
+    void StepInPlace() {
+        InputFeed::KeyDown(Key::D);
+        game.Step(3);
+        InputFeed::KeyUp(Key::D);
+    }
+
     static AdObjectScheduler& Scheduler() { return Game().AdObjects(); }
     static BoostPopups& Popups() { return Hud().Area<BoostPopups>(); }
 };
@@ -121,7 +128,9 @@ TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
     EXPECT_EQ(CurPlayer().MoveSpeed(), speed);
     EXPECT_FALSE(Shown(PlayerMoveSpeed));
 
+    // Shown again where he stands, it opens once he steps there.
     Await(PlayerMoveSpeed, 61);
+    StepInPlace();
     game.RunUntil([] { return Hud().Popups().IsActiveType(EPopupView::MOVESPEED); }, 2);
     game.Tap("MOVESPEED/Ad");
     game.WatchAd();
@@ -162,6 +171,31 @@ TEST_F(AdObjects, AnOfferSteppedOnAsTheCameraComesBackOpensOnceItIsBack) {
     game.RunUntil([] { return !GameCamera().IsFocusing(); }, 6);
     EXPECT_TRUE(game.Eventually([] { return Hud().Popups().IsActiveType(EPopupView::MOVESPEED); }, 2))
         << "the offer stepped onto as the camera came back never opened";
+}
+
+// An offer that comes up under the chef as he stands there, a panel of his own open meanwhile, has not been walked up
+// to: it opens nothing by itself, nor as the panel closes, and opens once he steps and stops on it.
+TEST_F(AdObjects, AnOfferShownUnderTheStandingChefOpensOnlyOnceHeStepsOnIt) {
+    // Under the collection the junior pack's offer comes up over, or ahead of, what this test opens and taps.
+    game.SetRemoteConfig(GameDriver::OFFICE_HIRES);
+    Launch();
+    game.RunFor(5);
+    Scheduler().StartADObjectCheck(ADObject::Capacity);
+    const Ref<BoostArea> area = Await(PlayerCapacity, 1);
+    ASSERT_TRUE(area);
+    area->gameObject->SetActive(false);
+    game.WalkTo(area->transform->Position());
+    game.Tap("OpenSettings");
+    area->gameObject->SetActive(true);
+    game.RunFor(1);
+    game.Tap("Settings/Close");
+    const auto isOpen = [] { return Hud().Popups().IsActiveType(EPopupView::CAPACITY); };
+    EXPECT_FALSE(game.Eventually(isOpen, 3)) << "it opened by itself under him";
+    StepInPlace();
+    Bounds zone = area->GetComponent<Collider>()->WorldBounds();
+    zone.min.y = -1, zone.max.y = 1;
+    ASSERT_TRUE(zone.Contains(WithY(CurPlayer().transform->Position(), 0))) << "the step took him off it";
+    EXPECT_TRUE(game.Eventually(isOpen, 2)) << "his step onto it opened nothing";
 }
 
 TEST_F(AdObjects, AnObjectWaitsUnderItsPopupAndJewelsPayForIt) {

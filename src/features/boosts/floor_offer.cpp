@@ -1,5 +1,6 @@
 #include "features/boosts/floor_offer.h"
 
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/effects/particle_balloon.h"
@@ -19,6 +20,7 @@ void FloorOffer::OnEnable() {
         .Yoyo()
         .KillWhenInactive(gameObject);
     _disappearTween = Tweens::After(this, remainTime, [this] { gameObject->SetActive(false); });
+    _shownAt = Time::FrameCount();
     PlaceLabel();
 }
 
@@ -30,8 +32,10 @@ void FloorOffer::OnDisable() {
 
 void FloorOffer::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other) || (!CanReact() && !IsComingBackToHim())) return;
+    // Met as it shows, it came up under him rather than was walked up to.
+    const bool isUnderHim = Time::FrameCount() - _shownAt <= 1;
     StopRoutine("TriggerEnter");
-    StartRoutine("TriggerEnter", TriggerEnter());
+    StartRoutine("TriggerEnter", TriggerEnter(isUnderHim));
 }
 
 void FloorOffer::OnTriggerExit(Collider& other) {
@@ -40,7 +44,10 @@ void FloorOffer::OnTriggerExit(Collider& other) {
     ClosePopup();
 }
 
-Routine FloorOffer::TriggerEnter() {
+// One that came up where he stands waits for him to step: he has not asked for it, and its popup would come by itself,
+// as the next screen after whatever he closes.
+Routine FloorOffer::TriggerEnter(bool awaitsAStep) {
+    if (awaitsAStep) co_await WaitUntil([] { return !Stick().IsClear(); });
     co_await WaitUntil([] { return Stick().IsClear(); });
     if (!CanReact() && !IsComingBackToHim()) co_return;
     co_await WaitUntil(CanReact);

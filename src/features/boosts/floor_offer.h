@@ -38,10 +38,12 @@ protected:
     virtual void ClosePopup() = 0;
 
 private:
-    Routine TriggerEnter();
+    Routine TriggerEnter(bool awaitsAStep);
     void PlaceLabel();
 
     int _turnedYaw;
     float _markerHeight = 0;
+    // The frame in which it was last shown.
+    int64_t _shownAt = -1;
     Tween _disappearTween;
 };
