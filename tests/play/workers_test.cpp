@@ -167,6 +167,41 @@ TEST_F(Workers, GiveWayToThePlayerAndSleepWithNothingToDo) {
     EXPECT_FALSE(Grill()->workerTarget);
 }
 
+// Between two guests a worker stands on at the till while he looks for his next job: the guide said "stand at the till
+// to sell" to a player beside him, as if nobody sold there.
+TEST_F(Workers, OneWhoStandsAtTheTillBetweenTwoGuestsSellsThere) {
+    Open(saves::OpenForBusiness(), 1);
+    Stock(*Till(), 20);
+    game.RunUntil([] { return Till()->workerSellEnter; }, 120);
+    game.RunUntil([] { return !Hand()->IsIn(CounterSell); }, 60);
+    ASSERT_LT(Distance(WithY(Hand()->transform->Position(), 0), WithY(Till()->sellBoard->transform->Position(), 0)),
+              0.1f);
+    EXPECT_TRUE(Till()->IsSoldAtByAnother());
+}
+
+// Asleep on the bin's mat or at the till, a worker hid the spot from the chef and stood in his way. One who runs out
+// of work there steps off every mark first, and dozes beside it.
+TEST_F(Workers, DozeOffTheSpotsWhereTheChefWorks) {
+    constexpr float REACH = 0.3f, PLAYED = 240;
+    Open(saves::OpenForBusiness(), 1);
+    int dozing = 0, onAMark = 0;
+    std::set<std::string> marks;
+    for (float played = 0; played < PLAYED; played += game.frameSeconds) {
+        game.Step();
+        const Ref<Worker> hand = Hand();
+        if (!hand->sleepBalloon->ActiveSelf()) continue;
+        ++dozing;
+        for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
+            if (!entry.member->Holds(hand->transform->Position(), REACH)) continue;
+            ++onAMark;
+            marks.insert(entry.member->transform->Parent()->gameObject->Path());
+            break;
+        }
+    }
+    ASSERT_GT(dozing, 0) << "he had nothing to do at some time";
+    EXPECT_EQ(onAMark, 0) << fmt::format("{}", fmt::join(marks, ", "));
+}
+
 TEST_F(Workers, OneWhoIsHiddenLeavesNothingBehind) {
     Open(saves::OpenForBusiness(), 1);
     const Vec3 start = Hand()->transform->Position();

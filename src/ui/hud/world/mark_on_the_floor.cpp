@@ -1,5 +1,6 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -31,6 +32,19 @@ Ref<NavMeshObstacle> MarkOnTheFloor::Station() const {
 }
 
 Rect MarkOnTheFloor::OnScreen(const Camera& camera) const { return OnScreen(camera.View()); }
+
+// Measured along the floor: a pad's tile lies flat in its own x and y, a spot in its x and z, and the other axis has
+// no extent.
+bool MarkOnTheFloor::Holds(Vec3 feet, float reach) const {
+    const Vec3 at = transform->InverseTransformPoint(WithY(feet, transform->Position().y));
+    return std::abs(at.x) <= extent.x + reach && std::abs(at.y) <= extent.y + reach &&
+           std::abs(at.z) <= extent.z + reach;
+}
+
+bool MarkOnTheFloor::IsAnyUnder(Vec3 feet, float reach) {
+    return std::ranges::any_of(PerRun<Roster<MarkOnTheFloor>>().Entries(),
+                               [&](const auto& entry) { return entry.member->Holds(feet, reach); });
+}
 
 Rect MarkOnTheFloor::OnScreen(const CameraView& view) const {
     const Mat4& pose = transform->LocalToWorld();

@@ -26,6 +26,10 @@ public:
 
     // Where it lies on the screen, in pixels from the bottom left.
     Rect OnScreen(const Camera& camera) const;
+    // Whether a body whose feet are at `feet`, and which reaches `reach` metres round them, stands on it.
+    bool Holds(Vec3 feet, float reach) const;
+    // Whether such a body stands on any mark that shows.
+    static bool IsAnyUnder(Vec3 feet, float reach);
     // The body of the station whose spot this is, which stands a few levels up from it; none for a pad's tile.
     Ref<NavMeshObstacle> Station() const;
     // Where the stations' spots that show lie on the screen: what whatever stands over the world keeps off, so that

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "framework/motion/anim_hash.h"
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
 #include "world/player/player.h"
 #include "world/stations/player_trigger.h"
 #include "world/workers/worker.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr std::string_view FOOD_SELL = "FoodSell";
+// How near the middle of the till's board a worker's feet stand while he sells there.
+constexpr float ON_THE_BOARD = 0.5f;
 
 }  // namespace
 
@@ -56,6 +60,19 @@ void SalesCounter::OnPlayerAtTill() {
     if (!HasStock()) return;
     isPlayerSellEnter = true;
     StartRoutine(FOOD_SELL, FoodSell());
+}
+
+bool SalesCounter::IsSoldAtByAnother() const {
+    if (HasOwnWorker() || workerSellEnter || workerSellTarget) return true;
+    if (!Game().curStage) return false;
+    const Vec3 board = WithY(sellBoard->transform->Position(), 0);
+    bool isStoodOn = false;
+    Game().curStage->ForEachWorker([&](const Ref<Worker>& worker) {
+        isStoodOn =
+            isStoodOn || (worker->gameObject->ActiveInHierarchy() &&
+                          SqrLength(WithY(worker->transform->Position(), 0) - board) < ON_THE_BOARD * ON_THE_BOARD);
+    });
+    return isStoodOn;
 }
 
 bool SalesCounter::IsRelieved(const Ref<Animator>& seller) const {

@@ -26,9 +26,9 @@ public:
     virtual bool IsGuestReady() const = 0;
     // Something that this guest wants is in stock.
     virtual bool CanServe() const = 0;
-    // Somebody other than the player sells here: its own cashier, or a hired worker at his post. The player has
-    // nothing to do at the till meanwhile.
-    bool IsSoldAtByAnother() const { return HasOwnWorker() || workerSellEnter; }
+    // Somebody other than the player sells here: its own cashier, or a hired worker at his post, on his way to it, or
+    // standing on it between two guests. The player has nothing to do at the till meanwhile.
+    bool IsSoldAtByAnother() const;
     // A hired worker's shift, which serves one guest as far as the stock goes. Start it on the counter under this name.
     Routine WorkerSellOnce(Ref<Worker> worker);
 

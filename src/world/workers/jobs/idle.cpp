@@ -1,11 +1,14 @@
 #include <ranges>
 
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh.h"
 #include "framework/motion/anim_hash.h"
 #include "game/stage/stage_object_lists.h"
+#include "ui/hud/world/mark_on_the_floor.h"
 #include "world/customers/dining/table.h"
 #include "world/player/items/item.h"
 #include "world/workers/jobs/job.h"
+#include "world/workers/walking.h"
 
 namespace {
 
@@ -48,6 +51,41 @@ Wait Doze(Worker& worker) {
     return WaitForSeconds(DOZE_SECONDS);
 }
 
+// A worker's body round his feet, and how far off a spot he looks for open floor to wait on.
+constexpr float BODY_REACH = 0.35f, ASIDE_SECONDS = 3, ASIDE_ARRIVAL = 0.05f;
+constexpr std::array ASIDE_DISTANCES{0.9f, 1.3f, 1.8f, 2.4f};
+constexpr int ASIDE_WAYS = 12;
+
+// The nearest open floor that he can walk to and that no mark covers; none when he stands on no mark, or none is near.
+std::optional<Vec3> OffTheMarks(const Worker& worker) {
+    const Vec3 feet = worker.transform->Position();
+    if (!MarkOnTheFloor::IsAnyUnder(feet, BODY_REACH)) return std::nullopt;
+    for (const float distance : ASIDE_DISTANCES) {
+        for (int way = 0; way < ASIDE_WAYS; ++way) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(way) / ASIDE_WAYS;
+            const Vec3 tried = feet + distance * Vec3(std::cos(angle), 0, std::sin(angle));
+            const std::optional<Vec3> floor = NavMesh::SamplePosition(tried, BODY_REACH);
+            if (!floor || MarkOnTheFloor::IsAnyUnder(*floor, BODY_REACH)) continue;
+            if (NavMesh::CalculatePath(feet, *floor).status == NavMeshPathStatus::Complete) return floor;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the chef works or pays, a worker with nothing to do stands aside first: asleep on the bin's mat or at the
+// till, he hid the spot from the player and stood in his way.
+Routine StepAside(Ref<Worker> worker) {
+    const std::optional<Vec3> aside = OffTheMarks(*worker);
+    if (!aside) co_return;
+    worker->WalkTo(*aside);
+    // Arrived, as a walk counts it, he may still stand on the rim of the mark.
+    for (float walked = 0; walked < ASIDE_SECONDS && worker->thisAgent->RemainingDistance() > ASIDE_ARRIVAL &&
+                           MarkOnTheFloor::IsAnyUnder(worker->transform->Position(), BODY_REACH);
+         walked += Time::Delta())
+        co_await NextFrame();
+    worker->StopWalking();
+}
+
 Routine IdleCoroutine(Ref<Worker> worker) {
     while (true) {
         co_await WaitForSeconds(THINK_SECONDS);
@@ -57,10 +95,12 @@ Routine IdleCoroutine(Ref<Worker> worker) {
         if (worker->getItems.empty()) {
             const Job* job = ChooseJob();
             if (job && job->Check(*worker)) co_return;
-            if (job && !job->IsRestful())
+            if (job && !job->IsRestful()) {
                 co_await WaitForSeconds(GLANCE_SECONDS);
-            else
+            } else {
+                co_await StepAside(worker);
                 co_await (worker->prevState ? WaitForSeconds(THINK_SECONDS) : Doze(*worker));
+            }
         } else if (const State<Worker>* delivery = DeliveryOf(*worker)) {
             worker->ShowSleepBalloon(false);
             worker->prevState = nullptr;
