@@ -7,7 +7,7 @@ stage lacks.
 """
 
 from .common import Ability, Currency, slots, tidy
-from .stages import STAGES
+from .stages import FIRST_EVENT_STAGE, STAGES
 
 # The pile that every stage starts with, 180, builds exactly these, so building them costs the same everywhere.
 OPENING = {"Door", "Table_1", "CoffeeMachine_1", "Counter"}
@@ -106,8 +106,17 @@ AFTER_THE_CASHIER = {
     "Kiosk": [600],
 }
 
+# Until the staff office a later stage earns only from its first two tables' guests, whom the player serves by hand
+# with no helper: at the first stage's price, fourteen items, a player who takes his time saved for over three minutes
+# for it after the first district. Café Lavande keeps the catalogue's.
+LATER_STAFF_OFFICE = {"HR": [40]}
+
 # By stage id: prices in the first stage's money that replace the catalogue's on one stage, which Stage.price scales.
 OWN_PRICES = {
+    **{stage.id: LATER_STAFF_OFFICE for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE},
+    # Petit Soleil sells its sofa table before its first district, while only two tables' guests pay: at the
+    # catalogue's price a player who takes his time saved for almost four minutes for it.
+    3: LATER_STAFF_OFFICE | {"Table_3": [40, 220, 470]},
     0: AFTER_THE_CASHIER,
     # Café Lavande keeps its second room and its third table at the first stage's prices in its own money, as
     # EARLY_PRICES says. Its second machine costs less than the first stage's, scaled as the rest: at that price a
@@ -116,16 +125,15 @@ OWN_PRICES = {
     | {"CoffeeMachine_2": [330, 450, 800]},
     # What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
     # builds its drive-through and packing table after its seventh district, where everything else costs about 2,000.
-    8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
+    8: LATER_STAFF_OFFICE | {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
 }
 
-# By stage id: what a stage sells up to its second room, priced in the stage's own money as the first stage prices it
+# What every later main stage sells up to its second room, priced in the stage's own money as the first stage prices it
 # rather than at the stage's length, and how many of each one's first prices are so. Until the cashier a new player
 # sells every item by hand, and until the second table each guest orders one item: at the longer stage's prices a slow
-# player waited about three minutes for each of these.
-EARLY_PRICES = {
-    4: {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1},
-}
+# player waited three to six minutes for each of these.
+EARLY = {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1}
+EARLY_PRICES = {stage.id: EARLY for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE}
 
 # A package holds four items and sells for five.
 PACKAGE_WORTH = 5

@@ -39,6 +39,9 @@ public:
     // Off, it picks up a pile only where the guide's hint leads, or as it walks over one, and saves for a pad that the
     // hint leads to, as a new player who has not learnt that the takings lie by the till until he fetches them.
     bool collectsPilesUnasked = true;
+    // Off, it opens the staff screen only once the stage's staff office stands, as a new player who has not learnt that
+    // the staff button on the HUD seats a helper on every stage.
+    bool seesToStaffUnasked = true;
     // Hears of each errand before it is run.
     std::function<void(std::string_view name)> onErrand;
 
