@@ -1146,7 +1146,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
         const FollowCamera& rig = GameCamera();
         const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
         if (rested < RESTED_SECONDS || rig.IsFocusing() || rig.IsLerp() || !rig.FramesThePlayer() || IsWorldCovered() ||
-            framing.Shift() != framing.Goal())
+            framing.Shift() != framing.Goal() || framing.Widening() != framing.WideningGoal())
             return;
         if (const size_t shown = HudButtons().size(); shown < fullColumns)
             view.faults.try_emplace("the columns lost a button", Format(" with {0} of {1} shown", shown, fullColumns));
@@ -1495,4 +1495,44 @@ TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorks
         game.RunFor(3);
         EXPECT_EQ(Camera::Main()->widening, widening) << "the view breathes while the chef stands";
     }
+}
+
+// In a wide window, which shows little of the floor from top to bottom, what the guide points at further off may lie
+// past the banner where no slide up brings it out: on the first stage, from the second machine, the packing table that
+// the guide led to lay under the banner 12 m off, with the arrow pointing into the banner. The view widens a little,
+// once, to show it, with the chef near the middle, and holds as he stands.
+TEST_F(Play, AWideWindowWidensALittleForWhatTheGuidePointsAtPastTheBanner) {
+    constexpr int SECOND_MACHINE_BUILT = 18;
+    constexpr float WIDEST = 1.1f;
+    game.screenSize = {1280, 720};
+    game.Launch(saves::StepsDone(SECOND_MACHINE_BUILT).WithMoney(0));
+    const float banner = ShowTheBanner(game);
+    ASSERT_GT(banner, 0) << "the banner never shows";
+    const Ref<PackageTable> packing = Game().Objects().zonePackageTables[0].at(0);
+    const Ref<CoffeeMachine> second = Game().Objects().zoneCoffeeMachines[0].at(1);
+    ASSERT_TRUE(packing->gameObject->ActiveInHierarchy() && second->gameObject->ActiveInHierarchy());
+    const Ref<MarkOnTheFloor> spot = packing->GetComponentInChildren<MarkOnTheFloor>();
+    game.WalkTo(second->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    game.RunFor(4);
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_TRUE(arrow && arrow->gameObject->ActiveInHierarchy());
+    ASSERT_LT(Distance(WithY(arrow->transform->Position(), 0), WithY(spot->transform->Position(), 0)), 1.5f)
+        << "the guide leads elsewhere";
+
+    const Rect box = spot->OnScreen(*Camera::Main());
+    const Vec2 screen = Screen::Size();
+    EXPECT_GT(box.y, banner) << "the packing table's spot lies under the banner, from " << box.y << " to "
+                             << box.Max().y;
+    EXPECT_LT(box.Max().y, HudClearance::TopBarLine(screen));
+    const Vec2 chef = OnScreenAt(CurPlayer().transform->Position());
+    EXPECT_GT(chef.x, screen.x * 0.25f);
+    EXPECT_LT(chef.x, screen.x * 0.75f);
+    EXPECT_GT(chef.y, banner);
+    const float widening = Camera::Main()->widening;
+    EXPECT_LE(widening, WIDEST);
+    game.RunFor(3);
+    EXPECT_EQ(Camera::Main()->widening, widening) << "the view breathes while the chef stands";
+    EXPECT_EQ(spot->OnScreen(*Camera::Main()).Center(), box.Center()) << "the view slides while the chef stands";
 }

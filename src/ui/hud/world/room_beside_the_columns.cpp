@@ -175,11 +175,12 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
 
 // Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the least of the `least`
 // kind (`HiddenAt`), the nearest first (`NearestFirst`), less than the shift `from` does, and no more of what the guide
-// points at or of the rest; for the stations further off, none of the others that shows there goes under; of those,
-// one within `third` rather than outside it, and then the nearest `from`: at the first stage's take-out table, its
-// takings lay under the map's button for two spots 6 m off at the left edge. None where no shift does so. A spot's box
-// meets a box of the HUD only where it does so across and up and down at once, so each way is worked out on its own,
-// for each shift that can change it: where a spot's edge meets a box's, the band's or the screen's middle.
+// points at or of the rest, nor, for what the guide points at, of what he works at; for the stations further off, none
+// of the others that shows there goes under; of those, one within `third` rather than outside it, and then the nearest
+// `from`: at the first stage's take-out table, its takings lay under the map's button for two spots 6 m off at the left
+// edge. None where no shift does so. A spot's box meets a box of the HUD only where it does so across and up and down
+// at once, so each way is worked out on its own, for each shift that can change it: where a spot's edge meets a box's,
+// the band's or the screen's middle.
 std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now, Span across, Span up, Span third,
                                 Vec2 from, Kind least = WORKED) {
     const std::vector<Weighed>& spots = search.spots;
@@ -266,7 +267,9 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
                     newlyHidden = newlyHidden || (least == SEEN && spots[index].kind != SEEN && !wasHidden[index]);
                 }
             }
-            if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden) continue;
+            if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden ||
+                (least == GUIDED && hidden[WORKED] > than[WORKED]))
+                continue;
             const std::tuple<uint64_t, bool, float> score{worked, xs[x] < third.low || xs[x] > third.high,
                                                           glm::distance(Vec2(xs[x], ys[y]), from)};
             if (score < bestScore) {
@@ -357,13 +360,25 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     std::vector<Spot>& spots = PerRun<std::vector<Spot>>();
     spots.clear();
+    // Of the marks near the arrow, only the nearest is the one that it points at: the packing table's side marks,
+    // a metre either side of the one where food is put, counted too, and in a wide window of the first stage the
+    // lowest of them lay too far under the banner for the view to bring out what the guide pointed at.
+    const MarkOnTheFloor* pointed = nullptr;
+    float nearest = UNDER_THE_ARROW;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (guiding && entry.member->gameObject->ActiveInHierarchy())
+            if (const float off = Distance(WithY(arrow->transform->Position(), feet.y),
+                                           WithY(entry.member->transform->Position(), feet.y));
+                off <= nearest) {
+                nearest = off;
+                pointed = entry.member;
+            }
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
         MarkOnTheFloor& mark = *entry.member;
         if (!mark.gameObject->ActiveInHierarchy()) continue;
         const Vec3 place = WithY(mark.transform->Position(), feet.y);
         const float distance = Distance(place, feet);
-        const bool pointedAt =
-            guiding && Distance(WithY(arrow->transform->Position(), feet.y), place) <= UNDER_THE_ARROW;
+        const bool pointedAt = &mark == pointed;
         const Rect tile = mark.OnScreen(camera);
         // Further off, what the guide points at counts, and beyond the guide's reach while it shows: a wide window
         // shows the floor far to either side, and the goal's button in its corner lay further off than that reach. So
@@ -514,10 +529,16 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     Vec2 shift = before.first > 0 ? searched(framed, WORKED) : framed;
     widening = 1;
     // Where that leaves some of his work under the HUD, the same search, with the view widened about the screen's
-    // middle, where that brings all of it out and no more of what the guide points at goes under.
+    // middle, where that brings all of it out and no more of what the guide points at goes under; and where his work
+    // shows but what the guide points at lies past the banner or the top bar of a wide window, which shows little of
+    // the floor from top to bottom, where that brings it out: on the first stage, from the second machine, the packing
+    // table that the guide led to lay below the banner, 12 m off, and the slide up could not bring it out.
     uint64_t worked = 0;
     const Hidden left = HiddenAt(search.spots, search.hud, band, screen, now, shift, worked);
-    if (left[WORKED] > 0) {
+    const Kind widenedFor = left[WORKED] > 0 ? WORKED : GUIDED;
+    if (widenedFor == WORKED
+            ? left[WORKED] > 0
+            : screen.x > screen.y && HiddenAt(search.spots, {}, band, screen, now, shift, worked)[GUIDED] > 0) {
         std::vector<Rect>& drawn = search.drawn;
         drawn.clear();
         for (const Weighed& spot : search.spots) drawn.push_back(spot.box);
@@ -529,15 +550,16 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
                 const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
                 search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
             }
-            // He may stand as far out on the screen as the slide above took him.
+            // He may stand as far out on the screen as the slide above took him; for what the guide points at past
+            // the banner or the bar, he stays where he stands across, as the view only widens and slides up or down.
             const Vec2 from = shift / wider;
+            const Span across = widenedFor == WORKED ? Span{std::min({third.low, from.x, shift.x}),
+                                                            std::max({third.high, from.x, shift.x})}
+                                                     : Span{from.x, from.x};
             const Vec2 tried =
-                LeastHidden(search, band, screen, now,
-                            Span{std::min({third.low, from.x, shift.x}), std::max({third.high, from.x, shift.x})}, up,
-                            third, from)
-                    .value_or(from);
+                LeastHidden(search, band, screen, now, across, up, third, from, widenedFor).value_or(from);
             const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, worked);
-            if (there[WORKED] == 0 && there[GUIDED] <= left[GUIDED]) {
+            if (there[WORKED] == 0 && (widenedFor == WORKED ? there[GUIDED] <= left[GUIDED] : there[GUIDED] == 0)) {
                 shift = tried;
                 widening = wider;
             }
