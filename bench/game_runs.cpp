@@ -274,14 +274,14 @@ void Draw(int level) {
 }
 
 // The game's frame on a stage fully built and staffed, at one quality level, against the same draw calls made bare
-// (BareDrawing), with their textures and in one colour, in a window of the offscreen driver. Frames drawn by the game
+// (BareDrawing), with their colours and textures, with their textures alone, and in one colour, in a window of the
+// offscreen driver. Frames drawn by the game
 // and frames whose draw calls are recorded and drawn again bare take turns, so that all see the same play and the same
 // load on the machine. Each is timed from the start of its drawing until the picture is finished and copied to the
 // window, on the clock and in the processor time of all the process's threads, which other work on the machine slows
-// less.
-void Compare(int stageId, int level) {
-    constexpr float WARM_UP_SECONDS = 5, MEASURED_SECONDS = 15;
-    enum Turn { GAME, BARE, UNTEXTURED, TURNS };
+// less. A third of the measured time is played first, to warm up.
+void Compare(int stageId, int level, float measuredSeconds) {
+    enum Turn { GAME, BARE, UNCOLORED, UNTEXTURED, TURNS };
     struct Times {
         // On the clock, in the processor time of all the process's threads, and of the main thread alone.
         double milliseconds = 0, processor = 0, mainThread = 0;
@@ -324,7 +324,10 @@ void Compare(int stageId, int level) {
             turns->worst.drawCalls = std::max(turns->worst.drawCalls, renderer.Stats().drawCalls);
             turns->worst.triangles = std::max(turns->worst.triangles, renderer.Stats().triangles);
         } else {
-            turns->bare->Draw(Screen::Width(), Screen::Height(), turn == BARE);
+            turns->bare->Draw(Screen::Width(), Screen::Height(),
+                              turn == BARE        ? BareDrawing::Fill::Colored
+                              : turn == UNCOLORED ? BareDrawing::Fill::Uncolored
+                                                  : BareDrawing::Fill::OneColor);
         }
         renderer.Finish();
         if (!turns->isOn) return;
@@ -335,10 +338,10 @@ void Compare(int stageId, int level) {
         times.mainThread += processor(CLOCK_THREAD_CPUTIME_ID) - startMainThread;
         times.frames++;
     });
-    busy.bot->PlayFor(WARM_UP_SECONDS);
+    busy.bot->PlayFor(measuredSeconds / 3);
     turns->isOn = true;
     turns->worst = {};
-    busy.bot->PlayFor(MEASURED_SECONDS);
+    busy.bot->PlayFor(measuredSeconds);
     turns->isOn = false;
 
     const auto mean = [&](Turn turn, double Times::* figure) {
@@ -350,6 +353,8 @@ void Compare(int stageId, int level) {
     Report(name + "bare_ms", mean(BARE, &Times::milliseconds));
     Report(name + "ratio", mean(GAME, &Times::milliseconds) / mean(BARE, &Times::milliseconds));
     Report(name + "processor_ratio", mean(GAME, &Times::processor) / mean(BARE, &Times::processor));
+    Report(name + "uncolored_ratio", mean(GAME, &Times::milliseconds) / mean(UNCOLORED, &Times::milliseconds));
+    Report(name + "uncolored_processor_ratio", mean(GAME, &Times::processor) / mean(UNCOLORED, &Times::processor));
     Report(name + "untextured_ratio", mean(GAME, &Times::processor) / mean(UNTEXTURED, &Times::processor));
     Report(name + "frame_processor_ms", mean(GAME, &Times::processor));
     Report(name + "bare_processor_ms", mean(BARE, &Times::processor));
@@ -779,7 +784,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
     else if (run == "crowd")
         Crowd(std::stoi(argument(0)));
     else if (run == "compare")
-        Compare(std::stoi(argument(0)), arguments.size() > 1 ? std::stoi(argument(1)) : Quality::LOWEST);
+        Compare(std::stoi(argument(0)), arguments.size() > 1 ? std::stoi(argument(1)) : Quality::LOWEST,
+                arguments.size() > 2 ? std::stof(argument(2)) : 15);
     else if (run == "budget")
         return Budget();
     else

@@ -5,11 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
-// A picture's draw calls as bare triangles where they fall in clip space, with their textures and the states that
-// decide which pixels they cover and whether those are blended, but without their lighting, effects and other
-// states: what it takes to draw the same triangles with the same calls and nothing else.
+// A picture's draw calls as bare triangles where they fall in clip space, with their colours and textures and the
+// states that decide which pixels they cover and whether those are blended, but without their lighting, effects and
+// other states: what it takes to draw the same triangles with the same calls and nothing else.
 struct DrawRecording {
     struct Call {
         size_t firstIndex = 0;
@@ -24,13 +25,16 @@ struct DrawRecording {
     };
 
     std::vector<Vec4> positions;
-    std::vector<Vec2> uvs;  // One for each position.
+    // One of each for each position. The colours are premultiplied: a mesh's before it is lit.
+    std::vector<Vec2> uvs;
+    std::vector<Color32> colors;
     std::vector<uint32_t> indices;
     std::vector<Call> calls;
 
     void Clear() {
         positions.clear();
         uvs.clear();
+        colors.clear();
         indices.clear();
         calls.clear();
     }

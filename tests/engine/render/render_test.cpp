@@ -1,4 +1,5 @@
 #include <cstring>
+#include <set>
 
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
@@ -410,10 +411,11 @@ TEST_F(Drawing, SubmeshesTakeTheirMaterialsAndTheLowestLevelThePlainerMesh) {
 }
 
 TEST_F(Drawing, ARecordingHoldsEveryCallWhereItsTrianglesFall) {
-    // Two copies of a mesh heavy enough to be instanced, a light one that is merged, and a painted rectangle.
+    // Two copies of a mesh heavy enough to be instanced, one of them tinted, a light one that is merged, and a painted
+    // rectangle.
     const MeshPtr heavy = Mesh::Create(Square(RED, 200));
     Show(heavy, {-3, 0, 0});
-    Show(heavy, {3, 0, 0});
+    Show(heavy, {3, 0, 0}, Material::Create(Color(0.5f, 1, 1), Shader::Unlit));
     Show(BLUE, {0, 3, 0});
     DrawRecording recording;
     PerRun<SceneRenderer>().Record(&recording);
@@ -426,7 +428,18 @@ TEST_F(Drawing, ARecordingHoldsEveryCallWhereItsTrianglesFall) {
     EXPECT_EQ(indices / 3, Stats().triangles);
     EXPECT_EQ(indices, recording.indices.size());
     EXPECT_EQ(recording.uvs.size(), recording.positions.size());
+    EXPECT_EQ(recording.colors.size(), recording.positions.size());
     for (const uint32_t index : recording.indices) ASSERT_LT(index, recording.positions.size());
+    // Each vertex in its mesh's colour and its copy's tint, as it is before it is lit.
+    std::set<std::tuple<bool, int, int, int, int>> colors;
+    for (const DrawRecording::Call& call : recording.calls)
+        for (size_t index = call.firstIndex; index < call.firstIndex + call.indexCount; index++) {
+            const Color32 color = recording.colors[recording.indices[index]];
+            colors.emplace(call.depthTested, color.r, color.g, color.b, color.a);
+        }
+    const std::set<std::tuple<bool, int, int, int, int>> painted{
+        {true, 255, 0, 0, 255}, {true, 128, 0, 0, 255}, {true, 0, 0, 255, 255}, {false, 0, 255, 0, 255}};
+    EXPECT_EQ(colors, painted);
     // Each copy where it stands: from 2 to 4 units either side of the middle of a view 10 units wide.
     float leftmost = 1, rightmost = -1;
     for (const DrawRecording::Call& call : recording.calls)

@@ -130,6 +130,7 @@ void FlatPass::Record(const DrawList& list, DrawRecording& recording) {
     for (const DrawList::Vertex& vertex : list.Vertices()) {
         recording.positions.push_back(vertex.position);
         recording.uvs.push_back(vertex.uv);
+        recording.colors.push_back(vertex.color);
     }
     for (size_t batch = 0; batch < list.Batches().size(); batch++)
         recording.AddCall(list.Batches()[batch].indices, base,

@@ -128,6 +128,7 @@ void Record(const MeshQueue& queue, std::span<const MeshQueue::Draw> draws, std:
                              glm::dot(instance.rows[2], local), 1);
             recording.positions.push_back(viewProjection * world);
             recording.uvs.push_back(vertex.uv);
+            recording.colors.push_back((vertex.color * instance.tint).Premultiplied());
         }
         return base;
     };
