@@ -50,6 +50,7 @@
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/offer_popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/transition_manager.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -478,6 +479,30 @@ TEST_F(ByItself, WhatSteersThroughADrawsShowWalksTheChefFromItsStart) {
         // As far as the same move takes him with nothing on the screen.
         game.RunFor(2);
         EXPECT_GT(walked, 0.8f * move(false)) << "the show took the first part of the move";
+    }
+}
+
+// A key or a drag that steers through a level's draw show as it darkens the screen to come, before its set is up,
+// leaves the world as it was: the set never comes up over it without its cards, and the world is in sight.
+TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesTheWorldInSight) {
+    for (const Way way : {Way::Keys, Way::Thumb}) {
+        SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
+        if (way == Way::Thumb) game.Kill();
+        Prepare(TAKING_THE_WORLD[1]);
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::PLAY_BETWEEN_SCREENS +
+                                                                       PlayerAttention::STANDING_STILL_SECONDS + 10));
+        ASSERT_TRUE(Singletons::transitionManager()->IsTransitioning()) << "the screen was not darkening";
+        const Vec3 from = ChefAt();
+        Begin(way);
+        game.RunFor(2);
+        End(way);
+        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+        EXPECT_FALSE(StaffManager::IsDrawDirecting());
+        EXPECT_TRUE(GameCamera().camera->IsEnabled()) << "the world was not back in sight";
+        EXPECT_FALSE(show.gameObject->ActiveSelf()) << "the show's set stood over the world";
+        EXPECT_FALSE(PlayerAttention::IsScreenUp());
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the chef did not walk";
     }
 }
 

@@ -56,11 +56,17 @@ void DrawDirectionManager::Close() {
 }
 
 void DrawDirectionManager::StandAside() {
-    if (_isDirecting && direction) Restore();
+    if (!_isDirecting || !direction) return;
+    // Still darkening the screen to come, it has nothing up yet: it only comes no further.
+    if (_isSetUp) {
+        Restore();
+    } else {
+        _isDirecting = false;
+    }
 }
 
 void DrawDirectionManager::Restore() {
-    _isDirecting = false;
+    _isDirecting = _isSetUp = false;
     ShowScene(true);
     ContentsStack::Pop(EContents::StaffDraw);
     direction->InActive();
@@ -90,12 +96,19 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
         Cover().FadeOut(FADE_TIME);
         co_await WaitForSeconds(FADE_TIME);
         if (!life) co_return;
-        PlayDrawTutorial(TUTORIAL_SHOW_STEP);
-        ContentsStack::Push(EContents::StaffDraw);
     }
-    ShowScene(false);
-    direction->Active();
-    _placeType = placeType;
+    // Steered through as the screen darkened, it has stood aside already, and the world comes back from under the
+    // cover as it went.
+    if (_isDirecting) {
+        if (!isReDraw) {
+            PlayDrawTutorial(TUTORIAL_SHOW_STEP);
+            ContentsStack::Push(EContents::StaffDraw);
+        }
+        ShowScene(false);
+        direction->Active();
+        _placeType = placeType;
+        _isSetUp = true;
+    }
     if (!isReDraw) {
         co_await WaitForSeconds(FADE_IN_DELAY);
         if (!life) co_return;

@@ -40,5 +40,7 @@ private:
     void Restore();
 
     bool _isDirecting = false, _isInit = false;
+    // Its set stands in place of the world.
+    bool _isSetUp = false;
     EDrawPlaceType _placeType = EDrawPlaceType::Store;
 };
