@@ -73,10 +73,6 @@ std::optional<float> PlayerMove::FingersLead(Vec3 way) const {
     return std::max(0.f, (std::sqrt(square) - b) / a);
 }
 
-bool PlayerMove::IsQuickShortStep(float push) const {
-    return push <= SHORT_PUSH && _dragSeconds < FOLLOWS_THE_FINGER_SECONDS;
-}
-
 void PlayerMove::FixedUpdate() { _hasJustWalked = std::exchange(_hasWalkedSinceFixedStep, false); }
 
 void PlayerMove::Update() {
@@ -135,12 +131,12 @@ void PlayerMove::Move(bool wasMoving) {
     _isSettingOff = isByKeys && (_isSettingOff || !wasMoving) && facing < std::cos(glm::radians(SET_OFF_DEGREES));
     if (_isSettingOff) stride *= std::max(0.f, facing);
     const Vec3 way = _isSettingOff ? steered : transform->Forward();
-    // While the finger leads a short step he keeps up with it, at up to the full pace: at a light push's pace he fell
-    // behind a thumb's quick short step and stopped short of where it went as it lifted, the more so up and down the
-    // screen, where a stride covers less of it. Drags that came towards a till's mark or a pad stopped just short of
-    // it.
+    // In the first moments of a drag he keeps up with the finger, at up to the full pace, however far it has gone: at a
+    // light push's pace he fell behind a thumb's quick short step and stopped short of where it went as it lifted, the
+    // more so up and down the screen, where a stride covers less of it, and a drag a little past a short step took him
+    // less far than the short step. Drags that came towards a till's mark or a pad stopped just short of it.
     if (const std::optional<float> lead = FingersLead(way))
-        stride = std::min(IsQuickShortStep(magnitude) ? player->MoveSpeed() * seconds : stride, *lead);
+        stride = std::min(_dragSeconds < FOLLOWS_THE_FINGER_SECONDS ? player->MoveSpeed() * seconds : stride, *lead);
     nextVector = way * stride;
     agent.Move(nextVector);
     _hasWalkedSinceFixedStep = true;

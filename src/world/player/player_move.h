@@ -25,8 +25,6 @@ private:
     void Steer();
     void Halt();
     void Move(bool wasMoving);
-    // A push within a short step's reach, in the first moments of its drag.
-    bool IsQuickShortStep(float push) const;
     std::optional<float> FingersLead(Vec3 way) const;
     void ReturnToWalkableGround();
     void GetItemsMove(float magnitude);

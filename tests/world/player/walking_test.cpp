@@ -950,7 +950,9 @@ void SpeedUp(bool underABoost) {
 // scooter under a boost; and once the finger had been down for half a second the stick walked him on while it rested,
 // after a drag of 28 px that rested for most of a second to 100 px on foot and 230 px on the scooter under a boost.
 // Nor does he fall far behind it: at a light push's pace a slide of 17 px that lifted at once took him 11 px up or down
-// the screen, where a stride covers less of it, and players stopped just short of a till's mark.
+// the screen, where a stride covers less of it, and players stopped just short of a till's mark. A drag a little past
+// a short step, which his pace cannot always keep up with, takes him at least as far as a short step: a flick of 36 px
+// up the screen took him 27 px, and one of 28 px 28.
 TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     constexpr float SECONDS = 0.25f;
     struct Thumb {
@@ -964,6 +966,7 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     const char* paces[] = {"on foot", "on the scooter", "on the scooter under a speed boost"};
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
     const Vec3 home = CurPlayer().transform->Position();
+    const Quat facing = CurPlayer().transform->Rotation();
     const Camera& camera = *GameCamera().camera;
     const auto apart = [&](Vec3 a, Vec3 b) {
         return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
@@ -971,12 +974,15 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     for (int pace = 0; pace < 3; ++pace) {
         if (pace > 0) SpeedUp(pace == 2);
         for (const Thumb& thumb : thumbs) {
-            for (const float drag : {17.f, 28.f}) {
-                for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+                float shortStep = 0;
+                for (const float drag : {17.f, 28.f, 36.f}) {
                     SCOPED_TRACE(
                         fmt::format("{}, {} of {} px towards ({}, {})", paces[pace], thumb.name, drag, way.x, way.y));
-                    // Each from where he stood at first, clear of the walls that the drags would take him to.
+                    // Each from where he stood at first, clear of the walls that the drags would take him to, and
+                    // facing as he did.
                     CurPlayer().transform->SetPosition(home);
+                    CurPlayer().transform->SetRotation(facing);
                     game.Step();
                     const Vec3 start = CurPlayer().transform->Position();
                     const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
@@ -990,6 +996,11 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
                     game.FingerUp();
                     game.RunFor(0.3f);
                     const float moved = apart(start, CurPlayer().transform->Position());
+                    if (drag > 28) {
+                        EXPECT_GE(moved, shortStep) << "a longer drag took him less far";
+                        continue;
+                    }
+                    shortStep = moved;
                     EXPECT_LT(moved, drag * 1.25f);
                     EXPECT_GT(moved, drag * 0.75f);
                 }
