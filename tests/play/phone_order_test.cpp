@@ -78,6 +78,37 @@ protected:
         game.RunFor(0.5f);
     }
 
+    // Past two minutes of play after the visit that the order brought, and after whatever else came by itself
+    // meanwhile, so that only the player can hold back a visit that comes by itself.
+    void AwaitTheSpacing() {
+        for (int turn = 0; turn < 3 && PlayerAttention::PlayBeforeTheNextByItself() > 0; ++turn)
+            game.RunFor(static_cast<float>(PlayerAttention::PlayBeforeTheNextByItself()) +
+                        PlayerAttention::PLAY_AFTER_AN_AD + 1);
+        ASSERT_EQ(PlayerAttention::PlayBeforeTheNextByItself(), 0);
+        ASSERT_FALSE(PlayerAttention::IsScreenUp());
+    }
+
+    // A worker who carries all that the order still asks for.
+    static Ref<Worker> WithTheOrder() {
+        const Ref<Worker> worker = Game().curStage->productWorkers.at(0);
+        for (const EFoodType food : Caller()->GetOrderItems().Keys())
+            for (int i = Caller()->GetOrderItemCount(food); i > 0; --i)
+                worker->getItems.push_back(Pools().PopFromPool<Item>(Helper::GetStageItemType(food)));
+        return worker;
+    }
+
+    // How far a steering key held for that long walks the chef.
+    float Walk(Key key, float seconds) {
+        const Vec3 from = CurPlayer().transform->Position();
+        InputFeed::KeyDown(key);
+        game.RunFor(seconds);
+        InputFeed::KeyUp(key);
+        game.Step();
+        return Distance(CurPlayer().transform->Position(), from);
+    }
+
+    static bool IsVisited() { return Caller() && GameCamera().TargetTransform() == Caller()->transform; }
+
     void StepAway() {
         game.WalkTo(Game().curStage->firstPosition);
         EXPECT_FALSE(IsOpen(PHONEORDER));
@@ -123,6 +154,25 @@ TEST_F(PhoneOrderPlay, TheFirstCourierIsIntroducedServedAndPaysOnce) {
     EXPECT_FALSE(IsOpen(PHONEORDER));
     game.RunUntil([&] { return !courier->gameObject->ActiveSelf(); });
     EXPECT_TRUE(IsCameraHome());
+}
+
+// The first courier's scene, which came by itself, lets the chef walk on under it, with the camera on the courier: it
+// comes back to the chef as he walks, and when the scene ends its flight to him does not hold him.
+TEST_F(PhoneOrderPlay, TheCameraStaysWithAChefWhoWalksOnThroughTheCouriersScene) {
+    Begin(false);
+    PhoneOrders().timer = 0;
+    game.RunUntil([&] { return game.Shows("I'll pay extra"); });
+    game.RunFor(1);
+    Walk(Key::A, 1);
+    EXPECT_EQ(GameCamera().TargetTransform(), CurPlayer().transform) << "the camera stayed on the courier";
+    EXPECT_TRUE(game.Shows("I'll pay extra")) << "the walk ended the scene";
+    game.RunFor(1);
+    game.Tap("DirectionView/Answer");
+    game.RunUntil([] { return GameCamera().IsAway(); }, 5);
+    const float walked = Walk(Key::D, 0.5f);
+    game.RunUntil(IsCameraHome, 5);
+    game.RunFor(1);
+    EXPECT_GT(walked, 0.8f * Walk(Key::A, 0.5f)) << "the flight to him at the scene's end held him";
 }
 
 TEST_F(PhoneOrderPlay, AnUnfilledOrderFailsAfterItsTimeAndTheStreamerFollowsTheCountdown) {
@@ -275,18 +325,8 @@ TEST_F(PhoneOrderPlay, AWorkerHandsOverOnlyWhileThePlayerDoesNot) {
 TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheThumbToLift) {
     Begin();
     AwaitOrder();
-    // Past two minutes of play after the visit that the order brought, and after whatever else came by itself
-    // meanwhile, so that only the thumb holds this one back.
-    for (int turn = 0; turn < 3 && PlayerAttention::PlayBeforeTheNextByItself() > 0; ++turn)
-        game.RunFor(static_cast<float>(PlayerAttention::PlayBeforeTheNextByItself()) +
-                    PlayerAttention::PLAY_AFTER_AN_AD + 1);
-    ASSERT_EQ(PlayerAttention::PlayBeforeTheNextByItself(), 0);
-    ASSERT_FALSE(PlayerAttention::IsScreenUp());
-    const Ref<Worker> worker = Game().curStage->productWorkers.at(0);
-    for (const EFoodType food : Caller()->GetOrderItems().Keys())
-        for (int i = Caller()->GetOrderItemCount(food); i > 0; --i)
-            worker->getItems.push_back(Pools().PopFromPool<Item>(Helper::GetStageItemType(food)));
-    const auto isVisited = [] { return Caller() && GameCamera().TargetTransform() == Caller()->transform; };
+    AwaitTheSpacing();
+    const Ref<Worker> worker = WithTheOrder();
 
     const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
     game.FingerDown(thumb);
@@ -294,11 +334,36 @@ TEST_F(PhoneOrderPlay, TheVisitToACallerThatAWorkerServedWaitsForTheThumbToLift)
     for (int second = 0; second < 5; ++second) {
         game.FingerMove(thumb + Vec2(second % 2 ? -80 : 80, 0));
         game.RunFor(1);
-        EXPECT_FALSE(isVisited()) << "under the thumb, " << second << " s into the drag";
+        EXPECT_FALSE(IsVisited()) << "under the thumb, " << second << " s into the drag";
     }
     EXPECT_FALSE(Caller()->HasAnyFoodOrder()) << "the worker has not filled the order";
     game.FingerUp();
-    EXPECT_TRUE(game.Eventually(isVisited, PlayerAttention::STANDING_STILL_SECONDS + 1));
+    EXPECT_TRUE(game.Eventually(IsVisited, PlayerAttention::STANDING_STILL_SECONDS + 1));
+}
+
+// The popup of that visit stands over the world with the camera on the caller. A key that walks the chef on under it,
+// as under any screen that came by itself, brings the camera back to him, and the popup stays for him to answer; once
+// he answers it with its close, the camera comes home too. Neither flight home holds him: he walks from the first
+// frame as far as with the camera at home.
+TEST_F(PhoneOrderPlay, TheCameraComesBackToAChefWhoWalksOnFromTheCallersPopup) {
+    for (const bool isClosed : {false, true}) {
+        SCOPED_TRACE(isClosed ? "closed" : "walked on under it");
+        Begin();
+        AwaitOrder();
+        AwaitTheSpacing();
+        Caller()->phoneOrder->StartRoutine(Caller()->phoneOrder->WorkerFoodSell(WithTheOrder()));
+        ASSERT_TRUE(game.Eventually([] { return IsVisited() && IsOpen(PHONEORDER); },
+                                    PlayerAttention::STANDING_STILL_SECONDS + 5));
+        game.RunFor(1);
+        if (isClosed) game.Tap("PHONEORDER/Close");
+        const float walked = Walk(Key::A, 1);
+        EXPECT_EQ(GameCamera().TargetTransform(), CurPlayer().transform) << "the camera stayed on the caller";
+        EXPECT_EQ(IsOpen(PHONEORDER), !isClosed) << "the walk answered the popup";
+        game.RunUntil(IsCameraHome, 5);
+        game.RunFor(1);
+        EXPECT_GT(walked, 0.8f * Walk(Key::D, 1)) << "the flight home held him";
+        game.Quit();
+    }
 }
 
 // The chef who hands over the last of the food asked for it answers the order himself: the camera's visit to the caller
@@ -314,8 +379,7 @@ TEST_F(PhoneOrderPlay, TheVisitToACallerThatTheChefServedComesAtOnce) {
     Hud().Popups().Close(PHONEORDER);
     ASSERT_TRUE(Caller()->HasAnyFoodOrder()) << "the order was filled before the popup closed";
     game.RunUntil([] { return !Caller()->HasAnyFoodOrder(); }, 20);
-    const auto isVisited = [] { return Caller() && GameCamera().TargetTransform() == Caller()->transform; };
-    EXPECT_TRUE(game.Eventually(isVisited, 1));
+    EXPECT_TRUE(game.Eventually(IsVisited, 1));
 }
 
 TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {

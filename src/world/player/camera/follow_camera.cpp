@@ -80,6 +80,11 @@ void FollowCamera::Start() { StartRoutine(FocusDequeue()); }
 // After everything has moved, so that the player never trembles on the screen.
 void FollowCamera::LateUpdate() {
     if (IsSteered()) _steeredAt = Time::Now();
+    // A visit that does not fly back leaves the camera on what it visited, as on a caller under his order's popup or a
+    // courier in his scene, both of which let the chef walk on: it comes back to him as he does, not once he stops.
+    if (IsSteered() && !Stick().IsClear() && isFollowingMode && following && !_isLerp && !FramesThePlayer() &&
+        PlayerTransform())
+        ComeBack();
     if (!_targetTransform && !_isLerp) _targetTransform = PlayerTransform();
     if (_targetTransform && (_isLerp || (isFollowingMode && following)))
         myCamera->MoveCamera(_targetTransform, _isLerp, FramesThePlayer());
@@ -87,6 +92,11 @@ void FollowCamera::LateUpdate() {
 
 void FollowCamera::Focus(const Ref<Transform>& target, FocusInfo info) {
     _waitFocusInfo.Enqueue(Completed(std::move(info), target));
+}
+
+void FollowCamera::ComeBack() {
+    if (IsAway()) return Focus(PlayerTransform());
+    if (!FramesThePlayer()) StartRoutine("ComeBack", IFocusOneWay(Completed({.focusTime = 0}, PlayerTransform()), 0));
 }
 
 void FollowCamera::Focus(const std::vector<Ref<Transform>>& targets, const FocusInfo& info) {
@@ -271,5 +281,9 @@ bool FollowCamera::IsCutShort(const FocusInfo& info) const {
 bool FollowCamera::IsSteeredSinceTheBatch() const { return _steeredAt >= _batchFrom && !MustFreePlayer(); }
 
 // He walks on as the camera comes back, on its way out, at its target or on the flight back: one held still until it
-// had landed lost the first second of every walk that a visit met.
-bool FollowCamera::HoldsThePlayer() const { return IsAway() && !(_mayBeCutShort && IsSteeredSinceTheBatch()); }
+// had landed lost the first second of every walk that a visit met. Nor does a flight to him hold him, as after a
+// screen that had the camera elsewhere: it follows him wherever he goes.
+bool FollowCamera::HoldsThePlayer() const {
+    const bool isComingToHim = _isLerp && _targetTransform && _targetTransform == PlayerTransform();
+    return IsAway() && !isComingToHim && !(_mayBeCutShort && IsSteeredSinceTheBatch());
+}

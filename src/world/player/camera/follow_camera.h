@@ -58,11 +58,15 @@ public:
     // rule for what takes the world from the chef lets it (`PlayerAttention::MayOfferByItself`), unless the
     // target has gone or `stillMeant` says that it no longer matters by then.
     void FocusByItself(const Ref<Transform>& target, FocusInfo info = {}, std::function<bool()> stillMeant = {});
+    // Straight back to the player from what a visit that does not fly back left the camera on, without waiting for a
+    // screen to close or for the stick to be let go: he may be walking on already. Queued behind a visit under way.
+    void ComeBack();
     bool ExistWait() const { return _waitFocusInfo.Count() > 0; }
     bool IsFocusing() const { return ExistWait() || !following; }
     // The player can neither walk nor set zones off.
     bool IsAway() const { return isFollowingMode && !following; }
-    // Away, and not on a visit that flies back which the player has steered through: that one is coming back to him.
+    // Away, and neither flying to the player nor on a visit that flies back which he has steered through: that one is
+    // coming back to him.
     bool HoldsThePlayer() const;
     // The gate for visits and popups: no flight, cut-scene, tutorial, popup, panel or map.
     bool EnableFocus() const;
