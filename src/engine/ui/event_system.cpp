@@ -248,25 +248,38 @@ PointerHit ColliderRaycaster::Raycast(Vec2 screenPoint) const {
 
 void EventSystem::Start() { PerRun<Dispatcher>(); }
 
-void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<PointerHit>& hits) {
-    // Each canvas's turn is worked out once, not at every comparison.
+namespace {
+
+// The canvases that sort themselves, the one drawn on top first. Each canvas's turn is worked out once, not at every
+// comparison.
+const std::vector<std::pair<Canvas::Turn, const Canvas*>>& CanvasesFromTheTop() {
     auto& canvases = PerRun<Dispatcher>().canvases;
     canvases.clear();
     for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
         if (entry.member->SortingCanvas() == entry.member)
             canvases.emplace_back(entry.member->DrawTurn(), entry.member);
     std::ranges::sort(canvases, [](const auto& a, const auto& b) { return a.first > b.first; });
+    return canvases;
+}
 
+}  // namespace
+
+void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<PointerHit>& hits) {
     hits.clear();
-    for (const auto& [turn, canvas] : canvases) canvas->Raycast(screenPoint, hits);
+    for (const auto& [turn, canvas] : CanvasesFromTheTop()) canvas->Raycast(screenPoint, hits);
 }
 
 bool EventSystem::IsOverInterface(Vec2 screenPoint) { return static_cast<bool>(TopHit(screenPoint).graphic); }
 
 PointerHit EventSystem::TopHit(Vec2 screenPoint) {
     std::vector<PointerHit>& hits = PerRun<Dispatcher>().hits;
-    RaycastAll(screenPoint, hits);
-    return hits.empty() ? TopCollider(screenPoint) : hits.front();
+    hits.clear();
+    // Each canvas gives its own hits topmost first, so the first canvas that is hit holds the top one.
+    for (const auto& [turn, canvas] : CanvasesFromTheTop()) {
+        canvas->Raycast(screenPoint, hits);
+        if (!hits.empty()) return hits.front();
+    }
+    return TopCollider(screenPoint);
 }
 
 Ref<GameObject> EventSystem::PressTargetAt(Vec2 screenPoint) {
