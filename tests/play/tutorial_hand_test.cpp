@@ -1,6 +1,9 @@
 // A tutorial's hand on a button with words on it, in every shape of window: a person taps where the fingertip is, and
 // reads the button and what stands round it, titles and countdowns, past the hand.
+#include "engine/render/bitmap.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -421,6 +424,33 @@ TEST_P(TutorialDim, FadesWhatItCoversAndLeavesWhatItPointsAtLiveAndReachable) {
         const Ref<Graphic> face = control.targetGraphic ? control.targetGraphic : control.GetComponent<Graphic>();
         return face ? face->EffectiveAlpha() : 1.0f;
     };
+    // How much colour a control adds where it is drawn, as a player sees it: what it paints over what lies under it,
+    // grey where it adds only light. Faded alone, a blue button beside cream ones still looked lit; its words and
+    // outlines add a little.
+    constexpr int MOST_COLOUR = 40;
+    const Bitmap drawn = Screen::Capture();
+    const auto colourful = [&](const Selectable& control) {
+        const Ref<CanvasGroup> group = control.GetComponent<CanvasGroup>();
+        if (!group) return 255;
+        const float alpha = std::exchange(group->alpha, 0.f);
+        const Bitmap under = Screen::Capture();
+        group->alpha = alpha;
+        const Rect box = OnScreen(control.gameObject);
+        std::vector<int> added;
+        for (int y = std::max(static_cast<int>(box.y), 0); y < std::min(static_cast<int>(box.Max().y), drawn.Height());
+             ++y)
+            for (int x = std::max(static_cast<int>(box.x), 0);
+                 x < std::min(static_cast<int>(box.Max().x), drawn.Width()); ++x) {
+                const Color32 a = drawn.At(x, y), b = under.At(x, y);
+                const std::array<int, 3> paint{a.r - b.r, a.g - b.g, a.b - b.b};
+                added.push_back(std::ranges::max(paint) - std::ranges::min(paint));
+            }
+        if (added.empty()) return 0;
+        // Its face round its words and picture.
+        const auto quarter = added.begin() + static_cast<std::ptrdiff_t>(added.size() * 3 / 4);
+        std::ranges::nth_element(added, quarter);
+        return *quarter;
+    };
     std::vector<std::string> lit;
     int covered = 0;
     for (const Ref<Selectable>& control : FindObjectsOfType<Selectable>()) {
@@ -429,7 +459,7 @@ TEST_P(TutorialDim, FadesWhatItCoversAndLeavesWhatItPointsAtLiveAndReachable) {
             continue;
         if (hit->GetComponentInParent<Selectable>()) continue;
         ++covered;
-        if (looks(*control) > 0.5f) lit.push_back(control->gameObject->Path());
+        if (looks(*control) > 0.5f || colourful(*control) > MOST_COLOUR) lit.push_back(control->gameObject->Path());
     }
     EXPECT_EQ(lit, std::vector<std::string>{});
     EXPECT_GT(covered, 0) << "the dim covers some control";
@@ -442,7 +472,8 @@ TEST_P(TutorialDim, FadesWhatItCoversAndLeavesWhatItPointsAtLiveAndReachable) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, TutorialDim,
                          testing::Values(Step{"DrawsStore", TheDrawsStore}, Step{"FreeDraw", TheFreeDraw},
-                                         Step{"FirstReward", TheFirstRewardsGet},
+                                         Step{"FirstReward", TheFirstRewardsGet}, Step{"Spin", TheWheelsSpin},
+                                         Step{"DeliverysButton", TheDeliverysButton},
                                          Step{"StaffRoomsButton", TheStaffRoomsButton}, Step{"FreeHire", TheFreeHire},
                                          Step{"StoresCloseAfterTheHire", TheStoresCloseAfterTheHire},
                                          Step{"OffersButton", TheOffersButton}, Step{"SeatingsPlace", TheSeatingsPlace},

@@ -16,6 +16,7 @@
 #include "framework/gameplay/text_helper.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/widgets/color_effects.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/under_the_hud.h"
@@ -310,6 +311,7 @@ void TutorialView::FadeWhatTheDimCovers() {
         if (group->alpha != fade.shown) fade.before = group->alpha;
         fade.shown = std::min(fade.before, OFF_ALPHA);
         group->alpha = fade.shown;
+        if (was == _fades.end()) Grey(fade);
         fades.push_back(fade);
     }
     for (const Fade& fade : _fades)
@@ -317,8 +319,22 @@ void TutorialView::FadeWhatTheDimCovers() {
     _fades = std::move(fades);
 }
 
+void TutorialView::Grey(Fade& fade) {
+    for (const Ref<Image>& picture : fade.group->GetComponentsInChildren<Image>()) {
+        if (picture->material || picture->GetComponent<GraphicEffect>()) continue;
+        const Ref<UIGrayscaleController> grey = picture->gameObject->AddComponent<UIGrayscaleController>();
+        grey->SetGrayAmount(1);
+        fade.greys.push_back(grey);
+    }
+}
+
 void TutorialView::Unfade(const Fade& fade) {
     if (fade.group && fade.group->alpha == fade.shown) fade.group->alpha = fade.before;
+    for (const Ref<UIGrayscaleController>& grey : fade.greys) {
+        if (!grey) continue;
+        grey->SetEnabled(false);
+        Destroy(grey);
+    }
 }
 
 void TutorialView::UnfadeAll() {

@@ -9,6 +9,7 @@
 
 class CanvasGroup;
 class Image;
+class UIGrayscaleController;
 class TextLabel;
 
 // Base of a tutorial's overlay: a dimmed view with a pointing hand. A step lifts one real control of its feature above
@@ -56,7 +57,8 @@ public:
     void TouchIn();
 
     // What the dim covers looks as dead as it is: each control under it, which no tap reaches while the step shows,
-    // fades beside what the step holds out, and comes back once a step or the end of the tutorial lets it go.
+    // fades and loses its colour beside what the step holds out, and comes back once a step or the end of the tutorial
+    // lets it go. Faded alone, a blue button kept enough of its colour to look live beside the cream ones.
     static constexpr float OFF_ALPHA = 0.45f;
     void LateUpdate() override;
 
@@ -125,12 +127,16 @@ private:
     struct Fade {
         Ref<CanvasGroup> group;
         float before = 1, shown = 1;
+        // What drains the colour of its pictures that have no look of their own.
+        std::vector<Ref<UIGrayscaleController>> greys;
     };
     std::vector<Fade> _fades;
     int64_t _fadedAtFrame = -1;
     // Whether a tap at the middle of `control` lands on this view's dim rather than on anything that it holds out.
     bool IsUnderTheDim(const RectTransform& control) const;
     void FadeWhatTheDimCovers();
+    // Drains the colour of its pictures.
+    static void Grey(Fade& fade);
     // Gives it back its look, unless its screen has changed that since.
     static void Unfade(const Fade& fade);
     void UnfadeAll();
