@@ -22,6 +22,7 @@
 #include "features/staff/staff_manager.h"
 #include "features/staff/staff_room/staff_room_manager.h"
 #include "features/staff/staff_room/staff_room_view.h"
+#include "framework/gameplay/currency_effect_helper.h"
 #include "framework/gameplay/popup_helper.h"
 #include "framework/gameplay/sprite_helper.h"
 #include "game/session/wallet_set.h"
@@ -163,6 +164,14 @@ public:
         screen->StaffInfoUIOpen(card);
         game.RunFor(1);
     }
+    // The money that a gift pays flies to its counter, in more notes than the effector keeps ready: each shows the
+    // stage's money in the frame in which it comes out, as it is drawn at that frame's end. A gift trail's notes
+    // showed a green one among the blue.
+    void FlyMoneyIn() {
+        constexpr int MORE_THAN_READY = 24;
+        PastTheVipPlans();
+        Common::Helper::CurrencyEffectorPlay(Hud().moneyEffector, {.count = MORE_THAN_READY});
+    }
     void OpenStaffRoom() {
         PastTheVipPlans();
         Hud().Screens().hrRoomButton->onTap.Raise();
@@ -199,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ItsMoney,
                                          MoneyScreen{"StaffScreen", &ItsMoney::OpenStaffScreen, "1"},
                                          MoneyScreen{"StaffInformation", &ItsMoney::OpenAStaffsInformation, "1"},
                                          MoneyScreen{"StaffRoom", &ItsMoney::OpenStaffRoom, "2"},
-                                         MoneyScreen{"SkinRoom", &ItsMoney::OpenSkinRoom}),
+                                         MoneyScreen{"SkinRoom", &ItsMoney::OpenSkinRoom},
+                                         MoneyScreen{"MoneyFlyingIn", &ItsMoney::FlyMoneyIn}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An outfit sold for money shows on its cell the money of the wallet that pays for it: the stage played's, or the one

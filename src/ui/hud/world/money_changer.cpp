@@ -15,6 +15,10 @@
 
 using namespace Common::Helper;
 
+void MoneyChanger::OnEnable() {
+    if (Singletons::gameManager() && Game().stageManager) OnChangeStageEvent();
+}
+
 void MoneyChanger::Start() {
     if (!Singletons::gameManager()) return;
     Game().ChangeStageEvent.Add(this, &MoneyChanger::OnChangeStageEvent);
@@ -50,8 +54,13 @@ MaterialId MoneyChangerForModel::GetMaterialId() const {
 }
 
 void MoneyChangerForSprite::OnChangeStageEvent() {
+    if (!sprite) sprite = GetComponent<SpriteRenderer>();
+    if (!sprite) return;
     sprite->sprite = GetMoneySprite(type, kind, isForceMainMoney);
     if (type == EMoneyType::RectBlackOutline) transform->SetLocalScale(1);
 }
 
-void MoneyChangerForUI::OnChangeStageEvent() { Img_Money->SetSprite(GetMoneySprite(type, kind, isForceMainMoney)); }
+void MoneyChangerForUI::OnChangeStageEvent() {
+    if (!Img_Money) Img_Money = GetComponent<Image>();
+    if (Img_Money) Img_Money->SetSprite(GetMoneySprite(type, kind, isForceMainMoney));
+}

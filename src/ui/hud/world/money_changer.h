@@ -8,7 +8,8 @@ class SpriteRenderer;
 enum class EMoneyType : int;
 enum class MaterialId : int;
 
-// Keeps whatever shows money on its object in the money of the current stage.
+// Keeps whatever shows money on its object in the money of the current stage. Each picture is that of its own object,
+// when left empty: one added to a shown object is enabled before it is linked.
 class MoneyChanger : public Component {
 public:
     // The style of picture, and the size within it.
@@ -17,6 +18,9 @@ public:
     // On an event stage, shows the money of the last main stage.
     bool isForceMainMoney = false;
 
+    // Also as it shows: a note that the currency effect makes in the middle of a frame is drawn at that frame's end,
+    // before its Start, and showed the first stage's money among the stage's own.
+    void OnEnable() override;
     void Start() override;
     virtual void OnChangeStageEvent() = 0;
 };
