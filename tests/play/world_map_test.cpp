@@ -318,6 +318,22 @@ TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
     EXPECT_GT(next, 0) << "at no shape does another button stand next to the map button";
 }
 
+// The count under the map button reads as part of it: a tap on it opens the map, as one on the button does. It once
+// took the tap and did nothing.
+TEST_F(MapPlay, ATapOnTheMapButtonsCountOpensTheMap) {
+    Begin(saves::AllBuilt().OnStage(5));
+    for (int stageId = 0; stageId < 5; ++stageId) Income().SetConnectTime(stageId, DateTime::Now());
+    game.AdvanceCalendar(HOUR);
+    Income().StageOfflineRewardInit();
+    WorldMap().income->WorldMapRewardInit();
+    const Ref<GameObject> balloon = WorldMap().income->worldMapButtonRewardBalloon;
+    game.RunUntil([&] { return balloon->ActiveInHierarchy() && Helper::ShowEnable(); }, 5);
+    game.RunFor(1);
+
+    game.Tap(WorldMap().income->worldMapButtonRewardBalloonText->gameObject);
+    game.RunUntil([] { return WorldMap().IsShown(); }, 5);
+}
+
 TEST_F(MapPlay, IncomeCarriesItsRemainderIgnoresAClockSetBackAndSaturates) {
     BeginWithSecondStage();
     const int rate = Income().GetOfflineRewardPlus(1);

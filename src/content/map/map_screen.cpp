@@ -7,6 +7,7 @@
 #include "game/map/world_map_manager.h"
 #include "game/map/world_map_popups.h"
 #include "game/session/wallet_set.h"
+#include "ui/hud/hud_button.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 
 using namespace ui;
@@ -155,6 +156,11 @@ void AddMapButtons(WorldMapManager& map, const HudLayers& hud) {
 
     const auto balloon = Row(open, 2).Named("Income").On("Balloon").Pad({6, 2, 8, 4}).Width(BALLOON_WIDTH).Hidden();
     balloon.Pin(Align::Bottom, 0, 2);
+    // It reads as part of the button, and a tap on it opens the map too; only where it is drawn, as a neighbour may
+    // stand just under it.
+    const Ref<Button> count = Tappable(balloon);
+    count->targetGraphic->minTouchLength = 0;
+    count->onClick.Add(open.operator->(), &HudButton::OnPress);
     map.income->worldMapButtonRewardBalloon = balloon;
     map.income->worldMapButtonRewardBalloonIcon = Icon(balloon, "OfflineRewardMoneyStack_0", 26);
     map.income->worldMapButtonRewardBalloonText = Label(balloon, "0", BODY.Sized(21)).Grow();
