@@ -133,6 +133,22 @@ protected:
         }
     }
 
+    // Pushes the stick straight at `place`, a frame at a time, even while the camera is away, until `done` holds after
+    // a step.
+    void SteerUntil(Vec3 place, const std::function<bool()>& done, bool letGo = true) {
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+        ASSERT_EQ(EventSystem::PressTargetAt(thumb), Stick().gameObject);
+        game.FingerDown(thumb);
+        for (int frames = 0; !done(); ++frames) {
+            ASSERT_LT(frames, 300) << "he did not get there";
+            const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
+                               Normalized(WithY(place, 0) - WithY(CurPlayer().transform->Position(), 0));
+            game.FingerMove(
+                Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
+        }
+        if (letGo) game.FingerUp();
+    }
+
     void ReachNextLevel() {
         const int missing = StarLevelHelper::GetNeedExp(0, Record().stageStarLevel) - Record().stageStarExp;
         StarLevelHelper::AcquireExp(missing, {});
@@ -440,19 +456,8 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
     const Ref<CapsuleCollider> body = CurPlayer().GetComponent<CapsuleCollider>();
     const auto isOn = [&] { return pad->createCollider->Touches(body->WorldSolid()); };
     const auto isAtTheMiddle = [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), middle) < 0.2f; };
-    // Pushes the stick straight at the middle, a frame at a time, until `done` holds after a step.
     const auto walkUntil = [&](const std::function<bool()>& done, bool letGo = true) {
-        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
-        ASSERT_EQ(EventSystem::PressTargetAt(thumb), Stick().gameObject);
-        game.FingerDown(thumb);
-        for (int frames = 0; !done(); ++frames) {
-            ASSERT_LT(frames, 300) << "he did not get there";
-            const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
-                               Normalized(middle - WithY(CurPlayer().transform->Position(), 0));
-            game.FingerMove(
-                Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
-        }
-        if (letGo) game.FingerUp();
+        SteerUntil(middle, done, letGo);
     };
     const float reach = Length(WithY(bounds.Size(), 0)) / 2 + body->radius;
     // He comes from beyond where it reaches for a chef who heads onto it.
@@ -679,6 +684,21 @@ TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
     EXPECT_EQ(Game().Wallets().Jewel(), 5);
 
     const Ref<ChangeTypeUI> arrow = pad->FacilityTransform()->GetComponentInChildren<ChangeTypeUI>(true);
+    // Stepped onto as a visit comes back to the chef who walks on through it, it shows its arrow once the camera is
+    // back, as it does for one who steps onto it with the camera home.
+    game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+    ASSERT_FALSE(arrow->gameObject->ActiveSelf());
+    const Ref<Transform> faraway = GameObject::Create("Visited")->transform;
+    faraway->SetPosition(pad->transform->Position() + Vec3(40, 0, 0));
+    GameCamera().Focus(faraway, {.focusTime = 3, .backTime = 2});
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
+    const Vec3 onIt = pad->transform->Position() + Vec3(0.5f, 0, 0);
+    SteerUntil(onIt, [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(onIt, 0)) < 0.2f; });
+    ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped onto it";
+    game.RunUntil([] { return !GameCamera().IsAway(); }, 5);
+    EXPECT_TRUE(game.Eventually([&] { return arrow->gameObject->ActiveSelf(); }, 1))
+        << "stepped onto as the camera came back, it showed no arrow";
+    Settle();
     const auto comeBack = [&] {
         game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
         EXPECT_FALSE(arrow->gameObject->ActiveSelf());

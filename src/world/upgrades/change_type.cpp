@@ -38,15 +38,17 @@ bool ChangeType::CanChange() const {
 
 void ChangeType::ShowArrow(bool shown) { changeTypeUI->gameObject->SetActive(shown); }
 
+// A chef who walks on while a visit comes back to him steps onto it meanwhile: it answers once the camera is back.
 void ChangeType::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
+    if (!Area::IsPlayer(other) || (!Area::CanReact() && !Area::IsComingBackToHim())) return;
     StopRoutine("TriggerEnter");
     StartRoutine("TriggerEnter", TriggerEnter());
 }
 
 Routine ChangeType::TriggerEnter() {
     co_await NextFrame();
-    if (Area::CanReact() && CanChange()) ChangeTypeEnter();
+    co_await WaitUntil([] { return Area::CanReact(); });
+    if (CanChange()) ChangeTypeEnter();
 }
 
 void ChangeType::ChangeTypeEnter() {
