@@ -103,7 +103,11 @@ int Player::MaxCount() const {
     return CeilToInt(boosted) + static_cast<int>(Skins().Bonus(ESkinAbilityType::PlayerCapUp));
 }
 
-float Player::MoveSpeed() const {
+float Player::MoveSpeed() const { return Speed(true); }
+
+float Player::FootSpeed() const { return Speed(false); }
+
+float Player::Speed(bool isCarried) const {
     GameManager& game = Game();
     BoostState& boosts = game.Boosts();
     const bool isEvent = game.IsEventStage(), isUpgradable = game.Switches().abSpeedUpgrade == 0;
@@ -112,8 +116,9 @@ float Player::MoveSpeed() const {
                                     : game.Levels().playerMoveSpeedLevel;
     const float base = isEvent ? PlayerTotalUpgradeDatas::GetPlayerUpgradeSpeed(level)
                                : PositiveAtLevel(game.curStage->playerData->moveSpeed, level, "Player MoveSpeed");
-    const float boosted =
-        base * boosts.CurPlayerMoveSpeedBoost() * boosts.subscritionMoveSpeedDouble * boosts.segwayMoveSpeedDouble;
+    const float boost = isCarried ? boosts.CurPlayerMoveSpeedBoost() : 1;
+    const float ride = isCarried ? boosts.segwayMoveSpeedDouble : 1;
+    const float boosted = base * boost * boosts.subscritionMoveSpeedDouble * ride;
     const float bonus = Skins().Bonus(ESkinAbilityType::PlayerSpeedUp);
     return std::min(boosted + (isUpgradable ? bonus : std::trunc(bonus)), isEvent ? MAX_EVENT_SPEED : MAX_SPEED);
 }

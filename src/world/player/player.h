@@ -75,6 +75,8 @@ public:
 
     int MaxCount() const;
     float MoveSpeed() const;
+    // His pace on his own feet: without a timed speed boost or a ride under him.
+    float FootSpeed() const;
     // Added to the price of each item sold.
     int PriceUp() const;
 
@@ -128,6 +130,8 @@ public:
     void RideASegway(bool isRide, bool isSegway);
 
 private:
+    // With a timed speed boost and a ride under him counted, or without.
+    float Speed(bool isCarried) const;
     bool GoesInColumn(ItemType itemType) const;
     void ArrangeItems();
     // Over the highest item drawn, whose top stands so high over its column's foot; nothing shows with no item.

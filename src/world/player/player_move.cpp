@@ -39,6 +39,12 @@ constexpr float SHORT_PUSH = 0.4f, FOLLOWS_A_SHORT_PUSH_SECONDS = 1.2f;
 // has moved on the screen, which a player watches as he drags, and corrects.
 constexpr float SET_OFF_DEGREES = 15;
 
+// Held keys walk him at his own pace on foot for as long as a tap lasts, and take up the pace of a speed boost or of a
+// ride under him over a moment after that: at a boost's full pace a tap of a quarter of a second carried him one and a
+// half metres, and three on the scooter under a boost, past the till or the counter that he was tapped to. A drag's
+// first moments walk him only as far as the finger goes, at any pace.
+constexpr float TAP_SECONDS = 0.35f, TAKES_UP_THE_PACE_SECONDS = 0.4f;
+
 // The stick's change that renews the lean, and the top item's lean at full stick.
 constexpr float BEND_MAGNITUDE_RETRIGGER_THRESHOLD = 0.1f, BEND_MAX_ANGLE = 3;
 constexpr float BEND_DURATION = 0.1f, BEND_RESTORE_DURATION = 0.5f;
@@ -85,7 +91,9 @@ void PlayerMove::Update() {
     const bool isShortPush = isFingerDown && Length(Stick().Direction()) <= SHORT_PUSH;
     const float leads = isShortPush ? FOLLOWS_A_SHORT_PUSH_SECONDS : FOLLOWS_THE_FINGER_SECONDS;
     _hasStickTakenOver = isFingerDown && (_hasStickTakenOver || _dragSeconds >= leads);
-    IsStickPushed() ? Steer() : Halt();
+    const bool isPushed = IsStickPushed();
+    _pushSeconds = isPushed ? _pushSeconds + Time::SmoothDelta() : 0;
+    isPushed ? Steer() : Halt();
 
     const Quat upright = LookRotation(WithY(transform->Forward(), 0));
     transform->SetRotation(Slerp(transform->Rotation(), upright, Time::SmoothDelta() * rotateSpeed));
@@ -124,7 +132,7 @@ void PlayerMove::Move(bool wasMoving) {
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward());
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
-    float stride = player->MoveSpeed() * PaceAt(magnitude) * seconds;
+    float stride = Speed() * PaceAt(magnitude) * seconds;
     const Vec3 steered = Normalized(WithY(heading, 0));
     const float facing = glm::dot(transform->Forward(), steered);
     const bool isByKeys = !Stick().FingerTravel();
@@ -147,6 +155,13 @@ void PlayerMove::Move(bool wasMoving) {
     GetItemsMove(magnitude);
     _lastBendMagnitude = magnitude;
     _lastItemCount = player->ItemCount();
+}
+
+float PlayerMove::Speed() const {
+    const float full = player->MoveSpeed();
+    if (Stick().FingerTravel()) return full;
+    const float taken = Clamp01((_pushSeconds - TAP_SECONDS) / TAKES_UP_THE_PACE_SECONDS);
+    return Lerp(std::min(player->FootSpeed(), full), full, taken);
 }
 
 void PlayerMove::ReturnToWalkableGround() {

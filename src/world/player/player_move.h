@@ -25,6 +25,8 @@ private:
     void Steer();
     void Halt();
     void Move(bool wasMoving);
+    // His pace at full stick: on the keys, for how long they have been held.
+    float Speed() const;
     std::optional<float> FingersLead(Vec3 way) const;
     void ReturnToWalkableGround();
     void GetItemsMove(float magnitude);
@@ -36,6 +38,8 @@ private:
     // from it.
     float _dragSeconds = 0;
     bool _hasStickTakenOver = false;
+    // Since the stick was last pushed out of its idle zone.
+    float _pushSeconds = 0;
     Vec3 _dragStart{0};
     bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
     // From a stand, until he first faces the way that he is steered.

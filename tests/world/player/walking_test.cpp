@@ -1010,6 +1010,51 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     game.Quit();
 }
 
+// A tap on a key walks the chef as far on the scooter and under a speed boost as on foot, and a held key at their
+// pace: at the boost's full pace a tap of a quarter of a second carried him 1.5 m, and 3 m on the scooter under it.
+TEST_F(Walking, AKeysTapStepsAsOnFootAtAnyPaceAndAHoldWalksAtIt) {
+    constexpr float TAPS[] = {0.15f, 0.25f, 0.35f};
+    // Held this long he walks at the pace of what carries him, measured over the last stretch.
+    constexpr float HOLD = 1, STRETCH = 0.25f;
+    // Open floor for the longest walk, at the full pace of the scooter under a boost.
+    constexpr float RUN = 10;
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec2 way = WayOf(Key::A), across(-way.y, way.x);
+    std::optional<Vec2> from;
+    for (float aside = -8; aside <= 8 && !from; aside += 0.5f)
+        for (float back = 0; back <= 8 && !from; back += 0.5f) {
+            const Vec2 there = Chef() + across * aside - way * back;
+            bool isOpen = true;
+            for (float run = 0; run <= RUN && isOpen; run += SAMPLE) isOpen = IsOpen(there + way * run);
+            if (isOpen) from = there;
+        }
+    ASSERT_TRUE(from) << "no open floor for a walk";
+    const Vec3 home = OnGround(*from);
+    const auto walked = [&](float seconds) {
+        CurPlayer().transform->SetPosition(home);
+        CurPlayer().transform->SetRotation(LookRotation(OnGround(WayOf(Key::A))));
+        game.RunFor(0.5f);
+        const Vec2 start = Chef();
+        InputFeed::KeyDown(Key::A);
+        game.RunFor(seconds);
+        InputFeed::KeyUp(Key::A);
+        game.RunFor(0.3f);
+        return glm::distance(Chef(), start);
+    };
+    const auto pace = [&] { return (walked(HOLD) - walked(HOLD - STRETCH)) / STRETCH; };
+    std::vector<float> onFoot;
+    for (const float tap : TAPS) onFoot.push_back(walked(tap));
+    const float paceOnFoot = pace();
+    for (const bool underABoost : {false, true}) {
+        SpeedUp(underABoost);
+        const char* carried = underABoost ? "on the scooter under a speed boost" : "on the scooter";
+        for (size_t i = 0; i < std::size(TAPS); ++i)
+            EXPECT_NEAR(walked(TAPS[i]), onFoot[i], 0.05f) << carried << ", a tap of " << TAPS[i] << " s";
+        EXPECT_NEAR(pace(), CurPlayer().MoveSpeed(), 0.2f) << carried << ", on foot " << paceOnFoot << " m/s";
+    }
+    game.Quit();
+}
+
 // A quick long drag, of 100 to 300 px in a tenth of a second to four tenths, stops the chef where he stands as the
 // finger lifts, on foot and on the scooter under a speed boost alike, and walks him no further than the finger went.
 TEST_F(Walking, AQuickLongDragStopsTheChefAsTheFingerLifts) {
