@@ -62,6 +62,8 @@ namespace {
 constexpr int FOGGY_CORNER = 7;
 // Café Lavande: seen from the other side, with the right side's buttons beside its counter, machine and tables.
 constexpr int CAFE_LAVANDE = 4;
+// Petit Soleil, the fourth restaurant: its counter, till and machine stand at the right of the dining room.
+constexpr int PETIT_SOLEIL = 3;
 // Copper Kettle: its counter and queue stand at the right, under the tall column of a later stage's buttons.
 constexpr int COPPER_KETTLE = 6;
 // The ninth restaurant: its counter stands at the right beside the kitchen, its first tables towards the top.
@@ -1011,10 +1013,18 @@ struct TheView {
             // One beside him past the screen's edge lies under nothing of the HUD.
             if (screen.Contains(drawn.Center())) marks.push_back({name, pointedAt, distance, drawn, written});
         };
-        const auto under = [&](Vec3 place) {
-            return guiding &&
-                   Distance(WithY(arrow->transform->Position(), feet.y), WithY(place, feet.y)) <= UNDER_THE_ARROW;
-        };
+        // Of the marks near the arrow, the nearest is the one that it points at.
+        Ref<MarkOnTheFloor> pointed;
+        float nearest = UNDER_THE_ARROW;
+        for (const Ref<MarkOnTheFloor>& mark :
+             guiding ? FindObjectsOfType<MarkOnTheFloor>() : std::vector<Ref<MarkOnTheFloor>>{})
+            if (const float off =
+                    Distance(WithY(arrow->transform->Position(), feet.y), WithY(mark->transform->Position(), feet.y));
+                mark->gameObject->ActiveInHierarchy() && off <= nearest) {
+                nearest = off;
+                pointed = mark;
+            }
+        const auto under = [&](const Ref<MarkOnTheFloor>& mark) { return pointed && mark == pointed; };
         for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
             const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
             const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
@@ -1023,14 +1033,14 @@ struct TheView {
             if (!tile || !price || !pad->costObject || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad))
                 continue;
             const Vec3 place = pad->transform->Position();
-            add(pad->Name(), place, under(place), tile->OnScreen(camera), price->OnScreen(camera));
+            add(pad->Name(), place, under(tile), tile->OnScreen(camera), price->OnScreen(camera));
         }
         bool atTheCounter = false;
         for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
             if (!mark->isStationSpot || !mark->gameObject->ActiveInHierarchy()) continue;
             const Vec3 place = mark->transform->Position();
             const Ref<NavMeshObstacle> station = mark->Station();
-            add((station ? station->Name() : mark->transform->Parent()->Name()) + "'s spot", place, under(place),
+            add((station ? station->Name() : mark->transform->Parent()->Name()) + "'s spot", place, under(mark),
                 mark->OnScreen(camera), {});
             atTheCounter = atTheCounter || (mark->GetComponentInParent<CounterNode>() &&
                                             Distance(WithY(place, feet.y), feet) <= WORKS_AT);
@@ -1168,6 +1178,7 @@ TEST_P(PadsClearOfTheButtons, WhereverTheChefStandsAsTheBotPlays) {
 INSTANTIATE_TEST_SUITE_P(Windows, PadsClearOfTheButtons,
                          testing::Values(BotCase{"FirstStage_540x960", 0, {540, 960}},
                                          BotCase{"FirstStage_1280x720", 0, {1280, 720}},
+                                         BotCase{"PetitSoleil_540x960", PETIT_SOLEIL, {540, 960}},
                                          BotCase{"CopperKettle_540x960", COPPER_KETTLE, {540, 960}},
                                          BotCase{"NinthRestaurant_540x960", NINTH_RESTAURANT, {540, 960}}),
                          [](const auto& info) { return info.param.name; });

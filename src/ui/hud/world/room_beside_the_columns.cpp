@@ -520,7 +520,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     if (const Rect top = HudClearance::TopButtons(); top.width > 0) search.hud.push_back(top);
     const Vec2 screen = Screen::Size();
     const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
-    const Span third{room.third.x, room.third.y}, up{room.up.x, room.up.y};
+    const Span third{room.third.x, room.third.y}, further{room.further.x, room.further.y}, up{room.up.x, room.up.y};
     const auto searched = [&](Vec2 from, Kind least) {
         return LeastHidden(search, band, screen, now, Span{glm::min(third.low, from.x), glm::max(third.high, from.x)},
                            up, third, from, least)
@@ -543,27 +543,33 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
         drawn.clear();
         for (const Weighed& spot : search.spots) drawn.push_back(spot.box);
         const Vec2 middle = screen / 2.f;
-        for (float step = 1; step <= WIDENING_STEPS && widening == 1; ++step) {
-            const float wider = 1 + WIDEST * step / WIDENING_STEPS;
-            for (size_t index = 0; index < drawn.size(); ++index) {
-                const Rect& box = drawn[index];
-                const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
-                search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
+        // He may stand as far out on the screen as the slide above took him, and only where no widening brings his
+        // work out so, as far as a pad beside him may take him: on Copper Kettle, with two pads on sale beside him, the
+        // one at the right lay under the event's and the shop's buttons, where only a slide of 163 px would have
+        // brought it out. For what the guide points at past the banner or the bar, he stays where he stands across, as
+        // the view only widens and slides up or down.
+        for (const bool outwards : {false, true})
+            for (float step = 1; step <= WIDENING_STEPS && widening == 1 && (!outwards || widenedFor == WORKED);
+                 ++step) {
+                const float wider = 1 + WIDEST * step / WIDENING_STEPS;
+                for (size_t index = 0; index < drawn.size(); ++index) {
+                    const Rect& box = drawn[index];
+                    const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
+                    search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
+                }
+                const Vec2 from = shift / wider;
+                const Span reach = outwards ? further : third;
+                const Span across = widenedFor == WORKED ? Span{std::min({reach.low, from.x, shift.x}),
+                                                                std::max({reach.high, from.x, shift.x})}
+                                                         : Span{from.x, from.x};
+                const Vec2 tried =
+                    LeastHidden(search, band, screen, now, across, up, third, from, widenedFor).value_or(from);
+                const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, worked);
+                if (there[WORKED] == 0 && (widenedFor == WORKED ? there[GUIDED] <= left[GUIDED] : there[GUIDED] == 0)) {
+                    shift = tried;
+                    widening = wider;
+                }
             }
-            // He may stand as far out on the screen as the slide above took him; for what the guide points at past
-            // the banner or the bar, he stays where he stands across, as the view only widens and slides up or down.
-            const Vec2 from = shift / wider;
-            const Span across = widenedFor == WORKED ? Span{std::min({third.low, from.x, shift.x}),
-                                                            std::max({third.high, from.x, shift.x})}
-                                                     : Span{from.x, from.x};
-            const Vec2 tried =
-                LeastHidden(search, band, screen, now, across, up, third, from, widenedFor).value_or(from);
-            const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, worked);
-            if (there[WORKED] == 0 && (widenedFor == WORKED ? there[GUIDED] <= left[GUIDED] : there[GUIDED] == 0)) {
-                shift = tried;
-                widening = wider;
-            }
-        }
         if (widening == 1)
             for (size_t index = 0; index < drawn.size(); ++index) search.spots[index].box = drawn[index];
     }
@@ -680,7 +686,10 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         // beside the chef under the delivery button at the right.
         const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
         const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
-        if (room) room->third = {third.low, third.high};
+        if (room) {
+            room->third = {third.low, third.high};
+            room->further = {further.low, further.high};
+        }
         const auto first = [&](size_t index, Span span) {
             return waits(index) ? Span{1, 0} : onTheScreenAtLeast(index, span);
         };
