@@ -45,6 +45,20 @@ protected:
         game.RunUntil([] { return Helper::ShowEnable(true); });
     }
 
+    // On the sixth stage, an hour after the five before it were left, with the map button's count of their takings in
+    // sight; that count.
+    Ref<GameObject> BeginWithTheIncomeCounted() {
+        Begin(saves::AllBuilt().OnStage(5));
+        for (int stageId = 0; stageId < 5; ++stageId) Income().SetConnectTime(stageId, DateTime::Now());
+        game.AdvanceCalendar(HOUR);
+        Income().StageOfflineRewardInit();
+        WorldMap().income->WorldMapRewardInit();
+        const Ref<GameObject> balloon = WorldMap().income->worldMapButtonRewardBalloon;
+        game.RunUntil([&] { return balloon->ActiveInHierarchy() && Helper::ShowEnable(); }, 5);
+        game.RunFor(1);
+        return balloon;
+    }
+
     // On the first stage, with the second opened just now.
     void BeginWithSecondStage() {
         Begin(saves::OpenForBusiness().WithMoney(0));
@@ -295,14 +309,7 @@ TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         game.screenSize = size;
         game.PlayShippedStaff();
-        Begin(saves::AllBuilt().OnStage(5));
-        for (int stageId = 0; stageId < 5; ++stageId) Income().SetConnectTime(stageId, DateTime::Now());
-        game.AdvanceCalendar(HOUR);
-        Income().StageOfflineRewardInit();
-        WorldMap().income->WorldMapRewardInit();
-        const Ref<GameObject> balloon = WorldMap().income->worldMapButtonRewardBalloon;
-        game.RunUntil([&] { return balloon->ActiveInHierarchy(); }, 3);
-        game.RunFor(1);
+        const Ref<GameObject> balloon = BeginWithTheIncomeCounted();
 
         const Rect counted = OnScreen(balloon), map = OnScreen(WorldMap().worldMapButton->button->gameObject);
         for (const Ref<HudButton>& other : Hud().rightButtons->GetComponentsInChildren<HudButton>()) {
@@ -321,15 +328,7 @@ TEST_F(MapPlay, TheIncomeBalloonCoversNoOtherButtonBesideTheMapButton) {
 // The count under the map button reads as part of it: a tap on it opens the map, as one on the button does. It once
 // took the tap and did nothing.
 TEST_F(MapPlay, ATapOnTheMapButtonsCountOpensTheMap) {
-    Begin(saves::AllBuilt().OnStage(5));
-    for (int stageId = 0; stageId < 5; ++stageId) Income().SetConnectTime(stageId, DateTime::Now());
-    game.AdvanceCalendar(HOUR);
-    Income().StageOfflineRewardInit();
-    WorldMap().income->WorldMapRewardInit();
-    const Ref<GameObject> balloon = WorldMap().income->worldMapButtonRewardBalloon;
-    game.RunUntil([&] { return balloon->ActiveInHierarchy() && Helper::ShowEnable(); }, 5);
-    game.RunFor(1);
-
+    BeginWithTheIncomeCounted();
     game.Tap(WorldMap().income->worldMapButtonRewardBalloonText->gameObject);
     game.RunUntil([] { return WorldMap().IsShown(); }, 5);
 }
