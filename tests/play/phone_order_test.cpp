@@ -382,6 +382,29 @@ TEST_F(PhoneOrderPlay, TheVisitToACallerThatTheChefServedComesAtOnce) {
     EXPECT_TRUE(game.Eventually(IsVisited, 1));
 }
 
+// A chef who walks on through a visit steps up to the caller as the camera flies back to him: once it is back, he hands
+// over what he carries, as one who walks up with the camera home.
+TEST_F(PhoneOrderPlay, AChefWhoStepsUpToTheCallerAsAVisitComesBackHandsOver) {
+    Begin();
+    AwaitOrder();
+    const int asked = Caller()->GetOrderItemCount(Food());
+    for (int i = 0; i < asked; ++i) CurPlayer().CreateItem(Helper::GetStageItemType(Food()));
+    const Vec3 caller = Caller()->transform->Position();
+    game.WalkTo(caller + Normalized(WithY(CurPlayer().transform->Position() - caller, 0)) * 2.5f);
+    ASSERT_EQ(Caller()->GetOrderItemCount(Food()), asked) << "he handed over from where he started";
+    const Ref<Transform> faraway = GameObject::Create("Visited")->transform;
+    faraway->SetPosition(caller + Vec3(40, 0, 0));
+    GameCamera().Focus(faraway, {.focusTime = 3, .backTime = 2});
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
+    game.SteerUntil(caller,
+                    [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(caller, 0)) < 0.6f; });
+    ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped up";
+    EXPECT_EQ(Caller()->GetOrderItemCount(Food()), asked) << "he handed over while the camera was away";
+    game.RunUntil([] { return !GameCamera().IsAway(); }, 5);
+    EXPECT_TRUE(game.Eventually([&] { return Caller()->GetOrderItemCount(Food()) < asked; }, 3))
+        << "stepped up as the camera came back, he handed over nothing";
+}
+
 TEST_F(PhoneOrderPlay, AFailedAdLeavesTheButtonsWorking) {
     Begin();
     AwaitOrder();

@@ -133,22 +133,6 @@ protected:
         }
     }
 
-    // Pushes the stick straight at `place`, a frame at a time, even while the camera is away, until `done` holds after
-    // a step.
-    void SteerUntil(Vec3 place, const std::function<bool()>& done, bool letGo = true) {
-        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
-        ASSERT_EQ(EventSystem::PressTargetAt(thumb), Stick().gameObject);
-        game.FingerDown(thumb);
-        for (int frames = 0; !done(); ++frames) {
-            ASSERT_LT(frames, 300) << "he did not get there";
-            const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
-                               Normalized(WithY(place, 0) - WithY(CurPlayer().transform->Position(), 0));
-            game.FingerMove(
-                Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
-        }
-        if (letGo) game.FingerUp();
-    }
-
     void ReachNextLevel() {
         const int missing = StarLevelHelper::GetNeedExp(0, Record().stageStarLevel) - Record().stageStarExp;
         StarLevelHelper::AcquireExp(missing, {});
@@ -456,9 +440,6 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
     const Ref<CapsuleCollider> body = CurPlayer().GetComponent<CapsuleCollider>();
     const auto isOn = [&] { return pad->createCollider->Touches(body->WorldSolid()); };
     const auto isAtTheMiddle = [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), middle) < 0.2f; };
-    const auto walkUntil = [&](const std::function<bool()>& done, bool letGo = true) {
-        SteerUntil(middle, done, letGo);
-    };
     const float reach = Length(WithY(bounds.Size(), 0)) / 2 + body->radius;
     // He comes from beyond where it reaches for a chef who heads onto it.
     const auto& trigger = dynamic_cast<const PadTrigger&>(*pad->createCollider);
@@ -467,7 +448,7 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
     ASSERT_FALSE(isOn()) << "he starts on it";
 
     switch (GetParam()) {
-        case Way::LetsGoAsHeStepsOn: walkUntil(isOn); break;
+        case Way::LetsGoAsHeStepsOn: game.SteerUntil(middle, isOn); break;
         case Way::PutDownThenWalksToTheMiddle:
             CurPlayer().thisAgent->SetEnabled(false);
             CurPlayer().transform->SetPosition(middle + towards * (reach - 0.3f));
@@ -475,10 +456,10 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
             ASSERT_TRUE(isOn());
             game.RunFor(1);
             ASSERT_EQ(game.Money(), PLENTY) << "a chef put down on it paid";
-            walkUntil(isAtTheMiddle);
+            game.SteerUntil(middle, isAtTheMiddle);
             break;
         case Way::RestsWhileAVisitWaits:
-            walkUntil(isAtTheMiddle, false);
+            game.SteerUntil(middle, isAtTheMiddle, false);
             GameCamera().Focus(Game().Objects().zoneTableAreas[0].at(0)->transform, {.focusTime = 1});
             // The thumb goes back to where it landed, and stays there.
             game.FingerMove(Stick().background->LocalToScreen(Vec2(0)));
@@ -493,7 +474,7 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
             faraway->SetPosition(middle + Vec3(40, 0, 0));
             GameCamera().Focus(faraway, {.focusTime = 3});
             ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
-            walkUntil(isOn);
+            game.SteerUntil(middle, isOn);
             ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped onto the pad";
             ASSERT_FALSE(GameCamera().HoldsThePlayer());
             EXPECT_EQ(game.Money(), PLENTY) << "it paid while the camera was away";
@@ -693,7 +674,7 @@ TEST_F(Upgrades, AnAdPadTakesJewelsAndTheTableChangesItsTypeLater) {
     GameCamera().Focus(faraway, {.focusTime = 3, .backTime = 2});
     ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
     const Vec3 onIt = pad->transform->Position() + Vec3(0.5f, 0, 0);
-    SteerUntil(onIt, [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(onIt, 0)) < 0.2f; });
+    game.SteerUntil(onIt, [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(onIt, 0)) < 0.2f; });
     ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped onto it";
     game.RunUntil([] { return !GameCamera().IsAway(); }, 5);
     EXPECT_TRUE(game.Eventually([&] { return arrow->gameObject->ActiveSelf(); }, 1))

@@ -115,6 +115,9 @@ public:
     void WalkTo(Vec3 place, Where where = Where::current());
     // Walks to the middle of the object's trigger, or to the object itself when it has none.
     void StandOn(const Target& target, Where where = Where::current());
+    // Pushes the stick straight at `place`, a frame at a time, even while the camera is away, until `done` holds after
+    // a step, and lets go unless told otherwise.
+    void SteerUntil(Vec3 place, const Condition& done, bool letGo = true, Where where = Where::current());
     // Whether a thumb can reach the joystick, and the camera is with the player.
     static bool CanSteer();
     // The current stage's wallet.

@@ -1,6 +1,9 @@
 #include "engine/core/format.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/session/wallet_set.h"
 #include "support/game_driver.h"
 #include "world/player/camera/follow_camera.h"
@@ -98,6 +101,19 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
     Fail(Format("the player got to ({0}, {1}) but not to ({2}, {3}){4}", at.x, at.z, place.x, place.z,
                 ThumbRest() ? "" : ": the joystick is covered"),
          where);
+}
+
+void GameDriver::SteerUntil(Vec3 place, const Condition& done, bool letGo, Where where) {
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+    if (EventSystem::PressTargetAt(thumb) != Stick().gameObject) Fail("the stick is out of reach", where);
+    FingerDown(thumb);
+    for (int frames = 0; !done(); ++frames) {
+        if (frames >= 300) Fail("he did not get there", where);
+        const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
+                           Normalized(WithY(place, 0) - WithY(CurPlayer().transform->Position(), 0));
+        FingerMove(Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
+    }
+    if (letGo) FingerUp();
 }
 
 void GameDriver::StandOn(const Target& target, Where where) {

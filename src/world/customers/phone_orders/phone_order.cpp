@@ -90,10 +90,13 @@ void PhoneOrder::InActiveCollider() {
     PlayerTrigger::Stop(*this);
 }
 
+// A chef who walks on while a visit comes back to him may step up meanwhile: he is shown the order and served once the
+// camera is back.
 void PhoneOrder::OnTriggerEnter(Collider& other) {
-    if (!Area::IsReactingTo(other)) return;
-    Hud().PhoneOrders().OpenPhoneOrderPopupUI(false);
-    PlayerTrigger::Restart(*this, TriggerEnter());
+    if (!Area::IsPlayer(other) || (!Area::CanReact() && !Area::IsComingBackToHim())) return;
+    const bool isNow = Area::CanReact();
+    if (isNow) Hud().PhoneOrders().OpenPhoneOrderPopupUI(false);
+    PlayerTrigger::Restart(*this, TriggerEnter(!isNow));
 }
 
 void PhoneOrder::OnTriggerExit(Collider& other) {
@@ -120,7 +123,8 @@ Ref<Item> PhoneOrder::TopWanted(const ItemList& stack, std::optional<EFoodType> 
     return {};
 }
 
-Routine PhoneOrder::TriggerEnter() {
+Routine PhoneOrder::TriggerEnter(bool showsTheOrder) {
+    if (showsTheOrder) Hud().PhoneOrders().OpenPhoneOrderPopupUI(false);
     while (isWorkerSellEnter) co_await NextFrame();
     while (CurPlayer().ItemCount() > 0) {
         if (const Ref<Item> item = TopWanted(CurPlayer().getItems)) {

@@ -51,7 +51,8 @@ private:
     bool Wants(EFoodType foodType) const;
     // The topmost item that is still wanted: of any food, or of the one given.
     Ref<Item> TopWanted(const ItemList& stack, std::optional<EFoodType> only = {}) const;
-    Routine TriggerEnter();
+    // Shows the order first where it was not shown as he stepped up.
+    Routine TriggerEnter(bool showsTheOrder);
     Routine FoodSell(EFoodType foodType);
     Routine FoodSell(EFoodType foodType, Ref<Worker> worker);
     void HandOver(const Ref<Item>& item, EFoodType foodType);
