@@ -396,6 +396,22 @@ TEST_F(Robot, ClearsTablesWhileChargedAndReturnsToItsPad) {
     EXPECT_FALSE(robot->garbage->ActiveSelf() || FirstTable()->workerCleanEnter || FirstTable()->cleanerTarget);
 }
 
+// A chef who walks on through a visit steps onto the robot's pad as the camera flies back to him: once it is back, the
+// pad opens its screen, as it does for one who steps onto it with the camera home.
+TEST_F(Robot, ItsPadSteppedOntoAsAVisitComesBackOpensOnceItIsBack) {
+    const Vec3 pad = robot->cleanerArea->transform->Position();
+    game.WalkTo(pad + Vec3(-2.5f, 0, 0));
+    const Ref<Transform> faraway = GameObject::Create("Visited")->transform;
+    faraway->SetPosition(pad + Vec3(40, 0, 0));
+    GameCamera().Focus(faraway, {.focusTime = 3, .backTime = 2});
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 2));
+    game.SteerUntil(pad, [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(pad, 0)) < 0.3f; });
+    ASSERT_TRUE(GameCamera().IsAway()) << "the camera was back before he stepped onto the pad";
+    game.RunUntil([] { return !GameCamera().IsAway(); }, 5);
+    EXPECT_TRUE(game.Eventually([&] { return game.CanTap("CLEANER/Close"); }, 3))
+        << "stepped onto as the camera came back, the pad opened nothing";
+}
+
 TEST_F(Robot, LeavesItsTableToTheWorkersWhenItRunsDown) {
     FirstTable()->SetGarbageCount(3);
     Hud().Cleaning().CleanerChargeReward(1.5f);

@@ -31,7 +31,7 @@ void FloorOffer::OnDisable() {
 }
 
 void FloorOffer::OnTriggerEnter(Collider& other) {
-    if (!IsPlayer(other) || (!CanReact() && !IsComingBackToHim())) return;
+    if (!IsPlayer(other) || !MayAnswer()) return;
     // Met as it shows, it came up under him rather than was walked up to.
     const bool isUnderHim = Time::FrameCount() - _shownAt <= 1;
     StopRoutine("TriggerEnter");
@@ -49,7 +49,7 @@ void FloorOffer::OnTriggerExit(Collider& other) {
 Routine FloorOffer::TriggerEnter(bool awaitsAStep) {
     if (awaitsAStep) co_await WaitUntil([] { return !Stick().IsClear(); });
     co_await WaitUntil([] { return Stick().IsClear(); });
-    if (!CanReact() && !IsComingBackToHim()) co_return;
+    if (!MayAnswer()) co_return;
     co_await WaitUntil(CanReact);
     PauseTween();
     OpenPopup();

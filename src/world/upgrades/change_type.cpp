@@ -40,7 +40,7 @@ void ChangeType::ShowArrow(bool shown) { changeTypeUI->gameObject->SetActive(sho
 
 // A chef who walks on while a visit comes back to him steps onto it meanwhile: it answers once the camera is back.
 void ChangeType::OnTriggerEnter(Collider& other) {
-    if (!Area::IsPlayer(other) || (!Area::CanReact() && !Area::IsComingBackToHim())) return;
+    if (!Area::IsPlayer(other) || !Area::MayAnswer()) return;
     StopRoutine("TriggerEnter");
     StartRoutine("TriggerEnter", TriggerEnter());
 }

@@ -15,8 +15,9 @@ constexpr float EMPTY = 0.15f, NEED_CHARGE = 0.35f, LOW_CHARGE = 0.45f, HIGH_CHA
 
 }  // namespace
 
+// A chef who walks on while a visit comes back to him may step onto it meanwhile: it opens once the camera is back.
 void CleanerArea::OnTriggerEnter(Collider& other) {
-    if (!IsReactingTo(other)) return;
+    if (!IsPlayer(other) || !MayAnswer()) return;
     StopRoutine(TRIGGER_ENTER);
     StartRoutine(TRIGGER_ENTER, TriggerEnter());
 }
@@ -29,7 +30,9 @@ void CleanerArea::OnTriggerExit(Collider& other) {
 
 Routine CleanerArea::TriggerEnter() {
     co_await WaitUntil([] { return Stick().IsClear(); });
-    if (CanReact()) OpenUI();
+    if (!MayAnswer()) co_return;
+    co_await WaitUntil(CanReact);
+    OpenUI();
 }
 
 void CleanerArea::OpenUI() { Hud().Cleaning().CleanerUIOpen(); }

@@ -47,6 +47,8 @@ public:
     // The camera is away on a visit that flies back to a player who steered through it: he walks on meanwhile, and
     // what he steps onto answers once it is back, rather than only after he has stepped off and on again.
     static bool IsComingBackToHim();
+    // A step onto it counts: now, or once the camera is back.
+    static bool MayAnswer() { return CanReact() || IsComingBackToHim(); }
     static bool IsReactingTo(const Collider& other) { return IsPlayer(other) && CanReact(); }
 
     // An override calls these first.

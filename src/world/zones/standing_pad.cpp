@@ -17,7 +17,7 @@ constexpr float HANDOVER_SECONDS = 0.1f;
 void StandingPad::OnTriggerEnter(Collider& other) {
     if (!IsPlayer(other)) return;
     _isVisitSettled = false;
-    if ((!CanReact() && !IsComingBackToHim()) || !AcceptsPlayer()) return;
+    if (!MayAnswer() || !AcceptsPlayer()) return;
     StopRoutine("TriggerEnter");
     StartRoutine("TriggerEnter", TriggerEnter());
 }

@@ -93,7 +93,7 @@ void PhoneOrder::InActiveCollider() {
 // A chef who walks on while a visit comes back to him may step up meanwhile: he is shown the order and served once the
 // camera is back.
 void PhoneOrder::OnTriggerEnter(Collider& other) {
-    if (!Area::IsPlayer(other) || (!Area::CanReact() && !Area::IsComingBackToHim())) return;
+    if (!Area::IsPlayer(other) || !Area::MayAnswer()) return;
     const bool isNow = Area::CanReact();
     if (isNow) Hud().PhoneOrders().OpenPhoneOrderPopupUI(false);
     PlayerTrigger::Restart(*this, TriggerEnter(!isNow));
