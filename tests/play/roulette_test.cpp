@@ -7,6 +7,7 @@
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/timer_manager.h"
+#include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/popups/reward_popups.h"
+#include "ui/hud/rewarded_ad.h"
 #include "ui/kit/currency/currency_effector.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 
@@ -246,6 +248,34 @@ TEST_F(RoulettePlay, TheBackKeyClosesTheWheelWhenItsCloseButtonWould) {
     game.PressKey(Key::Escape);
     EXPECT_FALSE(Wheel().View()->IsShown());
     EXPECT_TRUE(game.Eventually([] { return !Wheel().View()->gameObject->ActiveSelf(); }, 3));
+}
+
+// The wheel's lead, due again once a player who opened the wheel by its button has taken the free spin.
+class WheelsLead : public RoulettePlay {
+protected:
+    void SetUp() override {
+        RoulettePlay::SetUp();
+        Open();
+        game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
+        ExpectTheWonPieceShown(ERouletteType::Normal);
+        game.RunUntil([] { return !Wheel().View()->IsBusy() && !Wheel().PanelChangeTransition(); }, 20);
+        ASSERT_EQ(Wheel().CurType(), ERouletteType::Special);
+        game.PressKey(Key::Escape);
+        TutorialManager::SetCompleteTutorial(ETutorialType::Roulette, false);
+        Hud().Events().ActiveRouletteBtn(true);
+    }
+};
+
+// The lead brings him back to the super wheel, whose spins are ads: it ends there, rather than hold out the ad spin as
+// the free one.
+TEST_F(WheelsLead, EndsAtTheSuperWheel) {
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }, 30);
+    game.TapTheTutorialHand();
+    game.RunUntil([] { return Wheel().View()->IsShown(); }, 5);
+    EXPECT_TRUE(game.Eventually([] { return TutorialManager::IsCompleteTutorial(ETutorialType::Roulette); }, 3))
+        << "the lead still waits for a spin";
+    EXPECT_FALSE(RewardedAd::IsRunning());
+    EXPECT_TRUE(game.Eventually([&] { return game.CanTap("RouletteView/Wheels/Special/Band/Close"); }, 2));
 }
 
 }  // namespace

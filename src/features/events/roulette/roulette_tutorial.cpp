@@ -42,7 +42,9 @@ void RouletteTutorialView::PointAtSpin() {
     Unsay();
     const Ref<RouletteView> wheel = RouletteManager::Instance().View();
     const Ref<RoulettePanel> panel = wheel ? wheel->Panel(ERouletteType::Normal) : Ref<RoulettePanel>{};
-    if (!panel || !panel->btnSpin) return Done();
+    // A player who took the free spin before the lead came has turned the wheel into the super wheel, whose spins are
+    // ads: there is no free spin left to lead to.
+    if (!panel || !panel->btnSpin || RouletteManager::Instance().CurType() != ERouletteType::Normal) return Done();
     // At once, so that a tap on the spin as the wheel pops in is not lost: the hand hangs from the spin itself,
     // wherever the wheel's layout puts it.
     PointAtControl(panel->btnSpin->transform);
