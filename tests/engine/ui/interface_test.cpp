@@ -189,6 +189,8 @@ TEST_F(InterfaceTest, AGridCentresItsLastRowAndShrinksWhenACellGoes) {
     EXPECT_EQ(RectOf(grid)->Size(), Vec2(210, 100));
 }
 
+// The top hit is the first of them, whichever canvas holds it: a canvas whose group lets taps through gives way to the
+// one below.
 TEST_F(InterfaceTest, HitsComeInTheOrderOfPainting) {
     const auto under = AddTarget(screen), child = AddTarget(under->transform), over = AddTarget(screen);
     const auto order = [] {
@@ -196,6 +198,9 @@ TEST_F(InterfaceTest, HitsComeInTheOrderOfPainting) {
         EventSystem::RaycastAll(CENTER, hits);
         std::vector<Ref<Recorder>> targets;
         for (const PointerHit& hit : hits) targets.push_back(hit.gameObject->GetComponent<Recorder>());
+        const Ref<GameObject> top = EventSystem::TopHit(CENTER).gameObject;
+        EXPECT_EQ(top ? top->GetComponent<Recorder>() : Ref<Recorder>(),
+                  targets.empty() ? Ref<Recorder>() : targets[0]);
         return targets;
     };
     over->transform->SetLocalScale({1, 1, 0});
