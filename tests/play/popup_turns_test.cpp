@@ -7,7 +7,12 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/roster.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
 #include "features/boosts/boost_popups.h"
@@ -404,6 +409,146 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComingOverAMove,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Way::Keys ? "Keys" : "Thumb");
                          });
+
+// A screen that came by itself, that the player steers through, and how a tap on it is answered.
+struct SeenThroughCase {
+    const char* name;
+    void (*answer)(GameDriver&);
+    bool (*isAnswered)();
+};
+
+void PrintTo(const SeenThroughCase& screen, std::ostream* out) { *out << screen.name; }
+
+const SeenThroughCase SEEN_THROUGH[] = {
+    {"LevelUp", [](GameDriver& game) { game.Tap("StarLevelUpView/Close"); },
+     [] { return !StarLevelManager::IsOpenView(); }},
+    {"Offer", [](GameDriver& game) { game.Tap("ADSFREEPACK/Close"); }, [] { return !IsPopupShown(ADSFREEPACK); }},
+    // Over its dim, the lead's hand points at the wheel's button, which opens the wheel.
+    {"Lead", [](GameDriver& game) { game.TapTheTutorialHand(); },
+     [] {
+         const Ref<RouletteView> view = FindObjectOfType<RouletteView>();
+         return view && view->gameObject->ActiveInHierarchy();
+     }},
+};
+
+class SeenThrough : public ByItself, public testing::WithParamInterface<SeenThroughCase> {
+protected:
+    void SetUp() override {
+        const auto screen = std::ranges::find_if(
+            OVER_THE_WORLD, [](const ByItselfCase& over) { return std::string_view(over.name) == GetParam().name; });
+        ASSERT_NE(screen, std::end(OVER_THE_WORLD));
+        Prepare(*screen);
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS +
+                                                                      PlayerAttention::STANDING_STILL_SECONDS + 5));
+        game.RunFor(1);
+        _box = ChefBox();
+    }
+
+    static constexpr int SAME = 24;
+
+    static std::vector<Ref<MeshRenderer>> Body() {
+        return CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>();
+    }
+
+    // Where the chef's body lies on the screen.
+    static std::pair<glm::ivec2, glm::ivec2> ChefBox() {
+        const Camera& camera = *Camera::Main();
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const Ref<MeshRenderer>& part : Body()) {
+            const Bounds bounds = part->WorldBounds();
+            for (const float x : {bounds.min.x, bounds.max.x})
+                for (const float y : {bounds.min.y, bounds.max.y})
+                    for (const float z : {bounds.min.z, bounds.max.z}) {
+                        const Vec2 point = camera.WorldToScreenPoint(Vec3(x, y, z));
+                        low = glm::min(low, point);
+                        high = glm::max(high, point);
+                    }
+        }
+        return {{FloorToInt(low.x), FloorToInt(low.y)}, {CeilToInt(high.x), CeilToInt(high.y)}};
+    }
+
+    // The frame as it stands, the chef drawn or not, the layers of the screens painted as they are or not at all.
+    static Bitmap Picture(bool chef, bool screens) {
+        const SeeThroughWhileSteered& layers = Hud().Area<SeeThroughWhileSteered>();
+        std::vector<std::pair<Canvas*, float>> kept;
+        for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
+            if (entry.member->sortingOrder >= layers.lowest && entry.member->sortingOrder <= layers.highest)
+                kept.emplace_back(entry.member, entry.member->paintAlpha);
+        if (!screens)
+            for (auto& [canvas, alpha] : kept) canvas->paintAlpha = 0;
+        for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(chef);
+        Bitmap picture = Screen::Capture();
+        for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(true);
+        for (auto& [canvas, alpha] : kept) canvas->paintAlpha = alpha;
+        return picture;
+    }
+
+    // What the player sees of the chef and of the screen: of the pixels that the chef changes with no screen over
+    // him, the share that he changes as the screens are drawn now; and how far, on average over where the chef stood
+    // as it came, the screens change the picture.
+    struct Sight {
+        float chef, screen;
+    };
+    Sight Look() const {
+        const Bitmap seen = Picture(true, true), hidden = Picture(false, true);
+        const Bitmap bare = Picture(true, false), empty = Picture(false, false);
+        const auto differs = [](const Bitmap& a, const Bitmap& b, int x, int y) {
+            const Color32 p = a.At(x, y), q = b.At(x, y);
+            return std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
+        };
+        const auto within = [&](const auto& box, const auto& each) {
+            for (int y = std::max(box.first.y, 0); y < std::min(box.second.y, seen.Height()); ++y)
+                for (int x = std::max(box.first.x, 0); x < std::min(box.second.x, seen.Width()); ++x) each(x, y);
+        };
+        int chef = 0, shows = 0, pixels = 0;
+        within(ChefBox(), [&](int x, int y) {
+            if (!differs(bare, empty, x, y)) return;
+            ++chef;
+            shows += differs(seen, hidden, x, y);
+        });
+        double change = 0;
+        within(_box, [&](int x, int y) {
+            const Color32 p = seen.At(x, y), q = bare.At(x, y);
+            change += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) / 3.0;
+            ++pixels;
+        });
+        EXPECT_GT(chef, 300) << "the chef is not in the picture";
+        return {chef == 0 ? 0 : static_cast<float>(shows) / static_cast<float>(chef),
+                pixels == 0 ? 0 : static_cast<float>(change / pixels)};
+    }
+
+private:
+    std::pair<glm::ivec2, glm::ivec2> _box;
+};
+
+// While a drag steers the chef through the screen, it fades within a moment for him to be seen walking under it; once
+// the thumb lifts it stands whole again within a moment, and its buttons answer a tap.
+TEST_P(SeenThrough, FadesWhileSteeredThroughAndStandsWholeAgainOnceLetGo) {
+    const Sight before = Look();
+    ASSERT_GT(before.screen, 10) << "the screen does not lie over the chef";
+
+    const Vec3 from = ChefAt();
+    Begin(Way::Thumb);
+    game.RunFor(0.25);
+    const Sight steering = Look();
+    EXPECT_GT(steering.chef, 0.5f) << "the chef walked unseen under the screen";
+    EXPECT_LT(steering.screen, 0.4f * before.screen) << "the screen did not fade";
+    game.RunFor(0.5);
+    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+    EXPECT_GT(Look().chef, 0.5f) << "the screen came back while he steered";
+
+    End(Way::Thumb);
+    game.RunFor(0.25);
+    const Sight after = Look();
+    EXPECT_NEAR(after.screen, before.screen, 0.2f * before.screen) << "the screen did not stand whole again";
+    EXPECT_TRUE(IsShown()) << "the drag acted on the screen";
+    GetParam().answer(game);
+    EXPECT_TRUE(game.Eventually(GetParam().isAnswered, 3)) << "the screen did not answer the tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
 // aside, so that the chef walks, and it comes back only as it came by itself, a turn of the spacing later. A player

@@ -156,7 +156,9 @@ void Canvas::Draw(DrawList& list, const Camera*) {
         worldToList = Compose(Vec3(-root.LocalRect().Min() * scale, 0), Quat(1, 0, 0, 0), {scale, scale, 0}) *
                       glm::inverse(root.LocalToWorld());
     }
-    PaintTree(list, worldToList, *transform, GroupsAbove(*transform));
+    GroupState groups = GroupsAbove(*transform);
+    groups.alpha *= Clamp01(Root().paintAlpha);
+    PaintTree(list, worldToList, *transform, groups);
 }
 
 const Canvas& Canvas::Root() const {

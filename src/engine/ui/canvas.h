@@ -29,6 +29,9 @@ public:
     Ref<Camera> worldCamera;
     float planeDistance = 10;
     bool overrideSorting = false;
+    // Of a root canvas: fades all that it and the canvases within it paint, over their groups' alpha, while hit tests
+    // go on as before. Free for one owner that fades whole layers, as a group's alpha is used to hide and show.
+    float paintAlpha = 1;
 
     void Awake() override;
     void OnEnable() override;

@@ -7,6 +7,8 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/roster.h"
+#include "engine/ui/canvas.h"
 #include "features/shop/vip_pack_subscription_helper.h"
 #include "framework/device/developer_run.h"
 #include "framework/log/debug_logger.h"
@@ -230,4 +232,16 @@ bool AttentionClock::MayOfferByItself(bool isBreak) const {
     const double now = Time::Now();
     return now - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD &&
            now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF && IsPause(true, isBreak);
+}
+
+void SeeThroughWhileSteered::Update() {
+    // In real time, as a screen may hold the game's.
+    const float target = PlayerAttention::IsSteeringThrough() ? SEE_THROUGH_ALPHA : 1;
+    const float step = (1 - SEE_THROUGH_ALPHA) * Time::UnscaledDelta() / FADE_SECONDS;
+    _alpha = target < _alpha ? std::max(target, _alpha - step) : std::min(target, _alpha + step);
+    for (const auto& entry : PerRun<Roster<Canvas>>().Entries()) {
+        Canvas& canvas = *entry.member;
+        if (canvas.IsRootCanvas() && canvas.sortingOrder >= lowest && canvas.sortingOrder <= highest)
+            canvas.paintAlpha = _alpha;
+    }
 }

@@ -118,3 +118,18 @@ private:
     // When something other than a break last asked whether it might come by itself.
     mutable double _othersAskedAt = -1;
 };
+
+// While the player steers the chef through a screen that came by itself, the layers where screens, popups and the
+// leads' dims are drawn fade to mostly see-through, for him to see where he walks, and come back as he lets go. They
+// answer a tap as before. An area of the HUD; the layers are those of sorting orders from `lowest` to `highest`.
+class SeeThroughWhileSteered : public Component {
+public:
+    static constexpr float SEE_THROUGH_ALPHA = 0.15f, FADE_SECONDS = 0.15f;
+    int lowest = 0, highest = -1;
+
+    void Update() override;
+    float Alpha() const { return _alpha; }
+
+private:
+    float _alpha = 1;
+};

@@ -18,6 +18,7 @@
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/hud/widgets/ui_occlusion.h"
 #include "ui/hud/world/room_beside_the_columns.h"
@@ -83,6 +84,10 @@ HudLayers AddLayers(const Ref<UIManager>& manager) {
     hud.popups = manager->Popups().rtCanvas = popups;
     manager->Popups().canvasGroup = popups.Group();
     hud.effects = ScreenCanvas(hud.root, "Effects", HudOrder::EFFECTS);
+    // Every screen that may come by itself, with the leads' dims, lies on or between these.
+    SeeThroughWhileSteered& seeThrough = manager->Area<SeeThroughWhileSteered>();
+    seeThrough.lowest = HudOrder::SCREENS;
+    seeThrough.highest = HudOrder::TUTORIAL;
     hud.underTheHud = ScreenCanvas(hud.root, "UnderTheHud", HudOrder::UNDER_HUD);
 
     const auto guard = ScreenCanvas(hud.root, "AdScreenGuard", HudOrder::AD_GUARD).Hidden();
