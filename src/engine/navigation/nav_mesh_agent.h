@@ -29,9 +29,8 @@ public:
     // Steers it by hand: goes as far as the walls allow, sliding along them.
     void Move(const Vec3& step);
     // The way to steer by hand for a push along `way`: the way itself, or where that runs into something, square on or
-    // at a slant, the way that `WalkMesh::WayToSteer` picks, of the same length. `lean` is the way it faces; one that
-    // `keepsToItsSide` goes on along its side of a counter rather than round the end.
-    Vec3 SteeringWay(const Vec3& way, const Vec3& lean, bool keepsToItsSide = false);
+    // at a slant, the way that `WalkMesh::WayToSteer` picks, of the same length. `lean` is the way it faces.
+    Vec3 SteeringWay(const Vec3& way, const Vec3& lean);
     bool IsOnNavMesh();
     // From where it stands, enabled or not.
     NavMeshPath CalculatePath(const Vec3& target);

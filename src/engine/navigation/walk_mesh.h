@@ -58,9 +58,8 @@ public:
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
     // Where a push along `way` (of unit length) meets something that it makes little headway into, the way to steer
     // (of unit length): the way through the doorway that it is led to, or a slant along what it meets to the side that
-    // `SideToSlide` picks. Nothing where the push makes headway or slides. One that `keepsToItsSide` goes on along the
-    // side of a counter that it stands on, rather than round its end.
-    std::optional<Vec2> WayToSteer(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas, bool keepsToItsSide = false);
+    // `SideToSlide` picks. Nothing where the push makes headway or slides.
+    std::optional<Vec2> WayToSteer(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas);
     // The corners of a walk that ends as near to `goal` as can be reached; the first is `from`.
     void FindPath(Spot from, Vec2 goal, NavAreaMask areas, std::vector<Vec2>& corners);
 
@@ -105,7 +104,6 @@ private:
                                    NavAreaMask areas, float& shortest);
     std::optional<Vec2> WayRoundARim(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
     std::optional<Vec2> SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const;
-    std::optional<Vec2> AlongItsSide(Vec2 at, Vec2 way) const;
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;
