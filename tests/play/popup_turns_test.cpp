@@ -186,7 +186,18 @@ class ByItself : public Play {
 protected:
     static constexpr int BREAK_INTERVAL = 15;
 
+    // How long a level's draw show may take to come by itself once the settings have closed.
+    static constexpr double DRAWS_SHOW_DUE =
+        PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10;
+
     ByItself() { game.sitsThroughAdBreaks = false; }
+
+    // The second restaurant with a level's draw show due, its settings just closed; in a game of its own when asked.
+    void AwaitTheDrawsShow(bool inAGameOfItsOwn = false) {
+        if (inAGameOfItsOwn) game.Kill();
+        Prepare(TAKING_THE_WORLD[1]);
+        game.Tap("Settings/Close");
+    }
 
     // The second restaurant open for business, with the settings open and the screen due.
     void Prepare(const ByItselfCase& screen) {
@@ -555,12 +566,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
 // who steers through each time it comes meets it at most once more in two minutes. There a tap, anywhere, opens the
 // file as it should, and the show is his from then on: a drag after it steers nothing.
 TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
-    Prepare(TAKING_THE_WORLD[1]);
-    game.Tap("Settings/Close");
+    AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
     const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
-    ASSERT_TRUE(game.Eventually(isTouchShown,
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10));
+    ASSERT_TRUE(game.Eventually(isTouchShown, DRAWS_SHOW_DUE));
     const auto steerThrough = [&] {
         game.RunFor(2);
         const Vec3 from = ChefAt();
@@ -601,13 +610,10 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
 TEST_F(ByItself, WhatSteersThroughADrawsShowWalksTheChefFromItsStart) {
     for (const Way way : {Way::Thumb, Way::Keys}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
-        if (way == Way::Keys) game.Kill();
-        Prepare(TAKING_THE_WORLD[1]);
-        game.Tap("Settings/Close");
+        AwaitTheDrawsShow(way == Way::Keys);
         const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-        ASSERT_TRUE(
-            game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); },
-                            PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10));
+        ASSERT_TRUE(game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); },
+                                    DRAWS_SHOW_DUE));
         game.RunFor(1);
         const auto move = [&](bool isLeft) {
             const Vec3 from = ChefAt();
@@ -632,11 +638,8 @@ TEST_F(ByItself, WhatSteersThroughADrawsShowWalksTheChefFromItsStart) {
 TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesTheWorldInSight) {
     for (const Way way : {Way::Keys, Way::Thumb}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
-        if (way == Way::Thumb) game.Kill();
-        Prepare(TAKING_THE_WORLD[1]);
-        game.Tap("Settings/Close");
-        ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::PLAY_BETWEEN_SCREENS +
-                                                                       PlayerAttention::STANDING_STILL_SECONDS + 10));
+        AwaitTheDrawsShow(way == Way::Thumb);
+        ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, DRAWS_SHOW_DUE));
         ASSERT_TRUE(Singletons::transitionManager()->IsTransitioning()) << "the screen was not darkening";
         const Vec3 from = ChefAt();
         Begin(way);
