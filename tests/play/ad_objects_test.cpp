@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/world/player.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -397,6 +398,79 @@ TEST_F(AdObjects, AChefWhoCrossesTheAdSpotAndStopsOnThePadsRimPaysThePad) {
     EXPECT_LT(game.Money(), MONEY) << "the pad did not take the money of the chef who stopped on its rim at "
                                    << Format("({0}, {1})", CurPlayer().transform->Position().x,
                                              CurPlayer().transform->Position().z);
+}
+
+// What spends jewels or opens a screen from the floor answers a chef who stops on it, and not one who walks across it
+// and lets go on his way with only the ring at his feet over its far rim: on the first restaurant a chef who crossed
+// the machine's grade spot and stopped just past it gave up 3 jewels and had the grade's choice open under him, and
+// the ride's offer opened its screen under one who was on his way to a pad. Stepping back onto it, he has it.
+TEST_F(AdObjects, AnOfferAnswersAChefWhoStopsOnItAndNotOneWhoCrossesIt) {
+    constexpr int JEWELS = 5;
+    constexpr float RUN_UP = 2, RING_OVER = 0.1f, CHARGED = 5, OPENED = 2;
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Game().Wallets().SetJewel(JEWELS);
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    const Ref<BoostArea> ride = Game().curStage->playerSpeedADBoostAreas.at(0).areas.at(0);
+    // Where he stops past its drawn rim, with the ring over it, is within its trigger.
+    const struct {
+        const char* name;
+        std::function<Vec3()> show;
+        float radius, pastTheRim;
+        Ref<Collider> trigger;
+        std::function<bool()> answered;
+        float within;
+    } offers[] = {
+        {"the grade's spot",
+         [&] {
+             pad->ChangeADArea();
+             game.Step(2);
+             return pad->adSpot->gameObject->ActiveInHierarchy() ? pad->adSpot->transform->Position() : Vec3(NAN);
+         },
+         pad->adSpot->Radius(), FEET_RING_RADIUS - RING_OVER, pad->adSpot->trigger,
+         [] { return Game().Wallets().Jewel() < JEWELS; }, CHARGED},
+        {"the ride's offer",
+         [&] {
+             ride->gameObject->SetActive(true);
+             return ride->transform->Position();
+         },
+         ride->Radius(), RING_OVER, ride->GetComponent<Collider>(),
+         [] { return Hud().Popups().IsActiveType(EPopupView::MOVESPEED); }, OPENED},
+    };
+    for (const auto& offer : offers) {
+        SCOPED_TRACE(offer.name);
+        // Away from the pad, so that what he meets on his way across is the offer alone.
+        game.WalkTo(pad->transform->Position() + Vec3(-2, 0, 0));
+        const Vec3 middle = WithY(offer.show(), 0);
+        ASSERT_FALSE(std::isnan(middle.x)) << "it found no place";
+        ASSERT_GT(offer.radius, 0);
+        const float past = offer.radius + offer.pastTheRim;
+        std::optional<Vec3> across;
+        for (int turn = 0; turn < 8 && !across; ++turn) {
+            const float angle = glm::radians(45.f * static_cast<float>(turn));
+            const Vec3 way(std::cos(angle), 0, std::sin(angle));
+            bool isOpen = true;
+            for (float along = -offer.radius - RUN_UP; along <= past && isOpen; along += 0.1f) {
+                const Vec3 at = middle + way * along;
+                isOpen = NavMesh::SamplePosition(at, 0.01f) && Distance(at, WithY(pad->transform->Position(), 0)) > 2;
+            }
+            if (isOpen) across = way;
+        }
+        ASSERT_TRUE(across) << "no open floor across it";
+        CurPlayer().transform->SetPosition(middle - *across * (offer.radius + RUN_UP));
+        game.Step(2);
+        game.WalkTo(middle + *across * past);
+        ASSERT_GT(glm::dot(CurPlayer().transform->Forward(), *across), 0.7f) << "he does not head on across it";
+        ASSERT_TRUE(offer.trigger->Touches(CurPlayer().GetComponent<Collider>()->WorldSolid()))
+            << "he stopped off it, " << Distance(WithY(CurPlayer().transform->Position(), 0), middle) << " m out";
+        EXPECT_FALSE(game.Eventually(offer.answered, offer.within))
+            << "it answered the chef who crossed it and stopped at "
+            << Format("({0}, {1})", CurPlayer().transform->Position().x, CurPlayer().transform->Position().z);
+        game.WalkTo(middle + *across * (offer.radius / 2));
+        EXPECT_TRUE(game.Eventually(offer.answered, offer.within)) << "it did not answer the chef who stepped onto it";
+        Hud().Popups().AllClose();
+        ride->gameObject->SetActive(false);
+    }
 }
 
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels

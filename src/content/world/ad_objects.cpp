@@ -24,7 +24,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float MARKER_HEIGHT = 1.15f, TRIGGER_SIZE = 1.3f;
+constexpr float MARKER_HEIGHT = 1.15f, TRIGGER_SIZE = 1.3f, DISC_RADIUS = 0.85f;
 // Round the icon and the text of the label, and further on, where the offer says what it raises, round that too.
 constexpr Vec2 TAG_MIDDLE{-0.1f, -0.1f}, TAG_SIZE{1.95f, 0.78f};
 constexpr Vec2 WHAT_IT_RAISES{1.13f, -0.1f};
@@ -33,7 +33,7 @@ constexpr float WHAT_IT_RAISES_SIZE = 0.52f;
 constexpr float MARKER_YAW = 225;
 
 Model FloorDisc(Color color) {
-    return {Disc(0.85f, WHITE).Up(0.03f), Disc(0.76f, color).Up(0.035f), Disc(0.5f, Lighter(color)).Up(0.04f)};
+    return {Disc(DISC_RADIUS, WHITE).Up(0.03f), Disc(0.76f, color).Up(0.035f), Disc(0.5f, Lighter(color)).Up(0.04f)};
 }
 
 Model MoneyModel(int kind, int moneyIndex) {
@@ -58,6 +58,7 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     root->gameObject->SetActive(false);
     const Ref<Offer> offer = root->gameObject->AddComponent<Offer>();
     AddFloorTrigger(root->gameObject, Vec2(0), Vec2(TRIGGER_SIZE));
+    offer->radius = DISC_RADIUS;
     AddModel(root, "Floor", MeshOf(FloorDisc, color));
     offer->ADObjectTransform = AddAnchor(root, "Marker", {0, MARKER_HEIGHT, 0}, MARKER_YAW);
 

@@ -66,6 +66,7 @@ void AddAdOffer(UpgradePad& pad, int stageId) {
     spot->pad = &pad;
     spot->gauge = parts.gauge;
     spot->trigger = parts.trigger;
+    spot->radius = AD_SPOT_ACROSS / 2;
     spot->picture = AddPadIcon(parts.face, "Picture", {}, AD_PICTURE, AD_PICTURE_SIZE);
     spot->badge = AddPadIcon(parts.face, "Badge", NamedSprite("Icon/Up"), AD_BADGE, AD_BADGE_SIZE);
     ++spot->badge->sortingOrder;

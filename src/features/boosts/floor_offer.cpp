@@ -45,10 +45,11 @@ void FloorOffer::OnTriggerExit(Collider& other) {
 }
 
 // One that came up where he stands waits for him to step: he has not asked for it, and its popup would come by itself,
-// as the next screen after whatever he closes.
+// as the next screen after whatever he closes. It opens for one who stops on it, and not for one who stops on his way
+// across it, at its far rim; he may step back onto it.
 Routine FloorOffer::TriggerEnter(bool awaitsAStep) {
     if (awaitsAStep) co_await WaitUntil([] { return !Stick().IsClear(); });
-    co_await WaitUntil([] { return Stick().IsClear(); });
+    co_await WaitUntil([this] { return HasLetGo() && HasStoppedOn(transform->Position(), Radius()); });
     if (!MayAnswer()) co_return;
     co_await WaitUntil(CanReact);
     PauseTween();

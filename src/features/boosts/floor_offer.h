@@ -18,8 +18,12 @@ public:
     LINKS_WITH(Area, ADObjectTransform, boostInfoText, TR_BoostInfoText)
     Ref<ParticleBalloon> particleBalloon;
     float remainTime = 60;
+    // Of the disc on which it lies, in its own units.
+    float radius = 0;
 
     bool IsShown() const { return gameObject->ActiveSelf(); }
+    // Of its disc, in metres.
+    float Radius() const { return radius * transform->LossyScale().x; }
     // The countdown stands while the offer's popup is open.
     void PauseTween() { _disappearTween.Pause(); }
     void PlayTween() { _disappearTween.Resume(); }

@@ -28,17 +28,23 @@ public:
 
     // How far from the spot's middle towards the camera its tag stands, in metres: over the near rim.
     static constexpr float SIGN_REACH = 0.8f;
+    // Of the disc, in its own units.
+    float radius = 0;
 
     UpgradeAdSpot();
 
     // Moves it to where the pad wants it, on a level with the pad, with its tag on the camera's side.
     void PlaceAt(Vec3 position);
+    // Of the disc, in metres.
+    float Radius() const { return radius * transform->LossyScale().x; }
 
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
 protected:
+    // It spends jewels or calls an ad: only for one who stops on it, not on his way across it.
+    bool IsStoppedOn() const override { return HasLetGo() && HasStoppedOn(transform->Position(), Radius()); }
     void OnPlayerStill() override;
     void OnPlayerLeft() override;
 };

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 
 Routine Pace::Wait(float seconds, float (*frameTime)()) {
@@ -18,6 +19,18 @@ Routine Pace::Wait(float seconds, float (*frameTime)()) {
 bool Area::IsPlayer(const Collider& other) { return other.NameContains("Player"); }
 
 bool Area::CanReact() { return !Game().isLoading && !Game().stageChangeWait && !GameCamera().IsAway(); }
+
+bool Area::HasLetGo() { return Stick().IsClear() && !Input::PointerHeld(); }
+
+bool Area::HasStoppedOn(Vec3 middle, float radius) {
+    // Off straight at its middle, in degrees, at which he still faces onto it.
+    constexpr float FACING_ONTO_DEGREES = 45;
+    const Transform& chef = *CurPlayer().transform;
+    const Vec3 towards = WithY(middle - chef.Position(), 0);
+    if (glm::length(towards) <= radius) return true;
+    return glm::dot(Normalized(towards), Normalized(WithY(chef.Forward(), 0))) >=
+           std::cos(glm::radians(FACING_ONTO_DEGREES));
+}
 
 bool Area::IsComingBackToHim() { return GameCamera().IsAway() && !GameCamera().HoldsThePlayer(); }
 
@@ -57,10 +70,9 @@ bool MatStep::Entered(const Collider& other) {
 }
 
 // Only once he lets go of the stick there: one who walks over a mat on his way, as off the office beside it, has its
-// screen come up under his thumb and take the rest of his walk. A finger still down has not let go, though the stick
-// may have dropped it, as a courier's scene, an ad break or the staff draw's show does.
+// screen come up under his thumb and take the rest of his walk.
 bool MatStep::Stays(const Collider& other) {
-    if (!_pending || !Area::IsReactingTo(other) || !Stick().IsClear() || Input::PointerHeld()) return false;
+    if (!_pending || !Area::IsReactingTo(other) || !Area::HasLetGo()) return false;
     _pending = false;
     return true;
 }

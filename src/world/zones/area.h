@@ -50,6 +50,13 @@ public:
     // A step onto it counts: now, or once the camera is back.
     static bool MayAnswer() { return CanReact() || IsComingBackToHim(); }
     static bool IsReactingTo(const Collider& other) { return IsPlayer(other) && CanReact(); }
+    // The player has let go of the stick. A finger still down has not, though the stick may have dropped it, as a
+    // courier's scene, an ad break or the staff draw's show does.
+    static bool HasLetGo();
+    // Whether the player, at rest, stopped on the disc of `radius` metres drawn round `middle`: his feet on it, or his
+    // face to it from its rim. One who walked across it and stopped on his way with only the ring at his feet over its
+    // far rim has not, and what spends jewels or opens a screen there does not answer him.
+    static bool HasStoppedOn(Vec3 middle, float radius);
 
     // An override calls these first.
     void Awake() override;

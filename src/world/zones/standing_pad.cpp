@@ -60,8 +60,9 @@ Routine StandingPad::TriggerEnter() {
     }
     TakePlayer();
     if (!OnPlayerTaken()) co_return;
-    // A player who comes to rest while the camera is away is served once it is back.
-    co_await WaitUntil([] { return Stick().IsClear() && CanReact(); });
+    // A player who comes to rest while the camera is away is served once it is back, and one who stops where it does
+    // not answer him once he stops where it does.
+    co_await WaitUntil([this] { return Stick().IsClear() && CanReact() && IsStoppedOn(); });
     if (AcceptsPlayer()) OnPlayerStill();
 }
 

@@ -40,6 +40,8 @@ protected:
     virtual bool AcceptsPlayer() const { return true; }
     // False ends the visit, with the player held until leaving.
     virtual bool OnPlayerTaken() { return true; }
+    // Whether the player, at rest on it, stands where it answers him.
+    virtual bool IsStoppedOn() const { return true; }
     // The player has come to rest.
     virtual void OnPlayerStill() = 0;
     virtual void OnPlayerLeft() {}
