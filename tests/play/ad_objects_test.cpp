@@ -473,6 +473,29 @@ TEST_F(AdObjects, AnOfferAnswersAChefWhoStopsOnItAndNotOneWhoCrossesIt) {
     }
 }
 
+// What an offer on the floor opens shows its way out with its first frame: the ride's showed only "3" jewels and
+// "Free" for a second to a chef who had stopped there on his way to a pad.
+TEST_F(AdObjects, WhatAnOfferOnTheFloorOpensShowsItsCloseButtonAtOnce) {
+    Launch();
+    const Stage& stage = *Game().curStage;
+    const struct {
+        Ref<FloorOffer> offer;
+        EPopupView popup;
+    } offers[] = {{stage.moneyADBoostAreas.at(0).areas.at(0), EPopupView::MONEY},
+                  {stage.playerSpeedADBoostAreas.at(0).areas.at(0), EPopupView::MOVESPEED},
+                  {stage.playerCapacityADBoostAreas.at(0).areas.at(0), EPopupView::CAPACITY}};
+    for (const auto& [offer, popup] : offers) {
+        SCOPED_TRACE(EnumName(popup));
+        offer->gameObject->SetActive(true);
+        game.StandOn(offer);
+        game.RunUntil([&] { return Hud().Popups().IsActiveType(popup); }, 2);
+        EXPECT_TRUE(game.FindByPath(Format("{0}/Close", EnumName(popup)))) << "it shows no way out";
+        Hud().Popups().AllClose();
+        offer->gameObject->SetActive(false);
+        game.WalkTo(offer->transform->Position() + Vec3(0, 0, -3));
+    }
+}
+
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels
 // while the player holds enough of them, switching as his jewels cross the price, with its tag's colour. Standing on it
 // takes what it shows then: one who came by jewels while it showed is spared the ad. It is round, where the pad that

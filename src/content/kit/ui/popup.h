@@ -13,6 +13,8 @@ struct PopupOptions {
     bool popsIn = true;
     // The close button deactivates the root, with no code behind it.
     bool closesItself = false;
+    // In the HUD's host, the close button comes a moment after the popup shows.
+    bool closeComesLater = true;
 };
 
 struct Popup {

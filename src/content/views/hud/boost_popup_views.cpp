@@ -45,6 +45,12 @@ Ref<TextLabel> Duration(Parent parent) {
     return minutes;
 }
 
+// What stopping on an offer on the floor opens. Its close button shows with its first frame: one who stopped there by
+// chance finds his way out at once, where for a second the popup showed him only the jewels and "Free".
+Popup FloorFrame(const HudLayers& hud, EPopupView kind, const Words& title, Color band) {
+    return HostedFrame(hud, kind, title, band, {.closeComesLater = false});
+}
+
 Ref<TextLabel> DescribeRide(Parent parent) {
     Showpiece(parent, "Icon/Scooter", PICTURE_SIZE, BLUE);
     Benefit(parent, "Icon/Speed", "Boost_Speed", "x2");
@@ -53,7 +59,7 @@ Ref<TextLabel> DescribeRide(Parent parent) {
 }
 
 void AddMoneyPopup(const HudLayers& hud, BoostPopups& area) {
-    const Popup popup = HostedFrame(hud, EPopupView::MONEY, Key("Money_Pocket"), GREEN);
+    const Popup popup = FloorFrame(hud, EPopupView::MONEY, Key("Money_Pocket"), GREEN);
     OnPress(popup.close, area, &BoostPopups::MoneyBoostUIClose);
     area.moneyBoostMoneyItemUIKind = Showpieces(popup.body, "Money", MONEY_AD_MODELS);
     area.moneyBoostMoneyText = Label(popup.body, "0", NUMBER.Sized(72).In(YELLOW)).Named("Amount");
@@ -61,7 +67,7 @@ void AddMoneyPopup(const HudLayers& hud, BoostPopups& area) {
 }
 
 void AddSpeedPopup(const HudLayers& hud, BoostPopups& area) {
-    const Popup popup = HostedFrame(hud, EPopupView::MOVESPEED, Key("Speed_Up"), BLUE);
+    const Popup popup = FloorFrame(hud, EPopupView::MOVESPEED, Key("Speed_Up"), BLUE);
     OnPress(popup.close, area, &BoostPopups::PlayerMoveSpeedBoostUIClose);
     area.playerMoveSpeedItemUIKind = Showpieces(popup.body, "Ride", RIDE_MODELS);
     area.playerMoveSpeedBoostText = Benefit(popup.body, "Icon/Speed", "Boost_Speed");
@@ -73,7 +79,7 @@ void AddSpeedPopup(const HudLayers& hud, BoostPopups& area) {
 }
 
 void AddCapacityPopup(const HudLayers& hud, BoostPopups& area) {
-    const Popup popup = HostedFrame(hud, EPopupView::CAPACITY, Key("Capacity_Up"), ORANGE);
+    const Popup popup = FloorFrame(hud, EPopupView::CAPACITY, Key("Capacity_Up"), ORANGE);
     OnPress(popup.close, area, &BoostPopups::PlayerCapacityBoostUIClose);
     Showpiece(popup.body, "AdObject/Backpack", PICTURE_SIZE);
     area.playerCapacityBoostText = Benefit(popup.body, "Icon/Capacity", "Boost_Capacity");
@@ -82,7 +88,7 @@ void AddCapacityPopup(const HudLayers& hud, BoostPopups& area) {
 }
 
 void AddScoreRatioPopup(const HudLayers& hud, BoostPopups& area) {
-    const Popup popup = HostedFrame(hud, EPopupView::SALES_SCORE_RATIO, Key("SALES_CHALLENGE_TITLE"), PURPLE);
+    const Popup popup = FloorFrame(hud, EPopupView::SALES_SCORE_RATIO, Key("SALES_CHALLENGE_TITLE"), PURPLE);
     OnPress(popup.close, area, &BoostPopups::SalesChallengeScoreRatioBoostUIClose);
     Showpiece(popup.body, "Icon/Trophy", PICTURE_SIZE, PURPLE);
     // Every kind of work scores double, so its icon is no one food of one stage.

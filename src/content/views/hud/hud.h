@@ -47,7 +47,7 @@ HudLayers AddHud(Ref<Transform> root);
 // The reward popups' templates, and the gallery's entries.
 void RegisterHud();
 
-// A popup in the host. Its close button closes that kind, and comes a moment after it shows.
+// A popup in the host. Its close button closes that kind, and comes a moment after it shows unless told otherwise.
 ui::Popup HostedFrame(const HudLayers& hud, EPopupView kind, const ui::Words& title, Color band = ui::ORANGE,
                       ui::PopupOptions options = {});
 // A hidden button for a side column, with a time under it if asked.

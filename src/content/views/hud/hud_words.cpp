@@ -7,7 +7,8 @@ using namespace ui;
 Popup HostedFrame(const HudLayers& hud, EPopupView kind, const Words& title, Color band, PopupOptions options) {
     const Popup popup = PopupFrame(hud.popups, EnumName(kind), title, band, options);
     PopupView& host = hud.manager->Popups();
-    host.Register(kind, popup.root, options.hasClose ? Ref<GameObject>(popup.close) : Ref<GameObject>());
+    host.Register(kind, popup.root,
+                  options.hasClose && options.closeComesLater ? Ref<GameObject>(popup.close) : Ref<GameObject>());
     if (options.hasClose) popup.close->onClick.Add(host, [&host, kind] { host.Close(kind); });
     return popup;
 }
