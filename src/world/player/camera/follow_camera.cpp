@@ -238,18 +238,23 @@ Vec3 FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
     const Vec2 at = Vec2(camera->WorldToScreenPoint(info.targetTransform->Position())) + moved;
     const float room = glm::min(Screen::Size().x, Screen::Size().y) * SHOWN_ROOM;
     const Rect figure = ClearOfThePlayer::FigureOnScreen(*camera, player->Position());
-    const Vec2 low = figure.Min() + moved, high = figure.Max() + moved;
     const Rect open = OpenScreen();
     // Aimed a little further in, so that rounding leaves him inside.
     constexpr float INSIDE = 2;
-    const Vec2 shift(FitBoth(open.x + INSIDE, open.Max().x - INSIDE, {at.x - room, at.x + room}, {low.x, high.x}),
-                     FitBoth(open.y + INSIDE, open.Max().y - INSIDE, {at.y - room, at.y + room}, {low.y, high.y}));
+    // With as much room round him as round the target where both fit so, and else as near the edge as he fits: fitted
+    // as closely as he would go, the visit to what a purchase had built left him at the screen's foot under the line
+    // over the banner, or at its top beside the share button, where a player looking at the target hardly saw him.
+    for (const float around : {room, 0.f}) {
+        const Vec2 low = figure.Min() + moved - around, high = figure.Max() + moved + around;
+        const Vec2 shift(FitBoth(open.x + INSIDE, open.Max().x - INSIDE, {at.x - room, at.x + room}, {low.x, high.x}),
+                         FitBoth(open.y + INSIDE, open.Max().y - INSIDE, {at.y - room, at.y + room}, {low.y, high.y}));
+        const Rect shown = Rect::FromMinMax(low + shift, high + shift);
+        if (shown.Min().x >= open.x && shown.Max().x <= open.Max().x && shown.Min().y >= open.y &&
+            shown.Max().y <= open.Max().y)
+            return -(across * shift.x + up * shift.y) / perMetre;
+    }
     // Where he cannot be shown beside it, the visit frames its target alone.
-    const Rect shown = Rect::FromMinMax(low + shift, high + shift);
-    if (shown.Min().x < open.x || shown.Max().x > open.Max().x || shown.Min().y < open.y ||
-        shown.Max().y > open.Max().y)
-        return Vec3(0);
-    return -(across * shift.x + up * shift.y) / perMetre;
+    return Vec3(0);
 }
 
 Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
