@@ -13,6 +13,7 @@
 #include "engine/render/roster.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
 #include "features/boosts/boost_popups.h"
@@ -562,13 +563,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
-// aside, so that the chef walks, and it comes back only as it came by itself, a turn of the spacing later. A player
+// aside, so that the chef walks, and it comes back only as it came by itself, a spacing after it stood aside. A player
 // who steers through each time it comes meets it at most once more in two minutes. There a tap, anywhere, opens the
-// file as it should, and the show is his from then on: a drag after it steers nothing.
+// file as it should, and the show is his from then on: a drag after it steers nothing. What takes the turn that it
+// left, as an offer, is closed as it comes.
 TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-    const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
+    const auto isTouchShown = [&] {
+        if (!Hud().Popups().ActiveKinds().empty() && BackKey::CanPress()) game.PressKey(Key::Escape);
+        return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled();
+    };
     ASSERT_TRUE(game.Eventually(isTouchShown, DRAWS_SHOW_DUE));
     const auto steerThrough = [&] {
         game.RunFor(2);
@@ -603,6 +608,26 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     game.RunFor(1);
     EXPECT_TRUE(StaffManager::IsDrawDirecting()) << "a drag after the tap took the show away";
     End(Way::Thumb);
+}
+
+// A level's draw show that the player steers through before he has touched it stands aside unseen, and leaves its turn
+// to what waits: a level's view gained meanwhile comes at the next pause. Each of its comings held the views back for
+// two minutes more, and on the fourth restaurant a level's view came so late that the bar showed the next level.
+TEST_F(ByItself, ADrawsShowSteeredThroughLeavesItsTurnToALevelsView) {
+    AwaitTheDrawsShow();
+    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    ASSERT_TRUE(game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); },
+                                DRAWS_SHOW_DUE));
+    RaiseALevel();
+    game.RunFor(1);
+    Begin(Way::Thumb);
+    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
+    game.RunFor(1);
+    End(Way::Thumb);
+    EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView,
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5))
+        << "the level's view waited out the spacing after the show that nobody saw";
+    EXPECT_FALSE(StaffManager::IsDrawDirecting());
 }
 
 // The drag or key that steers through a level's draw show has the chef from its first frames, as it would have had him

@@ -244,7 +244,6 @@ Routine StarLevelUpManager::WaitFocus() {
         });
         const int starLevelId = _waitFocus.front();
         _waitFocus.pop_front();
-        PlayerAttention::OpensByItself();
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
     }
 }
@@ -257,6 +256,7 @@ void StarLevelUpManager::Show(int starLevelId) {
     const StarLevelInfo* row = RequireRow(starLevelId);
     if (!_view || !row) return;
 
+    PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
     _view->Open(row->level, RewardsOf(*row), CurrenciesOf(*row));
     _shown = *row;
     _shownId = starLevelId;

@@ -213,7 +213,8 @@ Routine StandAsideWhileCovered() {
         }
         if (ITutorial* tutorial = Find(playing)) {
             const bool comesBack = tutorial->IsAside() && MayComeBack(playing);
-            if (comesBack && !IsOwnScreenUp(playing)) PlayerAttention::OpensByItself();
+            if (comesBack && !IsOwnScreenUp(playing))
+                PlayerAttention::OpensByItself(Format("{0}'s lead, back", EnumName(playing)));
             tutorial->StandAside(tutorial->IsAside() ? !comesBack : IsCovered(playing));
         }
         co_await NextFrame();
@@ -248,7 +249,8 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     }
 
     // A lead that begins over the world, and not on a screen that the player opened, came by itself.
-    if (!IsPlayingType(type) && !IsOwnScreenUp(type)) PlayerAttention::OpensByItself();
+    if (!IsPlayingType(type) && !IsOwnScreenUp(type))
+        PlayerAttention::OpensByItself(Format("{0}'s lead", EnumName(type)));
     Tutorials().isPlaying = Enqueue(type).isPlaying = true;
     ITutorial& tutorial = *Find(type);
     // With nothing on the screen to end it, it would hold popups and the camera back for good.

@@ -71,12 +71,16 @@ bool LetsDragsThroughToTheStick() { return LetsKeysThroughToTheStick(); }
 bool IsSteeringThrough() { return Clock() && Clock()->IsSteeringThrough(); }
 bool IsAFingerOnTheScreen() { return Clock() ? Clock()->IsAFingerOnTheScreen() : Input::PointerHeld(); }
 
-void OpensByItself() {
-    if (AttentionClock* clock = Clock()) clock->OpensByItself();
+void OpensByItself(std::string_view what) {
+    if (AttentionClock* clock = Clock()) clock->OpensByItself(what);
 }
 
-void LeadsByItself() {
-    if (AttentionClock* clock = Clock()) clock->OpensByItself(false, false);
+void LeadsByItself(std::string_view what) {
+    if (AttentionClock* clock = Clock()) clock->OpensByItself(what, false, false);
+}
+
+void StoodAsideUnseen() {
+    if (AttentionClock* clock = Clock()) clock->StoodAsideUnseen();
 }
 
 void OnSale() {
@@ -121,10 +125,10 @@ void AttentionClock::Update() {
     FollowTheStage();
     // A break always comes by itself.
     const bool isInAdBreak = DISManager::IsInAdBreak();
-    if (isInAdBreak && !_wasInAdBreak) OpensByItself(true);
+    if (isInAdBreak && !_wasInAdBreak) OpensByItself("an ad break", true);
     _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
-    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS) LogComing(false);
+    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS) LogComing({});
     _wasScreenUp = isScreenUp;
     if (isScreenUp) _screenAt = now;
     // What comes may take a moment to show.
@@ -158,27 +162,32 @@ void AttentionClock::FollowTheStage() {
 }
 
 // In a developer's run, how long the player had left the controls alone and had played when a screen came: by itself,
-// or as any screen that came without the rule's word, which may be his own.
-void AttentionClock::LogComing(bool byItself) const {
+// with what came, or as any screen that came without the rule's word, which may be his own.
+void AttentionClock::LogComing(std::string_view byItself) const {
     if (!DeveloperRun::IsOn()) return;
     const double now = Time::Now();
     std::string kinds;
     if (Singletons::uiManager())
         for (const EPopupView kind : Hud().Popups().ActiveKinds()) kinds += Format(" {0}", EnumName(kind));
-    DebugLogger::Log(
-        Format("[Attention] {0} at {1:F1} s: still {2:F1} s, {3:F1} s since a screen, {4:F1} s since "
-               "the last by itself, held {5};{6}",
-               byItself ? "by itself" : "a screen", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
-               IsTouched(_pointer) ? "yes" : "no", kinds));
+    DebugLogger::Log(Format(
+        "[Attention] {0} at {1:F1} s{7}: still {2:F1} s, {3:F1} s since a screen, {4:F1} s since "
+        "the last by itself, held {5};{6}",
+        byItself.empty() ? "a screen" : "by itself", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
+        IsTouched(_pointer) ? "yes" : "no", kinds, byItself.empty() ? std::string() : Format(" ({0})", byItself)));
 }
 
-void AttentionClock::OpensByItself(bool isBreak, bool takesATurn) {
-    LogComing(true);
+void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn) {
+    LogComing(what);
     _cameAt = Time::UnscaledNow();
     _isByItselfUp = true;
     if (!takesATurn) return;
-    _byItselfAt = Time::Now();
-    _wasABreak = isBreak;
+    _byItselfBefore = std::exchange(_byItselfAt, Time::Now());
+    _wasABreakBefore = std::exchange(_wasABreak, isBreak);
+}
+
+void AttentionClock::StoodAsideUnseen() {
+    _byItselfAt = _byItselfBefore;
+    _wasABreak = _wasABreakBefore;
 }
 
 bool AttentionClock::LetsThroughToTheStick() const {

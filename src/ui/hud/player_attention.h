@@ -1,6 +1,8 @@
 // Whether the HUD may ask for the player's attention now.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -48,12 +50,15 @@ bool MayABreakComeByItself();
 // key nor a drag is one. A tap on it, decided as the finger lifts, is its own, and the player has touched it then. For
 // `REACH_THROUGH_SECONDS` of real time after it came, a finger that lands on the stick's area reaches the chef from
 // the press on, as one already on its way: a person who rested a while and steers on needs about that long to see
-// that something came at all.
-void OpensByItself();
+// that something came at all. `what` names it in a developer's log.
+void OpensByItself(std::string_view what);
 inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
+// What came by itself and stood aside under the player's steering before he touched it, as a level's draw show does,
+// has not been looked at: the spacing runs from what came before it, so that it keeps no other screen waiting.
+void StoodAsideUnseen();
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
-void LeadsByItself();
+void LeadsByItself(std::string_view what);
 // Whether a finger that lands now reaches the stick through what stands over it.
 bool LetsThroughToTheStick();
 // Whether a steering key that goes down now does, and a finger that moves on as a drag from where it landed.
@@ -85,7 +90,8 @@ public:
     double PlayBeforeTheNextByItself() const;
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
-    void OpensByItself(bool isBreak = false, bool takesATurn = true);
+    void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
+    void StoodAsideUnseen();
     void OnSale();
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
@@ -95,7 +101,7 @@ public:
 private:
     bool IsPause(bool needsEmptyHands, bool isBreak) const;
     void FollowTheStage();
-    void LogComing(bool byItself) const;
+    void LogComing(std::string_view byItself) const;
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
@@ -106,6 +112,9 @@ private:
     bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
     // The last that came by itself was an ad break.
     bool _wasABreak = false;
+    // The same for the one before it, whose turn it was that an unseen one gives back.
+    double _byItselfBefore = _byItselfAt;
+    bool _wasABreakBefore = false;
     Vec2 _pointer{0};
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;

@@ -114,14 +114,14 @@ Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<
 Routine PopupView::WaitByItself(float delay, EPopupView kind) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, true);
-    PlayerAttention::OpensByItself();
+    PlayerAttention::OpensByItself(EnumName(kind));
     Show(kind, 0);
 }
 
 Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, byItself);
-    if (byItself) PlayerAttention::OpensByItself();
+    if (byItself) PlayerAttention::OpensByItself(EnumName(kind));
     open();
 }
 

@@ -262,7 +262,7 @@ void UpgradeObjectView::OfferTutorial() {
         return;
     Preview(0);
     PlayTutorial(0);
-    if (_tutorialStep > 0) PlayerAttention::LeadsByItself();
+    if (_tutorialStep > 0) PlayerAttention::LeadsByItself("the counter's lead");
 }
 
 // Step n points at slot n, and previewing that slot moves on. The slot that it points at is lifted whole over the dim,

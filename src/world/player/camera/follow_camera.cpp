@@ -121,7 +121,7 @@ Routine FollowCamera::WaitToFocusByItself(Ref<Transform> target, FocusInfo info,
     };
     while (!isGone() && !PlayerAttention::MayOfferByItself()) co_await NextFrame();
     if (isGone()) co_return;
-    PlayerAttention::OpensByItself();
+    PlayerAttention::OpensByItself(Format("a visit to {0}", target->gameObject->Name()));
     Focus(target, std::move(info));
 }
 
