@@ -16,6 +16,7 @@
 #include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_popups.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
@@ -23,10 +24,12 @@
 #include "features/events/sales_challenge_manager.h"
 #include "features/progression/star_level_helper.h"
 #include "features/progression/star_level_manager.h"
+#include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/staff/cinematic/draw_direction.h"
 #include "features/staff/cinematic/draw_direction_manager.h"
+#include "features/staff/cinematic/draw_direction_object_controller.h"
 #include "features/staff/cinematic/resume.h"
 #include "features/staff/draw/draw_controller.h"
 #include "features/staff/draw/draw_manager.h"
@@ -34,6 +37,7 @@
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "save/instance_save_data.h"
 #include "services/ads/ad_gate_keeper.h"
 #include "services/ads/dis_manager.h"
@@ -64,6 +68,8 @@
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/upgrades/district_area.h"
+#include "world/upgrades/district_controller.h"
 
 namespace {
 
@@ -788,34 +794,41 @@ TEST_F(Play, ALevelsDrawComesAtAPauseOfItsOwnBehindTheViewsInLine) {
     EXPECT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
 }
 
-// The show of a level's draw is of whom that level drew. Two levels with draws gained together, whose views come first
-// and then their shows, both showed the card of the last one drawn, which the player then saw twice.
-TEST_F(Play, EachLevelsDrawShowsWhomThatLevelDrew) {
+// Two levels gained before either's view could come come as one view, of the newer level, that brings what both
+// brought: the districts of both open as it closes, and the show that follows is of whom both drew. One after the
+// other, two minutes apart, the first showed a level that the star bar had left behind.
+TEST_F(Play, LevelsThatWaitedForTheirViewsComeTogetherAsTheNewest) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     DISManager::Stop();
-    std::vector<int> drawn;
+    std::vector<int> drawn, levels;
     for (int level = 0; level < 2; ++level) {
         RaiseToALevelWithADraw();
         drawn.push_back(StaffManager::Draw()->Controller().SortedNewDrawStaffId().back());
+        levels.push_back(Game().CurInstanceData().stageStarLevel);
     }
     ASSERT_NE(drawn[0], drawn[1]);
     constexpr double TURN = 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20;
-    for (size_t view = 0; view < drawn.size(); ++view) {
-        game.RunUntil(StarLevelManager::IsOpenView, TURN);
-        game.RunFor(1);
-        game.Tap("StarLevelUpView/Close");
+    game.RunUntil(StarLevelManager::IsOpenView, TURN);
+    EXPECT_EQ(game.Find<StarLevelUpView>()->TMP_Level->Text(), std::to_string(levels[1] + 1));
+    EXPECT_EQ(StarLevelManager::GetReservedViewCount(), 0);
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    const auto& districts = Game().curStage->districtController->districtAreas;
+    for (const int level : levels) {
+        const auto* row = Statics::StarLevelData::Data().Find(StarLevelHelper::GetStarLevelId(1, level));
+        for (const EStarLevelRewardType type : row->rewardTypes)
+            if (StarLevelHelper::IsLockArea(type))
+                EXPECT_NE(districts.at(ToInt(type) - ToInt(EStarLevelRewardType::Region0UnLock))->State(),
+                          EDistrictAreaState::Lock)
+                    << "level " << level + 1;
     }
-    for (const int staff : drawn) {
-        game.RunUntil(StaffManager::IsDrawDirecting, TURN);
-        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-        game.RunUntil([&] { return show.view->IsSkipShown(); });
-        EXPECT_EQ(show.resume->StaffId(), staff);
-        game.Tap(show.view->BTN_Skip);
-        game.RunUntil([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; });
-        game.Tap(show.resume->buttonView->BTN_Confirm);
-        game.RunUntil([] { return !StaffManager::IsDrawDirecting() && !PlayerAttention::IsScreenUp(); });
-    }
+    game.RunUntil(StaffManager::IsDrawDirecting, TURN);
+    EXPECT_FALSE(StarLevelManager::IsOpenView()) << "a second view came";
+    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    game.RunUntil([&] { return show.view->IsSkipShown(); });
+    EXPECT_EQ(show.objects->DrawCount(), 2);
+    EXPECT_EQ(show.resume->StaffId(), std::ranges::max(drawn));
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a

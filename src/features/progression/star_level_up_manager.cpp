@@ -108,6 +108,22 @@ void ReleaseCurrencies() {
     Game().AnnounceCurrencies();
 }
 
+// The view of a level brings what levels of its stage up to it brought.
+bool IsClaimedBy(int viewId, int starLevelId) {
+    return StarLevelHelper::GetStageId(viewId) == StarLevelHelper::GetStageId(starLevelId) && starLevelId <= viewId;
+}
+
+// Adds each amount to that of its currency, as one more where it has none.
+void AddUp(Currencies& sum, const Currencies& more) {
+    for (const auto& currency : more) {
+        const auto same = std::ranges::find(sum, currency.type, &StarLevelInfo::CurrencyReward::type);
+        if (same == sum.end())
+            sum.push_back(currency);
+        else
+            same->value = SaturatingAdd(same->value, currency.value);
+    }
+}
+
 // Gives whom it drew.
 std::vector<int> TakeItemReward(const StarLevelInfo& row) {
     std::vector<int> drawn;
@@ -186,6 +202,7 @@ void StarLevelUpManager::Reward(int starLevelId, Callback<std::vector<int>> comp
     _completeGetAction = std::move(completeGetAction);
     const StarLevelInfo* row = RequireRow(starLevelId);
     if (!row) return;
+    _gained.push_back(starLevelId);
     const Currencies payment = PaymentOf(*row);
     CurrencyReward(payment);
     for (const auto& [type, value] : payment)
@@ -198,10 +215,7 @@ void StarLevelUpManager::Reward(int starLevelId, Callback<std::vector<int>> comp
 
 // Only what a view that is shown or waits will claim: a level gained without one is counted at once.
 int StarLevelUpManager::UnclaimedMoney(int moneyIndex) const {
-    const auto claims = [](int viewId, const Unclaimed& money) {
-        return StarLevelHelper::GetStageId(viewId) == StarLevelHelper::GetStageId(money.starLevelId) &&
-               money.starLevelId <= viewId;
-    };
+    const auto claims = [](int viewId, const Unclaimed& money) { return IsClaimedBy(viewId, money.starLevelId); };
     int held = 0;
     for (const Unclaimed& money : _unclaimed) {
         const bool waits = (_shown && claims(_shownId, money)) ||
@@ -221,6 +235,7 @@ void StarLevelUpManager::LoadItemReward(int starLevelId) {
 
 void StarLevelUpManager::ReleaseReward() {
     _unclaimed.clear();
+    _gained.clear();
     _drawn.clear();
     Singletons::phoneOrderManager()->Close();
     Hud().Cleaning().CloseCleanerButton();
@@ -242,8 +257,13 @@ Routine StarLevelUpManager::WaitFocus() {
             return !Game().isLoading && GameCamera().EnableFocus() &&
                    !Hud().Popups().IsWaiting(EPopupView::JEWEL_GUIDE) && PlayerAttention::MayOpenByItself();
         });
-        const int starLevelId = _waitFocus.front();
+        int starLevelId = _waitFocus.front();
         _waitFocus.pop_front();
+        while (!_waitFocus.empty() &&
+               StarLevelHelper::GetStageId(_waitFocus.front()) == StarLevelHelper::GetStageId(starLevelId)) {
+            starLevelId = std::max(starLevelId, _waitFocus.front());
+            _waitFocus.pop_front();
+        }
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
     }
 }
@@ -256,8 +276,23 @@ void StarLevelUpManager::Show(int starLevelId) {
     const StarLevelInfo* row = RequireRow(starLevelId);
     if (!_view || !row) return;
 
+    // The levels gained since the last view, this one last; one opened without being gained brings only itself.
+    std::vector<int> ids;
+    std::ranges::copy_if(_gained, std::back_inserter(ids), [&](int id) { return IsClaimedBy(starLevelId, id); });
+    std::ranges::sort(ids);
+    if (ids.empty() || ids.back() != starLevelId) ids.push_back(starLevelId);
+    _shownRows.clear();
+    std::vector<EStarLevelRewardType> rewards;
+    Currencies currencies;
+    for (const int id : ids) {
+        const StarLevelInfo* level = FindRow(id);
+        if (!level) continue;
+        _shownRows.push_back(*level);
+        std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
+        AddUp(currencies, CurrenciesOf(*level));
+    }
     PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
-    _view->Open(row->level, RewardsOf(*row), CurrenciesOf(*row));
+    _view->Open(row->level, rewards, currencies, _shownRows.front().level);
     _shown = *row;
     _shownId = starLevelId;
     Hud().jewelBox->SetActive(true);
@@ -275,7 +310,9 @@ void StarLevelUpManager::CreateView() {
 void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
     using enum StarLevelUpView::Choice;
     // The amounts are those of the press, whatever has happened by the end of an ad.
-    const Callback<> payAgain(Game(), [payment = PaymentOf(*_shown)] {
+    Currencies payment;
+    for (const StarLevelInfo& row : _shownRows) AddUp(payment, PaymentOf(row));
+    const Callback<> payAgain(Game(), [payment] {
         CurrencyReward(payment);
         ReleaseCurrencies();
     });
@@ -287,23 +324,24 @@ void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
 }
 
 void StarLevelUpManager::Close(bool isDouble) {
-    const StarLevelInfo row = *std::exchange(_shown, std::nullopt);
+    _shown.reset();
+    const std::vector<StarLevelInfo> rows = std::exchange(_shownRows, {});
     // The claim shows the money of its level, and of those gained before it that had no view of their own.
     const int shownId = std::exchange(_shownId, 0);
-    const auto isClaimed = [shownId](int starLevelId) {
-        return StarLevelHelper::GetStageId(starLevelId) == StarLevelHelper::GetStageId(shownId) &&
-               starLevelId <= shownId;
-    };
+    const auto isClaimed = [shownId](int starLevelId) { return IsClaimedBy(shownId, starLevelId); };
     const auto isSettled = [&](int starLevelId) {
         return isClaimed(starLevelId) ||
                StarLevelHelper::GetStageId(starLevelId) != StarLevelHelper::GetStageId(shownId);
     };
     std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
+    std::erase_if(_gained, isSettled);
     _view->Close(isDouble);
     ReleaseCurrencies();
 
     const bool hadNewStage = Game().CurInstanceData().isRewardNewStage;
-    GameCamera().Focus(TakeReward(row, false));
+    std::vector<Ref<Transform>> sights;
+    for (const StarLevelInfo& row : rows) std::ranges::copy(TakeReward(row, false), std::back_inserter(sights));
+    GameCamera().Focus(sights);
     // The show is of whom this level drew, not of whatever was drawn last: another level's draw, or one of the
     // player's own, may have come since it was gained.
     std::vector<int> drawn;

@@ -6,7 +6,10 @@
 
 // Hands out what a star level brings. Currencies and staff draws come the moment that it is gained; the rest comes
 // when its view closes, and again, without a show, whenever the stage is set up. The money counters leave a level's
-// money out until its view is claimed, so that the player sees it come then.
+// money out until its view is claimed, so that the player sees it come then. A view waits for a pause and for the
+// spacing after the last screen that came by itself, so several may be owed by the time one can come: one view then
+// shows the newest level, with what every level since the last view brought, rather than levels long past one by one
+// while the star bar shows a later one.
 class StarLevelUpManager : public Object {
 public:
     // Whether levels of the current stage bring staff draws.
@@ -15,7 +18,7 @@ public:
     // `completeGetAction` runs when the next view closes, and is told whom that level drew, ascending, with those that
     // levels before it without a view of their own drew: none where it drew nobody.
     void Reward(int starLevelId, Callback<std::vector<int>> completeGetAction);
-    // Queues the level's view until the screen is free.
+    // Queues the level's view until the screen is free; those queued behind it for the same stage come with it.
     void Open(int starLevelId);
     bool IsOpenView() const { return _shown.has_value(); }
     // What levels have paid into that wallet and their views have not yet shown coming.
@@ -41,6 +44,10 @@ private:
 
     std::optional<Statics::StarLevelInfo> _shown;
     int _shownId = 0;
+    // Every level that the view shown brings, in order, the shown one last.
+    std::vector<Statics::StarLevelInfo> _shownRows;
+    // Levels gained whose rewards wait for a view, of whatever stage.
+    std::vector<int> _gained;
     std::deque<int> _waitFocus;
     std::vector<Unclaimed> _unclaimed;
     // Whom each level drew as it was gained, kept for the show that follows its view.

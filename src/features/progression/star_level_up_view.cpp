@@ -85,23 +85,27 @@ void StarLevelUpView::Init(Callback<Choice> onChoice) {
 }
 
 void StarLevelUpView::Open(int level, std::span<const EStarLevelRewardType> rewards,
-                           std::span<const Currency> currencies) {
+                           std::span<const Currency> currencies, int firstLevel) {
     _isLockButton = false;
     gameObject->SetActive(true);
     TMP_Level->SetText(std::to_string(level + 1));
     SetReward(rewards);
     SetCurrencyReward(currencies);
 
-    const bool isVeryFirst = level == 1 && Game().StageId() == 0;
+    const bool isVeryFirst = firstLevel == 1 && Game().StageId() == 0;
     BTN_GetButton->gameObject->SetActive(isVeryFirst);
     for (const Ref<GameObject>& offer : {BTN_AdButton->gameObject, BTN_Jewel->gameObject, BTN_Close->gameObject})
         offer->SetActive(!isVeryFirst);
 }
 
 void StarLevelUpView::SetReward(std::span<const EStarLevelRewardType> rewards) {
-    ShowViews(_rewardViews, rewards.size(), TR_StarLevelRewardParent);
-    for (size_t i = 0; i < rewards.size(); ++i) _rewardViews[i]->Init(rewards[i]);
-    TR_StarLevelRewardParent->SetLocalScale(rewards.size() < CROWDED_FROM ? 1 : CROWDED_SCALE);
+    std::vector<EStarLevelRewardType> shown;
+    for (const EStarLevelRewardType type : rewards)
+        if (std::ranges::none_of(shown, [&](EStarLevelRewardType other) { return IconOf(other) == IconOf(type); }))
+            shown.push_back(type);
+    ShowViews(_rewardViews, shown.size(), TR_StarLevelRewardParent);
+    for (size_t i = 0; i < shown.size(); ++i) _rewardViews[i]->Init(shown[i]);
+    TR_StarLevelRewardParent->SetLocalScale(shown.size() < CROWDED_FROM ? 1 : CROWDED_SCALE);
 }
 
 void StarLevelUpView::SetCurrencyReward(std::span<const Currency> currencies) {

@@ -40,8 +40,10 @@ public:
           BTN_Jewel)
 
     void Init(Callback<Choice> onChoice);
-    // `level` counts from 0.
-    void Open(int level, std::span<const EStarLevelRewardType> rewards, std::span<const Currency> currencies);
+    // Levels count from 0. It shows `level`, and `firstLevel` is the first of those that it brings. What would show as
+    // the same picture shows once, as two areas that open.
+    void Open(int level, std::span<const EStarLevelRewardType> rewards, std::span<const Currency> currencies,
+              int firstLevel);
     // The currencies fly to their counters.
     void Close(bool isDouble);
 
