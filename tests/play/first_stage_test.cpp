@@ -60,7 +60,9 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/district_area.h"
+#include "world/upgrades/upgrade_area.h"
 #include "world/workers/worker.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/create_area.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
@@ -619,6 +621,53 @@ TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnotherThatTheWalletPays) {
             EXPECT_TRUE(leadsTo(*each.pad)) << each.what;
         else
             EXPECT_TRUE(game.Shows("Short of money")) << each.what;
+    }
+}
+
+// Short of the step's pad, with a pad on sale that no step leads to and that the wallet pays, as a table's upgrade, the
+// guide leads to that pad and says that money is short only once nothing on sale is within reach: it said "Short of
+// money: pick up food to sell" with 248 shown, the packing table of 260 asked for and a table's upgrade of 240 on sale.
+TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnyPadThatTheWalletPays) {
+    constexpr int LESS = 20;
+    const Vec3 openFloor = PutThePackingTableOnSale();
+    ASSERT_FALSE(HasFailure());
+    const Ref<GameObject> packing = Guides().CurrentGuide()->offer;
+    ASSERT_TRUE(game.Eventually([&] { return packing->ActiveInHierarchy(); }, 20));
+    const Ref<PayArea> packingPad = packing->GetComponentInChildren<PayArea>();
+    // The cheapest upgrade on sale, which is no step's.
+    Ref<PayArea> upgrade;
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (pad->GetComponent<UpgradeArea>() && !pad->IsPaidOff() && pad->costObject &&
+            pad->costObject->ActiveInHierarchy() && pad->RemainingMoneyCost() > 0 &&
+            (!upgrade || pad->RemainingMoneyCost() < upgrade->RemainingMoneyCost()))
+            upgrade = pad;
+    ASSERT_TRUE(upgrade);
+    // Paid in part, it asks for less than the packing table.
+    if (const int over = upgrade->RemainingMoneyCost() - packingPad->RemainingMoneyCost(); over >= 0) {
+        Game().Wallets().SetMoney(over + LESS);
+        game.StandOn(upgrade->gameObject);
+        ASSERT_TRUE(game.Eventually([] { return Game().Wallets().Money() == 0; }, 10));
+        game.WalkTo(openFloor);
+    }
+    ASSERT_LT(upgrade->RemainingMoneyCost(), packingPad->RemainingMoneyCost());
+    for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : piles) pile->SetMoneyCount(0);
+    const Vec3 tile = ShapeOf(*upgrade->createCollider).center;
+    struct Case {
+        const char* what;
+        int money;
+        bool leadsToTheUpgrade;
+    };
+    for (const Case& each : {Case{"paying the upgrade", upgrade->RemainingMoneyCost(), true},
+                             Case{"short of both", upgrade->RemainingMoneyCost() - 1, false},
+                             Case{"paying it again", upgrade->RemainingMoneyCost(), true}}) {
+        Game().Wallets().SetMoney(each.money);
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.Shows("Short of money"), !each.leadsToTheUpgrade) << each.what;
+        if (!each.leadsToTheUpgrade) continue;
+        EXPECT_EQ(Hud().guideText->StepId(), "Pay_Pad") << each.what;
+        EXPECT_TRUE(Guides().Arrow()->gameObject->ActiveSelf()) << each.what;
+        EXPECT_LT(Length(WithY(Guides().Arrow()->transform->Position() - tile, 0)), 0.5f) << each.what;
     }
 }
 

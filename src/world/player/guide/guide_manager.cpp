@@ -382,6 +382,9 @@ bool GuideManager::PlaceTheBin() {
 GuideManager::QueueHint GuideManager::NextIdleHint() {
     // However he came by it, trash in hand keeps every machine from giving him food: the bin comes first.
     if (Game().curPlayer && HoldsTrash(CurPlayer()) && PlaceTheBin()) return QueueHint::Bin;
+    // Money is short only of what nothing on sale costs as little as: with 248 shown and a table's upgrade of 240 on
+    // sale, the guide said "Short of money" for the packing table of 260.
+    if (PlaceThePadToBuy()) return QueueHint::Pad;
     return _stepGaveWayToEarning ? NextEarnHint() : NextMoneyHint();
 }
 
@@ -399,7 +402,7 @@ GuideManager::QueueHint GuideManager::NextEarnHint() {
     return records.machineToEarn.transform ? QueueHint::EarnAtMachine : QueueHint::None;
 }
 
-GuideManager::QueueHint GuideManager::NextPadHint() {
+bool GuideManager::PlaceThePadToBuy() {
     if (_padLookedAt < 0 || Time::Now() - _padLookedAt >= MONEY_LOOK_SECONDS) {
         _padLookedAt = Time::Now();
         _padToBuy = CheapestPadOnSale().first;
@@ -408,13 +411,18 @@ GuideManager::QueueHint GuideManager::NextPadHint() {
     const bool isPayable = _padToBuy && !_padToBuy->IsPaidOff() && _padToBuy->costObject &&
                            _padToBuy->costObject->ActiveInHierarchy() &&
                            Game().Wallets().SpendableMoney() >= _padToBuy->RemainingMoneyCost();
-    // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
-    // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
-    if (!isPayable) return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
+    if (!isPayable) return false;
     const Vec3 tile =
         _padToBuy->createCollider ? ShapeOf(*_padToBuy->createCollider).center : _padToBuy->transform->Position();
     Game().curStage->stageGuide->padToBuy.transform->SetPosition(tile * Vec3(1, 0, 1));
-    return QueueHint::Pad;
+    return true;
+}
+
+GuideManager::QueueHint GuideManager::NextPadHint() {
+    if (PlaceThePadToBuy()) return QueueHint::Pad;
+    // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
+    // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
+    return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
 }
 
 GuideManager::QueueHint GuideManager::NextFoodHint() {

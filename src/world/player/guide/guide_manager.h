@@ -127,6 +127,8 @@ private:
     // The cheapest pad on sale while the wallet pays for it; else the pile that would pay for one; else the food hint.
     // Looked at twice a second.
     QueueHint NextPadHint();
+    // Places the record of the pad to buy at the cheapest pad on sale, and says whether the wallet pays for it.
+    bool PlaceThePadToBuy();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
 
