@@ -1811,6 +1811,57 @@ TEST_F(FirstStage, ThePointerBesideTheChefPointsWhereTheTargetLiesOnTheScreen) {
     }
 }
 
+// Followed as a player follows it, from beyond each table, the pointer beside the chef leads him to the pad and turns
+// as his walk does, a little from each frame to the next that shows it: led to the first bend of the walk, it jumped
+// from one corner of a table to another as he passed them, by up to 90 degrees in a frame, and swung between pictures
+// as he followed it.
+TEST_F(FirstStage, FollowedFromBeyondATableThePointerLeadsToThePadWithoutSwinging) {
+    constexpr float BEYOND = 1.4f, DRAG = 60, MOST_TURN_DEGREES = 12, LIMIT = 15, POINTER_HEIGHT = 1.2f, NEAR = 5.5f;
+    ASSERT_NO_FATAL_FAILURE(LaunchAtTheSecondRoomsPad());
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = Guides().Arrow()->transform->Position();
+    const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.25f);
+    int walks = 0;
+    for (const Ref<Table>& table : Game().Objects().zoneTables[0]) {
+        if (!table || !table->gameObject->ActiveInHierarchy()) continue;
+        const Vec3 start =
+            table->transform->Position() + glm::normalize(WithY(table->transform->Position() - target, 0)) * BEYOND;
+        if (NavMesh::CalculatePath(start, target).status != NavMeshPathStatus::Complete) continue;
+        ++walks;
+        CurPlayer().thisAgent->SetEnabled(false);
+        CurPlayer().transform->SetPosition(WithY(start, CurPlayer().transform->Position().y));
+        CurPlayer().thisAgent->SetEnabled(true);
+        game.RunFor(1);
+        std::optional<float> before;
+        float mostTurn = 0, walked = 0;
+        const auto left = [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(target, 0)); };
+        // Where it hides for a moment, he walks on the way that it showed last.
+        Vec2 way{0};
+        game.FingerDown(thumb);
+        for (; walked < LIMIT && left() >= NEAR; walked += game.frameSeconds) {
+            if (const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+                pointer && pointer->gameObject->ActiveInHierarchy()) {
+                const Vec2 chef =
+                    Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+                way = Normalized(OnScreen(*RectOf(pointer->image)).Center() - chef);
+                const float angle = std::atan2(way.y, way.x) * RAD_TO_DEG;
+                if (before) mostTurn = std::max(mostTurn, std::abs(std::remainder(angle - *before, 360.f)));
+                before = angle;
+            } else {
+                before.reset();
+            }
+            game.FingerMove(thumb + way * DRAG);
+        }
+        game.FingerUp();
+        // The pointer gives way to the arrow within 5 m of a target in sight.
+        EXPECT_LT(left(), NEAR) << "from beyond the table at " << start.x << "," << start.z << " after " << walked
+                                << " s";
+        EXPECT_LT(mostTurn, MOST_TURN_DEGREES) << "from beyond the table at " << start.x << "," << start.z;
+        game.RunFor(0.5f);
+    }
+    EXPECT_GT(walks, 0);
+}
+
 // The pointer circles the chef, wherever the view holds him as it follows him across the floor, and never stands far
 // out from him: fixed beside the screen's middle it was left behind as the view trailed him, and stood out along its
 // bearing up to twice its usual distance, about 300 px from him in all.

@@ -95,7 +95,8 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
                     AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
-                    SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2;
+                    SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
+                    TURNS_WITHIN = 0.5f;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -103,7 +104,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     game.frameSeconds = 1 / 30.f;
     LaunchNewOn(what.stageId);
     Bot bot(game);
-    int judged = 0, hinted = 0, faded = 0;
+    int judged = 0, hinted = 0, faded = 0, offTheWalk = 0;
     std::map<std::string, int> counts;
     std::map<std::string, std::string> first;
     std::set<std::string> now, before;
@@ -141,20 +142,22 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             if (before.contains(kind)) fault(kind, where);
             now.insert(kind);
         }
-        // The pointer leads the way that the chef can walk, as round a wall to a room's doorway.
+        // The pointer leads the way that the chef can walk, as round a wall to a room's doorway, turning to a new way
+        // within half a second as his walk rounds a corner.
+        bool ledOff = false;
         if (points)
             if (const std::optional<Vec2> walk = WalkOnScreen(camera, arrow->transform->Position())) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
                 if (const Vec2 way = Normalized(pointer->OnScreen().Center() - chef);
                     glm::dot(way, *walk) < ALONG_THE_WALK) {
-                    const std::string kind = "the pointer led off the walk" + step;
-                    if (before.contains(kind))
-                        fault(kind,
+                    ledOff = true;
+                    if (++offTheWalk * game.frameSeconds > TURNS_WITHIN)
+                        fault("the pointer led off the walk" + step,
                               where + Format(" pointing {0},{1} for a walk {2},{3}", way.x, way.y, walk->x, walk->y));
-                    now.insert(kind);
                 }
             }
+        if (!ledOff) offTheWalk = 0;
 
         // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight.
         std::vector<Rect> hud = HudClearance::SideColumns();

@@ -74,6 +74,11 @@ constexpr float PAST_THE_PLAYER = 24;
 // walk must lie to lead the pointer; and the cosine between the walk's way and the straight way to the target above
 // which the walk counts as straight.
 constexpr float WALK_AGAIN = 0.05f, BEND_REACH = 0.5f, STRAIGHT_ENOUGH = 0.97f;
+// How fast the pointer turns, in degrees a second of the game's time, where the way that it leads changes, as the walk
+// passes a corner of a table or a wall, or finds its way round the other side of one: turned at once, it swung between
+// pictures from one side of a table to the other as he followed it. Where he moves further than a step in a frame, as
+// when he is put somewhere, it turns at once.
+constexpr float TURN_RATE = 360, SET_DOWN = 0.5f;
 // How much further than its target another station's spot must lie from its tip, turned beside its target, for it to
 // be taken to point at its target.
 constexpr float CLEARLY_NEARER = 1.5f;
@@ -162,6 +167,7 @@ void GuideArrow::SetArrow(int index) {
 
 void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _isGuide = isGuide;
+    _wasLeading = false;
     _offsetPosition = offsetPosition;
     _lift = 0;
     _aside = Vec3(0);
@@ -188,7 +194,9 @@ void GuideArrow::LateUpdate() {
     ClearThePlayer();
     const bool isShown = NeedsPointer();
     _guideArrowUI->gameObject->SetActive(isShown);
+    _wasLeading = _wasLeading && isShown;
     if (!isShown) return;
+    LeadOn();
     // It circles the chef's middle wherever the view holds him, which its framing moves off the screen's middle.
     const Camera& camera = *GameCamera().camera;
     const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
@@ -219,10 +227,14 @@ void GuideArrow::LateUpdate() {
     // target, as over the table to clear from below it. Where the walk there bends, or the target is out of sight, as
     // a pad under the top bar, only the pointer shows the way: hidden then, it left a hint to buy with nothing to lead
     // to the pad.
+    // The pointer, turning to a new way, may for a moment point against the arrow too.
     const std::optional<Vec2> targetsWay = TargetsWay();
+    const Vec2 arrowsWay = PointsOnScreenAt({_lift, _aside, _roll});
+    const auto against = [&](const std::optional<Vec2>& other) {
+        return other && glm::dot(arrowsWay, *other) < LEAST_AGREEMENT;
+    };
     if (arrow && isInSight && !WalkBends() &&
-        (_guideArrowUI->OnScreen().Overlaps(*arrow) ||
-         (targetsWay && glm::dot(PointsOnScreenAt({_lift, _aside, _roll}), *targetsWay) < LEAST_AGREEMENT)))
+        (_guideArrowUI->OnScreen().Overlaps(*arrow) || against(targetsWay) || against(way)))
         _guideArrowUI->gameObject->SetActive(false);
 }
 
@@ -249,9 +261,28 @@ std::optional<Vec2> GuideArrow::TargetsWay() const {
     return OnScreenAlong(transform->Position() - CurPlayer().transform->Position());
 }
 
-// Where the walk goes nearly straight, straight at the target, so that it does not sway as the walk's corners come and
-// go.
-std::optional<Vec2> GuideArrow::PointersWay() const { return WalkBends() ? OnScreenAlong(WayToWalk()) : TargetsWay(); }
+std::optional<Vec2> GuideArrow::PointersWay() const { return OnScreenAlong(_ledWay); }
+
+void GuideArrow::LeadOn() {
+    const Vec3 feet = WithY(CurPlayer().transform->Position(), 0), target = transform->Position();
+    // Where the walk goes nearly straight, straight at the target, so that it does not sway as the walk's corners come
+    // and go.
+    const Vec3 wanted = WalkBends() ? WayToWalk() : WithY(target - feet, 0);
+    const bool isFresh = !_wasLeading || target != _ledTo || Distance(feet, _ledFrom) > SET_DOWN ||
+                         SqrLength(wanted) <= 1e-6f || SqrLength(_ledWay) <= 1e-6f;
+    if (isFresh) {
+        _ledWay = wanted;
+    } else {
+        const float led = std::atan2(_ledWay.z, _ledWay.x);
+        const float turn = std::remainder(std::atan2(wanted.z, wanted.x) - led, 2 * PI);
+        const float most = TURN_RATE * DEG_TO_RAD * Time::SmoothDelta();
+        const float angle = led + glm::clamp(turn, -most, most);
+        _ledWay = Vec3(std::cos(angle), 0, std::sin(angle));
+    }
+    _ledFrom = feet;
+    _ledTo = target;
+    _wasLeading = true;
+}
 
 // Straight at a pad behind a wall, the pointer led out to the pavement, away from the room's doorway.
 Vec3 GuideArrow::WayToWalk() const {

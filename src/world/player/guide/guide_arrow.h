@@ -105,8 +105,11 @@ private:
     // along it, so that the two never show two ways to one target.
     std::optional<Vec2> TargetsWay() const;
     // While the pointer shows, the way that it points on the screen: along the walk to the target, which bends where a
-    // wall or a station stands between them, as at a room whose doorway lies aside; else towards the target.
+    // wall or a station stands between them, as at a room whose doorway lies aside; else towards the target. Where
+    // that way changes, it turns to the new one at a steady pace.
     std::optional<Vec2> PointersWay() const;
+    // Takes the way on the floor that the pointer leads in this frame, while it shows.
+    void LeadOn();
     // On the floor from the player's feet: towards the first bend of the walk to the target, or the target itself.
     Vec3 WayToWalk() const;
     // Whether the walk to the target bends away from the straight way to it.
@@ -161,4 +164,8 @@ private:
     mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
     mutable int _walkRevision = -1;
     mutable NavMeshPath _walk;
+    // The way on the floor that the pointer leads, where the chef stood and what it led to, in the last frame, and
+    // whether it showed then.
+    Vec3 _ledWay{0}, _ledFrom{0}, _ledTo{0};
+    bool _wasLeading = false;
 };
