@@ -709,8 +709,17 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         Span onTheScreen =
             Narrowed(goneTo, stillFree, spots.size(), [&](size_t index) { return spots[index].worked; }, first, kept);
         if (farGuide) {
-            const Span free{onTheScreen.low == third.low ? further.low : onTheScreen.low,
-                            onTheScreen.high == third.high ? further.high : onTheScreen.high};
+            // Out past the third on a side that his work did not narrow, his work still comes out first: on the
+            // fourth restaurant, leaning there for the expansion's pad at the top left, the view took the kiosk's and
+            // the machine's spots beside him in under the right column, which within the third had lain clear of it.
+            const Span beyond{onTheScreen.low == third.low ? further.low : onTheScreen.low,
+                              onTheScreen.high == third.high ? further.high : onTheScreen.high};
+            const Span free = Narrowed(
+                beyond, beyond, spots.size(), [](size_t) { return false; },
+                [&](size_t index, Span span) {
+                    return !waits(index) && !farGuided(index) && !spots[index].seen ? onTheScreenAtLeast(index, span)
+                                                                                    : Span{1, 0};
+                });
             bool out = false;
             // Within what his work leaves first, and only then further out from the middle.
             for (const Span within : {onTheScreen, free})
