@@ -1547,3 +1547,80 @@ TEST_F(Play, AWideWindowWidensALittleForWhatTheGuidePointsAtPastTheBanner) {
     EXPECT_EQ(Camera::Main()->widening, widening) << "the view breathes while the chef stands";
     EXPECT_EQ(spot->OnScreen(*Camera::Main()).Center(), box.Center()) << "the view slides while the chef stands";
 }
+
+struct ModelsCase {
+    std::string name;
+    int stageId, steps;
+    // The station whose spot the chef rests on.
+    std::function<Ref<Component>()> station;
+};
+
+void PrintTo(const ModelsCase& what, std::ostream* out) { *out << what.name; }
+
+class TheStationsModels : public LaterStagePlay, public testing::WithParamInterface<ModelsCase> {};
+
+// In an upright window with the banner shown, and on a later stage with its columns as full as they grow, the chef who
+// rests at a station sees the models of the stations near him clear of every button, where the floor between the
+// columns has room for them beside what he works at. With only their spots, food and tills framed, on the first stage
+// the machine's far end lay under the staff button from the bin; on the fourth restaurant the machine under the x2,
+// the delivery and the event's buttons from the bin; on Copper Kettle the counter's end under the shop and the staff
+// buttons from the grill, and the drive-through's window under the map's button from the packing table.
+TEST_P(TheStationsModels, ShowClearOfTheButtonsWhereTheChefRests) {
+    constexpr float WORK_REACH = 7;
+    const ModelsCase& what = GetParam();
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    StockTheCounter();
+    if (what.stageId != 0) ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    const Ref<Component> station = what.station();
+    ASSERT_TRUE(station && station->gameObject->ActiveInHierarchy());
+    game.WalkTo(station->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(2);
+
+    const Vec3 chef = CurPlayer().transform->Position();
+    auto buttons = HudButtons();
+    buttons.emplace_back("the banner", TheBannerOnScreen());
+    std::vector<Ref<NavMeshObstacle>> bodies;
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
+        if (const Ref<NavMeshObstacle> body = mark->Station();
+            body && mark->gameObject->ActiveInHierarchy() && std::ranges::find(bodies, body) == bodies.end() &&
+            Distance(WithY(body->transform->Position(), chef.y), chef) <= WORK_REACH)
+            bodies.push_back(body);
+    EXPECT_GT(bodies.size(), 1u);
+    for (const Ref<NavMeshObstacle>& body : bodies) {
+        const Rect model = OnScreenBox(body->transform);
+        for (const auto& [name, button] : buttons)
+            EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(model))
+                << body->Name() << "'s model lies under " << name
+                << Format(" from {0:.0f},{1:.0f} to {2:.0f},{3:.0f}", model.x, model.y, model.Max().x, model.Max().y);
+    }
+    // And what the view frames otherwise shows as clear, with the chef no nearer the screen's sides.
+    TheView view;
+    view.Judge();
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
+    const float across = OnScreenAt(chef).x;
+    EXPECT_GT(across, Screen::Size().x * 0.2f);
+    EXPECT_LT(across, Screen::Size().x * 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TheStationsModels,
+    testing::Values(ModelsCase{"PetitSoleil_AtTheBin", PETIT_SOLEIL, 14,
+                               [] { return Ref<Component>(FindObjectOfType<TrashBox>()); }},
+                    ModelsCase{"PetitSoleil_AtTheFirstMachine", PETIT_SOLEIL, 14,
+                               [] { return Ref<Component>(Game().Objects().zoneCoffeeMachines[0].at(0)); }},
+                    ModelsCase{"PetitSoleil_AtTheSecondMachine", PETIT_SOLEIL, 14,
+                               [] { return Ref<Component>(Game().Objects().zoneCoffeeMachines[0].at(1)); }},
+                    ModelsCase{"CopperKettle_AtTheGrill", COPPER_KETTLE, 10,
+                               [] { return Ref<Component>(Game().Objects().zoneCoffeeMachines[0].at(0)); }},
+                    ModelsCase{"CopperKettle_AtThePackingTable", COPPER_KETTLE, 14,
+                               [] { return Ref<Component>(Game().Objects().zonePackageTables[0].at(0)); }},
+                    ModelsCase{"CopperKettle_AtTheBin", COPPER_KETTLE, 18,
+                               [] { return Ref<Component>(FindObjectOfType<TrashBox>()); }},
+                    ModelsCase{"FirstStage_AtTheBin", 0, 22,
+                               [] { return Ref<Component>(FindObjectOfType<TrashBox>()); }}),
+    [](const auto& info) { return info.param.name; });

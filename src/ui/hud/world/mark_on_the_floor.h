@@ -45,6 +45,8 @@ public:
     // For a station's spot, the stacks on its station and what of it a player watches, found under its body.
     FoundBelow<StackInSight> stationStacks;
     FoundBelow<KeptInSight> stationWatched;
+    // And the models that its station draws.
+    DrawnParts stationDrawn;
 
 private:
     // The same, through a view taken once for all the marks.

@@ -128,7 +128,9 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 }
 
 // A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
-enum Kind { GUIDED, WORKED, REST, SEEN, KINDS };
+// The last two come out only where the rest leaves room, the models of the stations within his reach after the
+// stations further off.
+enum Kind { GUIDED, WORKED, REST, SEEN, MODEL, KINDS };
 struct Weighed {
     Rect box;
     Kind kind;
@@ -191,14 +193,14 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
     // The stations further off come out only beside a view that leaves his work and what the guide points at clear:
     // slid for them while those lay under the HUD anyway, the view brought the guide's far target in under the
     // settings button from past the screen's top, and a pad beside him under the right column.
-    if (than[least] == 0 || (least == SEEN && (than[GUIDED] > 0 || than[WORKED] > 0))) return std::nullopt;
+    if (than[least] == 0 || (least >= SEEN && (than[GUIDED] > 0 || than[WORKED] > 0))) return std::nullopt;
     std::vector<float>&xs = search.xs, &ys = search.ys;
     xs.assign({from.x, across.low, across.high});
     ys.assign({from.y});
     if (up.low <= up.high) ys.insert(ys.end(), {up.low, up.high});
     for (const Weighed& spot : spots) {
         // Only the edges of those that are to come out can free them.
-        if (least == SEEN && spot.kind != SEEN) continue;
+        if (least >= SEEN && spot.kind != least) continue;
         const Rect& box = spot.box;
         for (const Rect& button : hud) {
             xs.insert(xs.end(), {now.x + button.x - CLEAR - box.Max().x, now.x + button.Max().x + CLEAR - box.x});
@@ -246,7 +248,7 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
     std::vector<bool>& wasHidden = search.wasHidden;
     wasHidden.assign(count, false);
     const size_t fromX = std::ranges::find(xs, from.x) - xs.begin(), fromY = std::ranges::find(ys, from.y) - ys.begin();
-    for (size_t index = 0; index < count && least == SEEN && fromX < xs.size() && fromY < ys.size(); ++index) {
+    for (size_t index = 0; index < count && least >= SEEN && fromX < xs.size() && fromY < ys.size(); ++index) {
         const uint64_t acrossMeets = meetsAcross[index * xs.size() + fromX],
                        upMeets = meetsUp[index * ys.size() + fromY];
         wasHidden[index] = (acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0;
@@ -264,7 +266,7 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
                 if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0) {
                     ++hidden[spots[index].kind];
                     if (spots[index].kind == least) worked |= NearestFirst(index);
-                    newlyHidden = newlyHidden || (least == SEEN && spots[index].kind != SEEN && !wasHidden[index]);
+                    newlyHidden = newlyHidden || (least >= SEEN && spots[index].kind != least && !wasHidden[index]);
                 }
             }
             if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden ||
@@ -307,6 +309,10 @@ struct RoomBesideTheColumns::Spot {
     // Of those at one distance, the first to come out.
     int order = 0;
     Rect onScreen;
+    // The model of a station within his reach: it comes out last of all, and may take him as far out from the middle as
+    // what he works at does: from Copper Kettle's grill the counter's far end lay under the right column, which the
+    // middle third could not bring it out from.
+    bool model = false;
 };
 
 void RoomBesideTheColumns::LateUpdate() {
@@ -360,6 +366,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     std::vector<Spot>& spots = PerRun<std::vector<Spot>>();
     spots.clear();
+    std::vector<const NavMeshObstacle*>& bodies = PerRun<std::vector<const NavMeshObstacle*>>();
+    bodies.clear();
     // Of the marks near the arrow, only the nearest is the one that it points at: the packing table's side marks,
     // a metre either side of the one where food is put, counted too, and in a wide window of the first stage the
     // lowest of them lay too far under the banner for the view to bring out what the guide pointed at.
@@ -398,6 +406,21 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         // reach themselves, at their own distance: resting between the take-out table and the grill on Copper Kettle,
         // the table's takings lay under the skin button, 6 m from him, with its spot 9 m off.
         if (const Ref<NavMeshObstacle> body = mark.isStationSpot ? mark.Station() : nullptr) {
+            // The station's own model too, once for each station within his reach: with its spot clear, its far end
+            // under a button hid the machine that he fills, as on the fourth restaurant from the bin under the x2 and
+            // the delivery buttons. It comes out where the rest leaves room, and holds none of it under. Those of the
+            // stations further off move nothing: brought onto the screen from its edge, they took the view 100 px
+            // aside and as far down.
+            if (const float own = Distance(WithY(body->transform->Position(), feet.y), feet);
+                own <= WORK_REACH && std::ranges::find(bodies, body.Get()) == bodies.end()) {
+                bodies.push_back(body.Get());
+                HudClearance::ScreenBox model;
+                mark.stationDrawn.ForEach(*body->gameObject, [&](const MeshRenderer& part) {
+                    const Bounds bounds = part.WorldBounds();
+                    if (part.IsEnabled() && bounds.Size() != Vec3(0)) model.AddCorners(camera, bounds.min, bounds.max);
+                });
+                if (!model.IsEmpty()) spots.push_back({false, false, false, true, own, 2, model.ToRect(), true});
+            }
             const auto add = [&](const Transform& part, const Rect& box) {
                 const float own = Distance(WithY(part.Position(), feet.y), feet);
                 if (box.width > 0 && (near || own <= WORK_REACH))
@@ -454,8 +477,9 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     // What the guide points at beyond his reach comes out from under the HUD where the spots nearer him leave room,
     // and holds none of them under it. Held on the screen first, in the first stage's bottom left corner, it kept a
     // table with rubbish 5 m from the chef under the delivery button.
+    // The stations' models go last, so that they take none of the first places that the search weighs.
     std::ranges::sort(spots, {}, [](const Spot& spot) {
-        return std::tuple(!spot.guided || spot.distance > WORK_REACH, spot.distance, spot.order);
+        return std::tuple(spot.model, !spot.guided || spot.distance > WORK_REACH, spot.distance, spot.order);
     });
     return spots;
 }
@@ -513,6 +537,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     for (const Spot& spot : spots)
         search.spots.push_back({spot.onScreen, spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
                                                : spot.worked || spot.padBeside             ? WORKED
+                                               : spot.model                                ? MODEL
                                                : spot.seen                                 ? SEEN
                                                                                            : REST});
     search.hud = HudClearance::SideColumns();
@@ -574,10 +599,16 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
             for (size_t index = 0; index < drawn.size(); ++index) search.spots[index].box = drawn[index];
     }
     // Last, the stations further off whose spots show come out where some shift within that reach brings them out and
-    // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it. Standing
-    // away from all his work, as out on the street, he stays where the rig frames him.
+    // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it; then the
+    // models of the stations within his reach in the same way. Standing away from all his work, as out on the street,
+    // he stays where the rig frames him.
     const bool works = std::ranges::any_of(spots, [](const Spot& spot) { return spot.worked || spot.padBeside; });
-    return (works ? searched(shift, SEEN) : shift) * widening;
+    if (!works) return shift * widening;
+    const Vec2 seen = searched(shift, SEEN);
+    return LeastHidden(search, band, screen, now, Span{glm::min(further.low, seen.x), glm::max(further.high, seen.x)},
+                       up, third, seen, MODEL)
+               .value_or(seen) *
+           widening;
 }
 
 Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge,
