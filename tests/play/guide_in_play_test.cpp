@@ -5,6 +5,7 @@
 
 #include "content/models/facilities/service.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -51,6 +52,21 @@ Rect UiOnScreen(const RectTransform& rect) {
     HudClearance::ScreenBox box;
     for (const Vec3& corner : rect.WorldCorners()) box.Add(corner);
     return Rect::FromMinMax(box.low, box.high);
+}
+
+// The stations whose marks show on the floor, each in the box that its body takes up.
+std::vector<Rect> StationsOnScreen(const Camera& camera) {
+    std::set<const NavMeshObstacle*> seen;
+    std::vector<Rect> boxes;
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
+        const Ref<NavMeshObstacle> body = mark->Station();
+        if (!body || !seen.insert(body.Get()).second) continue;
+        HudClearance::ScreenBox box;
+        box.AddCorners(camera, body->Center() - body->Size() / 2.f, body->Center() + body->Size() / 2.f,
+                       body->transform->LocalToWorld());
+        boxes.push_back(box.ToRect());
+    }
+    return boxes;
 }
 
 std::optional<Vec2> WalkOnScreen(const Camera& camera, Vec3 to) {
@@ -257,6 +273,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
         for (const Ref<Worker>& worker : FindObjectsOfType<Worker>())
             watched.emplace_back("a worker", DrawnOnScreen(camera, *worker->gameObject));
         for (const Rect& till : TillsOnScreen(camera)) watched.emplace_back("the till", till);
+        for (const Rect& station : StationsOnScreen(camera)) watched.emplace_back("a station", station);
         for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) watched.emplace_back("a label", label);
         // What walks is judged where it stands after the frame, which may be a pixel past where the hint saw it.
         const Rect words = Rect::FromMinMax(text.Min() + SLIVER, text.Max() - SLIVER);

@@ -100,8 +100,8 @@ const std::vector<Rect>& StationsOnScreen(const Camera& camera) {
 
 // What a player reads or looks for on the screen: the HUD's buttons above all, then the labels over the world (guests'
 // balloons, signs, pads' icons and prices), the stacks of food on the stations and the guests, workers, piles and
-// tills, a table for less, far more than the marks on the floor and the stations that stand over them, so that the hint
-// would rather lie over the edge of a pad's tile than cut an order short or cover a guest who waits, and over open
+// tills and the stations that stand over the marks, a table for less, far more than the marks on the floor, so that the
+// hint would rather lie over the edge of a pad's tile than cut an order short or cover a guest who waits, and over open
 // floor than over the bin, a machine that the player walks to or the money on a table.
 const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
@@ -112,7 +112,8 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     };
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera)) add(label, READ);
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
-    for (const Rect& station : StationsOnScreen(camera)) add(station, 1);
+    // A station counts as much as a guest: the hint lay over a machine and a display case where the chef worked.
+    for (const Rect& station : StationsOnScreen(camera)) add(station, WATCHED);
     for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight * WATCHED);
     // The food that stands on a station is read to see how much is left, as a label is.
     for (const Rect& stack : StackInSight::AllOnScreen(camera)) add(stack, READ);
