@@ -1,7 +1,7 @@
 #include "ui/hud/world/clear_of_the_player.h"
 
+#include <algorithm>
 #include <cstring>
-#include <set>
 
 #include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
@@ -103,17 +103,31 @@ Rect ClearOfThePlayer::FigureOnScreen(const Camera& camera, Vec3 feet) {
 void ClearOfThePlayer::SetUnderHim(bool under) {
     if (under == _isUnderHim) return;
     _isUnderHim = under;
-    std::vector<Ref<Drawable>> drawables(_fade.Canvases().begin(), _fade.Canvases().end());
-    drawables.insert(drawables.end(), _fade.Pictures().begin(), _fade.Pictures().end());
+    // The canvases, then the pictures, each with its place in `_orders`.
+    const auto each = [&](const auto& visit) {
+        size_t index = 0;
+        for (const Ref<Canvas>& canvas : _fade.Canvases()) visit(index++, canvas);
+        for (const Ref<SpriteRenderer>& picture : _fade.Pictures()) visit(index++, picture);
+    };
     if (_orders.empty())
-        for (const Ref<Drawable>& drawable : drawables) _orders.push_back(drawable ? drawable->sortingOrder : 0);
+        each([&](size_t, const auto& drawable) { _orders.push_back(drawable ? drawable->sortingOrder : 0); });
     // Each layer keeps its place among the others, the words over the balloon that they are written on, all just
-    // under him.
-    const std::set<int> layers(_orders.begin(), _orders.end());
-    for (size_t i = 0; i < drawables.size(); ++i) {
-        if (!drawables[i]) continue;
-        const auto layer = static_cast<int>(std::distance(layers.begin(), layers.find(_orders[i])));
-        drawables[i]->sortingOrder =
-            under ? Drawable::UNDER_FIGURES - static_cast<int>(layers.size()) + layer : _orders[i];
-    }
+    // under him. A label has a handful of layers, so they are counted where they stand.
+    const auto isFirstOfItsLayer = [&](size_t index) {
+        return std::find(_orders.begin(), _orders.begin() + static_cast<std::ptrdiff_t>(index), _orders[index]) ==
+               _orders.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    const auto layersBelow = [&](int order) {
+        int below = 0;
+        for (size_t index = 0; index < _orders.size(); ++index)
+            below += _orders[index] < order && isFirstOfItsLayer(index);
+        return below;
+    };
+    int layers = 0;
+    for (size_t index = 0; index < _orders.size(); ++index) layers += isFirstOfItsLayer(index);
+    each([&](size_t index, const auto& drawable) {
+        if (!drawable || index >= _orders.size()) return;
+        drawable->sortingOrder =
+            under ? Drawable::UNDER_FIGURES - layers + layersBelow(_orders[index]) : _orders[index];
+    });
 }

@@ -56,6 +56,11 @@ constexpr float BODY_REACH = 0.35f, ASIDE_SECONDS = 3, ASIDE_ARRIVAL = 0.05f;
 constexpr std::array ASIDE_DISTANCES{0.9f, 1.3f, 1.8f, 2.4f};
 constexpr int ASIDE_WAYS = 12;
 
+// The way to each place tried, kept from one search to the next.
+struct AsideWay {
+    NavMeshPath path;
+};
+
 // The nearest open floor that he can walk to and that no mark covers; none when he stands on no mark, or none is near.
 std::optional<Vec3> OffTheMarks(const Worker& worker) {
     const Vec3 feet = worker.transform->Position();
@@ -66,7 +71,9 @@ std::optional<Vec3> OffTheMarks(const Worker& worker) {
             const Vec3 tried = feet + distance * Vec3(std::cos(angle), 0, std::sin(angle));
             const std::optional<Vec3> floor = NavMesh::SamplePosition(tried, BODY_REACH);
             if (!floor || MarkOnTheFloor::IsAnyUnder(*floor, BODY_REACH)) continue;
-            if (NavMesh::CalculatePath(feet, *floor).status == NavMeshPathStatus::Complete) return floor;
+            NavMeshPath& path = PerRun<AsideWay>().path;
+            NavMesh::CalculatePath(feet, *floor, path);
+            if (path.status == NavMeshPathStatus::Complete) return floor;
         }
     }
     return std::nullopt;
