@@ -130,6 +130,9 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     return boxes;
 }
 
+// The meshes of the chef's hands and of what they hold.
+struct CarriedParts : FoundBelow<MeshRenderer> {};
+
 // Where the player is drawn with all that he carries, and the count over a stack that is taller than is drawn: the
 // hint covers none of it, since over the stack it hid what he holds, and how many.
 Rect CarryingPlayerOnScreen(const Camera& camera) {
@@ -139,9 +142,9 @@ Rect CarryingPlayerOnScreen(const Camera& camera) {
     box.Add(figure.Min());
     box.Add(figure.Max());
     const Ref<Transform> hands = player.itemParent ? player.itemParent->Parent() : Ref<Transform>();
-    // What he carries changes from one pickup to the next, so it is looked for in every frame, where it is.
+    // What he carries changes from one pickup to the next, and is looked for again once something comes or goes there.
     if (hands)
-        ForEachInChildren<MeshRenderer>(*hands->gameObject, false, [&](const MeshRenderer& part) {
+        PerRun<CarriedParts>().ForEach(*hands->gameObject, [&](const MeshRenderer& part) {
             if (!part.IsEnabled()) return;
             const Bounds bounds = part.WorldBounds();
             box.AddCorners(camera, bounds.min, bounds.max);
