@@ -277,6 +277,29 @@ TEST_F(FirstStage, FollowingTheArrowServesTheFirstGuestsQuicklyAndASecondTablePa
     EXPECT_EQ(SecondTable()->RemainingMoneyCost(), owed);
 }
 
+// The first sale is seen: what comes by itself, as the first jewels' guide, waits until the player has picked up the
+// money that it laid by the till, however long he stands off it, up to the two minutes that an offer waits after it.
+// The guide came as the guest paid, and the pile lay behind "Your first gems!".
+TEST_F(FirstStage, WhatComesByItselfWaitsForTheFirstSalesMoneyToBePickedUp) {
+    game.Launch();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Sell_Coffee));
+    const Ref<MoneyArea> till = Game().Objects().zoneCounters[0].front()->moneyArea;
+    game.WalkTo(Guides().CurrentGuide()->transform->Position());
+    game.RunUntil([&] { return till->HasMoney(); }, 30);
+    // He steps back from the pile before it comes to him, and stands there.
+    const Vec3 pile = till->transform->Position();
+    const Vec3 away = glm::normalize(WithY(CurPlayer().transform->Position() - pile, 0));
+    CurPlayer().transform->SetPosition(WithY(pile + away * 3.f, CurPlayer().transform->Position().y));
+    const auto isGuideUp = [] { return Hud().Popups().IsActiveType(EPopupView::JEWEL_GUIDE); };
+    EXPECT_FALSE(game.Eventually(isGuideUp, 30)) << "over the first sale's money";
+    ASSERT_TRUE(till->HasMoney()) << "the pile came to him";
+    game.WalkTo(pile);
+    game.RunUntil([&] { return !till->HasMoney(); }, 10);
+    EXPECT_TRUE(
+        game.Eventually(isGuideUp, PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5))
+        << "once the money was picked up";
+}
+
 // The second table goes on sale with the first sale, while the guide still teaches the meal and the clearing. Bought
 // then, its step passes as it comes, and the guide leads on to the first room rather than point at a table that stands.
 TEST_F(FirstStage, TheSecondTableBoughtDuringTheFirstSaleIsNotAskedForAgain) {

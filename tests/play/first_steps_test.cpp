@@ -16,6 +16,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
+#include "world/player/items/money_area.h"
 #include "world/stations/service/counter.h"
 
 namespace {
@@ -32,7 +33,8 @@ class FirstSteps : public Play, public testing::WithParamInterface<int> {};
 // From the stage's opening the arrow stands over something to do, and going wherever it stands, as a player does, sells
 // the first food: the pile, the pads of the first floor, the machine, the counter and the till. It comes back neither
 // after the sale nor after a relaunch, and none of the first stage's own lessons shows. A screen that comes by itself,
-// the first jewels' guide, waits for that sale, however long the player pauses on the way.
+// the first jewels' guide, waits for that sale and for its money to be picked up, however long the player pauses on
+// the way.
 TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
     game.Launch(saves::StepsDone(0).OnStage(GetParam()));
     ASSERT_TRUE(Guides().IsOnFirstSteps());
@@ -62,6 +64,9 @@ TEST_P(FirstSteps, LeadAFreshStageToItsFirstSale) {
     game.RunFor(2);
     EXPECT_FALSE(Guides().Arrow()->gameObject->ActiveInHierarchy());
     EXPECT_FALSE(Hud().guideText->gameObject->ActiveInHierarchy());
+    // Once he has picked up what the sale laid by the till.
+    const Ref<MoneyArea> till = Game().Objects().zoneCounters[0].front()->moneyArea;
+    if (till->HasMoney()) game.WalkTo(till->transform->Position());
     EXPECT_TRUE(game.Eventually(isJewelGuideShown, PlayerAttention::PLAY_BETWEEN_SCREENS + 5)) << "after the sale";
 
     game.Relaunch();

@@ -87,6 +87,10 @@ void OnSale() {
     if (AttentionClock* clock = Clock()) clock->OnSale();
 }
 
+void OnTakings() {
+    if (AttentionClock* clock = Clock()) clock->OnTakings();
+}
+
 bool IsScreenUp() {
     if (!Singletons::transitionManager() || !Singletons::followCamera() || !IsFree()) return true;
     return IsWorldCovered() || IsWatchingOpening() || IsAdUp() || VIPPackSubscriptionHelper::IsPopupShown() ||
@@ -159,6 +163,7 @@ void AttentionClock::FollowTheStage() {
     if (stage == _stage) return;
     _stage = stage;
     _awaitsFirstSale = Game().CurInstanceData().stageProgress <= 0 || Guides().IsOnFirstSteps();
+    _awaitsFirstTakings = false;
 }
 
 // In a developer's run, how long the player had left the controls alone and had played when a screen came: by itself,
@@ -227,14 +232,19 @@ bool AttentionClock::IsPause(bool needsEmptyHands, bool isBreak) const {
 }
 
 double AttentionClock::PlayBeforeTheNextByItself() const {
+    using PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     if (_awaitsFirstSale) return std::numeric_limits<double>::infinity();
-    return std::max(0.0, _byItselfAt + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - Time::Now());
+    // The first sale's money lay behind the first jewels' guide, which came as the guest paid.
+    const double sale = _awaitsFirstTakings ? _firstSaleAt + PLAY_BETWEEN_SCREENS_BY_ITSELF : 0;
+    return std::max({0.0, _byItselfAt + PLAY_BETWEEN_SCREENS_BY_ITSELF - Time::Now(), sale - Time::Now()});
 }
 
 bool AttentionClock::MayOpenByItself() const { return IsPause(false, false); }
 
 void AttentionClock::OnSale() {
-    if (std::exchange(_awaitsFirstSale, false)) _firstSaleAt = Time::Now();
+    if (!std::exchange(_awaitsFirstSale, false)) return;
+    _firstSaleAt = Time::Now();
+    _awaitsFirstTakings = true;
 }
 
 bool AttentionClock::MayOfferByItself(bool isBreak) const {

@@ -21,8 +21,9 @@ bool IsOccupied();
 // (no finger or key down, moved or lifted, no pointer moved) for `STANDING_STILL_SECONDS` of the game's time, longer
 // than a look of up to three seconds; never while another screen stands; only after `PLAY_BETWEEN_SCREENS` of play
 // since any screen, camera visit or ad left him and `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by
-// itself; and on a stage entered new only once its first sale has been made. A player who walks, stops to look and
-// walks on never meets one. A screen that answers the player's own tap or step opens at once.
+// itself; and on a stage entered new only once its first sale has been made and the player has picked up what it
+// brought, or has played `PLAY_BETWEEN_SCREENS_BY_ITSELF` since, so that the sale is seen. A player who walks, stops
+// to look and walks on never meets one. A screen that answers the player's own tap or step opens at once.
 inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 4, PLAY_BETWEEN_SCREENS_BY_ITSELF = 120;
 bool MayOpenByItself();
 // The play still owed by that spacing before another may come by itself, at the next pause: none once it may, and
@@ -75,6 +76,8 @@ bool IsAdUp();
 bool IsScreenUp();
 // A guest has paid: a stage entered new is his to play until then.
 void OnSale();
+// The player has picked up the money of a sale.
+void OnTakings();
 
 }  // namespace PlayerAttention
 
@@ -93,6 +96,7 @@ public:
     void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
     void StoodAsideUnseen();
     void OnSale();
+    void OnTakings() { _awaitsFirstTakings = false; }
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
     bool IsSteeringThrough() const;
@@ -110,6 +114,8 @@ private:
     // In real time.
     double _cameAt = -1, _liftedAt = -PlayerAttention::FINGER_LINGERS_SECONDS;
     bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
+    // Its first sale has been made, and its money still lies where the guest paid.
+    bool _awaitsFirstTakings = false;
     // The last that came by itself was an ad break.
     bool _wasABreak = false;
     // The same for the one before it, whose turn it was that an unseen one gives back.

@@ -264,6 +264,7 @@ void MoneyArea::SendToPlayer(const Ref<CurrencyItem>& piece) {
 }
 
 void MoneyArea::PayOut() {
+    if (_hasHadSale) PlayerAttention::OnTakings();
     CurPlayer().GetMoneyForOffsetWithAnalytics(transactionSystemName, std::exchange(_heldCount, 0), MoneyValueOffset(),
                                                std::exchange(_extraMoneyCount, 0));
     const Guide* step = Guides().CurrentGuide();
