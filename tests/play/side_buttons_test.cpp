@@ -2,6 +2,7 @@
 #include "devtools/prepared_save.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_popups.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
@@ -67,6 +68,30 @@ TEST_P(SideButtonTap, ATapWhileTheCameraIsAwayOpensItsScreenOnceItIsBack) {
 
 INSTANTIATE_TEST_SUITE_P(, SideButtonTap, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<SideButtonCase>& info) { return info.param.name; });
+
+// A button that a level unlocks comes past the last of the left column, as a boost's gauge that starts does, and moves
+// none of those that the player has learnt where to find: the cleaning robot's came at the top, and pushed the fitting
+// room's button and a boost's gauge down a cell, with no finger near them.
+TEST_F(LaterStagePlay, AButtonThatALevelUnlocksMovesNoneOfTheLeftColumn) {
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(3);
+    Hud().Cleaning().CloseCleanerButton();
+    Hud().Area<BoostPopups>().WorkerMoveSpeedBoostADReward();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const Ref<GameObject> fittingRoom = Hud().Screens().skinButton->gameObject;
+    const Ref<GameObject> gauge = Hud().Area<BoostGauges>().workerMoveSpeedBoostGauge->gameObject;
+    ASSERT_TRUE(fittingRoom->ActiveInHierarchy() && gauge->ActiveInHierarchy());
+    const Rect fittingRoomWas = OnScreen(fittingRoom), gaugeWas = OnScreen(gauge);
+
+    Hud().Cleaning().OpenCleanerButton(true);
+    game.RunFor(SideIcons::SETTLE_SECONDS + 2 * SideColumnGrid::GLIDE_SECONDS + 0.5f);
+    const Ref<GameObject> robot = Hud().Cleaning().button->gameObject;
+    ASSERT_TRUE(robot->ActiveInHierarchy());
+    EXPECT_LT(glm::distance(OnScreen(fittingRoom).Center(), fittingRoomWas.Center()), 1.f);
+    EXPECT_LT(glm::distance(OnScreen(gauge).Center(), gaugeWas.Center()), 1.f);
+    EXPECT_LT(OnScreen(robot).Center().y, gaugeWas.Center().y) << "it did not come past the last";
+}
 
 // A finger down on a button of the right column, one that has just tapped it and comes back for more, or a mouse that
 // rests over it, as an offer's button comes at the column's top or one goes: nothing moves under it, and the tap

@@ -110,6 +110,7 @@ void AddSideColumns(HudLayers& hud) {
     const auto left = Box(hud.hud, "LeftButtons").Stretch();
     const auto icons = SideGrid(left, "Icons", {108, 120}, 6).Pin(Align::TopLeft, EDGE / 2, -130);
     icons.Aligned(Align::TopLeft);
+    icons->keepsTheOrderOfComing = true;
     manager.leftButtons = left;
     manager.Icons().columnGroups[0] = left.Group();
     manager.Icons().grid = icons;

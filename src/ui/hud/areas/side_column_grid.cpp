@@ -118,6 +118,7 @@ void SideColumnGrid::Settle(const LayoutMembers& members) const {
         if (std::ranges::find(_cells, Ref(member)) == _cells.end()) coming.push_back(member);
     if (coming.empty()) return;
     if (_isHeld) return TakeFreeCells(coming);
+    if (keepsTheOrderOfComing) OrderAsTheyCame(coming);
     // Those kept apart follow the others.
     for (RectTransform* member : coming)
         if (!IsApart(*member)) _cells.emplace_back(member);
@@ -134,6 +135,18 @@ void SideColumnGrid::Settle(const LayoutMembers& members) const {
                                          : glm::ivec2((cell - leftOver) / rows, (cell - leftOver) % rows));
     const int apartRows = RowsFor(apart);
     for (int cell = 0; cell < apart; ++cell) _slots.emplace_back(columns + cell / apartRows, cell % apartRows);
+}
+
+void SideColumnGrid::OrderAsTheyCame(std::vector<RectTransform*>& members) const {
+    // One that has gone forgets its place.
+    std::erase_if(_cameInOrder, [&](const Ref<RectTransform>& member) {
+        return !member || std::ranges::find(members, member.Get()) == members.end();
+    });
+    for (RectTransform* member : members)
+        if (std::ranges::find(_cameInOrder, Ref(member)) == _cameInOrder.end()) _cameInOrder.emplace_back(member);
+    std::ranges::sort(members, {}, [this](RectTransform* member) {
+        return std::ranges::find(_cameInOrder, Ref(member)) - _cameInOrder.begin();
+    });
 }
 
 void SideColumnGrid::TakeFreeCells(const std::vector<RectTransform*>& coming) const {

@@ -13,6 +13,11 @@
 // their own inward of the others, from its top, so that the others keep their cells as an offer comes or goes.
 class SideColumnGrid final : public LayoutGroup {
 public:
+    // Its buttons stand in the order in which they came rather than the order in which they were made: one that comes
+    // takes the cell past the last, and one that goes and comes back comes last, so that what a level unlocks, as the
+    // cleaning robot's button, moves none of those that the player has learnt where to find.
+    bool keepsTheOrderOfComing = false;
+
     Vec2 CellSize() const { return _cellSize; }
     void SetCellSize(Vec2 size) { Change(_cellSize, size); }
     // 0 puts them all in one column.
@@ -48,6 +53,8 @@ private:
     float Span(Axis axis, int cells) const;
     // Brings the cells and their places up to date with the members.
     void Settle(const LayoutMembers& members) const;
+    // Puts `members`, all those that show, in the order in which they came.
+    void OrderAsTheyCame(std::vector<RectTransform*>& members) const;
     // While held, gives each of `coming` the first cell that none holds, counted down each column from the outer one,
     // or, for one kept apart, from the column inward of the others.
     void TakeFreeCells(const std::vector<RectTransform*>& coming) const;
@@ -67,6 +74,8 @@ private:
     // Where each cell stands: its column, from the side that it is aligned to, and its row, from the top.
     mutable std::vector<glm::ivec2> _slots;
     std::vector<Ref<RectTransform>> _apart;
+    // Those that show, in the order in which they came.
+    mutable std::vector<Ref<RectTransform>> _cameInOrder;
     // The members that it has put in their cells, those that showed at the end of the last frame's updates, and where
     // each that showed then and at the one before stood in the world.
     std::vector<Ref<RectTransform>> _placed, _shown;
