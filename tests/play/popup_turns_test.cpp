@@ -831,6 +831,27 @@ TEST_F(Play, LevelsThatWaitedForTheirViewsComeTogetherAsTheNewest) {
     EXPECT_EQ(show.resume->StaffId(), std::ranges::max(drawn));
 }
 
+// A level's view that still waited for its turn as the game quit comes after the relaunch, and only until it has been
+// taken: on the first restaurant the game was closed while level 4's view waited, and the player never saw it.
+TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunch) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    game.Tap("OpenSettings");
+    RaiseALevel();
+    const int level = Game().CurInstanceData().stageStarLevel;
+    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 1);
+    ASSERT_FALSE(StarLevelManager::IsOpenView()) << "over the settings";
+    game.Relaunch();
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "the view was lost";
+    EXPECT_EQ(game.Find<StarLevelUpView>()->TMP_Level->Text(), std::to_string(level + 1));
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    game.Relaunch();
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "it came again once taken";
+}
+
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a
 // waiting screen asked whether it might come.
 TEST_F(Play, AScreenThatThePlayerOpensIsNoneThatCameByItself) {

@@ -152,6 +152,7 @@ void Set(bool isStageChange) {
         RefreshBar(*record, {}, false);
         Stars().levelUps.ReleaseReward();
         LoadReward(record->stageId, record->stageStarLevel);
+        Stars().levelUps.OpenOwed(record->stageId, record->stageStarLevel);
         if (!Stars().isSetAfterRestore) Game().RestartRoutine("SetAfterRestore", SetAfterRestoreWhenReady());
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "engine/core/format.h"
+#include "engine/io/preferences.h"
 #include "features/boosts/boost_popups.h"
 #include "features/boosts/boost_state.h"
 #include "features/progression/rolling_quest_manager.h"
@@ -106,6 +107,12 @@ void CurrencyReward(const Currencies& payment) {
 void ReleaseCurrencies() {
     Game().Wallets().unusableJewel = 0;
     Game().AnnounceCurrencies();
+}
+
+// The levels whose view a stage is owed, from the first to the last, which the preferences keep through a relaunch: a
+// view that waited for its turn as the game quit was lost, and with it the level's show for good.
+std::string OwedKey(int stageId, bool isLast) {
+    return Format(isLast ? "Stage_{0}_starLevelViewOwedTo" : "Stage_{0}_starLevelViewOwedFrom", stageId);
 }
 
 // The view of a level brings what levels of its stage up to it brought.
@@ -225,6 +232,21 @@ int StarLevelUpManager::UnclaimedMoney(int moneyIndex) const {
     return held;
 }
 
+void StarLevelUpManager::OpenOwed(int stageId, int reachedLevel) {
+    if (!Preferences::HasKey(OwedKey(stageId, true))) return;
+    const int last = std::min(Preferences::GetInt(OwedKey(stageId, true)), reachedLevel);
+    if (last < 1) {
+        Preferences::DeleteKey(OwedKey(stageId, false));
+        return Preferences::DeleteKey(OwedKey(stageId, true));
+    }
+    for (int level = std::max(1, Preferences::GetInt(OwedKey(stageId, false))); level <= last; ++level)
+        if (const int id = StarLevelHelper::GetStarLevelId(stageId, level);
+            std::ranges::find(_gained, id) == _gained.end())
+            _gained.push_back(id);
+    if (std::ranges::find(_waitFocus, StarLevelHelper::GetStarLevelId(stageId, last)) == _waitFocus.end())
+        Open(StarLevelHelper::GetStarLevelId(stageId, last));
+}
+
 void StarLevelUpManager::LoadReward(int starLevelId) {
     if (const StarLevelInfo* row = FindRow(starLevelId)) TakeReward(*row, true);
 }
@@ -244,6 +266,15 @@ void StarLevelUpManager::ReleaseReward() {
 }
 
 void StarLevelUpManager::Open(int starLevelId) {
+    const int stageId = StarLevelHelper::GetStageId(starLevelId),
+              level = starLevelId - StarLevelHelper::GetStarLevelId(stageId, 0);
+    if (!Preferences::HasKey(OwedKey(stageId, false))) {
+        int first = level;
+        for (const int id : _gained)
+            if (IsClaimedBy(starLevelId, id)) first = std::min(first, id - StarLevelHelper::GetStarLevelId(stageId, 0));
+        Preferences::SetInt(OwedKey(stageId, false), first);
+    }
+    Preferences::SetInt(OwedKey(stageId, true), std::max(level, Preferences::GetInt(OwedKey(stageId, true))));
     _waitFocus.push_back(starLevelId);
     if (_waitFocus.size() == 1) App::Coroutine(WaitFocus());
 }
@@ -335,6 +366,11 @@ void StarLevelUpManager::Close(bool isDouble) {
     };
     std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
     std::erase_if(_gained, isSettled);
+    const int stageId = StarLevelHelper::GetStageId(shownId);
+    if (Preferences::GetInt(OwedKey(stageId, true)) <= rows.back().level) {
+        Preferences::DeleteKey(OwedKey(stageId, false));
+        Preferences::DeleteKey(OwedKey(stageId, true));
+    }
     _view->Close(isDouble);
     ReleaseCurrencies();
 

@@ -18,8 +18,12 @@ public:
     // `completeGetAction` runs when the next view closes, and is told whom that level drew, ascending, with those that
     // levels before it without a view of their own drew: none where it drew nobody.
     void Reward(int starLevelId, Callback<std::vector<int>> completeGetAction);
-    // Queues the level's view until the screen is free; those queued behind it for the same stage come with it.
+    // Queues the level's view until the screen is free; those queued behind it for the same stage come with it. One
+    // that has not shown when the game quits is owed at the stage's next set-up (`OpenOwed`).
     void Open(int starLevelId);
+    // Queues the view that the stage's levels up to `reachedLevel` were owed when the game last left it, with what
+    // they brought.
+    void OpenOwed(int stageId, int reachedLevel);
     bool IsOpenView() const { return _shown.has_value(); }
     // What levels have paid into that wallet and their views have not yet shown coming.
     int UnclaimedMoney(int moneyIndex) const;
