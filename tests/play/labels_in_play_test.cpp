@@ -142,6 +142,40 @@ TEST_F(Play, TheChefsCountAndMaxKeepOffTheStyleArrow) {
     }
 }
 
+// Wherever the chef stands with the count of what he carries at the height of a pad's price on the screen, the count
+// keeps off the price's line for more than half its height either side of it: just after "360" a count of 6 read
+// "360 6".
+TEST_F(Play, TheChefsCountReadsApartFromAPadsPrice) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide());
+    game.RunFor(1);
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Ref<CoffeeMachine> machine = game.Find<CoffeeMachine>();
+    for (int i = 0; i < 3; ++i) CurPlayer().CreateItem(machine->ingredientType);
+    const Camera& camera = *Camera::Main();
+    const Vec3 nearer = -glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 across = glm::normalize(WithY(camera.transform->Right(), 0));
+    const auto pads = FindObjectsOfType<HiddenUnderTheHud>();
+    const auto pad = std::ranges::find_if(pads, [](const auto& face) { return face->slides && !face->IsHidden(); });
+    ASSERT_NE(pad, pads.end()) << "no pad's price shows";
+    const Vec3 face = WithY((*pad)->transform->Position(), CurPlayer().transform->Position().y);
+    int beside = 0;
+    // Nearer the camera by about as much as his figure hides of the floor behind him, on either side of the price.
+    for (float off = 1.5f; off <= 3.5f; off += 0.25f)
+        for (float side = -2.5f; side <= 2.5f; side += 0.25f) {
+            CurPlayer().transform->SetPosition(face + nearer * off + across * side);
+            game.RunFor(0.3f);
+            const Rect price = (*pad)->OnScreen(camera), count = BoxOf({Ref<Graphic>(CurPlayer().carriedCountText)});
+            ASSERT_GT(count.width, 0);
+            const float sameLine = std::min(price.Max().y, count.Max().y) - std::max(price.y, count.y);
+            if (sameLine <= count.height / 2) continue;
+            ++beside;
+            const float gap = std::max(price.x - count.Max().x, count.x - price.Max().x);
+            EXPECT_GE(gap, count.height / 2)
+                << "his count reads with the price, " << off << " m nearer and " << side << " m across";
+        }
+    EXPECT_GT(beside, 0) << "his count never came to the price's line";
+}
+
 // A guest's order or a worker's sleepy balloon that lies over a machine's style arrow on the screen fades, and the
 // arrow does not: over it, "Change style" read "Chan".
 TEST_F(Play, ABalloonOverTheStyleArrowFades) {

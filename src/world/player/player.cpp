@@ -331,8 +331,10 @@ float Player::LiftOffTheLabels(const Camera& camera, Vec3 over) const {
             if (label.width > 0 && label.Overlaps(count)) needed = std::max(needed, label.Max().y + GAP - count.y);
         };
         meet(his);
-        // A pad's price too: over a table's 130 it read as "130 4".
-        for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera)) meet(label);
+        // A pad's price too: over a table's 130 it read as "130 4", and just after it on its line as "360 6". Beside a
+        // price, within a figure's height of it, the count reads as one more figure of it.
+        for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera))
+            meet(slides ? Rect{label.x - count.height, label.y, label.width + 2 * count.height, label.height} : label);
         for (const Rect& arrow : ChangeTypeUI::AllOnScreen(camera)) meet(arrow);
         if (needed <= 0) break;
         count.y += needed;
