@@ -619,9 +619,8 @@ protected:
     }
 
     // The pixels of the chef's figure above that share of it, from his feet up, that the pictures of a mark drawn over
-    // him change.
-    static int DrawnOverHim(const Camera& camera, const SeenPastThePlayer& seen, float above) {
-        constexpr int STRAY = 60;
+    // him change by at least `stray` in all.
+    static int DrawnOverHim(const Camera& camera, const SeenPastThePlayer& seen, float above, int stray = 60) {
         std::vector<Ref<SpriteRenderer>> shown;
         for (const auto& picture : seen.GetComponentsInChildren<SpriteRenderer>())
             if (picture->IsEnabled()) shown.push_back(picture);
@@ -643,27 +642,33 @@ protected:
         for (int y = std::max(static_cast<int>(body.y + body.height * above) + RIM, 0); y < top; ++y)
             for (int x = std::max(static_cast<int>(body.x), 0); x < right; ++x) {
                 const Color32 a = over.At(x, y), b = under.At(x, y);
-                strayed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= STRAY;
+                strayed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= stray;
             }
         return strayed;
     }
 };
 
 // A chef who stops short of a mark on the camera's side covers it with his figure: the mark shows over him, so that it
-// is plain that he does not stand on it, and over his head only its edge, which leaves the head in sight. At Café
+// is plain that he does not stand on it, and over his head only its rim, which leaves the head in sight. At Café
 // Lavande's till a chef who stood half a metre further off had the whole mark behind his head and hat, where nothing of
 // it was drawn over him, and he seemed to stand on it while nothing was sold.
-TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsEdgeOverHisHead) {
+TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOverHisHead) {
     // How far his feet are beyond where the mark's spot lets him go on the camera's side: a little, a quarter of a
     // metre, and where the mark lies behind his head and hat.
     constexpr float SHORT_OF_IT[] = {0.05f, 0.25f, 0.6f};
     // Of his figure above the line under his head, the share that the edge of a mark may cover.
     constexpr float EDGE_OVER_THE_HEAD = 0.2f;
+    // Where the mark reaches so many pixels up behind his head, how many pixels of what shows of it there differ from
+    // what lies under them by a plain step, in all: a white edge on a white hat and floor barely did.
+    constexpr float REACHES_UP = 12;
+    constexpr int PLAIN = 200, PLAINLY_SEEN = 60;
     // The steps in which points of the mark are looked at, in metres, and how far their colour may stray: the shade
     // that falls round him darkens a white tile by up to about 65, where his body differs from it by far more.
     constexpr float STEP = 0.05f;
     constexpr int STRAY = 75;
-    for (const int stageId : {0, CAFE_LAVANDE}) {
+    // Petit Soleil's floor is white, as is his hat.
+    constexpr int PETIT_SOLEIL = 3;
+    for (const int stageId : {0, PETIT_SOLEIL, CAFE_LAVANDE}) {
         const Camera& camera = OpenWithTheChefHeld(stageId);
         const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
         const Vec3 across = glm::normalize(WithY(camera.transform->Right(), 0));
@@ -690,6 +695,12 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsEdgeO
                     EXPECT_LE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD),
                               overTheHead * EDGE_OVER_THE_HEAD)
                         << "the mark hides his head";
+                    // Where the mark reaches up behind his head, what shows of it there stands out plainly from his
+                    // hat and the floor, white as they may be.
+                    const float headLine = figure.y + figure.height * SeenPastThePlayer::BELOW_THE_HEAD;
+                    if (mark->GetComponent<MarkOnTheFloor>()->OnScreen(camera).Max().y > headLine + REACHES_UP)
+                        EXPECT_GE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD, PLAIN), PLAINLY_SEEN)
+                            << "the mark is lost behind his head";
 
                     const Bitmap over = Screen::Capture();
                     std::vector<Ref<Component>> hidden;

@@ -72,6 +72,8 @@ std::string WholeMarkSprite(FloorMark mark) {
     return mark == FloorMark::Work ? "Mark/Work" : mark == FloorMark::PutDown ? "Mark/PutDown" : "Mark/PickUp";
 }
 
+std::string RimSprite(FloorMark mark) { return WholeMarkSprite(mark) + "/Rim"; }
+
 Model LitMarkModel() { return Roundel(GREEN, Footprints(WHITE)).Up(0.009f); }
 
 AnimatorGraph BoardGraph() {
@@ -225,8 +227,8 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     spot->isStationSpot = true;
 
     // The mark again, drawn over the player who stands near, so that it shows past him when he stops just short: all of
-    // it where his body would hide it, its white edge where he stands on it. Over his figure, under the ring at his
-    // feet.
+    // it where his body would hide it, its rim in a dark shade of its colour over his head, its white edge where he
+    // stands on it. Over his figure, under the ring at his feet.
     const auto addOver = [&](std::string name, std::string sprite, float turn) {
         const Ref<Transform> flat =
             AddAnchor(AddAnchor(model->transform, std::move(name), {0, EDGE_LIFT, 0}, turn), "Flat");
@@ -243,6 +245,7 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     const Ref<SeenPastThePlayer> seen = model->gameObject->AddComponent<SeenPastThePlayer>();
     seen->edge = addOver("Edge", "Mark/Edge", 0);
     seen->whole = addOver("Whole", WholeMarkSprite(mark), mark == FloorMark::PickUp ? 180 : 0);
+    seen->rim = addOver("Rim", RimSprite(mark), 0);
     seen->touch = MARK_RADIUS + FEET_RING_RADIUS + SOFT_EDGE;
     seen->cameraSide = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_UP_TO);
     return model->transform;
@@ -253,6 +256,7 @@ void RegisterMarkPictures() {
     for (const FloorMark mark : {FloorMark::Work, FloorMark::PutDown, FloorMark::PickUp}) {
         const char* drawing = mark == FloorMark::Work ? "mark_feet" : "mark_arrow";
         AddSprite(WholeMarkSprite(mark), [=] { return Drawing(drawing, MarkColor(mark)); });
+        AddSprite(RimSprite(mark), [=] { return Drawing("mark_rim", MarkColor(mark)); });
     }
 }
 

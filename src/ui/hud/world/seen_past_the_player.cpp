@@ -28,6 +28,7 @@ void SeenPastThePlayer::Update() {
         !(apart >= std::max(reach, covers)) && camera ? GetComponent<MarkOnTheFloor>() : Ref<MarkOnTheFloor>();
     if (!mark) {
         Show(whole, false);
+        Show(rim, false);
         Show(edge, apart < reach);
         if (edge) edge->screenClip.reset();
         return;
@@ -41,11 +42,12 @@ void SeenPastThePlayer::Update() {
     const float head = player.y + player.height * BELOW_THE_HEAD;
     Show(whole, isShort);
     if (whole) whole->screenClip = Rect::FromMinMax(-size, {2 * size.x, head});
-    // Over his head only the edge shows, where the rest would hide it: a chef who stops further short has the whole
+    // Over his head only the rim shows, where the rest would hide it: a chef who stops further short has the whole
     // mark behind his head and hat, and seemed to stand on it.
+    Show(rim, isShort && onScreen.Max().y > head);
+    if (rim) rim->screenClip = Rect::FromMinMax({-size.x, head}, 2.f * size);
     if (isShort) {
-        Show(edge, onScreen.Max().y > head);
-        if (edge) edge->screenClip = Rect::FromMinMax({-size.x, head}, 2.f * size);
+        Show(edge, false);
         return;
     }
     // Where he stands at its near rim, the far rim lies behind his body and head, and drawn over them it would read as
@@ -58,4 +60,5 @@ void SeenPastThePlayer::Update() {
 void SeenPastThePlayer::OnDisable() {
     Show(edge, false);
     Show(whole, false);
+    Show(rim, false);
 }

@@ -8,15 +8,16 @@ class SpriteRenderer;
 // Pictures of a station's mark on the floor that are drawn over everything, the player too, while he stands near it.
 // With the camera behind him, a chef who stops short of the mark covers it with his body, and a player takes him to
 // stand on it: while his figure lies over the mark on the screen and the ring at his feet does not touch it, the mark
-// shows over him, so that it is plain that his feet fall short, but over his head only its edge, so that the head
-// stays in sight; once the ring touches it, or the mark lies behind his legs as its spot's trigger takes him there,
+// shows over him, so that it is plain that his feet fall short, but over his head only its rim, so that the head
+// stays in sight, in a dark shade of its colour, which reads on a white floor and a white hat where a white one was
+// lost; once the ring touches it, or the mark lies behind his legs as its spot's trigger takes him there,
 // only its edge does, and only where it lies no higher than his legs.
 class SeenPastThePlayer : public Component {
 public:
     // The share of his figure on the screen, from his feet up, that his legs take, and that lies below his head.
     static constexpr float LEGS = 0.35f, BELOW_THE_HEAD = 0.42f;
 
-    Ref<SpriteRenderer> edge, whole;
+    Ref<SpriteRenderer> edge, whole, rim;
     // How near the player's feet come to its middle, along the floor, before its edge shows.
     float reach = 1.6f;
     // How far from its middle his feet may be while his figure can still lie over it on the screen: as far as a figure
@@ -26,7 +27,7 @@ public:
     float touch = 0.95f;
     // How much further its spot takes him on the camera's side.
     CameraSideReach cameraSide;
-    LINKS(edge, whole)
+    LINKS(edge, whole, rim)
 
     void Update() override;
     void OnDisable() override;
