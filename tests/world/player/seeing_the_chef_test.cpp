@@ -12,6 +12,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -521,11 +523,21 @@ TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
 }
 
 // A chef who stops short of a pad on the camera's side has its outline drawn over him, so that he plainly stands off
-// it, while its price and picture, over his body and hat, go under him: faded over him, they still hid his hat.
+// it, while its price and picture, over his body and hat, go under him: faded over him, they still hid his hat. Under
+// him they keep their colours, for a pad faded as he came up to it looked as if he could not pay it.
 TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     const Ref<TableArea> area = Game().curStage->stageObjects[0].tableAreas.at(1);
     const Ref<PadOverThePlayer> pad = area->GetComponentInChildren<PadOverThePlayer>();
     ASSERT_TRUE(pad && pad->face);
+    const auto alphas = [&] {
+        std::vector<float> seen;
+        for (const Ref<SpriteRenderer>& picture : pad->face->GetComponentsInChildren<SpriteRenderer>())
+            seen.push_back(picture->color.a);
+        for (const Ref<Canvas>& canvas : pad->face->GetComponentsInChildren<Canvas>())
+            seen.push_back(canvas->GetComponent<CanvasGroup>() ? canvas->GetComponent<CanvasGroup>()->alpha : 1);
+        return seen;
+    };
+    const std::vector<float> whole = alphas();
     const Vec3 nearer = Nearer();
     // Where its face lies over most of him above his legs.
     float most = 0, shortBy = 0;
@@ -541,6 +553,7 @@ TEST_F(SeeingTheChef, UnderThePriceOfAPadThatHeStopsShortOf) {
     ASSERT_GT(most, 0) << "the pad's price never lies over him";
     PutTheChef(pad->transform->Position() + nearer * shortBy);
     EXPECT_GT(AsHimselfThrough(pad->face->gameObject), 0.95f) << shortBy << " m short of its middle";
+    EXPECT_EQ(alphas(), whole) << "its face faded";
 }
 
 // The bills that a pad takes fly up behind him, wherever on it he stands: rising from his chest, they crossed his face

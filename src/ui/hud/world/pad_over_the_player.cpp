@@ -9,8 +9,6 @@
 #include "engine/physics/solid.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
@@ -63,18 +61,10 @@ void PadOverThePlayer::LateUpdate() {
     SetOver(camera && body &&
             CoversItShort(*camera, body->WorldSolid(), CurPlayer().transform->Position(),
                           CurPlayer().transform->Forward()));
-    if (face && !std::exchange(_found, true))
-        _fade.Take(face->GetComponentsInChildren<Canvas>(true), face->GetComponentsInChildren<SpriteRenderer>(true));
-    const float faded = ClearOfThePlayer::FADED_ALPHA;
-    const bool faceOverHim = _isOver && FaceIsOverHim(*camera);
-    SetFaceUnderHim(faceOverHim);
-    _fade.Towards(faceOverHim ? faded : 1, faded);
+    SetFaceUnderHim(_isOver && FaceIsOverHim(*camera));
 }
 
-void PadOverThePlayer::OnDisable() {
-    SetOver(false);
-    _fade.Set(1);
-}
+void PadOverThePlayer::OnDisable() { SetOver(false); }
 
 bool PadOverThePlayer::FaceIsOverHim(const Camera& camera) const {
     if (!face) return false;
@@ -125,8 +115,9 @@ void PadOverThePlayer::SetOver(bool over) {
     _drawn.clear();
 }
 
-// The outline over him still shows that the pad lies beyond his feet; its icon and price, faded over him, are drawn
-// under him, for even faded they washed out his hat and face.
+// The outline over him still shows that the pad lies beyond his feet; its icon and price are drawn under him, for even
+// faded they washed out his hat and face. Under him they keep their colours: faded as he came up to it, a pad that he
+// could pay looked as if he could not.
 void PadOverThePlayer::SetFaceUnderHim(bool under) {
     if (under == _isFaceUnderHim) return;
     _isFaceUnderHim = under;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "ui/hud/world/label_fade.h"
 
 class Camera;
 class Collider;
@@ -16,9 +15,9 @@ struct Solid;
 // and the ring at his feet does not reach it. With the camera's pitch, a chef who stops just short of the pad on the
 // camera's side covers its middle and its price with his body and hat, or its rim with his coat, and a player takes him
 // to stand on it while nothing is paid: drawn over him, the pad plainly lies beyond his feet. Once the ring touches it,
-// he is on it, and it lies under him again. While its face would lie over his body or his head, the face fades and is
-// drawn under him, as the labels that stand up are, and the outline alone stays over him: faded over his hat, the price
-// still hid him.
+// he is on it, and it lies under him again. While its face would lie over his body or his head, the face is drawn under
+// him, as the labels that stand up are, and the outline alone stays over him: faded over his hat, the price still hid
+// him.
 class PadOverThePlayer : public Component {
 public:
     // The pad's tile, and the trigger that takes the player onto it.
@@ -46,8 +45,7 @@ private:
     // While the pad is drawn over him, draws its face in its own place, under him, or over him with the rest.
     void SetFaceUnderHim(bool under);
 
-    bool _isOver = false, _found = false, _isFaceUnderHim = false;
-    LabelFade _fade;
+    bool _isOver = false, _isFaceUnderHim = false;
     struct Drawn {
         Ref<Drawable> drawable;
         // In its own place, and over him.
