@@ -27,11 +27,11 @@
 namespace {
 
 constexpr float PAD_SCALE = 0.8f;
-// The ad's spot, across, in the pad's units: what it buys, in the pad's own picture, lies on it with the pad's badge
-// beside it.
+// The ad's spot, across, in the pad's units: what it buys, in the pad's own picture, stands over it with the pad's
+// badge beside it.
 constexpr float AD_SPOT_ACROSS = 2;
 constexpr Vec2 AD_PICTURE{-0.14f, 0.36f}, AD_BADGE{0.42f, 0.36f};
-constexpr float AD_PICTURE_SIZE = 0.95f, AD_BADGE_SIZE = 0.46f;
+constexpr float AD_PICTURE_SIZE = 0.95f, AD_BADGE_SIZE = 0.46f, AD_MARKER_HEIGHT = 1.1f;
 // Its tag stands over the spot's near rim, as an offer's on the floor does, and is as large; the icon and the text lie
 // on it, and the offer's countdown at its end.
 constexpr Vec2 AD_TAG_MIDDLE{0, 0.3f}, AD_TAG_SIZE{2.3f, 0.92f};
@@ -67,8 +67,12 @@ void AddAdOffer(UpgradePad& pad, int stageId) {
     spot->gauge = parts.gauge;
     spot->trigger = parts.trigger;
     spot->radius = AD_SPOT_ACROSS / 2;
-    spot->picture = AddPadIcon(parts.face, "Picture", {}, AD_PICTURE, AD_PICTURE_SIZE);
-    spot->badge = AddPadIcon(parts.face, "Badge", NamedSprite("Icon/Up"), AD_BADGE, AD_BADGE_SIZE);
+    // What it buys stands up over the disc, turned to the camera, as the model of every other offer on the floor does:
+    // lying on the floor as a pad's picture does, beside the pad, it read as the pad's twin at a second price.
+    const Ref<Transform> marker = spot->marker = AddAnchor(parts.root, "Marker", {0, AD_MARKER_HEIGHT, 0});
+    marker->gameObject->AddComponent<LookAtTheCamera>();
+    spot->picture = AddPadIcon(marker, "Picture", {}, AD_PICTURE, AD_PICTURE_SIZE);
+    spot->badge = AddPadIcon(marker, "Badge", NamedSprite("Icon/Up"), AD_BADGE, AD_BADGE_SIZE);
     ++spot->badge->sortingOrder;
 
     const Ref<Transform> sign = spot->sign = AddAnchor(parts.root, "Ad");

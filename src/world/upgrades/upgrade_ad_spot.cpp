@@ -22,10 +22,22 @@ void UpgradeAdSpot::LateUpdate() {
     if (scale.x != scale.y) gauge->SetLocalScale({scale.y, scale.y, scale.z});
 }
 
+void UpgradeAdSpot::Awake() {
+    StandingPad::Awake();
+    _markerHeight = marker->LocalPosition().y;
+}
+
 void UpgradeAdSpot::OnEnable() {
+    // As an offer's model on the floor bobs.
+    constexpr float BOB = 0.25f, BOB_SECONDS = 1;
     StandingPad::OnEnable();
     picture->sprite = pad->upgradeIconRenderer->sprite;
     badge->sprite = pad->upgradeIconRenderer2->sprite;
+    Tweens::LocalMove(marker, Tweens::Y, _markerHeight, BOB_SECONDS)
+        .From(_markerHeight + BOB)
+        .Linear()
+        .Yoyo()
+        .KillWhenInactive(gameObject);
 }
 
 void UpgradeAdSpot::OnDisable() {

@@ -20,11 +20,12 @@ public:
     Ref<Collider> trigger;
     // The ad or the jewels, as the player's jewels now allow.
     Ref<ADIconInGameView> price;
-    // The pad's picture of the facility and its badge.
+    // The pad's picture of the facility and its badge, which bob over the spot on the marker.
     Ref<SpriteRenderer> picture, badge;
+    Ref<Transform> marker;
     // The tag, which stands turned to the camera.
     Ref<Transform> sign;
-    LINKS_WITH(StandingPad, pad, gauge, trigger, price, picture, badge, sign)
+    LINKS_WITH(StandingPad, pad, gauge, trigger, price, picture, badge, marker, sign)
 
     // How far from the spot's middle towards the camera its tag stands, in metres: over the near rim.
     static constexpr float SIGN_REACH = 0.8f;
@@ -38,6 +39,7 @@ public:
     // Of the disc, in metres.
     float Radius() const { return radius * transform->LossyScale().x; }
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -47,4 +49,7 @@ protected:
     bool IsStoppedOn() const override { return HasLetGo() && HasStoppedOn(transform->Position(), Radius()); }
     void OnPlayerStill() override;
     void OnPlayerLeft() override;
+
+private:
+    float _markerHeight = 0;
 };
