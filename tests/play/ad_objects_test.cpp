@@ -496,6 +496,24 @@ TEST_F(AdObjects, WhatAnOfferOnTheFloorOpensShowsItsCloseButtonAtOnce) {
     }
 }
 
+// An offer on the floor that would lie against a pad that shows reads as a second price of the pad's, its tag over the
+// pad's picture, as the ride's "180%" lay over the first restaurant's hire pad: its place waits while the pad shows.
+TEST_F(AdObjects, NoOfferOnTheFloorShowsAgainstAPad) {
+    constexpr float BESIDE = 2;
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    const FloorOffers offers = FloorOffers::Of(PlayerMoveSpeed);
+    const Ref<FloorOffer> nearest = offers.Nearest();
+    ASSERT_TRUE(nearest);
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    const Vec3 was = pad->transform->Position();
+    pad->transform->SetPosition(nearest->transform->Position() + Vec3(BESIDE, 0, 0));
+    game.Step();
+    EXPECT_NE(offers.Nearest(), nearest) << "it shows against the pad";
+    pad->transform->SetPosition(was);
+    game.Step();
+    EXPECT_EQ(offers.Nearest(), nearest);
+}
+
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels
 // while the player holds enough of them, switching as his jewels cross the price, with its tag's colour. Standing on it
 // takes what it shows then: one who came by jewels while it showed is spared the ad. It is round, where the pad that

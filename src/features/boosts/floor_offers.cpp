@@ -6,12 +6,28 @@
 #include "game/stage/stage.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/zones/camera_side_reach.h"
+#include "world/zones/standing_pad.h"
 
 namespace {
 
 bool HoldsMoney(const FloorOffer& offer) {
     const auto* money = dynamic_cast<const MoneyBoostArea*>(&offer);
     return money && money->moneyArea && money->moneyArea->HasMoney();
+}
+
+// Within a body's width of a pad that shows, an offer reads as a second price of the pad's, and its tag lies over the
+// pad's picture: on the first restaurant the ride's "180%" lay over the hire pad's. Such a place waits.
+bool LiesAgainstAPad(const FloorOffer& offer) {
+    const Ref<Collider> own = offer.GetComponent<Collider>();
+    const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
+    if (!own || !body) return false;
+    Solid disc = own->WorldSolid();
+    disc.radius += 2 * body->WorldSolid().radius;
+    for (const Ref<StandingPad>& pad : FindObjectsOfType<StandingPad>())
+        for (const Ref<Collider>& trigger : pad->gameObject->GetComponents<Collider>())
+            if (trigger->isTrigger && trigger->IsEnabled() && ShapeOf(*trigger).Touches(disc)) return true;
+    return false;
 }
 
 }  // namespace
@@ -51,7 +67,7 @@ Ref<FloorOffer> FloorOffers::Nearest() const {
     Ref<FloorOffer> nearest;
     float least = std::numeric_limits<float>::infinity();
     for (const auto& [offer, isOnOpenGround] : _entries) {
-        if (!isOnOpenGround || HoldsMoney(*offer)) continue;
+        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer)) continue;
         const float distance = glm::distance(offer->transform->Position(), Game().curPlayer->transform->Position());
         if (distance >= least) continue;
         least = distance;

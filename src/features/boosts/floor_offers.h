@@ -15,7 +15,7 @@ public:
     static FloorOffers OfDataSharing();
 
     // The one nearest to the player among those on opened ground. A money object whose pile is not yet collected is
-    // passed over.
+    // passed over, and so is one that lies against a pad that shows.
     Ref<FloorOffer> Nearest() const;
     void HideAllBut(const Ref<FloorOffer>& spared = {}) const;
     // Hides them all, so that the nearest will begin its time afresh when it is shown.
