@@ -201,9 +201,11 @@ FrameStats WorstDrawnFrame(Bot& bot, int level, float seconds) {
 }
 
 // A fixed piece of work, of the kind that a frame does: points put through a matrix and sorted, and a walk from one
-// place to another through a table larger than the processor's caches, as a frame goes from object to object. The
-// simulation's time is judged against it, timed in the same run, so that the verdict holds however loaded the machine
-// is.
+// place to another through a table, as a frame goes from object to object. The simulation's time is judged against
+// it, timed in the same run, so that the verdict holds however loaded the machine is. The table fits in a core's own
+// cache, so that the work slows as the simulation does when the processor is slower or shared. Through a table larger
+// than the caches, it waited on the memory that the machine's other work shares, so the ratio fell as the load rose,
+// and it pushed the simulation's own data out of the caches before each frame, which then took twice as long.
 class ReferenceWork {
 public:
     ReferenceWork() : _points(POINTS), _depths(POINTS), _next(TABLE) {
@@ -242,8 +244,9 @@ public:
 
 private:
     static constexpr size_t POINTS = 1024;
-    static constexpr uint32_t TABLE = 1 << 21;
-    static constexpr int ROUNDS = 2, STEPS = 20000;
+    // 128 KB.
+    static constexpr uint32_t TABLE = 1 << 15;
+    static constexpr int ROUNDS = 2, STEPS = 60000;
 
     std::vector<Vec3> _points;
     std::vector<float> _depths;
@@ -535,8 +538,16 @@ int Budget() {
     constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1, GUIDED_SECONDS = 2 * MINUTE;
     constexpr int CROWD = 8;
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
-    constexpr double MOST_ALLOCATIONS = 2, MOST_TIME_RATIO = 0.7, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80,
-                     MOST_TRIANGLES = 40000, MOST_CROWD_GROWTH = 1;
+    // The simulation's time against the reference work is 0.18 to 0.21 in the dev build at loads of 30 to 80 on 15
+    // cores, where work added to every frame that took as long as the frame itself brought it to 0.40; optimised
+    // throughout, the reference work takes a sixth of its time there and the simulation a little over half, 0.69.
+#ifdef NDEBUG
+    constexpr double MOST_TIME_RATIO = 1.3;
+#else
+    constexpr double MOST_TIME_RATIO = 0.35;
+#endif
+    constexpr double MOST_ALLOCATIONS = 2, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80, MOST_TRIANGLES = 40000,
+                     MOST_CROWD_GROWTH = 1;
     // A new player's first minutes make about a quarter of an allocation a frame. The guide that planned its walk into
     // new lists at each step, and listed the bin's colliders anew as it chose its hint, made 0.63 here, and 2.5 a frame
     // in the busiest stage's ten minutes, over the budget there; one made in every frame of the arrow makes 1.19.
