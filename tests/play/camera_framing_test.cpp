@@ -1508,6 +1508,36 @@ TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorks
     }
 }
 
+// Come to rest from a short step, the chef stays where he stands on the screen wherever that leaves what the view is
+// judged by (`TheView`) clear: slid on once he had stopped, the view moved 13 px on the average after each short drag
+// on the first stage and 67 px on Copper Kettle, which players took for a camera lagging behind him.
+TEST_F(Play, AfterAShortStepTheChefStaysWhereHeStandsOnTheScreen) {
+    constexpr float THUMB_HOLD = 0.3f, STOPPED = 0.3f, DRIFT = 1;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(14).WithMoney(1).WithoutGuide());
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    game.WalkTo(
+        Game().Objects().zoneCoffeeMachines[0].at(0)->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const Vec2 thumb(270, 300);
+    for (const Vec2& push : {Vec2(30, 0), Vec2(0, 45), Vec2(0, -45)}) {
+        SCOPED_TRACE(Format("a drag of {0},{1}", push.x, push.y));
+        game.Drag(thumb, thumb + push, 0.2f);
+        game.FingerDown(thumb + push);
+        game.RunFor(THUMB_HOLD);
+        game.FingerUp();
+        game.RunFor(STOPPED);
+        const Vec2 stopped = OnScreenAt(CurPlayer().transform->Position());
+        game.RunFor(2);
+        EXPECT_LT(glm::distance(OnScreenAt(CurPlayer().transform->Position()), stopped), DRIFT)
+            << "the view slides on once the chef has stopped";
+        TheView view;
+        view.Judge();
+        EXPECT_THAT(view.Faults(), testing::IsEmpty());
+    }
+}
+
 // In a wide window, which shows little of the floor from top to bottom, what the guide points at further off may lie
 // past the banner where no slide up brings it out: on the first stage, from the second machine, the packing table that
 // the guide led to lay under the banner 12 m off, with the arrow pointing into the banner. The view widens a little,

@@ -175,6 +175,19 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
     return hidden;
 }
 
+// Whether the view shifted by `held` hides nothing of any kind that it does not hide shifted by `goal`, as far as the
+// first 64 of each go, and no more of them.
+bool HidesNoMoreThan(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
+                     Vec2 held, Vec2 goal) {
+    for (const Kind kind : {GUIDED, WORKED, REST, SEEN, MODEL}) {
+        uint64_t atHeld = 0, atGoal = 0;
+        const int hiddenHeld = HiddenAt(spots, hud, band, screen, now, held, atHeld, kind)[kind],
+                  hiddenGoal = HiddenAt(spots, hud, band, screen, now, goal, atGoal, kind)[kind];
+        if (hiddenHeld > hiddenGoal || (atHeld & ~atGoal) != 0) return false;
+    }
+    return true;
+}
+
 // Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the least of the `least`
 // kind (`HiddenAt`), the nearest first (`NearestFirst`), less than the shift `from` does, and no more of what the guide
 // points at or of the rest, nor, for what the guide points at, of what he works at; for the stations further off, none
@@ -332,6 +345,7 @@ void RoomBesideTheColumns::LateUpdate() {
     const bool framesHim =
         rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered();
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
+    if (moving) _shortStep = Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP;
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP ||
             (_shift == Vec2(0) && _widening == 1))
@@ -603,12 +617,21 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     // models of the stations within his reach in the same way. Standing away from all his work, as out on the street,
     // he stays where the rig frames him.
     const bool works = std::ranges::any_of(spots, [](const Spot& spot) { return spot.worked || spot.padBeside; });
-    if (!works) return shift * widening;
-    const Vec2 seen = searched(shift, SEEN);
-    return LeastHidden(search, band, screen, now, Span{glm::min(further.low, seen.x), glm::max(further.high, seen.x)},
-                       up, third, seen, MODEL)
-               .value_or(seen) *
-           widening;
+    Vec2 goal = shift;
+    if (works) {
+        const Vec2 seen = searched(shift, SEEN);
+        goal = LeastHidden(search, band, screen, now,
+                           Span{glm::min(further.low, seen.x), glm::max(further.high, seen.x)}, up, third, seen, MODEL)
+                   .value_or(seen);
+    }
+    // Come to rest from a short step, with the view held beside him, he stays where he stands on the screen wherever
+    // that hides nothing that the view slid would show: slid on once he had stopped, it moved 67 px on the average on
+    // Copper Kettle after each short drag, up to 170 px, which players took for a camera lagging behind the chef.
+    if (_shortStep && widening == 1 && _widening == 1 && now.x >= further.low && now.x <= further.high &&
+        (up.low > up.high ? now.y == 0 : now.y >= up.low && now.y <= up.high) &&
+        HidesNoMoreThan(search.spots, search.hud, band, screen, now, now, goal))
+        return now;
+    return goal * widening;
 }
 
 Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge,

@@ -45,6 +45,8 @@ private:
     Vec2 _shift{0}, _goal{0};
     float _widening = 1, _wideningGoal = 1;
     float _still = 0;
+    // Whether his last walk was a short step, which the view held beside him.
+    bool _shortStep = false;
     // Where he last stood still.
     Vec3 _lastFeet{0}, _setOff{0};
 };
