@@ -831,6 +831,26 @@ TEST_F(Play, LevelsThatWaitedForTheirViewsComeTogetherAsTheNewest) {
     EXPECT_EQ(show.resume->StaffId(), std::ranges::max(drawn));
 }
 
+// A view that brings many levels at once, as the top of the stage's ladder reached in one go, shows what it brings
+// across the screen, clear of its sides: the rewards of seven levels ran off both of them.
+TEST_F(Play, AViewOfManyLevelsKeepsItsPicturesOnTheScreen) {
+    game.screenSize = {540, 960};
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(1, StarLevelHelper::GetTopStarLevel(1)), {});
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20);
+    game.RunFor(1);
+    int shown = 0;
+    for (const Ref<StarLevelUpRewardView>& picture : game.FindAll<StarLevelUpRewardView>()) {
+        if (!picture->gameObject->ActiveInHierarchy()) continue;
+        ++shown;
+        const Rect box = OnScreen(picture->gameObject);
+        EXPECT_GE(box.Min().x, 0);
+        EXPECT_LE(box.Max().x, 540);
+    }
+    EXPECT_GE(shown, 4);
+}
+
 // A level's view that still waited for its turn as the game quit comes after the relaunch, and only until it has been
 // taken: on the first restaurant the game was closed while level 4's view waited, and the player never saw it.
 TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunch) {

@@ -319,9 +319,11 @@ void StarLevelUpManager::Show(int starLevelId) {
         const StarLevelInfo* level = FindRow(id);
         if (!level) continue;
         _shownRows.push_back(*level);
-        std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
         AddUp(currencies, CurrenciesOf(*level));
     }
+    // The newest level's first, for those that the view has room for.
+    for (auto level = _shownRows.rbegin(); level != _shownRows.rend(); ++level)
+        std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
     PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
     _view->Open(row->level, rewards, currencies, _shownRows.front().level);
     _shown = *row;

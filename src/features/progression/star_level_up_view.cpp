@@ -19,6 +19,10 @@ namespace {
 
 constexpr size_t CROWDED_FROM = 4;
 constexpr float CROWDED_SCALE = 0.8f;
+// A view that brings several levels shows no more than fit across the screen, the first ones given, at a smaller size:
+// the rewards of seven levels ran off both of its sides.
+constexpr size_t MOST_SHOWN = 5;
+constexpr float MOST_SHOWN_SCALE = 0.7f;
 constexpr int FLYING_ICONS = 5;
 
 LevelUpRewardId IconOf(EStarLevelRewardType type) {
@@ -101,11 +105,14 @@ void StarLevelUpView::Open(int level, std::span<const EStarLevelRewardType> rewa
 void StarLevelUpView::SetReward(std::span<const EStarLevelRewardType> rewards) {
     std::vector<EStarLevelRewardType> shown;
     for (const EStarLevelRewardType type : rewards)
-        if (std::ranges::none_of(shown, [&](EStarLevelRewardType other) { return IconOf(other) == IconOf(type); }))
+        if (shown.size() < MOST_SHOWN &&
+            std::ranges::none_of(shown, [&](EStarLevelRewardType other) { return IconOf(other) == IconOf(type); }))
             shown.push_back(type);
     ShowViews(_rewardViews, shown.size(), TR_StarLevelRewardParent);
     for (size_t i = 0; i < shown.size(); ++i) _rewardViews[i]->Init(shown[i]);
-    TR_StarLevelRewardParent->SetLocalScale(shown.size() < CROWDED_FROM ? 1 : CROWDED_SCALE);
+    TR_StarLevelRewardParent->SetLocalScale(shown.size() < CROWDED_FROM ? 1
+                                            : shown.size() < MOST_SHOWN ? CROWDED_SCALE
+                                                                        : MOST_SHOWN_SCALE);
 }
 
 void StarLevelUpView::SetCurrencyReward(std::span<const Currency> currencies) {

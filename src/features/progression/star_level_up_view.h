@@ -41,7 +41,7 @@ public:
 
     void Init(Callback<Choice> onChoice);
     // Levels count from 0. It shows `level`, and `firstLevel` is the first of those that it brings. What would show as
-    // the same picture shows once, as two areas that open.
+    // the same picture shows once, as two areas that open, and the first five pictures at most.
     void Open(int level, std::span<const EStarLevelRewardType> rewards, std::span<const Currency> currencies,
               int firstLevel);
     // The currencies fly to their counters.
