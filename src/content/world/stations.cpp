@@ -347,6 +347,8 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     const auto [node, body, counter] = NodeParts<CounterNode, Counter>(parent, "Counter", COUNTER_SIZE);
     node->counter = counter;
     node->counterData = Tuning(spec.stageId, spec.zone).Counter();
+    // Worked from behind, with the guests' line in front: a key held into its corner keeps the chef on his side.
+    body.obstacle->hasSides = true;
     SetUpgradePictures(*node->counterData, "Icon/Speed");
 
     const float back = MarkZ(spec, BACK_Z, COUNTER_SIZE);

@@ -8,6 +8,9 @@ struct Footprint {
     Vec2 halfSize{0, 0};
     Vec2 right{1, 0};    // The rectangle's own x axis, of length 1.
     bool round = false;  // A disc of radius `halfSize.x`.
+    // A long rectangle with a side to work at and a side to queue at, a counter: a walker kept to his side goes round
+    // its near corner rather than round its end (`WalkMesh::WayToSteer`).
+    bool hasSides = false;
 
     bool operator==(const Footprint&) const = default;
 

@@ -50,7 +50,7 @@ void NavMeshAgent::Move(const Vec3& step) {
     if (_arriving) Plan();
 }
 
-Vec3 NavMeshAgent::SteeringWay(const Vec3& way, const Vec3& lean) {
+Vec3 NavMeshAgent::SteeringWay(const Vec3& way, const Vec3& lean, WalkMesh::AtSides atSides) {
     const float length = Length(WithY(way, 0));
     if (length < NEGLIGIBLE || !IsOnNavMesh()) return way;
     if (!_spot) FindFooting(true);
@@ -58,7 +58,7 @@ Vec3 NavMeshAgent::SteeringWay(const Vec3& way, const Vec3& lean) {
     const Vec3 leaning = _surface->transform->InverseTransformDirection(lean);
     const Vec2 push = glm::normalize(Vec2(along.x, along.z));
     const std::optional<Vec2> heading =
-        _surface->Ground().WayToSteer(_spot.value(), push, {leaning.x, leaning.z}, areaMask);
+        _surface->Ground().WayToSteer(_spot.value(), push, {leaning.x, leaning.z}, areaMask, atSides);
     if (!heading) return way;
     const Vec2 slant = *heading * length;
     return _surface->transform->TransformDirection({slant.x, 0, slant.y});

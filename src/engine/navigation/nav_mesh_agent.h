@@ -29,8 +29,9 @@ public:
     // Steers it by hand: goes as far as the walls allow, sliding along them.
     void Move(const Vec3& step);
     // The way to steer by hand for a push along `way`: the way itself, or where that runs into something, square on or
-    // at a slant, the way that `WalkMesh::WayToSteer` picks, of the same length. `lean` is the way it faces.
-    Vec3 SteeringWay(const Vec3& way, const Vec3& lean);
+    // at a slant, the way that `WalkMesh::WayToSteer` picks, of the same length. `lean` is the way it faces; `atSides`
+    // what a push into a counter means.
+    Vec3 SteeringWay(const Vec3& way, const Vec3& lean, WalkMesh::AtSides atSides = WalkMesh::AtSides::Slide);
     bool IsOnNavMesh();
     // From where it stands, enabled or not.
     NavMeshPath CalculatePath(const Vec3& target);

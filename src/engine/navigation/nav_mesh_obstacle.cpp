@@ -69,5 +69,6 @@ std::optional<Footprint> NavMeshObstacle::FootprintOn(const NavMeshSurface& surf
     const Vec2 toSide = onGround(Vec::RIGHT * _size.x / 2.f) - center;
     const Vec2 toFront = onGround(Vec::FORWARD * _size.z / 2.f) - center;
     if (Length(toSide) < NEGLIGIBLE) return std::nullopt;
-    return Footprint{center, {Length(toSide), Length(toFront)}, Normalized(toSide), shape == Shape::Cylinder};
+    const bool isRound = shape == Shape::Cylinder;
+    return Footprint{center, {Length(toSide), Length(toFront)}, Normalized(toSide), isRound, hasSides && !isRound};
 }

@@ -14,6 +14,9 @@ public:
     enum class Shape { Box, Cylinder };
 
     Shape shape = Shape::Box;
+    // A box with a side to work at and a side to queue at, as a counter (`Footprint::hasSides`). Set before it is
+    // enabled.
+    bool hasSides = false;
 
     const Vec3& Center() const { return _center; }
     // A cylinder's diameter is the x.

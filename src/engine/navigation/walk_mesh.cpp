@@ -104,6 +104,19 @@ bool IsInSight(const dtNavMeshQuery& query, const dtQueryFilter& filter, WalkMes
     return hit.t >= 1 || (hit.t > 0 && (1 - hit.t) * glm::distance(start, to) < NUDGE);
 }
 
+// A long rectangle's way along it and way across it, of unit length, and half its length and its depth.
+struct Sides {
+    Vec2 length, across;
+    float halfLength, halfDepth;
+};
+
+Sides SidesOf(const Footprint& blocker) {
+    const Vec2 up(-blocker.right.y, blocker.right.x);
+    const bool isLongAlongRight = blocker.halfSize.x >= blocker.halfSize.y;
+    return {isLongAlongRight ? blocker.right : up, isLongAlongRight ? up : blocker.right,
+            std::max(blocker.halfSize.x, blocker.halfSize.y), std::min(blocker.halfSize.x, blocker.halfSize.y)};
+}
+
 // Whether the polygons are one, or share an edge.
 bool IsBeside(const dtNavMesh& mesh, dtPolyRef polygon, dtPolyRef other) {
     if (polygon == other) return true;
@@ -378,7 +391,7 @@ std::optional<Vec2> WalkMesh::WayRound(Spot from, Vec2 way, NavAreaMask areas) {
 // Led to a doorway, the walker faces the way that he is led, which may go round what stands beside it or back out of a
 // corner. He is led once the push would stop him within a metre, not only where it stops him now: led a step back out
 // of a corner, he faced it again, stepped back into it, and rocked there.
-std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas) {
+std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas, AtSides atSides) {
     constexpr float AHEAD = 1;
     if (!Refresh()) return std::nullopt;
     // Where the push meets something, judged from the last stride before: a slide on from there along a wall may take
@@ -395,6 +408,9 @@ std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavArea
     }
     const Vec2 step = way * PUSH;
     if (glm::distance(SlideStraight(from, step, areas).position, from.position + step) < STALL) return std::nullopt;
+    if (atSides == AtSides::KeepToOne) {
+        if (const std::optional<Vec2> along = AlongItsSide(from.position, way)) return along;
+    }
     if (const std::optional<Vec2> side = SideToSlide(from, way, lean, areas)) return glm::normalize(way + *side);
     return std::nullopt;
 }
@@ -442,6 +458,39 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
     if (!left.opens && std::abs(leaning) > LEANING) return leaning > 0 ? across : -across;
     const bool isLeftSooner = left.opens ? left.run <= right.run : left.run >= right.run;
     return isLeftSooner ? across : -across;
+}
+
+// Pushed at half a right angle into the corner of a counter from beyond its end on one of its long sides, a walker goes
+// round the near corner and on along that side: the slide along the end face that the push drifts to took him round the
+// end to the far side, and which face it took hung on a few centimetres either side of the tip. Only a blocker that has
+// sides: the end of a wall beside a doorway is a post that a walker goes round into the doorway.
+std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
+    // How far from half a right angle the push may be, and how far beyond the clearance the walker still stands at the
+    // corner.
+    constexpr float SLANTED = 0.64f, PRESSED = 3 * NavTile::CELL_SIZE;
+    for (const Footprint& blocker : _blockers) {
+        if (!blocker.hasSides) continue;
+        const auto [length, across, halfLength, halfDepth] = SidesOf(blocker);
+        const Vec2 off = at - blocker.center;
+        const float onLength = glm::dot(off, length), onSide = glm::dot(off, across);
+        const float reach = CLEARANCE + PRESSED;
+        // Beyond the end, at the corner or before the end face's half on that side, where a slide along it drifts
+        // towards the corner before the walker has turned.
+        if (std::abs(onLength) <= halfLength || std::abs(onLength) > halfLength + reach ||
+            std::abs(onSide) <= halfDepth / 2 || std::abs(onSide) > halfDepth + reach)
+            continue;
+        const Vec2 back = onLength > 0 ? -length : length, in = onSide > 0 ? -across : across;
+        if (glm::dot(way, back) < SLANTED || glm::dot(way, in) < SLANTED) continue;
+        // Only where the floor goes on along that side.
+        const Vec2 beside = blocker.center - in * (halfDepth + reach) - back * (halfLength - reach);
+        const bool isOpen = Covers(beside, 0) && std::ranges::none_of(_blockers, [&](const Footprint& other) {
+                                return &other != &blocker && other.Grown(CLEARANCE).Contains(beside);
+                            });
+        if (!isOpen) continue;
+        // Short of the side's line he steps out as he goes on, round the corner's tip rather than into it.
+        return std::abs(onSide) < halfDepth + CLEARANCE ? glm::normalize(back - in) : back;
+    }
+    return std::nullopt;
 }
 
 // The round blocker that a walker at `at` is pressed against by a push along `way`, if any: the side of its middle that

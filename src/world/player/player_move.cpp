@@ -128,14 +128,17 @@ void PlayerMove::Move(bool wasMoving) {
     if (!agent.IsEnabled()) return;
     if (!agent.IsOnNavMesh()) return ReturnToWalkableGround();
 
-    // Pushed square into a counter or a wall, the player turns aslant along it, as they would at a single key.
+    // Pushed square into a counter or a wall, the player turns aslant along it, as they would at a single key. A single
+    // key pushes at half a right angle into a counter, since the camera stands so to the walls: at its end he keeps to
+    // the side that he stands on, as a player holding one key expects, not round the end into the line.
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
-    const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward());
+    const bool isByKeys = !Stick().FingerTravel();
+    const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward(),
+                                           isByKeys ? WalkMesh::AtSides::KeepToOne : WalkMesh::AtSides::Slide);
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
     float stride = Speed() * PaceAt(magnitude) * seconds;
     const Vec3 steered = Normalized(WithY(heading, 0));
     const float facing = glm::dot(transform->Forward(), steered);
-    const bool isByKeys = !Stick().FingerTravel();
     _isSettingOff = isByKeys && (_isSettingOff || !wasMoving) && facing < std::cos(glm::radians(SET_OFF_DEGREES));
     if (_isSettingOff) stride *= std::max(0.f, facing);
     const Vec3 way = _isSettingOff ? steered : transform->Forward();

@@ -304,6 +304,26 @@ protected:
         return spots;
     }
 
+    // The body of the counter, its largest part: its middle, the way along it on the ground (one unit long), and half
+    // its length and depth. Nothing where the counter is not built.
+    struct CounterBody {
+        Vec3 middle{0}, along{0};
+        float halfLength = 0, halfDepth = 0;
+    };
+    std::optional<CounterBody> FindCounterBody() {
+        const std::vector<Ref<NavMeshObstacle>> parts =
+            game.Find<Counter>()->gameObject->GetComponentsInChildren<NavMeshObstacle>();
+        if (parts.empty()) return std::nullopt;
+        const NavMeshObstacle& body = *std::ranges::max(
+            parts, {}, [](const Ref<NavMeshObstacle>& part) { return part->Size().x * part->Size().z; });
+        const Transform& at = *body.transform;
+        const Vec3 size = body.Size() * at.LossyScale();
+        const bool isLongAlongX = size.x >= size.z;
+        return CounterBody{at.TransformPoint(body.Center()),
+                           Normalized(WithY(isLongAlongX ? at.Right() : at.Forward(), 0)), std::max(size.x, size.z) / 2,
+                           std::min(size.x, size.z) / 2};
+    }
+
     // The way on the ground that the key pushes the chef, one unit long.
     static Vec2 WayOf(Key key) {
         const std::map<Key, Vec3> sticks{
@@ -575,16 +595,10 @@ TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
     int sides = 0;
     for (int stageId = 0; stageId < 10; ++stageId) {
         LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
-        std::vector<Ref<NavMeshObstacle>> parts =
-            game.Find<Counter>()->gameObject->GetComponentsInChildren<NavMeshObstacle>();
-        ASSERT_FALSE(parts.empty()) << "stage " << stageId << ": the counter is not built";
-        const NavMeshObstacle& body = *std::ranges::max(
-            parts, {}, [](const Ref<NavMeshObstacle>& part) { return part->Size().x * part->Size().z; });
-        const Transform& at = *body.transform;
-        const Vec3 size = body.Size() * at.LossyScale(), middle = at.TransformPoint(body.Center());
-        const bool isLongAlongX = size.x >= size.z;
-        const Vec3 along = Normalized(WithY(isLongAlongX ? at.Right() : at.Forward(), 0));
-        const float depth = isLongAlongX ? size.z : size.x;
+        const std::optional<CounterBody> counter = FindCounterBody();
+        ASSERT_TRUE(counter) << "stage " << stageId << ": the counter is not built";
+        const Vec3 middle = counter->middle, along = counter->along;
+        const float depth = 2 * counter->halfDepth;
         for (const float face : {-1.f, 1.f}) {
             const Vec3 out = glm::cross(Vec::UP, along) * face;
             const Vec2 start = FromAbove(middle + out * (depth / 2 + WalkMesh::CLEARANCE + 0.05f));
@@ -621,6 +635,54 @@ TEST_F(Walking, HeldSquareIntoTheCounterTheChefSlidesAlongItAndOnPastIt) {
         game.Quit();
     }
     EXPECT_GE(sides, 10);
+}
+
+// A single key pushes at half a right angle into the counter. Held from beyond either end of it, on either side, a few
+// centimetres either side of the corner's tip, it takes the chef round the near corner and on along the side that he
+// stands on, never along the end face round to the other side: from the till's end that led into the head of the line.
+TEST_F(Walking, OneKeyHeldIntoTheCountersCornerKeepsTheChefOnHisSide) {
+    constexpr int COUNTER_BUILT = 8;
+    constexpr float HOLD = 1, ALONG = 0.5f;
+    constexpr Key KEYS[] = {Key::W, Key::A, Key::S, Key::D};
+    // Beside the side's line and beyond the end's: either side of the bisector of the corner, which the clearance
+    // rounds.
+    const Vec2 offsets[] = {{0.1f, 0.45f}, {0.25f, 0.55f}, {0.4f, 0.4f}, {0.5f, 0.2f}};
+    int corners = 0;
+    for (int stageId = 1; stageId < 10; ++stageId) {
+        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
+        const std::optional<CounterBody> counter = FindCounterBody();
+        ASSERT_TRUE(counter) << "stage " << stageId << ": the counter is not built";
+        const Vec2 middle = FromAbove(counter->middle), length = glm::normalize(FromAbove(counter->along));
+        const Vec2 across(-length.y, length.x);
+        const float halfLength = counter->halfLength, halfDepth = counter->halfDepth;
+        for (const float end : {-1.f, 1.f}) {
+            for (const float side : {-1.f, 1.f}) {
+                const Vec2 out = across * side, back = -length * end;
+                const Vec2 corner = middle + length * end * halfLength + out * halfDepth;
+                const Vec2 into = glm::normalize(back - out);
+                const auto key = std::ranges::find_if(KEYS, [&](Key k) { return glm::dot(WayOf(k), into) > 0.99f; });
+                ASSERT_NE(key, std::end(KEYS)) << "stage " << stageId << ": no key points into the corner";
+                // Only where the floor goes on along that side, and beyond that end.
+                const Vec2 beside = corner + out * (WalkMesh::CLEARANCE + 0.2f) + back * 1.f;
+                for (const Vec2& offset : offsets) {
+                    const Vec2 start = corner + out * offset.x - back * offset.y;
+                    if (!IsOpen(start) || !IsOpen(beside)) continue;
+                    ++corners;
+                    Attend();
+                    CurPlayer().transform->SetPosition(OnGround(start));
+                    game.Step();
+                    game.HoldKey(*key, HOLD);
+                    const Vec2 off = Chef() - middle;
+                    const std::string where =
+                        fmt::format("stage {}, from {}: he ends at {}", stageId, Text(start), Text(Chef()));
+                    EXPECT_GT(glm::dot(off, out), halfDepth) << where << ", off his side";
+                    EXPECT_GT(glm::dot(Chef() - start, back), ALONG) << where << ", not along his side";
+                }
+            }
+        }
+        game.Quit();
+    }
+    EXPECT_GE(corners, 20);
 }
 
 // Pushed into a machine at a slant, the chef slides along it at a clear pace, as he does when pushed square into it:
