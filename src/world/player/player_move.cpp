@@ -39,10 +39,11 @@ constexpr float SHORT_PUSH = 0.4f, FOLLOWS_A_SHORT_PUSH_SECONDS = 1.2f;
 // has moved on the screen, which a player watches as he drags, and corrects.
 constexpr float SET_OFF_DEGREES = 15;
 
-// Held keys walk him at his own pace on foot for as long as a tap lasts, and take up the pace of a speed boost or of a
-// ride under him over a moment after that: at a boost's full pace a tap of a quarter of a second carried him one and a
-// half metres, and three on the scooter under a boost, past the till or the counter that he was tapped to. A drag's
-// first moments walk him only as far as the finger goes, at any pace.
+// The stick walks him at his pace on foot for as long as a tap lasts, and takes up the pace of a speed boost or of a
+// ride under him over a moment after that: on the keys from when they are pressed, on a finger from when the stick
+// takes over from its lead. At a boost's full pace a tap of a quarter of a second carried him one and a half metres,
+// and three on the scooter under a boost, past the till or the counter that he was tapped to; and a short drag that
+// rested a moment before it lifted crossed half the screen on the scooter under a boost.
 constexpr float TAP_SECONDS = 0.35f, TAKES_UP_THE_PACE_SECONDS = 0.4f;
 
 // The stick's change that renews the lean, and the top item's lean at full stick.
@@ -92,7 +93,7 @@ void PlayerMove::Update() {
     const float leads = isShortPush ? FOLLOWS_A_SHORT_PUSH_SECONDS : FOLLOWS_THE_FINGER_SECONDS;
     _hasStickTakenOver = isFingerDown && (_hasStickTakenOver || _dragSeconds >= leads);
     const bool isPushed = IsStickPushed();
-    _pushSeconds = isPushed ? _pushSeconds + Time::SmoothDelta() : 0;
+    _paceSeconds = isPushed && (!isFingerDown || _hasStickTakenOver) ? _paceSeconds + Time::SmoothDelta() : 0;
     isPushed ? Steer() : Halt();
 
     const Quat upright = LookRotation(WithY(transform->Forward(), 0));
@@ -162,8 +163,7 @@ void PlayerMove::Move(bool wasMoving) {
 
 float PlayerMove::Speed() const {
     const float full = player->MoveSpeed();
-    if (Stick().FingerTravel()) return full;
-    const float taken = Clamp01((_pushSeconds - TAP_SECONDS) / TAKES_UP_THE_PACE_SECONDS);
+    const float taken = Clamp01((_paceSeconds - TAP_SECONDS) / TAKES_UP_THE_PACE_SECONDS);
     return Lerp(std::min(player->FootSpeed(), full), full, taken);
 }
 

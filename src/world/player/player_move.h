@@ -25,7 +25,7 @@ private:
     void Steer();
     void Halt();
     void Move(bool wasMoving);
-    // His pace at full stick: on the keys, for how long they have been held.
+    // His pace at full stick, for how long the stick's own pace has walked him.
     float Speed() const;
     std::optional<float> FingersLead(Vec3 way) const;
     void ReturnToWalkableGround();
@@ -38,8 +38,9 @@ private:
     // from it.
     float _dragSeconds = 0;
     bool _hasStickTakenOver = false;
-    // Since the stick was last pushed out of its idle zone.
-    float _pushSeconds = 0;
+    // Since the stick's own pace walks him: on the keys since they pushed it out of its idle zone, on a finger since
+    // the stick took over from its lead.
+    float _paceSeconds = 0;
     Vec3 _dragStart{0};
     bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
     // From a stand, until he first faces the way that he is steered.

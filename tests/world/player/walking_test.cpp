@@ -1072,14 +1072,23 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     game.Quit();
 }
 
-// A tap on a key walks the chef as far on the scooter and under a speed boost as on foot, and a held key at their
-// pace: at the boost's full pace a tap of a quarter of a second carried him 1.5 m, and 3 m on the scooter under it.
-TEST_F(Walking, AKeysTapStepsAsOnFootAtAnyPaceAndAHoldWalksAtIt) {
-    constexpr float TAPS[] = {0.15f, 0.25f, 0.35f};
-    // Held this long he walks at the pace of what carries him, measured over the last stretch.
-    constexpr float HOLD = 1, STRETCH = 0.25f;
+// A tap on a key, or a short drag that rests a moment before it lifts, walks the chef as far on the scooter and under a
+// speed boost as on foot, and a held key or drag at their pace: at the boost's full pace a tap of a quarter of a second
+// carried him 1.5 m, and 3 m on the scooter under it; and once the finger's lead was over, a drag out past a short
+// push that rested for a few tenths of a second more walked him on at the full pace, 5 m and half the screen on the
+// scooter under a boost.
+TEST_F(Walking, ATapOrAShortDragStepsAsOnFootAtAnyPaceAndAHoldWalksAtIt) {
+    struct Hand {
+        const char* name;
+        bool isDrag;
+        std::vector<float> taps;
+        // Held this long he walks at the pace of what carries him, measured over the last stretch.
+        float hold;
+    };
+    const Hand hands[] = {{"a key", false, {0.15f, 0.25f, 0.35f}, 1}, {"a drag", true, {0.6f, 0.75f, 0.85f}, 1.5f}};
+    constexpr float STRETCH = 0.25f, DRAG = 60;
     // Open floor for the longest walk, at the full pace of the scooter under a boost.
-    constexpr float RUN = 10;
+    constexpr float RUN = 12;
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
     const Vec2 way = WayOf(Key::A), across(-way.y, way.x);
     std::optional<Vec2> from;
@@ -1092,27 +1101,47 @@ TEST_F(Walking, AKeysTapStepsAsOnFootAtAnyPaceAndAHoldWalksAtIt) {
         }
     ASSERT_TRUE(from) << "no open floor for a walk";
     const Vec3 home = OnGround(*from);
-    const auto walked = [&](float seconds) {
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+    const Vec2 stick = FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way));
+    const auto walked = [&](const Hand& hand, float seconds) {
         CurPlayer().transform->SetPosition(home);
-        CurPlayer().transform->SetRotation(LookRotation(OnGround(WayOf(Key::A))));
+        CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
         game.RunFor(0.5f);
         const Vec2 start = Chef();
-        InputFeed::KeyDown(Key::A);
-        game.RunFor(seconds);
-        InputFeed::KeyUp(Key::A);
+        if (hand.isDrag) {
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + glm::normalize(stick) * DRAG);
+            game.RunFor(seconds);
+            game.FingerUp();
+        } else {
+            InputFeed::KeyDown(Key::A);
+            game.RunFor(seconds);
+            InputFeed::KeyUp(Key::A);
+        }
         game.RunFor(0.3f);
         return glm::distance(Chef(), start);
     };
-    const auto pace = [&] { return (walked(HOLD) - walked(HOLD - STRETCH)) / STRETCH; };
-    std::vector<float> onFoot;
-    for (const float tap : TAPS) onFoot.push_back(walked(tap));
-    const float paceOnFoot = pace();
+    const auto pace = [&](const Hand& hand) {
+        return (walked(hand, hand.hold) - walked(hand, hand.hold - STRETCH)) / STRETCH;
+    };
+    std::vector<std::vector<float>> onFoot;
+    std::vector<float> paceOnFoot;
+    for (const Hand& hand : hands) {
+        onFoot.emplace_back();
+        for (const float tap : hand.taps) onFoot.back().push_back(walked(hand, tap));
+        paceOnFoot.push_back(pace(hand));
+    }
     for (const bool underABoost : {false, true}) {
         SpeedUp(underABoost);
         const char* carried = underABoost ? "on the scooter under a speed boost" : "on the scooter";
-        for (size_t i = 0; i < std::size(TAPS); ++i)
-            EXPECT_NEAR(walked(TAPS[i]), onFoot[i], 0.05f) << carried << ", a tap of " << TAPS[i] << " s";
-        EXPECT_NEAR(pace(), CurPlayer().MoveSpeed(), 0.2f) << carried << ", on foot " << paceOnFoot << " m/s";
+        for (size_t h = 0; h < std::size(hands); ++h) {
+            const Hand& hand = hands[h];
+            for (size_t i = 0; i < hand.taps.size(); ++i)
+                EXPECT_NEAR(walked(hand, hand.taps[i]), onFoot[h][i], 0.05f)
+                    << carried << ", " << hand.name << " of " << hand.taps[i] << " s";
+            EXPECT_NEAR(pace(hand), CurPlayer().MoveSpeed(), 0.2f)
+                << carried << ", " << hand.name << " held, on foot " << paceOnFoot[h] << " m/s";
+        }
     }
     game.Quit();
 }
