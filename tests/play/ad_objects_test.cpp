@@ -37,6 +37,7 @@
 #include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/camera/look_at_the_camera.h"
 #include "world/player/player.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
@@ -470,6 +471,42 @@ TEST_F(AdObjects, AnOfferAnswersAChefWhoStopsOnItAndNotOneWhoCrossesIt) {
         EXPECT_TRUE(game.Eventually(offer.answered, offer.within)) << "it did not answer the chef who stepped onto it";
         Hud().Popups().AllClose();
         ride->gameObject->SetActive(false);
+    }
+}
+
+// What an offer on the floor sells stands up over its disc and bobs, a picture turned to the camera: the machine's
+// grade offer, whose picture lay flat on the floor beside the pad as the pad's own does, read as the pad's twin at a
+// second price.
+TEST_F(AdObjects, WhatAnOfferSellsStandsUpOverItsDiscFacingTheCamera) {
+    constexpr float STANDS_OVER = 0.8f, BOBS = 0.1f;
+    Launch(saves::StepsDone(14).OnStage(1).WithMoney(0));
+    Hud().Popups().AllClose();
+    const Ref<UpgradePad> pad = game.FindAll<UpgradePad>().at(0);
+    pad->ChangeADArea();
+    const Ref<BoostArea> ride = Game().curStage->playerSpeedADBoostAreas.at(0).areas.at(0);
+    ride->gameObject->SetActive(true);
+    game.Step(2);
+    ASSERT_TRUE(pad->adSpot->gameObject->ActiveInHierarchy()) << "the pad offers no grade";
+    const struct {
+        const char* name;
+        Ref<Transform> disc, shown;
+        bool isPicture;
+    } offers[] = {{"the grade's offer", pad->adSpot->transform, pad->adSpot->picture->transform, true},
+                  {"the ride's offer", ride->transform, ride->ADObjectTransform, false}};
+    for (const auto& [name, disc, shown, isPicture] : offers) {
+        SCOPED_TRACE(name);
+        float lowest = std::numeric_limits<float>::infinity(), highest = -lowest;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step(1);
+            const float height = shown->Position().y - disc->Position().y;
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+        }
+        EXPECT_GT(lowest, STANDS_OVER) << "it lies on the floor";
+        EXPECT_GT(highest - lowest, BOBS) << "it stands still";
+        if (isPicture)
+            EXPECT_GT(std::abs(glm::dot(shown->Rotation(), LookAtTheCamera::Facing())), 0.999f)
+                << "it is not turned to the camera";
     }
 }
 
