@@ -139,6 +139,8 @@ struct AtTheArrow {
     int money = 1000;
     // Under the shipped staff collection, whose staff button shows below the shop's.
     bool shippedStaff = false;
+    // With a table's trash in hand, which the guide sends to the bin at any step.
+    bool carriesTrash = false;
 };
 
 class FirstStage : public Play {
@@ -217,8 +219,13 @@ protected:
         game.screenSize = at.screen;
         if (at.shippedStaff) game.PlayShippedStaff();
         game.Launch(saves::StepsDone(at.steps).WithMoney(at.money));
+        if (at.carriesTrash) CurPlayer().CreateItem(ItemType::EmptyCup);
         ASSERT_TRUE(game.Eventually(
-            [&] { return Guides().IsAt(at.step) && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
+            [&] {
+                return (at.carriesTrash ? Guides().Shows(at.step) : Guides().IsAt(at.step)) &&
+                       Guides().Arrow()->gameObject->ActiveInHierarchy();
+            },
+            60));
         Hud().Popups().AllClose();
         CloseWhatComesByItself();
         AwaitCalm();
@@ -1463,6 +1470,22 @@ Rect ThePadsFace(const Camera& camera, Vec3 target) {
     return face ? face->OnScreen(camera) : Rect{};
 }
 
+// The bin nearest the target, as it is drawn but for the mark at its foot, where the chef stands to throw.
+Rect TheBinsBody(const Camera& camera, Vec3 target) {
+    Ref<TrashBox> nearest;
+    for (const Ref<TrashBox>& bin : FindObjectsOfType<TrashBox>())
+        if (!nearest || Distance(bin->transform->Position(), target) < Distance(nearest->transform->Position(), target))
+            nearest = bin;
+    if (!nearest) return {};
+    HudClearance::ScreenBox box;
+    for (const Ref<MeshRenderer>& part : nearest->GetComponentsInChildren<MeshRenderer>())
+        if (part->Name() == "Body") {
+            const Bounds bounds = part->WorldBounds();
+            box.AddCorners(camera, bounds.min, bounds.max);
+        }
+    return box.ToRect();
+}
+
 // The arrow points at its target from beside what it names, all along its bob, and lies under none of the HUD, as the
 // chef comes up to it: it hung over the machine's stock, and over the Expand pad it cut the pad's word.
 struct NamedTarget {
@@ -1518,6 +1541,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamedTarget{"MachinesStockWide", {4, GuideStep::PickUp_Coffee1, {1280, 720}}, TheMachinesStock},
         NamedTarget{"StartingPile", {0, GuideStep::PickUp_Money, {540, 960}, 0}, ThePile, 3},
         NamedTarget{"ExpandPad", {6, GuideStep::Open_DistrictArea}, ThePadsFace, 2.5f},
+        // Hung over the mark, its tip lay over the bin, and the chef stopped there, short of the mark.
+        NamedTarget{"BinsMark", {14, GuideStep::Throw_EmptyCup, {540, 960}, 0, false, true}, TheBinsBody, 2.5f},
         // Beside the right column's foot.
         NamedTarget{"SecondExpandPad", {10, GuideStep::Create_DriveThru, {540, 960}, 1000, true}, ThePadsFace, 2.5f}),
     [](const auto& info) { return std::string(info.param.what); });

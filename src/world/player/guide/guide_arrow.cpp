@@ -30,6 +30,7 @@
 #include "world/player/guide/guide_text.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/stations/trash_box.h"
 
 namespace {
 
@@ -524,12 +525,20 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
         if (const float distance = Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0));
             distance < nearest)
             if (const Ref<NavMeshObstacle> body = entry.member->Station()) nearest = distance, station = body;
+    if (!station) return named;
+    // The station itself, where its spot lies before it: hung over the bin's spot, its tip lay over the bin, and the
+    // chef stopped at the bin, short of the spot.
+    if (station->GetComponent<TrashBox>()) {
+        HudClearance::ScreenBox body;
+        const Vec3 half = station->Size() / 2.f;
+        body.AddCorners(camera, station->Center() - half, station->Center() + half, station->transform->LocalToWorld());
+        named.push_back(grown(body.ToRect()));
+    }
     // Of the station, what stands on it.
-    if (station)
-        if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject)) {
-            const float gap = OVER_THE_FOOD * HudClearance::Scale(camera.PixelSize());
-            named.push_back(Rect::FromMinMax(food->Min() - gap, food->Max() + gap));
-        }
+    if (const std::optional<Rect> food = FoodOnScreen(camera, *station->gameObject)) {
+        const float gap = OVER_THE_FOOD * HudClearance::Scale(camera.PixelSize());
+        named.push_back(Rect::FromMinMax(food->Min() - gap, food->Max() + gap));
+    }
     return named;
 }
 
