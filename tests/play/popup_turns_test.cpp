@@ -616,24 +616,30 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     End(Way::Thumb);
 }
 
-// A level's draw show that the player steers through before he has touched it stands aside unseen, and leaves its turn
-// to what waits: a level's view gained meanwhile comes at the next pause. Each of its comings held the views back for
-// two minutes more, and on the fourth restaurant a level's view came so late that the bar showed the next level.
-TEST_F(ByItself, ADrawsShowSteeredThroughLeavesItsTurnToALevelsView) {
-    AwaitTheDrawsShow();
-    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-    ASSERT_TRUE(game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); },
-                                DRAWS_SHOW_DUE));
-    RaiseALevel();
-    game.RunFor(1);
-    Begin(Way::Thumb);
-    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
-    game.RunFor(1);
-    End(Way::Thumb);
-    EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView,
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5))
-        << "the level's view waited out the spacing after the show that nobody saw";
-    EXPECT_FALSE(StaffManager::IsDrawDirecting());
+// A level's draw show that the player steers through as it comes, before he has touched it, stands aside unseen, and
+// leaves its turn to what waits: a level's view gained meanwhile comes at the next pause. Each of its comings held the
+// views back for two minutes more, and on the fourth restaurant a level's view came so late that the bar showed the
+// next level. One that stood long enough to be seen keeps its turn: another show came 5 s after a player walked away
+// from one that he had watched for 17 s.
+TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesItsTurnToALevelsView) {
+    for (const bool isSeen : {false, true}) {
+        SCOPED_TRACE(isSeen ? "seen" : "unseen");
+        AwaitTheDrawsShow(isSeen);
+        ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, DRAWS_SHOW_DUE));
+        const double cameAt = Time::Now();
+        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+        ASSERT_TRUE(game.Eventually([&] { return show.view->IsTouchEnabled(); }, 5));
+        RaiseALevel();
+        game.RunFor(isSeen ? static_cast<float>(PlayerAttention::UNSEEN_SECONDS + 1 - (Time::Now() - cameAt)) : 1);
+        Begin(Way::Thumb);
+        ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
+        game.RunFor(1);
+        End(Way::Thumb);
+        EXPECT_EQ(game.Eventually(StarLevelManager::IsOpenView,
+                                  PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5),
+                  !isSeen);
+        EXPECT_FALSE(StaffManager::IsDrawDirecting());
+    }
 }
 
 // The drag or key that steers through a level's draw show has the chef from its first frames, as it would have had him

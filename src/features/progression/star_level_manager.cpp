@@ -48,14 +48,15 @@ Routine FollowRewards(std::vector<int> drawn) {
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
     // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it, and
-    // comes back only as it came: by itself, at a pause, and a spacing after it stood aside. Unseen, it leaves its turn
-    // to what waits meanwhile, as a level's view: otherwise each of its comings held the next level's view back for
-    // another two minutes, and a player who walked on every time never saw either.
+    // comes back only as it came: by itself, at a pause, and a spacing after it stood aside. Unseen, steered through as
+    // it came, it leaves its turn to what waits meanwhile, as a level's view: otherwise each of its comings held the
+    // next level's view back for another two minutes, and a player who walked on every time never saw either.
     while (true) {
         co_await WaitUntil([] {
             return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && PlayerAttention::MayOfferByItself();
         });
         PlayerAttention::OpensByItself("a level's draw");
+        const double cameAt = Time::Now();
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
         // Until it has come whole, and then until it has closed or is steered through.
         co_await WaitUntil(StaffManager::IsDrawDirecting);
@@ -65,7 +66,7 @@ Routine FollowRewards(std::vector<int> drawn) {
         });
         if (!StaffManager::IsDrawDirecting()) co_return;
         StaffManager::StandDrawAside();
-        PlayerAttention::StoodAsideUnseen();
+        if (Time::Now() - cameAt < PlayerAttention::UNSEEN_SECONDS) PlayerAttention::StoodAsideUnseen();
         const double asideAt = Time::Now();
         co_await WaitUntil(
             [asideAt] { return Time::Now() - asideAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF; });

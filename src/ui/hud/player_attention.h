@@ -55,7 +55,10 @@ bool MayABreakComeByItself();
 void OpensByItself(std::string_view what);
 inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
 // What came by itself and stood aside under the player's steering before he touched it, as a level's draw show does,
-// has not been looked at: the spacing runs from what came before it, so that it keeps no other screen waiting.
+// within `UNSEEN_SECONDS` of coming, the show's fade and a look, has not been looked at: the spacing runs from what
+// came before it, so that it keeps no other screen waiting. Players steered on 2 to 6 s after it came; one that stood
+// longer has been seen, and another show came 5 s after the player walked away from one that he had watched for 17 s.
+inline constexpr double UNSEEN_SECONDS = 6;
 void StoodAsideUnseen();
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
