@@ -26,6 +26,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/player/screen/joystick.h"
 #include "world/workers/worker.h"
 
 namespace {
@@ -380,6 +381,34 @@ TEST_F(PhoneOrderPlay, TheVisitToACallerThatTheChefServedComesAtOnce) {
     ASSERT_TRUE(Caller()->HasAnyFoodOrder()) << "the order was filled before the popup closed";
     game.RunUntil([] { return !Caller()->HasAnyFoodOrder(); }, 20);
     EXPECT_TRUE(game.Eventually(IsVisited, 1));
+}
+
+// A chef who steps up to the caller with his thumb still down keeps his hands: he hands over what he carries, and
+// neither the order's popup nor, once he has filled it, the camera's visit to the caller comes while the finger rests
+// on the stick. Each comes as it lifts.
+TEST_F(PhoneOrderPlay, TheCallerWaitsForTheThumbOfAChefWhoStepsUp) {
+    for (const bool isServed : {false, true}) {
+        SCOPED_TRACE(isServed ? "with the whole order" : "with nothing");
+        Begin();
+        AwaitOrder();
+        if (isServed)
+            for (const EFoodType food : Caller()->GetOrderItems().Keys())
+                for (int i = Caller()->GetOrderItemCount(food); i > 0; --i)
+                    CurPlayer().CreateItem(Helper::GetStageItemType(food));
+        const Vec3 caller = Caller()->transform->Position();
+        game.SteerUntil(
+            caller, [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(caller, 0)) < 0.6f; },
+            false);
+        game.FingerMove(Stick().background->LocalToScreen(Vec2(0, 0)));
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Step();
+            ASSERT_FALSE(IsOpen(PHONEORDER) || IsVisited()) << "under the thumb, frame " << frame;
+        }
+        EXPECT_EQ(Caller()->HasAnyFoodOrder(), !isServed) << "he handed over nothing while his thumb was down";
+        game.FingerUp();
+        EXPECT_TRUE(game.Eventually([&] { return isServed ? IsVisited() : IsOpen(PHONEORDER); }, 3));
+        game.Quit();
+    }
 }
 
 // A chef who walks on through a visit steps up to the caller as the camera flies back to him: once it is back, he hands

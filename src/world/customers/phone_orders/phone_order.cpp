@@ -91,16 +91,18 @@ void PhoneOrder::InActiveCollider() {
 }
 
 // A chef who walks on while a visit comes back to him may step up meanwhile: he is shown the order and served once the
-// camera is back.
+// camera is back. One who walks past the caller with his thumb down hands over what he carries and keeps his walk: the
+// order's popup waits until he lets go there.
 void PhoneOrder::OnTriggerEnter(Collider& other) {
     if (!Area::IsPlayer(other) || !Area::MayAnswer()) return;
-    const bool isNow = Area::CanReact();
-    if (isNow) Hud().PhoneOrders().OpenPhoneOrderPopupUI(false);
-    PlayerTrigger::Restart(*this, TriggerEnter(!isNow));
+    StopRoutine(SHOW_ROUTINE);
+    StartRoutine(SHOW_ROUTINE, ShowOnceLetGo(false));
+    PlayerTrigger::Restart(*this, TriggerEnter());
 }
 
 void PhoneOrder::OnTriggerExit(Collider& other) {
     if (!Area::IsPlayer(other)) return;
+    StopRoutine(SHOW_ROUTINE);
     Hud().PhoneOrders().ClosePhoneOrderPopupUI();
     isPlayerSellEnter = false;
     PlayerTrigger::Stop(*this);
@@ -123,8 +125,12 @@ Ref<Item> PhoneOrder::TopWanted(const ItemList& stack, std::optional<EFoodType> 
     return {};
 }
 
-Routine PhoneOrder::TriggerEnter(bool showsTheOrder) {
-    if (showsTheOrder) Hud().PhoneOrders().OpenPhoneOrderPopupUI(false);
+Routine PhoneOrder::ShowOnceLetGo(bool isFocusUp) {
+    co_await WaitUntil([] { return Area::CanReact() && Area::HasLetGo(); });
+    Hud().PhoneOrders().OpenPhoneOrderPopupUI(isFocusUp);
+}
+
+Routine PhoneOrder::TriggerEnter() {
     while (isWorkerSellEnter) co_await NextFrame();
     while (CurPlayer().ItemCount() > 0) {
         if (const Ref<Item> item = TopWanted(CurPlayer().getItems)) {
@@ -144,8 +150,12 @@ Routine PhoneOrder::FoodSell(EFoodType foodType) {
         player->RemoveItemReposition(item);
         Game().Objects().ItemCountInit();
         HandOver(item, foodType);
-        // The chef stepped up with the food: the visit to the caller answers him at once.
-        if (!Wants(foodType)) Hud().PhoneOrders().OpenPhoneOrderPopupUI(true);
+        // The chef stepped up with the food: the visit to the caller answers him as soon as his thumb is off, and
+        // goes on if he walks away meanwhile.
+        if (!Wants(foodType)) {
+            StopRoutine(SHOW_ROUTINE);
+            StartRoutine(VISIT_ROUTINE, ShowOnceLetGo(true));
+        }
         co_await pace.Step();
     }
     player->CarryAnimation();

@@ -51,8 +51,12 @@ private:
     bool Wants(EFoodType foodType) const;
     // The topmost item that is still wanted: of any food, or of the one given.
     Ref<Item> TopWanted(const ItemList& stack, std::optional<EFoodType> only = {}) const;
-    // Shows the order first where it was not shown as he stepped up.
-    Routine TriggerEnter(bool showsTheOrder);
+    static constexpr const char* SHOW_ROUTINE = "ShowOrder";
+    static constexpr const char* VISIT_ROUTINE = "VisitCaller";
+    // Opens the order's popup, or with `isFocusUp` the visit to the caller, once zones react and the player has let go.
+    Routine ShowOnceLetGo(bool isFocusUp);
+    // Hands over what the chef carries while he stands there.
+    Routine TriggerEnter();
     Routine FoodSell(EFoodType foodType);
     Routine FoodSell(EFoodType foodType, Ref<Worker> worker);
     void HandOver(const Ref<Item>& item, EFoodType foodType);
