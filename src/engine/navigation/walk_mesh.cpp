@@ -117,6 +117,16 @@ Sides SidesOf(const Footprint& blocker) {
             std::max(blocker.halfSize.x, blocker.halfSize.y), std::min(blocker.halfSize.x, blocker.halfSize.y)};
 }
 
+// Where a walk along the corners would be this far on, or its end.
+Vec2 AheadOnTheWalk(const std::vector<Vec2>& corners, float distance) {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const float leg = glm::distance(corners[i - 1], corners[i]);
+        if (leg >= distance) return glm::mix(corners[i - 1], corners[i], distance / leg);
+        distance -= leg;
+    }
+    return corners.back();
+}
+
 // Whether the polygons are one, or share an edge.
 bool IsBeside(const dtNavMesh& mesh, dtPolyRef polygon, dtPolyRef other) {
     if (polygon == other) return true;
@@ -411,8 +421,14 @@ std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavArea
     if (atSides == AtSides::KeepToOne) {
         if (const std::optional<Vec2> along = AlongItsSide(from.position, way)) return along;
     }
-    if (const std::optional<Vec2> side = SideToSlide(from, way, lean, areas)) return glm::normalize(way + *side);
-    return std::nullopt;
+    const std::optional<Vec2> side = SideToSlide(from, way, lean, areas);
+    const std::optional<Vec2> slide = side ? std::optional(glm::normalize(way + *side)) : std::nullopt;
+    // Led round a counter only where the slide would not go that way round already.
+    if (atSides == AtSides::GoRound) {
+        const std::optional<Vec2> round = RoundToTheFarSide(from, way, areas);
+        if (round && glm::dot(slide.value_or(way), *round) < 0) return round;
+    }
+    return slide;
 }
 
 std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAreaMask areas) {
@@ -489,6 +505,44 @@ std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
         if (!isOpen) continue;
         // Short of the side's line he steps out as he goes on, round the corner's tip rather than into it.
         return std::abs(onSide) < halfDepth + CLEARANCE ? glm::normalize(back - in) : back;
+    }
+    return std::nullopt;
+}
+
+// Pushed into the long side of a counter, a walker is led round it by the shorter way to where the push would have
+// come out on its far side: sliding the way that the push drifted, a drag from the dining room at the till's footprints
+// behind it, a little off square, took the chef along the guests' side to the far end, and he came round to the till
+// only after three drags; steered on at the till, he rocked opposite it. The way to head, if he stands at one.
+std::optional<Vec2> WalkMesh::RoundToTheFarSide(Spot from, Vec2 way, NavAreaMask areas) {
+    // How far from square the push may be, how far beyond the clearance the walker still stands against the side or
+    // beyond its end, at its corner, and how far past the far side's clearance the push is taken to aim. A walk round
+    // that is much longer than round the counter itself leads elsewhere: through the next room, or back along a wall.
+    constexpr float INTO = 0.5f, PRESSED = 3 * NavTile::CELL_SIZE, PAST = 0.3f, LONGEST_DETOUR = 3;
+    for (const Footprint& blocker : _blockers) {
+        if (!blocker.hasSides) continue;
+        const auto [length, across, halfLength, halfDepth] = SidesOf(blocker);
+        const Vec2 off = from.position - blocker.center;
+        const float onLength = glm::dot(off, length), onSide = glm::dot(off, across), reach = CLEARANCE + PRESSED;
+        if (std::abs(onLength) > halfLength + reach || std::abs(onSide) < halfDepth ||
+            std::abs(onSide) > halfDepth + reach)
+            continue;
+        const Vec2 in = onSide > 0 ? -across : across;
+        const float square = glm::dot(way, in);
+        if (square < INTO) continue;
+        // Where the push comes out on the far side, on the floor there.
+        const float through = std::abs(onSide) + halfDepth + CLEARANCE + PAST;
+        const std::optional<Spot> there = Nearest(from.position + way * (through / square), CLEARANCE + PAST, areas);
+        if (!there || glm::dot(there->position - blocker.center, in) < halfDepth) continue;
+        std::vector<Vec2> corners;
+        FindPath(from, there->position, areas, corners);
+        float walk = 0;
+        for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
+        if (corners.size() < 2 || glm::distance(corners.back(), there->position) > NavTile::CELL_SIZE ||
+            walk > 2 * (halfLength + halfDepth + reach) + LONGEST_DETOUR)
+            continue;
+        const Vec2 ahead = AheadOnTheWalk(corners, LONGEST_STRIDE);
+        if (glm::distance(ahead, from.position) < STALL) continue;
+        return glm::normalize(ahead - from.position);
     }
     return std::nullopt;
 }
@@ -578,16 +632,7 @@ std::optional<Vec2> WalkMesh::WayThrough(const Doorway& doorway, Spot from, Spot
     shortest = walk;
     // He heads for where the walk would have him a stride or a step on: its first corner lies on the rim of the
     // doorway's jamb, often nearer than a step.
-    float left = std::max(length, LONGEST_STRIDE);
-    Vec2 ahead = corners.back();
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const float leg = glm::distance(corners[i - 1], corners[i]);
-        if (leg >= left) {
-            ahead = glm::mix(corners[i - 1], corners[i], left / leg);
-            break;
-        }
-        left -= leg;
-    }
+    const Vec2 ahead = AheadOnTheWalk(corners, std::max(length, LONGEST_STRIDE));
     if (glm::distance(ahead, from.position) < STALL) return std::nullopt;
     return glm::normalize(ahead - from.position);
 }

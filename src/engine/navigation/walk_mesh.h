@@ -56,10 +56,11 @@ public:
     // corner with open floor just beyond it. Pushed into a wall close to square beside a doorway, the walker goes
     // through the doorway instead.
     Spot Slide(Spot from, Vec2 step, NavAreaMask areas);
-    // What a push into a blocker that has sides (`Footprint::hasSides`, a counter) means: to slide on as it drifts, or
-    // to keep to the side that the walker stands on where it meets a corner from beyond the end (a single key, which
-    // pushes at half a right angle to it).
-    enum class AtSides { Slide, KeepToOne };
+    // What a push into a blocker that has sides (`Footprint::hasSides`, a counter) means: to slide on as it drifts, to
+    // keep to the side that the walker stands on where it meets a corner from beyond the end (a single key, which
+    // pushes at half a right angle to it), or to be led round by the shorter way to the far side that it points at,
+    // where it meets a long side (a thumb's drag, which points where the player means to go).
+    enum class AtSides { Slide, KeepToOne, GoRound };
     // Where a push along `way` (of unit length) meets something that it makes little headway into, the way to steer
     // (of unit length): the way through the doorway that it is led to, or a slant along what it meets to the side that
     // `SideToSlide` picks, or at a blocker that has sides the one that `atSides` asks for. Nothing where the push makes
@@ -110,6 +111,7 @@ private:
     std::optional<Vec2> WayRoundARim(Spot from, Vec2 step, Vec2 moved, NavAreaMask areas);
     std::optional<Vec2> SideOfRoundBlocker(Vec2 at, Vec2 way, Vec2 lean) const;
     std::optional<Vec2> AlongItsSide(Vec2 at, Vec2 way) const;
+    std::optional<Vec2> RoundToTheFarSide(Spot from, Vec2 way, NavAreaMask areas);
 
     const Islands& IslandsFor(NavAreaMask areas);
     float Flood(std::uint32_t start, Islands& islands) const;

@@ -131,11 +131,12 @@ void PlayerMove::Move(bool wasMoving) {
 
     // Pushed square into a counter or a wall, the player turns aslant along it, as they would at a single key. A single
     // key pushes at half a right angle into a counter, since the camera stands so to the walls: at its end he keeps to
-    // the side that he stands on, as a player holding one key expects, not round the end into the line.
+    // the side that he stands on, as a player holding one key expects, not round the end into the line. A drag points
+    // where the player means to go: pushed into a counter's side, he goes round to the far side by the shorter way.
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
     const bool isByKeys = !Stick().FingerTravel();
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward(),
-                                           isByKeys ? WalkMesh::AtSides::KeepToOne : WalkMesh::AtSides::Slide);
+                                           isByKeys ? WalkMesh::AtSides::KeepToOne : WalkMesh::AtSides::GoRound);
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
     float stride = Speed() * PaceAt(magnitude) * seconds;
     const Vec3 steered = Normalized(WithY(heading, 0));

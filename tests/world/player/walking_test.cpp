@@ -38,6 +38,7 @@
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/build_area.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -683,6 +684,55 @@ TEST_F(Walking, OneKeyHeldIntoTheCountersCornerKeepsTheChefOnHisSide) {
         game.Quit();
     }
     EXPECT_GE(corners, 20);
+}
+
+// A drag from the guests' side at the till's mark behind the counter, the thumb kept pointing at it as a player's is,
+// takes the chef round the counter's nearer end to the till, on every stage: from beside the till's end, sliding the
+// way that the push drifted took him along the guests' side towards the far end, and steered on at the till he rocked
+// opposite it; a player took three drags to come round. From nearer the middle the push drifts round the till's end.
+TEST_F(Walking, DraggedAtTheTillFromTheGuestsSideTheChefComesRoundTheNearerEnd) {
+    constexpr int COUNTER_BUILT = 8;
+    constexpr float DRAG = 60, LIMIT = 3, AT_THE_TILL = 0.3f;
+    // Along the counter from the till, towards its end and towards its middle.
+    constexpr float OFFSETS[] = {-0.6f, -0.3f, 0.3f};
+    int starts = 0;
+    for (int stageId = 0; stageId < 10; ++stageId) {
+        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
+        const std::optional<CounterBody> counter = FindCounterBody();
+        ASSERT_TRUE(counter) << "stage " << stageId << ": the counter is not built";
+        const Ref<SpotTrigger> spot = game.Find<Counter>()->gameObject->GetComponent<SpotTrigger>();
+        ASSERT_TRUE(spot) << "stage " << stageId << ": the till has no mark";
+        const Vec2 till = FromAbove(spot->transform->TransformPoint(spot->center));
+        const Vec2 middle = FromAbove(counter->middle), length = glm::normalize(FromAbove(counter->along));
+        const Vec2 across(-length.y, length.x);
+        const Vec2 staffSide = glm::dot(till - middle, across) > 0 ? across : -across;
+        // Towards the till's end.
+        const Vec2 toItsEnd = glm::dot(till - middle, length) < 0 ? -length : length;
+        const float tillAlong = glm::dot(till - middle, toItsEnd);
+        const Camera& camera = *GameCamera().camera;
+        const auto onScreen = [&](Vec2 point) { return Vec2(camera.WorldToScreenPoint(OnGround(point))); };
+        for (const float offset : OFFSETS) {
+            const Vec2 start = middle + toItsEnd * (tillAlong - offset) -
+                               staffSide * (counter->halfDepth + WalkMesh::CLEARANCE + 0.1f);
+            if (!IsOpen(start)) continue;
+            ++starts;
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(start));
+            game.Step();
+            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+            game.FingerDown(thumb);
+            float took = 0;
+            for (; took < LIMIT && glm::distance(Chef(), till) > AT_THE_TILL; took += game.frameSeconds)
+                game.FingerMove(thumb + Normalized(onScreen(till) - onScreen(Chef())) * DRAG);
+            game.FingerUp();
+            game.Step();
+            EXPECT_LT(took, LIMIT) << "stage " << stageId << ", from " << Text(start) << " (" << offset
+                                   << " m along from the till): he is at " << Text(Chef()) << ", the till at "
+                                   << Text(till);
+        }
+        game.Quit();
+    }
+    EXPECT_GE(starts, 20);
 }
 
 // Pushed into a machine at a slant, the chef slides along it at a clear pace, as he does when pushed square into it:
