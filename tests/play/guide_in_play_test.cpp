@@ -29,6 +29,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/screen/world_cover.h"
 #include "world/stations/appearance_changer.h"
@@ -95,7 +96,8 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960), or of the edge of the table, pile or till that it
-// names, unless the chef stands at it, the arrow lies over none of those for longer than a frame, and the pointer
+// names, unless the chef stands at it, the arrow lies over none of those for longer than a frame, nor for longer than
+// a glance over a label over the world, the food where it points or a pile, and the pointer
 // beside the chef, where it shows, points the way that the arrow does; wherever the target shows clear of the HUD, if
 // only just, the arrow lies under none of the HUD's buttons for longer than a frame; and the hint, where it shows
 // whole, lies over no guest, worker, till or label over the world, nor faded or not over the HUD's buttons, for longer
@@ -103,7 +105,8 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // the cashier's pad in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the
 // counter's spot, the arrow and the pointer pointing two ways at the table to clear, the arrow under the buttons below
 // the top bar over a table to clear, over the table to clear itself, under a column beside the bin, and the hint over
-// the till and the cashier. The pointer shows while the target is out of sight, off the screen or under the HUD, and
+// the till and the cashier, and the arrow over a guest's order, a pad's price, a pile and a full machine's "MAX"
+// beside it. The pointer shows while the target is out of sight, off the screen or under the HUD, and
 // leads the way that the chef can walk; turned beside its target, the arrow's tip lies clearly nearer it than another
 // station's spot or stack of food ahead; and the arrow and the hint name the step that shows. Testers read "Enough
 // money: step on the pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from
@@ -112,7 +115,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
                     AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
-                    TURNS_WITHIN = 0.5f;
+                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -124,12 +127,15 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     std::map<std::string, int> counts;
     std::map<std::string, std::string> first;
     std::set<std::string> now, before;
+    // How many frames in a row the arrow has lain over each kind of thing that a player reads.
+    std::map<std::string, int> overRead, overReadBefore;
     const auto fault = [&](const std::string& kind, const std::string& where) {
         ++counts[kind];
         first.try_emplace(kind, where);
     };
     game.afterFrame = [&] {
         before = std::exchange(now, {});
+        overReadBefore = std::exchange(overRead, {});
         if (!Singletons::followCamera() || !Singletons::uiManager() || !Singletons::guideManager() ||
             !Singletons::gameManager() || !Game().curPlayer || !Camera::Main() || GameCamera().IsFocusing() ||
             IsWorldCovered())
@@ -207,6 +213,31 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 if (before.contains(kind)) fault(kind, where);
                 now.insert(kind);
             }
+            // Nor over what a player reads or counts beside it: a label over the world, as a pad's price, a guest's
+            // order or a pile's worth, the food that stands where it points, or a pile of money.
+            const Rect drawn = arrow->OnScreen();
+            const auto over = [&](const Rect& box) {
+                return box.width > 0 && Rect::FromMinMax(box.Min() + SLIVER, box.Max() - SLIVER).Overlaps(drawn);
+            };
+            std::vector<std::pair<std::string, Rect>> read;
+            for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())
+                if (label->IsEnabled() && !label->IsHidden())
+                    read.emplace_back("a label (" + label->gameObject->Name() + ")", label->OnScreen(camera));
+            for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
+                if (Distance(WithY(stack->transform->Position(), 0), WithY(arrow->transform->Position(), 0)) <=
+                    ITS_OWN_FOOD)
+                    read.emplace_back("the food that it names", stack->OnScreen(camera));
+            for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>())
+                if (const Ref<KeptInSight> seen = pile->GetComponent<KeptInSight>())
+                    read.emplace_back("a pile", seen->OnScreen(camera));
+            // What walks, as a guest's order, may come under it for a moment before it moves aside.
+            for (const auto& [name, box] : read)
+                if (over(box)) {
+                    const std::string kind = "the arrow lay over " + name + step;
+                    if (const int frames = overRead[kind] = overReadBefore[kind] + 1;
+                        frames * game.frameSeconds > READ_AT_A_GLANCE)
+                        fault(kind, where);
+                }
             const Vec2 nearest = named ? glm::clamp(tip, named->Min(), named->Max()) : target;
             // Turned beside its target, its tip lies clearly nearer it than any other station's spot or stack of food
             // ahead of it, as the till's beside the counter's spot for the food, or the machine's stock on the way to

@@ -65,6 +65,8 @@ constexpr float MARK_SHARE_COVERED = 0.15f;
 // over the queue; no nearer than it hangs, there was no room for it below a pad's price, and it pointed at the chef's
 // hat.
 constexpr float BESIDE_ROLLS[] = {45, 90, 135, 180};
+// The shares of its full size that it is drawn at beside its target, largest first.
+constexpr float BESIDE_SIZES[] = {1, 0.75f, 0.55f, 0.4f};
 constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
 // The least that the way it points may agree with the pointer's, as the cosine between them: a little past square,
 // as it is hanging over a target that lies across the screen from the player.
@@ -91,8 +93,9 @@ constexpr float NAMED_SPOT_REACH = 1;
 // In metres: how near its target what the player watches must stand to be what the arrow names, as the till is from
 // the spot where he sells.
 constexpr float NAMED_KEPT_REACH = 1.6f;
-// What a pixel of a label or a stack of food counts for, where it must cover something beside its target, against one
-// of a mark; one of what the player watches counts for as much, times its weight.
+// What a pixel of what the player watches counts for, times its weight, where it must cover something beside its
+// target, against one of a mark; one of a label or a stack of food, which he reads, counts for that much again times
+// this: beside the counter it lay over the order of a guest in line rather than over the guest.
 constexpr float READ = 1e4f;
 // In units of the layout: the gap that it keeps over a stack of food, whose top it touched in a wide window, where it
 // read as part of the stack.
@@ -154,6 +157,8 @@ float ReachAlong(const Rect& box, Vec2 from, Vec2 way) {
 
 }  // namespace
 
+void GuideArrow::Awake() { _fullScale = modelTransform->LocalScale(); }
+
 void GuideArrow::Init() { SetArrow(RemoteConfigHelper::GetToInt("AB_ARROW")); }
 
 void GuideArrow::SetArrow(int index) {
@@ -173,7 +178,9 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _lift = 0;
     _aside = Vec3(0);
     _roll = 0;
+    _size = 1;
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
+    modelTransform->SetLocalScale(_fullScale);
     modelTransform->SetRotation(TurnedBy(0));
     gameObject->SetActive(true);
 }
@@ -217,7 +224,7 @@ void GuideArrow::LateUpdate() {
     // Off the arrow itself and the hint, which say the same thing: over the pad the pointer lay on the arrow, and
     // further off it crossed the hint's words.
     const std::optional<Rect> arrow =
-        renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll})) : std::nullopt;
+        renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll, _size})) : std::nullopt;
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
     // While the target is out of sight the pointer is all that shows the way to it, so it never fades then.
@@ -230,7 +237,7 @@ void GuideArrow::LateUpdate() {
     // to the pad.
     // The pointer, turning to a new way, may for a moment point against the arrow too.
     const std::optional<Vec2> targetsWay = TargetsWay();
-    const Vec2 arrowsWay = PointsOnScreenAt({_lift, _aside, _roll});
+    const Vec2 arrowsWay = PointsOnScreenAt({_lift, _aside, _roll, _size});
     const auto against = [&](const std::optional<Vec2>& other) {
         return other && glm::dot(arrowsWay, *other) < LEAST_AGREEMENT;
     };
@@ -324,7 +331,7 @@ void GuideArrow::ClearThePlayer() {
     const Vec3 besideThePlayer = ofThePlayer.aside;
     const Clearance wanted{drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer};
     const Clearance cleared = ClearOfTheMarks(wanted);
-    const auto [lift, aside, roll] =
+    const auto [lift, aside, roll, size] =
         BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
@@ -336,11 +343,13 @@ void GuideArrow::ClearThePlayer() {
         _side = glm::dot(besideThePlayer, GameCamera().camera->transform->Right()) > 0 ? 1 : -1;
     _aside = aside;
     _roll = roll;
+    _size = size;
     const Quat turned = TurnedBy(_roll);
     // The bob moves what holds the model up: turned, the model moves along its length instead.
     modelTransform->SetLocalPosition(_modelInitPosition + _offsetPosition + Vec::UP * _lift + _aside +
                                      (BobsAlong(turned, _roll) - Vec::UP) * bobTransform->LocalPosition().y);
     modelTransform->SetRotation(turned);
+    modelTransform->SetLocalScale(_fullScale * _size);
 }
 
 Vec3 GuideArrow::PointAlong(float depth) const { return modelTransform->TransformPoint(-Vec::UP * depth); }
@@ -360,12 +369,14 @@ Vec3 GuideArrow::BobsAlong(const Quat& turned, float roll) const {
     return turned * Vec::UP * glm::dot(Vec::UP, TurnedBy(0) * Vec::UP);
 }
 
-GuideArrow::Turning GuideArrow::TurningBy(float roll) const {
+GuideArrow::Turning GuideArrow::TurningBy(float roll, float size) const {
     const Quat turned = TurnedBy(roll);
-    return {Compose(Vec3(0), turned, modelTransform->LocalScale()), BobsAlong(turned, roll)};
+    return {Compose(Vec3(0), turned, _fullScale * size), BobsAlong(turned, roll)};
 }
 
-Mat4 GuideArrow::PoseAt(const Clearance& place, float bob) const { return PoseAt(place, bob, TurningBy(place.roll)); }
+Mat4 GuideArrow::PoseAt(const Clearance& place, float bob) const {
+    return PoseAt(place, bob, TurningBy(place.roll, place.size));
+}
 
 Mat4 GuideArrow::PoseAt(const Clearance& place, float bob, const Turning& turning) const {
     Mat4 pose = turning.axes;
@@ -665,7 +676,7 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     // the guests pass: it hangs over its target again once it is clear there at the height that it was wanted, not
     // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
     // where it went from beside to 4 m above and back as they came and went.
-    if (const Clearance here{_lift, _aside, _roll}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
+    if (const Clearance here{_lift, _aside, _roll, _size}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
         if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && pointsWell(here) &&
                                                  !pointsPastThePlayer(tipOf(here)) &&
                                                  !pointsAcrossWhatIsWatched(tipOf(here)) && !pointsAtAnother(here))
@@ -680,20 +691,23 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     };
     // Right below it, it is turned the same way from either side.
     std::array<Turn, std::size(BESIDE_ROLLS) * 2 - 1> turns;
-    auto turn = turns.begin();
-    for (const float roll : BESIDE_ROLLS)
-        for (const float side : {_side, -_side}) {
-            if (roll == 180 && side != _side) continue;
-            const Clearance turned{0, Vec3(0), roll * side};
-            const Turning turning = TurningBy(turned.roll);
-            const Mat4 pose = PoseAt(turned, 0, turning);
-            const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
-            const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
-            *turn++ = {turned, turning, tip, tipOnScreen,
-                       Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))))};
-        }
-    // While the pointer shows, the turns nearest its way first.
-    if (way) std::ranges::sort(turns, std::greater{}, [&](const Turn& each) { return glm::dot(each.points, *way); });
+    const auto turnAll = [&](float size) {
+        auto turn = turns.begin();
+        for (const float roll : BESIDE_ROLLS)
+            for (const float side : {_side, -_side}) {
+                if (roll == 180 && side != _side) continue;
+                const Clearance turned{0, Vec3(0), roll * side, size};
+                const Turning turning = TurningBy(turned.roll, size);
+                const Mat4 pose = PoseAt(turned, 0, turning);
+                const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
+                const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
+                *turn++ = {turned, turning, tip, tipOnScreen,
+                           Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))))};
+            }
+        // While the pointer shows, the turns nearest its way first.
+        if (way)
+            std::ranges::sort(turns, std::greater{}, [&](const Turn& each) { return glm::dot(each.points, *way); });
+    };
     // The nearest first, whichever way it is turned: the first turn that fitted took its tip up to 240 px off, over the
     // queue or a seated guest, where it seemed to point at them.
     // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
@@ -704,37 +718,42 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     const auto covered = [&](const Rect& arrow) {
         float area = 0;
         for (const std::vector<Rect>* read : {&labels, &food})
-            for (const Rect& box : *read) area += OverlapOf(box, arrow) * READ;
+            for (const Rect& box : *read) area += OverlapOf(box, arrow) * READ * READ;
         for (const auto& [box, weight] : watched) area += OverlapOf(box, arrow) * weight * READ;
         for (const Rect& mark : marks) area += OverlapOf(mark, arrow);
         return area;
     };
-    for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
-        for (const auto& [turned, turning, tip, tipOnScreen, points] : turns) {
-            const Vec2 wanted = aim - points * gap * scale;
-            if (pointsPastThePlayer(wanted)) continue;
-            const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
-                                   turned.roll};
-            const Rect arrow = OnScreenAt(beside, true, turning);
-            if (!isOpen(arrow) || !pointsWell(beside)) continue;
-            // Where every place beside it would seem to point at another spot as well, the one that points at its
-            // target most clearly, rather than over what it names.
-            if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {
-                if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST)
-                    clearest = clear, unclear = beside;
-                continue;
+    // Where no place beside it is clear at its full size, as at a counter between the food, the till and the orders
+    // of the guests in line, it is drawn smaller there rather than over them.
+    for (const float size : BESIDE_SIZES) {
+        turnAll(size);
+        for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
+            for (const auto& [turned, turning, tip, tipOnScreen, points] : turns) {
+                const Vec2 wanted = aim - points * gap * scale;
+                if (pointsPastThePlayer(wanted)) continue;
+                const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
+                                       turned.roll, size};
+                const Rect arrow = OnScreenAt(beside, true, turning);
+                if (!isOpen(arrow) || !pointsWell(beside)) continue;
+                // Where every place beside it would seem to point at another spot as well, the one that points at its
+                // target most clearly, rather than over what it names.
+                if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {
+                    if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST)
+                        clearest = clear, unclear = beside;
+                    continue;
+                }
+                if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
+                if (arrow.Overlaps(player)) continue;
+                if (const float area = covered(arrow); area < least) least = area, fallback = beside;
             }
-            if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
-            if (arrow.Overlaps(player)) continue;
-            if (const float area = covered(arrow); area < least) least = area, fallback = beside;
-        }
+    }
     // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX".
     if (hangsOpen && (!fallback || covered(hanging) <= least)) return place;
     return fallback ? *fallback : unclear.value_or(place);
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
-    return OnScreenAt(place, alongItsBob, TurningBy(place.roll));
+    return OnScreenAt(place, alongItsBob, TurningBy(place.roll, place.size));
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob, const Turning& turning) const {

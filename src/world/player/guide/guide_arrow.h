@@ -26,6 +26,7 @@ public:
     Ref<Transform> bobTransform, modelTransform;
     LINKS(renderer, materials, bobTransform, modelTransform)
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -47,7 +48,9 @@ public:
     // Where it lies on the screen all along its bob at its rest, neither lifted nor aside.
     Rect OnScreenAtRest() const { return OnScreenAt({}); }
     // Where it is drawn on the screen now, where it is in its bob.
-    Rect OnScreen() const { return OnScreenAt({_lift, _aside, _roll}, false); }
+    Rect OnScreen() const { return OnScreenAt({_lift, _aside, _roll, _size}, false); }
+    // The share of its full size that it is drawn at: less beside a target where it fits nowhere at its full size.
+    float Size() const { return _size; }
     // The point along the arrow this far from its model's origin towards its tip, as it is drawn now.
     Vec3 PointAlong(float depth) const;
 
@@ -59,6 +62,7 @@ private:
         float lift = 0;
         Vec3 aside{0};
         float roll = 0;
+        float size = 1;
     };
     // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
     // towards the target where it fits below their feet, so that it still points there and not at them, else beside
@@ -87,7 +91,7 @@ private:
         Mat4 axes{1};
         Vec3 bobsAlong{0};
     };
-    Turning TurningBy(float roll) const;
+    Turning TurningBy(float roll, float size = 1) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
     Rect OnScreenAt(const Clearance& place, bool alongItsBob, const Turning& turning) const;
@@ -135,9 +139,10 @@ private:
     // (`TipReach`), or it would point against the pointer beside the player, a place where it does none of that and
     // covers neither the player, a label, a station's mark nor what the player watches, and where `place` covers any of
     // those, one that does not: beside it, turned to point at it along the pointer's way, its tip as near it as is
-    // clear, with the player neither between them nor just beside the way, unless he stands on the target. Where none
-    // is, of `place` where it is open and the places beside it clear of what it names, the HUD and the player, the one
-    // that covers least of the rest; else `place`. Once beside, it stays
+    // clear, with the player neither between them nor just beside the way, unless he stands on the target; where none
+    // is at its full size, the same drawn smaller. Where none is at any size, of `place` where it is open and the
+    // places beside it clear of what it names, the HUD and the player, the one that covers least of the rest, and of
+    // what a player reads least of all; else `place`. Once beside, it stays
     // there while that is clear, unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went
     // to keep off the marks and what the player watches.
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
@@ -147,6 +152,9 @@ private:
     float _lift = 0;
     Vec3 _aside{0};
     float _roll = 0;
+    float _size = 1;
+    // The model's scale at its full size.
+    Vec3 _fullScale{1};
     // The side of the player that it last stood on, along the camera's right.
     float _side = 1;
     ArrowColor _arrowColor = ArrowColor::Pink;
