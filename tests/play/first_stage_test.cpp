@@ -177,6 +177,25 @@ protected:
         return openFloor;
     }
 
+    // Buys the packing table and leaves the chef on open floor off every pad, where one that has built would open its
+    // upgrade's sheet under him, with the packing table's star level seen; the guide is then at the pick-up of the
+    // food for it. Returns that floor.
+    Vec3 BuyThePackingTable() {
+        const Vec3 floor = PutThePackingTableOnSale();
+        if (HasFailure()) return floor;
+        const Ref<GameObject> packing = Guides().CurrentGuide()->offer;
+        EXPECT_TRUE(game.Eventually([&] { return packing->ActiveInHierarchy(); }, 20));
+        game.WalkTo(floor);
+        CloseWhatComesByItself();
+        game.StandOn(packing);
+        EXPECT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
+        game.WalkTo(floor);
+        // The packing table's star level opens its view once he stands still.
+        game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
+        Bot(game).LeaveScreens();
+        return floor;
+    }
+
     // Moves the chef a tenth of a metre a frame, the camera with him, until the target lies inside the box on the
     // screen.
     void BringOnScreenInto(const Rect& box, const Transform& target) {
@@ -704,19 +723,8 @@ TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnyPadThatTheWalletPays) {
 // A box closes with its fourth food. With three on the table the guide said "Pick up the packed box" for 20 s while
 // the box stood open; it says that more food is wanted, there, and once the fourth is in, to pick the box up.
 TEST_F(FirstStage, TheGuideAsksForTheFoodThatThePackingTableStillNeeds) {
-    // Open floor, off every pad: one that has built opens its upgrade's sheet under him.
-    const Vec3 floor = PutThePackingTableOnSale();
+    const Vec3 floor = BuyThePackingTable();
     ASSERT_FALSE(HasFailure());
-    const Ref<GameObject> packing = Guides().CurrentGuide()->offer;
-    ASSERT_TRUE(game.Eventually([&] { return packing->ActiveInHierarchy(); }, 20));
-    game.WalkTo(floor);
-    CloseWhatComesByItself();
-    game.StandOn(packing);
-    ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
-    game.WalkTo(floor);
-    // The packing table's star level opens its view once he stands still.
-    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
-    Bot(game).LeaveScreens();
     const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
     const auto carry = [&](int count) {
         for (int made = 0; made < count; ++made) CurPlayer().CreateItem(food);
@@ -751,6 +759,45 @@ TEST_F(FirstStage, TheGuideAsksForTheFoodThatThePackingTableStillNeeds) {
     EXPECT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::PickUp_Package); }, 20));
     game.Step(2);
     EXPECT_FALSE(asksForMore()) << "once the box is packed";
+}
+
+// A lesson's step gives way to the money lying on the floor where the wallet pays for nothing on sale and the piles
+// would, and comes back once they are picked up: "Pick up the food" showed while 80 was held, 400 lay in piles and
+// three pads on sale cost 240 to 360.
+TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
+    BuyThePackingTable();
+    ASSERT_FALSE(HasFailure());
+    int cheapest = 0;
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (!pad->IsPaidOff() && pad->costObject && pad->costObject->ActiveInHierarchy() &&
+            pad->RemainingMoneyCost() > 0 && (cheapest == 0 || pad->RemainingMoneyCost() < cheapest))
+            cheapest = pad->RemainingMoneyCost();
+    ASSERT_GT(cheapest, 0);
+    const Ref<MoneyArea> pile = Game().Objects().zoneMoneyAreas[0].at(0);
+    const auto emptyThePiles = [] {
+        for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas)
+            for (const Ref<MoneyArea>& each : piles) each->SetMoneyCount(0);
+    };
+    struct Case {
+        const char* what;
+        int held, lying;
+        std::string_view step;
+    };
+    for (const Case& each : {Case{"the piles pay a pad", cheapest / 3, cheapest, "PickUp_Money"},
+                             Case{"nothing lies there", cheapest / 3, 0, "PickUp_Coffee"},
+                             Case{"the piles fall short", 0, cheapest / 2, "PickUp_Coffee"},
+                             Case{"they pay again", cheapest / 3, cheapest, "PickUp_Money"}}) {
+        emptyThePiles();
+        Game().Wallets().SetMoney(each.held);
+        if (each.lying > 0) pile->SetMoneyCount(each.lying);
+        game.RunFor(1.5f);
+        EXPECT_TRUE(Guides().IsAt(GuideStep::PickUp_Coffee2)) << each.what;
+        EXPECT_EQ(Hud().guideText->StepId(), each.step) << each.what;
+        EXPECT_TRUE(Guides().Arrow()->gameObject->ActiveSelf()) << each.what;
+        if (each.step == "PickUp_Money")
+            EXPECT_LT(Length(WithY(Guides().Arrow()->transform->Position() - pile->transform->Position(), 0)), 0.5f)
+                << each.what;
+    }
 }
 
 // Between the upgrade office and the drive-through the flow sells the cashier at the till and the second room. The

@@ -542,16 +542,23 @@ void GuideManager::Update() {
         } else if (const Guide* shown = _leadIn                           ? _leadIn
                                         : _isShown && !_isWaitingForOffer ? CurrentGuide()
                                                                           : nullptr;
-                   shown && !_detour && IsShortOf(PadOf(*shown))) {
-            // Another pad that the guide leads to, which the wallet pays, shows in its place.
-            if (const Guide* step = CurrentGuide(); step && LeadInOf(*step) != _leadIn) return Active();
-            if (NextMoneyHint() == QueueHint::Money) {
+                   shown && !_detour) {
+            if (const Ref<Area> pad = PadOf(*shown); pad && IsShortOf(pad)) {
+                // Another pad that the guide leads to, which the wallet pays, shows in its place.
+                if (const Guide* step = CurrentGuide(); step && LeadInOf(*step) != _leadIn) return Active();
+                if (NextMoneyHint() == QueueHint::Money) {
+                    InActive();
+                    _stepGaveWayToMoney = true;
+                } else if (NextEarnHint() != QueueHint::None) {
+                    InActive();
+                    _stepGaveWayToEarning = true;
+                    _padToEarnFor = pad;
+                }
+            } else if (!pad && shown->transform && NextMoneyHint() == QueueHint::Money) {
+                // A lesson's step, which asks for no pad, gives way to the piles too: "Pick up the food" showed while
+                // 80 was held, 400 lay in piles and three pads on sale cost 240 to 360.
                 InActive();
                 _stepGaveWayToMoney = true;
-            } else if (NextEarnHint() != QueueHint::None) {
-                InActive();
-                _stepGaveWayToEarning = true;
-                _padToEarnFor = PadOf(*shown);
             }
         }
     }
