@@ -347,12 +347,14 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     const auto [node, body, counter] = NodeParts<CounterNode, Counter>(parent, "Counter", COUNTER_SIZE);
     node->counter = counter;
     node->counterData = Tuning(spec.stageId, spec.zone).Counter();
-    // Worked from behind, with the guests' line in front: a key held into its corner keeps the chef on his side.
-    body.obstacle->hasSides = true;
     SetUpgradePictures(*node->counterData, "Icon/Speed");
 
     const float back = MarkZ(spec, BACK_Z, COUNTER_SIZE);
     const Vec2 till(COUNTER_TILL.x, back);
+    // Worked from behind, with the guests' line in front: a key held into its corner keeps the chef on his side, and
+    // one held into the till's end keeps him behind it.
+    body.obstacle->hasSides = true;
+    body.obstacle->workedFrom = Vec3(till.x, 0, till.y);
     AddGradeModels(*counter, body.look, spec.stageId, CounterModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
     AddTillInSight(body.look, COUNTER_TILL);

@@ -31,7 +31,9 @@ bool Footprint::Crosses(Vec2 from, Vec2 to) const {
                halfSize.x * std::abs(half.y) + halfSize.y * std::abs(half.x);
 }
 
-Footprint Footprint::Grown(float margin) const { return {center, halfSize + margin, right, round, hasSides}; }
+Footprint Footprint::Grown(float margin) const {
+    return {center, halfSize + margin, right, round, hasSides, workedFrom};
+}
 
 Vec2 Footprint::Reach() const {
     if (round) return Vec2(halfSize.x);

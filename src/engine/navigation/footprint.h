@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 // The patch of ground that something covers, seen from above: a turned rectangle or a disc. Points are (x, z).
@@ -11,6 +13,9 @@ struct Footprint {
     // A long rectangle with a side to work at and a side to queue at, a counter: a walker kept to his side goes round
     // its near corner rather than round its end (`WalkMesh::WayToSteer`).
     bool hasSides = false;
+    // Where one with sides is worked from, as the till's mark on a counter's staff side. In front of the end nearer
+    // it, a walker kept to his side is on that side.
+    std::optional<Vec2> workedFrom;
 
     bool operator==(const Footprint&) const = default;
 

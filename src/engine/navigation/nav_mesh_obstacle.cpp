@@ -70,5 +70,8 @@ std::optional<Footprint> NavMeshObstacle::FootprintOn(const NavMeshSurface& surf
     const Vec2 toFront = onGround(Vec::FORWARD * _size.z / 2.f) - center;
     if (Length(toSide) < NEGLIGIBLE) return std::nullopt;
     const bool isRound = shape == Shape::Cylinder;
-    return Footprint{center, {Length(toSide), Length(toFront)}, Normalized(toSide), isRound, hasSides && !isRound};
+    const std::optional<Vec2> workedAt =
+        workedFrom ? std::optional(surface.ToGround(transform->TransformPoint(*workedFrom))) : std::nullopt;
+    return Footprint{center,  {Length(toSide), Length(toFront)}, Normalized(toSide), isRound, hasSides && !isRound,
+                     workedAt};
 }

@@ -17,6 +17,8 @@ public:
     // A box with a side to work at and a side to queue at, as a counter (`Footprint::hasSides`). Set before it is
     // enabled.
     bool hasSides = false;
+    // Where such a box is worked from, in its own space (`Footprint::workedFrom`). Set before it is enabled.
+    std::optional<Vec3> workedFrom;
 
     const Vec3& Center() const { return _center; }
     // A cylinder's diameter is the x.

@@ -479,7 +479,10 @@ std::optional<Vec2> WalkMesh::SideToSlide(Spot from, Vec2 way, Vec2 lean, NavAre
 // Pushed at half a right angle into the corner of a counter from beyond its end on one of its long sides, a walker goes
 // round the near corner and on along that side: the slide along the end face that the push drifts to took him round the
 // end to the far side, and which face it took hung on a few centimetres either side of the tip. Only a blocker that has
-// sides: the end of a wall beside a doorway is a post that a walker goes round into the doorway.
+// sides: the end of a wall beside a doorway is a post that a walker goes round into the doorway. Before the end face
+// that it is worked at, he is on the worked side unless he stands at the face's far quarter: from its middle the drift
+// of a key pushing towards the far side took him round into the head of the guests' line, which waits at that corner
+// of the till's end.
 std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
     // How far from half a right angle the push may be, and how far beyond the clearance the walker still stands at the
     // corner.
@@ -490,12 +493,20 @@ std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
         const Vec2 off = at - blocker.center;
         const float onLength = glm::dot(off, length), onSide = glm::dot(off, across);
         const float reach = CLEARANCE + PRESSED;
-        // Beyond the end, at the corner or before the end face's half on that side, where a slide along it drifts
-        // towards the corner before the walker has turned.
         if (std::abs(onLength) <= halfLength || std::abs(onLength) > halfLength + reach ||
-            std::abs(onSide) <= halfDepth / 2 || std::abs(onSide) > halfDepth + reach)
+            std::abs(onSide) > halfDepth + reach)
             continue;
-        const Vec2 back = onLength > 0 ? -length : length, in = onSide > 0 ? -across : across;
+        // Beyond the end, at the corner or before the end face's half on that side, where a slide along it drifts
+        // towards the corner before the walker has turned; at the worked end, before all but its far quarter.
+        const Vec2 worked = blocker.workedFrom ? *blocker.workedFrom - blocker.center : Vec2(0);
+        const bool isWorkedEnd = glm::dot(worked, length) * onLength > 0;
+        const float workedSide = glm::dot(worked, across) > 0 ? 1.f : -1.f;
+        float side = onSide > 0 ? 1.f : -1.f;
+        if (isWorkedEnd && onSide * workedSide > -halfDepth / 2)
+            side = workedSide;
+        else if (std::abs(onSide) <= halfDepth / 2)
+            continue;
+        const Vec2 back = onLength > 0 ? -length : length, in = -across * side;
         if (glm::dot(way, back) < SLANTED || glm::dot(way, in) < SLANTED) continue;
         // Only where the floor goes on along that side.
         const Vec2 beside = blocker.center - in * (halfDepth + reach) - back * (halfLength - reach);
@@ -504,7 +515,7 @@ std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
                             });
         if (!isOpen) continue;
         // Short of the side's line he steps out as he goes on, round the corner's tip rather than into it.
-        return std::abs(onSide) < halfDepth + CLEARANCE ? glm::normalize(back - in) : back;
+        return onSide * side < halfDepth + CLEARANCE ? glm::normalize(back - in) : back;
     }
     return std::nullopt;
 }

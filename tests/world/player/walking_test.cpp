@@ -686,6 +686,48 @@ TEST_F(Walking, OneKeyHeldIntoTheCountersCornerKeepsTheChefOnHisSide) {
     EXPECT_GE(corners, 20);
 }
 
+// Held into the middle of the face of the counter's end at the till, the key that pushes into it towards the guests'
+// side takes the chef round onto the staff side, on every stage: sliding the way that it drifts took him round the
+// guests' corner into the head of their line.
+TEST_F(Walking, OneKeyHeldIntoTheTillsEndFaceKeepsTheChefBehindTheCounter) {
+    constexpr int COUNTER_BUILT = 8;
+    constexpr float HOLD = 1, OUT = WalkMesh::CLEARANCE + 0.05f;
+    constexpr Key KEYS[] = {Key::W, Key::A, Key::S, Key::D};
+    // Across the face from its middle towards the staff side, in shares of half the counter's depth.
+    constexpr float ACROSS[] = {0.5f, 0.25f, 0};
+    int holds = 0;
+    for (int stageId = 0; stageId < 10; ++stageId) {
+        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
+        const std::optional<CounterBody> counter = FindCounterBody();
+        ASSERT_TRUE(counter) << "stage " << stageId << ": the counter is not built";
+        const Ref<SpotTrigger> spot = game.Find<Counter>()->gameObject->GetComponent<SpotTrigger>();
+        ASSERT_TRUE(spot) << "stage " << stageId << ": the till has no mark";
+        const Vec2 till = FromAbove(spot->transform->TransformPoint(spot->center));
+        const Vec2 middle = FromAbove(counter->middle), length = glm::normalize(FromAbove(counter->along));
+        const Vec2 across(-length.y, length.x);
+        const Vec2 staffSide = glm::dot(till - middle, across) > 0 ? across : -across;
+        const Vec2 toItsEnd = glm::dot(till - middle, length) < 0 ? -length : length;
+        const Vec2 into = glm::normalize(-toItsEnd - staffSide);
+        const auto key = std::ranges::find_if(KEYS, [&](Key k) { return glm::dot(WayOf(k), into) > 0.99f; });
+        ASSERT_NE(key, std::end(KEYS)) << "stage " << stageId << ": no key points into the end face";
+        for (const float share : ACROSS) {
+            const Vec2 start =
+                middle + toItsEnd * (counter->halfLength + OUT) + staffSide * (share * counter->halfDepth);
+            if (!IsOpen(start)) continue;
+            ++holds;
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(start));
+            game.Step();
+            game.HoldKey(*key, HOLD);
+            EXPECT_GT(glm::dot(Chef() - middle, staffSide), counter->halfDepth)
+                << "stage " << stageId << ", from " << Text(start) << ": he ends at " << Text(Chef())
+                << ", off the staff side";
+        }
+        game.Quit();
+    }
+    EXPECT_GE(holds, 20);
+}
+
 // A drag from the guests' side at the till's mark behind the counter, the thumb kept pointing at it as a player's is,
 // takes the chef round the counter's nearer end to the till, on every stage: from beside the till's end, sliding the
 // way that the push drifted took him along the guests' side towards the far end, and steered on at the till he rocked
