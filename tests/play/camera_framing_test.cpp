@@ -48,6 +48,7 @@
 #include "world/stations/queue_path.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
+#include "world/stations/service/take_out_table.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/upgrades/upgrade_object_view.h"
@@ -1583,7 +1584,36 @@ struct ModelsCase {
     int stageId, steps;
     // The station whose spot the chef rests on.
     std::function<Ref<Component>()> station;
+    // With the guide leading on, to a target further off.
+    bool guided = false;
+    // The stations whose spots he rests on first, in turn.
+    std::vector<std::function<Ref<Component>()>> via = {};
 };
+
+// The first `stops` of a round of Copper Kettle's stations: the bin, the first grill, the counter, the drive-through,
+// the packing table, the western grill and the take-out table.
+std::vector<std::function<Ref<Component>()>> RoundOfCopperKettle(size_t stops) {
+    std::vector<std::function<Ref<Component>()>> round{
+        [] { return Ref<Component>(FindObjectOfType<TrashBox>()); },
+        [] { return Ref<Component>(Game().Objects().zoneCoffeeMachines[0].at(0)); },
+        [] { return Ref<Component>(Game().Objects().zoneCounters[0].at(0)); },
+        [] { return Ref<Component>(Game().Objects().zoneDriveCarCounters[0].at(0)); },
+        [] { return Ref<Component>(Game().Objects().zonePackageTables[0].at(0)); },
+        [] { return Ref<Component>(Game().Objects().zoneCoffeeMachines[0].at(1)); },
+        [] { return Ref<Component>(FindObjectOfType<TakeOutTable>()); }};
+    round.resize(stops);
+    return round;
+}
+
+// On Copper Kettle, the grill furthest east, beside the take-out table.
+Ref<Component> TheEasternGrill() {
+    Ref<CoffeeMachine> east;
+    for (const Ref<CoffeeMachine>& grill : Game().Objects().zoneCoffeeMachines[0])
+        if (grill->gameObject->ActiveInHierarchy() &&
+            (!east || grill->transform->Position().x > east->transform->Position().x))
+            east = grill;
+    return east;
+}
 
 void PrintTo(const ModelsCase& what, std::ostream* out) { *out << what.name; }
 
@@ -1594,24 +1624,37 @@ class TheStationsModels : public LaterStagePlay, public testing::WithParamInterf
 // columns has room for them beside what he works at. With only their spots, food and tills framed, on the first stage
 // the machine's far end lay under the staff button from the bin; on the fourth restaurant the machine under the x2,
 // the delivery and the event's buttons from the bin; on Copper Kettle the counter's end under the shop and the staff
-// buttons from the grill, and the drive-through's window under the map's button from the packing table.
+// buttons from the grill, and the drive-through's window under the map's button from the packing table. With the guide
+// leading to a target further off that lay past the screen's edge, the models waited for it: from Copper Kettle's
+// packing table the drive-through's window lay under the staff button, and from its eastern grill the take-out table
+// under the delivery button.
 TEST_P(TheStationsModels, ShowClearOfTheButtonsWhereTheChefRests) {
     constexpr float WORK_REACH = 7;
     const ModelsCase& what = GetParam();
     game.screenSize = {540, 960};
-    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
+    const auto save = saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1);
+    game.Launch(what.guided ? save : save.WithoutGuide());
     AwaitLoaded();
     StockTheCounter();
     if (what.stageId != 0) ShowTheFullColumns();
     ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    const auto restAt = [&](const Ref<Component>& station) {
+        game.WalkTo(station->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(2);
+    };
+    for (const auto& first : what.via) restAt(first());
     const Ref<Component> station = what.station();
     ASSERT_TRUE(station && station->gameObject->ActiveInHierarchy());
-    game.WalkTo(station->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
-    CloseWhatComesByItself();
-    AwaitCalm();
-    game.RunFor(2);
+    restAt(station);
 
     const Vec3 chef = CurPlayer().transform->Position();
+    if (what.guided) {
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        ASSERT_TRUE(arrow && arrow->gameObject->ActiveInHierarchy()) << "the guide leads nowhere";
+        EXPECT_GT(Distance(WithY(arrow->transform->Position(), chef.y), chef), WORK_REACH) << "the guide leads nearby";
+    }
     auto buttons = HudButtons();
     buttons.emplace_back("the banner", TheBannerOnScreen());
     std::vector<Ref<NavMeshObstacle>> bodies;
@@ -1652,5 +1695,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ModelsCase{"CopperKettle_AtTheBin", COPPER_KETTLE, 18,
                                [] { return Ref<Component>(FindObjectOfType<TrashBox>()); }},
                     ModelsCase{"FirstStage_AtTheBin", 0, 22,
-                               [] { return Ref<Component>(FindObjectOfType<TrashBox>()); }}),
+                               [] { return Ref<Component>(FindObjectOfType<TrashBox>()); }},
+                    ModelsCase{"CopperKettle_AtThePackingTableWithTheGuide", COPPER_KETTLE, 18,
+                               [] { return Ref<Component>(Game().Objects().zonePackageTables[0].at(0)); }, true,
+                               RoundOfCopperKettle(4)},
+                    ModelsCase{"CopperKettle_AtTheEasternGrillWithTheGuide", COPPER_KETTLE, 22, TheEasternGrill, true,
+                               RoundOfCopperKettle(7)}),
     [](const auto& info) { return info.param.name; });

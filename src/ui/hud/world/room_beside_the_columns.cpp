@@ -188,6 +188,12 @@ bool HidesNoMoreThan(const std::vector<Weighed>& spots, const std::vector<Rect>&
     return true;
 }
 
+// Whether the box, shifted by `was`, moved on by `by` comes nearer the screen's middle across or up and down.
+bool Nearer(const Rect& box, Vec2 screen, Vec2 was, Vec2 by) {
+    const Vec2 off = box.Center() + was - screen / 2.f;
+    return glm::any(glm::lessThan(glm::abs(off + by), glm::abs(off)));
+}
+
 // Of the shifts within `across` and `up`, in pixels as the view has `now`, the one that hides the least of the `least`
 // kind (`HiddenAt`), the nearest first (`NearestFirst`), less than the shift `from` does, and no more of what the guide
 // points at or of the rest, nor, for what the guide points at, of what he works at; for the stations further off, none
@@ -203,10 +209,13 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
     if (hud.size() > 63 || across.low > across.high) return std::nullopt;
     uint64_t thanWorked = 0;
     const Hidden than = HiddenAt(spots, hud, band, screen, now, from, thanWorked, least);
-    // The stations further off come out only beside a view that leaves his work and what the guide points at clear:
-    // slid for them while those lay under the HUD anyway, the view brought the guide's far target in under the
-    // settings button from past the screen's top, and a pad beside him under the right column.
-    if (than[least] == 0 || (least >= SEEN && (than[GUIDED] > 0 || than[WORKED] > 0))) return std::nullopt;
+    // The stations further off come out only beside a view that leaves his work clear: slid for them while it lay
+    // under the HUD anyway, the view brought a pad beside him under the right column. What the guide points at may
+    // still lie hidden, as a far target past the screen's edge often does, as long as it comes no nearer the screen's
+    // middle: slid for them, the view brought the guide's far target in under the settings button from past the
+    // screen's top, while waiting for that target held the drive-through's window beside Copper Kettle's packing
+    // table under the staff button, and the take-out table beside its eastern grill under the delivery button.
+    if (than[least] == 0 || (least >= SEEN && than[WORKED] > 0)) return std::nullopt;
     std::vector<float>&xs = search.xs, &ys = search.ys;
     xs.assign({from.x, across.low, across.high});
     ys.assign({from.y});
@@ -280,6 +289,10 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
                     ++hidden[spots[index].kind];
                     if (spots[index].kind == least) worked |= NearestFirst(index);
                     newlyHidden = newlyHidden || (least >= SEEN && spots[index].kind != least && !wasHidden[index]);
+                    // What the guide points at that lay hidden comes no nearer the screen's middle.
+                    newlyHidden =
+                        newlyHidden || (least >= SEEN && spots[index].kind == GUIDED && wasHidden[index] &&
+                                        Nearer(spots[index].box, screen, from - now, Vec2(xs[x], ys[y]) - from));
                 }
             }
             if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden ||
