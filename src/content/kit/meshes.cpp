@@ -8,6 +8,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "ui/hud/world/screen_lists.h"
 
 namespace {
 
@@ -20,24 +21,40 @@ public:
     MeshesAhead() { Runtime::Current().On(Phase::EndOfFrame).Add(this, &MeshesAhead::MakeNext); }
 
     void Add(std::span<const MeshPtr> meshes) { _waiting.insert(_waiting.end(), meshes.begin(), meshes.end()); }
+    void Add(const Ref<GameObject>& object) { _objects.push_back(object); }
 
 private:
+    static void Make(const MeshPtr& mesh) {
+        if (!mesh) return;
+        mesh->LocalBounds();
+        for (const MeshPtr& piece : mesh->Pieces())
+            if (piece) piece->LocalBounds();
+    }
+
     void MakeNext() {
-        if (_next == _waiting.size()) return;
-        const MeshPtr& mesh = _waiting[_next++];
-        if (mesh) {
-            mesh->LocalBounds();
-            for (const MeshPtr& piece : mesh->Pieces())
-                if (piece) piece->LocalBounds();
-        }
+        if (_next == _waiting.size()) return MakeNextObject();
+        Make(_waiting[_next++]);
         if (_next == _waiting.size()) {
             _waiting = {};
             _next = 0;
         }
     }
 
+    // Those under one object, which is forgotten; the list keeps its storage for the next ones.
+    void MakeNextObject() {
+        if (_nextObject == _objects.size()) return;
+        if (const Ref<GameObject> object = _objects[_nextObject++])
+            ForEachInChildren<MeshRenderer>(*object, true, [](const MeshRenderer& part) { Make(part.mesh); });
+        if (_nextObject == _objects.size()) {
+            _objects.clear();
+            _nextObject = 0;
+        }
+    }
+
     std::vector<MeshPtr> _waiting;
     size_t _next = 0;
+    std::vector<Ref<GameObject>> _objects;
+    size_t _nextObject = 0;
 };
 
 MeshData ToMeshData(const Model& model) {
@@ -69,6 +86,8 @@ MeshPtr SharedMesh(const std::string& key, std::function<Model()> recipe) {
 }
 
 void MakeAhead(std::span<const MeshPtr> meshes) { PerRun<MeshesAhead>().Add(meshes); }
+
+void MakeAheadBelow(const Ref<GameObject>& object) { PerRun<MeshesAhead>().Add(object); }
 
 Ref<Transform> AddAnchor(const Ref<Transform>& parent, std::string name, Vec3 position, float yaw) {
     const Ref<Transform> anchor = GameObject::Create(std::move(name), parent)->transform;

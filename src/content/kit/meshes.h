@@ -9,6 +9,7 @@
 #include "engine/render/assets.h"
 
 class BlobShadow;
+class GameObject;
 class MeshRenderer;
 class Transform;
 
@@ -25,6 +26,10 @@ MeshPtr SharedMesh(const std::string& key, std::function<Model()> recipe);
 // Makes these meshes and their pieces ahead of need, one at the end of each frame, so that no frame of play
 // makes one when it first draws it or asks for its bounds, as for the face of a guest who comes in.
 void MakeAhead(std::span<const MeshPtr> meshes);
+// The same for the meshes drawn on an object and under it, one object at the end of each frame from the frame that it
+// is put together: those of a station or of an item, whose bounds the view and the guide ask for in play, while
+// without a screen nothing else would make them before.
+void MakeAheadBelow(const Ref<GameObject>& object);
 
 // The mesh of a recipe, shared with all who ask with the same arguments, which are therefore plain values.
 template <class... Parameters>

@@ -114,6 +114,8 @@ StationBody::StationBody(const Ref<Transform>& parent, std::string name, Vec3 si
     obstacle->SetCenter({0, size.y / 2, 0});
     obstacle->SetSize(size);
     AddShadow(look, size);
+    // The view keeps the models of the stations near the chef clear of the HUD.
+    MakeAheadBelow(object);
 }
 
 std::vector<ItemType> FoodsOf(const StationSpec& spec) {

@@ -81,6 +81,8 @@ Ref<GameObject> BuildItem(const Ref<Transform>& parent, ItemType type) {
     item->itemSizeX = size.x;
     item->itemSizeY = size.y;
     item->itemSizeZ = size.z;
+    // What a guest carries or a table holds is watched by the guide.
+    MakeAheadBelow(object);
     return object;
 }
 
