@@ -18,15 +18,17 @@ bool HoldsMoney(const FloorOffer& offer) {
 
 // Within a body's width of a pad that shows, an offer reads as a second price of the pad's, and its tag lies over the
 // pad's picture: on the first restaurant the ride's "180%" lay over the hire pad's. Such a place waits.
-bool LiesAgainstAPad(const FloorOffer& offer) {
+bool LiesAgainstAPad(const FloorOffer& offer, const std::vector<Ref<StandingPad>>& pads) {
     const Ref<Collider> own = offer.GetComponent<Collider>();
     const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
     if (!own || !body) return false;
     Solid disc = own->WorldSolid();
     disc.radius += 2 * body->WorldSolid().radius;
-    for (const Ref<StandingPad>& pad : FindObjectsOfType<StandingPad>())
-        for (const Ref<Collider>& trigger : pad->gameObject->GetComponents<Collider>())
-            if (trigger->isTrigger && trigger->IsEnabled() && ShapeOf(*trigger).Touches(disc)) return true;
+    for (const Ref<StandingPad>& pad : pads)
+        for (const Component* component : pad->gameObject->Components())
+            if (const auto* trigger = dynamic_cast<const Collider*>(component);
+                trigger && trigger->isTrigger && trigger->IsEnabled() && ShapeOf(*trigger).Touches(disc))
+                return true;
     return false;
 }
 
@@ -66,8 +68,10 @@ FloorOffers FloorOffers::OfDataSharing() { return Gather(&Stage::brightDatatArea
 Ref<FloorOffer> FloorOffers::Nearest() const {
     Ref<FloorOffer> nearest;
     float least = std::numeric_limits<float>::infinity();
+    // Found once for all the offers.
+    const std::vector<Ref<StandingPad>> pads = FindObjectsOfType<StandingPad>();
     for (const auto& [offer, isOnOpenGround] : _entries) {
-        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer)) continue;
+        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer, pads)) continue;
         const float distance = glm::distance(offer->transform->Position(), Game().curPlayer->transform->Position());
         if (distance >= least) continue;
         least = distance;
