@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "support/engine/engine_test.h"
@@ -9,6 +10,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/seen_past_the_player.h"
+#include "ui/hud/world/under_the_hud.h"
 
 namespace {
 
@@ -243,6 +245,42 @@ TEST_F(FoundBelowTest, VisitsWhatTheWalkFindsInItsOrderAfterEveryChange) {
         make();
         EXPECT_EQ(names(true), names(false)) << change;
     }
+}
+
+// A label that lies far off the screen is hidden there, and shows in the very frame that brings it onto the screen:
+// moved there, with the camera moved to it, or with the window widened over it.
+class LabelFarOffTheScreen : public EngineTest {};
+
+TEST_F(LabelFarOffTheScreen, ShowsInTheFrameThatBringsItOn) {
+    constexpr float DEPTH = 10;
+    const Ref<Camera> camera = Spawn<Camera>("Camera");
+    camera->isMain = true;
+    const Ref<HiddenUnderTheHud> label = Spawn<HiddenUnderTheHud>("Label");
+    label->gameObject->AddComponent<SpriteRenderer>();
+    const glm::ivec2 window(Screen::Size());
+    const Vec3 eye = camera->transform->Position();
+    // Half a screen's width past its right edge.
+    const auto farOff = [&] { return camera->ScreenPointToRay({window.x * 1.5f, window.y / 2.0f}).At(DEPTH); };
+    const auto middle = [&] { return camera->ScreenPointToRay(Vec2(window) / 2.0f).At(DEPTH); };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"moved onto it", [&] { label->transform->SetPosition(middle()); }},
+        {"the camera moved to it", [&] { camera->transform->SetPosition(eye + farOff() - middle()); }},
+        {"the window widened", [&] { Screen::SetSystemSize(window.x * 3, window.y); }},
+    };
+    for (const auto& [way, bring] : ways) {
+        SCOPED_TRACE(way);
+        Screen::SetSystemSize(window.x, window.y);
+        camera->transform->SetPosition(eye);
+        label->transform->SetPosition(farOff());
+        Step(3);
+        ASSERT_TRUE(label->IsHidden());
+        bring();
+        Step();
+        const Vec2 on = camera->WorldToScreenPoint(label->transform->Position());
+        ASSERT_TRUE(Rect::FromMinMax({0, 0}, camera->PixelSize()).Contains(on)) << "it was not brought on";
+        EXPECT_FALSE(label->IsHidden());
+    }
+    Screen::SetSystemSize(window.x, window.y);
 }
 
 }  // namespace

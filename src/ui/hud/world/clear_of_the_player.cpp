@@ -38,6 +38,8 @@ void ClearOfThePlayer::LateUpdate() {
     _fade.Towards(wanted, fadedAlpha);
 }
 
+void ClearOfThePlayer::OnEnable() { _farOff.Forget(); }
+
 void ClearOfThePlayer::OnDisable() {
     SetUnderHim(false);
     _fade.Set(1);
@@ -51,32 +53,43 @@ Rect ClearOfThePlayer::OnScreen(const Camera& camera) const {
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 
-bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) const {
+bool ClearOfThePlayer::HidesWhatThePlayerNeeds(bool& isOverHim) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Singletons::gameManager() || !Game().curPlayer) return false;
+    // Far off the screen, where it lay over nothing, it stays clear until it or the view comes nearer: what he needs
+    // lies on the screen.
+    const Vec3 place = transform->Position();
+    if (_farOff.StillFarOff(*camera, place)) return false;
     const Rect label = OnScreen(*camera);
     if (label.width <= 0) return false;
+    if (Hides(*camera, label, isOverHim)) {
+        _farOff.Forget();
+        return true;
+    }
+    _farOff.Found(*camera, label, place);
+    return false;
+}
 
-    isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(*camera));
+bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOverHim) const {
+    isOverHim = fadesOverThePlayer && label.Overlaps(PlayerOnScreen(camera));
     if (isOverHim || !fadesOverWhatHeReads) return isOverHim;
     // Over the chef's own head, another label that stands up beside it, as a full machine's "MAX" beside his, reads
     // as one with it, touching or not: within its own height.
     const Vec2 margin(label.height);
     const Rect beside = Rect::FromMinMax(label.Min() - margin, label.Max() + margin);
     // The faces of pads slide along the floor; labels that stand up, as this one, do not.
-    for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(*camera)) {
+    for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera)) {
         if (face.width <= 0) continue;
         if (slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
     }
     // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX"; over them,
     // a guest's order or a worker's sleepy balloon cut them to "Chan".
     const Rect& near = fadesOverThePlayer ? label : beside;
-    if (std::ranges::any_of(ChangeTypeUI::AllOnScreen(*camera),
-                            [&](const Rect& arrow) { return near.Overlaps(arrow); }))
+    if (std::ranges::any_of(ChangeTypeUI::AllOnScreen(camera), [&](const Rect& arrow) { return near.Overlaps(arrow); }))
         return true;
     const Vec3 feet = CurPlayer().transform->Position();
 
-    return std::ranges::any_of(MarkOnTheFloor::EachOnScreen(*camera), [&](const MarkOnTheFloor::Seen& mark) {
+    return std::ranges::any_of(MarkOnTheFloor::EachOnScreen(camera), [&](const MarkOnTheFloor::Seen& mark) {
         return label.Overlaps(mark.box) && Distance(WithY(mark.place, 0), WithY(feet, 0)) <= MARK_REACH;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "ui/hud/world/label_fade.h"
+#include "ui/hud/world/screen_lists.h"
 
 class Camera;
 
@@ -32,6 +33,7 @@ public:
     float fadedAlpha = FADED_ALPHA;
 
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     float Alpha() const { return _fade.Alpha(); }
@@ -45,12 +47,15 @@ public:
 
 private:
     // Whether it lies over the chef, over a mark within his reach, or over a pad's face; `isOverHim` says the first.
-    bool HidesWhatThePlayerNeeds(bool& isOverHim) const;
+    bool HidesWhatThePlayerNeeds(bool& isOverHim);
+    // The same for the label at `label` on the screen.
+    bool Hides(const Camera& camera, const Rect& label, bool& isOverHim) const;
     // Draws it under the chef, or back in its place.
     void SetUnderHim(bool under);
 
     bool _found = false, _isUnderHim = false;
     LabelFade _fade;
+    FarOffTheScreen _farOff;
     // The sorting orders of the canvases, then the pictures, in their places.
     std::vector<int> _orders;
 };

@@ -38,10 +38,5 @@ public:
 private:
     RosterSlot _slot;
     DrawnParts _parts;
-    // Found far off the screen: not looked at again before this frame, unless the camera or it has moved on from where
-    // they were then.
-    int64_t _awayUntil = -1;
-    struct {
-        Vec3 eye{0}, at{0};
-    } _away;
+    FarOffTheScreen _away;
 };

@@ -10,6 +10,11 @@ size_t ChildrenOf(const GameObject& object) {
     return children;
 }
 
+// In shares of the screen's height: how far off the screen something lies when it may be passed over, for this many
+// frames, for as long as neither it nor the camera has gone further than this many metres from where they were.
+constexpr float AWAY_SHARE = 0.125f, AWAY_REACH = 0.5f;
+constexpr int64_t AWAY_FRAMES = 6;
+
 }  // namespace
 
 void DrawnParts::Refresh(const GameObject& object) {
@@ -19,4 +24,21 @@ void DrawnParts::Refresh(const GameObject& object) {
     _foundAt = Time::FrameCount();
     _parts.clear();
     ForEachInChildren<MeshRenderer>(object, false, [&](MeshRenderer& part) { _parts.emplace_back(&part); });
+}
+
+bool FarOffTheScreen::StillFarOff(const Camera& camera, Vec3 at) const {
+    return Time::FrameCount() < _until && Distance(camera.transform->Position(), _eye) <= AWAY_REACH &&
+           Distance(at, _at) <= AWAY_REACH && camera.PixelSize() == _screen;
+}
+
+void FarOffTheScreen::Found(const Camera& camera, const Rect& box, Vec3 at) {
+    _until = -1;
+    if (box.width <= 0 || box.height <= 0) return;
+    const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
+    const float margin = AWAY_SHARE * screen.height;
+    if (box.Overlaps(Rect::FromMinMax(screen.Min() - margin, screen.Max() + margin))) return;
+    _until = Time::FrameCount() + AWAY_FRAMES;
+    _eye = camera.transform->Position();
+    _at = at;
+    _screen = camera.PixelSize();
 }

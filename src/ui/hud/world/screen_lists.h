@@ -109,3 +109,24 @@ private:
     size_t _children = 0;
     int64_t _foundAt = -REFRESH_FRAMES;
 };
+
+// Something found far off the screen, which may be passed over for a few frames after: a guest walks, and the chef's
+// camera follows him, at a few metres a second, so nothing that far out comes onto the screen in those frames unless
+// it or the camera is put somewhere else.
+class FarOffTheScreen {
+public:
+    // Whether it was found far off the screen within the last few frames, with neither it, now at `at`, nor the camera
+    // gone further than half a metre since, and the screen of the same size.
+    bool StillFarOff(const Camera& camera, Vec3 at) const;
+    // Where it was found on the screen, with it at `at`: far off the screen, more than an eighth of the screen's height
+    // past an edge, it may be passed over for the next few frames; anywhere else, or with nothing drawn, it is looked
+    // at in the next.
+    void Found(const Camera& camera, const Rect& box, Vec3 at);
+    // It is looked at in the next frame whatever it was found to be.
+    void Forget() { _until = -1; }
+
+private:
+    int64_t _until = -1;
+    Vec3 _eye{0}, _at{0};
+    Vec2 _screen{0};
+};

@@ -29,6 +29,7 @@ constexpr float REACH_ROOM = 1.5f;
 }  // namespace
 
 void HiddenUnderTheHud::OnEnable() {
+    _farOff.Forget();
     PerRun<Roster<HiddenUnderTheHud>>().Join(*this, _slot);
     Moved();
 }
@@ -71,6 +72,9 @@ void HiddenUnderTheHud::LateUpdate() {
         _canvases = GetComponentsInChildren<Canvas>(true);
         _pictures = GetComponentsInChildren<SpriteRenderer>(true);
     }
+    // Most of a large restaurant's labels lie far off the screen, where nothing shows until the view comes nearer.
+    const Vec3 anchor = transform->Position();
+    if (_hidden && _farOff.StillFarOff(*camera, anchor)) return;
     // Taken once: many labels are placed in each frame.
     const CameraView view = camera->View();
     const Vec3 right = camera->transform->Right();
@@ -82,7 +86,6 @@ void HiddenUnderTheHud::LateUpdate() {
                 offTheButtons = glm::max(grow, (SLID_MARGIN - HudClearance::COLUMN_GAP) * scale);
     // Most labels are far from the HUD: a box round this object as wide as the label reaches, with room for it to
     // grow, settles it.
-    const Vec3 anchor = transform->Position();
     const Vec2 centre = view.ScreenPoint(anchor);
     if (_reach > 0) {
         const Vec2 side = view.ScreenPoint(anchor + right * _reach * REACH_ROOM);
@@ -100,10 +103,19 @@ void HiddenUnderTheHud::LateUpdate() {
     };
     ForEachLabelCorner(_canvases, _pictures, add);
     if (box.IsEmpty()) return;
-    if (!slides) return Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
-    // Where it would lie in its own place, and how far it must go from there to be clear.
+    // Where it would lie in its own place.
     const Vec2 low = box.low - _slide, high = box.high - _slide;
-    const Vec2 size = camera->PixelSize();
+    if (slides)
+        SlideClear(*camera, low, high, grow, offTheSides, offTheButtons);
+    else
+        Show(!HudClearance::UnderTheHud(box.low, box.high, grow));
+    _farOff.Found(*camera, Rect::FromMinMax(low, high), anchor);
+}
+
+void HiddenUnderTheHud::SlideClear(const Camera& camera, Vec2 low, Vec2 high, float grow, float offTheSides,
+                                   float offTheButtons) {
+    // How far it must go from its own place to be clear.
+    const Vec2 size = camera.PixelSize();
     // A pixel below the bar, so that rounding never counts it as under the bar.
     const float line = HudClearance::TopBarLine(size) - grow - 1;
     Vec2 slide{0, glm::min(0.0f, line - high.y)};
@@ -116,11 +128,11 @@ void HiddenUnderTheHud::LateUpdate() {
     slide.x = glm::max(0.0f, offTheSides - low.x) + glm::min(0.0f, size.x - offTheSides - high.x);
     const Vec2 beside{offTheButtons, grow};
     slide += HudClearance::ClearOfTheSideColumns(low + slide - beside, high + slide + beside);
-    const bool onTheMark = !keptOn || keptOn->OnScreen(*camera).Contains((low + high) / 2.0f + slide);
+    const bool onTheMark = !keptOn || keptOn->OnScreen(camera).Contains((low + high) / 2.0f + slide);
     // As far as its own width past what it must clear, and the margin that it keeps from it on top.
     const bool fits = std::abs(slide.x) <= high.x - low.x + offTheSides && std::abs(slide.y) <= high.y - low.y &&
                       onTheMark && !HudClearance::UnderTheHud(low + slide, high + slide) &&
-                      !OverAnotherThatSlides(*camera, Rect::FromMinMax(low + slide, high + slide), slide);
+                      !OverAnotherThatSlides(camera, Rect::FromMinMax(low + slide, high + slide), slide);
     SlideBy(fits ? slide : Vec2(0));
     Show(fits);
 }

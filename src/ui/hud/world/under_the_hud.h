@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/roster.h"
+#include "ui/hud/world/screen_lists.h"
 
 class Camera;
 class Canvas;
@@ -54,6 +55,9 @@ private:
     static void Moved();
     // Whether the label, slid by `slide` to lie at `box`, would lie over another one that slides and shows.
     bool OverAnotherThatSlides(const Camera& camera, const Rect& box, Vec2 slide) const;
+    // Slides it along the floor clear of the HUD from where it would lie in its own place, from `low` to `high` on the
+    // screen, or hides it where that takes it too far.
+    void SlideClear(const Camera& camera, Vec2 low, Vec2 high, float grow, float offTheSides, float offTheButtons);
     void Show(bool show);
     // Slides it by that many pixels from its place, along the floor.
     void SlideBy(Vec2 pixels);
@@ -66,4 +70,5 @@ private:
     Vec2 _slide{0};
     std::optional<Vec3> _home;
     RosterSlot _slot;
+    FarOffTheScreen _farOff;
 };
