@@ -106,7 +106,9 @@ Ref<Table> BuildTable(const Ref<Transform>& parent, const TableSpec& spec) {
     const Vec2 top{size.x, size.z};
     AddBlocker(table->transform, top);
     AddFloorTrigger(table->gameObject, top + 2 * REACH);
-    table->moneyArea =
-        BuildMoneyPile(table->transform, {static_cast<float>(spec.tipSide) * (size.x / 2 + PILE_GAP), 0, 0});
+    const Vec3 pileAt{static_cast<float>(spec.tipSide) * (size.x / 2 + PILE_GAP), 0, 0};
+    table->moneyArea = BuildMoneyPile(table->transform, pileAt);
+    // The tips go with the tray, to a player who stands anywhere that he clears the table from.
+    AddFloorTrigger(table->moneyArea->gameObject, top + 2 * REACH, -pileAt);
     return table;
 }

@@ -29,6 +29,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "services/ads/dis_manager.h"
 #include "statics/stage/stage_data.h"
@@ -815,6 +817,51 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingUpToMarks, testing::Range(0, 10),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
+// A table's tips go to the chef with its tray: wherever he stands to clear it, all round, he takes its money too, and
+// not only from the side where the pile lies.
+class TableTips : public Play, public testing::WithParamInterface<int> {};
+
+TEST_P(TableTips, AreTakenFromWhereverTheTrayIs) {
+    const int stageId = GetParam();
+    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const Vec3 away = Game().curStage->firstPosition;
+    int spots = 0;
+    for (const int zone : {0, 1})
+        for (const Ref<Table>& table : Game().Objects().zoneTables[zone]) {
+            if (!table->gameObject->ActiveInHierarchy()) continue;
+            Ref<BoxCollider> clearing;
+            for (const Ref<BoxCollider>& box : table->gameObject->GetComponents<BoxCollider>())
+                if (box->isTrigger) clearing = box;
+            ASSERT_TRUE(clearing);
+            const Vec3 half = clearing->size / 2.f;
+            // The middle of each side of the floor that he clears it from, and its corners.
+            for (const Vec2& side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 1}, Vec2{-1, 1},
+                                     Vec2{1, -1}, Vec2{-1, -1}}) {
+                const Vec3 spot = WithY(
+                    table->transform->TransformPoint(clearing->center + Vec3{side.x * half.x, 0, side.y * half.z}), 0);
+                if (!NavMesh::SamplePosition(spot, 0.01f) || !clearing->Touches(PlayerAt(spot))) continue;
+                CurPlayer().transform->SetPosition(away);
+                game.Step(3);
+                table->moneyArea->SetMoneyCount(4);
+                CurPlayer().transform->SetPosition(spot);
+                // A pad that he pays for there may send the camera to what it builds, and the pile waits for it.
+                game.RunFor(1);
+                game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); }, 10);
+                game.RunFor(1);
+                EXPECT_EQ(table->moneyArea->MoneyCountForData(), 0)
+                    << "stage " << stageId << ": " << table->gameObject->Path() << " keeps its tips from "
+                    << Text(spot);
+                ++spots;
+            }
+        }
+    EXPECT_GT(spots, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, TableTips, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
 // The player's body carried in a straight line from one place to another, `aside` further to each side than he is.

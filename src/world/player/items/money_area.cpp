@@ -203,6 +203,11 @@ void MoneyArea::OnTriggerEnter(Collider& other) {
 
 void MoneyArea::OnTriggerExit(Collider& other) {
     if (!IsPlayer(other)) return;
+    // A pile may be reached from more than its own square, as a table's is from wherever its tray is cleared: the
+    // player has left only once he is out of all of them.
+    const Solid player = other.WorldSolid();
+    for (const Ref<Collider>& reach : gameObject->GetComponents<Collider>())
+        if (reach->isTrigger && reach->IsActiveAndEnabled() && reach->Touches(player)) return;
     _isActiveTrigger = false;
     StopRoutine("TriggerEnter");
     HideIfEmpty();
