@@ -16,7 +16,17 @@ void ClearOfTheMarks::LateUpdate() {
     }
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    _wanted = Wanted(*camera);
+    // Far off the screen, where it stood clear in its place, it stays there until it or the view comes nearer: what it
+    // keeps off lies on the screen.
+    const Vec3 place = transform->Position();
+    if (_wanted != Vec2(0) || !_farOff.StillFarOff(*camera, place)) {
+        Rect home;
+        _wanted = Wanted(*camera, home);
+        if (_wanted == Vec2(0))
+            _farOff.Found(*camera, home, place);
+        else
+            _farOff.Forget();
+    }
     const float step = Time::Delta() * SPEED;
     const Vec2 way = _wanted - _shift;
     MoveTo(glm::length(way) <= step ? _wanted : _shift + Normalized(way) * step);
@@ -28,6 +38,8 @@ namespace {
 struct BalloonsKeepOff : ScreenList<Rect> {};
 
 }  // namespace
+
+void ClearOfTheMarks::OnEnable() { _farOff.Forget(); }
 
 void ClearOfTheMarks::OnDisable() {
     if (_home) MoveTo(Vec2(0));
@@ -46,9 +58,10 @@ const std::vector<Rect>& ClearOfTheMarks::KeptOff(const Camera& camera) {
     });
 }
 
-Vec2 ClearOfTheMarks::Wanted(const Camera& camera) const {
+Vec2 ClearOfTheMarks::Wanted(const Camera& camera, Rect& home) const {
     const std::vector<Rect>& kept = KeptOff(camera);
-    if (IsClearAt(camera, Vec2(0), kept)) return Vec2(0);
+    home = OnScreenAt(camera, Vec2(0));
+    if (IsClear(home, Vec2(0), kept)) return Vec2(0);
     if (_wanted != Vec2(0) && IsClearAt(camera, _wanted, kept)) return _wanted;
     // Aside first, to the side that it stands on already, and up last, where it would stand far from its speaker.
     const float side = _wanted.x < 0 ? -1 : 1;
@@ -59,7 +72,10 @@ Vec2 ClearOfTheMarks::Wanted(const Camera& camera) const {
 }
 
 bool ClearOfTheMarks::IsClearAt(const Camera& camera, Vec2 shift, const std::vector<Rect>& kept) const {
-    const Rect balloon = OnScreenAt(camera, shift);
+    return IsClear(OnScreenAt(camera, shift), shift, kept);
+}
+
+bool ClearOfTheMarks::IsClear(const Rect& balloon, Vec2 shift, const std::vector<Rect>& kept) {
     if (balloon.width <= 0) return true;
     if (shift != Vec2(0) && HudClearance::UnderTheHud(balloon.Min(), balloon.Max())) return false;
     return std::ranges::none_of(kept, [&](const Rect& box) { return box.Overlaps(balloon); });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "ui/hud/world/screen_lists.h"
 
 class Camera;
 class SpriteRenderer;
@@ -19,6 +20,7 @@ public:
     LINKS(moved)
 
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -27,13 +29,17 @@ private:
     // Where the balloon lies on the screen with that shift.
     Rect OnScreenAt(const Camera& camera, Vec2 shift) const;
     bool IsClearAt(const Camera& camera, Vec2 shift, const std::vector<Rect>& kept) const;
+    // Whether the balloon, at `balloon` on the screen with that shift, is clear there.
+    static bool IsClear(const Rect& balloon, Vec2 shift, const std::vector<Rect>& kept);
     // What the balloons keep off, on the screen: the stations' marks, their stacks and the pads' faces.
     static const std::vector<Rect>& KeptOff(const Camera& camera);
-    Vec2 Wanted(const Camera& camera) const;
+    // Where it would stand clear; `home` is where it lies in its own place.
+    Vec2 Wanted(const Camera& camera, Rect& home) const;
     void MoveTo(Vec2 shift);
 
     bool _found = false;
     std::vector<Ref<SpriteRenderer>> _pictures;
     std::optional<Vec3> _home;
     Vec2 _shift{0}, _wanted{0};
+    FarOffTheScreen _farOff;
 };
