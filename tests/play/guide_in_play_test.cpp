@@ -11,8 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "game/game_manager.h"
+#include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
+#include "statics/locale.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -35,7 +37,9 @@
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/service/counter.h"
+#include "world/upgrades/district_area.h"
 #include "world/workers/worker.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -277,6 +281,24 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
         const Ref<TextLabel>& hint = Hud().guideText->label;
         if (!hint->gameObject->ActiveInHierarchy()) return;
         ++hinted;
+        // Its words agree with the money shown: short of money only while no pad on sale asks for what is held.
+        if (const std::string_view words = hint->Text(); words.starts_with("Short of money")) {
+            const int held = Game().Wallets().SpendableMoney();
+            const auto isLocked = [](const PayArea& pad) {
+                const Ref<DistrictArea> room = pad.GetComponent<DistrictArea>();
+                return room && room->State() == EDistrictAreaState::Lock && !room->IsLevelReached();
+            };
+            for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+                if (!pad->IsPaidOff() && pad->costObject && pad->costObject->ActiveInHierarchy() && !isLocked(*pad) &&
+                    pad->RemainingMoneyCost() > 0 && pad->RemainingMoneyCost() <= held) {
+                    const std::string kind = "the hint said that money was short" + step;
+                    if (before.contains(kind))
+                        fault(kind, where + Format(" with {0} held and a pad of {1} on sale", held,
+                                                   pad->RemainingMoneyCost()));
+                    now.insert(kind);
+                    break;
+                }
+        }
         if (shown->textID == "Sell_Coffee" || shown->textID == "Earn_Sell_Coffee") {
             const auto soldAtByAnother = [&](const SalesCounter& till) {
                 return till.IsSoldAtByAnother() && Distance(WithY(till.sellBoard->transform->Position(), 0),
@@ -342,8 +364,9 @@ void PrintTo(const OutOfSight& what, std::ostream* out) { *out << what.name; }
 class PointerOutOfSight : public Play, public testing::WithParamInterface<OutOfSight> {};
 
 // Where the pad that the hint asks him to buy is out of sight, the pointer beside the chef leads to it, along the way
-// that he can walk. Testers read "Enough money: step on the pad" for 3 minutes with the pad under the top bar and no
-// pointer, and on Copper Kettle the pointer led away from the tap room's doorway, straight at the pad behind its wall.
+// that he can walk, and the hint says to follow it. Testers read "Enough money: step on the pad" for 3 minutes with the
+// pad under the top bar and no pointer, and on Copper Kettle the pointer led away from the tap room's doorway, straight
+// at the pad behind its wall.
 TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     constexpr float ALONG = 0.95f, POINTER_HEIGHT = 1.2f;
     game.screenSize = {540, 960};
@@ -367,6 +390,17 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     const std::optional<Vec2> walk = WalkOnScreen(camera, arrow->transform->Position());
     ASSERT_TRUE(walk);
     EXPECT_GT(glm::dot(Normalized(pointer->OnScreen().Center() - chef), *walk), ALONG);
+
+    // The hint sends him after the pointer while the pad is out of sight, where the pads in view were read as the one
+    // to buy, and asks him to step on it once it shows.
+    const bool isInSight = !isOffTheScreen && !HudClearance::UnderTheHud(target, target);
+    EXPECT_EQ(game.Shows("follow the arrow to the pad"), !isInSight);
+    EXPECT_EQ(game.Shows("step on the pad"), isInSight);
+    if (isInSight) return;
+    game.SteerUntil(arrow->transform->Position(), [&] { return arrow->IsTargetInSight(); });
+    game.RunFor(0.5f);
+    // What it says, though a screen that came by itself may hide it for now.
+    EXPECT_EQ(Hud().guideText->label->Text(), Statics::ExtensionMethod::Locale("Pay_Pad"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PointerOutOfSight,

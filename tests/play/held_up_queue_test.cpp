@@ -188,7 +188,8 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     const Ref<PayArea> cheapest = *std::ranges::min_element(onSale, {}, &PayArea::RemainingMoneyCost);
     Game().Wallets().SetMoney(cheapest->RemainingMoneyCost());
     game.RunFor(1);
-    EXPECT_EQ(Hint(), pay);
+    // Out of sight, it asks him to follow the arrow there.
+    EXPECT_EQ(Hint(), Guides().Arrow()->IsTargetInSight() ? pay : Statics::ExtensionMethod::Locale("Pay_Pad_Away"));
     const Vec3 tile = ShapeOf(*cheapest->createCollider).center * Vec3(1, 0, 1);
     EXPECT_LT(Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), tile), 0.01f) << "over its tile";
 

@@ -157,6 +157,8 @@ float ReachAlong(const Rect& box, Vec2 from, Vec2 way) {
 
 }  // namespace
 
+bool GuideArrow::IsTargetInSight() const { return IsInSight(transform->Position()); }
+
 void GuideArrow::Awake() { _fullScale = modelTransform->LocalScale(); }
 
 void GuideArrow::Init() { SetArrow(RemoteConfigHelper::GetToInt("AB_ARROW")); }

@@ -38,6 +38,8 @@ public:
     void SetArrow(ArrowColor color) { SetArrow(static_cast<int>(color)); }
     void Active(Vec3 offsetPosition, bool isGuide = true);
     void InActive() { gameObject->SetActive(false); }
+    // Whether its target shows on the screen clear of the HUD; where it does not, only the pointer shows the way.
+    bool IsTargetInSight() const;
     // How far it stands above or below its rest height to keep clear of the player.
     float Lift() const { return _lift; }
     // How far it stands to one side of its target to keep clear of the player, in the world.

@@ -214,6 +214,11 @@ std::string_view GuideText::Wanted() const {
     if (guides && guides->AsksToClearATable() && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())
         return GuideManager::CounterTakesTheCarriedFood() ? "Clean_Table_Hands_Full" : "Clean_Table_Counter_Full";
+    // A pad out of sight is found by the arrow beside him: told to step on the pad, a player looked at the one in view,
+    // which cost more than he held.
+    if (_stepId == "Pay_Pad" && guides && guides->showGuideArrowUI && Singletons::followCamera() && guides->Arrow() &&
+        guides->Arrow()->gameObject->ActiveSelf() && !guides->Arrow()->IsTargetInSight())
+        return "Pay_Pad_Away";
     return _stepId;
 }
 
