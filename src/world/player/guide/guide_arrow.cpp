@@ -1,6 +1,8 @@
 #include "world/player/guide/guide_arrow.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -157,9 +159,9 @@ float ReachAlong(const Rect& box, Vec2 from, Vec2 way) {
 
 }  // namespace
 
-bool GuideArrow::IsTargetInSight() const { return IsInSight(transform->Position()); }
-
 void GuideArrow::Awake() { _fullScale = modelTransform->LocalScale(); }
+
+bool GuideArrow::IsTargetInSight() const { return IsInSight(transform->Position()); }
 
 void GuideArrow::Init() { SetArrow(RemoteConfigHelper::GetToInt("AB_ARROW")); }
 
@@ -571,6 +573,79 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     if (!Game().curPlayer || !Singletons::followCamera() || !renderer->IsEnabled()) return place;
     const Camera& camera = *GameCamera().camera;
     const std::vector<Rect>& named = NamedOnScreen();
+    SeenBeside(camera, named, place, isAsWanted, _seenNow);
+    if (_seenNow.size() == _seenBeside.size() &&
+        std::memcmp(_seenNow.data(), _seenBeside.data(), _seenNow.size() * sizeof(float)) == 0)
+        return _besideFound;
+    std::swap(_seenNow, _seenBeside);
+    return _besideFound = FindBeside(camera, named, place, isAsWanted);
+}
+
+void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named, const Clearance& place,
+                            bool isAsWanted, std::vector<float>& seen) const {
+    seen.clear();
+    const auto add = [&](std::initializer_list<float> values) { seen.insert(seen.end(), values); };
+    const auto addBits = [&](uint64_t bits) {
+        add({std::bit_cast<float>(uint32_t(bits)), std::bit_cast<float>(uint32_t(bits >> 32))});
+    };
+    const auto addRect = [&](const Rect& box) { add({box.x, box.y, box.width, box.height}); };
+    const auto addClearance = [&](const Clearance& at) {
+        add({at.lift, at.aside.x, at.aside.y, at.aside.z, at.roll, at.size});
+    };
+    addClearance(place);
+    addClearance({_lift, _aside, _roll, _size});
+    add({float(isAsWanted), _side, float(_watchedNamed)});
+    addBits(camera.View().Serial());
+    const Vec2 pixels = camera.PixelSize();
+    const Vec3 target = transform->Position(), base = Base(), feet = CurPlayer().transform->Position();
+    add({pixels.x, pixels.y, target.x, target.y, target.z, base.x, base.y, base.z, feet.x, feet.y, feet.z});
+    // Below its rest it is judged where it is in its bob.
+    if (place.lift < 0) add({bobTransform->LocalPosition().y});
+    const std::optional<Vec2> way = TargetsWay();
+    add({float(way.has_value()), way ? way->x : 0, way ? way->y : 0});
+    addRect(PlayerWithTheRing(camera));
+    const auto addAll = [&](const std::vector<Rect>& boxes) {
+        add({float(boxes.size())});
+        for (const Rect& box : boxes) addRect(box);
+    };
+    addAll(HudClearance::SideColumns());
+    addAll(HudClearance::FootButtons());
+    addRect(HudClearance::TopButtons());
+    add({HudClearance::BannerLine(pixels)});
+    addAll(named);
+    // Of the rest, only what lies near enough to its target on the screen to come under the arrow or the way from its
+    // tip, wherever it may stand, or to lie near its tip as another spot would: the guests who walk elsewhere leave the
+    // answer as it was.
+    const Vec2 aim = Vec2(camera.WorldToScreenPoint(target));
+    const Rect atRest = OnScreenAtRest();
+    float deepest = 0;
+    for (const Rect& box : std::span(named.data(), _watchedNamed))
+        for (const Vec2& corner : {box.Min(), box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)})
+            deepest = glm::max(deepest, Distance(aim, corner));
+    const float reach = TipReach() + deepest + Length(atRest.Max() - atRest.Min()) + 2 * LABEL_MARGIN;
+    // And wherever it hangs or stands now, as high over the chef's hat.
+    const Rect hanging = OnScreenAt(place, place.lift >= 0), here = OnScreenAt({_lift, _aside, _roll, _size});
+    const Rect near = Rect::FromMinMax(glm::min(aim - reach, glm::min(hanging.Min(), here.Min()) - LABEL_MARGIN),
+                                       glm::max(aim + reach, glm::max(hanging.Max(), here.Max()) + LABEL_MARGIN));
+    const Rect nearASpot = Rect::FromMinMax(aim - (1 + CLEARLY_NEARER) * reach, aim + (1 + CLEARLY_NEARER) * reach);
+    // Each list after the count of what it keeps of it.
+    const auto addBoxes = [&](const std::vector<Rect>& boxes, const Rect& region) {
+        const size_t count = seen.size();
+        seen.push_back(0);
+        for (const Rect& box : boxes)
+            if (box.width > 0 && box.Overlaps(region)) addRect(box), seen[count] += 1;
+    };
+    addBoxes(HiddenUnderTheHud::AllOnScreen(camera), near);
+    addBoxes(MarkOnTheFloor::StationSpotsOnScreen(camera), nearASpot);
+    addBoxes(StackInSight::AllOnScreen(camera), nearASpot);
+    const size_t watchedCount = seen.size();
+    seen.push_back(0);
+    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera))
+        if (box.width > 0 && box.Overlaps(near)) addRect(box), add({weight}), seen[watchedCount] += 1;
+}
+
+GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::vector<Rect>& named,
+                                             const Clearance& place, bool isAsWanted) const {
     const auto overAny = [](const std::vector<Rect>& boxes, const Rect& arrow) {
         return std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(arrow); });
     };
@@ -690,6 +765,9 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
         Turning turning;
         Vec3 tip, tipOnScreen;
         Vec2 points;
+        // Where it lies on the screen all along its bob, from its tip: moved in the camera's plane, the whole of it
+        // moves with its tip.
+        Rect fromTip;
     };
     // Right below it, it is turned the same way from either side.
     std::array<Turn, std::size(BESIDE_ROLLS) * 2 - 1> turns;
@@ -703,8 +781,13 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
                 const Mat4 pose = PoseAt(turned, 0, turning);
                 const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
                 const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
-                *turn++ = {turned, turning, tip, tipOnScreen,
-                           Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))))};
+                const Rect box = OnScreenAt(turned, true, turning);
+                *turn++ = {turned,
+                           turning,
+                           tip,
+                           tipOnScreen,
+                           Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3])))),
+                           {box.x - tipOnScreen.x, box.y - tipOnScreen.y, box.width, box.height}};
             }
         // While the pointer shows, the turns nearest its way first.
         if (way)
@@ -730,13 +813,14 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     for (const float size : BESIDE_SIZES) {
         turnAll(size);
         for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
-            for (const auto& [turned, turning, tip, tipOnScreen, points] : turns) {
+            for (const auto& [turned, turning, tip, tipOnScreen, points, fromTip] : turns) {
                 const Vec2 wanted = aim - points * gap * scale;
                 if (pointsPastThePlayer(wanted)) continue;
+                const Rect arrow{fromTip.x + wanted.x, fromTip.y + wanted.y, fromTip.width, fromTip.height};
+                if (!isOpen(arrow)) continue;
                 const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
                                        turned.roll, size};
-                const Rect arrow = OnScreenAt(beside, true, turning);
-                if (!isOpen(arrow) || !pointsWell(beside)) continue;
+                if (!pointsWell(beside)) continue;
                 // Where every place beside it would seem to point at another spot as well, the one that points at its
                 // target most clearly, rather than over what it names.
                 if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {

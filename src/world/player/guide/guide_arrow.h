@@ -147,7 +147,14 @@ private:
     // what a player reads least of all; else `place`. Once beside, it stays
     // there while that is clear, unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went
     // to keep off the marks and what the player watches.
+    // Worked out again only once what it depends on has changed (`SeenBeside`).
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
+    // What the place beside depends on, bit for bit, into `seen`: the view, the arrow, its target, the player, the HUD
+    // and what it keeps clear of that lies near enough to matter.
+    void SeenBeside(const Camera& camera, const std::vector<Rect>& named, const Clearance& place, bool isAsWanted,
+                    std::vector<float>& seen) const;
+    Clearance FindBeside(const Camera& camera, const std::vector<Rect>& named, const Clearance& place,
+                         bool isAsWanted) const;
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
@@ -169,6 +176,9 @@ private:
     mutable int _watchedNamed = 0;
     mutable std::vector<KeptInSight::Seen> _watched;
     mutable std::vector<Clearance> _places;
+    // What the last place beside was found from, and that place.
+    mutable std::vector<float> _seenBeside, _seenNow;
+    mutable Clearance _besideFound;
     mutable std::vector<Vec2> _otherSpots;
     // The walk to the target, found anew once the player, the target or the floor has moved.
     mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
