@@ -388,6 +388,48 @@ TEST_F(Upgrades, ADragAboveAGradesChoiceWalksAwayFromItAndTheNextGradesPadPays) 
     EXPECT_LT(game.Money(), money) << "the next grade's pad took nothing";
 }
 
+// A grade's choice comes about a second after the chef stops on its pad, as the last coin lands, when a player who has
+// paid may be looking elsewhere: a drag that he then begins where his thumb rests, over the sheet's buttons, walks the
+// chef on and answers the choice as its close button does. It took the drag, and the chef stood. Once he has touched
+// the sheet, its buttons are his again.
+TEST_F(Upgrades, ADragBegunOnAGradesChoiceBeforeItIsTouchedWalksOn) {
+    const struct {
+        const char* name;
+        const char* landsOn;
+        bool isTouchedFirst;
+    } drags[] = {{"on the free type's button", "Type0/Choose", false},
+                 {"on a type's card", "Type1/Preview/Card", false},
+                 {"after a tap on a card", "Type0/Choose", true}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        Launch(TABLE_UPGRADE);
+        AwaitCalm();
+        const Ref<UpgradePad> pad = PadOnOffer(TABLE);
+        ASSERT_TRUE(pad);
+        game.StandOn(pad);
+        game.RunUntil([] { return Popup().panel->ActiveSelf(); }, 10);
+        // A look at the screen.
+        game.RunFor(1);
+        if (drag.isTouchedFirst) game.Tap("Type2/Preview/Card");
+        const Vec3 from = CurPlayer().transform->Position();
+        const Vec2 thumb = RectOf(*game.FindByPath(drag.landsOn))->ScreenCenter();
+        game.FingerDown(thumb);
+        for (int step = 1; step <= 8; ++step) game.FingerMove(thumb + Vec2(-10.f * step, 0));
+        game.RunFor(1.5f);
+        game.FingerUp();
+        const float walked = Distance(CurPlayer().transform->Position(), from);
+        if (drag.isTouchedFirst) {
+            EXPECT_LT(walked, 0.5f) << "the drag went through a choice that the player had touched";
+            EXPECT_TRUE(Popup().IsOpen());
+        } else {
+            EXPECT_GT(walked, 1) << "the choice took the drag";
+            EXPECT_FALSE(Popup().IsOpen());
+            EXPECT_EQ(pad->CurType(), 0);
+        }
+        game.Quit();
+    }
+}
+
 // A push held from before the choice opens, as the grade is paid for, leaves it open for the player to see while it
 // walks him less than a metre from where the choice found him; once he has let go, the next push answers it.
 TEST_F(Upgrades, APushHeldFromBeforeAGradesChoiceLeavesItOpenUntilThePlayerPushesAgain) {

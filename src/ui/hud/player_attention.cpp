@@ -79,6 +79,10 @@ void LeadsByItself(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensByItself(what, false, false);
 }
 
+void OpensAfterHisStep(std::string_view what) {
+    if (AttentionClock* clock = Clock()) clock->OpensAfterHisStep(what);
+}
+
 void StoodAsideUnseen() {
     if (AttentionClock* clock = Clock()) clock->StoodAsideUnseen();
 }
@@ -132,7 +136,7 @@ void AttentionClock::Update() {
     if (isInAdBreak && !_wasInAdBreak) OpensByItself("an ad break", true);
     _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
-    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS) LogComing({});
+    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS) LogComing({}, false);
     _wasScreenUp = isScreenUp;
     if (isScreenUp) _screenAt = now;
     // What comes may take a moment to show.
@@ -168,23 +172,32 @@ void AttentionClock::FollowTheStage() {
 
 // In a developer's run, how long the player had left the controls alone and had played when a screen came: by itself,
 // with what came, or as any screen that came without the rule's word, which may be his own.
-void AttentionClock::LogComing(std::string_view byItself) const {
+void AttentionClock::LogComing(std::string_view what, bool isByItself) const {
     if (!DeveloperRun::IsOn()) return;
     const double now = Time::Now();
     std::string kinds;
     if (Singletons::uiManager())
         for (const EPopupView kind : Hud().Popups().ActiveKinds()) kinds += Format(" {0}", EnumName(kind));
-    DebugLogger::Log(Format(
-        "[Attention] {0} at {1:F1} s{7}: still {2:F1} s, {3:F1} s since a screen, {4:F1} s since "
-        "the last by itself, held {5};{6}",
-        byItself.empty() ? "a screen" : "by itself", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
-        IsTouched(_pointer) ? "yes" : "no", kinds, byItself.empty() ? std::string() : Format(" ({0})", byItself)));
+    DebugLogger::Log(
+        Format("[Attention] {0} at {1:F1} s{7}: still {2:F1} s, {3:F1} s since a screen, {4:F1} s since "
+               "the last by itself, held {5};{6}",
+               isByItself ? "by itself" : "a screen", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
+               IsTouched(_pointer) ? "yes" : "no", kinds, what.empty() ? std::string() : Format(" ({0})", what)));
+}
+
+void AttentionClock::LetTheControlsThrough() {
+    _cameAt = Time::UnscaledNow();
+    _isByItselfUp = true;
+}
+
+void AttentionClock::OpensAfterHisStep(std::string_view what) {
+    LogComing(what, false);
+    LetTheControlsThrough();
 }
 
 void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn) {
-    LogComing(what);
-    _cameAt = Time::UnscaledNow();
-    _isByItselfUp = true;
+    LogComing(what, true);
+    LetTheControlsThrough();
     if (!takesATurn) return;
     _byItselfBefore = std::exchange(_byItselfAt, Time::Now());
     _wasABreakBefore = std::exchange(_wasABreak, isBreak);

@@ -63,6 +63,10 @@ void StoodAsideUnseen();
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
 void LeadsByItself(std::string_view what);
+// A screen that answers the player's own step a moment after it, as a grade's choice once its pad has taken the last
+// coin: he may have looked away meanwhile and walk on, so it lets the controls through as a lead that comes by itself
+// does, until he touches it. Players' drags landed on its buttons about a second after the pad paid.
+void OpensAfterHisStep(std::string_view what);
 // Whether a finger that lands now reaches the stick through what stands over it.
 bool LetsThroughToTheStick();
 // Whether a steering key that goes down now does, and a finger that moves on as a drag from where it landed.
@@ -97,6 +101,7 @@ public:
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
     void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
+    void OpensAfterHisStep(std::string_view what);
     void StoodAsideUnseen();
     void OnSale();
     void OnTakings() { _awaitsFirstTakings = false; }
@@ -108,7 +113,9 @@ public:
 private:
     bool IsPause(bool needsEmptyHands, bool isBreak) const;
     void FollowTheStage();
-    void LogComing(std::string_view byItself) const;
+    // `what` came, by itself or not, or an unnamed screen.
+    void LogComing(std::string_view what, bool isByItself) const;
+    void LetTheControlsThrough();
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;

@@ -188,6 +188,9 @@ Routine UpgradeObjectView::WaitFocus(EUpgradeObjectView kind, bool isChangeType)
     _isChangeType = isChangeType;
     _shownPad = pad;
     Show(*pad);
+    // A change of type answers his tap on the facility's arrow; a grade's choice comes as the last coin lands, when a
+    // player who has paid may be looking elsewhere and drag on from where his thumb rests, over its buttons.
+    if (!isChangeType) PlayerAttention::OpensAfterHisStep("a grade's choice");
 }
 
 void UpgradeObjectView::Show(const UpgradePad& pad) {
