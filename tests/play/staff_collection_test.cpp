@@ -762,6 +762,19 @@ TEST_P(DrawLeadsCard, TheCardsPlaceButtonWorksWhileTheLeadPointsAtTheCard) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, DrawLeadsCard, testing::Bool());
 
+// A walk that ends on the office's mat opens the screen as the thumb lifts there, and the developer's log says that no
+// finger was down: it said "held yes" for the frame in which the thumb had just lifted, which read as a screen that
+// came up under a drag.
+TEST_F(StaffCollection, TheOfficesMatOpensTheScreenAsTheThumbLifts) {
+    game.developer = true;
+    const Ref<HRUpgradeArea> office = BeginAtTheBuiltOffice();
+    game.StandOn(office->gameObject);
+    ASSERT_TRUE(game.Eventually(ScreenIsOpen, 5));
+    game.Step(2);
+    EXPECT_EQ(game.log.Count("held yes; STAFF"), 0);
+    EXPECT_EQ(game.log.Count("held no; STAFF"), 1);
+}
+
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first
 // step onto the office after it opens the screen again.
 TEST_F(StaffCollection, TheOfficeOpensTheScreenOnTheFirstVisitAfterItsOwnOpening) {

@@ -121,6 +121,16 @@ bool IsTouched(Vec2 pointerBefore) {
     return false;
 }
 
+// A finger or a key is down now. One that went up in this frame is not: a screen that opened as the thumb lifted off a
+// mat was logged as opened under a held finger.
+bool IsHeld() {
+    const Ref<Joystick>& stick = Singletons::joystick();
+    if ((stick && stick->IsHeld()) || Input::PointerHeld()) return true;
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key)
+        if (Input::KeyHeld(static_cast<Key>(key))) return true;
+    return false;
+}
+
 }  // namespace
 
 void AttentionClock::Awake() {
@@ -182,7 +192,7 @@ void AttentionClock::LogComing(std::string_view what, bool isByItself) const {
         Format("[Attention] {0} at {1:F1} s{7}: still {2:F1} s, {3:F1} s since a screen, {4:F1} s since "
                "the last by itself, held {5};{6}",
                isByItself ? "by itself" : "a screen", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
-               IsTouched(_pointer) ? "yes" : "no", kinds, what.empty() ? std::string() : Format(" ({0})", what)));
+               IsHeld() ? "yes" : "no", kinds, what.empty() ? std::string() : Format(" ({0})", what)));
 }
 
 void AttentionClock::LetTheControlsThrough() {
