@@ -122,6 +122,20 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
         << "the wheel changes straight after the prize";
     ASSERT_TRUE(game.Eventually([] { return Wheel().PanelChangeTransition(); }, 3)) << "the wheel does not change";
     EXPECT_FALSE(closeShows()) << "while the wheel turns into the super wheel";
+    // As it turns, a wheel stands on the screen all the while, and the spent free spin's button has gone: the screen
+    // stood empty a moment, as if closed, and the super wheel then seemed to open by itself.
+    float emptiest = 1;
+    int spentSpinShown = 0;
+    for (int frame = 0; Wheel().PanelChangeTransition() && frame < 600; ++frame, game.Step()) {
+        float shown = 0;
+        for (const ERouletteType type : {ERouletteType::Normal, ERouletteType::Special})
+            if (Panel(type)->gameObject->ActiveInHierarchy())
+                shown = std::max(shown, Panel(type)->transform->LocalScale().x);
+        emptiest = std::min(emptiest, shown);
+        spentSpinShown += Panel(ERouletteType::Normal)->objButtons->ActiveInHierarchy();
+    }
+    EXPECT_GT(emptiest, 0.3f) << "no wheel stood on the screen";
+    EXPECT_EQ(spentSpinShown, 0) << "frames in which the spent free spin showed";
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);
     EXPECT_GT(Game().Boosts().CurPlayerMoveSpeedBoostTimer(), 0) << "the first spin gives speed";
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);

@@ -136,13 +136,16 @@ AnimatorGraph ViewGraph() {
     return graph;
 }
 
-// The normal wheel spins away and the special one lands in its place.
+// The normal wheel spins away and the special one lands in its place as it goes.
 AnimatorGraph TransitionGraph() {
     AnimatorGraph graph;
     graph.State("Idle");
-    graph.State("Transition", Clip(1.4f)
-                                  .Scale("Normal", {{0, Vec3(1)}, {0.55f, Vec3(1.04f)}, {0.8f, Vec3(0), Ease::InBack}})
-                                  .Turn("Normal", {{0, Vec3(0)}, {0.55f, Vec3(0)}, {0.8f, Vec3(0, 0, 40)}}));
+    graph.State(
+        "Transition",
+        Clip(1.4f)
+            .Scale("Normal", {{0, Vec3(1)}, {0.55f, Vec3(1.04f)}, {0.8f, Vec3(0), Ease::InBack}})
+            .Turn("Normal", {{0, Vec3(0)}, {0.55f, Vec3(0)}, {0.8f, Vec3(0, 0, 40)}})
+            .Scale("Special", {{0, Vec3(0)}, {0.72f, Vec3(0)}, {0.92f, Vec3(1.06f), Ease::OutBack}, {1, Vec3(1)}}));
     return graph;
 }
 

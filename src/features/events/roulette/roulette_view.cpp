@@ -212,6 +212,8 @@ void RoulettePanel::RefreshClose() {
 }
 
 void RoulettePanel::Show() {
+    // A turn into the super wheel that the screen's closing cut short left the spent spin's buttons away.
+    objButtons->SetActive(!goTouchBlock->ActiveSelf());
     RefreshClose();
     SetJewelPrice();
     board->Init(*_roulette);
@@ -300,8 +302,9 @@ Routine RoulettePanel::Co_Spin(const IRouletteItem* item, std::function<void()> 
     co_await WaitWhile(RewardPopupManager::IsShowingOrWaiting);
     co_await WaitForSeconds(RoulettePanel::AFTER_COLLECTION_PAUSE);
     _coSpin = {};
-    doneCallback();
+    // Before what comes next, which may put the buttons away again, as the turn into the super wheel does.
     SetTouchBlock(false);
+    doneCallback();
 }
 
 void RoulettePanel::Skip() {
@@ -349,6 +352,11 @@ void RouletteView::Show(ERouletteType type, bool isSpinCountRemain, DateTime res
     // refused every spin and close.
     animTransition->SetEnabled(false);
     RouletteManager::Instance().SetPanelChangeTransition(false);
+    // Each wheel stands whole where the cut turn left it spun away or not yet landed.
+    for (const Ref<RoulettePanel>& panel : panelList) {
+        panel->transform->SetLocalScale(1);
+        panel->transform->SetLocalEulerAngles(Vec3(0));
+    }
     gameObject->SetActive(true);
     imgDimed->SetActive(true);
     _isShow = true;
@@ -400,20 +408,26 @@ void RouletteView::StartRvCooltime(bool isSpinCountRemain, DateTime resetTime) {
         special->StartRvCooltime(isSpinCountRemain, resetTime);
 }
 
+// The normal wheel, whose free spin is spent, spins away without its button, and the super wheel lands in its place as
+// it goes: the screen stood empty a moment, as if it had closed, and the super wheel then seemed to open by itself.
 Routine RouletteView::Co_PlayTransition() {
     RouletteManager& manager = RouletteManager::Instance();
     manager.SetPanelChangeTransition(true);
     for (const Ref<RoulettePanel>& panel : panelList) panel->RefreshClose();
+    const Ref<RoulettePanel> normal = Panel(ERouletteType::Normal), special = Panel(ERouletteType::Special);
+    if (normal) normal->objButtons->SetActive(false);
     co_await NextFrame();
     animTransition->SetEnabled(true);
     animTransition->Play("Transition");
+    // Held at nothing by the clip until the normal wheel has gone.
+    if (special) special->Show();
     while (animTransition->NormalizedTime() < shakeStartProgress) co_await NextFrame();
     ShakeBoard();
     while (animTransition->NormalizedTime() <= 1) co_await WaitForSeconds(TRANSITION_STEP);
     animTransition->SetEnabled(false);
     manager.SetPanelChangeTransition(false);
-    if (const Ref<RoulettePanel> normal = Panel(ERouletteType::Normal)) normal->gameObject->SetActive(false);
-    if (const Ref<RoulettePanel> special = Panel(ERouletteType::Special)) {
+    if (normal) normal->gameObject->SetActive(false);
+    if (special) {
         special->Show();
         special->RefreshRvPanel(manager.RemainSpinCount() > 0, manager.ResetTime());
     }
