@@ -153,7 +153,8 @@ void ShowWorldMapTutorial(GalleryRun& run, int step) {
 
 void ShowLevelUp(GalleryRun& run) {
     const InstanceSaveData& record = Game().CurInstanceData();
-    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
+    StarLevelHelper::AcquireExp(
+        StarLevelHelper::GetNeedExp(Game().StageId(), record.stageStarLevel) - record.stageStarExp, {});
     run.RunUntil(StarLevelManager::IsOpenView);
 }
 
@@ -168,6 +169,9 @@ void RegisterProgressionGallery() {
     Gallery::AddView("progression/change_type", ShowChangeType).InGame(saves::AllBuilt());
     Gallery::AddView("progression/first_level", ShowLevelUp).InGame(saves::OpenForBusiness().WithoutGuide());
     Gallery::AddView("progression/level_up", ShowLevelUp).InGame(saves::StepsDone(17).WithoutGuide());
+    // On a stage that pays in a money of its own.
+    Gallery::AddView("progression/level_up_hot_dogs", ShowLevelUp)
+        .InGame(saves::StepsDone(17).OnStage(6).WithoutGuide());
 
     const PreparedSave climbing = saves::StepsDone(12).WithoutGuide();
     Gallery::AddView("progression/track", ShowTrack).InGame(climbing);

@@ -155,6 +155,11 @@ void RegisterShopViews() {
         Gallery::AddView(Format("shop/store_{0}", section), [section](GalleryRun& run) { OpenStoreAt(run, section); })
             .InGame(saves::AllBuilt())
             .AlsoIn(korean);
+    // A stage that pays in a money of its own, and sells no burgers.
+    for (const char* section : {"FreeGifts", "SuperManagement"})
+        Gallery::AddView(Format("shop/store_{0}_hot_dogs", section), [section](GalleryRun& run) {
+            OpenStoreAt(run, section);
+        }).InGame(saves::AllBuilt().OnStage(6));
     // The pager's every page, slid to one after another as the arrow does.
     for (int page = 1; page < STORE_PAGES; ++page)
         Gallery::AddView(Format("shop/store_page{0}", page),
