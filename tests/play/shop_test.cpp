@@ -4,6 +4,8 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/iap_product_item_view.h"
 #include "features/shop/purchase_layer.h"
@@ -29,6 +31,7 @@
 #include "platform/desktop/ads/ad_strip.h"
 #include "platform/desktop/desktop_store.h"
 #include "platform/platform.h"
+#include "save/instance_save_data.h"
 #include "statics/shop/skin.h"
 #include "support/saves.h"
 #include "support/shop_play.h"
@@ -134,13 +137,15 @@ TEST_F(Shop, TheFreeGiftsShowTheMoneyOfTheStagePlayed) {
 
 // On a stage that pays in its own money, the screens show that money: Copper Kettle's free gifts and the cash of its
 // packs' lines and pictures showed the first stage's green notes beside its pink ones, and so did the staff screen's
-// income, the staff room's and the fitting room's bonuses and prices.
+// income, the staff room's and the fitting room's bonuses and prices, and a level-up its notes.
 class ItsMoney;
 struct MoneyScreen {
     const char* name;
     void (ItsMoney::*open)();
     // How staff come, where it is not as the tests' games begin: drawn, or through the staff room.
     const char* staff = nullptr;
+    // Played midway, with star levels still ahead, rather than with everything built.
+    bool isMidway = false;
 };
 void PrintTo(const MoneyScreen& screen, std::ostream* out) { *out << screen.name; }
 
@@ -172,6 +177,15 @@ public:
         PastTheVipPlans();
         Common::Helper::CurrencyEffectorPlay(Hud().moneyEffector, {.count = MORE_THAN_READY});
     }
+    void OpenALevelUp() {
+        PastTheVipPlans();
+        const InstanceSaveData& record = Game().CurInstanceData();
+        StarLevelHelper::AcquireExp(
+            StarLevelHelper::GetNeedExp(Game().StageId(), record.stageStarLevel) - record.stageStarExp, {});
+        // It comes by itself, a spacing after the plans.
+        game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 30);
+        game.RunFor(1);
+    }
     void OpenStaffRoom() {
         PastTheVipPlans();
         Hud().Screens().hrRoomButton->onTap.Raise();
@@ -183,8 +197,13 @@ public:
 TEST_P(ItsMoney, IsTheMoneyOfTheStagePlayed) {
     constexpr int COPPER_KETTLE = 6;
     if (GetParam().staff) game.SetRemoteConfig(Format(R"({{"AB_DRAW": "{0}"}})", GetParam().staff));
-    ShopPlay::Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
-    game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
+    constexpr int MIDWAY = 6;
+    if (GetParam().isMidway) {
+        ShopPlay::Begin(saves::StepsDone(MIDWAY).WithoutGuide().OnStage(COPPER_KETTLE));
+    } else {
+        ShopPlay::Begin(saves::AllBuilt().OnStage(COPPER_KETTLE));
+        game.RunUntil([] { return Hud().Store().storeButton->IsShown(); }, 10);
+    }
     (this->*GetParam().open)();
     std::set<SpritePtr> firstStages{Resources::Load<Sprite>("Icon/Profit")};
     for (const EMoneyType type : EnumValues<EMoneyType>())
@@ -201,6 +220,15 @@ TEST_P(ItsMoney, IsTheMoneyOfTheStagePlayed) {
         EXPECT_FALSE(firstStages.contains(image->GetSprite())) << image->gameObject->Path();
     }
     EXPECT_GT(seen, 0);
+    // Nor is an amount in the first stage's green: the level-up's money read "+50" in it beside pink notes.
+    for (const Ref<TextLabel>& text : game.FindAll<TextLabel>()) {
+        const std::string_view shown = text->Text();
+        const bool isAnAmount = shown.find_first_of("+0123456789") == 0;
+        if (!text->IsActiveAndEnabled() || text->EffectiveAlpha() <= 0 || !isAnAmount) continue;
+        const Color color = text->color;
+        EXPECT_FALSE(color.g > std::max(color.r, color.b) + 0.25f)
+            << text->gameObject->Path() << " reads " << shown << " in green";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ItsMoney,
@@ -209,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ItsMoney,
                                          MoneyScreen{"StaffInformation", &ItsMoney::OpenAStaffsInformation, "1"},
                                          MoneyScreen{"StaffRoom", &ItsMoney::OpenStaffRoom, "2"},
                                          MoneyScreen{"SkinRoom", &ItsMoney::OpenSkinRoom},
+                                         MoneyScreen{"LevelUp", &ItsMoney::OpenALevelUp, nullptr, true},
                                          MoneyScreen{"MoneyFlyingIn", &ItsMoney::FlyMoneyIn}),
                          [](const auto& info) { return std::string(info.param.name); });
 

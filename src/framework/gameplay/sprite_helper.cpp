@@ -1,9 +1,12 @@
 #include "framework/gameplay/sprite_helper.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/io/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
+#include "framework/gameplay/money_color.h"
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/singletons.h"
@@ -116,6 +119,14 @@ SpritePtr GetSpriteFromMoneyType(EMoneyType type, int kind, int moneyIndex) {
     if (!IsDefined(type)) return nullptr;
     const auto id = ParseEnum<MoneyId>(Format(MONEY_SPRITE_NAMES.at(ToInt(type)), moneyIndex, kind));
     return id ? FromStorage(*id) : nullptr;
+}
+
+Color GetMoneyFigureColor(Color firstWallet, int moneyIndex) {
+    const int index = Singletons::gameManager() ? MoneyIndexToShow(false, moneyIndex) : moneyIndex;
+    if (index <= 0) return firstWallet;
+    const Color own = MoneyColor(index);
+    const float brightness = std::max({firstWallet.r, firstWallet.g, firstWallet.b}) / std::max({own.r, own.g, own.b});
+    return {own.r * brightness, own.g * brightness, own.b * brightness, firstWallet.a};
 }
 
 bool IsStageOpend(int stageId) { return Preferences::GetInt(Format("Stage_{0}", stageId)) == 1; }

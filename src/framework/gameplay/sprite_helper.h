@@ -1,6 +1,7 @@
 #pragma once
 
 // The pictures, materials and meshes of money and items. Each is null where there is none.
+#include "engine/core/color.h"
 #include "engine/render/assets.h"
 #include "statics/storages/material_storage.h"
 #include "statics/storages/mesh_storage.h"
@@ -22,6 +23,10 @@ SpritePtr GetProfitSprite();
 SpritePtr GetMaxMoneySprite(EMoneyType type, int kind = 0);
 int GetMaxMoneyIndex();
 SpritePtr GetSpriteFromMoneyType(EMoneyType type, int kind, int moneyIndex);
+// The colour of a figure of money beside its sprite, of the current stage unless an index is given: `firstWallet`, as
+// the view draws it, for the first wallet, else that wallet's own colour as bright, so that a figure is never in
+// another stage's colour.
+Color GetMoneyFigureColor(Color firstWallet, int moneyIndex = -1);
 bool IsStageOpend(int stageId);
 
 SpritePtr GetJewelSprite(float amount);

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "content/kit/model.h"
+#include "framework/gameplay/money_color.h"
 
 // Money as it lies in the world, and the treasures that reward pictures show.
-
-// Each wallet has its own colour: money indices 0 to 9, and 1000 for the event.
-Color MoneyColor(int moneyIndex);
 
 // One piece of a money pile. A pile's layer is two of them across and four deep.
 inline constexpr Vec3 MONEY_SIZE{0.68f, 0.12f, 0.38f};

@@ -51,9 +51,12 @@ void Lines(Parent body, const std::vector<Line>& lines) {
     for (const Line& line : lines) {
         const auto row = CardRow(list).Height(72);
         FollowTheStage(Icon(row, line.icon, 52), line.icon);
-        if (!line.amount.empty())
-            Label(row, std::string(line.amount), NUMBER.Sized(38).In(AmountColor(line.icon)).To(Align::Left)).Grow();
-        else
+        if (!line.amount.empty()) {
+            const auto amount =
+                Label(row, std::string(line.amount), NUMBER.Sized(38).In(AmountColor(line.icon)).To(Align::Left))
+                    .Grow();
+            if (line.icon == "MoneyUI") amount.Add<StageMoneyFigure>();
+        } else
             Label(row, Key(line.key), HEADING.Sized(28).To(Align::Left)).Grow();
     }
 }

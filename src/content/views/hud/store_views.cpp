@@ -7,6 +7,7 @@
 #include "features/shop/time_reward/time_reward_product_view.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/widgets/stage_money_image.h"
 
 using namespace ui;
 using namespace pack;
@@ -40,8 +41,10 @@ Ref<TimeRewardProductItemView> GiftCell(TimeRewardProductView& block, Parent row
     view->IMG_icon =
         Icon(cell, isJewel ? "RewardJewel1" : Format("StackMoney_0_{0}", std::min(index, 2)), 88).At(0, 46);
     if (!isJewel) view->moneyPile = std::min(index, 2);
-    view->TMP_Amount = Label(cell, "", NUMBER.Sized(30).In(isJewel ? Shade(PINK, 0.2f) : Shade(GREEN, 0.3f)))
-                           .Pin(Align::Bottom, 0, 58);
+    const auto amount = Label(cell, "", NUMBER.Sized(30).In(isJewel ? Shade(PINK, 0.2f) : Shade(GREEN, 0.3f)))
+                            .Pin(Align::Bottom, 0, 58);
+    if (!isJewel) amount.Add<StageMoneyFigure>();
+    view->TMP_Amount = amount;
     const auto get =
         TextButton(cell, Key("SHOP_TR_GET"), "Btn_Yellow").Named("Get").Size(116, 56).Pin(Align::Bottom, 0, 4);
     view->BTN_TryGet = view->Bind(Ref<Button>(get));

@@ -22,6 +22,7 @@ void CurrencyRewardView::Refresh(ECurrencyType type, int value) {
     else if (type == ECurrencyType::Token)
         show(Hud().GetSprite(SpriteId::Token), TEXT_TOKEN_COLOR);
     else
-        show(Common::Helper::GetMoneySprite(EMoneyType::Offline), TEXT_MONEY_COLOR);
+        show(Common::Helper::GetMoneySprite(EMoneyType::Offline),
+             Common::Helper::GetMoneyFigureColor(TEXT_MONEY_COLOR));
     Common::Helper::SetCountText(value, currencyText, "+");
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/color.h"
 #include "engine/scene/transform.h"
 #include "framework/gameplay/sprite_helper.h"
 
@@ -13,4 +16,14 @@ public:
     bool isRise = false;
 
     void OnEnable() override;
+};
+
+// A figure of an amount of the money of the stage played, on its text, in that money's colour: as it is drawn, for the
+// first wallet's. It catches up each time it shows.
+class StageMoneyFigure : public Component {
+public:
+    void OnEnable() override;
+
+private:
+    std::optional<Color> _firstWallets;
 };
