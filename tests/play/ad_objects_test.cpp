@@ -39,6 +39,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/upgrade_ad_spot.h"
 #include "world/upgrades/upgrade_pad.h"
 #include "world/zones/worked_floor.h"
@@ -549,6 +550,44 @@ TEST_F(AdObjects, NoOfferOnTheFloorShowsAgainstAPad) {
     pad->transform->SetPosition(was);
     game.Step();
     EXPECT_EQ(offers.Nearest(), nearest);
+}
+
+// An offer on the floor whose tag would lie over a machine's "MAX" hides it, as the ride's "180%" lay over a full
+// grill's behind Copper Kettle's terrace wall: on every stage, with every machine full, the chef who stands beside such
+// a place is offered another.
+TEST_F(AdObjects, NoOfferOnTheFloorShowsItsTagOverAMachinesMax) {
+    const Vec3 beside(1.5f, 0, 1.5f);
+    int overAMax = 0;
+    for (int stageId = 0; stageId < 10; ++stageId) {
+        Launch(saves::AllBuilt().OnStage(stageId).WithMoney(0));
+        Hud().Popups().AllClose();
+        const std::vector<Ref<CoffeeMachine>> machines = game.FindAll<CoffeeMachine>();
+        for (const Ref<CoffeeMachine>& machine : machines) machine->maxObject->SetActive(true);
+        const Stage& stage = *Game().curStage;
+        std::vector<Ref<FloorOffer>> places;
+        for (const auto* groups : {&stage.playerSpeedADBoostAreas, &stage.playerSpeedADBoostAreasSD,
+                                   &stage.playerCapacityADBoostAreas, &stage.playerCapacityADBoostAreasSD})
+            for (const auto& group : *groups) places.insert(places.end(), group.areas.begin(), group.areas.end());
+        for (const Ref<FloorOffer>& place : places) {
+            for (const Ref<FloorOffer>& other : places) other->gameObject->SetActive(false);
+            CurPlayer().transform->SetPosition(place->transform->Position() + beside);
+            game.RunFor(0.5f);
+            const bool isOffered = FloorOffers::Of(PlayerMoveSpeed).Nearest() == place ||
+                                   FloorOffers::Of(PlayerCapacity).Nearest() == place;
+            place->gameObject->SetActive(true);
+            game.RunFor(1);
+            const Camera& camera = *Camera::Main();
+            const Rect tag = place->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+            const bool isOverAMax = std::ranges::any_of(machines, [&](const Ref<CoffeeMachine>& machine) {
+                const Rect sign = machine->maxObject->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+                return sign.width > 0 && tag.Overlaps(sign);
+            });
+            overAMax += isOverAMax;
+            EXPECT_FALSE(isOverAMax && isOffered) << "stage " << stageId << ": " << place->gameObject->Path();
+        }
+        game.Quit();
+    }
+    EXPECT_GT(overAMax, 0) << "no place for an offer lies over a MAX";
 }
 
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels

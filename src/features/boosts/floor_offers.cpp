@@ -1,11 +1,18 @@
 #include "features/boosts/floor_offers.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "features/boosts/bright_data_area.h"
 #include "features/boosts/money_boost_area.h"
 #include "game/game_manager.h"
 #include "game/stage/stage.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/kitchen/package_table.h"
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/standing_pad.h"
 
@@ -30,6 +37,50 @@ bool LiesAgainstAPad(const FloorOffer& offer, const std::vector<Ref<StandingPad>
                 trigger && trigger->isTrigger && trigger->IsEnabled() && ShapeOf(*trigger).Touches(disc))
                 return true;
     return false;
+}
+
+// Where on the screen a label that stands up facing the camera lies, shown or not: each of its canvases and pictures,
+// as wide and as tall as it is drawn, about its middle.
+Rect StandingBox(const Camera& camera, const Transform& label) {
+    HudClearance::ScreenBox box;
+    const Vec3 right = camera.transform->Right(), up = camera.transform->Up();
+    const auto add = [&](Vec3 middle, Vec2 half) {
+        for (const float across : {-half.x, half.x})
+            for (const float high : {-half.y, half.y})
+                box.Add(camera.WorldToScreenPoint(middle + right * across + up * high));
+    };
+    for (const Ref<Canvas>& canvas : label.GetComponentsInChildren<Canvas>(true)) {
+        const std::array<Vec3, 4> corners = RectOf(*canvas)->WorldCorners();
+        add((corners[0] + corners[2]) / 2.f,
+            Vec2(Distance(corners[1], corners[2]), Distance(corners[0], corners[1])) / 2.f);
+    }
+    for (const Ref<SpriteRenderer>& picture : label.GetComponentsInChildren<SpriteRenderer>(true)) {
+        const Vec3 scale = picture->transform->LossyScale();
+        add(picture->transform->Position(), picture->size * Vec2(scale.x, scale.y) / 2.f);
+    }
+    return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
+}
+
+// Where the "MAX" of each machine and packing table lies on the screen, full or not yet.
+std::vector<Rect> SignsOnScreen() {
+    std::vector<Rect> signs;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return signs;
+    const auto add = [&](const Ref<GameObject>& sign) {
+        if (sign) signs.push_back(StandingBox(*camera, *sign->transform));
+    };
+    for (const Ref<CoffeeMachine>& machine : FindObjectsOfType<CoffeeMachine>()) add(machine->maxObject);
+    for (const Ref<PackageTable>& table : FindObjectsOfType<PackageTable>()) add(table->maxItemObject);
+    return signs;
+}
+
+// An offer whose tag would lie over such a sign hides it, as the ride's "180%" lay over a full grill's "MAX" behind the
+// terrace's wall. Such a place waits.
+bool LiesOverASign(const FloorOffer& offer, const std::vector<Rect>& signs) {
+    const Ref<Camera> camera = Camera::Main();
+    if (signs.empty() || !camera || !offer.TR_BoostInfoText) return false;
+    const Rect tag = StandingBox(*camera, *offer.TR_BoostInfoText);
+    return std::ranges::any_of(signs, [&](const Rect& sign) { return tag.Overlaps(sign); });
 }
 
 }  // namespace
@@ -70,8 +121,10 @@ Ref<FloorOffer> FloorOffers::Nearest() const {
     float least = std::numeric_limits<float>::infinity();
     // Found once for all the offers.
     const std::vector<Ref<StandingPad>> pads = FindObjectsOfType<StandingPad>();
+    const std::vector<Rect> signs = SignsOnScreen();
     for (const auto& [offer, isOnOpenGround] : _entries) {
-        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer, pads)) continue;
+        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer, pads) || LiesOverASign(*offer, signs))
+            continue;
         const float distance = glm::distance(offer->transform->Position(), Game().curPlayer->transform->Position());
         if (distance >= least) continue;
         least = distance;
