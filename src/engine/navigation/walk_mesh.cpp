@@ -497,12 +497,15 @@ std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
             std::abs(onSide) > halfDepth + reach)
             continue;
         // Beyond the end, at the corner or before the end face's half on that side, where a slide along it drifts
-        // towards the corner before the walker has turned; at the worked end, before all but its far quarter.
+        // towards the corner before the walker has turned; at the worked end, before all but its far quarter, and
+        // before that quarter too for a push towards the far side, which brings a key held from before the face's
+        // worked half there.
         const Vec2 worked = blocker.workedFrom ? *blocker.workedFrom - blocker.center : Vec2(0);
         const bool isWorkedEnd = glm::dot(worked, length) * onLength > 0;
-        const float workedSide = glm::dot(worked, across) > 0 ? 1.f : -1.f;
+        const float workedSide = glm::dot(worked, across) > 0 ? 1.f : -1.f, workedOut = onSide * workedSide;
+        const bool towardsTheFarSide = glm::dot(way, across) * workedSide < 0;
         float side = onSide > 0 ? 1.f : -1.f;
-        if (isWorkedEnd && onSide * workedSide > -halfDepth / 2)
+        if (isWorkedEnd && (workedOut > -halfDepth / 2 || (towardsTheFarSide && workedOut > -halfDepth)))
             side = workedSide;
         else if (std::abs(onSide) <= halfDepth / 2)
             continue;

@@ -686,15 +686,20 @@ TEST_F(Walking, OneKeyHeldIntoTheCountersCornerKeepsTheChefOnHisSide) {
     EXPECT_GE(corners, 20);
 }
 
-// Held into the middle of the face of the counter's end at the till, the key that pushes into it towards the guests'
-// side takes the chef round onto the staff side, on every stage: sliding the way that it drifts took him round the
-// guests' corner into the head of their line.
+// Held into the middle of the face of the counter's end at the till, or from a step before its staff side, the key that
+// pushes into it towards the guests' side takes the chef round onto the staff side, on every stage: sliding the way
+// that it drifts took him round the guests' corner into the head of their line.
 TEST_F(Walking, OneKeyHeldIntoTheTillsEndFaceKeepsTheChefBehindTheCounter) {
     constexpr int COUNTER_BUILT = 8;
-    constexpr float HOLD = 1, OUT = WalkMesh::CLEARANCE + 0.05f;
+    constexpr float HOLD = 1;
     constexpr Key KEYS[] = {Key::W, Key::A, Key::S, Key::D};
-    // Across the face from its middle towards the staff side, in shares of half the counter's depth.
-    constexpr float ACROSS[] = {0.5f, 0.25f, 0};
+    // How far out from the face, and across it from its middle towards the staff side in shares of half the counter's
+    // depth: against it, and where the key walks him up to its quarter on the guests' side.
+    constexpr Vec2 STARTS[] = {{WalkMesh::CLEARANCE + 0.05f, 0.5f},
+                               {WalkMesh::CLEARANCE + 0.05f, 0.25f},
+                               {WalkMesh::CLEARANCE + 0.05f, 0},
+                               {0.8f, 0.2f},
+                               {1, 0.7f}};
     int holds = 0;
     for (int stageId = 0; stageId < 10; ++stageId) {
         LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
@@ -710,9 +715,9 @@ TEST_F(Walking, OneKeyHeldIntoTheTillsEndFaceKeepsTheChefBehindTheCounter) {
         const Vec2 into = glm::normalize(-toItsEnd - staffSide);
         const auto key = std::ranges::find_if(KEYS, [&](Key k) { return glm::dot(WayOf(k), into) > 0.99f; });
         ASSERT_NE(key, std::end(KEYS)) << "stage " << stageId << ": no key points into the end face";
-        for (const float share : ACROSS) {
+        for (const Vec2& place : STARTS) {
             const Vec2 start =
-                middle + toItsEnd * (counter->halfLength + OUT) + staffSide * (share * counter->halfDepth);
+                middle + toItsEnd * (counter->halfLength + place.x) + staffSide * (place.y * counter->halfDepth);
             if (!IsOpen(start)) continue;
             ++holds;
             Attend();
