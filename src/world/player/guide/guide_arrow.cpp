@@ -833,8 +833,11 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 if (const float area = covered(arrow); area < least) least = area, fallback = beside;
             }
     }
-    // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX".
-    if (hangsOpen && (!fallback || covered(hanging) <= least)) return place;
+    // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX". Where
+    // every place beside it is unclear, the clearest of those where it covers less than over its target: over the
+    // pad beside the till it lay over the pile and a guest's face.
+    if (!fallback && unclear) least = covered(OnScreenAt(*unclear));
+    if (hangsOpen && covered(hanging) <= least) return place;
     return fallback ? *fallback : unclear.value_or(place);
 }
 
