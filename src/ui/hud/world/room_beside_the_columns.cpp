@@ -817,6 +817,7 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
     // it had come out below the left column's foot, where a pad by the banner then held it under on Copper Kettle.
     float up = now.y;
     if (slidesUp) {
+        const float gap = HudClearance::COLUMN_GAP * HudClearance::Scale(screen);
         const auto clearUp = [&](size_t index, Span span) {
             if (spots[index].seen) return Span{1, 0};
             const Rect& spot = spots[index].onScreen;
@@ -833,6 +834,14 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
             // pad on Copper Kettle lay half under it with its price hidden.
             if (top.width > 0 && left < top.Max().x && right > top.x)
                 wanted.high = glm::min(wanted.high, now.y + top.y - CLEAR - spot.Max().y);
+            // Too tall for the room between the boxes above and below it, which keep a gap round the buttons, but not
+            // for that between the buttons themselves, it stands midway, over as much of the one gap as of the other:
+            // left where it lay, the guide's target on Copper Kettle, between the goal's button and the foot of the
+            // right column, lay over the goal's button.
+            const float midway = (wanted.low + wanted.high) / 2;
+            if (wanted.low > wanted.high && wanted.low - wanted.high <= 2 * (gap + CLEAR) && midway >= span.low &&
+                midway <= span.high)
+                return Span{midway, midway};
             return wanted;
         };
         // What he works at and what lies near first, then a far target of the guide's, then the pads that waited.
