@@ -250,7 +250,10 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
     const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");
     const std::string toTheBin = Statics::ExtensionMethod::Locale("Throw_EmptyCup");
+    // Once he has gone the guide's step comes back: step on the pad, or follow the arrow to it where it lies out of
+    // sight.
     const std::string toThePad = Statics::ExtensionMethod::Locale("Pay_Pad");
+    const std::string toThePadAway = Statics::ExtensionMethod::Locale("Pay_Pad_Away");
     const auto hint = [] {
         const Ref<GuideText>& text = Hud().guideText;
         return text->gameObject->ActiveInHierarchy() ? std::string(text->label->Text()) : std::string();
@@ -288,7 +291,11 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         EXPECT_EQ(CurPlayer().ItemCount(), 2) << c.what;
         EXPECT_EQ(hint(), c.said) << c.what;
         StepAway();
-        EXPECT_EQ(hint(), c.carried == ItemType::EmptyCup ? toTheBin : toThePad) << c.what << ", once he has gone";
+        const std::string after = hint();
+        if (c.carried == ItemType::EmptyCup)
+            EXPECT_EQ(after, toTheBin) << c.what << ", once he has gone";
+        else
+            EXPECT_TRUE(after == toThePad || after == toThePadAway) << c.what << ", once he has gone: " << after;
     }
 }
 
