@@ -2,6 +2,6 @@
 
 #include "engine/core/runtime.h"
 
-void Drawable::OnEnable() { PerRun<Roster<Drawable>>().Join(*this, _slot); }
+void Drawable::OnEnable() { PerRun<PlacedRoster<Drawable>>().Join(*this, _slot); }
 
-void Drawable::OnDisable() { PerRun<Roster<Drawable>>().Leave(_slot); }
+void Drawable::OnDisable() { PerRun<PlacedRoster<Drawable>>().Leave(_slot); }

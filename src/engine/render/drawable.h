@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/roster.h"
+#include "engine/render/placed_roster.h"
 #include "engine/scene/component.h"
 
 class Camera;

@@ -30,13 +30,10 @@ MeshPtr Mesh::Deferred(std::function<MeshData()> make) {
     return mesh;
 }
 
-const MeshData& Mesh::Data() const {
-    if (_make) {
-        Mesh made(std::exchange(_make, nullptr)());
-        _data = std::move(made._data);
-        _bounds = made._bounds;
-    }
-    return _data;
+void Mesh::Make() const {
+    Mesh made(std::exchange(_make, nullptr)());
+    _data = std::move(made._data);
+    _bounds = made._bounds;
 }
 
 const Bounds& Mesh::LocalBounds() const {

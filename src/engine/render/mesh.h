@@ -49,7 +49,12 @@ public:
     std::span<const uint32_t> Submesh(size_t index) const;
 
 private:
-    const MeshData& Data() const;
+    const MeshData& Data() const {
+        if (_make) [[unlikely]]
+            Make();
+        return _data;
+    }
+    void Make() const;
 
     mutable MeshData _data;
     mutable Bounds _bounds;

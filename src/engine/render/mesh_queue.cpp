@@ -53,9 +53,10 @@ void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
     _again.clear();
 }
 
-void MeshQueue::Add(const MeshRenderer& renderer) {
+void MeshQueue::Add(const MeshRenderer& renderer) { Add(renderer, renderer.transform->LocalToWorld()); }
+
+void MeshQueue::Add(const MeshRenderer& renderer, const Mat4& pose) {
     if (!renderer.mesh) return;
-    const Mat4& pose = renderer.transform->LocalToWorld();
     if (!IsInView(renderer.mesh->LocalBounds(), pose)) return;
     const float volume = glm::determinant(glm::mat3(pose));
     if (volume == 0) return;

@@ -48,8 +48,9 @@ public:
     };
 
     void Begin(const Mat4& viewProjection, bool lowDetail);
-    // Skips what is out of view. The renderer must stay as it is until the draws are made.
+    // Skips what is out of view. The renderer and its pose must stay as they are until the draws are made.
     void Add(const MeshRenderer& renderer);
+    void Add(const MeshRenderer& renderer, const Mat4& pose);
     void Finish();
 
     // Opaque ones first: all but the figures that show through, what they carry and what gives way to them; where the

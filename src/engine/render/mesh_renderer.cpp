@@ -6,9 +6,9 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/transform.h"
 
-void MeshRenderer::OnEnable() { PerRun<Roster<MeshRenderer>>().Join(*this, _slot); }
+void MeshRenderer::OnEnable() { PerRun<PlacedRoster<MeshRenderer>>().Join(*this, _slot); }
 
-void MeshRenderer::OnDisable() { PerRun<Roster<MeshRenderer>>().Leave(_slot); }
+void MeshRenderer::OnDisable() { PerRun<PlacedRoster<MeshRenderer>>().Leave(_slot); }
 
 void MeshRenderer::SetSharedMaterial(MaterialPtr material) {
     if (materials.empty()) materials.emplace_back();

@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/assets.h"
-#include "engine/render/roster.h"
+#include "engine/render/placed_roster.h"
 #include "engine/scene/component.h"
 
 // Shows a mesh at its object. Mesh and materials are shared and may be swapped at any time.

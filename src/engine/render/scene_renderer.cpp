@@ -15,6 +15,7 @@
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
@@ -138,8 +139,20 @@ void SceneRenderer::DrawCamera(const Camera& camera, RenderTarget& target) {
 
     const MeshView view = ViewOf(camera);
     _meshes.Begin(view.viewProjection, Quality::Preset().lowDetail);
-    for (const auto& entry : PerRun<Roster<MeshRenderer>>().Entries())
-        if (camera.Sees(entry.member->gameObject->Layer())) _meshes.Add(*entry.member);
+    // The renderers, their poses and their meshes lie apart in memory: those ahead are asked for while the one at hand
+    // is culled, first the renderer and its pose, then, once the renderer is in, its mesh.
+    constexpr size_t AHEAD = 8;
+    const auto& renderers = PerRun<PlacedRoster<MeshRenderer>>().Entries();
+    for (size_t at = 0; at < renderers.size(); at++) {
+        if (at + AHEAD < renderers.size() && camera.Sees(renderers[at + AHEAD].kept.layer)) {
+            Prefetch(renderers[at + AHEAD].member);
+            renderers[at + AHEAD].kept.transform->PrefetchWorld();
+        }
+        if (at + AHEAD / 2 < renderers.size() && camera.Sees(renderers[at + AHEAD / 2].kept.layer))
+            if (const Mesh* mesh = renderers[at + AHEAD / 2].member->mesh.get()) Prefetch(mesh);
+        const auto& [renderer, slot, arrival, kept] = renderers[at];
+        if (camera.Sees(kept.layer)) _meshes.Add(*renderer, kept.transform->LocalToWorld());
+    }
     _meshes.Finish();
     _device->meshPass.Draw(_meshes, view, target, _stats, MeshPass::Part::UnderFigures);
     DrawFlat(DrawSpace::World, &camera, target, true);
@@ -166,7 +179,7 @@ void SceneRenderer::DrawFlat(DrawSpace space, const Camera* camera, RenderTarget
 }
 
 bool SceneRenderer::IsScreenHidden() {
-    return std::ranges::any_of(PerRun<Roster<Drawable>>().Entries(), [](const auto& entry) {
+    return std::ranges::any_of(PerRun<PlacedRoster<Drawable>>().Entries(), [](const auto& entry) {
         return entry.member->hidesCameras && SpaceOf(*entry.member) == DrawSpace::Overlay;
     });
 }
@@ -174,14 +187,14 @@ bool SceneRenderer::IsScreenHidden() {
 void SceneRenderer::QueueDrawables(DrawSpace space, const Camera* camera, bool under) {
     const Vec3 forward = space == DrawSpace::World ? camera->transform->Forward() : Vec::ZERO;
     _drawables.clear();
-    for (const auto& [drawable, slot, arrival] : PerRun<Roster<Drawable>>().Entries()) {
+    for (const auto& [drawable, slot, arrival, kept] : PerRun<PlacedRoster<Drawable>>().Entries()) {
+        if (space == DrawSpace::World && !camera->Sees(kept.layer)) continue;
         if (SpaceOf(*drawable) != space) continue;
-        if (space == DrawSpace::World && !camera->Sees(drawable->gameObject->Layer())) continue;
         if (space == DrawSpace::World && (drawable->sortingOrder < Drawable::UNDER_FIGURES) != under) continue;
         if (space == DrawSpace::Camera && drawable->TargetCamera() != camera) continue;
         // In whole steps, so that the layers of one sign keep their order in spite of rounding.
         constexpr float STEPS_PER_UNIT = 256;
-        const float distance = glm::dot(forward, drawable->transform->Position());
+        const float distance = glm::dot(forward, kept.transform->Position());
         _drawables.push_back({drawable, std::round(distance * STEPS_PER_UNIT), arrival});
     }
     std::ranges::sort(_drawables, {}, [](const QueuedDrawable& queued) {

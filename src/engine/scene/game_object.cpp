@@ -104,8 +104,22 @@ std::string GameObject::Path() const {
     return parent ? parent->gameObject->Path() + "/" + _name : _name;
 }
 
+namespace {
+
+struct LayerChangeCount {
+    uint64_t changes = 0;
+};
+
+}  // namespace
+
+void GameObject::SetLayer(int layer) {
+    if (std::exchange(_layer, layer) != layer) ++PerRun<LayerChangeCount>().changes;
+}
+
+uint64_t GameObject::LayerChanges() { return PerRun<LayerChangeCount>().changes; }
+
 void GameObject::SetLayerRecursively(int layer) {
-    _layer = layer;
+    SetLayer(layer);
     for (Transform* child : transform->Children()) child->gameObject->SetLayerRecursively(layer);
 }
 

@@ -38,8 +38,10 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     // From 0 to 31.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
+    // Rises whenever an object's layer changes, so that what keeps copies of layers knows when to read them again.
+    static uint64_t LayerChanges();
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

@@ -35,6 +35,12 @@ public:
     void Rotate(const Vec3& degrees) { SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
 
     const Mat4& LocalToWorld() const { return _stale ? Refresh() : _localToWorld; }
+    // Asks for what LocalToWorld reads to be loaded into the cache, for a walk over many to ask ahead of its reading.
+    void PrefetchWorld() const {
+        __builtin_prefetch(&_stale);
+        __builtin_prefetch(&_localToWorld);
+        __builtin_prefetch(&_localToWorld[3]);
+    }
     // Rises each time the world matrix is worked out again: asked for after LocalToWorld, it stands for as long as
     // that gives the same matrix.
     uint64_t WorldChanges() const { return _worldChanges; }

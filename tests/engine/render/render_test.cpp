@@ -528,6 +528,25 @@ TEST_F(Drawing, CamerasStackByDepthSeeTheirLayersAndMayMirror) {
     EXPECT_TRUE(Shows(85, 50, SKY));
 }
 
+TEST_F(Drawing, AMeshIsSeenByTheCamerasOfItsLayerAsItIsNow) {
+    const Ref<MeshRenderer> red = Show(RED, {2, 0, 0});
+    camera->cullingMask = 1;
+    Capture();
+    EXPECT_TRUE(Shows(70, 50, RED));
+    red->gameObject->SetLayer(8);
+    Capture();
+    EXPECT_TRUE(Shows(70, 50, SKY));
+    red->gameObject->SetLayerRecursively(0);
+    Capture();
+    EXPECT_TRUE(Shows(70, 50, RED));
+
+    red->SetEnabled(false);
+    red->gameObject->SetLayer(8);
+    red->SetEnabled(true);
+    Capture();
+    EXPECT_TRUE(Shows(70, 50, SKY));
+}
+
 TEST_F(Drawing, ACameraDrawsIntoATextureThatCanBeShownAndSaved) {
     Show(RED, {0, 4, 0});
     const RenderTexturePtr texture = camera->targetTexture = RenderTexture::Create(20, 20);
