@@ -187,7 +187,15 @@ bool SceneRenderer::IsScreenHidden() {
 void SceneRenderer::QueueDrawables(DrawSpace space, const Camera* camera, bool under) {
     const Vec3 forward = space == DrawSpace::World ? camera->transform->Forward() : Vec::ZERO;
     _drawables.clear();
-    for (const auto& [drawable, slot, arrival, kept] : PerRun<PlacedRoster<Drawable>>().Entries()) {
+    const auto& drawables = PerRun<PlacedRoster<Drawable>>().Entries();
+    for (size_t at = 0; at < drawables.size(); at++) {
+        // Those ahead are asked for while the one at hand is looked at, as over the renderers.
+        constexpr size_t AHEAD = 8;
+        if (at + AHEAD < drawables.size()) {
+            Prefetch(drawables[at + AHEAD].member);
+            drawables[at + AHEAD].kept.transform->PrefetchWorld();
+        }
+        const auto& [drawable, slot, arrival, kept] = drawables[at];
         if (space == DrawSpace::World && !camera->Sees(kept.layer)) continue;
         if (SpaceOf(*drawable) != space) continue;
         if (space == DrawSpace::World && (drawable->sortingOrder < Drawable::UNDER_FIGURES) != under) continue;
