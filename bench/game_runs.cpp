@@ -76,6 +76,12 @@ double ResidentMb(std::string_view field) {
     throw std::runtime_error("the kernel does not report " + std::string(field));
 }
 
+// The time that this share of the samples is no slower than.
+double Beaten(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
 // Times each frame that the driver plays, and counts its heap allocations, leaving out what the driver and the bot do
 // between frames. `between` runs after each frame, uncounted.
 class FrameLog {
@@ -103,12 +109,10 @@ public:
         return sum / static_cast<double>(Frames());
     }
     // The frame that this share of all frames is no slower than.
-    double Quantile(double share) const {
-        std::vector<double> sorted = _milliseconds;
-        std::ranges::sort(sorted);
-        return sorted.at(static_cast<size_t>(share * static_cast<double>(sorted.size() - 1)));
-    }
+    double Quantile(double share) const { return Beaten(_milliseconds, share); }
     double Longest() const { return std::ranges::max(_milliseconds); }
+    // The frame just played, to `between`.
+    double Latest() const { return _milliseconds.back(); }
     double AllocationsPerFrame() const {
         return static_cast<double>(std::accumulate(_allocations.begin(), _allocations.end(), size_t{0})) /
                static_cast<double>(Frames());
@@ -426,9 +430,33 @@ void Crowd(int crowd) {
     Report(name + "sim_ms_p99", frames.Quantile(0.99));
 }
 
-// The simulation's frames against ReferenceWork done after each, over so many seconds of play: each of the two times is
-// the one that a fifth of its samples beat, so that what other work on the machine slows in some of them counts for
-// little. With the frames' allocations, and the people and cars on the stage on average.
+// Frames of the simulation, each followed by ReferenceWork timed at once, so that the two are slowed alike by the
+// machine's other work and their ratio holds however loaded it is. Each of the two times is the one that a fifth of its
+// samples beat, so that what other work on the machine slows in some of them counts for little.
+class BesideReference {
+public:
+    void Add(double frameMilliseconds) {
+        _frames.push_back(frameMilliseconds);
+        const auto start = std::chrono::steady_clock::now();
+        _kept = _kept + _reference.Run();
+        _work.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    bool Empty() const { return _frames.empty(); }
+    int Count() const { return static_cast<int>(_frames.size()); }
+    double Frame() const { return Beaten(_frames, TIME_SHARE); }
+    double Reference() const { return Beaten(_work, TIME_SHARE); }
+    double Ratio() const { return Frame() / Reference(); }
+
+private:
+    static constexpr double TIME_SHARE = 0.2;
+
+    ReferenceWork _reference;
+    std::vector<double> _frames, _work;
+    volatile double _kept = 0;
+};
+
+// The simulation's frames against ReferenceWork done after each, over so many seconds of play (BesideReference). With
+// the frames' allocations, and the people and cars on the stage on average.
 struct AgainstReference {
     double frame, reference, allocations, allocationsAll, peopleAndCars;
 
@@ -436,20 +464,12 @@ struct AgainstReference {
 };
 
 AgainstReference MeasureAgainstReference(GameDriver& game, Bot& bot, float seconds) {
-    constexpr double SHARE = 0.2;
-    ReferenceWork reference;
-    std::vector<double> work;
-    volatile double kept = 0;
+    BesideReference timed;
     const double peopleBefore = PeopleAndCars();
-    const FrameLog frames(game, [&] {
-        const auto start = std::chrono::steady_clock::now();
-        kept = kept + reference.Run();
-        work.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    });
+    const FrameLog frames(game, [&] { timed.Add(frames.Latest()); });
     bot.PlayFor(seconds);
-    std::ranges::sort(work);
-    return {.frame = frames.Quantile(SHARE),
-            .reference = work.at(static_cast<size_t>(SHARE * static_cast<double>(work.size() - 1))),
+    return {.frame = timed.Frame(),
+            .reference = timed.Reference(),
             .allocations = frames.AllocationsPerFrameLeavingOut(SPIKES),
             .allocationsAll = frames.AllocationsPerFrame(),
             .peopleAndCars = (peopleBefore + PeopleAndCars()) / 2};
@@ -490,6 +510,30 @@ BesideTheStyles StandBesideTheStyles(GameDriver& game, float seconds) {
     return {allocations / std::max(frames, 1), covered};
 }
 
+bool ArrowShows() {
+    const Ref<GuideArrow>& arrow = Guides().Arrow();
+    return arrow && arrow->gameObject->ActiveInHierarchy();
+}
+
+// The busiest stage's first two minutes of play, as the simulation's run plays them, where the guide's arrow and its
+// hint show in about one frame of eight: the stretch after the long warm-up never shows them. Gives the simulation's
+// time against ReferenceWork in the frames where the arrow shows, and how many those were.
+struct WhereTheArrowShows {
+    double timeRatio;
+    int frames;
+};
+
+WhereTheArrowShows MeasureWhereTheArrowShows(float warmUpSeconds, float seconds) {
+    BusyGame busy;
+    busy.bot->PlayFor(warmUpSeconds);
+    BesideReference timed;
+    const FrameLog log(busy.game, [&] {
+        if (ArrowShows()) timed.Add(log.Latest());
+    });
+    busy.bot->PlayFor(seconds);
+    return {timed.Empty() ? 0 : timed.Ratio(), timed.Count()};
+}
+
 // A new player's first minutes on the first stage, which the bot's play on a stage where all stands never comes to:
 // the guide leads him from pad to pad, to the food, the tables and the money, the camera goes to show what he has
 // bought, and screens come over the world. Gives the allocations a frame, leaving out the frames with the most as the
@@ -510,8 +554,7 @@ LedByTheGuide PlayLedByTheGuide(float seconds) {
     bot.onErrand = [&](std::string_view) { ++led.errands; };
     bool wasAway = false, wasCovered = false;
     const FrameLog log(game, [&] {
-        const Ref<GuideArrow>& arrow = Guides().Arrow();
-        if (arrow && arrow->gameObject->ActiveInHierarchy()) ++led.guidedFrames;
+        if (ArrowShows()) ++led.guidedFrames;
         const bool away = GameCamera().IsAway(), covered = IsWorldCovered();
         led.visits += away && !wasAway;
         led.screens += covered && !wasCovered;
@@ -526,8 +569,8 @@ LedByTheGuide PlayLedByTheGuide(float seconds) {
 // The budget that CI holds the game to, in a short form of the simulation's run that a test can afford: the
 // allocations in each frame, which do not depend on the machine, in the bot's play, beside the facilities that offer a
 // style (StandBesideTheStyles) and as the guide leads a new player (PlayLedByTheGuide), the simulation's time as a
-// ratio to ReferenceWork, and how that ratio grows for each person and car with a larger crowd. Prints each figure and
-// its limit, and fails when one is broken.
+// ratio to ReferenceWork, also where the guide's arrow shows (MeasureWhereTheArrowShows), and how that ratio grows for
+// each person and car with a larger crowd. Prints each figure and its limit, and fails when one is broken.
 int Budget() {
     // A sanitizer's allocator leaves nothing to count.
     if (!CountsAllocations()) {
@@ -536,15 +579,20 @@ int Budget() {
     }
     constexpr float WARM_UP_SECONDS = 5 * MINUTE, WARM_UP_FRAME = 1 / 5.f, MEASURED_SECONDS = 10;
     constexpr float DRAWN_SECONDS = 1, STANDING_SECONDS = 1, GUIDED_SECONDS = 2 * MINUTE;
+    constexpr float ARROW_WARM_UP_SECONDS = 30, ARROW_SECONDS = 90;
     constexpr int CROWD = 8;
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
     // The simulation's time against the reference work is 0.18 to 0.21 in the dev build at loads of 30 to 80 on 15
     // cores, where work added to every frame that took as long as the frame itself brought it to 0.40; optimised
     // throughout, the reference work takes a sixth of its time there and the simulation a little over half, 0.69.
+    // Where the guide's arrow shows, the simulation's time against the reference work is 0.30 in the dev build at a
+    // load of 26 and 0.36 to 0.39 at 40; with the arrow's search for a place beside 3.5 times as long, a fifth of the
+    // frame, it was 0.38 to 0.40 and 0.41 to 0.43 there, too near to tell apart, so the limit catches a slowing of
+    // about twice.
 #ifdef NDEBUG
-    constexpr double MOST_TIME_RATIO = 1.3;
+    constexpr double MOST_TIME_RATIO = 1.3, MOST_ARROW_TIME_RATIO = 2.2;
 #else
-    constexpr double MOST_TIME_RATIO = 0.35;
+    constexpr double MOST_TIME_RATIO = 0.35, MOST_ARROW_TIME_RATIO = 0.6;
 #endif
     constexpr double MOST_ALLOCATIONS = 2, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80, MOST_TRIANGLES = 40000,
                      MOST_CROWD_GROWTH = 1;
@@ -553,6 +601,7 @@ int Budget() {
     // in the busiest stage's ten minutes, over the budget there; one made in every frame of the arrow makes 1.19.
     constexpr double MOST_GUIDED_ALLOCATIONS = 0.5;
     const LedByTheGuide led = PlayLedByTheGuide(GUIDED_SECONDS);
+    const WhereTheArrowShows arrow = MeasureWhereTheArrowShows(ARROW_WARM_UP_SECONDS, ARROW_SECONDS);
     BusyGame busy(WARM_UP_FRAME);
     GameDriver& game = busy.game;
     Bot& bot = *busy.bot;
@@ -583,6 +632,14 @@ int Budget() {
     check("allocations a frame", shipped.allocations, MOST_ALLOCATIONS);
     check("the simulation's time against the reference work", shipped.Ratio(), MOST_TIME_RATIO);
     check("peak resident megabytes without drawing", peakMb, MOST_PEAK_MB);
+    Report("budget_arrow_time_ratio", arrow.timeRatio);
+    Report("budget_arrow_frames", arrow.frames);
+    check("the simulation's time against the reference work where the guide's arrow shows", arrow.timeRatio,
+          MOST_ARROW_TIME_RATIO);
+    if (arrow.frames == 0) {
+        fmt::print("the guide's arrow never showed on the busiest stage (BROKEN)\n");
+        met = false;
+    }
     // Then drawn at the lowest level, as the limits on calls and triangles are set.
     const FrameStats drawn = WorstDrawnFrame(bot, Quality::LOWEST, DRAWN_SECONDS);
     check("draw calls", drawn.drawCalls, MOST_DRAW_CALLS);
