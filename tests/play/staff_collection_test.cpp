@@ -712,9 +712,21 @@ TEST_F(StaffCollection, TheFirstDrawsLeadStepsAsideForItsShow) {
     EXPECT_LT(glm::distance(OnScreen(close->gameObject).Center(), closeOnScreen.Center()), 1.0f)
         << "lifted where the store shows it";
 
+    // As the store slides away the dim never stands with nothing lit and no hand: it did for most of a second, until
+    // the hand came to the newest card.
     game.TapTheTutorialHand();
+    int handlessFrames = 0;
+    const double tappedAt = Time::Now();
+    while (Time::Now() - tappedAt < 3 &&
+           !(lead->handsRect->gameObject->ActiveInHierarchy() && close->transform->Parent() != lead->transform)) {
+        if (lead->backgroundRect->gameObject->ActiveInHierarchy() && !lead->handsRect->gameObject->ActiveInHierarchy())
+            ++handlessFrames;
+        game.Step();
+    }
+    EXPECT_EQ(handlessFrames, 0) << "frames of a dim without its hand";
     game.RunUntil([&] { return close->transform->Parent() != lead->transform; }, 5);
     EXPECT_EQ(close->transform->LocalPosition(), closeInItsCorner) << "back in its corner, not over the hire buttons";
+    EXPECT_TRUE(lead->backgroundRect->gameObject->ActiveInHierarchy()) << "the card's step has no dim";
 }
 
 // The card's own place button shows beside the lifted card and its information button: it works at once, on the card's

@@ -80,7 +80,10 @@ void DrawTutorialView::WaitForCinematic() {
     Hide();
 }
 
-void DrawTutorialView::Refresh(int stepNumber) { RefreshStep(*this, STEPS, stepNumber); }
+void DrawTutorialView::Refresh(int stepNumber) {
+    if (backgroundRect) backgroundRect->gameObject->SetActive(true);
+    RefreshStep(*this, STEPS, stepNumber);
+}
 
 // The close button stands at the screen's right edge, beside the store's title.
 void DrawTutorialView::PointAtClose() {
@@ -94,6 +97,10 @@ Routine DrawTutorialView::LiftCloseAtRest() {
     if (!_closeButton) co_return;
     Lift(_closeButton);
     PointAtControl(_closeButton.element);
+    // The hand hangs from the button, which hides as the store slides away: the dim goes with it until the next step
+    // points at the newest card, rather than stand with nothing lit and no hand.
+    co_await WaitUntil([this] { return !_closeButton || !_closeButton.element->gameObject->ActiveSelf(); });
+    if (_closeButton && backgroundRect) backgroundRect->gameObject->SetActive(false);
 }
 
 // The newest owned staff that sits nowhere yet.
