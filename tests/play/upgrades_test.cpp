@@ -276,6 +276,9 @@ TEST_F(Upgrades, ChoosingDuringTheTutorialTakesThatTypeAndEndsIt) {
     EXPECT_EQ(TutorialManager::WaitingCount(), 0);
     EXPECT_FALSE(game.FindByPath("CounterTutorialView/Dim"));
     EXPECT_FALSE(Popup().panel->ActiveSelf());
+    // The hand went with the tutorial: left on the card, it would point from every later grade's choice.
+    for (const UpgradeObjectView::Slot& slot : Popup().slots)
+        EXPECT_FALSE(slot.tutorialAnchor->FindDeep("TutorialHand"));
 }
 
 TEST_F(Upgrades, TheTutorialStepsAsideForTheSettingsAndComesBackAfterThem) {

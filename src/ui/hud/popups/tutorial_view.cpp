@@ -175,6 +175,11 @@ void TutorialView::Open(int stepNumber) {
     Refresh(stepNumber);
 }
 
+void TutorialView::Close() {
+    if (handsRect && handsRect->Parent() != transform) HoldHandAt(transform, FINGER_END_POSITION);
+    gameObject->SetActive(false);
+}
+
 void TutorialView::BeginStep() {
     if (backgroundRect) backgroundRect->SetOffsetMax({0, 0});
     if (handsRect) handsRect->SetLocalEulerAngles(Vec3(0));

@@ -52,7 +52,8 @@ public:
     static bool HoldsOut(const Ref<GameObject>& hit);
 
     void Open(int stepNumber);
-    void Close() { gameObject->SetActive(false); }
+    // The hand comes home with it: one left on what it pointed at would stay there, pointing, after the tutorial.
+    void Close();
     void Touch();
     void TouchIn();
 
