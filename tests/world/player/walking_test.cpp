@@ -325,6 +325,30 @@ protected:
                            std::min(size.x, size.z) / 2};
     }
 
+    // A stage launched with its counter built, seen from the till: its counter, the till's mark from above, the middle
+    // of the counter, and the ways on the ground (one unit long) to its staff side and to its end beside the till.
+    // Nothing, with a failure, where the counter or the till's mark is missing.
+    struct AtTheTill {
+        CounterBody counter;
+        Vec2 till{0}, middle{0}, staffSide{0}, toItsEnd{0};
+    };
+    std::optional<AtTheTill> LaunchWithTheCounter(int stageId) {
+        constexpr int COUNTER_BUILT = 8;
+        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
+        const std::optional<CounterBody> counter = FindCounterBody();
+        const Ref<SpotTrigger> spot =
+            counter ? game.Find<Counter>()->gameObject->GetComponent<SpotTrigger>() : Ref<SpotTrigger>();
+        if (!spot) {
+            ADD_FAILURE() << "stage " << stageId << (counter ? ": the till has no mark" : ": the counter is not built");
+            return std::nullopt;
+        }
+        const Vec2 till = FromAbove(spot->transform->TransformPoint(spot->center));
+        const Vec2 middle = FromAbove(counter->middle), length = glm::normalize(FromAbove(counter->along));
+        const Vec2 across(-length.y, length.x);
+        return AtTheTill{*counter, till, middle, glm::dot(till - middle, across) > 0 ? across : -across,
+                         glm::dot(till - middle, length) < 0 ? -length : length};
+    }
+
     // The way on the ground that the key pushes the chef, one unit long.
     static Vec2 WayOf(Key key) {
         const std::map<Key, Vec3> sticks{
@@ -690,7 +714,6 @@ TEST_F(Walking, OneKeyHeldIntoTheCountersCornerKeepsTheChefOnHisSide) {
 // pushes into it towards the guests' side takes the chef round onto the staff side, on every stage: sliding the way
 // that it drifts took him round the guests' corner into the head of their line.
 TEST_F(Walking, OneKeyHeldIntoTheTillsEndFaceKeepsTheChefBehindTheCounter) {
-    constexpr int COUNTER_BUILT = 8;
     constexpr float HOLD = 1;
     constexpr Key KEYS[] = {Key::W, Key::A, Key::S, Key::D};
     // How far out from the face, and across it from its middle towards the staff side in shares of half the counter's
@@ -702,29 +725,22 @@ TEST_F(Walking, OneKeyHeldIntoTheTillsEndFaceKeepsTheChefBehindTheCounter) {
                                {1, 0.7f}};
     int holds = 0;
     for (int stageId = 0; stageId < 10; ++stageId) {
-        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
-        const std::optional<CounterBody> counter = FindCounterBody();
-        ASSERT_TRUE(counter) << "stage " << stageId << ": the counter is not built";
-        const Ref<SpotTrigger> spot = game.Find<Counter>()->gameObject->GetComponent<SpotTrigger>();
-        ASSERT_TRUE(spot) << "stage " << stageId << ": the till has no mark";
-        const Vec2 till = FromAbove(spot->transform->TransformPoint(spot->center));
-        const Vec2 middle = FromAbove(counter->middle), length = glm::normalize(FromAbove(counter->along));
-        const Vec2 across(-length.y, length.x);
-        const Vec2 staffSide = glm::dot(till - middle, across) > 0 ? across : -across;
-        const Vec2 toItsEnd = glm::dot(till - middle, length) < 0 ? -length : length;
+        const std::optional<AtTheTill> at = LaunchWithTheCounter(stageId);
+        ASSERT_TRUE(at);
+        const auto& [counter, till, middle, staffSide, toItsEnd] = *at;
         const Vec2 into = glm::normalize(-toItsEnd - staffSide);
         const auto key = std::ranges::find_if(KEYS, [&](Key k) { return glm::dot(WayOf(k), into) > 0.99f; });
         ASSERT_NE(key, std::end(KEYS)) << "stage " << stageId << ": no key points into the end face";
         for (const Vec2& place : STARTS) {
             const Vec2 start =
-                middle + toItsEnd * (counter->halfLength + place.x) + staffSide * (place.y * counter->halfDepth);
+                middle + toItsEnd * (counter.halfLength + place.x) + staffSide * (place.y * counter.halfDepth);
             if (!IsOpen(start)) continue;
             ++holds;
             Attend();
             CurPlayer().transform->SetPosition(OnGround(start));
             game.Step();
             game.HoldKey(*key, HOLD);
-            EXPECT_GT(glm::dot(Chef() - middle, staffSide), counter->halfDepth)
+            EXPECT_GT(glm::dot(Chef() - middle, staffSide), counter.halfDepth)
                 << "stage " << stageId << ", from " << Text(start) << ": he ends at " << Text(Chef())
                 << ", off the staff side";
         }
@@ -738,29 +754,20 @@ TEST_F(Walking, OneKeyHeldIntoTheTillsEndFaceKeepsTheChefBehindTheCounter) {
 // way that the push drifted took him along the guests' side towards the far end, and steered on at the till he rocked
 // opposite it; a player took three drags to come round. From nearer the middle the push drifts round the till's end.
 TEST_F(Walking, DraggedAtTheTillFromTheGuestsSideTheChefComesRoundTheNearerEnd) {
-    constexpr int COUNTER_BUILT = 8;
     constexpr float DRAG = 60, LIMIT = 3, AT_THE_TILL = 0.3f;
     // Along the counter from the till, towards its end and towards its middle.
     constexpr float OFFSETS[] = {-0.6f, -0.3f, 0.3f};
     int starts = 0;
     for (int stageId = 0; stageId < 10; ++stageId) {
-        LaunchWithoutAdBreaks(saves::StepsDone(COUNTER_BUILT).OnStage(stageId).WithoutGuide());
-        const std::optional<CounterBody> counter = FindCounterBody();
-        ASSERT_TRUE(counter) << "stage " << stageId << ": the counter is not built";
-        const Ref<SpotTrigger> spot = game.Find<Counter>()->gameObject->GetComponent<SpotTrigger>();
-        ASSERT_TRUE(spot) << "stage " << stageId << ": the till has no mark";
-        const Vec2 till = FromAbove(spot->transform->TransformPoint(spot->center));
-        const Vec2 middle = FromAbove(counter->middle), length = glm::normalize(FromAbove(counter->along));
-        const Vec2 across(-length.y, length.x);
-        const Vec2 staffSide = glm::dot(till - middle, across) > 0 ? across : -across;
-        // Towards the till's end.
-        const Vec2 toItsEnd = glm::dot(till - middle, length) < 0 ? -length : length;
+        const std::optional<AtTheTill> at = LaunchWithTheCounter(stageId);
+        ASSERT_TRUE(at);
+        const auto& [counter, till, middle, staffSide, toItsEnd] = *at;
         const float tillAlong = glm::dot(till - middle, toItsEnd);
         const Camera& camera = *GameCamera().camera;
         const auto onScreen = [&](Vec2 point) { return Vec2(camera.WorldToScreenPoint(OnGround(point))); };
         for (const float offset : OFFSETS) {
-            const Vec2 start = middle + toItsEnd * (tillAlong - offset) -
-                               staffSide * (counter->halfDepth + WalkMesh::CLEARANCE + 0.1f);
+            const Vec2 start =
+                middle + toItsEnd * (tillAlong - offset) - staffSide * (counter.halfDepth + WalkMesh::CLEARANCE + 0.1f);
             if (!IsOpen(start)) continue;
             ++starts;
             Attend();
