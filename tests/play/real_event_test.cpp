@@ -176,9 +176,9 @@ TEST_F(RealEventPlay, AnUnreachableServerKeepsTheEntryAndSaysSo) {
     server->Pause();
 
     game.Tap(Shown<RealEventEntryView>()->BTN_Submit);
-    game.RunFor(2);
+    // The refusal comes back on the transfer's own thread, whenever that thread runs.
+    game.RunUntil([&] { return game.Shows("cannot be reached"); }, 10);
     EXPECT_TRUE(Shown<RealEventEntryView>());
-    EXPECT_TRUE(game.Shows("cannot be reached"));
     const auto onScreen = [](const RectTransform& rect) {
         return Rect::FromMinMax(rect.LocalToScreen(rect.LocalRect().Min()), rect.LocalToScreen(rect.LocalRect().Max()));
     };
