@@ -54,6 +54,7 @@
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
 #include "world/stations/appearance_changer.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/drive_thru/drive_car_counter_node.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/kitchen/package_table.h"
@@ -165,9 +166,9 @@ protected:
 
     // The second room open with money to spare, the drive-through's window and the third table bought, which put the
     // packing table's pad on sale: where the chef stood, on open floor off every pad.
-    Vec3 PutThePackingTableOnSale() {
+    Vec3 PutThePackingTableOnSale(int workers = 0) {
         constexpr int STEPS_TO_THE_SECOND_ROOM = 11;
-        game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000));
+        game.Launch(saves::StepsDone(STEPS_TO_THE_SECOND_ROOM).WithMoney(100'000).WithWorkers(workers));
         AwaitCalm();
         const Vec3 openFloor = CurPlayer().transform->Position();
         for (const Ref<CreateArea>& pad : Game().Objects().zoneCreateAreas[0])
@@ -180,8 +181,8 @@ protected:
     // Buys the packing table and leaves the chef on open floor off every pad, where one that has built would open its
     // upgrade's sheet under him, with the packing table's star level seen; the guide is then at the pick-up of the
     // food for it. Returns that floor.
-    Vec3 BuyThePackingTable() {
-        const Vec3 floor = PutThePackingTableOnSale();
+    Vec3 BuyThePackingTable(int workers = 0) {
+        const Vec3 floor = PutThePackingTableOnSale(workers);
         if (HasFailure()) return floor;
         const Ref<GameObject> packing = Guides().CurrentGuide()->offer;
         EXPECT_TRUE(game.Eventually([&] { return packing->ActiveInHierarchy(); }, 20));
@@ -759,6 +760,35 @@ TEST_F(FirstStage, TheGuideAsksForTheFoodThatThePackingTableStillNeeds) {
     EXPECT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::PickUp_Package); }, 20));
     game.Step(2);
     EXPECT_FALSE(asksForMore()) << "once the box is packed";
+}
+
+// With staff hired, a worker takes each packed box to the drive-through before the player comes for it: the guide
+// asked for more food on the packing table for five minutes however much he put there. The box is picked up and put
+// on the counter whoever does it, and the guide goes on to the sale.
+TEST_F(FirstStage, TheGuideGoesOnToTheSaleWhenAWorkerCarriesTheBox) {
+    const Vec3 floor = BuyThePackingTable(/*workers=*/2);
+    ASSERT_FALSE(HasFailure());
+    const Ref<PackageTable> table = Game().Objects().zonePackageTables[0].at(0);
+    const Ref<DriveCarCounter> window = Game().Objects().zoneDriveCarCounters[0].at(0);
+    const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
+    for (int made = 0; made < PackageTable::PACKAGING_MAX_STEP; ++made) CurPlayer().CreateItem(food);
+    Guides().Complete(GuideStep::PickUp_Coffee2);
+    const Guide& tray = Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Put_It_PackageTable));
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(WithY(tray.transform->Position(), CurPlayer().transform->Position().y));
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    CurPlayer().transform->SetPosition(floor);
+    ASSERT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::PickUp_Package); }, 20));
+
+    // He stays away from the box; the workers take it.
+    EXPECT_TRUE(game.Eventually([&] { return table->storageItems.empty(); }, 60)) << "no worker took the box";
+    EXPECT_TRUE(game.Eventually([] { return Guides().guideIndex > ToInt(GuideStep::PickUp_Package); }, 1))
+        << "still at the pick-up once the box left the table";
+    EXPECT_TRUE(game.Eventually([&] { return !window->getItems.empty(); }, 60)) << "no worker stored the box";
+    EXPECT_TRUE(game.Eventually([] { return Guides().guideIndex >= ToInt(GuideStep::Sell_Package); }, 1))
+        << "still at the drop once the box lay on the counter";
+    EXPECT_TRUE(CurPlayer().getItems.empty());
+    EXPECT_NE(Guides().ShownGuide() ? Guides().ShownGuide()->textID : "", "Put_More_PackageTable");
 }
 
 // A lesson's step gives way to the money lying on the floor where the wallet pays for nothing on sale and the piles

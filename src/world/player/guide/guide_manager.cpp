@@ -15,6 +15,7 @@
 #include "world/player/items/item.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/kitchen/package_table.h"
 #include "world/stations/node.h"
@@ -85,6 +86,15 @@ bool HoldsTheFirstMachinesFood(const Player& player) {
 bool HasTheFirstCounterFood() {
     const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
     return !counters.empty() && counters.front() && counters.front()->HasAnyFood();
+}
+
+bool HasABoxAtTheDriveThrough() {
+    return std::ranges::any_of(
+        Game().Objects().zoneDriveCarCounters, [](const std::vector<Ref<DriveCarCounter>>& windows) {
+            return std::ranges::any_of(windows, [](const Ref<DriveCarCounter>& window) {
+                return window && window->gameObject->ActiveInHierarchy() && !window->getItems.empty();
+            });
+        });
 }
 
 const std::vector<Guide>* FirstStepsOfTheStage() {
@@ -241,6 +251,9 @@ bool GuideManager::IsReachedAhead(GuideStep step) {
     if (Game().StageId() != 0 || !Game().curPlayer) return false;
     if (IsPickUpOfFood(step) && HoldsTheFirstMachinesFood(CurPlayer()))
         return step != GuideStep::PickUp_Coffee3 || PlayerTrigger::IsKioskOpen();
+    // A box on the drive-through's counter is what picking it up and putting it there are for, as when a worker carried
+    // it there.
+    if (step == GuideStep::PickUp_Package || step == GuideStep::Put_It_Counter2) return HasABoxAtTheDriveThrough();
     // Food on the counter is what the first pick-up and its drop are for, as when he stocked it before the guest came.
     return (step == GuideStep::PickUp_Coffee1 || step == GuideStep::Put_It_Counter1) && HasTheFirstCounterFood();
 }

@@ -168,8 +168,8 @@ private:
     // Of the stage guide's machines, the one that the food hint leads to.
     int _machineForTheFood = 0;
 
-    // The step's goal was reached before the step came: its pad bought, the food that it sends him for in his hands,
-    // or the food that the first sale needs on the counter.
+    // The step's goal was reached before the step came, or by someone else: its pad bought, the food that it sends him
+    // for in his hands, the food that the first sale needs on the counter, or a box on the drive-through's.
     static bool IsReachedAhead(GuideStep step);
 };
 

@@ -1,4 +1,5 @@
 #include "framework/gameplay/helper.h"
+#include "world/player/guide/guide_manager.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/kitchen/package_table.h"
 #include "world/stations/service/counter.h"
@@ -26,6 +27,9 @@ protected:
     constexpr PickupJob(FacilityJob<Station>::Slot slot, Output output) : FacilityJob<Station>(slot), _output(output) {}
     ~PickupJob() = default;
 
+    // What taking an item from the station does beyond the stack.
+    virtual void Took(Station&) const {}
+
     bool HasWork(const Station& station, const Worker&) const override {
         return !(station.*_output.isPlayerThere) && !(station.*_output.stack).empty() &&
                Routing::RoomFor(station.*_output.itemType) > 0;
@@ -46,6 +50,7 @@ protected:
             if (!item) break;
             station->ItemReposition(Transfer::Count(stack) - 1);
             worker->Catch(item);
+            Took(*station);
             co_await WaitForSeconds(Job::ITEM_SECONDS);
         }
         co_await WaitForSeconds(Job::PAUSE_SECONDS);
@@ -97,6 +102,9 @@ public:
 
 private:
     Candidates Facilities() const override { return BothZones(Game().Objects().zonePackageTables); }
+    // The guide's step of picking up the box is done by whoever takes it: where workers carry every box, the player
+    // never could.
+    void Took(PackageTable&) const override { Guides().Complete(GuideStep::PickUp_Package); }
     const State<Worker>& NextState(const Worker&) const override { return Worker_State::DeliveryPackages; }
 };
 
