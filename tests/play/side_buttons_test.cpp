@@ -232,6 +232,58 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
     }
 }
 
+// A button that comes while a screen stands over the world, as the shop's after an ad, takes a free cell and keeps it
+// once the column is let go: no other button moves or changes its size in any frame, then or as an offer comes and goes
+// later, until the player walks the chef. Closing up as it was let go, the column moved every button under the shop's
+// down a cell, and made them smaller, as the player reached for the next one.
+TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetGo) {
+    constexpr int COPPER_KETTLE = 6;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    ShowTheFullColumnsAtRest();
+    const Ref<HudButton> shop = Hud().Store().storeButton;
+    Hud().Store().CloseStoreButtonUI();
+    SideColumnGrid& column = *Hud().Icons().rightGrid;
+    game.FingerMove(Vec2(Screen::Size()) * 0.5f);
+    game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 2 * SideColumnGrid::GLIDE_SECONDS + 0.5f);
+    ASSERT_FALSE(shop->IsShown());
+    std::vector<std::pair<Ref<HudButton>, Rect>> before;
+    for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
+        if (button->transform->Parent() == column.transform && button->IsShown() &&
+            !column.IsApart(*RectOf(*button->gameObject)))
+            before.emplace_back(button, OnScreen(button->gameObject));
+    ASSERT_GE(before.size(), 6u);
+    // The frames in which any of them stands elsewhere, or at another size.
+    const auto framesMoved = [&](float seconds, bool closesScreens) {
+        int moved = 0;
+        for (float waited = 0; waited < seconds; waited += game.frameSeconds) {
+            game.Step();
+            if (closesScreens) Hud().Popups().AllClose();
+            for (const auto& [button, box] : before) moved += !button->IsShown() || OnScreen(button->gameObject) != box;
+        }
+        return moved;
+    };
+    Hud().Popups().Open(EPopupView::NOADS);
+    ASSERT_TRUE(game.Eventually([] { return IsPopupOpen(EPopupView::NOADS); }, 2));
+    Hud().Store().OpenStoreButtonUI(true);
+    EXPECT_EQ(framesMoved(1, false), 0) << "while the screen stood";
+    const float letGo = static_cast<float>(SideIcons::SETTLE_SECONDS) + 2 * SideColumnGrid::GLIDE_SECONDS + 1;
+    EXPECT_EQ(framesMoved(letGo, true), 0) << "as the column was let go";
+    ASSERT_TRUE(shop->IsShown());
+    for (const auto& [button, box] : before)
+        EXPECT_FALSE(OnScreen(shop->gameObject).Overlaps(box)) << "the shop's stands over " << button->Name();
+    const std::string pack = EnumName(EProductName::AdsFreePack);
+    for (const bool comes : {false, true}) {
+        comes ? Hud().Offers().OpenOfferButton(pack) : Hud().Offers().CloseOfferButton(pack);
+        EXPECT_EQ(framesMoved(letGo, true), 0) << (comes ? "as an offer came" : "as an offer went");
+    }
+    // Once the player walks the chef, it goes to its own cell, in the column at the screen's side.
+    game.HoldKey(Key::Left, 2);
+    game.RunFor(2 * SideColumnGrid::GLIDE_SECONDS);
+    EXPECT_NEAR(OnScreen(shop->gameObject).Center().x, OnScreen(WorldMap().worldMapButton->gameObject).Center().x, 1)
+        << "it stays beside the column";
+}
+
 // A finger that comes down just as the column closes up, once it was let go, finds the buttons where they show: they
 // hold still while it is down and a moment after, and glide on to their cells only then. On the first restaurant the
 // map's button went on gliding a cell and more, from the inner column to the outer, under a tap that had just come.

@@ -1,8 +1,14 @@
 #include "ui/hud/areas/side_column_grid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
+
+void SideColumnGrid::CloseUp() {
+    if (!std::exchange(_keepsTheHeldCells, false)) return;
+    Layout::MarkDirty(*RectOf(*this));
+}
 
 int SideColumnGrid::Columns() const {
     Settle(Members());
@@ -14,8 +20,12 @@ int SideColumnGrid::Columns() const {
 void SideColumnGrid::SetHeld(bool held) {
     if (held == _isHeld) return;
     _isHeld = held;
-    // What came or went meanwhile takes its own place now.
-    if (!held) Layout::MarkDirty(*RectOf(*this));
+    if (held) return;
+    // Where one went meanwhile, the column closes up now; where buttons only came, they stay in the cells that they
+    // took.
+    _keepsTheHeldCells = (_keepsTheHeldCells || _cameWhileHeld) && StayAsTheyStand(Members());
+    _cameWhileHeld = false;
+    Layout::MarkDirty(*RectOf(*this));
 }
 
 void SideColumnGrid::Arrange(Axis axis, const LayoutMembers& members) {
@@ -104,7 +114,11 @@ glm::ivec2 SideColumnGrid::Extent() const {
 
 void SideColumnGrid::Settle(const LayoutMembers& members) const {
     // A button that has gone keeps its cell empty, and takes it again if it comes back.
-    if (!_isHeld) _cells.clear(), _slots.clear();
+    if (!_isHeld) {
+        if (_keepsTheHeldCells && StayAsTheyStand(members)) return PlaceApart(members);
+        _keepsTheHeldCells = false;
+        _cells.clear(), _slots.clear();
+    }
     // One that has left the column for good frees its cell: a lead lifts a button out over its dim and leaves a
     // stand-in in its place, and the button, put back while the popup that its tap opened holds the column, takes the
     // cell that the stand-in leaves, not one past the last, which stood over the floor beside the column.
@@ -156,12 +170,41 @@ void SideColumnGrid::TakeFreeCells(const std::vector<RectTransform*>& coming) co
         if (!IsApart(*_cells[cell])) apartColumn = std::max(apartColumn, _slots[cell].x + 1);
     for (RectTransform* member : coming) {
         _cells.emplace_back(member);
+        _cameWhileHeld = _cameWhileHeld || !IsApart(*member);
         const int rows = RowsFor(static_cast<int>(_cells.size()));
         glm::ivec2 free{IsApart(*member) ? apartColumn : 0, 0};
         while (std::ranges::find(_slots, free) != _slots.end())
             free = free.y + 1 < rows ? free + glm::ivec2(0, 1) : glm::ivec2(free.x + 1, 0);
         _slots.push_back(free);
     }
+}
+
+bool SideColumnGrid::StayAsTheyStand(const LayoutMembers& members) const {
+    for (RectTransform* member : members)
+        if (!IsApart(*member) && std::ranges::find(_cells, Ref(member)) == _cells.end()) return false;
+    return std::ranges::all_of(_cells, [&](const Ref<RectTransform>& member) {
+        return member && (IsApart(*member) || std::ranges::find(members, member.Get()) != members.end());
+    });
+}
+
+template <typename Members>
+void SideColumnGrid::PlaceApart(const Members& members) const {
+    for (size_t cell = _cells.size(); cell-- > 0;)
+        if (IsApart(*_cells[cell])) {
+            _cells.erase(_cells.begin() + static_cast<std::ptrdiff_t>(cell));
+            _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(cell));
+        }
+    const int columns = Extent().x;
+    int apart = 0;
+    for (RectTransform* member : members) apart += IsApart(*member);
+    const int apartRows = RowsFor(apart);
+    int cell = 0;
+    for (RectTransform* member : members)
+        if (IsApart(*member)) {
+            _cells.emplace_back(member);
+            _slots.emplace_back(columns + cell / apartRows, cell % apartRows);
+            ++cell;
+        }
 }
 
 void SideColumnGrid::KeepApart(RectTransform& member) {

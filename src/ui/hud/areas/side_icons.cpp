@@ -8,6 +8,7 @@
 #include "features/progression/star_level_manager.h"
 #include "ui/hud/areas/side_column_grid.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ bool IsThePointerOver(const SideColumnGrid& column) {
         column.Members(), [&](const RectTransform* member) { return member->ContainsScreenPoint(pointer, margin); });
 }
 
+// A finger or the keys walk the chef: the player's hands are not on their way to a button.
+bool IsTheChefSteered() {
+    const Ref<Joystick>& stick = Singletons::joystick();
+    return stick && stick->IsHeld() && !stick->IsClear();
+}
+
 int Fitting(float length, float cell, float spacing) {
     return std::max(1, static_cast<int>((length + spacing) / (cell + spacing)));
 }
@@ -55,6 +62,10 @@ SideIcons& UIManager::Icons() { return Area<SideIcons>(); }
 
 void SideIcons::Update() {
     Hold();
+    if (!_isHeld && IsTheChefSteered()) {
+        grid->CloseUp();
+        rightGrid->CloseUp();
+    }
     if (!_isHeld) {
         Wrap(*rightGrid);
         Glide();
@@ -99,8 +110,11 @@ void SideIcons::Hold() {
     const auto fingers = Input::Touches();
     // A popup over the world hides the columns, and the tap that closes it may be followed at once by one on a
     // button where the player last saw it: what comes or goes meanwhile waits until he has seen the columns again.
-    if (std::ranges::any_of(fingers, [](const Touch& finger) { return !finger.fromWheel; }) || IsAPopupUp() ||
-        IsThePointerOver(*grid) || IsThePointerOver(*rightGrid))
+    // A finger that walks the chef holds them only as it lands and lifts, for the tap that may follow.
+    const bool isSteered = IsTheChefSteered();
+    if (std::ranges::any_of(
+            fingers, [&](const Touch& finger) { return !finger.fromWheel && (!isSteered || finger.IsLifted()); }) ||
+        IsAPopupUp() || IsThePointerOver(*grid) || IsThePointerOver(*rightGrid))
         _touchedAt = now;
     const bool held = now - _touchedAt < SETTLE_SECONDS;
     if (held == _isHeld) return;
@@ -122,6 +136,8 @@ void SideIcons::MoveOfferButtons(bool isButtonShown) {
 }
 
 void SideIcons::Wrap(SideColumnGrid& column) {
+    // Buttons that came while it was held stand where they came, in the rows and at the size that it had then.
+    if (column.KeepsTheHeldCells()) return;
     const Ref<RectTransform> rect = RectOf(column);
     const Vec2 parent = rect->ParentRect()->Size();
     const float high = parent.y + rect->AnchoredPosition().y - BOTTOM_MARGIN - BANNER_HEIGHT;
