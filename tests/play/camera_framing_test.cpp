@@ -1702,3 +1702,31 @@ INSTANTIATE_TEST_SUITE_P(
                     ModelsCase{"CopperKettle_AtTheEasternGrillWithTheGuide", COPPER_KETTLE, 22, TheEasternGrill, true,
                                RoundOfCopperKettle(7)}),
     [](const auto& info) { return info.param.name; });
+
+// With food in hand beside Copper Kettle's western grill, the guide leads to the counter 9 m off. A pad on sale at the
+// screen's left edge held the view, and the counter's spot lay under the wheel's and the delivery buttons, where a
+// slide towards it brought it out with all that he works at still clear.
+TEST_F(LaterStagePlay, WhatTheGuideLeadsToFurtherOffComesOutBesideThePadAtTheEdge) {
+    constexpr float WORK_REACH = 7;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(20).OnStage(COPPER_KETTLE).WithMoney(1));
+    AwaitLoaded();
+    ShowTheFullColumns();
+    const Ref<CoffeeMachine> grill = Game().Objects().zoneCoffeeMachines[0].at(1);
+    game.WalkTo(grill->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+    CloseWhatComesByItself();
+    game.RunFor(2);
+    ASSERT_GT(CurPlayer().ItemCount(), 0) << "the chef picks up no food at the grill";
+    game.WalkTo(Vec3(-3.7f, CurPlayer().transform->Position().y, 4.2f));
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(2);
+
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_TRUE(arrow && arrow->gameObject->ActiveInHierarchy()) << "the guide leads nowhere";
+    const Vec3 chef = CurPlayer().transform->Position();
+    const Vec3 counter = Game().Objects().zoneCounters[0].at(0)->transform->Position();
+    EXPECT_LT(Distance(WithY(arrow->transform->Position(), 0), WithY(counter, 0)), 3.f) << "the guide leads elsewhere";
+    EXPECT_GT(Distance(WithY(arrow->transform->Position(), chef.y), chef), WORK_REACH) << "the guide leads nearby";
+    ExpectTheViewClearWithTheChefNearTheMiddle();
+}

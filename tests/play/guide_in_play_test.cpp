@@ -403,8 +403,10 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     EXPECT_EQ(Hud().guideText->label->Text(), Statics::ExtensionMethod::Locale("Pay_Pad"));
 }
 
+// On Maple Diner the pad lies on the screen under the top bar, 12 m from where the chef begins, too far up for the view
+// to bring it out.
 INSTANTIATE_TEST_SUITE_P(, PointerOutOfSight,
-                         testing::Values(OutOfSight{"UnderTheTopBar", saves::StepsDone(20).OnStage(3).WithMoney(500)},
+                         testing::Values(OutOfSight{"UnderTheTopBar", saves::StepsDone(8).OnStage(1).WithMoney(500)},
                                          OutOfSight{"BehindTheTapRoomsWall",
                                                     saves::StepsDone(21).OnStage(6).WithMoney(1200), Vec3(-4, 0, 9)}),
                          [](const auto& info) { return std::string(info.param.name); });

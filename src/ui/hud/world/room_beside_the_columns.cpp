@@ -625,6 +625,17 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
         if (widening == 1)
             for (size_t index = 0; index < drawn.size(); ++index) search.spots[index].box = drawn[index];
     }
+    // Then a far target of the guide's that the framing leaves under the HUD comes out where some shift within the
+    // reach that the guide may take him brings it out and leaves no more of his work, of the rest or of the models
+    // near him under the HUD: beside Copper Kettle's western grill, with food in hand, a pad at the screen's left edge
+    // held the counter that the guide led to, 9 m off, under the right column, where 27 px further left brought it out.
+    if (uint64_t bits = 0; widening == 1 && left[GUIDED] > 0) {
+        const Vec2 tried =
+            LeastHidden(search, band, screen, now,
+                        Span{glm::min(further.low, shift.x), glm::max(further.high, shift.x)}, up, third, shift, GUIDED)
+                .value_or(shift);
+        if (HiddenAt(search.spots, search.hud, band, screen, now, tried, bits)[MODEL] <= left[MODEL]) shift = tried;
+    }
     // Last, the stations further off whose spots show come out where some shift within that reach brings them out and
     // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it; then the
     // models of the stations within his reach in the same way. Standing away from all his work, as out on the street,
