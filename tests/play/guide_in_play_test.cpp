@@ -101,25 +101,26 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960), or of the edge of the table, pile or till that it
 // names, unless the chef stands at it, the arrow lies over none of those for longer than a frame, nor for longer than
-// a glance over a label over the world, the food where it points or a pile, and the pointer
-// beside the chef, where it shows, points the way that the arrow does; wherever the target shows clear of the HUD, if
-// only just, the arrow lies under none of the HUD's buttons for longer than a frame; and the hint, where it shows
-// whole, lies over no guest, worker, till or label over the world, nor faded or not over the HUD's buttons, for longer
-// than a frame, nor asks him to sell at a till where a worker or its cashier sells. Testers saw the tip over 100 px off
-// the cashier's pad in one frame in seven, over the queue or pointing at the chef's head or at the machine beyond the
-// counter's spot, the arrow and the pointer pointing two ways at the table to clear, the arrow under the buttons below
-// the top bar over a table to clear, over the table to clear itself, under a column beside the bin, and the hint over
-// the till and the cashier, and the arrow over a guest's order, a pad's price, a pile and a full machine's "MAX"
-// beside it. The pointer shows while the target is out of sight, off the screen or under the HUD, and
-// leads the way that the chef can walk; turned beside its target, the arrow's tip lies clearly nearer it than another
-// station's spot or stack of food ahead; and the arrow and the hint name the step that shows. Testers read "Enough
-// money: step on the pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from
-// a pad behind a wall, and saw "Put it on the counter" with the tip nearly as near the till's spot.
+// a glance over a label over the world, the food where it points or a pile, it is drawn 40 px long at least from its
+// tail to its tip unless the chef stands at it, and the pointer beside the chef, where it shows, points the way that
+// the arrow does; wherever the target shows clear of the HUD, if only just, the arrow lies under none of the HUD's
+// buttons for longer than a frame; and the hint, where it shows whole, lies over no guest, worker, till or label over
+// the world, nor faded or not over the HUD's buttons, for longer than a frame, nor asks him to sell at a till where a
+// worker or its cashier sells. Testers saw the tip over 100 px off the cashier's pad in one frame in seven, over the
+// queue or pointing at the chef's head or at the machine beyond the counter's spot, the arrow and the pointer pointing
+// two ways at the table to clear, the arrow under the buttons below the top bar over a table to clear, over the table
+// to clear itself, under a column beside the bin, and the hint over the till and the cashier, and the arrow over a
+// guest's order, a pad's price, a pile and a full machine's "MAX" beside it. The pointer shows while the target is out
+// of sight, off the screen or under the HUD, and leads the way that the chef can walk; turned beside its target, the
+// arrow's tip lies clearly nearer it than another station's spot or stack of food ahead; and the arrow and the hint
+// name the step that shows. Testers read "Enough money: step on the pad" with the pad under the top bar and no pointer,
+// followed the pointer out to the pavement from a pad behind a wall, and saw "Put it on the counter" with the tip
+// nearly as near the till's spot; drawn 25 px long beside a crowded counter, the arrow was missed.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
                     AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
-                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f;
+                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -202,6 +203,10 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
         }
         if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_ROUND_THE_TARGET)) {
             ++judged;
+            // However crowded its target, it is drawn long enough to be seen at a glance, until the chef has found it.
+            if (Distance(tip, tail) < SHORTEST_DRAWN - SLIVER && chefsDistance > ON_THE_TARGET)
+                fault("the arrow was drawn too short to see at a glance" + step,
+                      where + Format(" {0} px long", Distance(tip, tail)));
             // The table, pile or till that it points at, which it points at from beside, and from whose edge its tip
             // is judged.
             std::optional<Rect> named;

@@ -67,8 +67,14 @@ constexpr float MARK_SHARE_COVERED = 0.15f;
 // over the queue; no nearer than it hangs, there was no room for it below a pad's price, and it pointed at the chef's
 // hat.
 constexpr float BESIDE_ROLLS[] = {45, 90, 135, 180};
-// The shares of its full size that it is drawn at beside its target, largest first.
+// The shares of its full size that it is drawn at beside its target, largest first; and in units of the layout, the
+// shortest that it is drawn on the screen, from its tail to its tip, however little room there is, unless the player
+// stands within so many metres of its target, where he has found it: 25 px long on a phone, a player on his way to
+// the counter did not see it.
 constexpr float BESIDE_SIZES[] = {1, 0.75f, 0.55f, 0.4f};
+constexpr float SHORTEST_DRAWN = 54, FOUND_WITHIN = 1.5f;
+// How much smaller than that it may have been drawn as the view moves a little, and still stay where it is.
+constexpr float SIZE_SLACK = 0.01f;
 constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
 // The least that the way it points may agree with the pointer's, as the cosine between them: a little past square,
 // as it is hanging over a target that lies across the screen from the player.
@@ -749,11 +755,23 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     const auto tipOf = [&](const Clearance& at) {
         return Vec2(camera.WorldToScreenPoint(Vec3(PoseAt(at, 0) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
     };
+    // It is drawn no smaller than a glance still sees.
+    const float leastSize = [&] {
+        if (Distance(WithY(CurPlayer().transform->Position(), 0), WithY(transform->Position(), 0)) <= FOUND_WITHIN)
+            return 0.f;
+        const Mat4 pose = PoseAt({}, 0);
+        const auto onScreen = [&](float depth) {
+            return Vec2(camera.WorldToScreenPoint(Vec3(pose * Vec4(0, -depth, 0, 1))));
+        };
+        const float drawn = Distance(onScreen(ARROW_TIP_DROP), onScreen(ARROW_TIP_DROP - ARROW_LENGTH));
+        return glm::min(SHORTEST_DRAWN * scale / glm::max(drawn, 1.f), 1.f);
+    }();
     // Where it stands beside its target already, while that stays clear, so that it does not hop as the chef walks or
     // the guests pass: it hangs over its target again once it is clear there at the height that it was wanted, not
     // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
     // where it went from beside to 4 m above and back as they came and went.
-    if (const Clearance here{_lift, _aside, _roll, _size}; _roll != 0 && !(hangsOpen && isAsWanted && isClear(hanging)))
+    if (const Clearance here{_lift, _aside, _roll, _size};
+        _roll != 0 && _size >= leastSize - SIZE_SLACK && !(hangsOpen && isAsWanted && isClear(hanging)))
         if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && pointsWell(here) &&
                                                  !pointsPastThePlayer(tipOf(here)) &&
                                                  !pointsAcrossWhatIsWatched(tipOf(here)) && !pointsAtAnother(here))
@@ -810,7 +828,8 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     };
     // Where no place beside it is clear at its full size, as at a counter between the food, the till and the orders
     // of the guests in line, it is drawn smaller there rather than over them.
-    for (const float size : BESIDE_SIZES) {
+    for (const float share : BESIDE_SIZES) {
+        const float size = glm::max(share, leastSize);
         turnAll(size);
         for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
             for (const auto& [turned, turning, tip, tipOnScreen, points, fromTip] : turns) {
@@ -832,6 +851,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 if (arrow.Overlaps(player)) continue;
                 if (const float area = covered(arrow); area < least) least = area, fallback = beside;
             }
+        if (size == leastSize) break;
     }
     // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX". Where
     // every place beside it is unclear, the clearest of those where it covers less than over its target: over the

@@ -142,12 +142,12 @@ private:
     // covers neither the player, a label, a station's mark nor what the player watches, and where `place` covers any of
     // those, one that does not: beside it, turned to point at it along the pointer's way, its tip as near it as is
     // clear, with the player neither between them nor just beside the way, unless he stands on the target; where none
-    // is at its full size, the same drawn smaller. Where none is at any size, of `place` where it is open and the
-    // places beside it clear of what it names, the HUD and the player, the one that covers least of the rest, and of
-    // what a player reads least of all; else `place`. Once beside, it stays
-    // there while that is clear, unless `place` is clear and is where it was wanted (`isAsWanted`), not where it went
-    // to keep off the marks and what the player watches.
-    // Worked out again only once what it depends on has changed (`SeenBeside`).
+    // is at its full size, the same drawn smaller, though never too short to see at a glance unless the player stands
+    // at its target. Where none is at any size, of `place` where it is open and the places beside it clear of what it
+    // names, the HUD and the player, the one that covers least of the rest, and of what a player reads least of all;
+    // else `place`. Once beside, it stays there while that is clear, unless `place` is clear and is where it was wanted
+    // (`isAsWanted`), not where it went to keep off the marks and what the player watches. Worked out again only once
+    // what it depends on has changed (`SeenBeside`).
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
     // What the place beside depends on, bit for bit, into `seen`: the view, the arrow, its target, the player, the HUD
     // and what it keeps clear of that lies near enough to matter.
