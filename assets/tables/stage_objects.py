@@ -114,8 +114,9 @@ LATER_STAFF_OFFICE = {"HR": [40]}
 # By stage id: prices in the first stage's money that replace the catalogue's on one stage, which Stage.price scales.
 OWN_PRICES = {
     **{stage.id: LATER_STAFF_OFFICE for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE},
-    # Starlight Stop sells its third machine alone, after its fifth table.
-    2: LATER_STAFF_OFFICE | {"CoffeeMachine_3": [450, 700, 1000]},
+    # Starlight Stop sells its third machine alone, after its fifth table: at 700 in its money a player who takes his
+    # time, with a worker who sells at the till before the cashier, saved for three minutes for it.
+    2: LATER_STAFF_OFFICE | {"CoffeeMachine_3": [350, 700, 1000]},
     # Petit Soleil sells its sofa table before its first district, while only two tables' guests pay: at the
     # catalogue's price a player who takes his time saved for almost four minutes for it.
     3: LATER_STAFF_OFFICE | {"Table_3": [40, 220, 470]},
