@@ -33,6 +33,7 @@
 #include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/customers/customer.h"
 #include "world/customers/customer_spawner.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
@@ -1702,6 +1703,60 @@ INSTANTIATE_TEST_SUITE_P(
                     ModelsCase{"CopperKettle_AtTheEasternGrillWithTheGuide", COPPER_KETTLE, 22, TheEasternGrill, true,
                                RoundOfCopperKettle(7)}),
     [](const auto& info) { return info.param.name; });
+
+struct LineCase {
+    std::string name;
+    int stageId, steps;
+    // Where the chef rests, on the floor.
+    Vec3 rest;
+};
+
+void PrintTo(const LineCase& what, std::ostream* out) { *out << what.name; }
+
+class TheLine : public LaterStagePlay, public testing::WithParamInterface<LineCase> {};
+
+// With its columns as full as they grow, a later stage shows the guests who stand in the counter's line within the
+// chef's reach clear of every button, whole: judged by the place of their feet alone, on Copper Kettle the fourth in
+// line stood half under the delivery button beside a chef at the counter, and on Foggy Corner the one at the till under
+// the staff button beside a chef at the nearest table.
+TEST_P(TheLine, ItsGuestsNearTheChefShowWholeBesideTheColumns) {
+    constexpr float WORK_REACH = 7;
+    constexpr size_t GUESTS = 4;
+    const LineCase& what = GetParam();
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1));
+    AwaitLoaded();
+    ShowTheFullColumns();
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    game.RunUntil([&] { return counter->customerList.size() >= GUESTS; }, 120);
+    CloseWhatComesByItself();
+    game.WalkTo(what.rest);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(2);
+
+    const Vec3 chef = CurPlayer().transform->Position();
+    const auto buttons = HudButtons();
+    int judged = 0;
+    for (const Ref<Customer>& guest : counter->customerList) {
+        if (Distance(WithY(guest->transform->Position(), chef.y), chef) > WORK_REACH) continue;
+        ++judged;
+        const Rect drawn = OnScreenBox(guest->transform);
+        for (const auto& [name, button] : buttons)
+            EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(drawn))
+                << "the guest " << guest->customerIndex << " in line lies under " << name
+                << Format(" from {0},{1} to {2},{3}", drawn.x, drawn.y, drawn.Max().x, drawn.Max().y);
+    }
+    EXPECT_GE(judged, 1);
+    const float across = OnScreenAt(chef).x;
+    EXPECT_GT(across, Screen::Size().x * 0.2f);
+    EXPECT_LT(across, Screen::Size().x * 0.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, TheLine,
+                         testing::Values(LineCase{"CopperKettle_AtTheCounter", COPPER_KETTLE, 14, Vec3(4.9f, 0, 7.1f)},
+                                         LineCase{"FoggyCorner_BesideATable", FOGGY_CORNER, 10, Vec3(9.8f, 0, -3.6f)}),
+                         [](const auto& info) { return info.param.name; });
 
 // With food in hand beside Copper Kettle's western grill, the guide leads to the counter 9 m off. A pad on sale at the
 // screen's left edge held the view, and the counter's spot lay under the wheel's and the delivery buttons, where a

@@ -37,9 +37,12 @@ namespace {
 // floor: a wide window, which widens its view, reaches as much further for it.
 constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
 // The guests at the head of a counter's line that are kept in sight with its spots, those behind them that come out
-// where the rest leaves room, as the stations further off do, and their height in metres.
+// where the rest leaves room, as the stations further off do, and their height in metres, and half the breadth that
+// one standing there takes on the floor with his arms: judged by his feet alone, on Copper Kettle the fourth in line
+// stood half under the delivery button beside a chef at the counter, and on Foggy Corner the one at the till under the
+// staff button beside a chef at the nearest table.
 constexpr int LINE_HEAD = 2, LINE_SEEN = 4;
-constexpr float GUEST_HEIGHT = 1.6f;
+constexpr float GUEST_HEIGHT = 1.6f, GUEST_RADIUS = 0.35f;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
 constexpr float UNDER_THE_ARROW = 1.5f;
 // In metres: the player's height. Only the columns that hang down past his hat stand beside him, and his hat stays
@@ -176,10 +179,12 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
 }
 
 // Whether the view shifted by `held` hides nothing of any kind that it does not hide shifted by `goal`, as far as the
-// first 64 of each go, and no more of them.
+// first 64 of each go, and no more of them. The stations further off, which come out last and only where the rest
+// leaves room, move no view that a short step holds: on the first stage a station's spot further off, by the goal's
+// button, slid it on 5 px once the chef had stopped beside the machine.
 bool HidesNoMoreThan(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
                      Vec2 held, Vec2 goal) {
-    for (const Kind kind : {GUIDED, WORKED, REST, SEEN, MODEL}) {
+    for (const Kind kind : {GUIDED, WORKED, REST, MODEL}) {
         uint64_t atHeld = 0, atGoal = 0;
         const int hiddenHeld = HiddenAt(spots, hud, band, screen, now, held, atHeld, kind)[kind],
                   hiddenGoal = HiddenAt(spots, hud, band, screen, now, goal, atGoal, kind)[kind];
@@ -495,10 +500,10 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                 if (!place) break;
                 const float distance = Distance(WithY(*place, feet.y), feet);
                 if (distance > WORK_REACH) continue;
-                const Vec2 low = camera.WorldToScreenPoint(*place),
-                           high = camera.WorldToScreenPoint(*place + Vec::UP * GUEST_HEIGHT);
-                spots.push_back({false, index < LINE_HEAD, false, index >= LINE_HEAD, distance, 1,
-                                 Rect::FromMinMax(glm::min(low, high), glm::max(low, high))});
+                HudClearance::ScreenBox guest;
+                guest.AddCorners(camera, *place - Vec3(GUEST_RADIUS, 0, GUEST_RADIUS),
+                                 *place + Vec3(GUEST_RADIUS, GUEST_HEIGHT, GUEST_RADIUS));
+                spots.push_back({false, index < LINE_HEAD, false, index >= LINE_HEAD, distance, 1, guest.ToRect()});
             }
         }
     // What the guide points at beyond his reach comes out from under the HUD where the spots nearer him leave room,
