@@ -616,30 +616,42 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
     End(Way::Thumb);
 }
 
-// A level's draw show that the player steers through as it comes, before he has touched it, stands aside unseen, and
-// leaves its turn to what waits: a level's view gained meanwhile comes at the next pause. Each of its comings held the
-// views back for two minutes more, and on the fourth restaurant a level's view came so late that the bar showed the
-// next level. One that stood long enough to be seen keeps its turn: another show came 5 s after a player walked away
-// from one that he had watched for 17 s.
-TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesItsTurnToALevelsView) {
-    for (const bool isSeen : {false, true}) {
-        SCOPED_TRACE(isSeen ? "seen" : "unseen");
-        AwaitTheDrawsShow(isSeen);
-        ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, DRAWS_SHOW_DUE));
-        const double cameAt = Time::Now();
-        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-        ASSERT_TRUE(game.Eventually([&] { return show.view->IsTouchEnabled(); }, 5));
-        RaiseALevel();
-        game.RunFor(isSeen ? static_cast<float>(PlayerAttention::UNSEEN_SECONDS + 1 - (Time::Now() - cameAt)) : 1);
-        Begin(Way::Thumb);
-        ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
-        game.RunFor(1);
-        End(Way::Thumb);
-        EXPECT_EQ(game.Eventually(StarLevelManager::IsOpenView,
-                                  PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5),
-                  !isSeen);
-        EXPECT_FALSE(StaffManager::IsDrawDirecting());
-    }
+// A level's draw show that the player steers through as it comes stands aside, and keeps its turn of the spacing: a
+// level's view gained meanwhile waits its two minutes. Given back, the next screen came seven seconds after a show that
+// the player had walked away from. A tap on the staff's button then plays the show at once, as his own screen, in place
+// of the staff screen: a drag leaves it standing, and a tap opens the file, for him to see whom the level drew. A
+// player who walked on each time it came never saw that.
+TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) {
+    using namespace PlayerAttention;
+    AwaitTheDrawsShow();
+    ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, DRAWS_SHOW_DUE));
+    const double cameAt = Time::Now();
+    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    ASSERT_TRUE(game.Eventually([&] { return show.view->IsTouchEnabled(); }, 5));
+    RaiseALevel();
+    game.RunFor(1);
+    Begin(Way::Thumb);
+    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
+    game.RunFor(1);
+    End(Way::Thumb);
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView,
+                                 static_cast<float>(PLAY_BETWEEN_SCREENS_BY_ITSELF - 1 - (Time::Now() - cameAt))))
+        << "the level's view came within the spacing";
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, STANDING_STILL_SECONDS + 10));
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    game.RunFor(PLAY_BETWEEN_SCREENS + 1);
+    ASSERT_FALSE(StaffManager::IsDrawDirecting());
+    game.Tap(Hud().Screens().hrRoomButton->button);
+    ASSERT_TRUE(game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); }, 10))
+        << "the staff's button did not bring the show";
+    EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
+    Begin(Way::Thumb);
+    game.RunFor(1);
+    End(Way::Thumb);
+    ASSERT_TRUE(StaffManager::IsDrawDirecting()) << "a drag took the player's own show away";
+    game.TapAt(Thumb());
+    EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
 }
 
 // The drag or key that steers through a level's draw show has the chef from its first frames, as it would have had him

@@ -1,5 +1,7 @@
 #include "features/progression/star_level_manager.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/social/inapp_review.h"
 #include "engine/core/time.h"
@@ -32,9 +34,17 @@ struct State {
     bool isSetAfterRestore = false, isSilentRecalculation = false;
     // A level was gained since the bar was last refreshed.
     bool isLevelUp = false;
+    // Levels' draws whose show stood aside, and when, in real time, the player last asked for one.
+    int drawsAside = 0;
+    double drawAskedAt = -1;
 };
 
 State& Stars() { return PerRun<State>(); }
+
+// How long a press that asks for a draw's show waits for the screen to be free of what closes as it comes.
+constexpr double ASKED_SECONDS = 1;
+
+bool IsDrawAsked() { return Time::UnscaledNow() - Stars().drawAskedAt < ASKED_SECONDS; }
 
 Routine FollowRewards(std::vector<int> drawn) {
     const auto isFree = [] { return GameCamera().EnableFocus(); };
@@ -48,15 +58,21 @@ Routine FollowRewards(std::vector<int> drawn) {
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
     // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it, and
-    // comes back only as it came: by itself, at a pause, and a spacing after it stood aside. Unseen, steered through as
-    // it came, it leaves its turn to what waits meanwhile, as a level's view: otherwise each of its comings held the
-    // next level's view back for another two minutes, and a player who walked on every time never saw either.
+    // comes back by itself, at a pause, a spacing after it stood aside, or at once as the player asks for it, by the
+    // staff's button or the office's mat: a player who walked on each time it came never saw whom the level drew. It
+    // keeps its turn of the spacing, seen or not: given back, the next screen came seven seconds after it.
+    bool isAside = false;
     while (true) {
         co_await WaitUntil([] {
-            return GameCamera().EnableFocus() && StaffManager::MayShowDraw() && PlayerAttention::MayOfferByItself();
+            return GameCamera().EnableFocus() && StaffManager::MayShowDraw() &&
+                   (IsDrawAsked() || PlayerAttention::MayOfferByItself());
         });
-        PlayerAttention::OpensByItself("a level's draw");
-        const double cameAt = Time::Now();
+        if (std::exchange(isAside, false)) --Stars().drawsAside;
+        // The player's own press opens it as any screen of his, which takes every touch.
+        if (IsDrawAsked())
+            Stars().drawAskedAt = -1;
+        else
+            PlayerAttention::OpensByItself("a level's draw");
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
         // Until it has come whole, and then until it has closed or is steered through.
         co_await WaitUntil(StaffManager::IsDrawDirecting);
@@ -66,10 +82,12 @@ Routine FollowRewards(std::vector<int> drawn) {
         });
         if (!StaffManager::IsDrawDirecting()) co_return;
         StaffManager::StandDrawAside();
-        if (Time::Now() - cameAt < PlayerAttention::UNSEEN_SECONDS) PlayerAttention::StoodAsideUnseen();
+        isAside = true;
+        ++Stars().drawsAside;
         const double asideAt = Time::Now();
-        co_await WaitUntil(
-            [asideAt] { return Time::Now() - asideAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF; });
+        co_await WaitUntil([asideAt] {
+            return IsDrawAsked() || Time::Now() - asideAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
+        });
     }
 }
 
@@ -201,6 +219,12 @@ void SetExp(int stageId, int setExp, bool isRefreshUI, bool isAnimationDelayTime
 }
 
 void SetIsSilentRecalculation(bool silent) { Stars().isSilentRecalculation = silent; }
+
+bool AskForADrawAside() {
+    if (Stars().drawsAside <= 0) return false;
+    Stars().drawAskedAt = Time::UnscaledNow();
+    return true;
+}
 
 bool IsOpenView() { return Stars().levelUps.IsOpenView(); }
 

@@ -24,6 +24,10 @@ void SetExp(int stageId, int setExp, bool isRefreshUI, bool isAnimationDelayTime
 // While it is on, SetExp moves levels without their rewards.
 void SetIsSilentRecalculation(bool silent);
 
+// The player asks to see whom a level drew, by a press of his own: a level's draw whose show came by itself and stood
+// aside as he walked on shows now, as his own screen, and true; otherwise false, and nothing changes.
+bool AskForADrawAside();
+
 // Of level-up views.
 bool IsOpenView();
 int GetReservedViewCount();

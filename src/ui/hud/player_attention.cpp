@@ -83,10 +83,6 @@ void OpensAfterHisStep(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensAfterHisStep(what);
 }
 
-void StoodAsideUnseen() {
-    if (AttentionClock* clock = Clock()) clock->StoodAsideUnseen();
-}
-
 void OnSale() {
     if (AttentionClock* clock = Clock()) clock->OnSale();
 }
@@ -209,13 +205,8 @@ void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool tak
     LogComing(what, true);
     LetTheControlsThrough();
     if (!takesATurn) return;
-    _byItselfBefore = std::exchange(_byItselfAt, Time::Now());
-    _wasABreakBefore = std::exchange(_wasABreak, isBreak);
-}
-
-void AttentionClock::StoodAsideUnseen() {
-    _byItselfAt = _byItselfBefore;
-    _wasABreak = _wasABreakBefore;
+    _byItselfAt = Time::Now();
+    _wasABreak = isBreak;
 }
 
 bool AttentionClock::LetsThroughToTheStick() const {

@@ -54,12 +54,6 @@ bool MayABreakComeByItself();
 // that something came at all. `what` names it in a developer's log.
 void OpensByItself(std::string_view what);
 inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
-// What came by itself and stood aside under the player's steering before he touched it, as a level's draw show does,
-// within `UNSEEN_SECONDS` of coming, the show's fade and a look, has not been looked at: the spacing runs from what
-// came before it, so that it keeps no other screen waiting. Players steered on 2 to 6 s after it came; one that stood
-// longer has been seen, and another show came 5 s after the player walked away from one that he had watched for 17 s.
-inline constexpr double UNSEEN_SECONDS = 6;
-void StoodAsideUnseen();
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
 void LeadsByItself(std::string_view what);
@@ -102,7 +96,6 @@ public:
     bool HasLeftTheControls() const;
     void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
     void OpensAfterHisStep(std::string_view what);
-    void StoodAsideUnseen();
     void OnSale();
     void OnTakings() { _awaitsFirstTakings = false; }
     bool LetsThroughToTheStick() const;
@@ -128,9 +121,6 @@ private:
     bool _awaitsFirstTakings = false;
     // The last that came by itself was an ad break.
     bool _wasABreak = false;
-    // The same for the one before it, whose turn it was that an unseen one gives back.
-    double _byItselfBefore = _byItselfAt;
-    bool _wasABreakBefore = false;
     Vec2 _pointer{0};
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;

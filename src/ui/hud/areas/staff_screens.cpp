@@ -1,5 +1,6 @@
 // The staff half of the feature screens: the staff screen's doors and gate, and its button in the HUD.
 #include "engine/io/preferences.h"
+#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/offer_manager.h"
 #include "features/staff/staff_manager.h"
@@ -33,19 +34,25 @@ void StartDrawTutorial() {
         TutorialManager::Start(ETutorialType::Draw);
 }
 
+// Whom a level drew, if its show stood aside as the player walked on, comes first where he asks for the screen himself.
+bool ShowsADrawAsideFirst(bool isForceOpen) {
+    return !isForceOpen && Variant() == RemoteSwitches::DRAWN_STAFF && StarLevelManager::AskForADrawAside();
+}
+
 }  // namespace
 
 void FeatureScreens::StaffUIOpen(bool isForceOpen, Callback<> complete) {
     if (Variant() == RemoteSwitches::HIRED_WORKERS || Game().IsEventStage()) return;
     const bool isTutorial = Variant() != RemoteSwitches::DRAWN_STAFF && IsStaffRoomTutorial();
     if (!Common::Helper::ShowEnable(isForceOpen, isTutorial) || Variant() <= 0) return;
+    if (ShowsADrawAsideFirst(isForceOpen)) return;
     StartRoutine(OpenStaffUI(isForceOpen || IsStaffRoomTutorial(), std::move(complete)));
 }
 
 void FeatureScreens::StaffUIOpenNoTransition(bool isForceOpen, Callback<> complete) {
     if (Variant() <= 0 || Game().IsEventStage()) return;
     const bool isTutorial = Variant() == RemoteSwitches::STAFF_ROOM && IsStaffRoomTutorial();
-    if (!Common::Helper::ShowEnable(isForceOpen, isTutorial)) return;
+    if (!Common::Helper::ShowEnable(isForceOpen, isTutorial) || ShowsADrawAsideFirst(isForceOpen)) return;
     OpenStaffUIFunc(isForceOpen || IsStaffRoomTutorial(), std::move(complete));
     StartDrawTutorial();
 }
