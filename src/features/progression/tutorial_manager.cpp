@@ -230,12 +230,15 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     const int departures = Tutorials().departures[type];
     co_await NextFrame();
     // A tutorial begins only on a screen of its own, and after the one in front; the steps of one under way go on
-    // behind whatever came since. One that leads from the world comes by itself, after some play.
+    // behind whatever came since. One that leads from the world comes by itself, after some play; a later step over
+    // the world, where the last one left the player to walk, comes by itself too, once he has left the controls alone,
+    // though with no spacing after the lead's own first step.
     const auto mayBegin = [type] {
         return !IsAnotherScreenUp(type) && !IsAnotherPlaying(type) &&
                (IsOwnScreenUp(type) || PlayerAttention::MayOpenByItself());
     };
-    while (!IsScreenFree() || (!IsPlayingType(type) && !mayBegin())) co_await NextFrame();
+    const auto mayGoOn = [type] { return IsOwnScreenUp(type) || PlayerAttention::HasLeftTheControls(); };
+    while (!IsScreenFree() || !(IsPlayingType(type) ? mayGoOn() : mayBegin())) co_await NextFrame();
     // It left the line meanwhile, which let go of the step.
     if (Tutorials().departures[type] != departures) co_return;
     --Tutorials().pendingSteps[type];
@@ -248,9 +251,14 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
         co_return;
     }
 
-    // A lead that begins over the world, and not on a screen that the player opened, came by itself.
-    if (!IsPlayingType(type) && !IsOwnScreenUp(type))
-        PlayerAttention::OpensByItself(Format("{0}'s lead", EnumName(type)));
+    // A lead that begins over the world, and not on a screen that the player opened, came by itself, and so does a
+    // later step of it there, though it takes no turn of the spacing.
+    if (!IsOwnScreenUp(type)) {
+        if (!IsPlayingType(type))
+            PlayerAttention::OpensByItself(Format("{0}'s lead", EnumName(type)));
+        else
+            PlayerAttention::LeadsByItself(Format("{0}'s lead, step {1}", EnumName(type), stepNumber));
+    }
     Tutorials().isPlaying = Enqueue(type).isPlaying = true;
     ITutorial& tutorial = *Find(type);
     // With nothing on the screen to end it, it would hold popups and the camera back for good.
