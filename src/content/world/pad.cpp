@@ -158,7 +158,8 @@ PadParts AddPad(const Ref<PayArea>& area, const PadSpec& spec) {
         AddSheet(ground, "Outline", NamedSprite("Pad/Outline"), spec.size, palette::WHITE, OUTLINE)->transform;
     area->outlineTransform = outline;
     area->isOutlineTween = true;
-    area->tweenScale = OUTLINE_PULSE;
+    // It pulses inward, so that the rim that the player sees is never beyond where the pad takes him.
+    area->tweenScale = 1 / OUTLINE_PULSE;
 
     pad.face = AddPadFace(pad.body);
     pad.face->GetComponent<HiddenUnderTheHud>()->keptOn = mark;

@@ -72,6 +72,8 @@ namespace {
 constexpr float BODY_HEIGHT = 2, FEET_INSIDE = 0.2f;
 // How far the ring at the feet lies over what is drawn, or clear of it, where it is said to touch it or not.
 constexpr float RING_OVER = 0.05f;
+// As little of the ring over a pad's rim as a player sees there, about a pixel of an upright phone's view.
+constexpr float RING_JUST_OVER = 0.015f;
 // The radius of a pad tile's drawn corners: 28 pixels of its picture, at 100 a metre.
 constexpr float DRAWN_CORNER = 0.28f;
 
@@ -279,15 +281,18 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 const std::string what = file.fileName + ": the pad " + pad->Name() + (spot ? "'s ad spot" : "");
                 ExpectTaken(what, StandingPoints(*tile->transform, tile->size / 2.f), {trigger});
                 // Beyond the middle of each side and each rounded corner, out along its slant, where a pad seen aslant
-                // shows its lowest point.
+                // shows its lowest point: of its outline at its widest, as it pulses, which is what the player sees
+                // the ring touch at a tip or a corner.
+                const float pulse = !spot && pad->isOutlineTween ? std::max(pad->tweenScale, 1.f) : 1;
+                const Vec2 half = tile->size / 2.f * pulse;
                 std::vector<std::pair<Vec3, Vec3>> rims;
                 for (const Vec2& side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
-                    const Vec3 edge = tile->transform->TransformPoint(Vec3(side * tile->size / 2.f, 0));
+                    const Vec3 edge = tile->transform->TransformPoint(Vec3(side * half, 0));
                     rims.push_back({edge, glm::normalize(WithY(edge - tile->transform->Position(), 0))});
                 }
-                const float drawnCorner = DrawnCorner(*tile);
+                const float drawnCorner = DrawnCorner(*tile) * pulse;
                 for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-                    const Vec2 bend = corner * (tile->size / 2.f - drawnCorner);
+                    const Vec2 bend = corner * (half - drawnCorner);
                     const Vec3 middle = tile->transform->TransformPoint(Vec3(bend, 0));
                     const Vec3 rim =
                         tile->transform->TransformPoint(Vec3(bend + glm::normalize(corner) * drawnCorner, 0));
@@ -302,7 +307,7 @@ TEST_F(StandingSpots, EveryPadTakesThePlayerWhereverItIsDrawn) {
                 constexpr float LOWEST_TIP = 0.95f;
                 std::vector<Vec3> touching, clear, seenOn, seenOnHeadingOnto, passing, seenOff, seenOffHeadingOnto;
                 for (const auto& [rim, out] : rims) {
-                    touching.push_back(RingOver(rim, out, RING_OVER));
+                    touching.push_back(RingOver(rim, out, RING_JUST_OVER));
                     if (glm::dot(out, towards) <= 0) {
                         clear.push_back(RingOver(rim, out, -RING_OVER));
                     } else if (glm::dot(out, towards) > 0.5f) {
@@ -1774,9 +1779,9 @@ TEST_F(Play, AMatOpensNothingUnderAFingerThatIsStillDown) {
 // and Café Lavande, whose camera looks the other way.
 TEST_F(Play, APadThatTheChefStopsShortOfShowsItsPicturesOverHim) {
     constexpr int CAFE_LAVANDE = 4;
-    // Beyond where the pad lets him go, and how far a pixel's colour may stray.
+    // Beyond where the pad lets him go, how far a pixel's colour may stray, and how little where nothing shows through.
     constexpr float SHORT_OF_IT = 0.05f;
-    constexpr int STRAY = 60;
+    constexpr int STRAY = 60, OPAQUE = 12;
     for (const int stageId : {0, CAFE_LAVANDE}) {
         game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stageId));
         DISManager::Stop();
@@ -1817,20 +1822,34 @@ TEST_F(Play, APadThatTheChefStopsShortOfShowsItsPicturesOverHim) {
             chefAndPictures.insert(chefAndPictures.end(), pictures.begin(), pictures.end());
             const Bitmap all = captureWithout({}), floor = captureWithout(chef), bare = captureWithout(chefAndPictures),
                          plain = captureWithout(pictures);
-            const auto apart = [](const Bitmap& one, const Bitmap& other, Vec3 pixel) {
-                const Color32 a = one.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-                const Color32 b = other.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            const auto at = [](const Bitmap& picture, Vec3 pixel) {
+                return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            };
+            const auto differ = [](Color32 a, Color32 b) {
                 return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
             };
-            // Where both they and he are drawn: but for a few points on their soft rims, where what lies under them
-            // shows through, they look as they would without him.
+            const auto apart = [&](const Bitmap& one, const Bitmap& other, Vec3 pixel) {
+                return differ(at(one, pixel), at(other, pixel));
+            };
+            // Where they are drawn in their own colour, hiding what lies under them, and he in another: there they look
+            // as they would without him. Their soft rims, where what lies under them shows through, and his white hat
+            // and coat under their white tell nothing of which is drawn over the other.
+            std::vector<Color32> colours;
+            for (const Ref<Component>& picture : pictures)
+                colours.emplace_back(picture->GetComponent<SpriteRenderer>()->color);
+            const auto isTheirOwn = [&](Vec3 pixel) {
+                return std::ranges::any_of(colours,
+                                           [&](Color32 own) { return differ(at(floor, pixel), own) < OPAQUE; });
+            };
             constexpr int STEP = 2;
-            constexpr float MOST_OF_THEM = 0.8f;
+            constexpr float MOST_OF_THEM = 0.95f;
             int points = 0, alike = 0;
             for (float x = figure.x; x < figure.Max().x; x += STEP)
                 for (float y = figure.y; y < figure.Max().y; y += STEP) {
                     const Vec3 pixel(x, y, 0);
-                    if (apart(floor, bare, pixel) < STRAY || apart(plain, bare, pixel) < STRAY) continue;
+                    if (apart(floor, bare, pixel) < STRAY || !isTheirOwn(pixel) || apart(plain, bare, pixel) < STRAY ||
+                        apart(plain, floor, pixel) < STRAY)
+                        continue;
                     ++points;
                     alike += apart(all, floor, pixel) < STRAY;
                 }
