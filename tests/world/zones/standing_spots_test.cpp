@@ -706,6 +706,15 @@ TEST_F(StandingSpots, EveryBinsMarkLiesOnItsCamerasSide) {
     EXPECT_GE(bins, 10);
 }
 
+// Whether the chef can walk straight along the floor between the two points.
+bool IsOpenFloor(Vec3 from, Vec3 to) {
+    constexpr float STEP = 0.1f;
+    const int steps = CeilToInt(glm::distance(from, to) / STEP);
+    for (int i = 0; i <= steps; ++i)
+        if (!NavMesh::SamplePosition(glm::mix(from, to, static_cast<float>(i) / steps), 0.01f)) return false;
+    return true;
+}
+
 // Where everything is built on a stage, the chef who comes up to a station's mark from the floor in front of it, with
 // two keys held square at the station as a player holds them, is served where he comes to a stop against it: its
 // blocker does not keep his feet off what is drawn, and a mark that lies where nobody can come from is mended.
@@ -727,15 +736,6 @@ protected:
         const bool beyondFront = std::abs(local.z) - half.z >= std::abs(local.x) - half.x;
         return Normalized(WithY(
             beyondFront ? at.Forward() * (local.z < 0 ? -1.f : 1.f) : at.Right() * (local.x < 0 ? -1.f : 1.f), 0));
-    }
-
-    // Whether the chef can walk straight along the floor between the two points.
-    static bool IsOpenFloor(Vec3 from, Vec3 to) {
-        constexpr float STEP = 0.1f;
-        const int steps = CeilToInt(glm::distance(from, to) / STEP);
-        for (int i = 0; i <= steps; ++i)
-            if (!NavMesh::SamplePosition(glm::mix(from, to, static_cast<float>(i) / steps), 0.01f)) return false;
-        return true;
     }
 
     // Two keys that push the stick along `way` on the floor, if any do.
@@ -1556,6 +1556,81 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
     }
 }
 
+// A chef who walks at an upgrade pad's tip and lets go of the keys or the stick stops in the frame where he let go.
+// With the ring just over the tip he pays, though such a pad waits for a chef who stands on it as it opens under him
+// until he steers; a step short of the tip, he stays short of it and pays nothing. Each pad's first tip that open floor
+// leads to straight along a key's way, on the first stage and on Copper Kettle, where players stopped on the upgrade
+// pads' tips.
+TEST_F(Play, AChefWhoLetsGoAtAnUpgradePadsTipStopsThereAndPaysOnlyOverIt) {
+    constexpr int COPPER_KETTLE = 6, MONEY = 100'000, STILL_FRAMES = 30;
+    // How far he comes from, how far short of the tip he lets go, and over it; a firm push of the stick.
+    constexpr float RUN_UP = 2, JUST_SHORT = 0.15f, JUST_OVER = 0.01f, PUSH = 0.8f;
+    constexpr float STILL = 0.01f, PAYS_WITHIN = 1.5f;
+    const std::pair<Key, Vec3> keys[] = {
+        {Key::W, Vec::FORWARD}, {Key::S, -Vec::FORWARD}, {Key::D, Vec::RIGHT}, {Key::A, -Vec::RIGHT}};
+    const auto launch = [&](int stageId, int steps) {
+        game.Launch(saves::StepsDone(steps).OnStage(stageId).WithoutGuide().WithMoney(MONEY));
+        DISManager::Stop();
+        AwaitCalm();
+    };
+    int tips = 0;
+    // Saves with upgrade pads on offer: the first stage's first table's, and on Copper Kettle its counter's, machine's,
+    // first table's, drive-through's and packing table's in turn.
+    for (const auto& [stageId, steps] : {std::pair{0, 15}, std::pair{COPPER_KETTLE, 6}, std::pair{COPPER_KETTLE, 8},
+                                         std::pair{COPPER_KETTLE, 11}, std::pair{COPPER_KETTLE, 16}}) {
+        launch(stageId, steps);
+        std::vector<std::string> pads;
+        for (const Ref<UpgradePad>& pad : game.FindAll<UpgradePad>()) pads.push_back(pad->gameObject->Path());
+        for (size_t each = 0; each < pads.size(); ++each) {
+            // By the keys and by a finger on the stick, tip by tip in turns.
+            const bool byKeys = tips % 2 == 0;
+            launch(stageId, steps);
+            const Ref<UpgradePad> pad = game.FindByPath(pads[each])->GetComponent<UpgradePad>();
+            const Ref<SpriteRenderer> tile = TileOf(pad);
+            if (!pad->createCollider->IsEnabled() || !tile->gameObject->ActiveInHierarchy()) continue;
+            const Vec3 middle = WithY(tile->transform->Position(), 0);
+            for (const auto& [key, stick] : keys) {
+                const Vec3 way = Normalized(Euler(0, GameCamera().GetRotation().y, 0) * stick);
+                const float reach = WhereThePadLetsGo(*pad->createCollider, middle, -way, way);
+                const Vec3 start = middle - way * (reach + RUN_UP);
+                if (!IsOpenFloor(start, middle - way * reach)) continue;
+                SCOPED_TRACE(Format("{0} by {1}", pads[each], byKeys ? "the keys" : "a finger"));
+                // How far short of where the pad takes him his feet are along the way.
+                const auto shortOfIt = [&] {
+                    return glm::dot(middle - WithY(CurPlayer().transform->Position(), 0), way) - reach;
+                };
+                for (const bool over : {false, true}) {
+                    CurPlayer().transform->SetPosition(start);
+                    CurPlayer().transform->SetRotation(LookRotation(way));
+                    game.Step(2);
+                    const int money = game.Money();
+                    byKeys ? InputFeed::KeyDown(key) : game.FingerDown(Vec2(Screen::Size()) * Vec2(0.5f, 0.75f));
+                    for (int frames = 0; shortOfIt() > (over ? -JUST_OVER : JUST_SHORT); ++frames) {
+                        ASSERT_LT(frames, 300) << "he did not get there";
+                        const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) * way;
+                        if (!byKeys)
+                            game.FingerMove(Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) *
+                                                                              Stick().background->Size() * PUSH));
+                        game.Step();
+                    }
+                    const Vec3 letGo = CurPlayer().transform->Position();
+                    byKeys ? InputFeed::KeyUp(key) : game.FingerUp();
+                    for (int frame = 0; frame < STILL_FRAMES; ++frame) {
+                        game.Step();
+                        ASSERT_LT(Distance(CurPlayer().transform->Position(), letGo), STILL)
+                            << "he slid on " << frame + 1 << " frames after he let go";
+                    }
+                    EXPECT_EQ(game.Eventually([&] { return game.Money() < money; }, PAYS_WITHIN), over)
+                        << "with his feet " << shortOfIt() << " m short of where the pad takes him";
+                }
+                ++tips;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(tips, 6) << "few upgrade pads have a tip that open floor leads to";
+}
+
 // A pad that shows under a player while the camera is away, as a new one does, takes them once it is back.
 TEST_F(Play, APadThatShowsUnderAStandingPlayerTakesThemOnceTheCameraIsBack) {
     game.Launch(saves::FirstTableOnOffer().WithMoney(100));
@@ -1623,13 +1698,6 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
         };
         return Normalized(Euler(0, GameCamera().GetRotation().y, 0) * (stickOf(pair.first) + stickOf(pair.second)));
     };
-    const auto isOpenFloor = [](Vec3 from, Vec3 to) {
-        constexpr float STEP = 0.1f;
-        const int steps = CeilToInt(glm::distance(from, to) / STEP);
-        for (int i = 0; i <= steps; ++i)
-            if (!NavMesh::SamplePosition(glm::mix(from, to, static_cast<float>(i) / steps), 0.01f)) return false;
-        return true;
-    };
     std::vector<Ref<Collider>> mats;
     for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
     for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
@@ -1645,7 +1713,7 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
                 if (tried) break;
                 const Vec3 nearest = RingOver(middle + aside * side * drawn, aside * side, SWEEP);
                 const Vec3 start = nearest - way * RUN, end = nearest + way * RUN;
-                if (!isOpenFloor(start, end)) continue;
+                if (!IsOpenFloor(start, end)) continue;
                 SCOPED_TRACE(fmt::format("stage {}: the mat of {}, passed from {} to {}", GetParam(),
                                          mat->gameObject->Path(), Text(start), Text(end)));
                 game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); });
