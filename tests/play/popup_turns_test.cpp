@@ -38,6 +38,7 @@
 #include "game/game_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
 #include "services/ads/ad_gate_keeper.h"
 #include "services/ads/dis_manager.h"
@@ -47,6 +48,7 @@
 #include "statics/events/sales_challenge_tables.h"
 #include "statics/progression/star_level_tables.h"
 #include "statics/store/data_base.h"
+#include "statics/vocabulary/zone.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -70,6 +72,8 @@
 #include "world/player/screen/joystick.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/district_controller.h"
+#include "world/zones/hr_upgrade_area.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
 
 namespace {
 
@@ -652,6 +656,32 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
     ASSERT_TRUE(StaffManager::IsDrawDirecting()) << "a drag took the player's own show away";
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
+}
+
+// The office's mat, stepped on, brings a level's draw show that stood aside as the staff's button does, in place of the
+// staff screen.
+TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAside) {
+    game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithoutGuide());
+    DISManager::Stop();
+    RaiseToALevelWithADraw();
+    constexpr double TURN = PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 20;
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, TURN));
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
+    ASSERT_TRUE(game.Eventually(isTouchShown, TURN));
+    Begin(Way::Thumb);
+    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
+    End(Way::Thumb);
+    game.RunFor(1);
+    const Ref<HRUpgradeArea> office =
+        Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
+    game.StandOn(office->gameObject);
+    EXPECT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show";
+    EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
 }
 
 // The drag or key that steers through a level's draw show has the chef from its first frames, as it would have had him
