@@ -9,6 +9,7 @@
 #include "game/game_manager.h"
 #include "game/stage/stage.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/screen_lists.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -49,15 +50,15 @@ Rect StandingBox(const Camera& camera, const Transform& label) {
             for (const float high : {-half.y, half.y})
                 box.Add(camera.WorldToScreenPoint(middle + right * across + up * high));
     };
-    for (const Ref<Canvas>& canvas : label.GetComponentsInChildren<Canvas>(true)) {
-        const std::array<Vec3, 4> corners = RectOf(*canvas)->WorldCorners();
+    ForEachInChildren<Canvas>(*label.gameObject, true, [&](const Canvas& canvas) {
+        const std::array<Vec3, 4> corners = RectOf(canvas)->WorldCorners();
         add((corners[0] + corners[2]) / 2.f,
             Vec2(Distance(corners[1], corners[2]), Distance(corners[0], corners[1])) / 2.f);
-    }
-    for (const Ref<SpriteRenderer>& picture : label.GetComponentsInChildren<SpriteRenderer>(true)) {
-        const Vec3 scale = picture->transform->LossyScale();
-        add(picture->transform->Position(), picture->size * Vec2(scale.x, scale.y) / 2.f);
-    }
+    });
+    ForEachInChildren<SpriteRenderer>(*label.gameObject, true, [&](const SpriteRenderer& picture) {
+        const Vec3 scale = picture.transform->LossyScale();
+        add(picture.transform->Position(), picture.size * Vec2(scale.x, scale.y) / 2.f);
+    });
     return box.IsEmpty() ? Rect{} : Rect::FromMinMax(box.low, box.high);
 }
 

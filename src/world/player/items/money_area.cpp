@@ -206,8 +206,10 @@ void MoneyArea::OnTriggerExit(Collider& other) {
     // A pile may be reached from more than its own square, as a table's is from wherever its tray is cleared: the
     // player has left only once he is out of all of them.
     const Solid player = other.WorldSolid();
-    for (const Ref<Collider>& reach : gameObject->GetComponents<Collider>())
-        if (reach->isTrigger && reach->IsActiveAndEnabled() && reach->Touches(player)) return;
+    for (const Component* component : gameObject->Components())
+        if (const auto* reach = dynamic_cast<const Collider*>(component);
+            reach && reach->isTrigger && reach->IsActiveAndEnabled() && reach->Touches(player))
+            return;
     _isActiveTrigger = false;
     StopRoutine("TriggerEnter");
     HideIfEmpty();
