@@ -15,6 +15,10 @@ struct DefaultFont {
 // What has been worked out so far. Each stage is made from the one before it when it is first needed.
 struct TextLabel::Typeset {
     ShapedText shaped;
+    std::optional<float> preferredWidth;
+    // The height at the width of `heightSize`.
+    std::optional<float> preferredHeight;
+    Vec2 heightSize{0};
     std::optional<TextLayout> layout;
     Vec2 layoutSize{0};
     std::optional<TextMesh> mesh;
@@ -39,13 +43,38 @@ Ref<TextLabel> TextLabel::CreateInWorld(std::string name, const Ref<Transform>& 
 void TextLabel::SetText(std::string_view text) {
     ++_writeCount;
     if (text == _text) return;
+    if (_keptTexts > 0) return SwapInText(text);
     _text = text;
     Reshape();
+}
+
+void TextLabel::KeepEarlierTexts(int count) {
+    _keptTexts = std::max(count, 0);
+    if (std::ssize(_earlier) > _keptTexts) _earlier.erase(_earlier.begin(), _earlier.end() - _keptTexts);
+    _earlier.reserve(_keptTexts);
+}
+
+void TextLabel::SwapInText(std::string_view text) {
+    auto earlier = std::ranges::find(_earlier, text, &Earlier::text);
+    if (earlier == _earlier.end())
+        earlier = std::ssize(_earlier) < _keptTexts ? _earlier.emplace(_earlier.end()) : _earlier.begin();
+    std::swap(earlier->text, _text);
+    std::swap(earlier->typeset, _typeset);
+    // What was shown until now becomes the latest of the earlier texts; a text that was not among them, or one that was
+    // kept under older settings, is shaped anew when it is first needed.
+    std::rotate(earlier, earlier + 1, _earlier.end());
+    if (_text != text) {
+        _text = text;
+        _typeset.reset();
+    }
+    MarkLayoutDirty();
 }
 
 void TextLabel::SetInlineSprites(std::vector<SpritePtr> sprites) {
     _inlineSprites = std::move(sprites);
     if (_typeset) _typeset->mesh.reset();
+    for (Earlier& earlier : _earlier)
+        if (earlier.typeset) earlier.typeset->mesh.reset();
 }
 
 FontHandle TextLabel::Font() const { return _font ? _font : PerRun<DefaultFont>().font; }
@@ -57,11 +86,18 @@ void TextLabel::SetAutoSize(float smallest, float largest) {
 
 void TextLabel::Reshape() {
     _typeset.reset();
+    for (Earlier& earlier : _earlier) earlier.typeset.reset();
     MarkLayoutDirty();
 }
 
 void TextLabel::Relayout() {
-    if (_typeset) _typeset->layout.reset();
+    const auto forget = [](Typeset& typeset) {
+        typeset.layout.reset();
+        typeset.preferredHeight.reset();
+    };
+    if (_typeset) forget(*_typeset);
+    for (Earlier& earlier : _earlier)
+        if (earlier.typeset) forget(*earlier.typeset);
     MarkLayoutDirty();
 }
 
@@ -93,9 +129,21 @@ const TextLayout& TextLabel::LaidOut() {
     return *_typeset->layout;
 }
 
-float TextLabel::PreferredWidth() { return MeasureText(Shaped(), {}).x; }
+float TextLabel::PreferredWidth() {
+    const ShapedText& shaped = Shaped();
+    if (!_typeset->preferredWidth) _typeset->preferredWidth = MeasureText(shaped, {}).x;
+    return *_typeset->preferredWidth;
+}
 
-float TextLabel::PreferredHeight() { return MeasureText(Shaped(), Box()).y; }
+float TextLabel::PreferredHeight() {
+    const ShapedText& shaped = Shaped();
+    const Vec2 size = GetRect()->Size();
+    if (!_typeset->preferredHeight || _typeset->heightSize != size) {
+        _typeset->preferredHeight = MeasureText(shaped, Box()).y;
+        _typeset->heightSize = size;
+    }
+    return *_typeset->preferredHeight;
+}
 
 float TextLabel::ShownFontSize() { return _fontSize * LaidOut().scale; }
 

@@ -32,6 +32,9 @@ public:
     void SetText(std::string_view text);
     // Goes up with every SetText, even one that changes nothing.
     uint32_t WriteCount() const { return _writeCount; }
+    // Keeps what was worked out for the last `count` texts that it showed, for a label whose text comes back to the
+    // same few, as a count does: each of them is then shaped and measured once, not at every change.
+    void KeepEarlierTexts(int count);
     // Off, tags show as they are written.
     void SetRichText(bool readTags) { ChangeShape(_richText, readTags); }
     // What <sprite=N> shows.
@@ -92,6 +95,8 @@ private:
     }
     void Reshape();
     void Relayout();
+    // Shows a text that differs from the one shown, taking back what was worked out for it when it was shown before.
+    void SwapInText(std::string_view text);
 
     TextBox Box() const;
     const ShapedText& Shaped();
@@ -110,4 +115,11 @@ private:
     std::optional<TextOutline> _outline, _outlineOverride;
     std::optional<TextShadow> _shadow;
     std::unique_ptr<Typeset> _typeset;
+    // What was worked out for the texts shown before, the latest last.
+    struct Earlier {
+        std::string text;
+        std::unique_ptr<Typeset> typeset;
+    };
+    std::vector<Earlier> _earlier;
+    int _keptTexts = 0;
 };

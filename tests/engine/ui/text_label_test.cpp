@@ -61,6 +61,32 @@ TEST_F(TextLabelTest, AFittedLabelGrowsWithItsText) {
     EXPECT_EQ(label->LineCount(), 2);
 }
 
+// A label that keeps what it worked out for its earlier texts shows each text as a label that never kept anything
+// would: at its own width, painted as it is, and at the settings that it has now.
+TEST_F(TextLabelTest, ALabelThatKeepsItsEarlierTextsShowsEachAsItIsNow) {
+    const auto fitter = label->gameObject->AddComponent<ContentSizeFitter>();
+    fitter->fitWidth = fitter->fitHeight = true;
+    label->KeepEarlierTexts(2);
+    const Ref<TextLabel> fresh =
+        GameObject::Create<RectTransform>("Fresh", canvas->transform)->AddComponent<TextLabel>();
+    const auto expectShown = [&](const char* text) {
+        SCOPED_TRACE(text);
+        label->SetText(text);
+        Step();
+        fresh->SetFontSize(label->FontSize());
+        fresh->SetText(text);
+        EXPECT_EQ(label->Text(), text);
+        EXPECT_FLOAT_EQ(rect->Size().x, fresh->PreferredWidth());
+        EXPECT_NEAR(PaintedWidth(), fresh->PreferredWidth(), label->FontSize() / 2);
+    };
+    // Back to a kept text, on to a new one that pushes out the oldest, and back to that.
+    for (const char* text : {"7", "1234", "7", "55555555", "1234", "7"}) expectShown(text);
+    label->SetFontSize(label->FontSize() * 2);
+    for (const char* text : {"55555555", "7"}) expectShown(text);
+    label->KeepEarlierTexts(0);
+    for (const char* text : {"1234", "7"}) expectShown(text);
+}
+
 TEST_F(TextLabelTest, ALinkIsHitOnEachOfItsLinesAndNowhereElse) {
     rect->SetSize({400, 96});
     label->SetFontSize(40);

@@ -39,6 +39,9 @@ void AddCarriedCount(Player& player, const Ref<Transform>& hands) {
     const auto canvas = ui::WorldCanvas(player.carriedCount, "Canvas", {160, 70}, OVER_THE_EFFECTS);
     canvas->drawOnTop = true;
     player.carriedCountText = ui::Label(canvas, "0", ui::NUMBER.Sized(52)).At(0, 0);
+    // The count climbs and falls through the same figures with every load that he picks up and hands over.
+    constexpr int KEPT_COUNTS = 32;
+    player.carriedCountText->KeepEarlierTexts(KEPT_COUNTS);
     player.carriedCount->gameObject->SetActive(false);
 }
 
