@@ -77,6 +77,11 @@ void Customer::TakeItem(const Ref<Item>& item) {
     animator->SetFloat(AnimHash::Carry, 1);
 }
 
+const OrderedMap<ItemType, int>& Customer::OpenOrder() const {
+    static const OrderedMap<ItemType, int> NOTHING;
+    return NOTHING;
+}
+
 OrderedMap<ItemType, int> Customer::GetFoodCount() const {
     OrderedMap<ItemType, int> counts;
     for (const Ref<Item>& item : getItems) ++counts[item->itemType];

@@ -79,10 +79,10 @@ public:
 
     // What a seller asks.
     virtual bool HasAnyFoodOrder() const { return false; }
-    virtual OrderedMap<ItemType, int> CopyFoodOrder() const { return {}; }
+    // What is still to be served, in the order in which it was chosen: empty for one who orders nothing here.
+    virtual const OrderedMap<ItemType, int>& OpenOrder() const;
     virtual int GetAllFoodOrderCount() const { return 0; }
     virtual int GetFoodOrderCount(ItemType /*itemType*/) const { return 0; }
-    virtual std::vector<ItemType> GetFoodOrderType() const { return {}; }
     virtual void AddFoodOrderCount(ItemType /*itemType*/, int /*count*/) {}
     virtual void RemoveFoodOrder(ItemType /*itemType*/) {}
     virtual void ItemReposition() {}

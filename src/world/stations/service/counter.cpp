@@ -94,7 +94,7 @@ bool Counter::CanServe() const {
 
 Routine Counter::PlayerServe() {
     Guides().Complete(GuideStep::Sell_Coffee);
-    Sale sale(customerList.front(), {this, &Counter::OnItemLanded});
+    Sale sale(customerList.front(), Sale::LandingOf<&Counter::OnItemLanded>(this));
     TransferPace pace(customerList.front()->GetAllFoodOrderCount());
     for (EFoodType food; (food = sale.NextFood(*this)) != EFoodType::None;) {
         pace.Tick();
@@ -104,7 +104,7 @@ Routine Counter::PlayerServe() {
 }
 
 Routine Counter::StaffServe(Ref<Animator> seller) {
-    Sale sale(customerList.front(), {this, &Counter::OnItemLanded});
+    Sale sale(customerList.front(), Sale::LandingOf<&Counter::OnItemLanded>(this));
     co_await WaitForSeconds(GetWorkerSellTimerLevel());
     // A later stage's first sale ends its first steps, whoever makes it: a worker who sells ahead of the player would
     // otherwise leave them asking him to sell for good.

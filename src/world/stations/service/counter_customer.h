@@ -15,10 +15,9 @@ public:
     void OnDisable() override;
 
     bool HasAnyFoodOrder() const override { return order->HasAnyFoodOrder(); }
-    FoodOrder CopyFoodOrder() const override { return order->CopyFoodOrder(); }
+    const FoodOrder& OpenOrder() const override { return order->OpenOrder(); }
     int GetAllFoodOrderCount() const override { return order->GetAllFoodOrderCount(); }
     int GetFoodOrderCount(ItemType itemType) const override { return order->GetFoodOrderCount(itemType); }
-    std::vector<ItemType> GetFoodOrderType() const override { return order->GetFoodOrderType(); }
     void AddFoodOrderCount(ItemType itemType, int count) override { order->AddFoodOrderCount(itemType, count); }
     void RemoveFoodOrder(ItemType itemType) override;
     void ItemReposition() override;

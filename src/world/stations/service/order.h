@@ -41,10 +41,9 @@ public:
 
     // What is still to be served.
     bool HasAnyFoodOrder() const { return _curFoodOrder.Count() > 0; }
-    FoodOrder CopyFoodOrder() const { return _curFoodOrder; }
+    const FoodOrder& OpenOrder() const { return _curFoodOrder; }
     int GetAllFoodOrderCount() const;
     int GetFoodOrderCount(ItemType itemType) const;
-    std::vector<ItemType> GetFoodOrderType() const { return _curFoodOrder.Keys(); }
     void AddFoodOrderCount(ItemType itemType, int count) { _curFoodOrder[itemType] += count; }
     // Drops a kind, and tells the quests if it was served in full.
     void RemoveFoodOrder(ItemType itemType, ECustomerType customerType);

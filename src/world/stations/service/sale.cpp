@@ -15,6 +15,51 @@ namespace {
 
 constexpr float RELEASE_SECONDS = 0.1f;
 
+// What an item on its way to a customer brings with it. These are kept from one hand-over to the next, so that a sale
+// allocates nothing once as many items have been in the air at once.
+struct Delivery {
+    Ref<Item> item;
+    Ref<Customer> customer;
+    // What was left of the order when the item set off.
+    FoodOrder rest;
+    Sale::Landing landed;
+    bool isLanding = false;
+};
+
+struct Deliveries {
+    std::vector<std::unique_ptr<Delivery>> all;
+
+    // The item's own, if its last flight was cut short, or else one whose item has landed or is gone: an item brings
+    // one delivery at most, as a new throw ends its last flight.
+    Delivery& For(const Ref<Item>& item) {
+        Delivery* free = nullptr;
+        for (const std::unique_ptr<Delivery>& delivery : all) {
+            if (delivery->isLanding) continue;
+            if (delivery->item == item) return *delivery;
+            if (!free && (!delivery->item || !delivery->item->HasActiveParabola())) free = delivery.get();
+        }
+        return free ? *free : *all.emplace_back(std::make_unique<Delivery>());
+    }
+
+    Delivery* Of(const Ref<Item>& item) {
+        for (const std::unique_ptr<Delivery>& delivery : all)
+            if (!delivery->isLanding && delivery->item == item) return delivery.get();
+        return nullptr;
+    }
+};
+
+// Tells the seller what was left when the item set off, and puts it into the customer's hands.
+void Land(Ref<Item> arrived) {
+    Delivery* delivery = PerRun<Deliveries>().Of(arrived);
+    if (!delivery) return;
+    const Ref<Customer> customer = delivery->customer;
+    delivery->isLanding = true;
+    std::move(delivery->landed)(customer, delivery->rest);
+    delivery->isLanding = false;
+    delivery->item = {};
+    customer->TakeItem(arrived);
+}
+
 }  // namespace
 
 Sale::Sale(const Ref<Customer>& customer, Landing landed)
@@ -47,8 +92,7 @@ bool Sale::Wants(ItemType type) const { return _customer && _customer->GetFoodOr
 
 EFoodType Sale::NextFood(const FoodStore& store) const {
     if (!IsOpen()) return EFoodType::None;
-    const std::vector<ItemType> ordered = _customer->GetFoodOrderType();
-    for (const ItemType itemType : ordered | std::views::reverse) {
+    for (const ItemType itemType : _customer->OpenOrder() | std::views::keys | std::views::reverse) {
         const EFoodType type = Helper::GetEFoodType(itemType);
         if (Wants(itemType) && store.StackCount(type) > 0) return type;
     }
@@ -67,12 +111,13 @@ void Sale::HandOver(ItemList& stack, float yaw) {
     if (!Wants(itemType)) _customer->RemoveFoodOrder(itemType);
     AnalyticsForStageData::AddSellFoodCount(itemType);
 
-    const auto land = [customer = _customer, rest = _customer->CopyFoodOrder(), landed = _landed](Ref<Item> arrived) {
-        landed(customer, rest);
-        customer->TakeItem(arrived);
-    };
+    Delivery& delivery = PerRun<Deliveries>().For(item);
+    delivery.item = item;
+    delivery.customer = _customer;
+    delivery.rest = _customer->OpenOrder();
+    delivery.landed = _landed;
     item->transform->SetRotation(Euler(0, yaw, 0));
-    Transfer::Throw(*item, _customer->itemParent->Position() + Vec::UP * _carriedHeight, {_customer, land});
+    Transfer::Throw(*item, _customer->itemParent->Position() + Vec::UP * _carriedHeight, {_customer, &Land});
     _carriedHeight += item->ItemSizeY();
 }
 

@@ -17,8 +17,15 @@ public:
     // How an item is turned when anybody but the player hands it over.
     static constexpr float STAFF_YAW = 180;
 
-    // Hears what was left of the order when the item that has just landed set off.
+    // Hears what was left of the order when the item that has just landed set off. Each item keeps a copy, so one that
+    // holds no more than a station and a number is copied without allocating.
     using Landing = Callback<Ref<Customer>, const FoodOrder&>;
+    // A station's method as a landing of that size.
+    template <auto METHOD, class Station>
+    static Landing LandingOf(Station* station) {
+        return {station,
+                [station](Ref<Customer> customer, const FoodOrder& rest) { (station->*METHOD)(customer, rest); }};
+    }
 
     Sale(const Ref<Customer>& customer, Landing landed);
 

@@ -41,7 +41,7 @@ Routine ShowCase::FoodSell() {
         return Sale::OrderingCustomer(customerList) && Balloons().IsActiveCustomerOrderBalloon(Zone::Zone_1);
     });
     Guides().Complete(GuideStep::Sell_Coffee);
-    Sale sale(customerList.front(), {this, &ShowCase::OnItemLanded});
+    Sale sale(customerList.front(), Sale::LandingOf<&ShowCase::OnItemLanded>(this));
     TransferPace pace(customerList.front()->GetAllFoodOrderCount());
     while (!getItems.empty() && getItems.back() && sale.Wants(getItems.back()->itemType)) {
         pace.Tick();

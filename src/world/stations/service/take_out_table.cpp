@@ -100,7 +100,7 @@ Routine TakeOutTable::WorkerSell() {
     };
     while (true) {
         co_await WaitUntil(canServe);
-        Sale sale(customerList.front(), {this, &TakeOutTable::OnItemLanded});
+        Sale sale(customerList.front(), Sale::LandingOf<&TakeOutTable::OnItemLanded>(this));
         while (!packages.empty() && sale.Wants(itemType)) {
             sale.HandOver(packages, Sale::STAFF_YAW);
             RefreshGuide();
