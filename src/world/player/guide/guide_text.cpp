@@ -73,6 +73,9 @@ struct Weighed {
     std::vector<float> places;
     std::vector<Vec2> step;
     std::vector<MustShow> mustShow;
+    // Those of them, and of the step's points, that reach the height of one place.
+    std::vector<MustShow> shownAtHeight;
+    std::vector<Vec2> stepAtHeight;
     std::vector<Ref<NavMeshObstacle>> bodies;
 };
 
@@ -282,10 +285,12 @@ void GuideText::LateUpdate() {
     const auto acrossAt = [&](int across, int width) {
         return ACROSS[across] * glm::max(0.f, room - _fullWidth * WIDTHS[width] * PULSE_SCALE) / 2;
     };
+    const Vec2 anchored = rect->AnchoredPosition();
+    const float tall = rect->Size().y;
     const auto boxAt = [&](int place, int across, int width, float grow) {
-        const Vec2 middle = centre + Vec2((_middleX + acrossAt(across, width) - rect->AnchoredPosition().x) * pixels,
-                                          (places.at(place) - rect->AnchoredPosition().y) * pixels);
-        const Vec2 half = Vec2(_fullWidth * WIDTHS[width], rect->Size().y) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
+        const Vec2 middle = centre + Vec2((_middleX + acrossAt(across, width) - anchored.x) * pixels,
+                                          (places.at(place) - anchored.y) * pixels);
+        const Vec2 half = Vec2(_fullWidth * WIDTHS[width], tall) * (PULSE_SCALE * pixels / 2) + MARGIN + grow;
         return Rect::FromMinMax(middle - half, middle + half);
     };
 
@@ -306,28 +311,59 @@ void GuideText::LateUpdate() {
     if (Singletons::gameManager() && Game().curPlayer) player = CarryingPlayerOnScreen(*camera);
     const std::vector<MustShow>& mustShow = WhatMustShow(*camera);
 
+    // What a place covers of what must show; or infinity where it lies over the step or the player, or once it comes to
+    // `least` or passes `bound`. What is added is never less than nought, so such a place can be the best of none.
+    // `near` holds at least all that the place may lie over.
+    constexpr float NONE = std::numeric_limits<float>::infinity();
+    struct Near {
+        const std::vector<MustShow>& mustShow;
+        const std::vector<Vec2>& step;
+        std::optional<Rect> player, stick, hand, arrow;
+    };
+    const auto coverAt = [&](int place, int across, int width, const Near& near, float least, float bound) {
+        const bool isHere = place == _place && across == _across && width == _width;
+        const Rect box = boxAt(place, across, width, isHere ? 0 : steady);
+        if (std::ranges::any_of(near.step, [&](Vec2 point) { return box.Contains(point); })) return NONE;
+        if (near.player && box.Overlaps(*near.player)) return NONE;
+        float covered = near.stick && box.Overlaps(*near.stick) ? OVER_THE_STICK : 0;
+        if (near.hand && box.Overlaps(*near.hand)) covered += UNDER_THE_HAND;
+        for (const MustShow& shown : near.mustShow) {
+            if (covered >= least || covered > bound) return NONE;
+            covered += Overlap(box, shown.box) * shown.weight;
+        }
+        if (near.arrow) covered += Overlap(box, *near.arrow) * READ;
+        return covered;
+    };
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
-    // lies over the joystick, or under the hand that holds it, only where every other place covers the step.
+    // lies over the joystick, or under the hand that holds it, only where every other place covers the step. Where it
+    // stands now is most often the best again, and what it covers there bounds the rest, so that the others are
+    // passed over sooner; and at each height only what reaches that height is weighed, as the rest adds nought.
+    const float bound =
+        _place < std::ssize(places)
+            ? coverAt(_place, _across, _width, {mustShow, step, player, stick, hand, arrowBox}, NONE, NONE)
+            : NONE;
     int bestPlace = 2, bestAcross = 0, bestWidth = 0;
-    float least = std::numeric_limits<float>::infinity();
-    for (int place = 0; place < std::ssize(places); ++place)
+    float least = NONE;
+    std::vector<MustShow>& shownAtHeight = weighed.shownAtHeight;
+    std::vector<Vec2>& stepAtHeight = weighed.stepAtHeight;
+    for (int place = 0; place < std::ssize(places); ++place) {
+        // A pixel more than any of its boxes reaches, whatever their widths.
+        const Rect band = boxAt(place, 0, 0, steady + 1);
+        const auto reaches = [&](const std::optional<Rect>& box) {
+            return box && box->y < band.y + band.height && box->y + box->height > band.y ? box : std::nullopt;
+        };
+        shownAtHeight.clear();
+        for (const MustShow& shown : mustShow)
+            if (reaches(shown.box)) shownAtHeight.push_back(shown);
+        stepAtHeight.clear();
+        for (const Vec2& point : step)
+            if (point.y >= band.y && point.y < band.y + band.height) stepAtHeight.push_back(point);
+        const Near near{shownAtHeight, stepAtHeight, reaches(player), reaches(stick), reaches(hand), reaches(arrowBox)};
         for (int across = 0; across < std::ssize(ACROSS); ++across)
-            for (int width = 0; width < std::ssize(WIDTHS); ++width) {
-                const bool isHere = place == _place && across == _across && width == _width;
-                const Rect box = boxAt(place, across, width, isHere ? 0 : steady);
-                if (std::ranges::any_of(step, [&](Vec2 point) { return box.Contains(point); })) continue;
-                if (player && box.Overlaps(*player)) continue;
-                float covered = stick && box.Overlaps(*stick) ? OVER_THE_STICK : 0;
-                if (hand && box.Overlaps(*hand)) covered += UNDER_THE_HAND;
-                // What is added is never less than nought, so a place that has come to the least so far is passed
-                // over at once.
-                for (const MustShow& shown : mustShow) {
-                    if (covered >= least) break;
-                    covered += Overlap(box, shown.box) * shown.weight;
-                }
-                if (arrowBox) covered += Overlap(box, *arrowBox) * READ;
-                if (covered < least) least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
-            }
+            for (int width = 0; width < std::ssize(WIDTHS); ++width)
+                if (const float covered = coverAt(place, across, width, near, least, bound); covered < least)
+                    least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
+    }
     // Where even that lies over something that a player reads or watches, more than a mark, it fades, so that what is
     // under it reads through it, as the pointer does: it lay over the till, the cashier and the queue where every
     // place covered one of them.
