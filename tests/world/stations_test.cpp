@@ -50,6 +50,7 @@
 #include "world/stations/service/counter_customer.h"
 #include "world/stations/service/counter_node.h"
 #include "world/stations/service/kiosk.h"
+#include "world/stations/service/sale.h"
 #include "world/stations/service/take_out_table.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/camera_side_reach.h"
@@ -440,6 +441,40 @@ TEST_F(Stations, PlayerStoresAndSellsUntilTheCashierTakesOver) {
     counter->node->ObjectUpgrade(2);
     EXPECT_TRUE(counter->HasOwnWorker());
     game.RunUntil([&] { return Takings(counter->moneyArea) == 2 * price; });
+}
+
+// Each item that lands tells its seller what was left of the order when it set off, though three are in the air at
+// once, and one of them, stopped in its flight, is thrown again later.
+TEST_F(Stations, EachItemHandedOverTellsWhatWasLeftWhenItSetOff) {
+    const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
+    game.RunUntil([&] { return counter->IsGuestReady(); });
+    const Ref<Customer> customer = counter->customerList.front();
+    customer->AddFoodOrderCount(Burger(), 4 - customer->GetFoodOrderCount(Burger()));
+    const int ordered = customer->GetAllFoodOrderCount();
+    counter->SetItemCount(BURGER, 4);
+    std::vector<int> heard;
+    Sale sale(customer, {counter, [&](Ref<Customer>, const FoodOrder& rest) {
+                             int left = 0;
+                             for (const auto& entry : rest) left += entry.second;
+                             heard.push_back(left);
+                         }});
+    std::vector<Ref<Item>> thrown;
+    for (int i = 0; i < 3; ++i) {
+        thrown.push_back(counter->foodList.At(BURGER).back());
+        sale.HandOver(*counter, BURGER);
+    }
+    game.Step();
+    thrown[1]->CancelParabola();
+    game.RunFor(1);
+    std::ranges::sort(heard, std::greater());
+    EXPECT_EQ(heard, (std::vector<int>{ordered - 1, ordered - 3}));
+
+    ItemList again{thrown[1]};
+    sale.HandOver(again);
+    game.RunFor(1);
+    EXPECT_EQ(heard.back(), ordered - 4) << "what was left when it set off again";
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(customer->getItems.size(), 3u);
 }
 
 TEST_F(Stations, AFullStackTakesNoMoreEvenWithItemsInTheAir) {
