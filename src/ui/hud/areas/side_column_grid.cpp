@@ -127,7 +127,8 @@ void SideColumnGrid::Settle(const LayoutMembers& members) const {
             _cells.erase(_cells.begin() + static_cast<std::ptrdiff_t>(cell));
             _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(cell));
         }
-    std::vector<RectTransform*> coming;
+    std::vector<RectTransform*>& coming = _coming;
+    coming.clear();
     for (RectTransform* member : members)
         if (std::ranges::find(_cells, Ref(member)) == _cells.end()) coming.push_back(member);
     if (coming.empty()) return;

@@ -89,6 +89,8 @@ private:
     mutable std::vector<Ref<RectTransform>> _cells;
     // Where each cell stands: its column, from the side that it is aligned to, and its row, from the top.
     mutable std::vector<glm::ivec2> _slots;
+    // The members that hold no cell yet, kept from one layout to the next.
+    mutable std::vector<RectTransform*> _coming;
     std::vector<Ref<RectTransform>> _apart;
     // Those that show, in the order in which they came.
     mutable std::vector<Ref<RectTransform>> _cameInOrder;
