@@ -77,9 +77,9 @@ void Customer::TakeItem(const Ref<Item>& item) {
     animator->SetFloat(AnimHash::Carry, 1);
 }
 
-const OrderedMap<ItemType, int>& Customer::OpenOrder() const {
+Customer::FoodOrderTypes Customer::GetFoodOrderType() const {
     static const OrderedMap<ItemType, int> NOTHING;
-    return NOTHING;
+    return std::views::keys(NOTHING);
 }
 
 OrderedMap<ItemType, int> Customer::GetFoodCount() const {

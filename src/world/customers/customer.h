@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ranges>
+
 #include "engine/render/assets.h"
 #include "framework/collections/ordered_map.h"
 #include "statics/vocabulary/item_type.h"
@@ -79,8 +81,11 @@ public:
 
     // What a seller asks.
     virtual bool HasAnyFoodOrder() const { return false; }
-    // What is still to be served, in the order in which it was chosen: empty for one who orders nothing here.
-    virtual const OrderedMap<ItemType, int>& OpenOrder() const;
+    // What is still to be served, copied into `copy`, whose room is used again: empty for one who orders nothing here.
+    virtual void CopyFoodOrder(OrderedMap<ItemType, int>& copy) const { copy.Clear(); }
+    // The kinds still to be served, in the order in which they were chosen, read where they stand.
+    using FoodOrderTypes = std::ranges::keys_view<std::ranges::ref_view<const OrderedMap<ItemType, int>>>;
+    virtual FoodOrderTypes GetFoodOrderType() const;
     virtual int GetAllFoodOrderCount() const { return 0; }
     virtual int GetFoodOrderCount(ItemType /*itemType*/) const { return 0; }
     virtual void AddFoodOrderCount(ItemType /*itemType*/, int /*count*/) {}

@@ -15,9 +15,10 @@ public:
     void OnDisable() override;
 
     bool HasAnyFoodOrder() const override { return order->HasAnyFoodOrder(); }
-    const FoodOrder& OpenOrder() const override { return order->OpenOrder(); }
+    void CopyFoodOrder(FoodOrder& copy) const override { order->CopyFoodOrder(copy); }
     int GetAllFoodOrderCount() const override { return order->GetAllFoodOrderCount(); }
     int GetFoodOrderCount(ItemType itemType) const override { return order->GetFoodOrderCount(itemType); }
+    FoodOrderTypes GetFoodOrderType() const override { return order->GetFoodOrderType(); }
     void AddFoodOrderCount(ItemType itemType, int count) override { order->AddFoodOrderCount(itemType, count); }
     void RemoveFoodOrder(ItemType itemType) override;
     void ItemReposition() override;

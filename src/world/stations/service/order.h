@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "engine/scene/transform.h"
@@ -41,7 +42,9 @@ public:
 
     // What is still to be served.
     bool HasAnyFoodOrder() const { return _curFoodOrder.Count() > 0; }
-    const FoodOrder& OpenOrder() const { return _curFoodOrder; }
+    void CopyFoodOrder(FoodOrder& copy) const { copy = _curFoodOrder; }
+    // The kinds, in the order in which they were chosen.
+    auto GetFoodOrderType() const { return std::views::keys(_curFoodOrder); }
     int GetAllFoodOrderCount() const;
     int GetFoodOrderCount(ItemType itemType) const;
     void AddFoodOrderCount(ItemType itemType, int count) { _curFoodOrder[itemType] += count; }

@@ -92,7 +92,7 @@ bool Sale::Wants(ItemType type) const { return _customer && _customer->GetFoodOr
 
 EFoodType Sale::NextFood(const FoodStore& store) const {
     if (!IsOpen()) return EFoodType::None;
-    for (const ItemType itemType : _customer->OpenOrder() | std::views::keys | std::views::reverse) {
+    for (const ItemType itemType : _customer->GetFoodOrderType() | std::views::reverse) {
         const EFoodType type = Helper::GetEFoodType(itemType);
         if (Wants(itemType) && store.StackCount(type) > 0) return type;
     }
@@ -114,7 +114,7 @@ void Sale::HandOver(ItemList& stack, float yaw) {
     Delivery& delivery = PerRun<Deliveries>().For(item);
     delivery.item = item;
     delivery.customer = _customer;
-    delivery.rest = _customer->OpenOrder();
+    _customer->CopyFoodOrder(delivery.rest);
     delivery.landed = _landed;
     item->transform->SetRotation(Euler(0, yaw, 0));
     Transfer::Throw(*item, _customer->itemParent->Position() + Vec::UP * _carriedHeight, {_customer, &Land});
