@@ -233,9 +233,10 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
 }
 
 // A button that comes while a screen stands over the world, as the shop's after an ad, takes a free cell and keeps it
-// once the column is let go: no other button moves or changes its size in any frame, then or as an offer comes and goes
-// later, until the player walks the chef. Closing up as it was let go, the column moved every button under the shop's
-// down a cell, and made them smaller, as the player reached for the next one.
+// once the column is let go, as one that went leaves its own empty: no other button moves or changes its size in any
+// frame, then or as an offer comes and goes later, until the player walks the chef. Closing up as it was let go, the
+// column moved every button under the shop's down a cell, and made them smaller, as the player reached for the next
+// one.
 TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetGo) {
     constexpr int COPPER_KETTLE = 6;
     game.screenSize = {540, 960};
@@ -263,9 +264,13 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
         }
         return moved;
     };
+    // The delivery's goes meanwhile, and leaves its cell empty.
+    const Ref<HudButton> gone = Hud().Events().deliveryButton;
+    std::erase_if(before, [&](const auto& entry) { return entry.first == gone; });
     Hud().Popups().Open(EPopupView::NOADS);
     ASSERT_TRUE(game.Eventually([] { return IsPopupOpen(EPopupView::NOADS); }, 2));
     Hud().Store().OpenStoreButtonUI(true);
+    gone->Hide();
     EXPECT_EQ(framesMoved(1, false), 0) << "while the screen stood";
     const float letGo = static_cast<float>(SideIcons::SETTLE_SECONDS) + 2 * SideColumnGrid::GLIDE_SECONDS + 1;
     EXPECT_EQ(framesMoved(letGo, true), 0) << "as the column was let go";
@@ -284,9 +289,10 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
         << "it stays beside the column";
 }
 
-// A finger that comes down just as the column closes up, once it was let go, finds the buttons where they show: they
-// hold still while it is down and a moment after, and glide on to their cells only then. On the first restaurant the
-// map's button went on gliding a cell and more, from the inner column to the outer, under a tap that had just come.
+// A finger that comes down just as the column closes up, as the player walks on once it was let go, finds the buttons
+// where they show: they hold still while it is down and a moment after, and glide on to their cells only then. On the
+// first restaurant the map's button went on gliding a cell and more, from the inner column to the outer, under a tap
+// that had just come.
 TEST_F(LaterStagePlay, AFingerThatComesAsTheColumnClosesUpHoldsItsButtonsWhereTheyShow) {
     constexpr int COPPER_KETTLE = 6;
     game.screenSize = {540, 960};
@@ -310,6 +316,10 @@ TEST_F(LaterStagePlay, AFingerThatComesAsTheColumnClosesUpHoldsItsButtonsWhereTh
     game.Step(2);
     game.FingerUp();
     game.RunUntil([&] { return !columns.IsHeld(); }, SideIcons::SETTLE_SECONDS + 1);
+    // It closes up as the player walks the chef.
+    InputFeed::KeyDown(Key::Left);
+    game.Step(2);
+    InputFeed::KeyUp(Key::Left);
     game.Step();
     const auto closingUp = shown();
     game.FingerDown(floor);
@@ -323,8 +333,10 @@ TEST_F(LaterStagePlay, AFingerThatComesAsTheColumnClosesUpHoldsItsButtonsWhereTh
     const float pitch = OnScreen(closingUp.front().first->gameObject).height;
     const float step = pitch * game.frameSeconds / SideColumnGrid::GLIDE_SECONDS * 1.5f;
     EXPECT_LE(moved, step) << "the buttons glide on under the finger";
-    // Let go, they close up.
+    // Let go, they close up as he walks on.
     game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 1);
+    game.HoldKey(Key::Left, 0.5f);
+    game.RunFor(2 * SideColumnGrid::GLIDE_SECONDS);
     const auto closedUp = shown();
     EXPECT_NEAR(closedUp.front().second.y, closingUp.front().second.y + pitch, pitch / 2) << "the column stayed open";
     top->Show(false);

@@ -21,9 +21,8 @@ void SideColumnGrid::SetHeld(bool held) {
     if (held == _isHeld) return;
     _isHeld = held;
     if (held) return;
-    // Where one went meanwhile, the column closes up now; where buttons only came, they stay in the cells that they
-    // took.
-    _keepsTheHeldCells = (_keepsTheHeldCells || _cameWhileHeld) && StayAsTheyStand(Members());
+    // What came or went meanwhile stays as it stands, until the player walks the chef.
+    _keepsTheHeldCells = _keepsTheHeldCells || _cameWhileHeld || HasAnEmptyCell(Members());
     _cameWhileHeld = false;
     Layout::MarkDirty(*RectOf(*this));
 }
@@ -114,11 +113,8 @@ glm::ivec2 SideColumnGrid::Extent() const {
 
 void SideColumnGrid::Settle(const LayoutMembers& members) const {
     // A button that has gone keeps its cell empty, and takes it again if it comes back.
-    if (!_isHeld) {
-        if (_keepsTheHeldCells && StayAsTheyStand(members)) return PlaceApart(members);
-        _keepsTheHeldCells = false;
-        _cells.clear(), _slots.clear();
-    }
+    const bool keepsItsCells = _isHeld || _keepsTheHeldCells;
+    if (!keepsItsCells) _cells.clear(), _slots.clear();
     // One that has left the column for good frees its cell: a lead lifts a button out over its dim and leaves a
     // stand-in in its place, and the button, put back while the popup that its tap opened holds the column, takes the
     // cell that the stand-in leaves, not one past the last, which stood over the floor beside the column.
@@ -132,7 +128,7 @@ void SideColumnGrid::Settle(const LayoutMembers& members) const {
     for (RectTransform* member : members)
         if (std::ranges::find(_cells, Ref(member)) == _cells.end()) coming.push_back(member);
     if (coming.empty()) return;
-    if (_isHeld) return TakeFreeCells(coming);
+    if (keepsItsCells) return TakeFreeCells(coming);
     if (keepsTheOrderOfComing) OrderAsTheyCame(coming);
     // Those kept apart follow the others.
     for (RectTransform* member : coming)
@@ -171,7 +167,7 @@ void SideColumnGrid::TakeFreeCells(const std::vector<RectTransform*>& coming) co
         if (!IsApart(*_cells[cell])) apartColumn = std::max(apartColumn, _slots[cell].x + 1);
     for (RectTransform* member : coming) {
         _cells.emplace_back(member);
-        _cameWhileHeld = _cameWhileHeld || !IsApart(*member);
+        _cameWhileHeld = true;
         const int rows = RowsFor(static_cast<int>(_cells.size()));
         glm::ivec2 free{IsApart(*member) ? apartColumn : 0, 0};
         while (std::ranges::find(_slots, free) != _slots.end())
@@ -180,32 +176,10 @@ void SideColumnGrid::TakeFreeCells(const std::vector<RectTransform*>& coming) co
     }
 }
 
-bool SideColumnGrid::StayAsTheyStand(const LayoutMembers& members) const {
-    for (RectTransform* member : members)
-        if (!IsApart(*member) && std::ranges::find(_cells, Ref(member)) == _cells.end()) return false;
-    return std::ranges::all_of(_cells, [&](const Ref<RectTransform>& member) {
-        return member && (IsApart(*member) || std::ranges::find(members, member.Get()) != members.end());
+bool SideColumnGrid::HasAnEmptyCell(const LayoutMembers& members) const {
+    return std::ranges::any_of(_cells, [&](const Ref<RectTransform>& member) {
+        return !member || std::ranges::find(members, member.Get()) == members.end();
     });
-}
-
-template <typename Members>
-void SideColumnGrid::PlaceApart(const Members& members) const {
-    for (size_t cell = _cells.size(); cell-- > 0;)
-        if (IsApart(*_cells[cell])) {
-            _cells.erase(_cells.begin() + static_cast<std::ptrdiff_t>(cell));
-            _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(cell));
-        }
-    const int columns = Extent().x;
-    int apart = 0;
-    for (RectTransform* member : members) apart += IsApart(*member);
-    const int apartRows = RowsFor(apart);
-    int cell = 0;
-    for (RectTransform* member : members)
-        if (IsApart(*member)) {
-            _cells.emplace_back(member);
-            _slots.emplace_back(columns + cell / apartRows, cell % apartRows);
-            ++cell;
-        }
 }
 
 void SideColumnGrid::KeepApart(RectTransform& member) {

@@ -33,13 +33,13 @@ public:
 
     // While held, each button keeps the cell that it stands in: one that hides leaves its cell empty, one that leaves
     // the column frees it, and one that comes takes the first free cell, so that nothing moves under a finger that aims
-    // at a button. Let go, the column closes up in its own order again where a button went. Where buttons only came,
-    // each keeps the cell that it took, and the column its size, until it closes up (`CloseUp`) or a button that is not
-    // kept apart comes or goes while it is let go: closing up as it was let go, a shop's button that came during an ad
-    // moved every button under it down a cell, and the column smaller, as the player reached for the next one.
+    // at a button. Let go, it stays so, and buttons that come or go meanwhile do the same, until it closes up in its
+    // own order (`CloseUp`): closing up as it was let go, a shop's button that came during an ad moved every button
+    // under it down a cell, and the column smaller, as the player reached for the next one.
     bool IsHeld() const { return _isHeld; }
     void SetHeld(bool held);
-    // Its buttons keep the cells that they took while it was held, and it keeps the rows and the size that it had then.
+    // Its buttons keep the cells that they took while it was held, and it keeps the rows and the size that it had then,
+    // for what came or went while it was held.
     bool KeepsTheHeldCells() const { return _keepsTheHeldCells; }
     // Lets the buttons that came while it was held go to their own cells, as while the player walks the chef, whose
     // hands are not on the way to a button.
@@ -63,15 +63,11 @@ private:
     void Settle(const LayoutMembers& members) const;
     // Puts `members`, all those that show, in the order in which they came.
     void OrderAsTheyCame(std::vector<RectTransform*>& members) const;
-    // While held, gives each of `coming` the first cell that none holds, counted down each column from the outer one,
-    // or, for one kept apart, from the column inward of the others.
+    // While it keeps its cells, gives each of `coming` the first cell that none holds, counted down each column from
+    // the outer one, or, for one kept apart, from the column inward of the others.
     void TakeFreeCells(const std::vector<RectTransform*>& coming) const;
-    // Whether those of `members` that are not kept apart are those that hold the cells.
-    bool StayAsTheyStand(const LayoutMembers& members) const;
-    // Gives those of `members` that are kept apart their column, inward of the others, from its top, in place of the
-    // cells that they held.
-    template <typename Members>
-    void PlaceApart(const Members& members) const;
+    // Whether a cell is held for a button that is not among `members`.
+    bool HasAnEmptyCell(const LayoutMembers& members) const;
     int CellOf(const RectTransform& member) const;
     // Puts back where it showed a member that the layout has just moved along `axis`, to glide from there.
     void GlideFromWhereItShowed(RectTransform& member, Axis axis);
@@ -83,7 +79,7 @@ private:
     Vec2 _cellSize{100};
     int _rows = 0;
     bool _isHeld = false;
-    // A button that is not kept apart came while it was held.
+    // A button came while it was held.
     mutable bool _cameWhileHeld = false, _keepsTheHeldCells = false;
     // Who stands in each cell, from the first. While the column is held, a button that has gone still owns its cell.
     mutable std::vector<Ref<RectTransform>> _cells;
