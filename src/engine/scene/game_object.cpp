@@ -124,6 +124,7 @@ void GameObject::SetLayerRecursively(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
+    transform->_objectActiveSelf = active;
     if (std::exchange(_activeSelf, active) != active) RefreshActivity();
 }
 

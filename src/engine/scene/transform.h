@@ -61,6 +61,9 @@ public:
     Ref<Transform> GetChild(int index) const { return _children.at(index); }
     // Copy it before a walk that may reparent or create objects. Never store the pointers.
     const std::vector<Transform*>& Children() const { return _children; }
+    // Its object's own active flag, kept here for the walks down a tree that pass by inactive branches: they need not
+    // load each object to skip it.
+    bool ObjectActiveSelf() const { return _objectActiveSelf; }
     // A descendant by its path of names, such as "Body/Head", active or not.
     Ref<Transform> Find(std::string_view path) const;
     // The first descendant of that name at any depth.
@@ -98,6 +101,7 @@ private:
     Quat _localRotation;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    bool _objectActiveSelf = true;
     // The world matrix, rotation and lossy scale, worked out together when first asked for after a move.
     mutable Mat4 _localToWorld;
     mutable Quat _rotation;

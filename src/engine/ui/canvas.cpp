@@ -16,7 +16,7 @@ constexpr float INVISIBLE_ALPHA = 0.002f;
 
 // Whether a child belongs to the same picture as its parent.
 bool JoinsParent(Transform& child) {
-    if (!child.gameObject->ActiveSelf()) return false;
+    if (!child.ObjectActiveSelf()) return false;
     const RectTransform* rect = AsRect(&child);
     const Canvas* canvas = rect ? rect->parts.canvas.Get() : nullptr;
     return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
