@@ -1,6 +1,8 @@
 // Upgrades, type changes, star levels and the counter's tutorial, on the first stage.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/animation/timeline.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
@@ -29,6 +31,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/currency/cost_text.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
@@ -631,6 +634,24 @@ TEST_F(Upgrades, APadSwitchedOffWhileItsLastCoinFliesStillCompletes) {
     game.Tap("Type0/Choose");
     EXPECT_EQ(game.Find<CoffeeMachineNode>()->GetNodeType(), 0);
     EXPECT_FALSE(Popup().IsOpen() || pad->isUpgrade);
+}
+
+// Until it goes, a paid pad shows what is left of the price that it took, for the counter with its cashier as for the
+// machine: the next grade's price came onto it under the chef for a moment, as if he still owed that.
+TEST_F(Upgrades, APaidPadNeverShowsTheNextGradesPrice) {
+    for (const EUpgradeObjectView kind : {COUNTER, MACHINE}) {
+        SCOPED_TRACE(EnumName(kind));
+        Launch(kind == COUNTER ? COUNTER_UPGRADE : MACHINE_UPGRADE);
+        const Ref<UpgradePad> pad = PadOnOffer(kind);
+        std::set<std::string> shown;
+        game.StandOn(pad);
+        for (int frame = 0; frame < 600 && !Popup().panel->ActiveSelf(); ++frame, game.Step())
+            if (pad->priceText->gameObject->ActiveInHierarchy()) shown.insert(pad->priceText->Text());
+        ASSERT_TRUE(Popup().panel->ActiveSelf());
+        const std::string next = GetCreateCostText(pad->curCost);
+        EXPECT_FALSE(shown.contains(next)) << next;
+        game.Quit();
+    }
 }
 
 // A grade's choice answers the player's own step, and opens while he still stands beside the facility: the levels'

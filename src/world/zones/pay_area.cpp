@@ -210,6 +210,7 @@ void PayArea::StartPaying() {
 
 Routine PayArea::Create() {
     _owesAfterRun = false;
+    _lastHasLanded = false;
     int payable = 0;
     for (const CostItem& item : FullCost())
         payable = SaturatingAdd(payable, std::min(Holding(item.itemType), Owed(item.itemType)));
@@ -316,6 +317,10 @@ void PayArea::Fly(const PayRun& run, const Ref<Item>& unit, ItemType type) {
 }
 
 void PayArea::Land(ItemType type, bool isLast) {
+    // Units taken in one frame may land in another order. One that lands after the last would show the price that the
+    // last one's landing may have put in place, and drain the gauge to it, under the chef who has just paid.
+    if (_lastHasLanded) return;
+    _lastHasLanded = isLast;
     RefreshPriceText();
     if (isLast) {
         OnLastUnitLanded(type);

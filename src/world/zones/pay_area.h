@@ -128,6 +128,8 @@ private:
 
     double _createMoneyTimer = 0;
     bool _isPaidOff = false;
+    // In the run under way.
+    bool _lastHasLanded = false;
     // The last run of this visit ended with something owed, and the player then held this much of it.
     bool _owesAfterRun = false;
     int _heldAfterRun = 0;
