@@ -31,6 +31,7 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
@@ -497,6 +498,51 @@ TEST_F(SalesChallengePlay, TrophiesOfSalesAreFewAtOnceSmallAndKeepOffTheTopBar) 
     EXPECT_TRUE(std::ranges::none_of(trophies->Particles(), [](const Ref<CurrencyParticle>& trophy) {
         return trophy->isUsed;
     })) << "trophies fly over the settings";
+}
+
+// Into the open screen, trophies of work in the world fly few at once and smaller than the bar's trophy that they land
+// in: at full size a swarm of them stood over its start and the podium as copies of it. None crosses a reward that the
+// screen shows over itself.
+TEST_F(SalesChallengePlay, TrophiesIntoTheScreenAreFewAndSmallerThanTheBarsOwn) {
+    constexpr int MOST_AT_ONCE = 5;
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    const Ref<CustomeCurrencyEffector> trophies = Hud().salesChallengePopupEffector;
+    const Rect own = OnScreen(Manager().Popup()->rtGaugeTrophy->gameObject);
+    const Ref<Transform> counter = Game().Objects().zoneCounters[0].at(0)->transform;
+    const auto flying = [&] {
+        return std::ranges::count_if(trophies->Particles(), [](const Ref<CurrencyParticle>& trophy) {
+            return trophy->isUsed && trophy->group->alpha > 0;
+        });
+    };
+    int64_t most = 0;
+    float largest = 0;
+    for (int sale = 0; sale < 12; ++sale) {
+        SalesChallengeManager::AddScore(CountedWork(), 5, counter);
+        for (int frame = 0; frame < 5; ++frame) {
+            game.Step();
+            most = std::max(most, flying());
+            for (const Ref<CurrencyParticle>& trophy : trophies->Particles())
+                if (trophy->isUsed && trophy->group->alpha > 0)
+                    largest =
+                        std::max({largest, OnScreen(trophy->gameObject).width, OnScreen(trophy->gameObject).height});
+        }
+    }
+    EXPECT_GT(most, 0) << "no trophy flies in";
+    EXPECT_LE(most, MOST_AT_ONCE) << "trophies swarm";
+    EXPECT_LT(largest, 0.8f * std::min(own.width, own.height)) << "a trophy flies in as large as the bar's own";
+
+    game.RunFor(2);
+    const auto* first = Statics::SalesChallengeGaugeRewardData::GetNextData(Manager().Type(), 1);
+    ASSERT_TRUE(first);
+    Ranking().ChangeScore(first->score + 50);
+    game.Tap(Manager().Popup()->RtGaugeRewardButton());
+    ASSERT_TRUE(game.Eventually(RewardPopupManager::IsShowing, 2));
+    SalesChallengeManager::AddScore(CountedWork(), 5, counter);
+    int64_t overTheReward = 0;
+    for (int frame = 0; frame < 30; ++frame, game.Step()) overTheReward = std::max(overTheReward, flying());
+    EXPECT_EQ(overTheReward, 0) << "trophies fly over the reward";
 }
 
 // The show of a staff draw hides the world, whose work still scores under it; its trophies flew over the show.

@@ -85,22 +85,31 @@ void AddEffectors(const HudLayers& hud, const CounterColumn& shown, const Counte
     // Trophies fly from wherever the work is done, a sale at the counter many times a minute, over what the player
     // watches: a few at once, small, and a short way out before they go in to the button, so that the counter, its
     // queue and the chef stay in sight. A play that finds them all in the air shows fewer. They come in under the HUD,
-    // for the last of their way to the button crosses the rank under its icon, and the buttons beside it.
-    const Ref<CustomeCurrencyEffector> trophies =
-        bouncing("SalesChallenge", "Icon/Trophy", right, false, hud.underTheHud);
-    trophies->particleCount = trophies->autoGenerateCount = FEW_TROPHIES;
-    trophies->autoGenerate = false;
-    trophies->spread.minDistance = 8;
-    trophies->spread.maxDistance = 36;
-    trophies->spread.minTimeLength = 0.12f;
-    trophies->spread.maxTimeLength = 0.22f;
-    trophies->spread.startScale = 0.25f;
-    trophies->spread.endScale = 0.5f;
-    trophies->absorb.minTimeLength = 0.25f;
-    trophies->absorb.maxTimeLength = 0.45f;
-    trophies->absorb.endScale = 0.4f;
-    manager.salesChallengeEffector = trophies;
-    manager.salesChallengePopupEffector = bouncing("SalesChallengePopup", "Icon/Trophy", right);
+    // for the last of their way to the button crosses the rank under its icon, and the buttons beside it. Into the
+    // challenge's screen they fly as few and small, and smaller than the bar's own trophy that they land in: at full
+    // size a swarm of them stood stacked over its start and the podium, as copies of it.
+    const auto fewAndSmall = [](const Ref<CustomeCurrencyEffector>& trophies) {
+        trophies->particleCount = trophies->autoGenerateCount = FEW_TROPHIES;
+        trophies->autoGenerate = false;
+        trophies->spread.minDistance = 8;
+        trophies->spread.maxDistance = 36;
+        trophies->spread.minTimeLength = 0.12f;
+        trophies->spread.maxTimeLength = 0.22f;
+        trophies->spread.startScale = 0.25f;
+        trophies->spread.endScale = 0.5f;
+        trophies->absorb.minTimeLength = 0.25f;
+        trophies->absorb.maxTimeLength = 0.45f;
+        trophies->absorb.endScale = 0.4f;
+        return trophies;
+    };
+    manager.salesChallengeEffector =
+        fewAndSmall(bouncing("SalesChallenge", "Icon/Trophy", right, false, hud.underTheHud));
+    const Ref<CustomeCurrencyEffector> intoTheScreen =
+        fewAndSmall(bouncing("SalesChallengePopup", "Icon/Trophy", right));
+    intoTheScreen->spread.startScale = 0.2f;
+    intoTheScreen->spread.endScale = 0.35f;
+    intoTheScreen->absorb.endScale = 0.3f;
+    manager.salesChallengePopupEffector = intoTheScreen;
     manager.skin15Effector = still("Skin15", "Skin/15", right);
 }
 

@@ -22,6 +22,7 @@
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/custome_currency_effector.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -187,8 +188,8 @@ void SalesChallengeRankInfoController::PlayEffect(int points, const Ref<Transfor
         flight.spreadOrigin = trEffect;
     } else {
         // Work in the world goes on under the screens over it, a draw's show or a popup, an ad or a fade, which its
-        // trophies would cross.
-        if (!manager->ActivePopup() && PlayerAttention::IsScreenUp()) return;
+        // trophies would cross, and under a reward that the challenge's own screen shows over itself.
+        if (manager->ActivePopup() ? RewardPopupManager::IsShowing() : PlayerAttention::IsScreenUp()) return;
         const Ref<Transform> from = trEffect           ? trEffect
                                     : Game().curPlayer ? Game().curPlayer->transform
                                                        : Ref<Transform>{};
