@@ -1,13 +1,16 @@
 // What a player stands on, or is pointed to, must be readable while it matters, clear of the HUD and over the walls in
 // front of it: every pad of every stage, walked in turn as the bot buys its way through the stage, and the pad that the
 // guide points at beside an open panel, in each upright shape and in a wide one.
+#include <map>
 #include <optional>
 #include <set>
 
 #include "app/user/user.h"
 #include "content/views/hud/hud.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "game/flow/flow_progress.h"
+#include "statics/tuning/station_tuning.h"
 #include "support/bot/bot.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -33,7 +37,9 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/stations/node.h"
 #include "world/zones/hr_upgrade_area.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
 #include "world/zones/pad_face.h"
 #include "world/zones/pay_area.h"
 
@@ -443,6 +449,52 @@ TEST_F(Play, TheRightColumnStopsAboveTheGoalButtonWhereNoBannerShows) {
     const Rect goal = BoxOf(RectOf(Hud().focusGoalButton));
     for (const Ref<HudButton>& button : grid.GetComponentsInChildren<HudButton>())
         EXPECT_FALSE(BoxOf(RectOf(button)).Overlaps(goal)) << button->Name() << " lies over the goal button";
+}
+
+// How unlike two pictures look, from 0 for the same to 1, painted at about the size of a pad's picture on a phone.
+float Unlike(const SpritePtr& one, const SpritePtr& other) {
+    if (!one || !other) return one == other ? 0 : 1;
+    constexpr int SIDE = 32;
+    const Bitmap a = one->Paint(SIDE, SIDE), b = other->Paint(SIDE, SIDE);
+    // Over what either draws, for the clear round a picture says nothing.
+    float sum = 0, drawn = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+        const Color32 p = a.Pixels()[i], q = b.Pixels()[i];
+        if (p.a == 0 && q.a == 0) continue;
+        ++drawn;
+        sum +=
+            static_cast<float>(std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) + std::abs(p.a - q.a));
+    }
+    return drawn > 0 ? sum / (drawn * 4 * 255) : 0;
+}
+
+// Pads that buy different things never look alike, for they often lie a few steps apart: the staff office's pad and
+// the grades that bring the counter, the drive-through and the packing table their workers all showed a worker and a
+// plus, so that a player could not tell the cashier's 240 from the office's 65 beside it.
+TEST_F(Play, PadsThatBuyDifferentThingsNeverLookAlike) {
+    // Below this, two pictures read as one at a glance: the office's worker and the cashier were this unlike.
+    constexpr float ALIKE = 0.3f;
+    // Two stations' pictures, both long and low, are at least this unlike.
+    constexpr float ANOTHER_STATION = 0.05f;
+    for (int stageId = 0; stageId < 10; ++stageId) {
+        SCOPED_TRACE(stageId);
+        LaunchNewOn(stageId);
+        std::vector<SpritePtr> offices;
+        for (const Ref<HRUpgradeAreaOpenArea>& office : FindObjectsOfType<HRUpgradeAreaOpenArea>(true))
+            offices.push_back(office->thisTransform->Find("Face/Icon")->GetComponent<SpriteRenderer>()->sprite);
+        std::map<std::string, SpritePtr> workers;
+        for (const Ref<StaffedNode>& node : FindObjectsOfType<StaffedNode>(true))
+            workers[node->Name()] = node->GetUpgradableObject()->employSprites.upgrade0;
+        ASSERT_FALSE(offices.empty());
+        for (const auto& [station, worker] : workers) {
+            for (const SpritePtr& office : offices)
+                EXPECT_GE(Unlike(office, worker), ALIKE) << "the staff office and " << station << "'s worker";
+            for (const auto& [other, itsWorker] : workers)
+                if (other != station)
+                    EXPECT_GE(Unlike(worker, itsWorker), ANOTHER_STATION) << station << "'s and " << other << "'s";
+        }
+        game.Quit();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PadsBesideAPanel,

@@ -15,6 +15,7 @@
 #include "content/world/station_gallery.h"
 #include "content/world/station_parts.h"
 #include "content/world/tuning.h"
+#include "content/world/zones/zone_kit.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
@@ -101,8 +102,10 @@ struct NodeParts {
     Ref<Station> station;
 };
 
-void SetUpgradePictures(StaffedStationData& data, std::string_view gain) {
-    data.employSprites = {NamedSprite("Icon/Manager"), NamedSprite("Icon/Plus")};
+// The grade that brings the station its worker shows the station with him beside it: a worker and a plus alone read as
+// the staff office's pad, which often lies a few steps away.
+void SetUpgradePictures(StaffedStationData& data, std::string_view gain, SpritePtr station) {
+    data.employSprites = {std::move(station), NamedSprite("Icon/Manager")};
     data.upgradeSprites = {NamedSprite(gain), NamedSprite("Icon/Up")};
 }
 
@@ -308,7 +311,8 @@ Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const Stat
         NodeParts<PackageTableNode, PackageTable>(parent, "PackageTable", PACKAGING_TABLE_SIZE);
     node->packageTable = table;
     node->packageTableData = Tuning(spec.stageId, spec.zone).PackageTable();
-    SetUpgradePictures(*node->packageTableData, "Icon/Speed");
+    SetUpgradePictures(*node->packageTableData, "Icon/Speed",
+                       FacilityIcon("PackageTable", spec.stageId, PackagingTableModel));
 
     const float front = MarkZ(spec, FRONT_Z, PACKAGING_TABLE_SIZE);
     AddGradeModels(*table, body.look, spec.stageId, PackagingTableModel);
@@ -347,7 +351,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     const auto [node, body, counter] = NodeParts<CounterNode, Counter>(parent, "Counter", COUNTER_SIZE);
     node->counter = counter;
     node->counterData = Tuning(spec.stageId, spec.zone).Counter();
-    SetUpgradePictures(*node->counterData, "Icon/Speed");
+    SetUpgradePictures(*node->counterData, "Icon/Speed", FacilityIcon("Counter", spec.stageId, CounterModel));
 
     const float back = MarkZ(spec, BACK_Z, COUNTER_SIZE);
     const Vec2 till(COUNTER_TILL.x, back);
@@ -382,7 +386,7 @@ Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const Stat
         NodeParts<DriveCarCounterNode, DriveCarCounter>(parent, "DriveThru", DRIVE_THRU_SIZE);
     node->driveCarCounter = counter;
     node->driveCarCounterData = Tuning(spec.stageId, spec.zone).DriveThru();
-    SetUpgradePictures(*node->driveCarCounterData, "Icon/Car");
+    SetUpgradePictures(*node->driveCarCounterData, "Icon/Car", FacilityIcon("DriveThru", spec.stageId, DriveThruModel));
 
     const float back = MarkZ(spec, BACK_Z, DRIVE_THRU_SIZE);
     const Vec2 till(DRIVE_THRU_TILL.x, back), stack(DRIVE_THRU_STACK.x, back);
