@@ -2268,6 +2268,44 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
     EXPECT_EQ(arrow->Roll(), 0);
 }
 
+// Over a pad off the top of the screen, with no room for it below the counters and the buttons, it would be read as
+// a part of them, as a tester saw it over the money and the gems: it hides, and the pointer beside the chef leads
+// there; it shows again once the pad comes back down the screen.
+TEST_F(FirstStage, TheArrowHidesWhereItCanOnlyLieOverTheHud) {
+    game.Launch(saves::FirstTableOnOffer());
+    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 target = arrow->transform->Position();
+    const auto onScreen = [&] { return Vec2(camera.WorldToScreenPoint(target)); };
+    int underTheBar = 0;
+    std::vector<std::string> faults;
+    game.afterFrame = [&] {
+        const Vec2 aim = onScreen();
+        if (!HudClearance::UnderTheHud(aim, aim) || aim.y > camera.PixelSize().y) return;
+        ++underTheBar;
+        const Rect box = ArrowOnScreen(camera, *arrow);
+        if (arrow->renderer->IsEnabled() && HudClearance::UnderTheHud(box.Min(), box.Max()))
+            faults.push_back(Format("drawn at {0},{1} {2}x{3} for a target at {4},{5}", box.x, box.y, box.width,
+                                    box.height, aim.x, aim.y));
+    };
+    CurPlayer().thisAgent->SetEnabled(false);
+    // The chef walks straight towards the camera, away from the pad, until the pad has passed the screen's top.
+    for (float away = 3; away < 40 && onScreen().y < camera.PixelSize().y; away += 0.1f) {
+        CurPlayer().transform->SetPosition(target + towards * away);
+        game.Step();
+    }
+    game.afterFrame = {};
+    EXPECT_GT(underTheBar, 0);
+    EXPECT_THAT(faults, testing::IsEmpty());
+
+    CurPlayer().transform->SetPosition(target + towards * 4.f);
+    game.RunFor(1);
+    EXPECT_TRUE(arrow->renderer->IsEnabled());
+    EXPECT_TRUE(PointsAt(camera, *arrow, onScreen()));
+}
+
 // "Your first gems!" comes with the first jewels that a new player sees: the counter brings them, and their guide hands
 // them over after the first sale, before a level or the reward track pays any.
 TEST_F(FirstStage, TheFirstGemsComeWithTheirGuideBeforeAnyOthers) {

@@ -177,7 +177,8 @@ void GuideArrow::SetArrow(int index) {
     _arrowColor = isTransparent ? ArrowColor::Red : isKnown ? static_cast<ArrowColor>(index) : ArrowColor::Pink;
     _modelInitPosition = {0, _arrowColor == ArrowColor::Green ? GREEN_REST_HEIGHT : REST_HEIGHT, 0};
     renderer->SetSharedMaterial(materials.at(ToInt(_arrowColor)));
-    renderer->SetEnabled(!isTransparent);
+    _isTransparent = isTransparent;
+    renderer->SetEnabled(!_isTransparent && !_isHidden);
     if (_guideArrowUI) _guideArrowUI->SetArrow(ToInt(_arrowColor));
 }
 
@@ -189,6 +190,8 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _aside = Vec3(0);
     _roll = 0;
     _size = 1;
+    _isHidden = false;
+    renderer->SetEnabled(!_isTransparent);
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
     modelTransform->SetLocalScale(_fullScale);
     modelTransform->SetRotation(TurnedBy(0));
@@ -237,8 +240,9 @@ void GuideArrow::LateUpdate() {
         renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll, _size})) : std::nullopt;
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
-    // While the target is out of sight the pointer is all that shows the way to it, so it never fades then.
-    const bool isInSight = IsInSight(transform->Position());
+    // While the target is out of sight, or the arrow hides, the pointer is all that shows the way to it, so it never
+    // fades then.
+    const bool isInSight = !_isHidden && IsInSight(transform->Position());
     _guideArrowUI->StandOff(kept, isInSight);
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
@@ -331,7 +335,8 @@ bool GuideArrow::WalkBends() const {
 bool GuideArrow::NeedsPointer() const {
     if (!Game().curPlayer || (_isGuide && !Guides().showGuideArrowUI)) return false;
     const Vec3 target = transform->Position();
-    if (IsInSight(target) && Distance(target, CurPlayer().transform->Position()) < NEAR_DISTANCE) return false;
+    if (!_isHidden && IsInSight(target) && Distance(target, CurPlayer().transform->Position()) < NEAR_DISTANCE)
+        return false;
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
 }
 
@@ -341,8 +346,11 @@ void GuideArrow::ClearThePlayer() {
     const Vec3 besideThePlayer = ofThePlayer.aside;
     const Clearance wanted{drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer};
     const Clearance cleared = ClearOfTheMarks(wanted);
-    const auto [lift, aside, roll, size] =
+    const auto [lift, aside, roll, size, isOpen] =
         BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
+    // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
+    _isHidden = !isOpen;
+    renderer->SetEnabled(!_isTransparent && !_isHidden);
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
     // Beside its target it stands where it was found clear.
@@ -576,7 +584,7 @@ std::optional<Rect> GuideArrow::FoodOnScreen(const Camera& camera, const GameObj
 }
 
 GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, bool isAsWanted) const {
-    if (!Game().curPlayer || !Singletons::followCamera() || !renderer->IsEnabled()) return place;
+    if (!Game().curPlayer || !Singletons::followCamera() || _isTransparent) return place;
     const Camera& camera = *GameCamera().camera;
     const std::vector<Rect>& named = NamedOnScreen();
     SeenBeside(camera, named, place, isAsWanted, _seenNow);
@@ -858,7 +866,8 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // pad beside the till it lay over the pile and a guest's face.
     if (!fallback && unclear) least = covered(OnScreenAt(*unclear));
     if (hangsOpen && covered(hanging) <= least) return place;
-    return fallback ? *fallback : unclear.value_or(place);
+    if (fallback || unclear) return fallback ? *fallback : *unclear;
+    return {place.lift, place.aside, place.roll, place.size, isOpen(hanging)};
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {

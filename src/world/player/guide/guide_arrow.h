@@ -65,6 +65,9 @@ private:
         Vec3 aside{0};
         float roll = 0;
         float size = 1;
+        // Whether it lies clear of the HUD and of what it names there; where no such place is, it hides, and the
+        // pointer alone leads.
+        bool isOpen = true;
     };
     // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
     // towards the target where it fits below their feet, so that it still points there and not at them, else beside
@@ -167,6 +170,10 @@ private:
     // The side of the player that it last stood on, along the camera's right.
     float _side = 1;
     ArrowColor _arrowColor = ArrowColor::Pink;
+    // Only the pointer shows, in red.
+    bool _isTransparent = false;
+    // Where it found no place open, as over a target off the top of the screen under the counters.
+    bool _isHidden = false;
     bool _isGuide = true;
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.
