@@ -603,6 +603,22 @@ std::optional<Vec2> WalkMesh::WayToDoorway(Spot from, Spot stop, Vec2 step, NavA
     return heading;
 }
 
+namespace {
+
+// Whether a walker at `at` is pressed against something no larger than what stands in a room for show: a pot, a
+// plant's leaves, a piano.
+bool IsPressedAgainstAProp(const std::vector<Footprint>& blockers, Vec2 at) {
+    // Half the length of a piano, and how far beyond the clearance a walker still counts as pressed against it: its rim
+    // is drawn a cell or two out.
+    constexpr float PROP_REACH = 0.8f, PRESSED = 3 * NavTile::CELL_SIZE;
+    return std::ranges::any_of(blockers, [&](const Footprint& blocker) {
+        return !blocker.hasSides && std::max(blocker.halfSize.x, blocker.halfSize.y) <= PROP_REACH &&
+               blocker.Grown(WalkMesh::CLEARANCE + PRESSED).Contains(at);
+    });
+}
+
+}  // namespace
+
 // Where the push along `way` stops the walker against the doorway's wall, or against what stands before it, the way to
 // set off on the walk through the doorway, if that is shorter than `shortest`, which it then becomes.
 std::optional<Vec2> WalkMesh::WayThrough(const Doorway& doorway, Spot from, Spot stop, Vec2 way, float length,
@@ -626,8 +642,11 @@ std::optional<Vec2> WalkMesh::WayThrough(const Doorway& doorway, Spot from, Spot
     if (square < SQUARE_ENOUGH) return std::nullopt;
     const Vec2 off = stop.position - doorway.middle;
     const float before = -glm::dot(off, into), beside = std::abs(glm::dot(off, doorway.along));
-    // The walk stays as near the wall, so that he is led on from anywhere along it.
-    const float depth = square > SQUARE_ON ? AT_THE_WALL : FUNNEL_DEPTH;
+    // The walk stays as near the wall, so that he is led on from anywhere along it. A pot or a plant that stops a push
+    // square on stands by the wall, not in the room: pushed into one beside an entrance, he slid off along it, away
+    // from the entrance.
+    const float depth =
+        square > SQUARE_ON && !IsPressedAgainstAProp(_blockers, stop.position) ? AT_THE_WALL : FUNNEL_DEPTH;
     const auto isBefore = [&](Vec2 point) { return -glm::dot(point - doorway.middle, into) <= depth; };
     if (before <= 0 || !isBefore(stop.position) || beside > doorway.width / 2 + FUNNEL_REACH) return std::nullopt;
     // A push that, held on, takes him through by itself needs no lead.

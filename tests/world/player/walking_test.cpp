@@ -1361,6 +1361,7 @@ struct Doorway {
     std::string name;
     // An entrance that leads in from the street.
     bool isEntrance = false;
+    float width = 0;
 };
 
 class IntoADoorway : public Walking, public testing::WithParamInterface<int> {
@@ -1389,7 +1390,7 @@ protected:
                     doorways.push_back({gap.at, through,
                                         fmt::format("{} at {} through {}", isDoor ? "the door" : "the gap",
                                                     Text(gap.at), Text(through)),
-                                        isEntrance});
+                                        isEntrance, gap.width});
                 }
             }
         }
@@ -1429,6 +1430,15 @@ protected:
         for (const Vec2& spot : street)
             if (IsInSight(spot, doorway)) starts.push_back(spot);
         return starts;
+    }
+
+    // The file of the stage played, at a slow phone's frame, a thirtieth of a second.
+    StageFile FileOfTheStage() {
+        game.LaunchWithoutScene();
+        StageFile file = FileOf(GetParam());
+        game.Quit();
+        game.frameSeconds = 1 / 30.f;
+        return file;
     }
 
     enum class Hand { Drag, Keys };
@@ -1518,11 +1528,7 @@ protected:
 // or along the street to the entrance, with a thumb or the keys, in a tall window and in a wide one, gets him through
 // in a few seconds; on the first stage also just after its entrance is built.
 TEST_P(IntoADoorway, FromAnyAngleThatAPlayerTriesTheChefGetsThroughSoon) {
-    game.LaunchWithoutScene();
-    const StageFile file = FileOf(GetParam());
-    game.Quit();
-    // A thirtieth of a second is a slow phone's frame.
-    game.frameSeconds = 1 / 30.f;
+    const StageFile file = FileOfTheStage();
     for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
         game.screenSize = shape;
         if (file.stageId == 0) {
@@ -1536,6 +1542,61 @@ TEST_P(IntoADoorway, FromAnyAngleThatAPlayerTriesTheChefGetsThroughSoon) {
     }
 }
 
+// A player who aims beside a doorway, up to a metre past its jamb and up to 45 degrees off straight through towards
+// it, means to go through: a drag held that way takes the chef through within a few seconds, in a tall window and in a
+// wide one. Pushed square on into a plant or a piano by the wall beside a doorway, he slid along it away from the
+// doorway, or stuck there.
+TEST_P(IntoADoorway, AimedBesideItTheChefGoesThrough) {
+    constexpr float LIMIT = 3, INSIDE = 0.8f, DRAG = 60;
+    const StageFile file = FileOfTheStage();
+    for (const glm::ivec2& shape : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        game.screenSize = shape;
+        LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file.stageId));
+        const Camera& camera = *GameCamera().camera;
+        const auto onScreen = [&](Vec2 point) { return Vec2(camera.WorldToScreenPoint(OnGround(point))); };
+        int tries = 0;
+        for (const Doorway& doorway : DoorwaysOf(file)) {
+            const Vec2 out = -doorway.through, along(-out.y, out.x);
+            for (const float side : {-1.f, 1.f}) {
+                for (const float beside : {0.f, 0.4f, 0.8f}) {
+                    for (const float before : {1.f, 2.f}) {
+                        const Vec2 from = doorway.middle + along * side * (doorway.width / 2 + beside) + out * before;
+                        if (!IsInSight(from, doorway) || !IsInSight(doorway.middle + out * before, doorway)) continue;
+                        for (const int angle : {0, 20, 45}) {
+                            const float radians = glm::radians(static_cast<float>(angle));
+                            const Vec2 way = doorway.through * std::cos(radians) - along * side * std::sin(radians);
+                            ++tries;
+                            Attend();
+                            CurPlayer().transform->SetPosition(OnGround(from));
+                            CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+                            game.Step();
+                            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
+                            game.FingerDown(thumb);
+                            float took = 0;
+                            for (; took < LIMIT && glm::dot(Chef() - doorway.middle, doorway.through) < INSIDE;
+                                 took += game.frameSeconds) {
+                                if (!GameDriver::CanSteer()) {
+                                    game.FingerUp();
+                                    Attend();
+                                    game.FingerDown(thumb);
+                                }
+                                game.FingerMove(thumb + Normalized(onScreen(Chef() + way) - onScreen(Chef())) * DRAG);
+                            }
+                            game.FingerUp();
+                            game.Step();
+                            EXPECT_LT(took, LIMIT) << file.fileName << " at " << shape.x << "x" << shape.y << ": "
+                                                   << doorway.name << " from " << Text(from) << " aimed " << angle
+                                                   << " degrees off, dragged, he is at " << Text(Chef());
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(tries, 0);
+        game.Quit();
+    }
+}
+
 class IntoADoorwayOnOneKey : public IntoADoorway {};
 
 // A single key pushes at half a right angle to the walls. Held from in front of a doorway, 1.5 to 3 m off it, either
@@ -1545,10 +1606,7 @@ class IntoADoorwayOnOneKey : public IntoADoorway {};
 TEST_P(IntoADoorwayOnOneKey, HeldOneKeyAtHalfARightAngleToTheWallTheChefGoesThrough) {
     constexpr float LIMIT_SECONDS = 4, INSIDE = 0.8f, HALF_A_RIGHT_ANGLE = 0.7071f, OFF_BY = 0.05f;
     constexpr Key KEYS[] = {Key::W, Key::A, Key::S, Key::D};
-    game.LaunchWithoutScene();
-    const StageFile file = FileOf(GetParam());
-    game.Quit();
-    game.frameSeconds = 1 / 30.f;
+    const StageFile file = FileOfTheStage();
     const int limit = CeilToInt(LIMIT_SECONDS / game.frameSeconds);
     LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(file.stageId));
     int tries = 0;
