@@ -216,6 +216,18 @@ TEST_F(InterfaceTest, HitsComeInTheOrderOfPainting) {
     EXPECT_TRUE(order().empty());
 }
 
+// A branch that hides is neither painted nor hit, and shown again it is both, each time.
+TEST_F(InterfaceTest, AHiddenBranchIsNeitherPaintedNorHitUntilItShowsAgain) {
+    const Ref<RectTransform> branch = AddRect(screen);
+    const Ref<Image> image = Add<Image>(branch);
+    image->raycastTarget = true;
+    for (const bool shown : {false, true, false, true}) {
+        branch->gameObject->SetActive(shown);
+        EXPECT_NEAR(PaintedArea(), shown ? 10000 : 0, 1) << shown;
+        EXPECT_EQ(EventSystem::TopHit(CENTER).gameObject, shown ? image->gameObject : Ref<GameObject>()) << shown;
+    }
+}
+
 // A finger that moves on past a tap's slop is a drag, which clicks nothing, even where it comes back to lift on the
 // target.
 TEST_F(InterfaceTest, AClickNeedsThePressAndTheReleaseOnTheSameTargetWithNoDragBetween) {
