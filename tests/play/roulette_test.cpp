@@ -123,19 +123,24 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     ASSERT_TRUE(game.Eventually([] { return Wheel().PanelChangeTransition(); }, 3)) << "the wheel does not change";
     EXPECT_FALSE(closeShows()) << "while the wheel turns into the super wheel";
     // As it turns, a wheel stands on the screen all the while, and the spent free spin's button has gone: the screen
-    // stood empty a moment, as if closed, and the super wheel then seemed to open by itself.
+    // stood empty a moment, as if closed, and the super wheel then seemed to open by itself. The super wheel comes
+    // with its close: it stood there without it for half a second.
     float emptiest = 1;
-    int spentSpinShown = 0;
-    for (int frame = 0; Wheel().PanelChangeTransition() && frame < 600; ++frame, game.Step()) {
+    int spentSpinShown = 0, superWithoutClose = 0;
+    const Ref<RoulettePanel> super = Panel(ERouletteType::Special);
+    for (int frame = 0; Panel(ERouletteType::Normal)->gameObject->ActiveSelf() && frame < 600; ++frame, game.Step()) {
         float shown = 0;
         for (const ERouletteType type : {ERouletteType::Normal, ERouletteType::Special})
             if (Panel(type)->gameObject->ActiveInHierarchy())
                 shown = std::max(shown, Panel(type)->transform->LocalScale().x);
         emptiest = std::min(emptiest, shown);
         spentSpinShown += Panel(ERouletteType::Normal)->objButtons->ActiveInHierarchy();
+        superWithoutClose += super->gameObject->ActiveInHierarchy() && super->transform->LocalScale().x > 0.5f &&
+                             !game.CanTap("RouletteView/Wheels/Special/Band/Close");
     }
     EXPECT_GT(emptiest, 0.3f) << "no wheel stood on the screen";
     EXPECT_EQ(spentSpinShown, 0) << "frames in which the spent free spin showed";
+    EXPECT_EQ(superWithoutClose, 0) << "frames in which the super wheel showed without its close";
     game.RunUntil([] { return !Wheel().View()->IsBusy(); }, 20);
     EXPECT_GT(Game().Boosts().CurPlayerMoveSpeedBoostTimer(), 0) << "the first spin gives speed";
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);

@@ -423,14 +423,18 @@ Routine RouletteView::Co_PlayTransition() {
     if (special) special->Show();
     while (animTransition->NormalizedTime() < shakeStartProgress) co_await NextFrame();
     ShakeBoard();
-    while (animTransition->NormalizedTime() <= 1) co_await WaitForSeconds(TRANSITION_STEP);
-    animTransition->SetEnabled(false);
+    // The super wheel is the screen from the moment that it begins to land, and its close and buttons land with it:
+    // held back until the clip's end, they came nearly half a second after the wheel stood there.
+    while (special && special->transform->LocalScale().x <= 0 && animTransition->NormalizedTime() <= 1)
+        co_await NextFrame();
     manager.SetPanelChangeTransition(false);
-    if (normal) normal->gameObject->SetActive(false);
     if (special) {
         special->Show();
         special->RefreshRvPanel(manager.RemainSpinCount() > 0, manager.ResetTime());
     }
+    while (animTransition->NormalizedTime() <= 1) co_await WaitForSeconds(TRANSITION_STEP);
+    animTransition->SetEnabled(false);
+    if (normal) normal->gameObject->SetActive(false);
 }
 
 void RouletteView::ShakeBoard() {
