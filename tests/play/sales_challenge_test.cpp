@@ -179,6 +179,23 @@ TEST_F(SalesChallengePlay, AStartedChallengeScoresRanksAndPaysItsRankOnceAfterTh
 
 // What the challenge counts is shown with the food and the money of the stage played, on the hot-dog and the
 // carrot-cake stages as on the burger one.
+// The line under the title tells the state: "Ready to start" until Start is pressed, and never after it, while the
+// timer takes a moment to come. It stood a second under the started ranking.
+TEST_F(SalesChallengePlay, TheLineUnderTheTitleNeverSaysReadyOnceStarted) {
+    OpenScreen();
+    SalesChallengeView& view = *Manager().Popup();
+    const std::string ready = Common::Helper::GetLanguageLocale("SC_HOW_DESC1");
+    const auto saysReady = [&] {
+        return view.timerDescObject->ActiveInHierarchy() && view.timerDescText->Text() == ready;
+    };
+    EXPECT_TRUE(saysReady()) << "before Start";
+    game.Tap("SalesChallengeView/Start");
+    int framesReady = 0;
+    for (int frame = 0; frame < 90; ++frame, game.Step()) framesReady += saysReady();
+    EXPECT_EQ(framesReady, 0) << "frames in which the started challenge said it was ready to start";
+    EXPECT_TRUE(view.timerObject->ActiveInHierarchy()) << "the timer did not come";
+}
+
 TEST_F(SalesChallengePlay, TheWorkCountedShowsTheFoodAndTheMoneyOfTheStagePlayed) {
     using enum ESalesChallengeScoreGetType;
     const struct {

@@ -353,7 +353,13 @@ void SalesChallengeView::Refresh(bool isOpen) {
     switch (state) {
         case Ended: ShowTimerDescription("FINISHED", 1, false); break;
         case Started:
-            if (!_startStepPending) ShowTimer(true);
+            // The timer shows a moment after Start; until then the description of the state left says nothing.
+            if (_startStepPending) {
+                timerDescObject->SetActive(false);
+                howToObject->SetActive(false);
+            } else {
+                ShowTimer(true);
+            }
             Ranking().CalculateGhostScores();
             if (isOpen) {
                 _isRankAction = Ranking().CheckRankIncrease();
