@@ -900,8 +900,9 @@ TEST_F(Play, AViewOfManyLevelsKeepsItsPicturesOnTheScreen) {
 }
 
 // A level's view that still waited for its turn as the game quit comes after the relaunch, and only until it has been
-// taken: on the first restaurant the game was closed while level 4's view waited, and the player never saw it.
-TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunch) {
+// shown: on the first restaurant the game was closed while level 4's view waited, and the player never saw it; closed
+// while the view stood, it showed that view again after the relaunch, with nothing left to claim.
+TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilShown) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     DISManager::Stop();
     game.Tap("OpenSettings");
@@ -914,10 +915,9 @@ TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunch) {
         << "the view was lost";
     EXPECT_EQ(game.Find<StarLevelUpView>()->TMP_Level->Text(), std::to_string(level + 1));
     game.RunFor(1);
-    game.Tap("StarLevelUpView/Close");
     game.Relaunch();
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
-        << "it came again once taken";
+        << "it came again once shown";
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a

@@ -115,6 +115,15 @@ std::string OwedKey(int stageId, bool isLast) {
     return Format(isLast ? "Stage_{0}_starLevelViewOwedTo" : "Stage_{0}_starLevelViewOwedFrom", stageId);
 }
 
+// A view shown up to `level` owes the stage no view of those levels from the relaunch on, taken or not: one that stood
+// as the game quit came back after it with nothing left to claim, its money already counted.
+void SettleOwed(int stageId, int level) {
+    if (Preferences::GetInt(OwedKey(stageId, true)) > level)
+        return Preferences::SetInt(OwedKey(stageId, false), level + 1);
+    Preferences::DeleteKey(OwedKey(stageId, false));
+    Preferences::DeleteKey(OwedKey(stageId, true));
+}
+
 // The view of a level brings what levels of its stage up to it brought.
 bool IsClaimedBy(int viewId, int starLevelId) {
     return StarLevelHelper::GetStageId(viewId) == StarLevelHelper::GetStageId(starLevelId) && starLevelId <= viewId;
@@ -326,6 +335,7 @@ void StarLevelUpManager::Show(int starLevelId) {
         std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
     PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
     _view->Open(row->level, rewards, currencies, _shownRows.front().level);
+    SettleOwed(StarLevelHelper::GetStageId(starLevelId), row->level);
     _shown = *row;
     _shownId = starLevelId;
     Hud().jewelBox->SetActive(true);
@@ -368,11 +378,6 @@ void StarLevelUpManager::Close(bool isDouble) {
     };
     std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
     std::erase_if(_gained, isSettled);
-    const int stageId = StarLevelHelper::GetStageId(shownId);
-    if (Preferences::GetInt(OwedKey(stageId, true)) <= rows.back().level) {
-        Preferences::DeleteKey(OwedKey(stageId, false));
-        Preferences::DeleteKey(OwedKey(stageId, true));
-    }
     _view->Close(isDouble);
     ReleaseCurrencies();
 
