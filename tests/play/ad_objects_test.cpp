@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/kit/palette.h"
+#include "content/kit/sprites.h"
 #include "content/world/player.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
@@ -25,6 +26,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_switcher.h"
+#include "statics/locale.h"
 #include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "support/saves.h"
@@ -88,6 +90,16 @@ protected:
         InputFeed::KeyDown(Key::D);
         game.Step(3);
         InputFeed::KeyUp(Key::D);
+    }
+
+    // Where texts and pictures are drawn on the screen, all together.
+    static Rect OnScreen(const std::vector<Ref<Canvas>>& canvases, const std::vector<Ref<SpriteRenderer>>& pictures) {
+        Vec2 low(1e9f), high(-1e9f);
+        ForEachLabelCorner(canvases, pictures, [&](Vec3 corner) {
+            const Vec2 point = Camera::Main()->WorldToScreenPoint(corner);
+            low = glm::min(low, point), high = glm::max(high, point);
+        });
+        return Rect::FromMinMax(low, high);
     }
 
     static AdObjectScheduler& Scheduler() { return Game().AdObjects(); }
@@ -644,16 +656,6 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
     pad->ChangeADArea();
     game.Step();
     ASSERT_TRUE(money && pad->adObject->ActiveInHierarchy());
-    const Camera& camera = *Camera::Main();
-    const auto onScreen = [&](const std::vector<Ref<Canvas>>& canvases,
-                              const std::vector<Ref<SpriteRenderer>>& pictures) {
-        Vec2 low(1e9f), high(-1e9f);
-        ForEachLabelCorner(canvases, pictures, [&](Vec3 corner) {
-            const Vec2 point = camera.WorldToScreenPoint(corner);
-            low = glm::min(low, point), high = glm::max(high, point);
-        });
-        return Rect::FromMinMax(low, high);
-    };
     // The money's floor is a green disc.
     const Color green = palette::GREEN,
                 tile = pad->adObject->transform->Find("Ground/Tile")->GetComponent<SpriteRenderer>()->color;
@@ -669,8 +671,8 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
         const Ref<SpriteRenderer> picture = tag->GetComponent<SpriteRenderer>();
         const Ref<TextLabel> text = offer.sign->GetComponentInChildren<TextLabel>();
         const Rect words =
-            onScreen({text->GetComponent<Canvas>()}, {offer.sign->Find("Icon")->GetComponent<SpriteRenderer>()});
-        const Rect frame = onScreen({}, {picture});
+            OnScreen({text->GetComponent<Canvas>()}, {offer.sign->Find("Icon")->GetComponent<SpriteRenderer>()});
+        const Rect frame = OnScreen({}, {picture});
         EXPECT_TRUE(frame.Contains(words.Min() + 1.0f) && frame.Contains(words.Max() - 1.0f))
             << words.x << "," << words.y << " " << words.width << "x" << words.height << " in " << frame.x << ","
             << frame.y << " " << frame.width << "x" << frame.height;
@@ -678,6 +680,45 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
         EXPECT_GT(glm::distance(Vec3(colour.r, colour.g, colour.b), Vec3(offer.floor.r, offer.floor.g, offer.floor.b)),
                   0.25f)
             << "it does not stand out from its floor";
+    }
+}
+
+// "+270" and "180%" on a purple tag beside the pads were taken for prices, or for nothing at all: each tag of an ad's
+// offer says over its amount, in the player's language, that it is an ad to watch, and the money's shows the stage's
+// note beside its amount as the ride's and the backpack's show what they raise.
+TEST_F(AdObjects, EachOfferOfAnAdOnTheFloorSaysSoOverWhatItGives) {
+    Launch(saves::OpenForBusiness().OnStage(6));
+    const Stage& stage = *Game().curStage;
+    const SpritePtr note = NamedSprite(Format("Money_{0}", Statics::StageData::OfStage(6)->money_index));
+    const struct {
+        const char* name;
+        Ref<FloorOffer> offer;
+        SpritePtr gives;
+    } offers[] = {{"money", stage.moneyADBoostAreas.at(0).areas.at(0), note},
+                  {"ride", stage.playerSpeedADBoostAreas.at(0).areas.at(0), NamedSprite("Icon/Speed")},
+                  {"backpack", stage.playerCapacityADBoostAreas.at(0).areas.at(0), NamedSprite("Icon/Capacity")}};
+    for (const auto& offer : offers) {
+        offer.offer->boostInfoText->SetText("+1.25K");
+        offer.offer->gameObject->SetActive(true);
+    }
+    game.Step(2);
+    const std::string watch = Statics::ExtensionMethod::Locale("Skip_Ads_Ads");
+    for (const auto& [name, offer, gives] : offers) {
+        SCOPED_TRACE(name);
+        const Ref<Transform> sign = offer->TR_BoostInfoText;
+        Ref<TextLabel> caption;
+        for (const Ref<TextLabel>& label : sign->GetComponentsInChildren<TextLabel>())
+            if (label->Text() == watch && label->gameObject->ActiveInHierarchy()) caption = label;
+        ASSERT_TRUE(caption) << "nothing on it says \"" << watch << "\"";
+        const Rect said = OnScreen({caption->GetComponent<Canvas>()}, {}),
+                   amount = OnScreen({offer->boostInfoText->GetComponent<Canvas>()}, {}),
+                   frame = OnScreen({}, {sign->Find("Tag")->GetComponent<SpriteRenderer>()});
+        EXPECT_TRUE(frame.Contains(said.Min() + 1.0f) && frame.Contains(said.Max() - 1.0f)) << "it stands off its tag";
+        EXPECT_GE(said.Min().y, amount.Max().y - 1.0f) << "it is not over the amount";
+        std::set<SpritePtr> drawn;
+        for (const Ref<SpriteRenderer>& picture : sign->GetComponentsInChildren<SpriteRenderer>())
+            drawn.insert(picture->sprite);
+        EXPECT_TRUE(drawn.contains(gives)) << "it does not show what it gives";
     }
 }
 

@@ -25,10 +25,13 @@ namespace {
 using namespace palette;
 
 constexpr float MARKER_HEIGHT = 1.15f, TRIGGER_SIZE = 1.3f, DISC_RADIUS = 0.85f;
-// Round the icon and the text of the label, and further on, where the offer says what it raises, round that too.
-constexpr Vec2 TAG_MIDDLE{-0.1f, -0.1f}, TAG_SIZE{1.95f, 0.78f};
-constexpr Vec2 WHAT_IT_RAISES{1.13f, -0.1f};
-constexpr float WHAT_IT_RAISES_SIZE = 0.52f;
+// The amount's line: the icon, the text and, where the offer says what it gives, that. The tag lies round them all.
+constexpr float LINE_Y = -0.1f;
+constexpr Vec2 TAG_MIDDLE{-0.1f, LINE_Y}, TAG_SIZE{1.95f, 0.78f};
+constexpr Vec2 ICON{-0.56f, LINE_Y}, TEXT{0.3f, LINE_Y}, WHAT_IT_GIVES{1.13f, LINE_Y};
+constexpr float ICON_SIZE = 0.56f, WHAT_IT_GIVES_SIZE = 0.52f;
+// An ad's tag says so on a line over the amount: a player took "+270" and "180%" beside the pads for prices.
+constexpr float CAPTION_HEIGHT = 0.46f, CAPTION_TEXT_HEIGHT = 0.42f, CAPTION_INSET = 0.2f;
 // Towards the camera.
 constexpr float MARKER_YAW = 225;
 
@@ -49,11 +52,11 @@ Model RideModel(int kind) { return kind == 0 ? SkateboardModel().Scaled(1.35f).R
 
 Model PackModel() { return BackpackModel(ORANGE).At(0, 0.3f, 0.13f).Yaw(180).Scaled(1.7f); }
 
-// `raises`, where given, is the icon of what a percentage raises: the ride's and the backpack's both read "180%", and
-// side by side on the floor which was which could not be told.
+// `gives`, where given, is the icon of what the offer gives: the ride's and the backpack's both read "180%", and side
+// by side on the floor which was which could not be told; the money's "+270" without its note read as a price.
 template <class Offer>
 Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 position, Color color,
-                      std::string_view icon = "Ad", std::string_view raises = {}) {
+                      std::string_view icon = "Ad", std::string_view gives = {}) {
     const Ref<Transform> root = AddAnchor(parent, std::move(name), position);
     root->gameObject->SetActive(false);
     const Ref<Offer> offer = root->gameObject->AddComponent<Offer>();
@@ -71,15 +74,23 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     tag->color = PURPLE;
     tag->drawOnTop = true;
     --tag->sortingOrder;
-    AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), {-0.56f, -0.1f}, 0.56f)->drawOnTop = true;
-    if (!raises.empty()) {
-        const float longer = WHAT_IT_RAISES_SIZE + 0.06f;
-        tag->size.x += longer;
-        tag->transform->SetLocalPosition(Vec3(TAG_MIDDLE + Vec2(longer / 2, 0), 0));
-        AddPadIcon(offer->TR_BoostInfoText, "Raises", NamedSprite(raises), WHAT_IT_RAISES, WHAT_IT_RAISES_SIZE)
+    AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), ICON, ICON_SIZE)->drawOnTop = true;
+    if (!gives.empty()) {
+        tag->size.x += WHAT_IT_GIVES_SIZE + 0.06f;
+        AddPadIcon(offer->TR_BoostInfoText, "Raises", NamedSprite(gives), WHAT_IT_GIVES, WHAT_IT_GIVES_SIZE)
             ->drawOnTop = true;
     }
-    offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", {0.3f, -0.1f}, {1.15f, 0.62f});
+    const float middle = TAG_MIDDLE.x + (tag->size.x - TAG_SIZE.x) / 2;
+    tag->transform->SetLocalPosition(Vec3(middle, TAG_MIDDLE.y, 0));
+    if (icon == "Ad") {
+        tag->size.y += CAPTION_HEIGHT;
+        tag->transform->SetLocalPosition(Vec3(middle, TAG_MIDDLE.y + CAPTION_HEIGHT / 2, 0));
+        const Vec2 caption{middle, TAG_MIDDLE.y + (TAG_SIZE.y + CAPTION_HEIGHT) / 2};
+        AddPadCaption(offer->TR_BoostInfoText, "Skip_Ads_Ads", caption,
+                      {tag->size.x - CAPTION_INSET, CAPTION_TEXT_HEIGHT})
+            ->color = YELLOW;
+    }
+    offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", TEXT, {1.15f, 0.62f});
 
     offer->particleBalloon =
         AddAnchor(root, "Shine", {0, MARKER_HEIGHT, 0})->gameObject->AddComponent<ParticleBalloon>();
@@ -98,7 +109,8 @@ Ref<BoostObjectItem> AddModels(const FloorOffer& offer, int count, const std::fu
 }  // namespace
 
 Ref<MoneyBoostArea> BuildMoneyAdObject(const Ref<Transform>& parent, Vec3 position, int moneyIndex) {
-    const auto area = BuildOffer<MoneyBoostArea>(parent, "MoneyAd", position, GREEN);
+    const auto area =
+        BuildOffer<MoneyBoostArea>(parent, "MoneyAd", position, GREEN, "Ad", Format("Money_{0}", moneyIndex));
     area->boostObjectItems_Money =
         AddModels(*area, MONEY_AD_MODELS, [=](int kind) { return MeshOf(MoneyModel, kind, moneyIndex); });
     area->moneyArea = BuildMoneyPile(parent, position);

@@ -205,8 +205,8 @@ Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 
     return label;
 }
 
-Ref<TextLabel> AddPadCaption(const Ref<Transform>& parent, std::string localeKey, Vec2 position) {
-    const Ref<TextLabel> caption = AddPadLabel(parent, "Caption", position, {1.6f, 0.52f});
+Ref<TextLabel> AddPadCaption(const Ref<Transform>& parent, std::string localeKey, Vec2 position, Vec2 size) {
+    const Ref<TextLabel> caption = AddPadLabel(parent, "Caption", position, size);
     Localize(caption, std::move(localeKey));
     return caption;
 }

@@ -57,6 +57,7 @@ Ref<Transform> AddPadFace(const Ref<Transform>& parent);
 Ref<SpriteRenderer> AddPadIcon(const Ref<Transform>& parent, std::string name, SpritePtr icon, Vec2 position,
                                float size);
 Ref<TextLabel> AddPadLabel(const Ref<Transform>& parent, std::string name, Vec2 position, Vec2 size);
-Ref<TextLabel> AddPadCaption(const Ref<Transform>& parent, std::string localeKey, Vec2 position);
+Ref<TextLabel> AddPadCaption(const Ref<Transform>& parent, std::string localeKey, Vec2 position,
+                             Vec2 size = {1.6f, 0.52f});
 
 void RegisterPadSprites();
