@@ -2,6 +2,7 @@
 #include "engine/io/file_writer.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/progression/tutorial_manager.h"
@@ -14,11 +15,13 @@
 #include "platform/app_store.h"
 #include "platform/desktop/store_sheet.h"
 #include "platform/platform.h"
+#include "statics/locale.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 
 namespace {
 
@@ -274,6 +277,34 @@ TEST_F(RollingOffer, ClaimingMovesTheTrailUpAndTheLastGroupsLastGiftStartsTheCoo
     game.Relaunch(61 * MINUTE);
     AwaitButton();
     EXPECT_EQ(Position(), std::pair(1, 1));
+}
+
+// The gifts after the next one lay under locks with the same gold "Free" as the next one's, which looked as live. Their
+// buttons look otherwise until their turn comes, and a tap on one says which gift comes first.
+TEST_F(RollingOffer, ALockedGiftsButtonLooksLockedAndATapOnItSaysWhatOpensIt) {
+    Begin();
+    RollingOfferView& view = Open();
+    ASSERT_GE(view.offerList.size(), 3u);
+    const auto face = [&](int slot) { return Claim(view, slot)->targetGraphic.As<Image>()->GetSprite(); };
+    const SpritePtr live = face(0);
+    for (const int slot : {1, 2}) {
+        ASSERT_FALSE(view.offerList.at(slot)->IsUnlock());
+        EXPECT_NE(face(slot), live) << "the locked gift on slot " << slot << " looks as live as the next one";
+    }
+    const SpritePtr locked = face(1);
+
+    const auto before = Position();
+    game.Tap(Claim(view, 1));
+    game.Step(2);
+    EXPECT_EQ(Position(), before);
+    const Ref<SimpleToastMessageItemView> toast = game.Find<SimpleToastMessageItemView>();
+    ASSERT_TRUE(toast && toast->gameObject->ActiveInHierarchy()) << "the tap goes without a word";
+    EXPECT_EQ(toast->tmpMessage->Text(), Statics::ExtensionMethod::Locale("ROLLING_OFFER_LOCK"));
+
+    game.Tap(Claim(view, 0));
+    game.RunUntil([&] { return view.IsCloseEnable() && view.offerList.front()->IsUnlock(); }, 5);
+    EXPECT_EQ(face(0), live) << "the gift whose turn came still looks locked";
+    EXPECT_EQ(face(1), locked);
 }
 
 TEST_F(RollingOffer, APeriodThatEndsWhileTheGameIsClosedGivesWayToAFreshOne) {

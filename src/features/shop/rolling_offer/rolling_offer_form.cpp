@@ -76,6 +76,18 @@ void RollingOfferForm::Awake() {
     _btnFreePurchase->onClick.Add(this, [this] { OnFreePurchase().Raise(this); });
 }
 
+// A gold "Free" under a lock looked as live as the next gift's. A tap on it still says which gift comes first.
+void RollingOfferForm::ShowButtonsLocked(bool isLocked) {
+    // A cell may be locked before it first wakes.
+    if (!_freeFace) {
+        _freeFace = _btnFreePurchase->targetGraphic.As<Image>()->GetSprite();
+        _inAppFace = _btnInAppPurchase->targetGraphic.As<Image>()->GetSprite();
+    }
+    const SpritePtr grey = Helper::GetSprite(SpriteId::Btn_Gray);
+    _btnFreePurchase->targetGraphic.As<Image>()->SetSprite(isLocked ? grey : _freeFace);
+    _btnInAppPurchase->targetGraphic.As<Image>()->SetSprite(isLocked ? grey : _inAppFace);
+}
+
 bool RollingOfferForm::IsPaid() const { return OfferData && OfferData->OfferType() == ECostType::InApp; }
 
 void RollingOfferForm::SetInfo(const RollingOffer* offer) {
@@ -154,6 +166,7 @@ void RollingOfferForm::StartHaloLoop() {
 }
 
 void RollingOfferForm::Unlock(bool animation) {
+    ShowButtonsLocked(false);
     _objInAppPurchaseEffect->SetActive(true);
     _objFreePurchaseEffect->SetActive(true);
     if (!animation) {
@@ -176,6 +189,7 @@ void RollingOfferForm::Unlock(bool animation) {
 }
 
 void RollingOfferForm::Lock() {
+    ShowButtonsLocked(true);
     _objLock->SetActive(true);
     Tweens::Kill(_imgLock->GetRect());
     Tweens::Kill(_imgLock);

@@ -74,5 +74,9 @@ private:
     };
     std::vector<Reward> Rewards() const;
     void StartHaloLoop();
+    void ShowButtonsLocked(bool isLocked);
     void FlyIn(const Reward& reward) const;
+
+    // The buttons' own faces, which a locked gift's buttons trade for a grey one.
+    SpritePtr _freeFace, _inAppFace;
 };
