@@ -24,6 +24,7 @@
 #include "save/instance_save_data.h"
 #include "statics/locale.h"
 #include "support/bot/bot.h"
+#include "support/drawn_arrow.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/areas/hud_counters.h"
@@ -152,6 +153,20 @@ protected:
     void AwaitTheHint() {
         game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); },
                       20);
+    }
+
+    // The first table's pad on sale, with the camera on the chef: the arrow over it, and the way from the pad towards
+    // the camera on the floor.
+    struct ArrowOverThePad {
+        Ref<GuideArrow> arrow;
+        Vec3 towards, target;
+    };
+    ArrowOverThePad OfferTheFirstTable() {
+        game.Launch(saves::FirstTableOnOffer());
+        game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+        const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+        return {arrow, -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0)),
+                arrow->transform->Position()};
     }
 
     // The business open, with a cashier if asked, and its hint settled in its first, high place: where that lies on
@@ -1735,7 +1750,6 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
         for (const Vec3& point : points) box.Add(camera.WorldToScreenPoint(point));
         return Rect::FromMinMax(box.low, box.high);
     };
-    const auto arrowBox = [&](const GuideArrow& arrow) { return ArrowOnScreen(camera, arrow); };
     const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
     const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
     // From the near edge of the ring at his feet to his hat, and across his shoulders or the ring.
@@ -1763,7 +1777,7 @@ TEST_F(FirstStage, TheArrowNeverLiesOverTheChefWhereverHeComesFrom) {
                 game.RunFor(0.3f);
                 // Where he comes to stand on the spot that the step asks for, it is done and the arrow has gone.
                 for (int frame = 0; frame < 40; ++frame, game.Step())
-                    if (arrow->gameObject->ActiveInHierarchy() && arrowBox(*arrow).Overlaps(chefBox())) {
+                    if (arrow->gameObject->ActiveInHierarchy() && ArrowDrawnOver(camera, *arrow, chefBox())) {
                         over.push_back(Format("{0} degrees, {1} m", bearing, distance));
                         break;
                     }
@@ -2232,16 +2246,12 @@ TEST_F(FirstStage, TheArrowBesideItsTargetPointsAcrossNoGuestTableOrTill) {
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and
 // goes back up once the pad is lower on the screen.
 TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
-    game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
-    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const auto [arrow, towards, target] = OfferTheFirstTable();
     const Camera& camera = *GameCamera().camera;
-    const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0));
     const float line = HudClearance::TopBarLine(camera.PixelSize());
     const auto screenY = [&](Vec3 point) { return camera.WorldToScreenPoint(point).y; };
     // The highest corner of the model's own box, as it bobs.
     const auto arrowTop = [&] { return ArrowOnScreen(camera, *arrow).Max().y; };
-    const Vec3 target = arrow->transform->Position();
     CurPlayer().thisAgent->SetEnabled(false);
     // The chef so far towards the camera that the pad lies a little under the bar, with room for the arrow between.
     for (float away = 3; away < 30 && screenY(target) < line - 120; away += 0.2f) {
@@ -2272,12 +2282,8 @@ TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {
 // a part of them, as a tester saw it over the money and the gems: it hides, and the pointer beside the chef leads
 // there; it shows again once the pad comes back down the screen.
 TEST_F(FirstStage, TheArrowHidesWhereItCanOnlyLieOverTheHud) {
-    game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
-    const Ref<GuideArrow> arrow = FindObjectOfType<GuideArrow>();
+    const auto [arrow, towards, target] = OfferTheFirstTable();
     const Camera& camera = *GameCamera().camera;
-    const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 target = arrow->transform->Position();
     const auto onScreen = [&] { return Vec2(camera.WorldToScreenPoint(target)); };
     int underTheBar = 0;
     std::vector<std::string> faults;

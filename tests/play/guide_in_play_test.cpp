@@ -16,6 +16,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "statics/locale.h"
 #include "support/bot/bot.h"
+#include "support/drawn_arrow.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
@@ -186,7 +187,8 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             }
         if (!ledOff) offTheWalk = 0;
 
-        // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight.
+        // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight. The
+        // arrow is judged as it is drawn.
         std::vector<Rect> hud = HudClearance::SideColumns();
         hud.insert(hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
         hud.push_back(HudClearance::TopButtons());
@@ -194,9 +196,13 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             return std::ranges::any_of(hud,
                                        [&](const Rect& button) { return button.width > 0 && button.Overlaps(box); });
         };
+        const auto arrowUnderAButton = [&] {
+            return std::ranges::any_of(
+                hud, [&](const Rect& button) { return button.width > 0 && ArrowDrawnOver(camera, *arrow, button); });
+        };
         // Where a column stands beside the target the arrow points at it from the open side.
         if (arrow->renderer->IsEnabled() && !HudClearance::UnderTheHud(target, target, ROOM_FOR_THE_TIP) &&
-            underAButton(arrow->OnScreen())) {
+            arrowUnderAButton()) {
             const std::string kind = "the arrow lay under the HUD's buttons" + step;
             if (before.contains(kind)) fault(kind, where);
             now.insert(kind);
@@ -217,16 +223,16 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                         named = named ? Rect::FromMinMax(glm::min(named->Min(), box.Min()),
                                                          glm::max(named->Max(), box.Max()))
                                       : box;
-            if (named && named->Overlaps(arrow->OnScreen())) {
+            if (named && ArrowDrawnOver(camera, *arrow, *named)) {
                 const std::string kind = "the arrow lay over what it names" + step;
                 if (before.contains(kind)) fault(kind, where);
                 now.insert(kind);
             }
             // Nor over what a player reads or counts beside it: a label over the world, as a pad's price, a guest's
             // order or a pile's worth, the food that stands where it points, or a pile of money.
-            const Rect drawn = arrow->OnScreen();
             const auto over = [&](const Rect& box) {
-                return box.width > 0 && Rect::FromMinMax(box.Min() + SLIVER, box.Max() - SLIVER).Overlaps(drawn);
+                return box.width > 0 &&
+                       ArrowDrawnOver(camera, *arrow, Rect::FromMinMax(box.Min() + SLIVER, box.Max() - SLIVER));
             };
             std::vector<std::pair<std::string, Rect>> read;
             for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())

@@ -92,7 +92,7 @@ Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position, int starting
     const Ref<GameObject> object = AddAnchor(parent, "MoneyPile", position)->gameObject;
     object->SetActive(startingMoney > 0);
     const Ref<MoneyArea> pile = object->AddComponent<MoneyArea>();
-    object->AddComponent<KeptInSight>();
+    object->AddComponent<KeptInSight>()->isRead = true;
     pile->moneyCount = startingMoney;
     pile->boxCollider = object->AddComponent<BoxCollider>();
     pile->boxCollider->center = {0, 0.5f, 0};

@@ -35,7 +35,7 @@ const std::vector<KeptInSight::Seen>& KeptInSight::AllOnScreen(const Camera& cam
             if (kept._away.StillFarOff(camera, kept.transform->Position())) continue;
             const Rect box = kept.OnScreen(camera);
             if (box.width > 0 && box.height > 0 && box.Overlaps(screen))
-                boxes.push_back({box, kept.weight});
+                boxes.push_back({box, kept.weight, kept.isRead});
             else
                 kept._away.Found(camera, box, kept.transform->Position());
         }

@@ -20,11 +20,15 @@ public:
     // What covering a pixel of it counts for, against a pixel of a guest: less for a table, which is large and whose
     // edge hides little that a player needs.
     float weight = 1;
+    // Whether a player reads it, as a pile whose worth he counts: the guide's arrow lies over it no more than over a
+    // label.
+    bool isRead = false;
 
-    // Where one lies on the screen, in pixels from the bottom left, and its weight.
+    // Where one lies on the screen, in pixels from the bottom left, its weight and whether it is read.
     struct Seen {
         Rect box;
         float weight;
+        bool isRead;
     };
 
     void OnEnable() override;

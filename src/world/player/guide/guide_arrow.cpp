@@ -42,6 +42,8 @@ constexpr float BOB_HEIGHT = 1, BOB_SECONDS = 0.5f;
 constexpr float NEAR_DISTANCE = 5;
 // The arrow's model hangs this far below its origin, and is this wide and tall, in the camera's plane.
 constexpr float ARROW_TIP_DROP = 2.07f, ARROW_HALF_WIDTH = 0.66f, ARROW_LENGTH = 1.44f;
+// How far its head reaches from its tip, and half the width of its shaft behind it, within its outline.
+constexpr float ARROW_HEAD_LENGTH = 0.8f, ARROW_SHAFT_HALF_WIDTH = 0.27f;
 // The player's height with their hat, half their width, the gap that is left above the hat, and how far round their
 // feet the ring that shows where they stand reaches.
 constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f, FEET_RING = 0.5f;
@@ -190,7 +192,7 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _aside = Vec3(0);
     _roll = 0;
     _size = 1;
-    _isHidden = false;
+    _isHidden = _isCrowded = false;
     renderer->SetEnabled(!_isTransparent);
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
     modelTransform->SetLocalScale(_fullScale);
@@ -241,8 +243,9 @@ void GuideArrow::LateUpdate() {
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
     // While the target is out of sight, or the arrow hides, the pointer is all that shows the way to it, so it never
-    // fades then.
-    const bool isInSight = !_isHidden && IsInSight(transform->Position());
+    // fades then; but where the arrow hides only to keep off what a player reads round a target in sight, the pointer
+    // keeps off the marks and the guests as well.
+    const bool isInSight = (!_isHidden || _isCrowded) && IsInSight(transform->Position());
     _guideArrowUI->StandOff(kept, isInSight);
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
@@ -346,10 +349,11 @@ void GuideArrow::ClearThePlayer() {
     const Vec3 besideThePlayer = ofThePlayer.aside;
     const Clearance wanted{drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer};
     const Clearance cleared = ClearOfTheMarks(wanted);
-    const auto [lift, aside, roll, size, isOpen] =
+    const auto [lift, aside, roll, size, isOpen, isCrowded] =
         BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
     _isHidden = !isOpen;
+    _isCrowded = isCrowded;
     renderer->SetEnabled(!_isTransparent && !_isHidden);
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
@@ -459,9 +463,9 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     const Vec2 target = Vec2(camera.WorldToScreenPoint(transform->Position()));
     std::vector<KeptInSight::Seen>& watched = _watched;
     watched.clear();
-    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera))
+    for (const auto& [box, weight, isRead] : KeptInSight::AllOnScreen(camera))
         if (!box.Contains(target))
-            watched.push_back({Rect::FromMinMax(box.Min() - LABEL_MARGIN, box.Max() + LABEL_MARGIN), weight});
+            watched.push_back({Rect::FromMinMax(box.Min() - LABEL_MARGIN, box.Max() + LABEL_MARGIN), weight, isRead});
     const auto overAny = [](const std::vector<Rect>& boxes, const Rect& arrow) {
         return std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(arrow); });
     };
@@ -521,7 +525,7 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
                                            !UnderAButton(arrow) && (!keepsOffTheLabels || !overAny(labels, arrow));
             if (!isThere || (keepsOverTheTarget && !(arrow.x < target.x && target.x < arrow.Max().x))) continue;
             float covered = 0;
-            for (const auto& [box, weight] : watched) covered += OverlapOf(box, arrow) * weight;
+            for (const KeptInSight::Seen& seen : watched) covered += OverlapOf(seen.box, arrow) * seen.weight;
             if (covered == 0) return place;
             if (covered < least) least = covered, best = place;
         }
@@ -654,31 +658,44 @@ void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named
     addBoxes(StackInSight::AllOnScreen(camera), nearASpot);
     const size_t watchedCount = seen.size();
     seen.push_back(0);
-    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera))
-        if (box.width > 0 && box.Overlaps(near)) addRect(box), add({weight}), seen[watchedCount] += 1;
+    for (const auto& [box, weight, isRead] : KeptInSight::AllOnScreen(camera))
+        if (box.width > 0 && box.Overlaps(near)) addRect(box), add({weight, float(isRead)}), seen[watchedCount] += 1;
 }
 
 GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::vector<Rect>& named,
                                              const Clearance& place, bool isAsWanted) const {
-    const auto overAny = [](const std::vector<Rect>& boxes, const Rect& arrow) {
-        return std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(arrow); });
+    // It is judged as it is drawn, its head and its shaft.
+    const auto overAny = [](const std::vector<Rect>& boxes, const Footprint& arrow) {
+        return std::ranges::any_of(boxes, [&](const Rect& box) { return arrow.Overlaps(box); });
     };
-    const auto isOpen = [&](const Rect& arrow) {
-        return !HudClearance::UnderTheHud(arrow.Min(), arrow.Max()) && !overAny(named, arrow);
+    const auto underTheHud = [](const Footprint& arrow) {
+        return std::ranges::any_of(arrow.parts,
+                                   [](const Rect& part) { return HudClearance::UnderTheHud(part.Min(), part.Max()); });
     };
+    const auto isOpen = [&](const Footprint& arrow) { return !underTheHud(arrow) && !overAny(named, arrow); };
     const std::vector<KeptInSight::Seen>& watched = KeptInSight::AllOnScreen(camera);
-    const auto overWhatIsWatched = [&](const Rect& arrow) {
-        return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) { return seen.box.Overlaps(arrow); });
+    const auto overWhatIsWatched = [&](const Footprint& arrow) {
+        return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) { return arrow.Overlaps(seen.box); });
+    };
+    const auto coveredOf = [](const Rect& box, const Footprint& arrow) {
+        return arrow.whole.Overlaps(box) ? OverlapOf(box, arrow.parts[0]) + OverlapOf(box, arrow.parts[1]) : 0.f;
     };
     const Rect player = PlayerWithTheRing(camera);
     const std::vector<Rect>& labels = HiddenUnderTheHud::AllOnScreen(camera);
     const std::vector<Rect>& marks = MarkOnTheFloor::StationSpotsOnScreen(camera);
     const std::vector<Rect>& food = FoodWithItsGap(camera, _food);
-    const auto isClear = [&](const Rect& arrow) {
+    const auto isClear = [&](const Footprint& arrow) {
         return !arrow.Overlaps(player) && !overAny(labels, arrow) && !overAny(food, arrow) &&
                !overWhatIsWatched(arrow) && std::ranges::none_of(marks, [&](const Rect& mark) {
-                   return OverlapOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
+                   return coveredOf(mark, arrow) > MARK_SHARE_COVERED * mark.width * mark.height;
                });
+    };
+    // What a player reads, which it never covers, where it can hide instead: a label, the food on a station or a pile
+    // of money, whose worth he counts.
+    const auto coversWhatIsRead = [&](const Footprint& arrow) {
+        return overAny(labels, arrow) || overAny(food, arrow) ||
+               std::ranges::any_of(
+                   watched, [&](const KeptInSight::Seen& seen) { return seen.isRead && arrow.Overlaps(seen.box); });
     };
     const float reach = TipReach();
     const std::optional<Vec2> way = TargetsWay();
@@ -702,7 +719,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         return beyondWhatItNames(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) >= LEAST_AGREEMENT);
     };
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
-    const Rect hanging = OnScreenAt(place, place.lift >= 0);
+    const Footprint hanging = FootprintAt(place, place.lift >= 0, TurningBy(place.roll, place.size));
     const bool hangsOpen = isOpen(hanging) && pointsWell(place);
     const float scale = HudClearance::Scale(camera.PixelSize());
     // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
@@ -780,9 +797,9 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // where it went from beside to 4 m above and back as they came and went.
     if (const Clearance here{_lift, _aside, _roll, _size};
         _roll != 0 && _size >= leastSize - SIZE_SLACK && !(hangsOpen && isAsWanted && isClear(hanging)))
-        if (const Rect arrow = OnScreenAt(here); isOpen(arrow) && isClear(arrow) && pointsWell(here) &&
-                                                 !pointsPastThePlayer(tipOf(here)) &&
-                                                 !pointsAcrossWhatIsWatched(tipOf(here)) && !pointsAtAnother(here))
+        if (const Footprint arrow = FootprintAt(here, true, TurningBy(here.roll, here.size));
+            isOpen(arrow) && isClear(arrow) && pointsWell(here) && !pointsPastThePlayer(tipOf(here)) &&
+            !pointsAcrossWhatIsWatched(tipOf(here)) && !pointsAtAnother(here))
             return here;
     if (hangsOpen && isClear(hanging)) return place;
     // Its tip, and the way that it points on the screen, at each of its turns.
@@ -793,7 +810,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         Vec2 points;
         // Where it lies on the screen all along its bob, from its tip: moved in the camera's plane, the whole of it
         // moves with its tip.
-        Rect fromTip;
+        Footprint fromTip;
     };
     // Right below it, it is turned the same way from either side.
     std::array<Turn, std::size(BESIDE_ROLLS) * 2 - 1> turns;
@@ -807,13 +824,12 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 const Mat4 pose = PoseAt(turned, 0, turning);
                 const Vec3 tip = Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1));
                 const Vec3 tipOnScreen = camera.WorldToScreenPoint(tip);
-                const Rect box = OnScreenAt(turned, true, turning);
                 *turn++ = {turned,
                            turning,
                            tip,
                            tipOnScreen,
                            Normalized(Vec2(tipOnScreen) - Vec2(camera.WorldToScreenPoint(Vec3(pose[3])))),
-                           {box.x - tipOnScreen.x, box.y - tipOnScreen.y, box.width, box.height}};
+                           FootprintAt(turned, true, turning).MovedBy(-Vec2(tipOnScreen))};
             }
         // While the pointer shows, the turns nearest its way first.
         if (way)
@@ -824,14 +840,17 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
     // as little: the first that came took it over the machine's stock and its "MAX" beside the bin.
     std::optional<Clearance> fallback, unclear;
+    bool overWhatIsRead = false;
+    Footprint unclearAt;
     float clearest = 0;
     float least = std::numeric_limits<float>::infinity();
-    const auto covered = [&](const Rect& arrow) {
+    const auto covered = [&](const Footprint& arrow) {
         float area = 0;
         for (const std::vector<Rect>* read : {&labels, &food})
-            for (const Rect& box : *read) area += OverlapOf(box, arrow) * READ * READ;
-        for (const auto& [box, weight] : watched) area += OverlapOf(box, arrow) * weight * READ;
-        for (const Rect& mark : marks) area += OverlapOf(mark, arrow);
+            for (const Rect& box : *read) area += coveredOf(box, arrow) * READ * READ;
+        for (const auto& [box, weight, isRead] : watched)
+            area += coveredOf(box, arrow) * (isRead ? READ : weight) * READ;
+        for (const Rect& mark : marks) area += coveredOf(mark, arrow);
         return area;
     };
     // Where no place beside it is clear at its full size, as at a counter between the food, the till and the orders
@@ -843,7 +862,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
             for (const auto& [turned, turning, tip, tipOnScreen, points, fromTip] : turns) {
                 const Vec2 wanted = aim - points * gap * scale;
                 if (pointsPastThePlayer(wanted)) continue;
-                const Rect arrow{fromTip.x + wanted.x, fromTip.y + wanted.y, fromTip.width, fromTip.height};
+                const Footprint arrow = fromTip.MovedBy(wanted);
                 if (!isOpen(arrow)) continue;
                 const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
                                        turned.roll, size};
@@ -851,23 +870,30 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 // Where every place beside it would seem to point at another spot as well, the one that points at its
                 // target most clearly, rather than over what it names.
                 if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {
-                    if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST)
-                        clearest = clear, unclear = beside;
+                    if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST &&
+                        !coversWhatIsRead(arrow))
+                        clearest = clear, unclear = beside, unclearAt = arrow;
                     continue;
                 }
                 if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
                 if (arrow.Overlaps(player)) continue;
-                if (const float area = covered(arrow); area < least) least = area, fallback = beside;
+                if (coversWhatIsRead(arrow))
+                    overWhatIsRead = true;
+                else if (const float area = covered(arrow); area < least)
+                    least = area, fallback = beside;
             }
         if (size == leastSize) break;
     }
     // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX". Where
     // every place beside it is unclear, the clearest of those where it covers less than over its target: over the
-    // pad beside the till it lay over the pile and a guest's face.
-    if (!fallback && unclear) least = covered(OnScreenAt(*unclear));
-    if (hangsOpen && covered(hanging) <= least) return place;
+    // pad beside the till it lay over the pile and a guest's face. Never over what a player reads: by the pad beside
+    // the counter, hanging over it covered a pile and the label over a guest in line while a place beside it covered
+    // nothing, if pointing a little less clearly.
+    if (!fallback && unclear) least = covered(unclearAt);
+    if (hangsOpen && !coversWhatIsRead(hanging) && covered(hanging) <= least) return place;
     if (fallback || unclear) return fallback ? *fallback : *unclear;
-    return {place.lift, place.aside, place.roll, place.size, isOpen(hanging)};
+    // Where it can only lie over those, or where it finds no place open, it hides.
+    return {place.lift, place.aside, place.roll, place.size, false, hangsOpen || overWhatIsRead};
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
@@ -884,6 +910,35 @@ Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob, const Turn
     for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
         box.AddCorners(view, bounds.min, bounds.max, PoseAt(place, bob, turning));
     return Rect::FromMinMax(box.low, box.high);
+}
+
+GuideArrow::Footprint GuideArrow::FootprintAt(const Clearance& place, bool alongItsBob, const Turning& turning) const {
+    const CameraView& view = GameCamera().camera->View();
+    const Bounds bounds = renderer->mesh->LocalBounds();
+    // Its outline reaches past its tip as far as past its head and its shaft.
+    const float outline = -ARROW_TIP_DROP - bounds.min.y, headsBack = -ARROW_TIP_DROP + ARROW_HEAD_LENGTH + outline,
+                shaft = ARROW_SHAFT_HALF_WIDTH + outline;
+    const std::array<std::pair<Vec3, Vec3>, 2> parts{
+        std::pair{bounds.min, Vec3(bounds.max.x, headsBack, bounds.max.z)},
+        std::pair{Vec3(-shaft, glm::min(headsBack, bounds.max.y), bounds.min.z),
+                  Vec3(shaft, bounds.max.y, bounds.max.z)}};
+    const float bobs[] = {alongItsBob ? 0 : bobTransform->LocalPosition().y, BOB_HEIGHT};
+    Footprint footprint;
+    HudClearance::ScreenBox whole;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        HudClearance::ScreenBox box;
+        for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
+            box.AddCorners(view, parts[i].first, parts[i].second, PoseAt(place, bob, turning));
+        footprint.parts[i] = box.ToRect();
+        whole.Add(box.low), whole.Add(box.high);
+    }
+    footprint.whole = whole.ToRect();
+    return footprint;
+}
+
+GuideArrow::Footprint GuideArrow::Footprint::MovedBy(Vec2 shift) const {
+    const auto moved = [&](const Rect& box) { return Rect{box.x + shift.x, box.y + shift.y, box.width, box.height}; };
+    return {moved(whole), {moved(parts[0]), moved(parts[1])}};
 }
 
 Vec2 GuideArrow::TipOnScreenAt(const Clearance& place, float bob) const {

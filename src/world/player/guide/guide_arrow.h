@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -68,6 +69,8 @@ private:
         // Whether it lies clear of the HUD and of what it names there; where no such place is, it hides, and the
         // pointer alone leads.
         bool isOpen = true;
+        // Where it is not, whether that is only because every open place lies over what a player reads.
+        bool isCrowded = false;
     };
     // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
     // towards the target where it fits below their feet, so that it still points there and not at them, else beside
@@ -97,6 +100,19 @@ private:
         Vec3 bobsAlong{0};
     };
     Turning TurningBy(float roll, float size = 1) const;
+    // Where it lies on the screen as its head and its shaft, each in its own box, and the box round both: turned
+    // beside its target, the one box round the whole of it took in the open corners beside its head and its shaft,
+    // and held it off a place clear of the food and the pile between which it pointed at the till.
+    struct Footprint {
+        Rect whole;
+        std::array<Rect, 2> parts;
+
+        bool Overlaps(const Rect& box) const {
+            return whole.Overlaps(box) && (parts[0].Overlaps(box) || parts[1].Overlaps(box));
+        }
+        Footprint MovedBy(Vec2 shift) const;
+    };
+    Footprint FootprintAt(const Clearance& place, bool alongItsBob, const Turning& turning) const;
     // Where the arrow lies on the screen all along its bob, or where it is in its bob now, moved there.
     Rect OnScreenAt(const Clearance& place, bool alongItsBob = true) const;
     Rect OnScreenAt(const Clearance& place, bool alongItsBob, const Turning& turning) const;
@@ -147,10 +163,11 @@ private:
     // clear, with the player neither between them nor just beside the way, unless he stands on the target; where none
     // is at its full size, the same drawn smaller, though never too short to see at a glance unless the player stands
     // at its target. Where none is at any size, of `place` where it is open and the places beside it clear of what it
-    // names, the HUD and the player, the one that covers least of the rest, and of what a player reads least of all;
-    // else `place`. Once beside, it stays there while that is clear, unless `place` is clear and is where it was wanted
-    // (`isAsWanted`), not where it went to keep off the marks and what the player watches. Worked out again only once
-    // what it depends on has changed (`SeenBeside`).
+    // names, the HUD and the player, the one that covers least of the rest, and never what a player reads, as a label,
+    // the food on a station or a pile; where every one of them does, it hides. Each is judged by its head and its shaft
+    // as they are drawn. Once beside, it stays there while that is clear, unless `place` is clear and is where it was
+    // wanted (`isAsWanted`), not where it went to keep off the marks and what the player watches. Worked out again only
+    // once what it depends on has changed (`SeenBeside`).
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
     // What the place beside depends on, bit for bit, into `seen`: the view, the arrow, its target, the player, the HUD
     // and what it keeps clear of that lies near enough to matter.
@@ -173,7 +190,7 @@ private:
     // Only the pointer shows, in red.
     bool _isTransparent = false;
     // Where it found no place open, as over a target off the top of the screen under the counters.
-    bool _isHidden = false;
+    bool _isHidden = false, _isCrowded = false;
     bool _isGuide = true;
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.

@@ -117,7 +117,7 @@ const std::vector<MustShow>& WhatMustShow(const Camera& camera) {
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) add(entry.member->OnScreen(camera), 1);
     // A station counts as much as a guest: the hint lay over a machine and a display case where the chef worked.
     for (const Rect& station : StationsOnScreen(camera)) add(station, WATCHED);
-    for (const auto& [box, weight] : KeptInSight::AllOnScreen(camera)) add(box, weight * WATCHED);
+    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) add(seen.box, seen.weight * WATCHED);
     // The food that stands on a station is read to see how much is left, as a label is.
     for (const Rect& stack : StackInSight::AllOnScreen(camera)) add(stack, READ);
     for (const Rect& column : HudClearance::SideColumns()) add(column, HUD);
