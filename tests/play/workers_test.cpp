@@ -202,6 +202,27 @@ TEST_F(Workers, DozeOffTheSpotsWhereTheChefWorks) {
     EXPECT_EQ(onAMark, 0) << fmt::format("{}", fmt::join(marks, ", "));
 }
 
+// Where chance sent a worker to look for work, at the grill or the tables, and he found none, he dozed off by the till
+// for a second or two while a guest waited there with an order and the food to serve was on the counter. A guest who
+// comes as he dozes is served after a breath.
+TEST_F(Workers, NeverDozeWhileAGuestWaitsToBeServedAtAFreeTill) {
+    constexpr float PLAYED = 300, BREATH = 0.4f;
+    Open(saves::OpenForBusiness(), 1);
+    float dozing = 0, longest = 0, waited = 0;
+    for (float played = 0; played < PLAYED; played += game.frameSeconds) {
+        game.Step();
+        const Ref<Counter> till = Till();
+        const bool waits = !till->customerList.empty() && till->customerList.front() &&
+                           till->customerList.front()->HasAnyFoodOrder() && till->HasAnyFood() &&
+                           !till->HasOwnWorker() && !till->isPlayerSellEnter && !till->workerSellTarget;
+        waited += waits ? game.frameSeconds : 0;
+        dozing = waits && Hand()->sleepBalloon->ActiveSelf() ? dozing + game.frameSeconds : 0;
+        longest = std::max(longest, dozing);
+    }
+    ASSERT_GT(waited, 0) << "no guest ever waited at a free till";
+    EXPECT_LE(longest, BREATH) << "he dozed while a guest waited to be served";
+}
+
 TEST_F(Workers, OneWhoIsHiddenLeavesNothingBehind) {
     Open(saves::OpenForBusiness(), 1);
     const Vec3 start = Hand()->transform->Position();

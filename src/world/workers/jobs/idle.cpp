@@ -104,6 +104,10 @@ Routine IdleCoroutine(Ref<Worker> worker) {
             if (job && job->Check(*worker)) co_return;
             if (job && !job->IsRestful()) {
                 co_await WaitForSeconds(GLANCE_SECONDS);
+            } else if (CounterSell.Check(*worker)) {
+                // Where chance sent him to the grill or the tables and he found nothing, he dozed off by the till
+                // while a guest waited there to be served: a guest at a till comes before a doze.
+                co_return;
             } else {
                 co_await StepAside(worker);
                 co_await (worker->prevState ? WaitForSeconds(THINK_SECONDS) : Doze(*worker));
