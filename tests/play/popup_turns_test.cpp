@@ -573,11 +573,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
-// aside, so that the chef walks, and it comes back only as it came by itself, a spacing after it stood aside. A player
-// who steers through each time it comes meets it at most once more in two minutes. There a tap, anywhere, opens the
-// file as it should, and the show is his from then on: a drag after it steers nothing. What takes the turn that it
-// left, as an offer, is closed as it comes.
-TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
+// aside, so that the chef walks, and it comes back by itself at his next pause, never while he steers or before he
+// has left the controls alone, however often he walks on: it came back only a spacing later, and a player who walked
+// on each time never saw whom the level drew. There a tap, anywhere, opens the file as it should, and the show is his
+// from then on: a drag after it steers nothing. What takes the turn that it left, as an offer, is closed as it comes.
+TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtTheNextRestUntilSeen) {
+    using namespace PlayerAttention;
     AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
     const auto isTouchShown = [&] {
@@ -585,32 +586,28 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
         return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled();
     };
     ASSERT_TRUE(game.Eventually(isTouchShown, DRAWS_SHOW_DUE));
-    const auto steerThrough = [&] {
+    for (int walk = 0; walk < 3; ++walk) {
+        SCOPED_TRACE(Format("walked on {0} times before", walk));
         game.RunFor(2);
         const Vec3 from = ChefAt();
         Begin(Way::Thumb);
-        EXPECT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2))
-            << "the show did not stand aside";
-        game.RunFor(1);
+        ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2)) << "it did not stand aside";
+        // Walking on, and back where he began, so that the next walk has room.
+        for (int frame = 0; frame < 60; ++frame, game.Step())
+            ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "it came back while he steered";
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
         End(Way::Thumb);
-        // Back where he began, so that the next walk has room.
         Begin(Way::Thumb, false);
         game.RunFor(1);
         End(Way::Thumb);
-    };
-    steerThrough();
-    const double steeredAt = Time::Now();
-    int comings = 0;
-    while (Time::Now() - steeredAt < PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF) {
-        if (!game.Eventually(isTouchShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF)) break;
-        if (Time::Now() - steeredAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF) break;
-        ++comings;
-        steerThrough();
+        const double liftedAt = Time::Now();
+        while (!StaffManager::IsDrawDirecting() &&
+               Time::Now() - liftedAt < PLAY_BETWEEN_SCREENS + STANDING_STILL_SECONDS + 3)
+            game.Step();
+        ASSERT_TRUE(StaffManager::IsDrawDirecting()) << "it did not come back at the next rest";
+        EXPECT_GE(Time::Now() - liftedAt, STANDING_STILL_SECONDS) << "it came back before he had rested";
+        ASSERT_TRUE(game.Eventually(isTouchShown, 5));
     }
-    EXPECT_LE(comings, 1) << "it came back at each rest";
-    ASSERT_TRUE(game.Eventually(isTouchShown, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
-        << "the show did not come back";
     game.RunFor(1);
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
@@ -622,9 +619,8 @@ TEST_F(ByItself, ADrawsShowSteeredThroughStandsAsideUntilThePlayerRestsAgain) {
 
 // A level's draw show that the player steers through as it comes stands aside, and keeps its turn of the spacing: a
 // level's view gained meanwhile waits its two minutes. Given back, the next screen came seven seconds after a show that
-// the player had walked away from. A tap on the staff's button then plays the show at once, as his own screen, in place
-// of the staff screen: a drag leaves it standing, and a tap opens the file, for him to see whom the level drew. A
-// player who walked on each time it came never saw that.
+// the player had walked away from. A tap on the staff's button before it comes back plays the show at once, as his
+// own screen, in place of the staff screen: a drag leaves it standing, and a tap opens the file.
 TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) {
     using namespace PlayerAttention;
     AwaitTheDrawsShow();
@@ -638,13 +634,7 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
     ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
     game.RunFor(1);
     End(Way::Thumb);
-    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView,
-                                 static_cast<float>(PLAY_BETWEEN_SCREENS_BY_ITSELF - 1 - (Time::Now() - cameAt))))
-        << "the level's view came within the spacing";
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, STANDING_STILL_SECONDS + 10));
     game.RunFor(1);
-    game.Tap("StarLevelUpView/Close");
-    game.RunFor(PLAY_BETWEEN_SCREENS + 1);
     ASSERT_FALSE(StaffManager::IsDrawDirecting());
     game.Tap(Hud().Screens().hrRoomButton->button);
     ASSERT_TRUE(game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); }, 10))
@@ -656,6 +646,14 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
     ASSERT_TRUE(StaffManager::IsDrawDirecting()) << "a drag took the player's own show away";
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
+    game.Tap(show.view->BTN_Skip);
+    ASSERT_TRUE(game.Eventually([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; }, 10));
+    game.Tap(show.resume->buttonView->BTN_Confirm);
+    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 5));
+    EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView,
+                                 static_cast<float>(PLAY_BETWEEN_SCREENS_BY_ITSELF - 1 - (Time::Now() - cameAt))))
+        << "the level's view came within the spacing";
+    EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, STANDING_STILL_SECONDS + 10));
 }
 
 // The office's mat, stepped on, brings a level's draw show that stood aside as the staff's button does, in place of the

@@ -57,15 +57,17 @@ Routine FollowRewards(std::vector<int> drawn) {
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
-    // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it, and
-    // comes back by itself, at a pause, a spacing after it stood aside, or at once as the player asks for it, by the
-    // staff's button or the office's mat: a player who walked on each time it came never saw whom the level drew. It
-    // keeps its turn of the spacing, seen or not: given back, the next screen came seven seconds after it.
+    // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it. It
+    // comes back by itself at his next pause, each time until he has seen whom the level drew, or at once as he asks
+    // for it by the staff's button or the office's mat: it came back only a spacing later, and a player who walked on
+    // each time never saw that. It keeps its turn of the spacing, seen or not, and takes it anew as it comes back:
+    // given back, the next screen came seven seconds after it.
     bool isAside = false;
     while (true) {
-        co_await WaitUntil([] {
+        co_await WaitUntil([&isAside] {
             return GameCamera().EnableFocus() && StaffManager::MayShowDraw() &&
-                   (IsDrawAsked() || PlayerAttention::MayOfferByItself());
+                   (IsDrawAsked() ||
+                    (isAside ? PlayerAttention::MayComeBackByItself() : PlayerAttention::MayOfferByItself()));
         });
         if (std::exchange(isAside, false)) --Stars().drawsAside;
         // The player's own press opens it as any screen of his, which takes every touch.
@@ -84,10 +86,6 @@ Routine FollowRewards(std::vector<int> drawn) {
         StaffManager::StandDrawAside();
         isAside = true;
         ++Stars().drawsAside;
-        const double asideAt = Time::Now();
-        co_await WaitUntil([asideAt] {
-            return IsDrawAsked() || Time::Now() - asideAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
-        });
     }
 }
 
