@@ -208,7 +208,8 @@ TEST_F(Upgrades, TheTutorialShowsEachTypeAndTheCounterGainsItsCashier) {
     EXPECT_FALSE(counter->HasOwnWorker());
     game.Tap("Type0/Choose");
     EXPECT_TRUE(counter->HasOwnWorker());
-    game.RunUntil(StarLevelManager::IsOpenView, LEVEL_VIEW_SECONDS);
+    // The lead came by itself, and the level's view comes a spacing after it.
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + LEVEL_VIEW_SECONDS);
 }
 
 // The counter's grade opens its choice as soon as it is paid for, but the tutorial over it, which holds the chef under
@@ -262,6 +263,28 @@ INSTANTIATE_TEST_SUITE_P(Upgrades, WalkingOnFromTheCountersGrade,
                                          WalkingOn{"KeyUnderTheTutorial", PlayerAttention::STANDING_STILL_SECONDS + 3,
                                                    true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The counter's lead over the grade's choice comes by itself, and so only a spacing after the last that did, as a
+// camera visit that took the view: it came 46 s after one.
+TEST_F(Upgrades, TheCountersLeadWaitsOutTheSpacingAfterACameraVisit) {
+    using namespace PlayerAttention;
+    Launch(COUNTER_UPGRADE);
+    AwaitCalm();
+    const Ref<UpgradePad> pad = PadOnOffer(COUNTER);
+    GameCamera().FocusByItself(Game().curStage->transform, {});
+    ASSERT_TRUE(game.Eventually([] { return GameCamera().IsAway(); }, 30)) << "the camera did not visit";
+    const double visitAt = Time::Now();
+    ASSERT_TRUE(game.Eventually([] { return !IsScreenUp(); }, 30));
+    game.RunFor(30);
+    game.StandOn(pad);
+    game.RunUntil([&] { return pad->isUpgrade; }, 10);
+    const auto isLed = [] { return TutorialManager::IsPlayingType(ETutorialType::Counter); };
+    EXPECT_FALSE(
+        game.Eventually(isLed, static_cast<float>(PLAY_BETWEEN_SCREENS_BY_ITSELF - 1 - (Time::Now() - visitAt))))
+        << "the lead came within the spacing after the visit";
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_TRUE(game.Eventually(isLed, STANDING_STILL_SECONDS + 2)) << "the lead did not come after the spacing";
+}
 
 // The player need not see all three types: the button of the one lifted chooses it, and the tutorial is over.
 TEST_F(Upgrades, ChoosingDuringTheTutorialTakesThatTypeAndEndsIt) {

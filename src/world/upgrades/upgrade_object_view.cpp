@@ -258,14 +258,15 @@ void UpgradeObjectView::Close() {
 bool UpgradeObjectView::IsCountersGrade() const { return _kind == EUpgradeObjectView::COUNTER && !_isChangeType; }
 
 // The sheet answers the player's own step, but its tutorial takes his hands: it waits until he has left the controls
-// alone a while, so that a player who paid and walks on at once, or a moment later, keeps his walk.
+// alone a while, so that a player who paid and walks on at once, or a moment later, keeps his walk. It comes by
+// itself, and so takes its turn of the spacing and waits for it: it came 46 s after a camera visit.
 void UpgradeObjectView::OfferTutorial() {
     if (_tutorialStep > 0 || !IsCountersGrade() || !TutorialManager::IsEnableTutorial(ETutorialType::Counter) ||
-        !PlayerAttention::HasLeftTheControls())
+        !PlayerAttention::HasLeftTheControls() || PlayerAttention::PlayBeforeTheNextByItself() > 0)
         return;
     Preview(0);
     PlayTutorial(0);
-    if (_tutorialStep > 0) PlayerAttention::LeadsByItself("the counter's lead");
+    if (_tutorialStep > 0) PlayerAttention::OpensByItself("the counter's lead");
 }
 
 // Step n points at slot n, and previewing that slot moves on. The slot that it points at is lifted whole over the dim,
