@@ -33,6 +33,7 @@
 #include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
 #include "world/customers/customer_spawner.h"
 #include "world/customers/dining/table.h"
@@ -1704,6 +1705,30 @@ INSTANTIATE_TEST_SUITE_P(
                                RoundOfCopperKettle(7)}),
     [](const auto& info) { return info.param.name; });
 
+// With the chef at rest, those in a line who wait within his reach are drawn clear of every button, and he stands away
+// from the screen's sides. Says how many it judged.
+template <class Member>
+int ExpectTheLineNearTheChefClearOfTheButtons(const std::vector<Ref<Member>>& line, const char* what,
+                                              int Member::* index) {
+    constexpr float WORK_REACH = 7;
+    const Vec3 chef = CurPlayer().transform->Position();
+    const auto buttons = HudButtons();
+    int judged = 0;
+    for (const Ref<Member>& member : line) {
+        if (Distance(WithY(member->transform->Position(), chef.y), chef) > WORK_REACH) continue;
+        ++judged;
+        const Rect drawn = OnScreenBox(member->transform);
+        for (const auto& [name, button] : buttons)
+            EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(drawn))
+                << what << " " << (*member).*index << " lies under " << name
+                << Format(" from {0},{1} to {2},{3}", drawn.x, drawn.y, drawn.Max().x, drawn.Max().y);
+    }
+    const float across = OnScreenAt(chef).x;
+    EXPECT_GT(across, Screen::Size().x * 0.2f);
+    EXPECT_LT(across, Screen::Size().x * 0.8f);
+    return judged;
+}
+
 struct LineCase {
     std::string name;
     int stageId, steps;
@@ -1720,7 +1745,6 @@ class TheLine : public LaterStagePlay, public testing::WithParamInterface<LineCa
 // line stood half under the delivery button beside a chef at the counter, and on Foggy Corner the one at the till under
 // the staff button beside a chef at the nearest table.
 TEST_P(TheLine, ItsGuestsNearTheChefShowWholeBesideTheColumns) {
-    constexpr float WORK_REACH = 7;
     constexpr size_t GUESTS = 4;
     const LineCase& what = GetParam();
     game.screenSize = {540, 960};
@@ -1735,28 +1759,40 @@ TEST_P(TheLine, ItsGuestsNearTheChefShowWholeBesideTheColumns) {
     AwaitCalm();
     game.RunFor(2);
 
-    const Vec3 chef = CurPlayer().transform->Position();
-    const auto buttons = HudButtons();
-    int judged = 0;
-    for (const Ref<Customer>& guest : counter->customerList) {
-        if (Distance(WithY(guest->transform->Position(), chef.y), chef) > WORK_REACH) continue;
-        ++judged;
-        const Rect drawn = OnScreenBox(guest->transform);
-        for (const auto& [name, button] : buttons)
-            EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(drawn))
-                << "the guest " << guest->customerIndex << " in line lies under " << name
-                << Format(" from {0},{1} to {2},{3}", drawn.x, drawn.y, drawn.Max().x, drawn.Max().y);
-    }
-    EXPECT_GE(judged, 1);
-    const float across = OnScreenAt(chef).x;
-    EXPECT_GT(across, Screen::Size().x * 0.2f);
-    EXPECT_LT(across, Screen::Size().x * 0.8f);
+    EXPECT_GE(
+        ExpectTheLineNearTheChefClearOfTheButtons(counter->customerList, "the guest in line", &Customer::customerIndex),
+        1);
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterStages, TheLine,
                          testing::Values(LineCase{"CopperKettle_AtTheCounter", COPPER_KETTLE, 14, Vec3(4.9f, 0, 7.1f)},
                                          LineCase{"FoggyCorner_BesideATable", FOGGY_CORNER, 10, Vec3(9.8f, 0, -3.6f)}),
                          [](const auto& info) { return info.param.name; });
+
+// Resting at Bistro Bleu's drive-through window or at its packing table with the columns as full as they grow, the chef
+// sees the cars that wait within his reach clear of every button, and stands away from the screen's sides: the second
+// car stood under the event's and the shop buttons beside the window, and the third under the shop and staff buttons
+// beside the packing table.
+TEST_F(LaterStagePlay, TheCarsAtTheDriveThroughNearTheChefShowBesideTheColumns) {
+    constexpr int BISTRO_BLEU = 5, CARS = 3;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(20).OnStage(BISTRO_BLEU).WithMoney(1));
+    AwaitLoaded();
+    ShowTheFullColumns();
+    const Ref<DriveCarCounter> window = Game().Objects().zoneDriveCarCounters[0].at(0);
+    ASSERT_TRUE(window->gameObject->ActiveInHierarchy());
+    ASSERT_TRUE(game.RunUntil([&] { return window->carList.size() >= CARS; }, 240));
+    for (const Ref<Component>& station : {Ref<Component>(window), Ref<Component>(game.Find<PackageTable>())}) {
+        SCOPED_TRACE(station->Name());
+        CloseWhatComesByItself();
+        game.WalkTo(station->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(2);
+
+        EXPECT_GE(ExpectTheLineNearTheChefClearOfTheButtons(window->carList, "the car", &Car::carIndex), 2);
+    }
+}
 
 // With food in hand beside Copper Kettle's western grill, the guide leads to the counter 9 m off. A pad on sale at the
 // screen's left edge held the view, and the counter's spot lay under the wheel's and the delivery buttons, where a

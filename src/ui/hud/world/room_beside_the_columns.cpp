@@ -26,6 +26,8 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
+#include "world/stations/drive_thru/drive_car_spawner.h"
 #include "world/stations/queue_path.h"
 #include "world/stations/service/counter.h"
 #include "world/upgrades/upgrade_object_view.h"
@@ -43,6 +45,12 @@ constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
 // staff button beside a chef at the nearest table.
 constexpr int LINE_HEAD = 2, LINE_SEEN = 4;
 constexpr float GUEST_HEIGHT = 1.6f, GUEST_RADIUS = 0.35f;
+// The cars at the head of a drive-through's line that are kept in sight with what he works at, the one at the window
+// first, their height, and half their length along the road and their breadth across it: on Bistro Bleu the second car
+// stood under the event's and the shop buttons beside a chef at the window, and the third under the shop and staff
+// buttons beside one at the packing table, and left to come out where the rest leaves room, they stayed there.
+constexpr int CARS_KEPT = 3;
+constexpr float CAR_HEIGHT = 1.5f, CAR_HALF_LENGTH = 1.5f, CAR_HALF_BREADTH = 0.9f;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
 constexpr float UNDER_THE_ARROW = 1.5f;
 // In metres: the player's height. Only the columns that hang down past his hat stand beside him, and his hat stays
@@ -504,6 +512,29 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                 guest.AddCorners(camera, *place - Vec3(GUEST_RADIUS, 0, GUEST_RADIUS),
                                  *place + Vec3(GUEST_RADIUS, GUEST_HEIGHT, GUEST_RADIUS));
                 spots.push_back({false, index < LINE_HEAD, false, index >= LINE_HEAD, distance, 1, guest.ToRect()});
+            }
+        }
+    // And the cars at the head of each drive-through's line near him, which the window that he stocks and sells at
+    // serves.
+    const float carSpacing = Singletons::driveCarSpawner() ? Singletons::driveCarSpawner()->carSize : 0;
+    for (const std::vector<Ref<DriveCarCounter>>& windows : Game().Objects().zoneDriveCarCounters)
+        for (const Ref<DriveCarCounter>& window : windows) {
+            if (!window || !window->gameObject->ActiveInHierarchy() || carSpacing <= 0) continue;
+            const int last = static_cast<int>(window->driveInPath.size()) - 1;
+            std::optional<Vec3> place = QueueTarget(window->driveInPath, carSpacing, 0, last);
+            for (int index = 0; index < CARS_KEPT && place; ++index) {
+                const std::optional<Vec3> behind = QueueTarget(window->driveInPath, carSpacing, index + 1, last);
+                const Vec3 here = *place;
+                place = behind;
+                const float distance = Distance(WithY(here, feet.y), feet);
+                if (distance > WORK_REACH) continue;
+                // The line runs along x or z, and each car lies along it.
+                const bool alongX = behind && std::abs(behind->x - here.x) > std::abs(behind->z - here.z);
+                const Vec3 half =
+                    alongX ? Vec3(CAR_HALF_LENGTH, 0, CAR_HALF_BREADTH) : Vec3(CAR_HALF_BREADTH, 0, CAR_HALF_LENGTH);
+                HudClearance::ScreenBox car;
+                car.AddCorners(camera, here - half, here + half + Vec::UP * CAR_HEIGHT);
+                spots.push_back({false, true, false, false, distance, 1, car.ToRect()});
             }
         }
     // What the guide points at beyond his reach comes out from under the HUD where the spots nearer him leave room,
