@@ -39,11 +39,13 @@
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
+#include "world/player/guide/guide_arrow_ui.h"
 #include "world/player/guide/guide_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
+#include "world/stations/drive_thru/drive_car_spawner.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/kitchen/package_table.h"
 #include "world/stations/node.h"
@@ -982,11 +984,51 @@ struct BotCase {
 
 void PrintTo(const BotCase& what, std::ostream* out) { *out << what.name; }
 
+// Whether some view that keeps the chef within the middle three fifths of the screen's width, and up or down no
+// further than a fifth of the height between the banner and the top bar, shows the box between them, clear of the
+// HUD's columns and of its buttons at the top and at the foot, with none of the `nearer` boxes that lie clear of them
+// now going under them. A shift that frees it puts one of its edges by a box's or at the end of a reach, so only those
+// are tried.
+bool SomeViewBesideTheChefShows(const Rect& box, const std::vector<Rect>& nearer) {
+    constexpr float SIDE = 0.2f, UP_AND_DOWN = 0.2f, CLEAR = 1;
+    const Vec2 screen = Screen::Size();
+    std::vector<Rect> hud = HudClearance::SideColumns();
+    std::ranges::copy(HudClearance::FootButtons(), std::back_inserter(hud));
+    if (const Rect top = HudClearance::TopButtons(); top.width > 0) hud.push_back(top);
+    const float low = HudClearance::BannerLine(screen), high = HudClearance::TopBarLine(screen);
+    const auto clear = [&](const Rect& moved) {
+        return moved.y >= low && moved.Max().y <= high && moved.Center().x >= 0 && moved.Center().x <= screen.x &&
+               std::ranges::none_of(hud, [&](const Rect& button) { return button.Overlaps(moved); });
+    };
+    const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+    const float reach = UP_AND_DOWN * (high - low), left = screen.x * SIDE - chef, right = screen.x * (1 - SIDE) - chef;
+    std::vector<float> xs{left, right, -box.Center().x, screen.x - box.Center().x},
+        ys{-reach, reach, 0, low + CLEAR - box.y, high - CLEAR - box.Max().y};
+    for (const Rect& button : hud) {
+        xs.insert(xs.end(), {button.x - CLEAR - box.Max().x, button.Max().x + CLEAR - box.x});
+        ys.insert(ys.end(), {button.y - CLEAR - box.Max().y, button.Max().y + CLEAR - box.y});
+    }
+    const auto shifted = [](Rect moved, float x, float y) {
+        moved.x += x;
+        moved.y += y;
+        return moved;
+    };
+    for (const float x : xs)
+        for (const float y : ys)
+            if (x >= left && x <= right && y >= -reach && y <= reach && clear(shifted(box, x, y)) &&
+                std::ranges::all_of(nearer,
+                                    [&](const Rect& other) { return !clear(other) || clear(shifted(other, x, y)); }))
+                return true;
+    return false;
+}
+
 // What the view is judged by once the chef stands: every pad on sale within his reach that shows, and the one that the
 // guide points at further off, tile and price; the spots of the stations within his reach, their food, tills, cashiers
-// and takings; the tables where he has work; and the guests at the head of each counter's line. Each lies clear of
-// every button of the HUD, of its counters and of the banner, unless no view could show it beside the columns together
-// with one that the guide points at within his reach or that lies nearer him.
+// and takings; the tables where he has work; the guests at the head of each counter's line and the first cars in each
+// drive-through's. Each lies clear of every button of the HUD, of its counters and of the banner, unless no view could
+// show it beside the columns together with one that the guide points at within his reach or that lies nearer him, nor
+// any that keeps him near the middle show it with all of those; where so, what the guide points at further off is led
+// to by the pointer beside him.
 struct TheView {
     std::map<std::string, std::string> faults;
     int judged = 0, crowded = 0;
@@ -995,6 +1037,7 @@ struct TheView {
 
     void Judge() {
         constexpr float WORK_REACH = 7, GUIDE_REACH = 16, UNDER_THE_ARROW = 1.5f, WORKS_AT = 1.5f, GUEST_HEIGHT = 1.6f;
+        constexpr int CARS_KEPT = 3;
         const Vec3 feet = CurPlayer().transform->Position();
         const Ref<GuideArrow> arrow = Guides().Arrow();
         const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
@@ -1066,6 +1109,20 @@ struct TheView {
                 add("a guest in the line", place, false, Rect::FromMinMax(glm::min(low, high), glm::max(low, high)),
                     {});
             }
+        // And the first cars in each drive-through's line, which he sells to at its window, drawn where they stop in
+        // it, as the guests are: the view frames one that drives up where it is to stand.
+        for (const Ref<DriveCarCounter>& window : FindObjectsOfType<DriveCarCounter>())
+            for (int car = 0; car < std::min(static_cast<int>(window->carList.size()), CARS_KEPT); ++car)
+                if (const std::optional<Vec3> place =
+                        QueueTarget(window->driveInPath, Singletons::driveCarSpawner()->carSize, car,
+                                    static_cast<int>(window->driveInPath.size()) - 1)) {
+                    const Ref<Transform>& drawn = window->carList[car]->transform;
+                    Rect box = OnScreenBox(drawn);
+                    const Vec2 by = OnScreenAt(*place) - OnScreenAt(WithY(drawn->Position(), place->y));
+                    box.x += by.x;
+                    box.y += by.y;
+                    add("a car in the drive-through's line", *place, false, box, {});
+                }
         // What the guide points at comes first within his reach; further off, after what he works at.
         const auto rank = [&](const Judged& mark) {
             return std::tuple(!mark.pointedAt || mark.distance > WORK_REACH, mark.distance);
@@ -1083,14 +1140,35 @@ struct TheView {
                     faults.try_emplace(what + " lies under " + name, where);
         };
         for (const Judged& mark : marks) {
+            const std::string where = Format(" at {0},{1} with the chef at {2},{3}", mark.drawn.Center().x,
+                                             mark.drawn.Center().y, feet.x, feet.z);
             if (crowdedOut(mark)) {
                 ++crowded;
                 continue;
             }
+            // One that no view keeping him near the middle could show with what comes out before it is crowded out
+            // too; what the guide points at further off, the pointer beside him leads to instead.
+            const auto underAButton = [&](const Rect& box) {
+                return std::ranges::any_of(buttons, [&](const auto& button) {
+                    return button.second.width > 0 && button.second.height > 0 && button.second.Overlaps(box);
+                });
+            };
+            if (underAButton(mark.drawn) || (mark.written.width > 0 && underAButton(mark.written))) {
+                std::vector<Rect> before;
+                for (const Judged& other : marks)
+                    if (rank(other) < rank(mark)) before.push_back(other.drawn);
+                if (!SomeViewBesideTheChefShows(mark.drawn, before)) {
+                    ++crowded;
+                    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+                    if (mark.pointedAt && mark.distance > WORK_REACH &&
+                        (arrow->IsTargetInSight() || !pointer || !pointer->gameObject->ActiveInHierarchy()))
+                        faults.try_emplace(mark.name + " lies where no view beside the chef shows it, with no pointer",
+                                           where);
+                    continue;
+                }
+            }
             ++judged;
             if (mark.name == "a guest in the line" && atTheCounter) ++lines;
-            const std::string where = Format(" at {0},{1} with the chef at {2},{3}", mark.drawn.Center().x,
-                                             mark.drawn.Center().y, feet.x, feet.z);
             judge(mark.name, mark.drawn, where);
             if (mark.written.width > 0) judge(mark.name + "'s price", mark.written, where);
         }
@@ -1820,4 +1898,38 @@ TEST_F(LaterStagePlay, WhatTheGuideLeadsToFurtherOffComesOutBesideThePadAtTheEdg
     EXPECT_LT(Distance(WithY(arrow->transform->Position(), 0), WithY(counter, 0)), 3.f) << "the guide leads elsewhere";
     EXPECT_GT(Distance(WithY(arrow->transform->Position(), chef.y), chef), WORK_REACH) << "the guide leads nearby";
     ExpectTheViewClearWithTheChefNearTheMiddle();
+}
+
+// On the first stage with its columns as full as they grow and the banner shown, the chef who holds a table's rubbish
+// stands in the dining room, about 11 m west of the bin that the guide leads to, which lies under the top right
+// corner's buttons: no view that keeps him near the middle brings it out from there, and there the pointer beside him
+// leads to it. Judged as though some view could, the bin stood as a fault under the right column's lowest button.
+TEST_F(Play, TheBinThatNoViewBesideTheChefShowsIsLedToByThePointer) {
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(22).WithMoney(1));
+    AwaitLoaded();
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    const Ref<Table> table = Game().Objects().zoneTables[0].at(0);
+    table->SetGarbageCount(2);
+    game.WalkTo(table->transform->Position());
+    CloseWhatComesByItself();
+    game.RunFor(2);
+    ASSERT_GT(CurPlayer().ItemCount(), 0) << "the chef picks up no rubbish";
+    game.WalkTo(Vec3(2.37f, CurPlayer().transform->Position().y, 5.21f));
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(2);
+
+    const Vec3 bin = game.Find<TrashBox>()->GetComponentInChildren<MarkOnTheFloor>()->transform->Position();
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_TRUE(arrow && arrow->gameObject->ActiveInHierarchy()) << "the guide leads nowhere";
+    EXPECT_LT(Distance(WithY(arrow->transform->Position(), 0), WithY(bin, 0)), 1.f) << "the guide leads elsewhere";
+    TheView view;
+    view.Judge();
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
+    EXPECT_GT(view.crowded, 0) << "some view shows the bin";
+    EXPECT_FALSE(arrow->IsTargetInSight());
+    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+    EXPECT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy()) << "nothing leads to the bin";
 }
