@@ -22,6 +22,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "save/save_keeper.h"
+#include "statics/locale.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
 #include "support/bot/bot.h"
@@ -33,6 +34,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
 #include "world/player/player.h"
@@ -330,7 +332,7 @@ TEST_F(SkinRoomPlay, EachStagesUniformIsItsOwnAndNotThePrizeOfItsRewardTrack) {
 }
 
 // A restaurant's uniform takes the place of another one's as it opens, and of nothing that the player chose: neither an
-// outfit bought in the room nor the one that the reward track's top lane brings.
+// outfit bought in the room nor the one that the reward track's top lane brings. A word says when the clothes change.
 TEST_F(SkinRoomPlay, ARestaurantPutsItsUniformOnOnlyInPlaceOfAnotherUniformAsItOpens) {
     constexpr int FIRST_UNIFORM = 1, SECOND_UNIFORM = 2, FIRST_TRACK_OUTFIT = 19;
     for (const auto& [worn, after] : std::vector<std::pair<int, int>>{
@@ -358,7 +360,15 @@ TEST_F(SkinRoomPlay, ARestaurantPutsItsUniformOnOnlyInPlaceOfAnotherUniformAsItO
         const Ref<DoorCreateArea> door = fresh.Find<DoorCreateArea>();
         ASSERT_FALSE(door->IsBuilt());
         fresh.StandOn(door);
-        fresh.RunUntil([&] { return door->IsBuilt() && !CafeOpening::IsPlaying(); });
+        // Out of the opening in other clothes, the chef could not tell which one was he.
+        bool isSaid = false;
+        fresh.RunUntil([&] {
+            const Ref<SimpleToastMessageItemView> toast = fresh.Find<SimpleToastMessageItemView>();
+            isSaid = isSaid || (toast && toast->gameObject->ActiveInHierarchy() &&
+                                toast->tmpMessage->Text() == Statics::ExtensionMethod::Locale("NEW_SKIN"));
+            return door->IsBuilt() && !CafeOpening::IsPlaying();
+        });
+        EXPECT_EQ(isSaid, worn != after) << "a change of clothes is said so, and only that";
         EXPECT_EQ(Worn(), Row(after).Index());
         EXPECT_EQ(Skins().selectedSkinIndex, Row(after).Index());
     }

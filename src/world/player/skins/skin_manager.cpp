@@ -3,11 +3,13 @@
 #include "engine/io/preferences.h"
 #include "features/shop/skin/skin_purchase.h"
 #include "features/shop/skin/skin_stats.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/stage/stage_manager.h"
 #include "save/save_keeper.h"
 #include "statics/shop/skin.h"
 #include "ui/hud/popups/reward_popup_manager.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/player/player.h"
 
 namespace {
@@ -58,7 +60,12 @@ void SkinManager::ChangeSkin(int skinIndex, bool isPlayDoorOpenFx) {
 }
 
 void SkinManager::ChangeSkinOnStageChange(int stageIndex, bool isPlayDoorOpenFx) {
-    if (IsCurrentEquipStageSkin()) ChangeSkin(ApplyIndex(stageIndex), isPlayDoorOpenFx);
+    if (!IsCurrentEquipStageSkin()) return;
+    const int uniform = ApplyIndex(stageIndex);
+    // The chef who came out of the opening in another restaurant's clothes was not sure which one he was.
+    if (isPlayDoorOpenFx && uniform != selectedSkinIndex)
+        SimpleToastMessage::Show(Common::Helper::GetLanguageLocale("NEW_SKIN"));
+    ChangeSkin(uniform, isPlayDoorOpenFx);
 }
 
 // The reward track's top lane also names a stage, but what it brings is the player's choice and stays on.
