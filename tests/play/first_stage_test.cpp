@@ -1877,8 +1877,10 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
 }
 
 // With the arrow's target on the screen and orders all along the pointer's bearing, the pointer fades where it
-// stands, and the orders read through it.
-TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrders) {
+// stands, and the orders read through it. It keeps near the chef meanwhile: stood off past orders at its usual place
+// and just beyond, it lay by the bin, a second guide far from him.
+TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrdersAndKeepsNearTheChef) {
+    constexpr float NEAREST_OFF = 1.3f;
     game.Launch(saves::FirstTableOnOffer());
     game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
     const Camera& camera = *GameCamera().camera;
@@ -1896,6 +1898,23 @@ TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrders) {
     for (size_t i = 0; i < orders.size(); ++i) BringTo(camera, *orders[i], chef + out * (0.8f + 0.4f * i));
     game.Step(2);
     EXPECT_LT(pointer->image->color.a, 1);
+
+    // Covered from nearer in than its usual place to just beyond it: out of sight the target has only the pointer to
+    // show the way, which stands off past that, and in sight it fades where it stands.
+    const Vec2 across = Normalized(Vec2(out.y, -out.x)) * 40.f, from = chef + out * 0.6f, to = chef + out * 1.25f;
+    const Rect covered =
+        Rect::FromMinMax(glm::min(glm::min(from - across, from + across), glm::min(to - across, to + across)),
+                         glm::max(glm::max(from - across, from + across), glm::max(to - across, to + across)));
+    for (const bool inSight : {true, false}) {
+        pointer->StandOff({covered}, inSight);
+        const float distance = glm::length(OnScreen(*RectOf(pointer->image)).Center() - chef);
+        const bool isNear = distance <= glm::length(out) * NEAREST_OFF + 1;
+        if (inSight)
+            EXPECT_TRUE(pointer->image->color.a < 1 && isNear)
+                << "it stands " << distance << " px from the chef, against " << glm::length(out) << " px as usual";
+        else
+            EXPECT_TRUE(pointer->image->color.a == 1 && !isNear) << "out of sight it stands at " << distance << " px";
+    }
 }
 
 // The pointer keeps off the arrow and the hint, which point the same way: a few steps beyond the pad it lay on the

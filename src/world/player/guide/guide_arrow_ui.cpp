@@ -11,6 +11,9 @@ namespace {
 // Its distances from the player, as shares of its usual one, best first: out before in, since nearer in it would lie
 // over the player's stack. Further out it would no longer read as his.
 constexpr float REACHES[] = {1, 1.3f, 1.6f, 1.9f, 0.75f};
+// While the arrow's target is in sight the arrow shows the way too, and a pointer stood off this far read as a second
+// guide by the bin, far from the chef: it fades at his side instead.
+constexpr float FARTHEST_IN_SIGHT = 1.3f;
 // In pixels round its picture.
 constexpr float MARGIN = 4;
 
@@ -49,7 +52,7 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
         }
         return area;
     };
-    const auto isClear = [&](float reach) { return covered(reach) == 0; };
+    const auto isClear = [&](float reach) { return (!mayFade || reach <= FARTHEST_IN_SIGHT) && covered(reach) == 0; };
     // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
     // label beside it bobs.
     float reach = 0;

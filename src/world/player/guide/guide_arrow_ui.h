@@ -25,7 +25,7 @@ public:
     void SetArrow(int index);
     void SetArrow(Color color);
     // Moves it along its bearing clear of those boxes on the screen, in pixels. Where none of its places is clear it
-    // fades if it may, else it stands where it covers least of them.
+    // fades if it may, else it stands where it covers least of them. One that may fade keeps near the player.
     void StandOff(const std::vector<Rect>& labels, bool mayFade = true);
     // Its box on the screen, in pixels.
     Rect OnScreen() const;
