@@ -897,6 +897,53 @@ TEST_F(Walking, WhatIsBuiltWhereTheChefStandsLeavesHimFreeToWalkEveryWay) {
     EXPECT_GT(builtOverHim, 0) << "nothing is built over where he stands";
 }
 
+// Every stage's counter, built while the chef stands anywhere on its pad: he is put out of it behind its staff side, by
+// the till and the food that he has just paid for. From its front half he was put among the guests before it.
+class BuiltUnderTheChef : public Walking, public testing::WithParamInterface<int> {};
+
+TEST_P(BuiltUnderTheChef, ACounterLeavesHimBehindItsStaffSide) {
+    constexpr int MOST_STEPS = 30;
+    // Where he stands on the pad, along it and across it, as a share of its half-size from its middle.
+    constexpr float ON_THE_PAD[] = {-0.8f, 0, 0.8f};
+    const auto counterPad = []() -> Ref<BuildArea> {
+        for (const Ref<BuildArea>& pad : FindObjectsOfType<BuildArea>())
+            if (pad->gameObject->ActiveInHierarchy() && !pad->IsBuilt() && pad->createCollider &&
+                pad->Facility()->GetComponentInChildren<Counter>(true))
+                return pad;
+        return nullptr;
+    };
+    const auto launch = [&](int steps) {
+        LaunchWithoutAdBreaks(saves::StepsDone(steps).OnStage(GetParam()).WithMoney(100'000).WithoutGuide());
+    };
+    // The steps built before its pad shows.
+    int steps = 0;
+    for (launch(steps); !counterPad() && steps < MOST_STEPS; launch(++steps)) game.Quit();
+    ASSERT_TRUE(counterPad()) << "no counter's pad shows within " << MOST_STEPS << " steps";
+    game.Quit();
+    for (const float along : ON_THE_PAD)
+        for (const float across : ON_THE_PAD) {
+            launch(steps);
+            const Ref<BuildArea> pad = counterPad();
+            const Bounds area = pad->createCollider->WorldBounds();
+            const Vec2 stood = FromAbove(area.Center()) + FromAbove(area.Size()) / 2.f * Vec2(along, across);
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(stood));
+            ASSERT_TRUE(game.Eventually([&] { return pad->IsBuilt(); }, 10)) << "not built from " << Text(stood);
+            game.Step();
+            // The counter's length lies along its own x, and its staff side towards where it is worked from.
+            const Ref<NavMeshObstacle> body = pad->Facility()->GetComponentInChildren<NavMeshObstacle>();
+            ASSERT_TRUE(body && body->workedFrom);
+            const Vec3 chef = body->transform->InverseTransformPoint(CurPlayer().transform->Position());
+            const float behind = (chef.z - body->Center().z) * glm::sign(body->workedFrom->z - body->Center().z);
+            EXPECT_GE(behind, body->Size().z / 2) << "stood at " << Text(stood) << ", he is put at " << Text(Chef())
+                                                  << ", " << behind << " m behind its middle";
+            game.Quit();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, BuiltUnderTheChef, testing::ValuesIn(STAGES),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
+
 // Guests stand in line without holding the chef up: from among them he walks off every way.
 TEST_F(Walking, TheQueueAtTheCounterLetsTheChefThrough) {
     LaunchWithoutAdBreaks(saves::OpenForBusiness().WithoutGuide());
