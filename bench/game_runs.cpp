@@ -209,7 +209,10 @@ FrameStats WorstDrawnFrame(Bot& bot, int level, float seconds) {
 // it, timed in the same run, so that the verdict holds however loaded the machine is. The table fits in a core's own
 // cache, so that the work slows as the simulation does when the processor is slower or shared. Through a table larger
 // than the caches, it waited on the memory that the machine's other work shares, so the ratio fell as the load rose,
-// and it pushed the simulation's own data out of the caches before each frame, which then took twice as long.
+// and it pushed the simulation's own data out of the caches before each frame, which then took twice as long. It is
+// compiled as the game is and takes about as long as a frame: unoptimised, it took eight times as long, and in that
+// gap the others' work pushed the simulation's data out of the shared cache, so the frames slowed with the load and
+// the reference did not.
 class ReferenceWork {
 public:
     ReferenceWork() : _points(POINTS), _depths(POINTS), _next(TABLE) {
@@ -582,18 +585,12 @@ int Budget() {
     constexpr float ARROW_WARM_UP_SECONDS = 30, ARROW_SECONDS = 90;
     constexpr int CROWD = 8;
     constexpr float CROWD_WARM_UP_SECONDS = 2 * MINUTE, CROWD_MEASURED_SECONDS = 5;
-    // The simulation's time against the reference work is 0.18 to 0.21 in the dev build at loads of 30 to 80 on 15
-    // cores, where work added to every frame that took as long as the frame itself brought it to 0.40; optimised
-    // throughout, the reference work takes a sixth of its time there and the simulation a little over half, 0.69.
-    // Where the guide's arrow shows, the simulation's time against the reference work is 0.30 in the dev build at a
-    // load of 26 and 0.36 to 0.39 at 40; with the arrow's search for a place beside 3.5 times as long, a fifth of the
-    // frame, it was 0.38 to 0.40 and 0.41 to 0.43 there, too near to tell apart, so the limit catches a slowing of
-    // about twice.
-#ifdef NDEBUG
-    constexpr double MOST_TIME_RATIO = 1.3, MOST_ARROW_TIME_RATIO = 2.2;
-#else
-    constexpr double MOST_TIME_RATIO = 0.35, MOST_ARROW_TIME_RATIO = 0.6;
-#endif
+    // The simulation's time against the reference work is 0.71 to 0.81, and 1.05 to 1.18 where the guide's arrow
+    // shows, in either build, alone or beside work that keeps the shared cache busy; work added to every frame that
+    // made it 0.1 ms slower, half a frame, brought them to 1.18 to 1.20 and 1.55 to 1.60. The unoptimised
+    // reference work of the dev build had it at 0.15 alone and up to 0.24 beside such work (0.35 to 0.40 beside
+    // other tests).
+    constexpr double MOST_TIME_RATIO = 1.1, MOST_ARROW_TIME_RATIO = 1.6;
     constexpr double MOST_ALLOCATIONS = 2, MOST_PEAK_MB = 100, MOST_DRAW_CALLS = 80, MOST_TRIANGLES = 40000,
                      MOST_CROWD_GROWTH = 1;
     // A new player's first minutes make about a quarter of an allocation a frame. The guide that planned its walk into
