@@ -295,7 +295,13 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
             Hidden hidden{};
             uint64_t worked = 0;
             bool newlyHidden = false;
-            for (size_t index = 0; index < count; ++index) {
+            // The counts and the bits only grow spot by spot, so a shift is given up once it can no longer be taken.
+            const auto givenUp = [&] {
+                return hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden ||
+                       (least == GUIDED && hidden[WORKED] > than[WORKED]) || worked > std::get<0>(bestScore);
+            };
+            bool given = false;
+            for (size_t index = 0; index < count && !given; ++index) {
                 const uint64_t acrossMeets = meetsAcross[index * xs.size() + x],
                                upMeets = meetsUp[index * ys.size() + y];
                 if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0) {
@@ -306,11 +312,10 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
                     newlyHidden =
                         newlyHidden || (least >= SEEN && spots[index].kind == GUIDED && wasHidden[index] &&
                                         Nearer(spots[index].box, screen, from - now, Vec2(xs[x], ys[y]) - from));
+                    given = givenUp();
                 }
             }
-            if (hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden ||
-                (least == GUIDED && hidden[WORKED] > than[WORKED]))
-                continue;
+            if (given) continue;
             const std::tuple<uint64_t, bool, float> score{worked, xs[x] < third.low || xs[x] > third.high,
                                                           glm::distance(Vec2(xs[x], ys[y]), from)};
             if (score < bestScore) {
