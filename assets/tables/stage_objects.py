@@ -110,25 +110,32 @@ AFTER_THE_CASHIER = {
 # with no helper: at the first stage's price, fourteen items, a player who takes his time saved for over three minutes
 # for it after the first district. Café Lavande keeps the catalogue's.
 LATER_STAFF_OFFICE = {"HR": [40]}
+# Until the counter's first grade hires its cashier a new player sells every item himself at the till, and players by
+# hand seated no helper at the staff office: at the first stage's prices in its own money a player who rests before
+# each move waited three to four minutes for the manager's office, for the cashier after it and for the first machine's
+# grade after that.
+LATER_OPENING = LATER_STAFF_OFFICE | {"PlayerUpgrade": [60], "Counter": [60, 100, 700],
+                                      "CoffeeMachine_1": [60, 100, 600]}
+# What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
+# builds its drive-through and packing table after its seventh district, where everything else costs about 2,000.
+BUILT_LATE = {8: {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]}}
 
 # By stage id: prices in the first stage's money that replace the catalogue's on one stage, which Stage.price scales.
 OWN_PRICES = {
-    **{stage.id: LATER_STAFF_OFFICE for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE},
+    **{stage.id: LATER_OPENING for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE},
     # Starlight Stop sells its third machine alone, after its fifth table: at 700 in its money a player who takes his
     # time, with a worker who sells at the till before the cashier, saved for three minutes for it.
-    2: LATER_STAFF_OFFICE | {"CoffeeMachine_3": [350, 700, 1000]},
+    2: LATER_OPENING | {"CoffeeMachine_3": [350, 700, 1000]},
     # Petit Soleil sells its sofa table before its first district, while only two tables' guests pay: at the
     # catalogue's price a player who takes his time saved for almost four minutes for it.
-    3: LATER_STAFF_OFFICE | {"Table_3": [40, 220, 470]},
+    3: LATER_OPENING | {"Table_3": [40, 220, 470]},
     0: AFTER_THE_CASHIER,
     # Café Lavande keeps its second room and its third table at the first stage's prices in its own money, as
     # EARLY_PRICES says. Its second machine costs less than the first stage's, scaled as the rest: at that price a
     # player who takes his time waited over two and a half minutes for it after the fourth table.
     4: {name: prices for name, prices in AFTER_THE_CASHIER.items() if name not in ("District_2", "Table_3")}
     | {"CoffeeMachine_2": [330, 450, 800]},
-    # What a stage builds much later than the first stage does costs about as much as what is bought beside it. Stage 8
-    # builds its drive-through and packing table after its seventh district, where everything else costs about 2,000.
-    8: LATER_STAFF_OFFICE | {"DriveThru": [620, 880, 1200], "PackageTable": [580, 850, 1150]},
+    8: LATER_OPENING | BUILT_LATE[8],
 }
 
 # What every later main stage sells up to its second room, priced in the stage's own money as the first stage prices it
@@ -136,7 +143,14 @@ OWN_PRICES = {
 # sells every item by hand, and until the second table each guest orders one item: at the longer stage's prices a slow
 # player waited three to six minutes for each of these.
 EARLY = {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1}
-EARLY_PRICES = {stage.id: EARLY for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE}
+# After the cashier a new player who seats no helper earns about as fast as he did selling by hand, so what a later
+# stage sells next, its first machine's grade, its fourth and fifth tables and its drive-through, is priced in its own
+# money too: at the longer stage's prices a player who rests before each move saved for four to five minutes for each.
+# Café Lavande raises them as the first stage does.
+AFTER_THE_LATER_CASHIER = {"CoffeeMachine_1": 2, "Table_4": 1, "Table_5": 1, "DriveThru": 1}
+EARLY_PRICES = {stage.id: EARLY | {name: levels for name, levels in AFTER_THE_LATER_CASHIER.items()
+                                   if stage.id != 4 and name not in BUILT_LATE.get(stage.id, {})}
+                for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE}
 
 # A package holds four items and sells for five.
 PACKAGE_WORTH = 5

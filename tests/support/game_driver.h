@@ -58,6 +58,10 @@ public:
     std::function<void()> beforeFrame, afterFrame;
     // Runs on each frame in which a walk finds the joystick covered or the camera away.
     std::function<void()> whenCovered;
+    // A walk is made of moves of at most this long, as a person lifts the thumb to look, or of one move when 0.
+    float longestMoveSeconds = 0;
+    // Runs before each move of a walk, as the thumb is about to go down.
+    std::function<void()> beforeMove;
 
     // Plays the start-up, until the loader has gone.
     void Launch(const Preparation& prepare = {});

@@ -9,6 +9,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr float ARRIVAL_DISTANCE = 0.2f, CORNER_DISTANCE = 0.15f;
 // The thumb eases off over the last stretch, or the player would circle the spot.
 constexpr float SLOWING_DISTANCE = 0.8f, SLOWEST_PUSH = 0.3f;
 constexpr float FARTHEST_GROUND = 4;
+// About the player's own breadth: a pad takes him once he overlaps it.
+constexpr float PAD_MARGIN = 0.5f;
 
 Vec3 WayTo(Vec3 place) { return WithY(place - CurPlayer().transform->Position(), 0); }
 
@@ -64,6 +67,17 @@ std::optional<Vec2> ThumbRest() {
     return std::nullopt;
 }
 
+// A thumb lifted here would pay for what the walk only passes.
+bool IsOnAPad() {
+    const Vec3 feet = CurPlayer().transform->Position();
+    return std::ranges::any_of(FindObjectsOfType<PayArea>(), [&](const Ref<PayArea>& pad) {
+        if (pad->IsPaidOff() || !pad->costObject->ActiveInHierarchy()) return false;
+        const Bounds bounds = pad->createCollider->WorldBounds();
+        const Vec3 offset = glm::abs(feet - bounds.Center()) - bounds.Size() / 2.f;
+        return std::max(offset.x, offset.z) < PAD_MARGIN;
+    });
+}
+
 Vec2 ThumbFor(Vec3 goal, Vec3 corner) {
     const Vec3 way = Euler(0, -GameCamera().GetRotation().y, 0) * Normalized(WayTo(corner));
     const float push = Clamp(Length(WayTo(goal)) / SLOWING_DISTANCE, SLOWEST_PUSH, 1);
@@ -74,7 +88,8 @@ Vec2 ThumbFor(Vec3 goal, Vec3 corner) {
 }  // namespace
 
 void GameDriver::WalkTo(Vec3 place, Where where) {
-    bool isDown = false;
+    bool isDown = false, isRested = false;
+    float movedAt = 0;
     Route route;
     for (float elapsed = 0; elapsed < USUAL_LIMIT; elapsed += frameSeconds) {
         // Something may be built on the spot while the player is on the way.
@@ -85,13 +100,21 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
             if (isDown) FingerUp();
             return;
         }
-        if (isDown && !GameCamera().IsAway() && Stick().background->gameObject->ActiveInHierarchy()) {
+        const bool isMoveOver = longestMoveSeconds > 0 && elapsed - movedAt >= longestMoveSeconds && !IsOnAPad();
+        if (isDown && !isMoveOver && !GameCamera().IsAway() && Stick().background->gameObject->ActiveInHierarchy()) {
             FingerMove(ThumbFor(*goal, route.NextCorner(*goal, elapsed, stride)));
         } else if (std::exchange(isDown, false)) {
             FingerUp();
         } else if (CanSteer()) {
+            // What is seen after the rest decides the move.
+            if (beforeMove && !std::exchange(isRested, true)) {
+                beforeMove();
+                continue;
+            }
             FingerDown(*ThumbRest());
             isDown = true;
+            isRested = false;
+            movedAt = elapsed;
         } else {
             if (whenCovered) whenCovered();
             Step();

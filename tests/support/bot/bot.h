@@ -39,9 +39,11 @@ public:
     // Off, it picks up a pile only where the guide's hint leads, or as it walks over one, and saves for a pad that the
     // hint leads to, as a new player who has not learnt that the takings lie by the till until he fetches them.
     bool collectsPilesUnasked = true;
-    // Off, it opens the staff screen only once the stage's staff office stands, as a new player who has not learnt that
-    // the staff button on the HUD seats a helper on every stage.
-    bool seesToStaffUnasked = true;
+    // Off, it never opens the staff screen, as new players who built the staff office and seated no helper.
+    bool seesToStaff = true;
+    // Off, it sells at the till only for as long as it rests there before its next move, as a new player who looks
+    // about rather than waits for the counter to run out.
+    bool sellsToTheEnd = true;
     // Hears of each errand before it is run.
     std::function<void(std::string_view name)> onErrand;
 

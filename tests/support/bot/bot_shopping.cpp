@@ -83,8 +83,10 @@ std::optional<Bot::Wish> Bot::NextWish() const {
         if (isLedTo) return Wish{pad, pad->RemainingMoneyCost()};
         consider(pad, pad->RemainingMoneyCost(), 1);
     }
-    for (const Ref<Component>& office : Offices())
+    for (const Ref<Component>& office : Offices()) {
+        if (!seesToStaff && (IsCollectionOffice(office) || IsStaffRoomOffice(office))) continue;
         consider(office, _officePrices.contains(office) ? _officePrices.at(office) : 0, OFFICE_RELUCTANCE);
+    }
     return wish;
 }
 

@@ -101,10 +101,12 @@ Ref<Component> Bot::StaffOffice() {
 }
 
 void Bot::AddStaffErrand(Errands& errands) {
-    if (!buys || !IsCollection() || _seconds - _staffTriedAt < STAFF_RETRY_SECONDS || !CollectionHasWork()) return;
+    if (!buys || !seesToStaff || !IsCollection() || _seconds - _staffTriedAt < STAFF_RETRY_SECONDS ||
+        !CollectionHasWork())
+        return;
     const Ref<Component> office = StaffOffice();
     const Ref<HudButton> button = Hud().Screens().hrRoomButton;
-    const bool canOpen = office || (seesToStaffUnasked && button && _game.CanTap(button->button));
+    const bool canOpen = office || (button && _game.CanTap(button->button));
     if (!canOpen) return;
     const Ref<Component> site = office ? office : Ref<Component>(CurPlayer().transform);
     errands.push_back({"see to the staff", site, STAFF_WORTH, [this, office] { SeeToCollection(office); }});

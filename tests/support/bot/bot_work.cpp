@@ -143,6 +143,7 @@ void Bot::AddSellingErrand(Errands& errands, const Ref<SalesCounter>& till) {
     if (till->HasOwnWorker() || till->workerSellEnter || !till->IsGuestReady() || !till->CanServe()) return;
     errands.push_back({"sell", till, SALE_WORTH, [this, till] {
                            Visit(till);
+                           if (!sellsToTheEnd) return;
                            const auto stock = [&] { return Stock(till); };
                            StayWhileChanging(stock, [&] { return stock() == 0; }, SELLING_LULL);
                            // The guest pays when the last item has landed.
