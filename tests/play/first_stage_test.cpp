@@ -1612,6 +1612,9 @@ TEST_P(TheArrowBesideWhatItNames, CoversNoneOfItAndPointsAtIt) {
         int frame = 0;
         for (float waited = 0; waited < 1.2f; waited += game.frameSeconds, game.Step(), ++frame) {
             ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on to " << EnumName(Step());
+            // Hidden, where every place beside it lies over what a player reads, it covers nothing and the pointer
+            // leads: only the arrow as it is drawn is judged.
+            if (!arrow->renderer->IsEnabled()) continue;
             const Rect box = ArrowOnScreen(camera, *arrow), named = c.named(camera, target);
             shown += named.width > 0;
             ASSERT_FALSE(box.Overlaps(named)) << "over it at frame " << frame << ", turned by " << arrow->Roll();
