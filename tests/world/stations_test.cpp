@@ -320,7 +320,7 @@ TEST_F(Stations, AMarksEdgeShowsWhereNothingStandsInFrontOfIt) {
 // half of the ring at his feet while the mark's edge shows over them. The ring's edge shows over him as well, all along
 // its far half, so that a player sees how near it comes to the mark: with it clear of the mark he keeps his trash, and
 // where it seems to meet the mark he throws at once. Coming from the camera's side, as from the tables on the first
-// stage, the mark's spot takes him a little further out, where the mark lies behind his legs.
+// stage, the mark's spot takes him further out, where the mark lies behind his body as he heads onto it.
 TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhereItMeetsItsMark) {
     // Two pixels clear of the mark, and less than one, where the soft edges seem to meet.
     constexpr float EDGE = 0.465f, CLEAR = 0.05f, SEEMS_TO_MEET = 0.015f;
@@ -337,10 +337,13 @@ TEST_F(Stations, FromTheTablesTheWholeRingShowsOverTheChefAndTheBinTakesHimWhere
     const Vec3 fromTheTable = glm::normalize(WithY(Objects().zoneTables[0].at(0)->transform->Position() - mark, 0));
     const auto whiteOnTheRing = [&] { return WhiteOnTheFarSide(CurPlayer().transform->Position(), EDGE, 100, POINTS); };
     const Ref<Collider> spot = trash->GetComponent<Collider>();
+    // Facing the bin, as he comes from the tables.
     const auto takes = [&](float out) {
         const Vec3 feet = WithY(mark + fromTheTable * out, 0);
-        return spot->Touches(
-            {.center = feet + Vec3(0, 1, 0), .extents = {0, 1 - PLAYER_BODY_RADIUS, 0}, .radius = PLAYER_BODY_RADIUS});
+        return TakesHeading(
+            *spot,
+            {.center = feet + Vec3(0, 1, 0), .extents = {0, 1 - PLAYER_BODY_RADIUS, 0}, .radius = PLAYER_BODY_RADIUS},
+            -fromTheTable);
     };
     float letsGo = touching;
     while (takes(letsGo)) letsGo += 0.01f;
@@ -729,6 +732,8 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOv
                     if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
                     SCOPED_TRACE(Format("stage {0}, {1} at {2} m", stageId, what, apart));
                     CurPlayer().transform->SetPosition(feet);
+                    // Facing along the camera's side, as one who passes by: heading onto it, he stands on it there.
+                    CurPlayer().transform->SetRotation(LookRotation(across));
                     game.RunFor(1.5f);
                     game.RunUntil(GameDriver::CanSteer);
                     EXPECT_GT(DrawnOverHim(camera, *mark, 0), 0) << "nothing of the mark is drawn over him";
@@ -774,10 +779,11 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOv
     }
 }
 
-// Once the ring at the chef's feet touches a mark on the camera's side, or the mark lies behind his legs where its spot
-// takes him, the mark's far rim lies behind his body and head: nothing of it is drawn over them, where its edge read as
-// a white ring round his head, at Foggy Corner's bin among others, and where the whole mark drawn over him said that he
-// stood off a spot that served him. At the mark's middle its edge still shows over his legs.
+// Once the ring at the chef's feet touches a mark on the camera's side, or the mark lies behind his legs, or behind his
+// body as he heads onto it, where its spot takes him, the mark's far rim lies behind his body and head: nothing of it
+// is drawn over them, where its edge read as a white ring round his head, at Foggy Corner's bin among others, and where
+// the whole mark drawn over him said that he stood off a spot that served him. At the mark's middle its edge still
+// shows over his legs.
 TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
     constexpr int FOGGY_CORNER = 7;
     constexpr float JUST_OVER = 0.05f;
@@ -791,11 +797,14 @@ TEST_F(MarksPastTheChef, NothingOfAMarkIsDrawnOverTheChefsBodyOnceHeTouchesIt) {
         for (const auto& [what, station] : stations)
             for (const Ref<SeenPastThePlayer>& seen : station->GetComponentsInChildren<SeenPastThePlayer>()) {
                 const Vec3 middle = WithY(seen->transform->Position(), 0);
-                for (const float apart : {seen->touch, seen->touch + seen->cameraSide.reach}) {
+                // Facing it, as one who walks up to it.
+                for (const float apart :
+                     {seen->touch, seen->touch + seen->cameraSide.reach, seen->touch + seen->headedFor.reach}) {
                     const Vec3 feet = middle - away * (apart - JUST_OVER);
                     if (!NavMesh::SamplePosition(feet, 0.05f)) continue;
                     SCOPED_TRACE(Format("stage {0}, {1} at {2} m", stageId, what, apart));
                     CurPlayer().transform->SetPosition(feet);
+                    CurPlayer().transform->SetRotation(LookRotation(away));
                     game.RunFor(1);
                     EXPECT_EQ(DrawnOverHim(camera, *seen, SeenPastThePlayer::LEGS), 0) << "the mark is drawn over him";
                 }

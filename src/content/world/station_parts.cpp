@@ -253,6 +253,12 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     return model->transform;
 }
 
+void ReachOnForOneWhoHeadsOnto(SpotTrigger& spot, const Transform& mark, int stageId) {
+    const CameraSideReach reach = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_WHEN_HEADING_ONTO);
+    spot.headedFor = reach;
+    mark.GetComponent<SeenPastThePlayer>()->headedFor = reach;
+}
+
 void RegisterMarkPictures() {
     AddSprite("Mark/Edge", [] { return Drawing("mark_edge", WHITE); });
     for (const FloorMark mark : {FloorMark::Work, FloorMark::PutDown, FloorMark::PickUp}) {

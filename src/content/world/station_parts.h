@@ -57,6 +57,9 @@ enum class FloorMark { Work, PutDown, PickUp };
 Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 at, float yaw, int stageId);
 // The pictures of the marks that are drawn over the player.
 void RegisterMarkPictures();
+// Lets the spot take, and its mark show as stood on, a chef who heads onto it with the mark behind his body, as a pad
+// does: for a station whose marks lie apart, where that longer reach meets no other mark of it.
+void ReachOnForOneWhoHeadsOnto(SpotTrigger& spot, const Transform& mark, int stageId);
 
 // Hidden, and facing the camera; named `MAX_SIGN`.
 inline constexpr std::string_view MAX_SIGN = "MaxSign";

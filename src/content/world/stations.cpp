@@ -41,6 +41,7 @@
 #include "world/stations/service/show_case.h"
 #include "world/stations/service/take_out_table.h"
 #include "world/stations/trash_box.h"
+#include "world/zones/camera_side_reach.h"
 
 namespace {
 
@@ -299,8 +300,10 @@ Ref<CoffeeMachineNode> BuildMachine(const Ref<Transform>& parent, const StationS
     machine->audioSource = AddMachineSound(body.object);
 
     const Vec2 pickup(MACHINE_OUTPUT.x, MarkZ(spec, FRONT_Z, WithY(MACHINE_SIZE, MACHINE_REACH_TOP)));
-    AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW, spec.stageId);
-    machine->machineBoxCollider = AddSpotTrigger(body.object, pickup, spec.stageId);
+    const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PickUp, pickup, FRONT_YAW, spec.stageId);
+    const Ref<SpotTrigger> spot = AddSpotTrigger(body.object, pickup, spec.stageId);
+    ReachOnForOneWhoHeadsOnto(*spot, *mark, spec.stageId);
+    machine->machineBoxCollider = spot;
     machine->boxColliderPosition = machine->machineBoxCollider->center;
     machine->ShowGrade(0);
     return node;
@@ -338,10 +341,10 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     const StationBody body(parent, "TrashBox", TRASH_BOX_SIZE);
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
     const Vec2 mouth(0, MarkZ(spec, TRASH_MARK_Z, TRASH_BOX_SIZE));
-    AddFloorMark(body.look, FloorMark::PutDown, mouth, FRONT_YAW, spec.stageId);
+    const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, mouth, FRONT_YAW, spec.stageId);
     // Whoever passes behind it keeps what they carry; one who comes up to its mark throws away as soon as the ring at
     // their feet touches the mark, as at any other station.
-    AddSpotTrigger(body.object, mouth, spec.stageId);
+    ReachOnForOneWhoHeadsOnto(*AddSpotTrigger(body.object, mouth, spec.stageId), *mark, spec.stageId);
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
     return box;
@@ -363,10 +366,11 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
     AddTillInSight(body.look, COUNTER_TILL);
     const Vec2 stack(COUNTER_STACKS[1].x, back);
-    AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW, spec.stageId);
+    const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW, spec.stageId);
     AddSpotTrigger(body.object, till, spec.stageId);
     // It takes in the till, so that a player who walks straight there stores and then sells.
     counter->counterStorage = AddZone<CounterStorage>(body, spec, "Storage", till, stack);
+    ReachOnForOneWhoHeadsOnto(*counter->counterStorage->GetComponent<SpotTrigger>(), *mark, spec.stageId);
     counter->counterStorage->store = counter;
     counter->counterStorage->till = counter;
 

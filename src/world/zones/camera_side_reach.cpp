@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "game/singletons.h"
+#include "world/zones/area.h"
+
 namespace {
 
 constexpr float SQUARE = 1e-4f;
-// A chef heads onto a pad where his way on meets it within its reach towards the camera, at up to this slant off
-// straight at it, in degrees.
+// A chef heads onto a pad or a spot where his way on meets it within its reach towards the camera, at up to this slant
+// off straight at it, in degrees.
 constexpr float HEADING_SLANT = 45;
 
 // The visitor swept along `sweep`, where a solid describes it: one that reaches out along the sweep's way, or square
@@ -55,13 +58,30 @@ bool CameraSideReach::Touches(const Solid& own, const Solid& visitor) const {
     return visitor.Touches(Stretched(own));
 }
 
-bool PadTrigger::Takes(const Solid& body, Vec3 heading) const {
-    if (TakesAnyway(body)) return true;
+bool HeadsOnto(const CameraSideReach& headedFor, const Solid& own, const Solid& body, Vec3 heading) {
     const Vec3 way = WithY(heading, 0);
-    if (glm::length(way) < SQUARE || !Touches(body)) return false;
+    if (glm::length(way) < SQUARE || !headedFor.Touches(own, body)) return false;
     Solid ahead = body;
     ahead.center += glm::normalize(way) * headedFor.reach / std::cos(glm::radians(HEADING_SLANT));
-    return ahead.Touches(ShapeSolid());
+    return ahead.Touches(own);
+}
+
+bool PadTrigger::Takes(const Solid& body, Vec3 heading) const {
+    return TakesAnyway(body) || HeadsOnto(headedFor, ShapeSolid(), body, heading);
+}
+
+Vec3 HeadingAtRest(Vec3 facing) { return !Singletons::joystick() || Area::HasLetGo() ? facing : Vec3(0); }
+
+Bounds SpotTrigger::ReachBounds() const {
+    if (headedFor.reach <= cameraSide.reach) return WorldBounds();
+    return headedFor.Stretched(ShapeSolid()).WorldBounds();
+}
+
+bool SpotTrigger::Touches(const Solid& visitor) const { return Takes(visitor, HeadingAtRest(visitor.axes[2])); }
+
+bool SpotTrigger::Takes(const Solid& body, Vec3 heading) const {
+    return cameraSide.Touches(ShapeSolid(), body) ||
+           (headedFor.reach > cameraSide.reach && HeadsOnto(headedFor, ShapeSolid(), body, heading));
 }
 
 Solid ShapeOf(const Collider& trigger) {
@@ -72,5 +92,6 @@ Solid ShapeOf(const Collider& trigger) {
 
 bool TakesHeading(const Collider& trigger, const Solid& body, Vec3 heading) {
     if (const auto* pad = dynamic_cast<const PadTrigger*>(&trigger)) return pad->Takes(body, heading);
+    if (const auto* spot = dynamic_cast<const SpotTrigger*>(&trigger)) return spot->Takes(body, heading);
     return trigger.Touches(body);
 }

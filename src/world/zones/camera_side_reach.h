@@ -14,9 +14,10 @@ struct CameraSideReach {
     // How high up his body what is drawn behind him counts as what he stands on: his legs and the lower part of his
     // coat.
     static constexpr float DRAWN_BEHIND_UP_TO = 0.5f;
-    // How high it counts for a chef who heads onto a pad: his body up to his shoulders. A player who walks up to a pad
-    // from the camera's side and lets go with its near rim behind his body takes him to stand on it, though the ring at
-    // his feet stops nearly a metre short; one who only passes by or stops beside it, heading elsewhere, does not.
+    // How high it counts for a chef who heads onto a pad or a station's mark: his body up to his shoulders. A player
+    // who walks up to one from the camera's side and lets go with its near rim behind his body takes him to stand on
+    // it, though the ring at his feet stops nearly a metre short; one who only passes by or stops beside it, heading
+    // elsewhere, does not.
     static constexpr float DRAWN_BEHIND_WHEN_HEADING_ONTO = 1.4f;
 
     // Along the floor, the way towards the camera, in the world.
@@ -86,8 +87,30 @@ public:
     bool TakesAnyway(const Solid& body) const { return cameraSide.Touches(ShapeSolid(), body); }
 };
 
-// The trigger that takes the player onto a station's mark.
-class SpotTrigger : public ReachingTowardsTheCamera<CapsuleCollider> {};
+// The trigger that takes the player onto a station's mark. As a pad does, it takes a chef who heads onto it further out
+// on the camera's side, as far as `headedFor` reaches: players who walked up to the counter's, the machine's or the
+// bin's mark and let go with it behind their body took him to stand on it while the station took nothing. The way
+// that a visitor heads is the way that his body faces once he stands.
+class SpotTrigger : public ReachingTowardsTheCamera<CapsuleCollider> {
+public:
+    // It reaches no further than `cameraSide` where this reaches no further.
+    CameraSideReach headedFor;
+
+    Bounds ReachBounds() const override;
+    bool Touches(const Solid& visitor) const override;
+    // Whether it takes a chef whose body is `body` and who heads along `heading` on the floor, whichever way his body
+    // faces.
+    bool Takes(const Solid& body, Vec3 heading) const;
+};
+
+// The way that a chef who faces along `facing` heads where the longer reach of one who heads onto a station's mark
+// counts: once he has let go of the stick. While he steers he is on his way, and it waits until he stops there.
+Vec3 HeadingAtRest(Vec3 facing);
+
+// Whether a chef whose body is `body`, heading along `heading` on the floor, heads onto `own` as far as `headedFor`
+// reaches: he stands within that reach, and his way on meets `own` within it, at up to 45 degrees off straight at it.
+// No heading heads onto nothing.
+bool HeadsOnto(const CameraSideReach& headedFor, const Solid& own, const Solid& body, Vec3 heading);
 
 // Where a trigger lies, as drawn on the floor: a pad's or a spot's without its reach towards the camera.
 Solid ShapeOf(const Collider& trigger);

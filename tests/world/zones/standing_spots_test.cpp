@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "content/models/facilities/style.h"
 #include "content/models/items/currency.h"
 #include "content/models/scenery.h"
 #include "content/stages/props.h"
@@ -42,6 +43,7 @@
 #include "ui/hud/world/clear_of_the_player.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/pad_over_the_player.h"
+#include "ui/hud/world/seen_past_the_player.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/my_camera.h"
@@ -51,7 +53,9 @@
 #include "world/player/screen/joystick.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/node.h"
 #include "world/stations/service/counter.h"
+#include "world/stations/service/counter_node.h"
 #include "world/stations/service/kiosk.h"
 #include "world/stations/trash_box.h"
 #include "world/upgrades/change_type.h"
@@ -819,6 +823,99 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
         ++marks;
     }
     EXPECT_GT(marks, 3);
+}
+
+// A chef who walks up to a station's mark from the camera's side and lets go with the mark behind his body, the ring at
+// his feet still short of it, is seen to stand on it, as on a pad, and is served there: on Copper Kettle players
+// stopped so before the graded counter's drop mark with four hot dogs, the ring 0.63 m short, and for two minutes
+// nothing went onto the counter; others before the grill's, the bin's and the machine's marks, and needed a second
+// step. One who stops as far off, having walked along the camera's side past it, heads elsewhere and is not served:
+// the bin keeps the trash of one who only passes by. The counter at each of its grades, every machine and the bin.
+TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeadsOntoIt) {
+    constexpr float RING_SHORT = 0.6f, RUN_UP = 2;
+    const int stageId = GetParam();
+    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    StageObjectLists& objects = Game().Objects();
+    const Vec3 towards = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0)),
+               across = glm::normalize(WithY(GameCamera().camera->transform->Right(), 0));
+    const auto drop = [] {
+        while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        Game().Objects().ItemCountInit();
+    };
+    const auto carry = [&](ItemType type) {
+        drop();
+        for (int i = 0; i < 2; ++i) CurPlayer().CreateItem(type);
+        Game().Objects().ItemCountInit();
+    };
+    struct Case {
+        std::string what;
+        Ref<Component> station;
+        // Readies the station and what the chef carries, and tells whether he was served.
+        std::function<void()> ready;
+        std::function<bool()> served;
+    };
+    std::vector<Case> cases;
+    const Ref<Counter> counter = objects.zoneCounters[0].at(0);
+    for (int grade = 0; grade < FACILITY_GRADES; ++grade)
+        cases.push_back({fmt::format("the counter at grade {}", grade), counter,
+                         [&, grade] {
+                             counter->node->SetGrade(grade);
+                             carry(counter->itemTypes.front());
+                         },
+                         [] { return CurPlayer().ItemCount() < 2; }});
+    for (const Ref<CoffeeMachine>& machine : objects.zoneCoffeeMachines[0])
+        cases.push_back({"the machine " + machine->gameObject->Path(), machine,
+                         [&, machine] {
+                             drop();
+                             machine->SetCount(3);
+                         },
+                         [] { return CurPlayer().ItemCount() > 0; }});
+    for (const Ref<TrashBox>& bin : objects.zoneTrashBox[0])
+        cases.push_back(
+            {"the bin", bin, [&] { carry(ItemType::EmptyCup); }, [] { return CurPlayer().ItemCount() == 0; }});
+
+    int tried = 0;
+    for (const Case& each : cases) {
+        if (!each.station->gameObject->ActiveInHierarchy()) continue;
+        for (const Ref<SeenPastThePlayer>& mark : each.station->GetComponentsInChildren<SeenPastThePlayer>()) {
+            // The till's mark, where the chef sells.
+            if (mark->transform->Parent()->Name() == "SellBoard") continue;
+            const Vec3 middle = WithY(mark->transform->Position(), 0);
+            const Vec3 stop = middle + towards * (mark->touch + RING_SHORT);
+            // Passing by, he walks away from the rest of the station, which a counter's zone takes in as well.
+            const Ref<NavMeshObstacle> blocker = each.station->GetComponent<NavMeshObstacle>();
+            const Vec3 past =
+                across *
+                (glm::dot(across, blocker->transform->TransformPoint(blocker->Center()) - middle) > 0 ? -1.f : 1.f);
+            for (const bool headsOnto : {true, false}) {
+                const Vec3 start = headsOnto ? stop + towards * RUN_UP : stop - past * RUN_UP;
+                if (!IsOpenFloor(start, stop) || !IsOpenFloor(stop, middle + towards * mark->touch)) continue;
+                SCOPED_TRACE(
+                    fmt::format("stage {}: {}, {}", stageId, each.what, headsOnto ? "walking up to it" : "passing by"));
+                game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); });
+                each.ready();
+                CurPlayer().transform->SetPosition(start);
+                CurPlayer().transform->SetRotation(LookRotation(headsOnto ? -towards : past));
+                game.Step(2);
+                ASSERT_FALSE(each.served()) << "he is served where he starts";
+                const auto there = [&] {
+                    const Vec3 feet = WithY(CurPlayer().transform->Position(), 0);
+                    return headsOnto ? glm::dot(feet - middle, towards) <= mark->touch + RING_SHORT
+                                     : glm::dot(feet - stop, past) >= 0;
+                };
+                game.SteerUntil(headsOnto ? middle : stop + past * RUN_UP, there);
+                game.RunFor(1);
+                const float short_ = Distance(WithY(CurPlayer().transform->Position(), 0), middle) - mark->touch;
+                ASSERT_NEAR(short_, RING_SHORT, 0.15f) << "the ring stopped elsewhere";
+                EXPECT_EQ(each.served(), headsOnto) << "with the ring " << short_ << " m short of the mark";
+                ++tried;
+            }
+        }
+    }
+    drop();
+    EXPECT_GT(tried, 0) << "no mark has open floor on the camera's side";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingUpToMarks, testing::Range(0, 10),

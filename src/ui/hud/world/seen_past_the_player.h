@@ -25,8 +25,8 @@ public:
     float covers = 2.4f;
     // How near to its middle the middle of his feet is when the ring round them touches it.
     float touch = 0.95f;
-    // How much further its spot takes him on the camera's side.
-    CameraSideReach cameraSide;
+    // How much further its spot takes him on the camera's side, and how much further still while he heads onto it.
+    CameraSideReach cameraSide, headedFor;
     LINKS(edge, whole, rim)
 
     void Update() override;
