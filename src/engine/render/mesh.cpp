@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +21,11 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
         high = glm::max(high, vertex.position);
     }
     _bounds = {low, high};
+}
+
+uint64_t NextAssetNumber() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 MeshPtr Mesh::Create(MeshData data) { return std::make_shared<const Mesh>(std::move(data)); }

@@ -47,6 +47,7 @@ public:
 
     size_t SubmeshCount() const { return Data().submeshStarts.size() + 1; }
     std::span<const uint32_t> Submesh(size_t index) const;
+    uint64_t Number() const { return _number; }
 
 private:
     const MeshData& Data() const {
@@ -59,4 +60,5 @@ private:
     mutable MeshData _data;
     mutable Bounds _bounds;
     mutable std::function<MeshData()> _make;
+    uint64_t _number = NextAssetNumber();
 };

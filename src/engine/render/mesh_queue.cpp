@@ -8,6 +8,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -35,6 +36,15 @@ bool HasRim(const Material* material) {
 size_t WeightOf(const auto& kind) { return kind.size() * (*kind.front().mesh)->Vertices().size(); }
 
 }  // namespace
+
+std::strong_ordering MeshStyle::operator<=>(const MeshStyle& other) const {
+    const auto key = [](const MeshStyle& style) {
+        return std::tuple(style.givesWay, style.blended, style.additive, style.lit, style.doubleSided, style.mirrored,
+                          style.rim, style.marks, style.behind, style.seen, style.again,
+                          style.texture ? style.texture->Number() : 0, style.effect ? style.effect->Life().serial : 0);
+    };
+    return key(*this) <=> key(other);
+}
 
 void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
     _viewProjection = viewProjection;
@@ -105,7 +115,10 @@ void MeshQueue::Finish() {
     _placed.clear();
     _mergedIndices.clear();
 
-    std::ranges::sort(_opaque, {}, [](const Item& item) { return std::tuple(item.style, item.indices.data()); });
+    // Each kind's copies together, in an order that does not hang on where the meshes lie in memory.
+    std::ranges::sort(_opaque, {}, [](const Item& item) {
+        return std::tuple(item.style, (*item.mesh)->Number(), item.indices.data() - (*item.mesh)->Indices().data());
+    });
     GroupIntoKinds();
     const size_t leastWeight = LeastWeightToInstance();
     const auto addOpaque = [&](bool givingWay) {

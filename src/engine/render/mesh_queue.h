@@ -26,7 +26,10 @@ struct MeshStyle {
     Texture* texture = nullptr;
     const Material* effect = nullptr;  // Set when its named properties matter.
 
-    auto operator<=>(const MeshStyle&) const = default;
+    bool operator==(const MeshStyle&) const = default;
+    // By the numbers of the texture and the effect rather than their addresses, so that the draws come in the same
+    // order in every run.
+    std::strong_ordering operator<=>(const MeshStyle& other) const;
 };
 
 // Turns the meshes in one view into few draw calls. Copies of a mesh are instanced; as a crowd brings more kinds of

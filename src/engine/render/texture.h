@@ -47,6 +47,7 @@ public:
         int x = 0, y = 0;
     };
     bool IsOnCard() const { return _isOnCard; }
+    uint64_t Number() const { return _number; }
     std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
 protected:
@@ -60,6 +61,7 @@ private:
     RowRange _changedRows;
     bool _isOnCard = false;
     std::vector<Patch> _patches;
+    uint64_t _number = NextAssetNumber();
 };
 
 // A texture that a camera draws into. Its pixels live on the graphics card only.

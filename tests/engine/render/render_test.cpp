@@ -282,6 +282,23 @@ TEST_F(Drawing, AMergedMeshShowsAsItStandsInEachFrame) {
     EXPECT_TRUE(Shows(20, 50, BLUE));
 }
 
+// Of two meshes at one depth, the one drawn first stays on top; which that is must not hang on where the allocator put
+// them, or a run's pictures would change with what it had made and freed before.
+TEST_F(Drawing, TwoMeshesAtOneDepthShowAlikeWhereverTheyLieInMemory) {
+    std::vector<Color32> seen;
+    for (const bool blueLower : {true, false}) {
+        MeshData red = Square(RED), blue = Square(BLUE);
+        // Their triangles are the same, so the lists may trade places.
+        if ((blue.indices.data() < red.indices.data()) != blueLower) std::swap(red.indices, blue.indices);
+        const std::vector shown{Show(Mesh::Create(std::move(red)), {0, 0, 0}),
+                                Show(Mesh::Create(std::move(blue)), {0, 0, 0})};
+        Capture();
+        seen.push_back(picture.At(50, 50));
+        for (const auto& renderer : shown) renderer->SetEnabled(false);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST_F(Drawing, AMeshThatShowsThroughIsASilhouetteOnlyWhereSomethingWellInFrontHidesIt) {
     const Ref<MeshRenderer> hidden = Show(BLUE, {0, 0, 1});
     hidden->showsThrough = true;
