@@ -42,8 +42,9 @@ constexpr float BOB_HEIGHT = 1, BOB_SECONDS = 0.5f;
 constexpr float NEAR_DISTANCE = 5;
 // The arrow's model hangs this far below its origin, and is this wide and tall, in the camera's plane.
 constexpr float ARROW_TIP_DROP = 2.07f, ARROW_HALF_WIDTH = 0.66f, ARROW_LENGTH = 1.44f;
-// How far its head reaches from its tip, and half the width of its shaft behind it, within its outline.
-constexpr float ARROW_HEAD_LENGTH = 0.8f, ARROW_SHAFT_HALF_WIDTH = 0.27f;
+// How far its head reaches from its tip, and half the width of its shaft behind it, within its outline; and in pixels,
+// how far its box may be off where it is found from where its tip goes as it bobs.
+constexpr float ARROW_HEAD_LENGTH = 0.8f, ARROW_SHAFT_HALF_WIDTH = 0.27f, SLIDE_SLACK = 1;
 // The player's height with their hat, half their width, the gap that is left above the hat, and how far round their
 // feet the ring that shows where they stand reaches.
 constexpr float PLAYER_HEIGHT = 2.3f, PLAYER_HALF_WIDTH = 0.5f, CLEARANCE = 0.3f, FEET_RING = 0.5f;
@@ -922,13 +923,29 @@ GuideArrow::Footprint GuideArrow::FootprintAt(const Clearance& place, bool along
         std::pair{bounds.min, Vec3(bounds.max.x, headsBack, bounds.max.z)},
         std::pair{Vec3(-shaft, glm::min(headsBack, bounds.max.y), bounds.min.z),
                   Vec3(shaft, bounds.max.y, bounds.max.z)}};
-    const float bobs[] = {alongItsBob ? 0 : bobTransform->LocalPosition().y, BOB_HEIGHT};
+    // Turned, it bobs along its length in the camera's plane, where the whole of it moves on the screen as its tip
+    // does, to within a fraction of a pixel, which it keeps besides.
+    const bool slides = alongItsBob && place.roll != 0;
+    const Mat4 pose = PoseAt(place, alongItsBob ? 0 : bobTransform->LocalPosition().y, turning);
+    Vec2 slide{0};
+    if (slides) {
+        const Vec4 tip(0, -ARROW_TIP_DROP, 0, 1);
+        slide =
+            Vec2(view.ScreenPoint(Vec3(PoseAt(place, BOB_HEIGHT, turning) * tip)) - view.ScreenPoint(Vec3(pose * tip)));
+    }
+    const float bobs[] = {0, BOB_HEIGHT};
     Footprint footprint;
     HudClearance::ScreenBox whole;
     for (size_t i = 0; i < parts.size(); ++i) {
         HudClearance::ScreenBox box;
-        for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
-            box.AddCorners(view, parts[i].first, parts[i].second, PoseAt(place, bob, turning));
+        if (slides) {
+            box.AddCorners(view, parts[i].first, parts[i].second, pose);
+            box.low = glm::min(box.low, box.low + slide) - SLIDE_SLACK;
+            box.high = glm::max(box.high, box.high + slide) + SLIDE_SLACK;
+        } else {
+            for (const float bob : std::span(bobs, alongItsBob ? 2 : 1))
+                box.AddCorners(view, parts[i].first, parts[i].second, bob == 0 ? pose : PoseAt(place, bob, turning));
+        }
         footprint.parts[i] = box.ToRect();
         whole.Add(box.low), whole.Add(box.high);
     }
