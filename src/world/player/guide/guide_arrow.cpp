@@ -841,7 +841,8 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
     // as little: the first that came took it over the machine's stock and its "MAX" beside the bin.
     std::optional<Clearance> fallback, unclear;
-    bool overWhatIsRead = false;
+    // Whether an open place was found, which where there is no fallback lies over what a player reads.
+    bool isOverWhatIsRead = false;
     Footprint unclearAt;
     float clearest = 0;
     float least = std::numeric_limits<float>::infinity();
@@ -878,9 +879,9 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 }
                 if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
                 if (arrow.Overlaps(player)) continue;
-                if (coversWhatIsRead(arrow))
-                    overWhatIsRead = true;
-                else if (const float area = covered(arrow); area < least)
+                // Only one that covers less than the least so far need be asked whether it covers what is read.
+                isOverWhatIsRead = true;
+                if (const float area = covered(arrow); area < least && !coversWhatIsRead(arrow))
                     least = area, fallback = beside;
             }
         if (size == leastSize) break;
@@ -894,7 +895,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     if (hangsOpen && !coversWhatIsRead(hanging) && covered(hanging) <= least) return place;
     if (fallback || unclear) return fallback ? *fallback : *unclear;
     // Where it can only lie over those, or where it finds no place open, it hides.
-    return {place.lift, place.aside, place.roll, place.size, false, hangsOpen || overWhatIsRead};
+    return {place.lift, place.aside, place.roll, place.size, false, hangsOpen || isOverWhatIsRead};
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {
