@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/tween/tweens.h"
 #include "features/staff/staff_manager.h"
 #include "framework/motion/anim_hash.h"
@@ -23,14 +24,19 @@ constexpr float IDLE_STICK_SQUARED = 0.01f;
 // seen, and the player who dragged further to see one went too far.
 constexpr float LEAST_PACE = 0.5f, FULL_PACE_PUSH = 0.6f;
 
-// For this long from where a finger lands, the player walks no further on the screen than it has moved: at the stick's
-// pace alone a short drag of a quarter of a second carried him three times as far as the finger went on foot, and
-// further on the scooter or under a speed boost. Then the stick's pace takes over, from where he stands; but for a push
-// within this share of the stick's reach, a short step, only once it has been held this long. A thumb that makes a
-// short step rests a moment before it lifts, and at the stick's pace a drag of 28 px that rested for most of a second
-// walked him 100 px on foot and 230 px on the scooter under a speed boost.
+// For this long from where a finger lands, and until it has gone no further out for a little less, the player walks no
+// further on the screen than it has moved: at the stick's pace alone a short drag of a quarter of a second carried him
+// three times as far as the finger went on foot, and further on the scooter or under a speed boost; and timed from the
+// landing alone, a thumb that slid out over a third of a second and rested a few tenths before it lifted walked him on
+// to twice as far as it went. Then the stick's pace takes over, from where he stands; but for a push within this share
+// of the stick's reach, a short step, only once it has been held this long. A thumb that makes a short step rests a
+// moment before it lifts, and at the stick's pace a drag of 28 px that rested for most of a second walked him 100 px on
+// foot and 230 px on the scooter under a speed boost.
 constexpr float FOLLOWS_THE_FINGER_SECONDS = 0.5f;
 constexpr float SHORT_PUSH = 0.4f, FOLLOWS_A_SHORT_PUSH_SECONDS = 1.2f;
+// How long the finger must have gone no further out, and a finger that creeps out by less than this share of the
+// screen's shorter side rests all the same, as a thumb held still does.
+constexpr float RESTS_SECONDS = 0.45f, REST_SLOP = 0.01f;
 
 // Setting off from a stand on the keys, the player steps the way that they push while he turns to it, the slower the
 // further he faces away from it, until he faces it within this angle. Walking along his facing as he turned, a short
@@ -87,11 +93,16 @@ void PlayerMove::Update() {
     joystickVector = moveVector = Vec::ZERO;
     const bool isFingerDown = Singletons::joystick() && Stick().FingerTravel();
     _dragSeconds = isFingerDown ? _dragSeconds + Time::SmoothDelta() : 0;
+    const float travel = isFingerDown ? *Stick().FingerTravel() : 0;
+    const bool hasGoneFurther = travel > _restTravel + REST_SLOP * std::min(Screen::Size().x, Screen::Size().y);
+    _restSeconds = isFingerDown && !hasGoneFurther ? _restSeconds + Time::SmoothDelta() : 0;
+    if (!isFingerDown || hasGoneFurther) _restTravel = travel;
     if (!isFingerDown) _dragStart = transform->Position();
     // Once the stick has taken over it keeps the lead for the rest of the drag, though the push may fall short again.
     const bool isShortPush = isFingerDown && Length(Stick().Direction()) <= SHORT_PUSH;
     const float leads = isShortPush ? FOLLOWS_A_SHORT_PUSH_SECONDS : FOLLOWS_THE_FINGER_SECONDS;
-    _hasStickTakenOver = isFingerDown && (_hasStickTakenOver || _dragSeconds >= leads);
+    _hasStickTakenOver =
+        isFingerDown && (_hasStickTakenOver || (_dragSeconds >= leads && _restSeconds >= RESTS_SECONDS));
     const bool isPushed = IsStickPushed();
     _paceSeconds = isPushed && (!isFingerDown || _hasStickTakenOver) ? _paceSeconds + Time::SmoothDelta() : 0;
     isPushed ? Steer() : Halt();

@@ -38,6 +38,8 @@ private:
     // from it.
     float _dragSeconds = 0;
     bool _hasStickTakenOver = false;
+    // How far the finger had gone from where it landed when it last went further out, and how long ago that was.
+    float _restTravel = 0, _restSeconds = 0;
     // Since the stick's own pace walks him: on the keys since they pushed it out of its idle zone, on a finger since
     // the stick took over from its lead.
     float _paceSeconds = 0;

@@ -132,6 +132,13 @@ protected:
 
     Vec2 Chef() { return FromAbove(CurPlayer().transform->Position()); }
 
+    // How far apart two places lie on the screen as the camera shows them. It keeps the chef on his spot of the screen,
+    // so his walk is measured as the screen shows the world.
+    static float ApartOnTheScreen(Vec3 a, Vec3 b) {
+        const Camera& camera = *GameCamera().camera;
+        return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
+    }
+
     // The free way out of whatever opens over the world: a visitor who calls, a reward, a panel.
     static constexpr const char* WAYS_OUT[] = {"/Answer", "/Claim", "/Collect", "/Ok",
                                                "/Close",  "/Skip",  "/Touch",   "/Get"};
@@ -1180,10 +1187,6 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
     const Vec3 home = CurPlayer().transform->Position();
     const Quat facing = CurPlayer().transform->Rotation();
-    const Camera& camera = *GameCamera().camera;
-    const auto apart = [&](Vec3 a, Vec3 b) {
-        return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
-    };
     for (int pace = 0; pace < 3; ++pace) {
         if (pace > 0) SpeedUp(pace == 2);
         for (const Thumb& thumb : thumbs) {
@@ -1208,7 +1211,7 @@ TEST_F(Walking, AShortDragMovesTheChefAsFarAsTheFingerWentAtAnyPace) {
                     game.RunFor(thumb.rest);
                     game.FingerUp();
                     game.RunFor(0.3f);
-                    const float moved = apart(start, CurPlayer().transform->Position());
+                    const float moved = ApartOnTheScreen(start, CurPlayer().transform->Position());
                     if (drag > 28) {
                         EXPECT_GE(moved, shortStep) << "a longer drag took him less far";
                         continue;
@@ -1297,6 +1300,43 @@ TEST_F(Walking, ATapOrAShortDragStepsAsOnFootAtAnyPaceAndAHoldWalksAtIt) {
     game.Quit();
 }
 
+// A thumb that slides out over a third of a second, as a person's does, and rests a few tenths before it lifts takes
+// the chef about as far on the screen as it went, for drags as long as a player makes to cross a room, the way that a
+// thumb slants: timed from where it landed, the stick took over while it rested and walked him on to twice as far.
+// Held on for longer it walks him on.
+TEST_F(Walking, AThumbThatSlidesOutAndRestsAMomentTakesTheChefAsFarAsItWent) {
+    constexpr float SLIDE = 0.35f;
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec3 home = CurPlayer().transform->Position();
+    const Quat facing = CurPlayer().transform->Rotation();
+    const int frames = RoundToInt(SLIDE / game.frameSeconds);
+    for (const float drag : {40.f, 55.f, 80.f})
+        for (const float rest : {0.f, 0.2f, 0.4f, 1.f})
+            for (const Vec2& way : {Vec2(-0.93f, -0.37f), Vec2(0.6f, 0.8f), Vec2(0.37f, -0.93f), Vec2(-0.8f, 0.6f)}) {
+                SCOPED_TRACE(fmt::format("{} px towards ({}, {}), resting {} s", drag, way.x, way.y, rest));
+                CurPlayer().transform->SetPosition(home);
+                CurPlayer().transform->SetRotation(facing);
+                game.RunFor(0.3f);
+                const Vec3 start = CurPlayer().transform->Position();
+                const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.22f);
+                game.FingerDown(finger);
+                for (int frame = 1; frame <= frames; ++frame)
+                    game.FingerMove(finger + way * (drag * static_cast<float>(frame) / static_cast<float>(frames)));
+                game.RunFor(rest);
+                game.FingerUp();
+                game.RunFor(0.3f);
+                const float moved = ApartOnTheScreen(start, CurPlayer().transform->Position());
+                if (rest < 1) {
+                    EXPECT_LT(moved, drag * 1.25f);
+                    // Lifted at once, a long one is quicker than his pace.
+                    if (rest > 0) EXPECT_GT(moved, drag * 0.75f);
+                } else {
+                    EXPECT_GT(moved, drag * 1.5f) << "held on, he walks on";
+                }
+            }
+    game.Quit();
+}
+
 // A quick long drag, of 100 to 300 px in a tenth of a second to four tenths, stops the chef where he stands as the
 // finger lifts, on foot and on the scooter under a speed boost alike, and walks him no further than the finger went.
 TEST_F(Walking, AQuickLongDragStopsTheChefAsTheFingerLifts) {
@@ -1307,11 +1347,6 @@ TEST_F(Walking, AQuickLongDragStopsTheChefAsTheFingerLifts) {
     const Flick flicks[] = {{100, 6}, {200, 12}, {300, 24}};
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
     const Vec3 home = CurPlayer().transform->Position();
-    const Camera& camera = *GameCamera().camera;
-    // The camera keeps him on his spot of the screen, so his walk is measured as the screen shows the world.
-    const auto apart = [&](Vec3 a, Vec3 b) {
-        return glm::distance(Vec2(camera.WorldToScreenPoint(a)), Vec2(camera.WorldToScreenPoint(b)));
-    };
     for (const bool fast : {false, true}) {
         if (fast) {
             SpeedUp(false);
@@ -1331,8 +1366,9 @@ TEST_F(Walking, AQuickLongDragStopsTheChefAsTheFingerLifts) {
                 game.FingerUp();
                 const Vec3 lifted = CurPlayer().transform->Position();
                 game.RunFor(1);
-                EXPECT_LT(apart(CurPlayer().transform->Position(), lifted), 2) << "he walks on after the finger lifts";
-                EXPECT_LT(apart(lifted, start), flick.drag);
+                EXPECT_LT(ApartOnTheScreen(CurPlayer().transform->Position(), lifted), 2)
+                    << "he walks on after the finger lifts";
+                EXPECT_LT(ApartOnTheScreen(lifted, start), flick.drag);
             }
         }
     }
@@ -1355,7 +1391,6 @@ TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
                 SpeedUp(false);
                 SpeedUp(true);
             }
-            const Camera& camera = *GameCamera().camera;
             const Vec3 start = CurPlayer().transform->Position();
             const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
             game.FingerDown(finger);
@@ -1363,9 +1398,7 @@ TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
             game.RunFor(hold.seconds);
             game.FingerUp();
             game.Step();
-            EXPECT_GT(glm::distance(Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position())),
-                                    Vec2(camera.WorldToScreenPoint(start))),
-                      hold.drag * 2);
+            EXPECT_GT(ApartOnTheScreen(CurPlayer().transform->Position(), start), hold.drag * 2);
             game.Quit();
         }
     }
