@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_popups.h"
+#include "features/boosts/boost_state.h"
 #include "features/events/roulette/roulette_manager.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/events/sales_challenge/rank_info.h"
@@ -102,21 +103,25 @@ void RaiseALevel() {
         StarLevelHelper::GetNeedExp(record.stageId, record.stageStarLevel) - record.stageStarExp, {});
 }
 
-// Raises the stage to the first level further on that gives a staff draw, whose view then waits for its turn.
-void RaiseToALevelWithADraw() {
+// Raises the stage to the first level further on with a reward that `gives` picks, whose view then waits for its turn.
+void RaiseToALevelThatGives(const std::function<bool(EStarLevelRewardType)>& gives) {
     InstanceSaveData& record = Game().CurInstanceData();
-    const auto givesADraw = [&](int level) {
+    const auto givesIt = [&](int level) {
         const auto* row = Statics::StarLevelData::Data().Find(StarLevelHelper::GetStarLevelId(record.stageId, level));
-        return row && std::ranges::any_of(row->rewardTypes, [](EStarLevelRewardType type) {
-                   return type >= EStarLevelRewardType::StaffDraw1 && type <= EStarLevelRewardType::StaffDraw4;
-               });
+        return row && std::ranges::any_of(row->rewardTypes, gives);
     };
     int level = record.stageStarLevel + 1;
-    while (!givesADraw(level) && level < StarLevelHelper::GetTopStarLevel(record.stageId)) ++level;
-    ASSERT_TRUE(givesADraw(level));
+    while (!givesIt(level) && level < StarLevelHelper::GetTopStarLevel(record.stageId)) ++level;
+    ASSERT_TRUE(givesIt(level));
     record.stageStarLevel = level - 1;
     record.stageStarExp = 0;
     RaiseALevel();
+}
+
+void RaiseToALevelWithADraw() {
+    RaiseToALevelThatGives([](EStarLevelRewardType type) {
+        return type >= EStarLevelRewardType::StaffDraw1 && type <= EStarLevelRewardType::StaffDraw4;
+    });
 }
 
 // Those that stand over the world, under which a move may go on.
@@ -897,14 +902,14 @@ TEST_F(Play, AViewOfManyLevelsKeepsItsPicturesOnTheScreen) {
     EXPECT_GE(shown, 4);
 }
 
-// A level's view that still waited for its turn as the game quit comes after the relaunch, and only until it has been
-// shown: on the first restaurant the game was closed while level 4's view waited, and the player never saw it; closed
-// while the view stood, it showed that view again after the relaunch, with nothing left to claim.
-TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilShown) {
+// A level's view that still waited for its turn, or stood on the screen, as the game quit comes after the relaunch,
+// and only until it has been taken: on the first restaurant the game was closed while level 4's view waited, and the
+// player never saw it. What the view gives as it is taken, such as the workers' speed, is not lost with it.
+TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilTaken) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     DISManager::Stop();
     game.Tap("OpenSettings");
-    RaiseALevel();
+    RaiseToALevelThatGives([](EStarLevelRewardType type) { return type == EStarLevelRewardType::WorkerSpeedUp; });
     const int level = Game().CurInstanceData().stageStarLevel;
     game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 1);
     ASSERT_FALSE(StarLevelManager::IsOpenView()) << "over the settings";
@@ -914,8 +919,15 @@ TEST_F(Play, ALevelsViewThatWaitedAsTheGameQuitComesAfterTheRelaunchUntilShown) 
     EXPECT_EQ(game.Find<StarLevelUpView>()->TMP_Level->Text(), std::to_string(level + 1));
     game.RunFor(1);
     game.Relaunch();
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "the view that stood as the game quit was lost, and what it gives with it";
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    game.Step(2);
+    EXPECT_GT(Game().Boosts().CurWorkerMoveSpeedBoostTimer(), 0) << "the workers' speed was lost";
+    game.Relaunch();
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
-        << "it came again once shown";
+        << "it came again once taken";
 }
 
 // A screen that the player opens himself takes the next touch on the stick's area, however calm the moment was when a

@@ -115,8 +115,9 @@ std::string OwedKey(int stageId, bool isLast) {
     return Format(isLast ? "Stage_{0}_starLevelViewOwedTo" : "Stage_{0}_starLevelViewOwedFrom", stageId);
 }
 
-// A view shown up to `level` owes the stage no view of those levels from the relaunch on, taken or not: one that stood
-// as the game quit came back after it with nothing left to claim, its money already counted.
+// A view taken up to `level` owes the stage no view of those levels from the relaunch on. One that only stood as the
+// game quit is still owed: its money is counted as the level is gained, but its boosts, the show of whom it drew and
+// its doubling come only as it is taken.
 void SettleOwed(int stageId, int level) {
     if (Preferences::GetInt(OwedKey(stageId, true)) > level)
         return Preferences::SetInt(OwedKey(stageId, false), level + 1);
@@ -335,7 +336,6 @@ void StarLevelUpManager::Show(int starLevelId) {
         std::ranges::copy(RewardsOf(*level), std::back_inserter(rewards));
     PlayerAttention::OpensByItself(Format("level {0}'s view", row->level + 1));
     _view->Open(row->level, rewards, currencies, _shownRows.front().level);
-    SettleOwed(StarLevelHelper::GetStageId(starLevelId), row->level);
     _shown = *row;
     _shownId = starLevelId;
     Hud().jewelBox->SetActive(true);
@@ -378,6 +378,7 @@ void StarLevelUpManager::Close(bool isDouble) {
     };
     std::erase_if(_unclaimed, [&](const Unclaimed& money) { return isSettled(money.starLevelId); });
     std::erase_if(_gained, isSettled);
+    if (!rows.empty()) SettleOwed(StarLevelHelper::GetStageId(shownId), rows.back().level);
     _view->Close(isDouble);
     ReleaseCurrencies();
 
