@@ -578,11 +578,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
-// aside, so that the chef walks, and it comes back by itself at his next pause, never while he steers or before he
-// has left the controls alone, however often he walks on: it came back only a spacing later, and a player who walked
-// on each time never saw whom the level drew. There a tap, anywhere, opens the file as it should, and the show is his
-// from then on: a drag after it steers nothing. What takes the turn that it left, as an offer, is closed as it comes.
-TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtTheNextRestUntilSeen) {
+// aside, so that the chef walks, and it comes back by itself at his first pause once its spacing is over, never while
+// he steers, however often he walks on: coming back at each of his rests, it covered the restaurant seven times in a
+// minute and a half. There a tap, anywhere, opens the file as it should, and the show is his from then on: a drag
+// after it steers nothing. What takes the turn that it left, as an offer, is closed as it comes.
+TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtARestAfterItsSpacing) {
     using namespace PlayerAttention;
     AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
@@ -590,9 +590,20 @@ TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtTheNextRestUntilSeen) {
         if (!Hud().Popups().ActiveKinds().empty() && BackKey::CanPress()) game.PressKey(Key::Escape);
         return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled();
     };
-    ASSERT_TRUE(game.Eventually(isTouchShown, DRAWS_SHOW_DUE));
-    for (int walk = 0; walk < 3; ++walk) {
+    // As it comes, before its touch shows.
+    const auto comes = [&](double seconds) {
+        return game.Eventually(
+            [&] {
+                isTouchShown();
+                return StaffManager::IsDrawDirecting();
+            },
+            seconds);
+    };
+    ASSERT_TRUE(comes(DRAWS_SHOW_DUE));
+    double cameAt = Time::Now();
+    for (int walk = 0; walk < 2; ++walk) {
         SCOPED_TRACE(Format("walked on {0} times before", walk));
+        ASSERT_TRUE(game.Eventually(isTouchShown, 5));
         game.RunFor(2);
         const Vec3 from = ChefAt();
         Begin(Way::Thumb);
@@ -605,14 +616,12 @@ TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtTheNextRestUntilSeen) {
         Begin(Way::Thumb, false);
         game.RunFor(1);
         End(Way::Thumb);
-        const double liftedAt = Time::Now();
-        while (!StaffManager::IsDrawDirecting() &&
-               Time::Now() - liftedAt < PLAY_BETWEEN_SCREENS + STANDING_STILL_SECONDS + 3)
-            game.Step();
-        ASSERT_TRUE(StaffManager::IsDrawDirecting()) << "it did not come back at the next rest";
-        EXPECT_GE(Time::Now() - liftedAt, STANDING_STILL_SECONDS) << "it came back before he had rested";
-        ASSERT_TRUE(game.Eventually(isTouchShown, 5));
+        // What came by itself in its place may have taken the next turn.
+        ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it did not come back";
+        EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
+        cameAt = Time::Now();
     }
+    ASSERT_TRUE(game.Eventually(isTouchShown, 5));
     game.RunFor(1);
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";

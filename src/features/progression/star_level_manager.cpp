@@ -58,16 +58,16 @@ Routine FollowRewards(std::vector<int> drawn) {
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
     // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it. It
-    // comes back by itself at his next pause, each time until he has seen whom the level drew, or at once as he asks
-    // for it by the staff's button or the office's mat: it came back only a spacing later, and a player who walked on
-    // each time never saw that. It keeps its turn of the spacing, seen or not, and takes it anew as it comes back:
-    // given back, the next screen came seven seconds after it.
+    // comes back by itself as any such screen comes, at his first pause once the spacing is over, each time until he
+    // has seen whom the level drew, or at once as he asks for it by the staff's button or the office's mat: coming back
+    // at each of his rests, it covered the restaurant seven times in a minute and a half. It keeps its turn of the
+    // spacing, seen or not, and takes it anew as it comes back: given back, the next screen came seven seconds after
+    // it.
     bool isAside = false;
     while (true) {
-        co_await WaitUntil([&isAside] {
+        co_await WaitUntil([] {
             return GameCamera().EnableFocus() && StaffManager::MayShowDraw() &&
-                   (IsDrawAsked() ||
-                    (isAside ? PlayerAttention::MayComeBackByItself() : PlayerAttention::MayOfferByItself()));
+                   (IsDrawAsked() || PlayerAttention::MayOfferByItself());
         });
         if (std::exchange(isAside, false)) --Stars().drawsAside;
         // The player's own press opens it as any screen of his, which takes every touch.

@@ -59,7 +59,6 @@ AttentionClock* Clock() {
 
 bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
 bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(false); }
-bool MayComeBackByItself() { return Clock() && Clock()->MayOfferByItself(false, true); }
 bool MayABreakComeByItself() { return Clock() && Clock()->MayOfferByItself(true); }
 bool IsAPauseAwaited() { return Clock() && Clock()->IsAPauseAwaited(); }
 bool HasLeftTheControls() { return Clock() && Clock()->HasLeftTheControls(); }
@@ -229,11 +228,11 @@ bool AttentionClock::HasLeftTheControls() const {
 
 bool AttentionClock::IsAPauseAwaited() const { return Time::Now() - _awaitedAt <= ASKED_LATELY_SECONDS; }
 
-bool AttentionClock::IsPause(bool needsEmptyHands, bool isBreak, bool isReturn) const {
+bool AttentionClock::IsPause(bool needsEmptyHands, bool isBreak) const {
     using namespace PlayerAttention;
     const double now = Time::Now();
     if (!isBreak) _othersAskedAt = now;
-    if ((!isReturn && PlayBeforeTheNextByItself() > 0) || IsScreenUp()) return false;
+    if (PlayBeforeTheNextByItself() > 0 || IsScreenUp()) return false;
     // After a break the next turn is another's that waits, unless it fails to take it in a whole spacing more: breaks
     // come again and again, and would otherwise always be the first to find the spacing over.
     const bool owesATurn = _wasABreak && now - _othersAskedAt <= ASKED_LATELY_SECONDS &&
@@ -262,10 +261,10 @@ void AttentionClock::OnSale() {
     _awaitsFirstTakings = true;
 }
 
-bool AttentionClock::MayOfferByItself(bool isBreak, bool isReturn) const {
+bool AttentionClock::MayOfferByItself(bool isBreak) const {
     const double now = Time::Now();
     return now - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD &&
-           now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF && IsPause(true, isBreak, isReturn);
+           now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF && IsPause(true, isBreak);
 }
 
 void SeeThroughWhileSteered::Update() {

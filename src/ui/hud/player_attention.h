@@ -42,9 +42,6 @@ bool IsAPauseAwaited();
 // `PLAY_BETWEEN_SCREENS_BY_ITSELF` after its first sale, so that the sale is seen and the minutes after it stay his.
 inline constexpr double PLAY_AFTER_AN_AD = 15, PLAY_WITHOUT_A_PAUSE = 60;
 bool MayOfferByItself();
-// The same for a screen of that kind that came by itself and stood aside unseen as the player walked on: it comes back
-// at the next such pause, without waiting out the spacing again, for it took its turn as it came.
-bool MayComeBackByItself();
 // The same for an ad break, which comes again and again: after one, the next turn goes to another screen that waits for
 // it, unless that one has not come a whole spacing later.
 bool MayABreakComeByItself();
@@ -93,7 +90,7 @@ public:
     void Update() override;
 
     bool MayOpenByItself() const;
-    bool MayOfferByItself(bool isBreak, bool isReturn = false) const;
+    bool MayOfferByItself(bool isBreak) const;
     double PlayBeforeTheNextByItself() const;
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
@@ -107,7 +104,7 @@ public:
     bool IsAFingerOnTheScreen() const;
 
 private:
-    bool IsPause(bool needsEmptyHands, bool isBreak, bool isReturn = false) const;
+    bool IsPause(bool needsEmptyHands, bool isBreak) const;
     void FollowTheStage();
     // `what` came, by itself or not, or an unnamed screen.
     void LogComing(std::string_view what, bool isByItself) const;
