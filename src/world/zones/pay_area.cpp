@@ -60,6 +60,8 @@ struct PayArea::PayRun {
     float tickSeconds = LONGEST_TICK;
     Pace pace{};
     bool paidAnything = false;
+    // Of what the player held as the run began, what it could not take and he still holds.
+    int heldUnpaid = 0;
 };
 
 // The price.
@@ -226,15 +228,16 @@ Routine PayArea::Create() {
         RefreshPriceText();
         OnPartlyPaid(run.paidAnything);
         _owesAfterRun = enterPlayer;
-        _heldAfterRun = HeldOfOwed();
+        // What came into his hands meanwhile is due in the next run.
+        _heldAfterRun = run.heldUnpaid;
     }
     if (_rules.releasesAfterRun) ReleasePlayer();
 }
 
 Routine PayArea::PayEntry(PayRun& run, ItemType type) {
-    int spent = 0;
+    int spent = 0, budget = Holding(type);
     // What the player gains meanwhile is left for the next run.
-    for (int budget = Holding(type); budget > 0 && enterPlayer;) {
+    while (budget > 0 && enterPlayer) {
         const int units = std::min({type == ItemType::Money ? run.chunk : 1, Owed(type), Holding(type)});
         if (units <= 0) break;
         if (type == ItemType::Money) {
@@ -248,6 +251,7 @@ Routine PayArea::PayEntry(PayRun& run, ItemType type) {
         if (_isPaidOff) break;
         co_await run.pace.Wait(run.tickSeconds, Time::SmoothDelta);
     }
+    if (!_isPaidOff && Owed(type) > 0) run.heldUnpaid = SaturatingAdd(run.heldUnpaid, std::min(budget, Holding(type)));
     if (spent == 0) co_return;
     if (const std::string name = TransactionName(); !name.empty())
         AnalyticsHelper::Transaction(name, ECurrencyItemType::Money, 0, 0, 0, spent);

@@ -130,7 +130,7 @@ private:
     bool _isPaidOff = false;
     // In the run under way.
     bool _lastHasLanded = false;
-    // The last run of this visit ended with something owed, and the player then held this much of it.
+    // The last run of this visit ended with something owed, and left the player this much of what he held as it began.
     bool _owesAfterRun = false;
     int _heldAfterRun = 0;
 };

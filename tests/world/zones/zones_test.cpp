@@ -99,6 +99,21 @@ TEST_F(Zones, MoneyThatComesWhileThePlayerRestsOnAPadIsPaidToo) {
     EXPECT_EQ(game.Money(), 15);
 }
 
+// Money that comes while the pad is taking what he held, as from a pile beside it, goes in after it without a step off
+// and on: the Expand pad took all of 147 and stood at its price under a chef who then held 51.
+TEST_F(Zones, MoneyThatComesWhileAPadTakesWhatHeHeldIsPaidToo) {
+    game.Launch(saves::FirstTableOnOffer().WithMoney(10));
+    const Ref<TableArea> pad = FirstTable();
+    game.StandOn(pad);
+    game.RunUntil([&] { return pad->RemainingCount() < 40; });
+    ASSERT_GT(game.Money(), 0) << "the run is over already";
+
+    Game().Wallets().AddMoneyWithSave(20, false, {}, false);
+    game.RunFor(3);
+    EXPECT_EQ(pad->RemainingCount(), 10);
+    EXPECT_EQ(game.Money(), 0);
+}
+
 TEST_F(Zones, AQuitWhileTheLastBillFliesLosesNeitherTableNorGuide) {
     game.Launch(saves::FirstTableOnOffer().WithMoney(40));
     game.StandOn(FirstTable());
