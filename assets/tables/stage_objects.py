@@ -144,10 +144,11 @@ OWN_PRICES = {
 # player waited three to six minutes for each of these.
 EARLY = {"Table_2": 1, "District_1": 1, "HR": 1, "PlayerUpgrade": 1, "Table_3": 1, "Counter": 2, "District_2": 1}
 # After the cashier a new player who seats no helper earns about as fast as he did selling by hand, so what a later
-# stage sells next, its first machine's grade, its fourth and fifth tables and its drive-through, is priced in its own
-# money too: at the longer stage's prices a player who rests before each move saved for four to five minutes for each.
-# Café Lavande raises them as the first stage does.
-AFTER_THE_LATER_CASHIER = {"CoffeeMachine_1": 2, "Table_4": 1, "Table_5": 1, "DriveThru": 1}
+# stage sells next, its first machine's grade, its fourth and fifth tables, its drive-through and the packing table
+# that fills it, is priced in its own money too: at the longer stage's prices a player who rests before each move saved
+# for four to five minutes for each, and on Highway Diner for over three for the packing table while a phone order took
+# every trip and nothing was sold. Café Lavande raises them as the first stage does.
+AFTER_THE_LATER_CASHIER = {"CoffeeMachine_1": 2, "Table_4": 1, "Table_5": 1, "DriveThru": 1, "PackageTable": 1}
 EARLY_PRICES = {stage.id: EARLY | {name: levels for name, levels in AFTER_THE_LATER_CASHIER.items()
                                    if stage.id != 4 and name not in BUILT_LATE.get(stage.id, {})}
                 for stage in STAGES if 0 < stage.id < FIRST_EVENT_STAGE}
