@@ -1,9 +1,11 @@
 // The buttons of the HUD's side columns, as a person taps them whenever they catch his eye.
 #include "devtools/prepared_save.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_popups.h"
+#include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
 #include "game/map/world_map_manager.h"
@@ -18,6 +20,7 @@
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "world/player/camera/follow_camera.h"
@@ -44,6 +47,16 @@ const SideButtonCase CASES[] = {
     {"WorldMap", [] { return WorldMap().worldMapButton; }, [] { return WorldMap().IsShown(); }},
     {"Cleaner", [] { return Hud().Cleaning().button; }, [] { return IsPopupOpen(EPopupView::CLEANER); }},
 };
+
+// Each button of the column that shows, not kept apart, and where it shows.
+std::vector<std::pair<Ref<HudButton>, Rect>> WhereItsButtonsShow(SideColumnGrid& column) {
+    std::vector<std::pair<Ref<HudButton>, Rect>> shown;
+    for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
+        if (button->transform->Parent() == column.transform && button->IsShown() &&
+            !column.IsApart(*RectOf(*button->gameObject)))
+            shown.emplace_back(button, OnScreen(button->gameObject));
+    return shown;
+}
 
 class SideButtonTap : public Play, public testing::WithParamInterface<SideButtonCase> {
 protected:
@@ -248,11 +261,7 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
     game.FingerMove(Vec2(Screen::Size()) * 0.5f);
     game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 2 * SideColumnGrid::GLIDE_SECONDS + 0.5f);
     ASSERT_FALSE(shop->IsShown());
-    std::vector<std::pair<Ref<HudButton>, Rect>> before;
-    for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
-        if (button->transform->Parent() == column.transform && button->IsShown() &&
-            !column.IsApart(*RectOf(*button->gameObject)))
-            before.emplace_back(button, OnScreen(button->gameObject));
+    std::vector<std::pair<Ref<HudButton>, Rect>> before = WhereItsButtonsShow(column);
     ASSERT_GE(before.size(), 6u);
     // The frames in which any of them stands elsewhere, or at another size.
     const auto framesMoved = [&](float seconds, bool closesScreens) {
@@ -287,6 +296,37 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
     game.RunFor(2 * SideColumnGrid::GLIDE_SECONDS);
     EXPECT_NEAR(OnScreen(shop->gameObject).Center().x, OnScreen(WorldMap().worldMapButton->gameObject).Center().x, 1)
         << "it stays beside the column";
+}
+
+// A lead's hand points at a button of the right column: the shop's button that comes while the lead stands, and the
+// player's walk under the lead, move none of the column's buttons until it has gone.
+TEST_F(LaterStagePlay, NoButtonMovesWhileALeadStandsThoughThePlayerWalksUnderIt) {
+    constexpr int COPPER_KETTLE = 6;
+    game.screenSize = {540, 960};
+    LaunchOpenForBusinessOn(COPPER_KETTLE);
+    ShowTheFullColumnsAtRest();
+    const Ref<HudButton> shop = Hud().Store().storeButton;
+    Hud().Store().CloseStoreButtonUI();
+    TutorialManager::SetCompleteTutorial(ETutorialType::Roulette, false);
+    Hud().Events().ActiveRouletteBtn(true);
+    const auto isLeading = [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); };
+    ASSERT_TRUE(game.Eventually(isLeading, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
+    game.RunFor(1);
+    SideColumnGrid& column = *Hud().Icons().rightGrid;
+    std::vector<std::pair<Ref<HudButton>, Rect>> before = WhereItsButtonsShow(column);
+    ASSERT_GE(before.size(), 5u);
+    Hud().Store().OpenStoreButtonUI(true);
+    int moved = 0, walked = 0;
+    InputFeed::KeyDown(Key::Left);
+    for (float held = 0; held < 2 && isLeading(); held += game.frameSeconds) {
+        game.Step();
+        ++walked;
+        for (const auto& [button, box] : before) moved += !button->IsShown() || OnScreen(button->gameObject) != box;
+    }
+    InputFeed::KeyUp(Key::Left);
+    ASSERT_GT(walked, 30) << "the lead went as he walked";
+    ASSERT_TRUE(shop->IsShown());
+    EXPECT_EQ(moved, 0) << "a button out of its place under the lead, counted each frame, over " << walked << " frames";
 }
 
 // A finger that comes down just as the column closes up, as the player walks on once it was let go, finds the buttons

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "features/progression/star_level_manager.h"
+#include "features/progression/tutorial_manager.h"
 #include "ui/hud/areas/side_column_grid.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/screen/joystick.h"
@@ -30,10 +31,13 @@ constexpr float AIMING_MARGIN = 20;
 // long, as its buttons do to their cells.
 constexpr float GLIDE_SECONDS = SideColumnGrid::GLIDE_SECONDS;
 
-// A popup, the shop, the settings or a level's view, which may come by themselves over the world and its columns.
+// A popup, the shop, the settings or a level's view, which may come by themselves over the world and its columns, or a
+// tutorial's lead, whose hand may point at a button of a column: a player who walked on under the gift trail's lead saw
+// its button jump to the top and the map's from the second cell to the last while the lead still pointed at them.
 bool IsAPopupUp() {
     UIManager& hud = Hud();
-    return hud.IsAnyPopupOpen() || hud.IsStoreOpen() || hud.IsSettingOpen() || StarLevelManager::IsOpenView();
+    return hud.IsAnyPopupOpen() || hud.IsStoreOpen() || hud.IsSettingOpen() || StarLevelManager::IsOpenView() ||
+           TutorialManager::IsPlaying();
 }
 
 // A mouse that rests over a column, or the finger that last lifted from it, points at the button that the player means
