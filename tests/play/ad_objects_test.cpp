@@ -25,6 +25,7 @@
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_manager.h"
+#include "game/stage/stage_object_lists.h"
 #include "game/stage/stage_switcher.h"
 #include "statics/locale.h"
 #include "statics/stage/stage_data.h"
@@ -40,6 +41,7 @@
 #include "ui/hud/world/under_the_hud.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/look_at_the_camera.h"
+#include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/upgrades/upgrade_ad_spot.h"
@@ -795,6 +797,77 @@ TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStandsClearOfTheOthers) {
         game.Quit();
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Each kind of offer shows at its nearest place to the chef. However they come together, no tag lies over another or
+// over a pile's worth: by Foggy Corner's till the challenge's "X2" lay over the pile's "+855", and in a wide window two
+// "Watch ad" tags lay one on the other by the first restaurant's window. Every pile holds money, and the chef stands
+// beside each place in turn, upright and wide.
+TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
+    constexpr int MAIN_STAGES = 10;
+    const std::vector<std::pair<BoostAreaType, const char*>> kinds{
+        {PlayerMoveSpeed, "180%"}, {PlayerCapacity, "180%"}, {MoneyBoost, "+600"}, {SalesChallengeScoreRatio, "X2"}};
+    std::vector<std::string> faults;
+    int together = 0;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}})
+        for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
+            game.screenSize = shape;
+            Launch(saves::AllBuilt().OnStage(stageId));
+            Hud().Popups().AllClose();
+            const Stage& stage = *Game().curStage;
+            std::vector<Ref<FloorOffer>> places;
+            std::set<Ref<MoneyArea>> offered;
+            for (const auto* groups : {&stage.playerSpeedADBoostAreas, &stage.playerCapacityADBoostAreas,
+                                       &stage.salesChallengeScoreRatioADBoostAreas})
+                for (const auto& group : *groups) places.insert(places.end(), group.areas.begin(), group.areas.end());
+            for (const auto& group : stage.moneyADBoostAreas)
+                for (const Ref<MoneyBoostArea>& offer : group.areas) {
+                    places.push_back(offer);
+                    offered.insert(offer->moneyArea);
+                }
+            std::vector<Ref<MoneyArea>> piles;
+            for (const auto& zone : Game().Objects().zoneMoneyAreas)
+                for (const Ref<MoneyArea>& pile : zone)
+                    if (!offered.contains(pile) && pile->transform->Parent()->gameObject->ActiveInHierarchy()) {
+                        pile->SetMoneyCount(80);
+                        piles.push_back(pile);
+                    }
+            for (const Ref<FloorOffer>& place : places) {
+                CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
+                game.RunFor(1);
+                std::vector<Ref<FloorOffer>> shown;
+                for (const auto& [kind, text] : kinds)
+                    if (const Ref<FloorOffer> offer = FloorOffers::Of(kind).Nearest()) {
+                        offer->boostInfoText->SetText(text);
+                        offer->gameObject->SetActive(true);
+                        shown.push_back(offer);
+                        // The kinds come at their own times, each after the last has been drawn.
+                        game.Step();
+                    }
+                game.Step(2);
+                const Camera& camera = *Camera::Main();
+                const auto drawn = [&](const Ref<Transform>& label) {
+                    return label->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+                };
+                together += shown.size() > 1;
+                for (size_t a = 0; a < shown.size(); ++a) {
+                    const Rect tag = drawn(shown[a]->TR_BoostInfoText);
+                    if (tag.width <= 0) continue;
+                    const std::string where = Format("{0}x{1}, stage {2}: {3}'s tag ", shape.x, shape.y, stageId,
+                                                     shown[a]->gameObject->Path());
+                    for (size_t b = a + 1; b < shown.size(); ++b)
+                        if (tag.Overlaps(drawn(shown[b]->TR_BoostInfoText)))
+                            faults.push_back(where + "lies over " + shown[b]->gameObject->Path() + "'s");
+                    for (const Ref<MoneyArea>& pile : piles)
+                        if (tag.Overlaps(drawn(pile->worthText->GetComponentInParent<HiddenUnderTheHud>()->transform)))
+                            faults.push_back(where + "lies over the worth of " + pile->gameObject->Path());
+                }
+                for (const Ref<FloorOffer>& offer : shown) offer->gameObject->SetActive(false);
+            }
+            game.Quit();
+        }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(together, 0) << "no two offers ever showed together";
 }
 
 // What an offer on the floor gives is taken by standing on it, so one on the chef's way between the stations takes

@@ -26,6 +26,9 @@ public:
     float Radius() const { return radius * transform->LossyScale().x; }
     // The countdown stands while the offer's popup is open.
     void PauseTween() { _disappearTween.Pause(); }
+    // Lays its label out for the camera as it stands, as it is when it shows: where a hidden one's would lie is asked
+    // before it shows.
+    void PlaceLabel();
     void PlayTween() { _disappearTween.Resume(); }
 
     void Awake() override;
@@ -43,7 +46,6 @@ protected:
 
 private:
     Routine TriggerEnter(bool awaitsAStep);
-    void PlaceLabel();
 
     int _turnedYaw;
     float _markerHeight = 0;

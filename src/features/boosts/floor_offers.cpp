@@ -8,7 +8,9 @@
 #include "features/boosts/money_boost_area.h"
 #include "game/game_manager.h"
 #include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/label_corners.h"
 #include "ui/hud/world/screen_lists.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
@@ -75,13 +77,65 @@ std::vector<Rect> SignsOnScreen() {
     return signs;
 }
 
-// An offer whose tag would lie over such a sign hides it, as the ride's "180%" lay over a full grill's "MAX" behind the
-// terrace's wall. Such a place waits.
-bool LiesOverASign(const FloorOffer& offer, const std::vector<Rect>& signs) {
+// Where each built pile's worth lies on the screen, shown or not yet, with the pile that it names: by Foggy Corner's
+// till the challenge's "X2" lay over the pile's "+855", and neither could be read.
+struct Figure {
+    Ref<MoneyArea> pile;
+    Rect box;
+};
+
+std::vector<Figure> FiguresOnScreen(const Camera& camera) {
+    std::vector<Figure> figures;
+    const CameraView view = camera.View();
+    for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : piles) {
+            const Ref<Transform> owner = pile ? pile->transform->Parent() : Ref<Transform>{};
+            if (!owner || !owner->gameObject->ActiveInHierarchy() || !pile->worthText) continue;
+            HudClearance::ScreenBox box;
+            ForEachLabelCorner(
+                pile->worthText->gameObject->GetComponentsInChildren<Canvas>(true), {},
+                [&](const Vec3& corner) { box.Add(view.ScreenPoint(corner)); }, true);
+            if (!box.IsEmpty()) figures.push_back({pile, Rect::FromMinMax(box.low, box.high)});
+        }
+    return figures;
+}
+
+// What an offer's tag must keep clear of: each machine's "MAX", each pile's worth but its own, and the tags of the
+// offers of other kinds that show, as two "Watch ad" tags lay one on the other by the first restaurant's window.
+struct Clear {
+    std::vector<Rect> signs;
+    std::vector<Figure> figures;
+    std::vector<std::pair<Ref<FloorOffer>, Rect>> shown;
+};
+
+Clear WhatTagsKeepClearOf(const std::vector<Ref<FloorOffer>>& ofThisKind) {
+    Clear clear{SignsOnScreen()};
     const Ref<Camera> camera = Camera::Main();
-    if (signs.empty() || !camera || !offer.TR_BoostInfoText) return false;
-    const Rect tag = StandingBox(*camera, *offer.TR_BoostInfoText);
-    return std::ranges::any_of(signs, [&](const Rect& sign) { return tag.Overlaps(sign); });
+    if (!camera) return clear;
+    clear.figures = FiguresOnScreen(*camera);
+    for (const Ref<FloorOffer>& other : FindObjectsOfType<FloorOffer>())
+        if (other->TR_BoostInfoText && std::ranges::find(ofThisKind, other) == ofThisKind.end())
+            clear.shown.emplace_back(other, StandingBox(*camera, *other->TR_BoostInfoText));
+    return clear;
+}
+
+// An offer whose tag would lie over one of them hides it, as the ride's "180%" lay over a full grill's "MAX" behind the
+// terrace's wall. Such a place waits.
+bool LiesOverWhatItKeepsClearOf(FloorOffer& offer, const Clear& clear) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !offer.TR_BoostInfoText) return false;
+    if (!offer.IsShown()) offer.PlaceLabel();
+    // With a little room round it, in units of the layout: tags that touched read as one.
+    constexpr float APART = 8;
+    const float apart = APART * HudClearance::Scale(camera->PixelSize());
+    const Rect tight = StandingBox(*camera, *offer.TR_BoostInfoText);
+    const Rect tag = tight.width > 0 ? Rect::FromMinMax(tight.Min() - apart, tight.Max() + apart) : tight;
+    const auto* money = dynamic_cast<const MoneyBoostArea*>(&offer);
+    const Ref<MoneyArea> own = money ? money->moneyArea : Ref<MoneyArea>{};
+    return std::ranges::any_of(clear.signs, [&](const Rect& sign) { return tag.Overlaps(sign); }) ||
+           std::ranges::any_of(clear.figures,
+                               [&](const Figure& figure) { return figure.pile != own && tag.Overlaps(figure.box); }) ||
+           std::ranges::any_of(clear.shown, [&](const auto& other) { return tag.Overlaps(other.second); });
 }
 
 }  // namespace
@@ -122,9 +176,12 @@ Ref<FloorOffer> FloorOffers::Nearest() const {
     float least = std::numeric_limits<float>::infinity();
     // Found once for all the offers.
     const std::vector<Ref<StandingPad>> pads = FindObjectsOfType<StandingPad>();
-    const std::vector<Rect> signs = SignsOnScreen();
+    std::vector<Ref<FloorOffer>> ofThisKind;
+    for (const Entry& entry : _entries) ofThisKind.push_back(entry.offer);
+    const Clear clear = WhatTagsKeepClearOf(ofThisKind);
     for (const auto& [offer, isOnOpenGround] : _entries) {
-        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer, pads) || LiesOverASign(*offer, signs))
+        if (!isOnOpenGround || HoldsMoney(*offer) || LiesAgainstAPad(*offer, pads) ||
+            LiesOverWhatItKeepsClearOf(*offer, clear))
             continue;
         const float distance = glm::distance(offer->transform->Position(), Game().curPlayer->transform->Position());
         if (distance >= least) continue;
