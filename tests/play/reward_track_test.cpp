@@ -13,6 +13,8 @@
 #include "save/instance_save_data.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/hud_counters.h"
+#include "ui/hud/currency/currency_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
@@ -161,6 +163,32 @@ TEST_F(RewardTrack, ABoughtLaneOpensForItsStageAlone) {
     EXPECT_EQ(Rung(game, Manager, 0)->State(), Lock);
     EXPECT_TRUE(BattlePathHelper::IsPurchased(0, Ceo));
     EXPECT_FALSE(BattlePathHelper::IsPurchased(1, Ceo));
+}
+
+// Its close stands within the panel's corner, clear of the counters that show over the panel's top at the top right, in
+// an upright and a wide window: standing out over the panel's edge, it lay over the jewel counter.
+TEST_F(RewardTrack, ItsCloseStandsWithinThePanelClearOfTheCounters) {
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        game.screenSize = shape;
+        LaunchReached();
+        reward_track::Open(game);
+        const Ref<BattlePathMainView> view = game.Find<BattlePathMainView>();
+        const Rect close = OnScreen(view->BTN_Close->gameObject), panel = OnScreen(view->RTF_Panel->gameObject);
+        EXPECT_TRUE(panel.Contains(close.Min()) && panel.Contains(close.Max()))
+            << Format("it lies at {0:.0f},{1:.0f} to {2:.0f},{3:.0f}, past the panel's top or side at {4:.0f},{5:.0f}",
+                      close.x, close.y, close.Max().x, close.Max().y, panel.Max().x, panel.Max().y);
+        int above = 0;
+        for (const Ref<Image>& picture : Hud().Counters().currencyView->GetComponentsInChildren<Image>()) {
+            const Rect counter = OnScreen(picture->gameObject);
+            if (!picture->IsEnabled() || !picture->gameObject->ActiveInHierarchy() || counter.Max().y <= panel.Max().y)
+                continue;
+            ++above;
+            EXPECT_FALSE(close.Overlaps(counter)) << "it lies over " << picture->gameObject->Path();
+        }
+        EXPECT_GT(above, 0) << "no counter shows over the panel";
+        game.Quit();
+    }
 }
 
 // The list stops short of the foot of the screen, where the banner shows over the track as over the HUD.

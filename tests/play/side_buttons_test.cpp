@@ -23,6 +23,7 @@
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/zones/table_area.h"
 
@@ -491,6 +492,12 @@ TEST_F(LaterStagePlay, NoSideButtonDrawsOverAnother) {
                         << one.name << " lies over " << other.name
                         << Format(" at {0:.0f},{1:.0f} to {2:.0f},{3:.0f}", one.box.x, one.box.y, one.box.Max().x,
                                   one.box.Max().y);
+        // The wheel's "x2" keeps well off the rank above it too: a few pixels under it, it read as the rank's.
+        const Rect x2 = OnScreen(Hud().Events().rouletteX2), rank = OnScreen(Hud().Events().salesChallengeRank);
+        const float apart = 24 * HudClearance::Scale(Vec2(shape));
+        EXPECT_FALSE(Rect::FromMinMax(x2.Min() - apart, x2.Max() + apart).Overlaps(rank)) << Format(
+            "the x2 at {0:.0f},{1:.0f} to {2:.0f},{3:.0f} touches the rank at {4:.0f},{5:.0f} to {6:.0f},{7:.0f}", x2.x,
+            x2.y, x2.Max().x, x2.Max().y, rank.x, rank.y, rank.Max().x, rank.Max().y);
         // Its own scale, which the column's fitting of its size leaves alone.
         for (const Ref<HudButton>& button : {Hud().Events().rouletteButton, Hud().Events().salesChallengeButton}) {
             button->Hide();

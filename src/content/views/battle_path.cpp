@@ -96,7 +96,8 @@ Ref<GameObject> BuildMain(Ref<Transform> parent) {
     const auto titles = Column(head, 4).Grow();
     Label(titles, Key("ZERAZO_FUNDS"), TITLE.In(ORANGE).Sized(52));
     Paragraph(titles, Key("ZERAZO_FUNDS_DESC"), NOTE.Sized(24));
-    view->BTN_Close = CloseButton(panel).At(Align::TopRight, -30, -30);
+    // Within the panel's corner: standing out over its edge, it lay over the counters at the top right.
+    view->BTN_Close = CloseButton(panel).At(Align::TopRight, -54, -58);
 
     const auto lanes = Row(panel, 0).Named("Lanes").Height(150).Pin(Align::Top, 0, -190);
     Box(lanes, "LevelHead").Size(LEVEL_WIDTH, 150);

@@ -220,10 +220,11 @@ void AddRouletteButton(const HudLayers& hud) {
     EventButtons& buttons = hud.manager->Events();
     const auto button = SideButton(hud.rightButtons, "Roulette", "Roulette/Icon", "Btn_Orange");
     buttons.rouletteButton = button;
-    // Within the button's top, turned as it is: standing out above it, it lay over the rank of the sales challenge's
-    // button over it. It comes and goes whole: hiding its words alone left a flat purple plate over the icon.
+    // Low on the button's left side, turned as it is: at its top corner it nearly touched the rank of the sales
+    // challenge's button over it, and read as the rank's. It comes and goes whole: hiding its words alone left a flat
+    // purple plate over the icon.
     buttons.rouletteX2 =
-        Tag(button->button->transform, "x2", PURPLE).At(Align::TopLeft, 16, -28).Turned(12).rect->gameObject;
+        Tag(button->button->transform, "x2", PURPLE).At(Align::BottomLeft, 16, 24).Turned(12).rect->gameObject;
     buttons.rouletteX2->SetActive(false);
     button->onTap.Add(buttons, [&buttons] { buttons.OnClickRoulette(); });
 }
