@@ -307,6 +307,41 @@ void ExpectVisible(const Sprite& sprite) {
     EXPECT_GT(std::ranges::count_if(bitmap.Pixels(), [](Color32 pixel) { return pixel.a > 128; }), 150);
 }
 
+// What colour a picture draws in, the grey that it holds taken away: the mean of its pixels, by how opaque each is,
+// less their brightness.
+Vec3 Tint(const Sprite& sprite) {
+    const Bitmap bitmap = sprite.Paint(32, 32);
+    Vec3 sum(0);
+    float weight = 0;
+    for (const Color32 pixel : bitmap.Pixels()) {
+        sum += Vec3(pixel.r, pixel.g, pixel.b) * static_cast<float>(pixel.a);
+        weight += pixel.a;
+    }
+    const Vec3 mean = sum / std::max(weight, 1.f);
+    return mean - Vec3((mean.r + mean.g + mean.b) / 3);
+}
+
+// A price that cannot be paid yet shows its stage's own note, paler: greyed, every stage's note looked alike, and on a
+// pink-cash stage the player's office seemed to ask for the first stage's green.
+TEST_F(Art, ANoteThatCannotBePaidYetKeepsItsStagesColour) {
+    constexpr int MONEY_KINDS = 10;
+    constexpr float SAME_HUE = 0.95f, LEAST_KEPT = 0.3f;
+    RegisterContent();
+    const SpriteStorage& sprites = *Resources::Load<SpriteStorage>(SpriteStorage::PATH);
+    const auto tint = [&](std::string_view style, int index) {
+        const std::optional<MoneyId> id = ParseEnum<MoneyId>(fmt::format("{}_{}", style, index));
+        EXPECT_TRUE(id) << style << " " << index;
+        return id ? Tint(*sprites.Get(*id)) : Vec3(0);
+    };
+    for (int kind = 0; kind < MONEY_KINDS; ++kind) {
+        const Vec3 paid = tint("MoneyRect", kind), dead = tint("MoneyRectDisable", kind);
+        EXPECT_GT(glm::dot(glm::normalize(dead), glm::normalize(paid)), SAME_HUE)
+            << "the note of money " << kind << " that cannot be paid is drawn in another colour";
+        EXPECT_GT(glm::length(dead), LEAST_KEPT * glm::length(paid))
+            << "the note of money " << kind << " that cannot be paid is nearly grey";
+    }
+}
+
 TEST_F(Art, EveryIdOfTheShippedStoragesHasSomethingToShow) {
     RegisterContent();
     const SpriteStorage& sprites = *Resources::Load<SpriteStorage>(SpriteStorage::PATH);

@@ -110,6 +110,18 @@ SpritePtr Greyed(SpritePtr picture) {
     });
 }
 
+SpritePtr Paled(SpritePtr picture) {
+    constexpr float TOWARDS_GREY = 0.55f;
+    return Sprite::FromPainter({picture->Size(), picture->Border()}, [picture](int width, int height) {
+        Bitmap bitmap = picture->Paint(width, height);
+        for (Color32& pixel : bitmap.Pixels()) {
+            const Color own{pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, 1};
+            pixel = palette::Mix(own, palette::Lighter(palette::STEEL, 0.5f), TOWARDS_GREY).WithAlpha(pixel.a / 255.0f);
+        }
+        return bitmap;
+    });
+}
+
 SpritePtr Collage(std::vector<CollagePiece> pieces, float size) {
     return Sprite::FromPainter({Vec2(size)}, [pieces = std::move(pieces)](int width, int height) {
         Bitmap canvas(width, height);

@@ -19,6 +19,8 @@ SpritePtr Photo(std::function<Model()> recipe, float pitch = 28, float yaw = 25)
 SpritePtr Outlined(SpritePtr picture);
 // Washed out, for what is disabled or locked.
 SpritePtr Greyed(SpritePtr picture);
+// Half way to grey, keeping its hue: what cannot be paid for yet, still in its own colour.
+SpritePtr Paled(SpritePtr picture);
 
 // A square picture in a collage, in shares of the whole, from its bottom left corner.
 struct CollagePiece {

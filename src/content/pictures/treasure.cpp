@@ -46,7 +46,8 @@ Model Heap(const Model& piece, int size) {
 SpritePtr MoneySprite(std::string_view style, int moneyIndex, int size) {
     using namespace treasure;
     if (style == "Money") return Money(moneyIndex);
-    if (style == "MoneyRectDisable") return Greyed(FlatMoney(moneyIndex));
+    // A price that cannot be paid yet keeps its stage's colour: greyed, a pink note read as the first stage's green.
+    if (style == "MoneyRectDisable") return Paled(FlatMoney(moneyIndex));
     if (style == "StackMoney") return MoneyStack(moneyIndex, size);
     if (style == "MoneyPocket") return MoneySack(moneyIndex, size);
     if (style == "MoneySkill") return Badged(Money(moneyIndex), Icon("arrow_up", ORANGE));
