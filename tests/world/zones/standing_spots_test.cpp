@@ -1256,6 +1256,34 @@ protected:
     static constexpr float UPGRADE_TILE = 1.6f, PLOT_TILE = 2.1f;
 };
 
+// Foggy Corner's first machine's upgrade pad lies beside it in the kitchen, in sight of the chef who works there and
+// a nearly straight walk from where he stands to be served: it lay behind the machine and a stub of the kitchen's back
+// wall, where only its price showed over them, and he walked round through the offices to stand on it.
+TEST_F(Play, FoggyCornersFirstMachinesUpgradePadIsANearlyStraightWalkFromWhereItIsWorked) {
+    constexpr int FOGGY_CORNER = 7;
+    constexpr float NEAR = 1, ROUND = 1.5f, STEP = 0.3f;
+    game.Launch(saves::AllBuilt().OnStage(FOGGY_CORNER).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const Ref<GameObject> place = game.FindByPath("Stage08/CoffeeMachine_1");
+    ASSERT_TRUE(place);
+    const Ref<CoffeeMachine> machine = place->GetComponentInChildren<CoffeeMachine>(true);
+    const Ref<UpgradePad> pad = place->GetComponentInChildren<UpgradePad>(true);
+    ASSERT_TRUE(machine && pad && pad->createCollider);
+    const Vec3 middle = WithY(pad->createCollider->WorldBounds().Center(), 0);
+    const std::optional<Vec3> from =
+        NavMesh::SamplePosition(WithY(ShapeOf(*machine->machineBoxCollider).center, 0), NEAR);
+    ASSERT_TRUE(from) << "no floor where the machine is worked";
+    const NavMeshPath path = NavMesh::CalculatePath(*from, middle);
+    float length = 0;
+    for (size_t i = 1; i < path.corners.size(); ++i) length += Distance(path.corners[i - 1], path.corners[i]);
+    const float straight = Distance(WithY(*from, 0), middle);
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete);
+    EXPECT_LE(length, ROUND * straight + STEP)
+        << "the pad at " << Text(middle) << " lies " << length
+        << " m along the floor from where the machine is worked, " << straight << " m straight";
+}
+
 TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesAndTheTill) {
     const int stageId = GetParam();
     game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
