@@ -55,6 +55,7 @@
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/feature_screens.h"
+#include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/small_popups.h"
@@ -976,6 +977,26 @@ TEST_F(Play, TheJewelsPackThatALevelsViewOpensStandsOverIt) {
     game.RunFor(0.5f);
     EXPECT_TRUE(StarLevelManager::IsOpenView());
     EXPECT_TRUE(game.CanTap("StarLevelUpView/Close"));
+}
+
+// What a level's doubling for jewels spends the jewel counter shows while the level's view is open, the level's own
+// jewels among them: with 2 held and 2 won, the doubling took 3 while the counter read 2, and seemed to take the
+// missing one out of the reward.
+TEST_F(Play, TheJewelCounterShowsWhatALevelsDoublingSpends) {
+    constexpr int HELD = 2;
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1).WithJewels(HELD));
+    OVER_THE_WORLD[0].makeDue(game);
+    game.RunUntil(StarLevelManager::IsOpenView,
+                  PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5);
+    game.RunFor(1);
+    const WalletSet& wallets = Game().Wallets();
+    ASSERT_GE(wallets.UsableJewel(), WalletSet::AD_JEWEL_USE_VALUE) << "the level's jewels make up the price";
+    ASSERT_LT(HELD, WalletSet::AD_JEWEL_USE_VALUE);
+    EXPECT_EQ(Hud().Counters().jewelCountText->Text(), std::to_string(wallets.UsableJewel()));
+    game.Tap("StarLevelUpView/Jewel");
+    game.RunFor(1);
+    EXPECT_FALSE(StarLevelManager::IsOpenView());
+    EXPECT_EQ(Hud().Counters().jewelCountText->Text(), std::to_string(wallets.Jewel()));
 }
 
 // A steering key held through the show of a draw, from before it began or pressed under it, walks the chef once the

@@ -340,6 +340,9 @@ void StarLevelUpManager::Show(int starLevelId) {
     _shownId = starLevelId;
     Hud().jewelBox->SetActive(true);
     Hud().tokenBox->SetActive(true);
+    // The level's jewels are spendable from now on, so the counter shows them: its doubling for jewels, lit with 2 held
+    // and 2 won, took 3 while the counter read 2.
+    Game().JewelChange.Raise();
 }
 
 void StarLevelUpManager::CreateView() {
