@@ -717,7 +717,14 @@ TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnyPadThatTheWalletPays) {
     ASSERT_LT(upgrade->RemainingMoneyCost(), packingPad->RemainingMoneyCost());
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas)
         for (const Ref<MoneyArea>& pile : piles) pile->SetMoneyCount(0);
-    const Vec3 tile = ShapeOf(*upgrade->createCollider).center;
+    // It leads to any pad at that price, as the machine's upgrade or a table's, one on the screen first.
+    const auto overAPadAtItsPrice = [&] {
+        return std::ranges::any_of(FindObjectsOfType<PayArea>(), [&](const Ref<PayArea>& pad) {
+            return pad->RemainingMoneyCost() == upgrade->RemainingMoneyCost() &&
+                   Length(WithY(Guides().Arrow()->transform->Position() - ShapeOf(*pad->createCollider).center, 0)) <
+                       0.5f;
+        });
+    };
     struct Case {
         const char* what;
         int money;
@@ -732,7 +739,7 @@ TEST_F(FirstStage, ShortOfTheStepsPadTheGuideLeadsToAnyPadThatTheWalletPays) {
         if (!each.leadsToTheUpgrade) continue;
         EXPECT_EQ(Hud().guideText->StepId(), "Pay_Pad") << each.what;
         EXPECT_TRUE(Guides().Arrow()->gameObject->ActiveSelf()) << each.what;
-        EXPECT_LT(Length(WithY(Guides().Arrow()->transform->Position() - tile, 0)), 0.5f) << each.what;
+        EXPECT_TRUE(overAPadAtItsPrice()) << each.what;
     }
 }
 

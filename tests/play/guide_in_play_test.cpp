@@ -5,6 +5,7 @@
 
 #include "content/models/facilities/service.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,6 +41,7 @@
 #include "world/stations/service/counter.h"
 #include "world/upgrades/district_area.h"
 #include "world/workers/worker.h"
+#include "world/zones/camera_side_reach.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -421,5 +423,65 @@ INSTANTIATE_TEST_SUITE_P(, PointerOutOfSight,
                                          OutOfSight{"BehindTheTapRoomsWall",
                                                     saves::StepsDone(21).OnStage(6).WithMoney(1200), Vec3(-4, 0, 9)}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct PadBeside {
+    const char* name;
+    PreparedSave save;
+    // The end of the path of the pad that the chef stands beside, which the wallet pays as well as a cheaper one that
+    // lies out of sight.
+    const char* pad;
+};
+
+void PrintTo(const PadBeside& what, std::ostream* out) { *out << what.name; }
+
+class PadBesideTheChef : public Play, public testing::WithParamInterface<PadBeside> {};
+
+// Where the wallet pays for a pad that shows beside the chef, the hint asks him to step on that one, with the arrow
+// over it and no pointer, though a cheaper one lies out of sight. Testers on Foggy Corner stood beside pads of 450 and
+// 710 that they could pay while the pointer beside them led away, off the screen to a cheaper one, and searched for the
+// packing table's pad of 250 for minutes.
+TEST_P(PadBesideTheChef, IsTheOneLedToWhereTheWalletPaysIt) {
+    constexpr float BESIDE = 3, SAME_PLACE = 0.05f;
+    const PadBeside& c = GetParam();
+    game.screenSize = {540, 960};
+    game.PlayShippedStaff();
+    game.Launch(c.save);
+    AwaitLoaded();
+    CloseWhatComesByItself();
+    Ref<PayArea> pad;
+    for (const Ref<PayArea>& each : FindObjectsOfType<PayArea>())
+        if (each->gameObject->Path().ends_with(c.pad)) pad = each;
+    ASSERT_TRUE(pad);
+    const Vec3 tile = ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1);
+    const Camera& camera = *Camera::Main();
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(tile - glm::normalize(WithY(camera.transform->Forward(), 0)) * BESIDE);
+    const int money = game.Money();
+    game.RunFor(2);
+    AwaitCalm();
+    ASSERT_EQ(game.Money(), money) << "he stands on a pad";
+    ASSERT_TRUE(GuideArrow::IsInSight(tile));
+
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    EXPECT_EQ(Guides().ShownGuide(), &Game().curStage->stageGuide->padToBuy);
+    EXPECT_LT(Distance(arrow->transform->Position(), tile), SAME_PLACE)
+        << "led to " << arrow->transform->Position().x << "," << arrow->transform->Position().z;
+    EXPECT_TRUE(game.Shows("step on the pad"));
+    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+    EXPECT_FALSE(pointer && pointer->gameObject->ActiveInHierarchy());
+}
+
+// On Foggy Corner a fifth table of 340 and the packing table of 250 are on sale, on Copper Kettle a table's grade of
+// 440 and a second machine of 600, each beside the chef where the other lies out of sight.
+INSTANTIATE_TEST_SUITE_P(
+    , PadBesideTheChef,
+    testing::Values(PadBeside{"FoggyCornersFifthTable", saves::StepsDone(12).WithoutGuide().OnStage(7).WithMoney(400),
+                              "Table_5/Table_5Area"},
+                    PadBeside{"FoggyCornersPackingTable", saves::StepsDone(12).WithoutGuide().OnStage(7).WithMoney(400),
+                              "PackageTable/PackageTableNode/CreateArea"},
+                    PadBeside{"CopperKettlesSecondMachine",
+                              saves::StepsDone(12).WithoutGuide().OnStage(6).WithMoney(700),
+                              "CoffeeMachine_2/MachineNode/CreateArea"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

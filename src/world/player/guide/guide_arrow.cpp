@@ -136,13 +136,6 @@ const std::vector<Rect>& FoodWithItsGap(const Camera& camera, std::vector<Rect>&
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
-// On the screen and clear of the HUD: under the top bar or a column it is out of sight, and only the pointer shows the
-// way to it.
-bool IsInSight(Vec3 point) {
-    const Vec2 onScreen = Vec2(GameCamera().camera->WorldToScreenPoint(point));
-    return IsInView(point) && !HudClearance::UnderTheHud(onScreen, onScreen);
-}
-
 // The player on the screen, from the ring at their feet to the top of their hat.
 Rect PlayerWithTheRing(const Camera& camera) {
     const Vec3 feet = CurPlayer().transform->Position();
@@ -170,7 +163,11 @@ float ReachAlong(const Rect& box, Vec2 from, Vec2 way) {
 
 void GuideArrow::Awake() { _fullScale = modelTransform->LocalScale(); }
 
-bool GuideArrow::IsTargetInSight() const { return IsInSight(transform->Position()); }
+// Where it is not, only the pointer shows the way to it.
+bool GuideArrow::IsInSight(Vec3 place) {
+    const Vec2 onScreen = Vec2(GameCamera().camera->WorldToScreenPoint(place));
+    return IsInView(place) && !HudClearance::UnderTheHud(onScreen, onScreen);
+}
 
 void GuideArrow::Init() { SetArrow(RemoteConfigHelper::GetToInt("AB_ARROW")); }
 

@@ -40,7 +40,9 @@ public:
     void Active(Vec3 offsetPosition, bool isGuide = true);
     void InActive() { gameObject->SetActive(false); }
     // Whether its target shows on the screen clear of the HUD; where it does not, only the pointer shows the way.
-    bool IsTargetInSight() const;
+    bool IsTargetInSight() const { return IsInSight(transform->Position()); }
+    // Whether a place shows on the screen clear of the HUD: under the top bar or a column it is out of sight.
+    static bool IsInSight(Vec3 place);
     // How far it stands above or below its rest height to keep clear of the player.
     float Lift() const { return _lift; }
     // How far it stands to one side of its target to keep clear of the player, in the world.

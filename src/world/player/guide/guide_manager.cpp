@@ -118,20 +118,49 @@ constexpr double MONEY_LOOK_SECONDS = 0.5;
 constexpr double OUT_OF_FOOD_SECONDS = 4;
 
 // The pad on sale to the player that asks for the least money, and what it asks; none while nothing is on sale.
-std::pair<Ref<PayArea>, int> CheapestPadOnSale() {
+bool IsOnSale(const PayArea& pad) {
+    return !pad.IsPaidOff() && pad.costObject && pad.costObject->ActiveInHierarchy() &&
+           !IsLockedAwayFromThePlayer(*pad.gameObject);
+}
+
+// Of the pads on sale that pass the test, the cheapest, and its price.
+template <class Test>
+std::pair<Ref<PayArea>, int> CheapestPadOnSale(const Test& passes) {
     Ref<PayArea> cheapest;
     int lowest = 0;
     for (const auto& entry : PerRun<Roster<PayArea>>().Entries()) {
         PayArea* pad = entry.member;
-        if (pad->IsPaidOff() || !pad->costObject || !pad->costObject->ActiveInHierarchy() ||
-            IsLockedAwayFromThePlayer(*pad->gameObject))
-            continue;
+        if (!IsOnSale(*pad) || !passes(*pad)) continue;
         if (const int price = pad->RemainingMoneyCost(); price > 0 && (!cheapest || price < lowest)) {
             cheapest = pad;
             lowest = price;
         }
     }
     return {cheapest, lowest};
+}
+
+std::pair<Ref<PayArea>, int> CheapestPadOnSale() {
+    return CheapestPadOnSale([](const PayArea&) { return true; });
+}
+
+// Where the arrow stands over a pad: on the floor amid its tile.
+Vec3 TileOf(const PayArea& pad) {
+    return (pad.createCollider ? ShapeOf(*pad.createCollider).center : pad.transform->Position()) * Vec3(1, 0, 1);
+}
+
+// Of the pads on sale that the wallet pays, one that shows on the screen: the one led to already while it still does,
+// else the cheapest of them. Where none shows, the cheapest pad on sale. Led to the cheapest wherever it lay, a player
+// who stood beside a pad that he could pay was sent off the screen after another, the pointer beside him leading away
+// from the pad that he took for the one meant.
+Ref<PayArea> PadToLeadTo(const Ref<PayArea>& ledTo) {
+    if (!Singletons::followCamera()) return CheapestPadOnSale().first;
+    const int money = Game().Wallets().SpendableMoney();
+    const auto paidAndSeen = [&](const PayArea& pad) {
+        return pad.RemainingMoneyCost() <= money && GuideArrow::IsInSight(TileOf(pad));
+    };
+    if (ledTo && IsOnSale(*ledTo) && ledTo->RemainingMoneyCost() > 0 && paidAndSeen(*ledTo)) return ledTo;
+    const Ref<PayArea> seen = CheapestPadOnSale(paidAndSeen).first;
+    return seen ? seen : CheapestPadOnSale().first;
 }
 
 // The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
@@ -418,16 +447,14 @@ GuideManager::QueueHint GuideManager::NextEarnHint() {
 bool GuideManager::PlaceThePadToBuy() {
     if (_padLookedAt < 0 || Time::Now() - _padLookedAt >= MONEY_LOOK_SECONDS) {
         _padLookedAt = Time::Now();
-        _padToBuy = CheapestPadOnSale().first;
+        _padToBuy = PadToLeadTo(_padToBuy);
     }
     // Between two looks, the wallet may have gone on something else.
     const bool isPayable = _padToBuy && !_padToBuy->IsPaidOff() && _padToBuy->costObject &&
                            _padToBuy->costObject->ActiveInHierarchy() &&
                            Game().Wallets().SpendableMoney() >= _padToBuy->RemainingMoneyCost();
     if (!isPayable) return false;
-    const Vec3 tile =
-        _padToBuy->createCollider ? ShapeOf(*_padToBuy->createCollider).center : _padToBuy->transform->Position();
-    Game().curStage->stageGuide->padToBuy.transform->SetPosition(tile * Vec3(1, 0, 1));
+    Game().curStage->stageGuide->padToBuy.transform->SetPosition(TileOf(*_padToBuy));
     return true;
 }
 

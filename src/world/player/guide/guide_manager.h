@@ -124,10 +124,12 @@ private:
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
     QueueHint NextFoodHint();
-    // The cheapest pad on sale while the wallet pays for it; else the pile that would pay for one; else the food hint.
-    // Looked at twice a second.
+    // A pad on sale that the wallet pays for, one on the screen first; else the pile that would pay for one; else the
+    // food hint. Looked at twice a second.
     QueueHint NextPadHint();
-    // Places the record of the pad to buy at the cheapest pad on sale, and says whether the wallet pays for it.
+    // Places the record of the pad to buy at the cheapest pad on sale that the wallet pays and that shows on the
+    // screen, or the one that it stood at while that still does, else at the cheapest on sale; and says whether the
+    // wallet pays for it.
     bool PlaceThePadToBuy();
     void ShowQueueHint(QueueHint hint);
     const Guide* QueueHintGuide() const;
