@@ -11,6 +11,7 @@
 #include "world/stations/item_transfer.h"
 #include "world/stations/player_trigger.h"
 #include "world/zones/area.h"
+#include "world/zones/camera_side_reach.h"
 
 void TrashBox::OnTriggerEnter(Collider& other) {
     if (Area::IsPlayer(other)) PlayerTrigger::Restart(*this, TakeWhenMeant());
@@ -22,10 +23,19 @@ void TrashBox::OnTriggerExit(Collider& other) {
 }
 
 // Trash goes as soon as he comes onto the mark. Food is thrown away only by a chef who stops there: one who crosses
-// the mark on his way elsewhere keeps his stack.
+// the mark on his way elsewhere keeps his stack, and so does one who stops short of it, with the ring at his feet off
+// the mark, though he faces it. The mark's longer reach for one who heads onto it takes his trash only: with it, a
+// chef who rested facing the bin with the ring nearly a metre short lost his whole stack.
 Routine TrashBox::TakeWhenMeant() {
-    if (PlayerTrigger::CarriedCount(ItemType::EmptyCup) == 0) co_await WaitUntil([] { return Stick().IsClear(); });
+    if (PlayerTrigger::CarriedCount(ItemType::EmptyCup) == 0)
+        co_await WaitUntil([this] { return Stick().IsClear() && IsOnTheMark(); });
     StartRoutine("Storage", Storage());
+}
+
+bool TrashBox::IsOnTheMark() const {
+    const Ref<SpotTrigger> spot = GetComponent<SpotTrigger>();
+    const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
+    return spot && body && spot->cameraSide.Touches(spot->ShapeSolid(), body->WorldSolid());
 }
 
 Routine TrashBox::Storage() {

@@ -14,6 +14,8 @@ public:
 
 private:
     Routine TakeWhenMeant();
+    // Whether the ring at the chef's feet touches the mark, as drawn and as far as it is hidden behind him.
+    bool IsOnTheMark() const;
     Routine Storage();
     void ThrowTopItem();
 };

@@ -918,6 +918,44 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
     EXPECT_GT(tried, 0) << "no mark has open floor on the camera's side";
 }
 
+// A chef who rests facing the bin with the ring at his feet short of its mark keeps the food that he carries, however
+// near: the reach that takes trash from one who heads onto the mark took a whole stack of food from one who had stopped
+// nearly a metre short of it. On the mark, he throws it away.
+TEST_P(WalkingUpToMarks, AChefWhoRestsShortOfTheBinsMarkKeepsHisFood) {
+    constexpr int CARRIED = 3;
+    const int stageId = GetParam();
+    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    StageObjectLists& objects = Game().Objects();
+    const Vec3 towards = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0));
+    const ItemType food = objects.zoneCounters[0].at(0)->itemTypes.front();
+    int tried = 0;
+    for (const Ref<TrashBox>& bin : objects.zoneTrashBox[0]) {
+        if (!bin->gameObject->ActiveInHierarchy()) continue;
+        for (const Ref<SeenPastThePlayer>& mark : bin->GetComponentsInChildren<SeenPastThePlayer>()) {
+            const Vec3 middle = WithY(mark->transform->Position(), 0);
+            // How far the ring stops short of the mark, towards the camera; none where it lies on the mark.
+            for (const float isShort : {-0.2f, 0.3f, 0.6f, 0.9f}) {
+                const Vec3 at = middle + towards * (mark->touch + isShort);
+                if (!NavMesh::SamplePosition(at, 0.05f)) continue;
+                SCOPED_TRACE(fmt::format("stage {}: the ring {} m short of the bin's mark", stageId, isShort));
+                CurPlayer().transform->SetPosition(Game().curStage->firstPosition);
+                game.Step(3);
+                while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+                for (int i = 0; i < CARRIED; ++i) CurPlayer().CreateItem(food);
+                Game().Objects().ItemCountInit();
+                CurPlayer().transform->SetPosition(at);
+                CurPlayer().transform->SetRotation(LookRotation(-towards));
+                game.RunFor(3);
+                EXPECT_EQ(CurPlayer().ItemCount(), isShort > 0 ? CARRIED : 0);
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GE(tried, 2) << "no bin has open floor on the camera's side";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkingUpToMarks, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("Stage{}", info.param); });
 
