@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/render/gl/color_effect.h"
 #include "engine/render/gl/gpu_cache.h"
@@ -50,6 +51,17 @@ out vec2 vUv;
 #endif
 
 void main() {
+#ifdef PLACED
+    // Merged triangles were moved into place and tinted as they were merged, their normals turned with them.
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    gl_Position.z -= uSilhouetteLift * gl_Position.w;
+#ifdef UNCOLORED
+    vColor = vec4(0.0);
+    return;
+#endif
+    vec3 normal = normalize(aNormal);
+    vec4 color = aColor;
+#else
     vec4 local = vec4(aPosition, 1.0);
     gl_Position = uViewProjection * vec4(dot(aRowX, local), dot(aRowY, local), dot(aRowZ, local), 1.0);
     gl_Position.z -= uSilhouetteLift * gl_Position.w;
@@ -59,10 +71,11 @@ void main() {
     vec3 normal = vec3(dot(yz, aNormal), dot(cross(aRowZ.xyz, aRowX.xyz), aNormal),
                        dot(cross(aRowX.xyz, aRowY.xyz), aNormal));
     normal = normalize(normal) * sign(dot(aRowX.xyz, yz));
+    vec4 color = aColor * aTint;
+#endif
 
     // The sunlight wraps a little round each shape, which makes it look soft.
     float sunlit = max(dot(normal, uToSun.xyz) * 0.85 + 0.15, 0.0);
-    vec4 color = aColor * aTint;
     color.rgb *= mix(uGround.rgb, uSky.rgb, normal.y * 0.5 + 0.5) + uSun.rgb * sunlit;
 #ifdef TEXTURED
     vUv = aUv;
@@ -183,9 +196,10 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::optional<MeshStyle> style;
+    std::optional<std::pair<MeshStyle, bool>> style;
     for (const MeshQueue::Draw& draw : draws) {
-        if (style != draw.style) ApplyStyle(style.emplace(draw.style), view);
+        const bool placed = !draw.mesh;
+        if (style != std::pair(draw.style, placed)) ApplyStyle(style.emplace(draw.style, placed).first, view, placed);
         BindGeometry(draw);
         if (stats.recording) _recordedTextures.push_back(draw.style.texture || draw.style.effect ? BoundTexture() : 0);
         glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
@@ -199,18 +213,25 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
     _recordedTextures.clear();
 }
 
-// What a style leaves out is left out of its program too: a CPU renderer works out both sides of a branch.
-const GlProgram& MeshPass::ProgramFor(const MeshStyle& style, bool isPlain, bool hasColorEffect) {
-    if (isPlain) return style.behind ? Made(_silhouette, "#define SILHOUETTE\n") : Made(_plain, "");
-    if (style.rim) return Made(_rim, "#define TEXTURED\n#define RIM\n");
-    return hasColorEffect ? Made(_effected, "#define TEXTURED\n#define COLOR_EFFECT\n")
-                          : Made(_textured, "#define TEXTURED\n");
+// What a style leaves out is left out of its program too: a CPU renderer works out both sides of a branch. So are the
+// copies' poses for the merged triangles, which are already in place, and the colours where none is painted.
+const GlProgram& MeshPass::ProgramFor(const MeshStyle& style, bool isPlain, bool hasColorEffect, bool placed) {
+    if (style.marks && placed) return Made(_marks, "#define PLACED\n#define UNCOLORED\n");
+    Programs& programs = placed ? _placedPrograms : _posedPrograms;
+    const std::string_view pose = placed ? "#define PLACED\n" : "";
+    const auto made = [&](std::optional<GlProgram>& program, std::string_view defines) -> const GlProgram& {
+        return Made(program, std::string(pose) + std::string(defines));
+    };
+    if (isPlain) return style.behind ? made(programs.silhouette, "#define SILHOUETTE\n") : made(programs.plain, "");
+    if (style.rim) return made(programs.rim, "#define TEXTURED\n#define RIM\n");
+    return hasColorEffect ? made(programs.effected, "#define TEXTURED\n#define COLOR_EFFECT\n")
+                          : made(programs.textured, "#define TEXTURED\n");
 }
 
-void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view) {
+void MeshPass::ApplyStyle(const MeshStyle& style, const MeshView& view, bool placed) {
     const bool isPlain = !style.texture && !style.effect;
     const bool hasColorEffect = ColorEffect::Changes(style.effect);
-    const GlProgram& program = ProgramFor(style, isPlain, hasColorEffect);
+    const GlProgram& program = ProgramFor(style, isPlain, hasColorEffect, placed);
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uOpaque", style.blended ? 0.f : 1.f);
@@ -278,14 +299,8 @@ void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {
 
     using Instance = MeshQueue::Instance;
     if (!draw.mesh) {
-        // The merged triangles are already in place and tinted: the same for every vertex, which is then not fetched.
-        const Instance unmoved;
-        for (unsigned row = 0; row < 3; row++) {
-            glDisableVertexAttribArray(ROW_X + row);
-            glVertexAttrib4fv(ROW_X + row, &unmoved.rows[row].x);
-        }
-        glDisableVertexAttribArray(TINT);
-        glVertexAttrib4f(TINT, 1, 1, 1, 1);
+        // The merged triangles are already in place and tinted, and their program reads no pose.
+        for (const Attribute attribute : {ROW_X, ROW_Y, ROW_Z, TINT}) glDisableVertexAttribArray(attribute);
         return;
     }
     const size_t first = draw.firstInstance * sizeof(Instance);

@@ -31,17 +31,24 @@ public:
               Part part = Part::All);
 
 private:
-    const GlProgram& ProgramFor(const MeshStyle& style, bool isPlain, bool hasColorEffect);
-    void ApplyStyle(const MeshStyle& style, const MeshView& view);
+    // One of each for the copies drawn in their poses, and one for the merged triangles, already in place.
+    struct Programs {
+        std::optional<GlProgram> plain;
+        std::optional<GlProgram> silhouette;  // Plain, shaded and laid over what hides it.
+        std::optional<GlProgram> textured;
+        std::optional<GlProgram> effected;  // Textured, and greyed or whitened.
+        std::optional<GlProgram> rim;       // Pushed outwards in one colour.
+    };
+
+    const GlProgram& ProgramFor(const MeshStyle& style, bool isPlain, bool hasColorEffect, bool placed);
+    void ApplyStyle(const MeshStyle& style, const MeshView& view, bool placed);
     static void ApplyStencil(const MeshStyle& style);
     void BindGeometry(const MeshQueue::Draw& draw);
 
     GpuCache& _cache;
-    std::optional<GlProgram> _plain;
-    std::optional<GlProgram> _silhouette;  // Plain, shaded and laid over what hides it.
-    std::optional<GlProgram> _textured;
-    std::optional<GlProgram> _effected;  // Textured, and greyed or whitened.
-    std::optional<GlProgram> _rim;       // Pushed outwards in one colour.
+    Programs _posedPrograms;
+    Programs _placedPrograms;
+    std::optional<GlProgram> _marks;  // Only where a figure is hidden, which paints no colour.
     GlObject _layout{GlObject::Kind::VertexArray};
     GlBuffer _instances;
     GlBuffer _mergedVertices;
