@@ -61,6 +61,7 @@ void MeshQueue::Begin(const Mat4& viewProjection, bool lowDetail) {
     _marks.clear();
     _behind.clear();
     _again.clear();
+    _placements.clear();
 }
 
 void MeshQueue::Add(const MeshRenderer& renderer) { Add(renderer, renderer.transform->LocalToWorld()); }
@@ -72,11 +73,13 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Mat4& pose) {
     if (volume == 0) return;
 
     const MeshPtr& mesh = _lowDetail && renderer.mesh->LowDetail() ? renderer.mesh->LowDetail() : renderer.mesh;
+    const size_t firstPlacement = _placements.size();
     for (size_t submesh = 0; submesh < mesh->SubmeshCount(); submesh++) {
         const Material* material = renderer.MaterialFor(submesh);
         Item item{
-            StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0};
+            StyleOf(material), &mesh, mesh->Submesh(submesh), &pose, material ? material->color : Color::WHITE, 0, 0};
         if (item.indices.empty() || item.tint.a == 0) continue;
+        item.placement = PlacementOf(firstPlacement, item);
         item.style.mirrored = volume < 0;
         if (renderer.showsThrough && !item.style.blended) {
             Item again = item;
@@ -189,14 +192,28 @@ void MeshQueue::AddInstanced(Kind kind) {
     }
 }
 
+uint32_t MeshQueue::PlacementOf(size_t firstOfRenderer, const Item& item) {
+    for (size_t placement = firstOfRenderer; placement < _placements.size(); placement++)
+        if (_placements[placement].tint == item.tint) return static_cast<uint32_t>(placement);
+    _placements.push_back({item.tint});
+    return static_cast<uint32_t>(_placements.size() - 1);
+}
+
 void MeshQueue::AddMerged(const Item& item) {
     if (_draws.empty() || _draws.back().mesh || _draws.back().style != item.style)
         _draws.push_back({.style = item.style, .firstIndex = static_cast<uint32_t>(_mergedIndices.size())});
     _draws.back().indexCount += item.indices.size();
 
-    const auto base = static_cast<uint32_t>(_mergedVertices.size());
-    for (const uint32_t index : item.indices) _mergedIndices.push_back(base + index);
+    uint32_t& placed = _placements[item.placement].first;
+    if (placed == NOT_MERGED) placed = Place(item);
+    const size_t end = _mergedIndices.size();
+    _mergedIndices.resize(end + item.indices.size());
+    std::ranges::transform(item.indices, _mergedIndices.begin() + static_cast<ptrdiff_t>(end),
+                           [base = placed](uint32_t index) { return base + index; });
+}
 
+uint32_t MeshQueue::Place(const Item& item) {
+    const auto base = static_cast<uint32_t>(_mergedVertices.size());
     const std::vector<MeshVertex>& vertices = (*item.mesh)->Vertices();
     const size_t place = _placed.size();
     _placed.push_back({*item.mesh, *item.pose, item.tint, base});
@@ -207,7 +224,7 @@ void MeshQueue::AddMerged(const Item& item) {
         if (sameMesh && before.tint == item.tint && std::memcmp(&before.pose, item.pose, sizeof(Mat4)) == 0) {
             const auto from = _mergedBefore.begin() + before.first;
             _mergedVertices.insert(_mergedVertices.end(), from, from + static_cast<ptrdiff_t>(vertices.size()));
-            return;
+            return base;
         }
     }
     const glm::mat3 axes(*item.pose);
@@ -217,4 +234,5 @@ void MeshQueue::AddMerged(const Item& item) {
     for (const MeshVertex& vertex : vertices)
         _mergedVertices.push_back({axes * vertex.position + origin, normalAxes * vertex.normal,
                                    isTinted ? vertex.color * item.tint : vertex.color, vertex.uv});
+    return base;
 }

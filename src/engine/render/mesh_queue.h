@@ -76,6 +76,9 @@ private:
         const Mat4* pose;
         Color32 tint;
         float depth;
+        // Its vertices in place, the same for each item of one renderer's submeshes in one tint and each time that
+        // they are drawn, which are merged once.
+        uint32_t placement;
     };
 
     using Kind = std::span<const Item>;
@@ -84,7 +87,10 @@ private:
     void GroupIntoKinds();
     size_t LeastWeightToInstance();
     void AddInstanced(Kind kind);
+    uint32_t PlacementOf(size_t firstOfRenderer, const Item& item);
     void AddMerged(const Item& item);
+    // Puts the item's vertices at the end of the merged ones, and says where they begin.
+    uint32_t Place(const Item& item);
 
     Mat4 _viewProjection{1};
     std::array<Vec4, 6> _planes;
@@ -118,4 +124,11 @@ private:
     };
     std::vector<Placed> _placed, _placedBefore;
     std::vector<MeshVertex> _mergedBefore;
+    // Where each placement's vertices begin in the merged vertices, once merged.
+    static constexpr uint32_t NOT_MERGED = UINT32_MAX;
+    struct Placement {
+        Color32 tint;
+        uint32_t first = NOT_MERGED;
+    };
+    std::vector<Placement> _placements;
 };
