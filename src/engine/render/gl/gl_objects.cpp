@@ -79,20 +79,22 @@ GlProgram::GlProgram(std::string_view defines, std::string_view vertexSource, st
 
 void GlProgram::Use() const { glUseProgram(_program); }
 
-void GlProgram::Set(const char* uniform, float value) const {
-    glUniform1f(glGetUniformLocation(_program, uniform), value);
+int GlProgram::Location(const char* uniform) const {
+    for (const auto& [name, location] : _locations)
+        if (name == uniform) return location;
+    return _locations.emplace_back(uniform, glGetUniformLocation(_program, uniform)).second;
 }
 
-void GlProgram::Set(const char* uniform, const Vec4& value) const {
-    glUniform4fv(glGetUniformLocation(_program, uniform), 1, &value.x);
-}
+void GlProgram::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+
+void GlProgram::Set(const char* uniform, const Vec4& value) const { glUniform4fv(Location(uniform), 1, &value.x); }
 
 void GlProgram::Set(const char* uniform, const Color& value) const {
     Set(uniform, Vec4(value.r, value.g, value.b, value.a));
 }
 
 void GlProgram::Set(const char* uniform, const Mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(_program, uniform), 1, GL_FALSE, &value[0].x);
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
 }
 
 void SetFloatAttribute(unsigned location, int floats, size_t stride, size_t offset) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -56,7 +58,11 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
+    // The driver finds a uniform by its name, which costs more than setting it: each is asked for once.
+    int Location(const char* uniform) const;
+
     GlObject _program{GlObject::Kind::Program};
+    mutable std::vector<std::pair<std::string, int>> _locations;
 };
 
 // These describe an attribute in the bound vertex buffer.
