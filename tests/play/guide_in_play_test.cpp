@@ -118,12 +118,14 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 // arrow's tip lies clearly nearer it than another station's spot or stack of food ahead; and the arrow and the hint
 // name the step that shows. Testers read "Enough money: step on the pad" with the pad under the top bar and no pointer,
 // followed the pointer out to the pavement from a pad behind a wall, and saw "Put it on the counter" with the tip
-// nearly as near the till's spot; drawn 25 px long beside a crowded counter, the arrow was missed.
+// nearly as near the till's spot; drawn 25 px long beside a crowded counter, the arrow was missed. Where the pointer
+// leads to a target out of sight or round a bend, the arrow does not show as well: on Copper Kettle testers saw two
+// pink arrows at once, one beside the queue and one pointing at the screen's edge.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
                     AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
-                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40;
+                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -131,7 +133,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     game.frameSeconds = 1 / 30.f;
     LaunchNewOn(what.stageId);
     Bot bot(game);
-    int judged = 0, hinted = 0, faded = 0, offTheWalk = 0;
+    int judged = 0, hinted = 0, faded = 0, offTheWalk = 0, twoArrows = 0;
     std::map<std::string, int> counts;
     std::map<std::string, std::string> first;
     std::set<std::string> now, before;
@@ -188,6 +190,25 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 }
             }
         if (!ledOff) offTheWalk = 0;
+        // One arrow at a time where the two would show two ways: the pointer alone leads to a target out of sight,
+        // where the arrow beside it pointed into the screen's edge, the banner or a button, and along a walk that
+        // bends, where the arrow pointed at the target across a wall.
+        bool twoWays = false;
+        if (points && arrow->renderer->IsEnabled()) {
+            const Vec2 feet = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position()));
+            const Vec2 chef =
+                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+            const bool isOutOfSight =
+                !Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position())) ||
+                HudClearance::UnderTheHud(target, target);
+            const bool leadsRound =
+                glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(target - feet)) < STRAIGHT_ON;
+            if ((twoWays = isOutOfSight || leadsRound) && ++twoArrows * game.frameSeconds > TURNS_WITHIN)
+                fault(std::string("two arrows showed, ") + (isOutOfSight ? "the target out of sight" : "round a bend") +
+                          step,
+                      where);
+        }
+        if (!twoWays) twoArrows = 0;
 
         // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight. The
         // arrow is judged as it is drawn.

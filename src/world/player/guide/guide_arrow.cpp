@@ -178,7 +178,7 @@ void GuideArrow::SetArrow(int index) {
     _modelInitPosition = {0, _arrowColor == ArrowColor::Green ? GREEN_REST_HEIGHT : REST_HEIGHT, 0};
     renderer->SetSharedMaterial(materials.at(ToInt(_arrowColor)));
     _isTransparent = isTransparent;
-    renderer->SetEnabled(!_isTransparent && !_isHidden);
+    renderer->SetEnabled(IsDrawn());
     if (_guideArrowUI) _guideArrowUI->SetArrow(ToInt(_arrowColor));
 }
 
@@ -190,7 +190,7 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _aside = Vec3(0);
     _roll = 0;
     _size = 1;
-    _isHidden = _isCrowded = false;
+    _isHidden = _isCrowded = _leavesItToThePointer = false;
     renderer->SetEnabled(!_isTransparent);
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
     modelTransform->SetLocalScale(_fullScale);
@@ -241,8 +241,8 @@ void GuideArrow::LateUpdate() {
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
     // While the target is out of sight, or the arrow hides, the pointer is all that shows the way to it, so it never
-    // fades then; but where the arrow hides only to keep off what a player reads round a target in sight, the pointer
-    // keeps off the marks and the guests as well.
+    // fades then; but where the arrow hides only to keep off what a player reads round a target in sight, or leaves
+    // the way round a bend to it, the pointer keeps off the marks and the guests as well.
     const bool isInSight = (!_isHidden || _isCrowded) && IsInSight(transform->Position());
     _guideArrowUI->StandOff(kept, isInSight);
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
@@ -341,6 +341,11 @@ bool GuideArrow::NeedsPointer() const {
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
 }
 
+// Beside a target out of sight it pointed into the screen's edge, the banner or a button, and where the walk there
+// bends the two pointed two ways: on Copper Kettle players saw two pink arrows at once, one by the queue and one at
+// the screen's edge.
+bool GuideArrow::LeavesItToThePointer() const { return NeedsPointer() && (!IsTargetInSight() || WalkBends()); }
+
 void GuideArrow::ClearThePlayer() {
     const float drop = DropUnderTheTopBar();
     const Clearance ofThePlayer = ClearanceOfThePlayer();
@@ -352,7 +357,8 @@ void GuideArrow::ClearThePlayer() {
     // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
     _isHidden = !isOpen;
     _isCrowded = isCrowded;
-    renderer->SetEnabled(!_isTransparent && !_isHidden);
+    _leavesItToThePointer = LeavesItToThePointer();
+    renderer->SetEnabled(IsDrawn());
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
     // Beside its target it stands where it was found clear.

@@ -61,6 +61,10 @@ public:
 
 private:
     bool NeedsPointer() const;
+    // Whether the pointer alone shows the way, the arrow not drawn: while the pointer shows, to a target out of sight,
+    // or along a walk that bends away from the straight way to it.
+    bool LeavesItToThePointer() const;
+    bool IsDrawn() const { return !_isTransparent && !_isHidden && !_leavesItToThePointer; }
     // The hint's box on the screen, while it shows.
     static std::optional<Rect> HintOnScreen();
     struct Clearance {
@@ -193,6 +197,8 @@ private:
     bool _isTransparent = false;
     // Where it found no place open, as over a target off the top of the screen under the counters.
     bool _isHidden = false, _isCrowded = false;
+    // Where the pointer alone shows the way (`LeavesItToThePointer`).
+    bool _leavesItToThePointer = false;
     bool _isGuide = true;
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.
