@@ -792,6 +792,46 @@ TEST_F(ByItself, AnyTouchOfTheControlsBeginsTheStillSecondsAnew) {
     EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
 }
 
+// A lead that the player walks on under twice without touching it has been seen and left: it stands aside and holds
+// nothing back, so that a level's view comes in its turn, and comes again once, only after that view's spacing. Left
+// again, it waits for its own screen. Standing unanswered, the sales challenge's came back after every walk and kept
+// a level's draw away for as long as the player played.
+TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn) {
+    Prepare(*std::ranges::find(OVER_THE_WORLD, std::string_view("SalesChallengeLead"), &ByItselfCase::name));
+    game.Tap("Settings/Close");
+    const auto leadShows = [] {
+        return std::ranges::any_of(FindObjectsOfType<TutorialView>(),
+                                   [](const Ref<TutorialView>& lead) { return lead->gameObject->ActiveInHierarchy(); });
+    };
+    ASSERT_TRUE(game.Eventually(leadShows, PlayerAttention::PLAY_BETWEEN_SCREENS + 10));
+    // A walk to the left or back, and a look.
+    bool isLeft = true;
+    const auto walkOn = [&] {
+        Begin(Way::Keys, std::exchange(isLeft, !isLeft));
+        game.RunFor(1);
+        End(Way::Keys);
+        game.RunFor(2);
+    };
+    walkOn();
+    EXPECT_TRUE(leadShows()) << "after the first walk, which may have begun as it came";
+    walkOn();
+    EXPECT_FALSE(leadShows()) << "after the second";
+    RaiseALevel();
+    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
+        << "the level's view waited behind the lead";
+    const double viewCame = Time::Now();
+    EXPECT_FALSE(leadShows());
+    game.RunFor(1);
+    game.Tap("StarLevelUpView/Close");
+    ASSERT_TRUE(game.Eventually(leadShows, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
+    EXPECT_GE(Time::Now() - viewCame, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+    walkOn();
+    walkOn();
+    EXPECT_FALSE(game.Eventually(leadShows, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
+        << "it came a third time";
+    EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::SalesChallenge)) << "it waits for its own screen";
+}
+
 // Two screens that come by themselves are two minutes of play apart: a level's view waits after the first jewels'
 // guide has been taken, while the chef stands.
 TEST_F(ByItself, ComesTwoMinutesOfPlayAfterTheLastThatCameByItself) {

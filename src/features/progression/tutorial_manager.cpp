@@ -1,6 +1,7 @@
 #include "features/progression/tutorial_manager.h"
 
 #include <optional>
+#include <set>
 
 #include "app/app.h"
 #include "engine/core/time.h"
@@ -69,6 +70,13 @@ struct State : Object {
     std::map<ETutorialType, int> departures;
     bool isPlaying = false;
     bool isWatching = false;
+    // The lead over the world that the player walked on under twice without touching it: it stands aside and holds
+    // nothing back, as if none played, until it comes again in a turn of its own, or at once on its own screen.
+    ETutorialType walkedAway = ETutorialType::Total;
+    // How often the player has walked on under the lead that shows, since it came.
+    int walksUnder = 0;
+    // The leads that came again once after he walked away from them, which wait for his own screen from then on.
+    std::set<ETutorialType> cameAgain;
     // Of game time: when the last tutorial ended.
     std::optional<double> lastEnd;
     Ref<UpdateTransparentPartShader> focusDimed;
@@ -195,20 +203,54 @@ bool MayComeBack(ETutorialType type) {
     return !IsCovered(type) && (IsOwnScreenUp(type) || PlayerAttention::HasLeftTheControls());
 }
 
+// A lead over the world that the player walks on under a second time, untouched, has been seen and left: it stands
+// aside, so that it neither comes back after every walk nor holds back every other screen, and gives the next turn to
+// another that waits. It comes again once, by itself in a turn of its own, and after that only on its own screen.
+// True while it stands aside so.
+bool IsWalkedAwayFrom(ETutorialType playing, ITutorial& tutorial, bool beganToSteer) {
+    State& state = Tutorials();
+    if (state.walkedAway == playing) {
+        const bool mayComeAgain =
+            !state.cameAgain.contains(playing) && !IsCovered(playing) && PlayerAttention::MayComeAgainByItself();
+        if (!IsOwnScreenUp(playing) && !mayComeAgain) return true;
+        if (!IsOwnScreenUp(playing)) {
+            state.cameAgain.insert(playing);
+            PlayerAttention::OpensByItself(Format("{0}'s lead, again", EnumName(playing)));
+        }
+        state.walkedAway = ETutorialType::Total;
+        state.walksUnder = 0;
+        tutorial.StandAside(false);
+        return false;
+    }
+    if (!beganToSteer || tutorial.IsAside() || IsOwnScreenUp(playing) || ++state.walksUnder < 2) return false;
+    state.walkedAway = playing;
+    tutorial.StandAside(true);
+    PlayerAttention::GiveTheNextTurnAway();
+    return true;
+}
+
 // Hidden while another screen stands over it, and back as it was once that closes.
 Routine StandAsideWhileCovered() {
     Tutorials().isWatching = true;
     ETutorialType shown = ETutorialType::Total;
+    bool wasSteering = false;
     while (Tutorials().isPlaying) {
         const ETutorialType playing = GetPlayingType();
         if (playing != shown && shown != ETutorialType::Total) Find(shown)->StandAside(false);
+        if (playing != shown) Tutorials().walksUnder = 0;
         shown = playing;
+        const bool isSteering = PlayerAttention::IsSteeringThrough(), beganToSteer = isSteering && !wasSteering;
+        wasSteering = isSteering;
         // Its rule lapsed under it, as when the player went to another stage, where what it points at leads nowhere:
         // it gives way, and the screen it would have held stays the player's.
         if (ITutorial* tutorial = Find(playing);
             tutorial && !tutorial->IsCompleteTutorial() && !tutorial->IsEnableTutorial()) {
             Clear(playing);
             shown = ETutorialType::Total;
+            continue;
+        }
+        if (ITutorial* tutorial = Find(playing); tutorial && IsWalkedAwayFrom(playing, *tutorial, beganToSteer)) {
+            co_await NextFrame();
             continue;
         }
         if (ITutorial* tutorial = Find(playing)) {
@@ -220,6 +262,7 @@ Routine StandAsideWhileCovered() {
         co_await NextFrame();
     }
     if (ITutorial* tutorial = Find(shown)) tutorial->StandAside(false);
+    Tutorials().walkedAway = ETutorialType::Total;
     Tutorials().isWatching = false;
 }
 
@@ -398,7 +441,7 @@ void LeaveLine(ETutorialType type) {
     Clear(type);
 }
 
-bool IsPlaying() { return Tutorials().isPlaying; }
+bool IsPlaying() { return Tutorials().isPlaying && Tutorials().walkedAway == ETutorialType::Total; }
 
 bool IsPlayingType(ETutorialType type) {
     return std::ranges::any_of(Tutorials().queue,
@@ -414,7 +457,9 @@ ETutorialType GetPlayingType() {
     return found == Tutorials().queue.end() ? ETutorialType::Total : found->type;
 }
 
-int WaitingCount() { return static_cast<int>(Tutorials().queue.size()); }
+int WaitingCount() {
+    return static_cast<int>(Tutorials().queue.size()) - (Tutorials().walkedAway != ETutorialType::Total);
+}
 
 Ref<UpdateTransparentPartShader> FocusDimed() {
     Ref<UpdateTransparentPartShader>& overlay = Tutorials().focusDimed;

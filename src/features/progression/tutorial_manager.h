@@ -48,6 +48,8 @@ void Clear(ETutorialType type);
 // The starter asks again once it shows, and the tutorial joins the line at its end.
 void LeaveLine(ETutorialType type);
 
+// None while the one that plays is a lead that the player walked away from, which holds nothing back until it comes
+// again; `WaitingCount` leaves that one out too.
 bool IsPlaying();
 bool IsPlayingType(ETutorialType type);
 bool IsPlayingType(std::initializer_list<ETutorialType> types);

@@ -60,6 +60,11 @@ AttentionClock* Clock() {
 bool MayOpenByItself() { return Clock() && Clock()->MayOpenByItself(); }
 bool MayOfferByItself() { return Clock() && Clock()->MayOfferByItself(false); }
 bool MayABreakComeByItself() { return Clock() && Clock()->MayOfferByItself(true); }
+bool MayComeAgainByItself() { return Clock() && Clock()->MayComeAgainByItself(); }
+
+void GiveTheNextTurnAway() {
+    if (AttentionClock* clock = Clock()) clock->GiveTheNextTurnAway();
+}
 bool IsAPauseAwaited() { return Clock() && Clock()->IsAPauseAwaited(); }
 bool HasLeftTheControls() { return Clock() && Clock()->HasLeftTheControls(); }
 double PlayBeforeTheNextByItself() {
@@ -206,7 +211,7 @@ void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool tak
     LetTheControlsThrough();
     if (!takesATurn) return;
     _byItselfAt = Time::Now();
-    _wasABreak = isBreak;
+    _givesTheTurnAway = isBreak;
 }
 
 bool AttentionClock::LetsThroughToTheStick() const {
@@ -228,16 +233,17 @@ bool AttentionClock::HasLeftTheControls() const {
 
 bool AttentionClock::IsAPauseAwaited() const { return Time::Now() - _awaitedAt <= ASKED_LATELY_SECONDS; }
 
-bool AttentionClock::IsPause(bool needsEmptyHands, bool isBreak) const {
+bool AttentionClock::IsPause(bool needsEmptyHands, bool givesWay) const {
     using namespace PlayerAttention;
     const double now = Time::Now();
-    if (!isBreak) _othersAskedAt = now;
+    if (!givesWay) _othersAskedAt = now;
     if (PlayBeforeTheNextByItself() > 0 || IsScreenUp()) return false;
-    // After a break the next turn is another's that waits, unless it fails to take it in a whole spacing more: breaks
-    // come again and again, and would otherwise always be the first to find the spacing over.
-    const bool owesATurn = _wasABreak && now - _othersAskedAt <= ASKED_LATELY_SECONDS &&
+    // After a break, or a lead that the player walked away from, the next turn is another's that waits, unless it fails
+    // to take it in a whole spacing more: breaks come again and again, and would otherwise always be the first to find
+    // the spacing over, and the lead would stand again over the world before anything else could come.
+    const bool owesATurn = _givesTheTurnAway && now - _othersAskedAt <= ASKED_LATELY_SECONDS &&
                            now - _byItselfAt < 2 * PLAY_BETWEEN_SCREENS_BY_ITSELF;
-    if (isBreak && owesATurn) return false;
+    if (givesWay && owesATurn) return false;
     const bool isCarrying = Singletons::gameManager() && Game().curPlayer && Game().curPlayer->ItemCount() > 0;
     if (needsEmptyHands && isCarrying && now - _screenAt < PLAY_WITHOUT_A_PAUSE) return false;
     // What asks now waits only for the player to play a moment after the last screen and to stand still.

@@ -45,6 +45,10 @@ bool MayOfferByItself();
 // The same for an ad break, which comes again and again: after one, the next turn goes to another screen that waits for
 // it, unless that one has not come a whole spacing later.
 bool MayABreakComeByItself();
+// A lead that the player walked away from gives the next turn to another screen that waits in the same way, and asks
+// to come again as a break does, with `MayComeAgainByItself`, though with no more of a pause than `MayOpenByItself`.
+void GiveTheNextTurnAway();
+bool MayComeAgainByItself();
 // Said where a screen, a lead or a camera visit that the rules let come by itself actually comes; the rules themselves
 // only ask. Until the player touches such a screen, a steering key still walks the chef under it, as it would have
 // done a moment before, and so does a drag begun on it outside its buttons: the screen asks for a tap, and neither a
@@ -91,6 +95,8 @@ public:
 
     bool MayOpenByItself() const;
     bool MayOfferByItself(bool isBreak) const;
+    bool MayComeAgainByItself() const { return IsPause(false, true); }
+    void GiveTheNextTurnAway() { _givesTheTurnAway = true; }
     double PlayBeforeTheNextByItself() const;
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
@@ -104,7 +110,8 @@ public:
     bool IsAFingerOnTheScreen() const;
 
 private:
-    bool IsPause(bool needsEmptyHands, bool isBreak) const;
+    // One that `givesWay` waits while another that asked lately is owed the turn.
+    bool IsPause(bool needsEmptyHands, bool givesWay) const;
     void FollowTheStage();
     // `what` came, by itself or not, or an unnamed screen.
     void LogComing(std::string_view what, bool isByItself) const;
@@ -119,8 +126,8 @@ private:
     bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
     // Its first sale has been made, and its money still lies where the guest paid.
     bool _awaitsFirstTakings = false;
-    // The last that came by itself was an ad break.
-    bool _wasABreak = false;
+    // The last that came by itself was an ad break, or a lead that the player walked away from.
+    bool _givesTheTurnAway = false;
     Vec2 _pointer{0};
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;
