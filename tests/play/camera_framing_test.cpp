@@ -1491,6 +1491,44 @@ TEST_P(TheFirstRestaurantInAWideWindow, ShowsBetweenTheTopBarAndTheBannerWhereve
     }
 }
 
+// From the tables of the first restaurant grown to five of them, 9 to 11 m above the counter, the counter's spots lay
+// under the banner and the developer's button at the left, with the view slid up as far as it may and the floor at
+// the top past the bar full of what shows there too. Once he rests at each table, with the guide leading him on, the
+// counter's spot nearest him shows clear of the HUD, the view widened a little for it.
+TEST_P(TheFirstRestaurantInAWideWindow, ShowsTheCounterBelowTheTablesClearOfTheBanner) {
+    constexpr int FIVE_TABLES_BUILT = 20;
+    // In metres: as far from the counter as the tables that lie over it stand.
+    constexpr float COUNTER_REACH = 12;
+    game.screenSize = GetParam();
+    game.developer = true;
+    game.Launch(saves::StepsDone(FIVE_TABLES_BUILT).WithMoney(0));
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    const std::vector<Ref<MarkOnTheFloor>> counter =
+        game.Find<CounterNode>()->GetComponentsInChildren<MarkOnTheFloor>();
+    ASSERT_FALSE(counter.empty());
+    int judged = 0;
+    for (const Ref<Table>& table : game.FindAll<Table>()) {
+        if (table->grade == Table::NOT_BUILT || !table->gameObject->ActiveInHierarchy()) continue;
+        game.WalkTo(table->transform->Position() + Vec3(1.2f, 0, 0));
+        Hud().Popups().AllClose();
+        AwaitCalm();
+        game.RunFor(2);
+        const Vec3 feet = CurPlayer().transform->Position();
+        const auto nearest = std::ranges::min(counter, {}, [&](const Ref<MarkOnTheFloor>& mark) {
+            return Distance(WithY(mark->transform->Position(), feet.y), feet);
+        });
+        if (Distance(WithY(nearest->transform->Position(), feet.y), feet) > COUNTER_REACH) continue;
+        ++judged;
+        const Rect box = nearest->OnScreen(*Camera::Main());
+        EXPECT_FALSE(HudClearance::UnderTheHud(box.Min(), box.Max()))
+            << "with the chef at " << feet.x << "," << feet.z << " the counter's spot lies on the screen from " << box.x
+            << "," << box.y << " to " << box.Max().x << "," << box.Max().y;
+    }
+    EXPECT_GE(judged, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TheFirstRestaurantInAWideWindow,
                          testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}), [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);

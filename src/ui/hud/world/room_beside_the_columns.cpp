@@ -629,13 +629,21 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     uint64_t worked = 0;
     const Hidden left = HiddenAt(search.spots, search.hud, band, screen, now, shift, worked);
     const Kind widenedFor = left[WORKED] > 0 ? WORKED : GUIDED;
-    if (widenedFor == WORKED
-            ? left[WORKED] > 0
-            : screen.x > screen.y && HiddenAt(search.spots, {}, band, screen, now, shift, worked)[GUIDED] > 0) {
-        std::vector<Rect>& drawn = search.drawn;
-        drawn.clear();
-        for (const Weighed& spot : search.spots) drawn.push_back(spot.box);
+    const bool wide = screen.x > screen.y;
+    std::vector<Rect>& drawn = search.drawn;
+    drawn.clear();
+    for (const Weighed& spot : search.spots) drawn.push_back(spot.box);
+    // The spots' boxes with the view widened about the screen's middle, as the rig alone draws it at 1.
+    const auto drawnAs = [&](float wider) {
         const Vec2 middle = screen / 2.f;
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            const Rect& box = drawn[index];
+            const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
+            search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
+        }
+    };
+    if (widenedFor == WORKED ? left[WORKED] > 0
+                             : wide && HiddenAt(search.spots, {}, band, screen, now, shift, worked)[GUIDED] > 0) {
         // He may stand as far out on the screen as the slide above took him, and only where no widening brings his
         // work out so, as far as a pad beside him may take him: on Copper Kettle, with two pads on sale beside him, the
         // one at the right lay under the event's and the shop's buttons, where only a slide of 163 px would have
@@ -645,11 +653,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
             for (float step = 1; step <= WIDENING_STEPS && widening == 1 && (!outwards || widenedFor == WORKED);
                  ++step) {
                 const float wider = 1 + WIDEST * step / WIDENING_STEPS;
-                for (size_t index = 0; index < drawn.size(); ++index) {
-                    const Rect& box = drawn[index];
-                    const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
-                    search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
-                }
+                drawnAs(wider);
                 const Vec2 from = shift / wider;
                 const Span reach = outwards ? further : third;
                 const Span across = widenedFor == WORKED ? Span{std::min({reach.low, from.x, shift.x}),
@@ -663,8 +667,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
                     widening = wider;
                 }
             }
-        if (widening == 1)
-            for (size_t index = 0; index < drawn.size(); ++index) search.spots[index].box = drawn[index];
+        if (widening == 1) drawnAs(1);
     }
     // Then a far target of the guide's that the framing leaves under the HUD comes out where some shift within the
     // reach that the guide may take him brings it out and leaves no more of his work, of the rest or of the models
@@ -680,11 +683,41 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     // Last, the stations further off whose spots show come out where some shift within that reach brings them out and
     // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it; then the
     // models of the stations within his reach in the same way. Standing away from all his work, as out on the street,
-    // he stays where the rig frames him.
-    const bool works = std::ranges::any_of(spots, [](const Spot& spot) { return spot.worked || spot.padBeside; });
+    // he stays where the rig frames him; in a wide window the guide's target near him is work enough, since there the
+    // counter that he carries the food to next lies further off than his reach from the tables and the kitchen.
+    const bool works = std::ranges::any_of(spots, [&](const Spot& spot) {
+        return spot.worked || spot.padBeside || (wide && spot.guided && spot.distance <= GUIDE_REACH);
+    });
     Vec2 goal = shift;
     if (works) {
-        const Vec2 seen = searched(shift, SEEN);
+        Vec2 seen = searched(shift, SEEN);
+        // A wide window shows little of the floor from top to bottom, and no slide within his reach up and down
+        // brings out both the counter below the tables and what lies towards the top bar: from the first stage's
+        // tables its counter and till lay under the banner and the developer's button. The view widens for them as
+        // it does for his work, sliding only up or down, where that hides nothing more of the rest.
+        if (uint64_t bits = 0; wide && widening == 1 &&
+                               HiddenAt(search.spots, search.hud, band, screen, now, seen, bits, SEEN)[SEEN] > 0) {
+            const Hidden before = HiddenAt(search.spots, search.hud, band, screen, now, seen, bits, SEEN);
+            int least = before[SEEN];
+            for (float step = 1; step <= WIDENING_STEPS; ++step) {
+                const float wider = 1 + WIDEST * step / WIDENING_STEPS;
+                drawnAs(wider);
+                const Vec2 from = seen / wider;
+                const Vec2 tried =
+                    LeastHidden(search, band, screen, now, Span{from.x, from.x}, up, third, from, SEEN).value_or(from);
+                const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits, SEEN);
+                if (there[SEEN] < least && std::ranges::all_of(
+                                               std::array{GUIDED, WORKED, REST, MODEL},
+                                               [&](Kind kind) { return there[kind] <= before[kind]; })) {
+                    least = there[SEEN];
+                    shift = tried;
+                    widening = wider;
+                    if (least == 0) break;
+                }
+            }
+            drawnAs(widening);
+            if (widening > 1) seen = shift;
+        }
         goal = LeastHidden(search, band, screen, now,
                            Span{glm::min(further.low, seen.x), glm::max(further.high, seen.x)}, up, third, seen, MODEL)
                    .value_or(seen);
