@@ -870,6 +870,44 @@ TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
     EXPECT_GT(together, 0) << "no two offers ever showed together";
 }
 
+// What the offers' tags keep clear of leaves each kind that a stage has a place for one at which it is offered, with
+// nothing else on the floor and the chef beside it, upright and wide: kept off the worth of the pile beside it, the
+// sales challenge's only place on Café Lavande was offered nowhere.
+TEST_F(AdObjects, EachKindOfOfferHasAPlaceWhereItIsOffered) {
+    constexpr int MAIN_STAGES = 10;
+    std::vector<std::string> faults;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}})
+        for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
+            game.screenSize = shape;
+            Launch(saves::AllBuilt().OnStage(stageId));
+            Hud().Popups().AllClose();
+            const Stage& stage = *Game().curStage;
+            const auto tryEach = [&](BoostAreaType kind, const auto& groups) {
+                const FloorOffers offers = FloorOffers::Of(kind);
+                std::string first;
+                for (const auto& group : groups)
+                    for (const auto& place : group.areas) {
+                        offers.HideAllBut();
+                        CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
+                        game.RunFor(0.5f);
+                        if (offers.Nearest() == place) return;
+                        if (first.empty()) first = place->gameObject->Path();
+                    }
+                if (!first.empty())
+                    faults.push_back(Format("{0}x{1}, stage {2}: {3} and its kind's other places", shape.x, shape.y,
+                                            stageId, first));
+            };
+            for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost, SalesChallengeScoreRatio})
+                FloorOffers::Of(kind).HideAllBut();
+            tryEach(PlayerMoveSpeed, stage.playerSpeedADBoostAreas);
+            tryEach(PlayerCapacity, stage.playerCapacityADBoostAreas);
+            tryEach(MoneyBoost, stage.moneyADBoostAreas);
+            tryEach(SalesChallengeScoreRatio, stage.salesChallengeScoreRatioADBoostAreas);
+            game.Quit();
+        }
+    EXPECT_THAT(faults, testing::IsEmpty()) << "offered nowhere";
+}
+
 // What an offer on the floor gives is taken by standing on it, so one on the chef's way between the stations takes
 // him as he works and calls an ad that he never asked for. With every station of a stage built, none of them meets the
 // floor that he works on.
