@@ -65,6 +65,18 @@ void RaycastTree(Vec2 point, const Camera* camera, Transform& node, GroupState g
         hits.push_back({node.gameObject, graphic, node.TransformPoint(Vec3(*ScreenToRect(*rect, point, camera), 0))});
 }
 
+// Where a root canvas and all the canvases within it are drawn.
+DrawSpace SpaceOf(const Canvas& root) {
+    if (root.renderMode == RenderMode::World) return DrawSpace::World;
+    return root.renderMode == RenderMode::Camera && root.worldCamera ? DrawSpace::Camera : DrawSpace::Overlay;
+}
+
+// What a root canvas and all the canvases within it are seen through; empty for an overlay.
+Ref<Camera> CameraOf(const Canvas& root) {
+    if (root.renderMode == RenderMode::Overlay) return {};
+    return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera : Camera::Main();
+}
+
 }  // namespace
 
 void Canvas::Awake() { RectOf(*this)->parts.canvas = this; }
@@ -105,33 +117,32 @@ Ref<Canvas> Canvas::SortingCanvas() {
     return parent && !overrideSorting ? parent->SortingCanvas() : this;
 }
 
-Ref<Camera> Canvas::EventCamera() const {
-    const Canvas& root = Root();
-    if (root.renderMode == RenderMode::Overlay) return {};
-    return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera : Camera::Main();
-}
+Ref<Camera> Canvas::EventCamera() const { return CameraOf(Root()); }
 
 Canvas::Turn Canvas::DrawTurn() const {
-    const DrawSpace space = Space();
-    const Ref<Camera> camera = EventCamera();
+    const Canvas& root = Root();
+    const DrawSpace space = SpaceOf(root);
+    const Ref<Camera> camera = CameraOf(root);
     return {space == DrawSpace::Overlay, camera ? camera->depth : 0.f, space, sortingOrder, _arrival};
 }
 
 void Canvas::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const {
-    if (!IsShown()) return;
-    const Ref<Camera> camera = EventCamera();
-    if (Space() == DrawSpace::World && !IfRunning(camera)) return;
+    const Canvas* root = ShownRoot();
+    if (!root) return;
+    const Ref<Camera> camera = CameraOf(*root);
+    if (SpaceOf(*root) == DrawSpace::World && !IfRunning(camera)) return;
     RaycastTree(screenPoint, camera.Get(), *transform, GroupsAbove(*transform), hits);
 }
 
 void Canvas::FitToScreen() {
     if (renderMode == RenderMode::World || !IsRootCanvas()) return;
-    const bool throughCamera = Space() == DrawSpace::Camera;
+    const bool throughCamera = SpaceOf(*this) == DrawSpace::Camera;
     const Vec2 pixels = throughCamera ? worldCamera->PixelSize() : Screen::Size();
-    const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    RectTransform& rect = *RectOf(*this);
+    // A scaler that has not awoken yet, as in the canvas's own first enabling, is not among the parts.
+    const Ref<CanvasScaler> scaler = rect.parts.scaler ? rect.parts.scaler : GetComponent<CanvasScaler>();
     _scaleFactor = scaler && scaler->IsEnabled() ? scaler->ScaleFor(pixels) : 1;
 
-    RectTransform& rect = *RectOf(*this);
     rect.SetSize(pixels / _scaleFactor);
     if (throughCamera) {
         StandBeforeCamera(rect);
@@ -141,11 +152,7 @@ void Canvas::FitToScreen() {
     }
 }
 
-DrawSpace Canvas::Space() const {
-    const Canvas& root = Root();
-    if (root.renderMode == RenderMode::World) return DrawSpace::World;
-    return root.renderMode == RenderMode::Camera && root.worldCamera ? DrawSpace::Camera : DrawSpace::Overlay;
-}
+DrawSpace Canvas::Space() const { return SpaceOf(Root()); }
 
 void Canvas::Draw(DrawList& list, const Camera*) {
     if ((!overrideSorting && !IsRootCanvas()) || !IsShown()) return;
@@ -162,15 +169,23 @@ void Canvas::Draw(DrawList& list, const Camera*) {
 }
 
 const Canvas& Canvas::Root() const {
-    const Ref<Canvas> parent = ParentCanvas();
-    return parent ? parent->Root() : *this;
+    const Canvas* root = this;
+    while (const Ref<Canvas> parent = root->ParentCanvas()) root = parent.Get();
+    return *root;
 }
 
-bool Canvas::IsShown() const {
-    if (!IsActiveAndEnabled()) return false;
-    if (const Ref<Canvas> parent = ParentCanvas()) return parent->IsShown();
-    return Space() != DrawSpace::Camera || worldCamera->IsActiveAndEnabled();
+const Canvas* Canvas::ShownRoot() const {
+    const Canvas* root = this;
+    for (;;) {
+        if (!root->IsActiveAndEnabled()) return nullptr;
+        const Ref<Canvas> parent = root->ParentCanvas();
+        if (!parent) break;
+        root = parent.Get();
+    }
+    return SpaceOf(*root) != DrawSpace::Camera || root->worldCamera->IsActiveAndEnabled() ? root : nullptr;
 }
+
+bool Canvas::IsShown() const { return ShownRoot(); }
 
 void Canvas::StandBeforeCamera(RectTransform& rect) const {
     const Camera& camera = *worldCamera;
@@ -180,6 +195,8 @@ void Canvas::StandBeforeCamera(RectTransform& rect) const {
     rect.SetRotation(camera.transform->Rotation());
     rect.SetLocalScale(2 * halfHeight / rect.Size().y);
 }
+
+void CanvasScaler::Awake() { RectOf(*this)->parts.scaler = this; }
 
 float CanvasScaler::ScaleFor(Vec2 screenSize) const {
     const Vec2 ratio = screenSize / referenceResolution;

@@ -64,6 +64,8 @@ public:
 
 private:
     const Canvas& Root() const;
+    // The root, where it and every canvas around it is enabled, as IsShown asks, found in the same walk; else none.
+    const Canvas* ShownRoot() const;
     void StandBeforeCamera(RectTransform& rect) const;
 
     float _scaleFactor = 1;
@@ -84,5 +86,6 @@ public:
     // 0 matches the width and 1 the height.
     float matchWidthOrHeight = 0;
 
+    void Awake() override;
     float ScaleFor(Vec2 screenSize) const;
 };

@@ -256,7 +256,7 @@ const std::vector<std::pair<Canvas::Turn, const Canvas*>>& CanvasesFromTheTop() 
     auto& canvases = PerRun<Dispatcher>().canvases;
     canvases.clear();
     for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
-        if (entry.member->SortingCanvas() == entry.member)
+        if (entry.member->overrideSorting || entry.member->IsRootCanvas())
             canvases.emplace_back(entry.member->DrawTurn(), entry.member);
     std::ranges::sort(canvases, [](const auto& a, const auto& b) { return a.first > b.first; });
     return canvases;

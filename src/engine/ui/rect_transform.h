@@ -7,6 +7,7 @@
 
 class Canvas;
 class CanvasGroup;
+class CanvasScaler;
 class ContentSizeFitter;
 class Graphic;
 class LayoutGroup;
@@ -45,6 +46,7 @@ public:
     // The interface components on this object, which enter themselves when they awake. One of each kind counts.
     struct Parts {
         Ref<Canvas> canvas;
+        Ref<CanvasScaler> scaler;
         Ref<CanvasGroup> group;
         Ref<Graphic> graphic;
         Ref<RectMask> mask;
