@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_to_rect.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "ui/hud/areas/side_column_grid.h"
@@ -46,8 +47,11 @@ bool IsThePointerOver(const SideColumnGrid& column) {
     const Vec2 pointer = Input::PointerPosition();
     // In the buttons' own units, which the column's size scales.
     const Insets margin(-AIMING_MARGIN / std::max(RectOf(column)->LocalScale().x, SMALLEST_SCALE));
-    return std::ranges::any_of(
-        column.Members(), [&](const RectTransform* member) { return member->ContainsScreenPoint(pointer, margin); });
+    // Its buttons are seen through the camera of its canvas, found once for all of them.
+    const Ref<Camera> camera = CameraOfRect(*RectOf(column));
+    return std::ranges::any_of(column.Members(), [&](const RectTransform* member) {
+        return RectContains(*member, pointer, margin, camera.Get());
+    });
 }
 
 // A finger or the keys walk the chef: the player's hands are not on their way to a button.
