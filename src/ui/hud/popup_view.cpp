@@ -64,6 +64,8 @@ PopupView& UIManager::Popups() { return Area<PopupView>(); }
 void PopupView::Register(EPopupView kind, const Ref<GameObject>& object, const Ref<GameObject>& closeObject) {
     object->SetActive(false);
     _popupObjects[kind] = {object, closeObject};
+    _objects.clear();
+    for (const auto& [registered, entry] : _popupObjects) _objects.push_back(entry.object);
 }
 
 EPopupView PopupView::EventKind(int eventStageIndex) { return EPopupView(ToInt(EVENTSTAGE) + eventStageIndex); }
@@ -204,8 +206,7 @@ bool PopupView::IsActiveType(EPopupView kind) const {
 }
 
 bool PopupView::IsActiveAnyone() const {
-    return std::ranges::any_of(
-        _popupObjects, [](const auto& popup) { return popup.second.object && popup.second.object->ActiveSelf(); });
+    return std::ranges::any_of(_objects, [](const Ref<GameObject>& object) { return object && object->ActiveSelf(); });
 }
 
 std::vector<EPopupView> PopupView::ActiveKinds() const {

@@ -75,6 +75,8 @@ private:
     void CoverStage(EPopupView kind, bool covered);
 
     std::map<EPopupView, Entry> _popupObjects;
+    // Their objects in a flat list, for the question of whether any shows, asked several times a frame.
+    std::vector<Ref<GameObject>> _objects;
     // The layer's own order while it stands raised.
     std::optional<int> _ownOrder;
     std::map<EPopupView, RoutineHandle> _enablePopup;
