@@ -1,6 +1,8 @@
 #include "ui/hud/world/hud_clearance.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "devtools/cheats/developer_cheats.h"
 #include "engine/core/runtime.h"
@@ -25,26 +27,60 @@ namespace {
 // The slot of the buttons under the middle of the star bar.
 constexpr std::string_view TOP_BUTTONS = "TopButtons";
 
+// A rectangle's corners in the world, as WorldCorners gives them, worked out again only once its world matrix has been
+// worked out again or its rectangle has changed: the HUD is measured in every frame, and most of it stands still.
+class KeptCorners {
+public:
+    const std::array<Vec3, 4>& Of(const Ref<RectTransform>& rect) {
+        rect->LocalToWorld();
+        const Rect local = rect->LocalRect();
+        // Bit for bit, as a zero's sign may tip a rounding.
+        if (!(_rect == rect) || _changes != rect->WorldChanges() || std::memcmp(&_local, &local, sizeof local) != 0) {
+            _rect = rect;
+            _changes = rect->WorldChanges();
+            _local = local;
+            _corners = rect->WorldCorners();
+        }
+        return _corners;
+    }
+
+private:
+    Ref<RectTransform> _rect;
+    uint64_t _changes = 0;
+    Rect _local;
+    std::array<Vec3, 4> _corners{};
+};
+
 // The pictures under a button or a counter, found again only when what lies under it changes: the HUD is measured in
 // every frame, and its buttons seldom gain or lose a part.
 class PicturesOf {
 public:
-    // Calls `visit` with each enabled picture on the object and under it that shows while the object does, as
-    // ForEachInChildren finds them, for an object that shows.
+    // Calls `visit` with the corners in the world of each enabled picture on the object and under it that shows while
+    // the object does, as ForEachInChildren finds them, for an object that shows; first with the object's own, where
+    // `withOwn` asks for them.
     template <class Visit>
-    void ForEach(const GameObject& object, const Visit& visit) {
+    void ForEachCorners(const GameObject& object, bool withOwn, const Visit& visit) {
         Entry& entry = EntryFor(object);
-        for (const Ref<Image>& picture : entry.pictures)
-            if (picture && picture->IsEnabled() && picture->gameObject->ActiveInHierarchy()) visit(*picture);
+        if (withOwn) visit(entry.own.Of(entry.rect));
+        for (Picture& picture : entry.pictures)
+            if (picture.image && picture.image->IsEnabled() && picture.image->gameObject->ActiveInHierarchy())
+                visit(picture.corners.Of(picture.rect));
     }
     // The next frame's objects are looked up from the first again.
     void Restart() { _next = 0; }
 
 private:
+    struct Picture {
+        Ref<Image> image;
+        Ref<RectTransform> rect;
+        KeptCorners corners;
+    };
     struct Entry {
         Ref<Transform> object;
         uint64_t changes = 0;
-        std::vector<Ref<Image>> pictures;
+        Ref<RectTransform> rect;
+        KeptCorners own;
+        std::vector<Picture> pictures;
     };
 
     // Taken in the order in which they are measured, which stays the same from frame to frame.
@@ -55,8 +91,11 @@ private:
         if (!(entry.object == object.transform) || entry.changes != changes) {
             entry.object = object.transform;
             entry.changes = changes;
+            entry.rect = RectOf(object);
             entry.pictures.clear();
-            ForEachInChildren<Image>(object, true, [&](Image& picture) { entry.pictures.emplace_back(&picture); });
+            ForEachInChildren<Image>(object, true, [&](Image& picture) {
+                entry.pictures.push_back({&picture, RectOf(*picture.gameObject), {}});
+            });
         }
         return entry;
     }
@@ -70,9 +109,8 @@ PicturesOf& Pictures() { return PerRun<PicturesOf>(); }
 // A button's box on screen with the pictures of it that show, such as a badge that stands out of its corner.
 ScreenBox ButtonBox(const GameObject& button) {
     ScreenBox box;
-    for (const Vec3& corner : RectOf(button)->WorldCorners()) box.Add(corner);
-    Pictures().ForEach(button, [&](const Image& picture) {
-        for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
+    Pictures().ForEachCorners(button, true, [&](const std::array<Vec3, 4>& corners) {
+        for (const Vec3& corner : corners) box.Add(corner);
     });
     return box;
 }
@@ -110,8 +148,8 @@ void AddCounters(const Ref<CurrencyView>& view, std::vector<Rect>& columns) {
     ScreenBox box;
     for (const Ref<RectTransform>& counter : view->counters) {
         if (!counter || !counter->gameObject->ActiveInHierarchy()) continue;
-        Pictures().ForEach(*counter->gameObject, [&](const Image& picture) {
-            for (const Vec3& corner : RectOf(*picture.gameObject)->WorldCorners()) box.Add(corner);
+        Pictures().ForEachCorners(*counter->gameObject, false, [&](const std::array<Vec3, 4>& corners) {
+            for (const Vec3& corner : corners) box.Add(corner);
         });
     }
     if (box.IsEmpty()) return;
