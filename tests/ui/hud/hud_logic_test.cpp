@@ -1,3 +1,4 @@
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -244,6 +245,47 @@ TEST_F(FoundBelowTest, VisitsWhatTheWalkFindsInItsOrderAfterEveryChange) {
     for (const auto& [change, make] : changes) {
         make();
         EXPECT_EQ(names(true), names(false)) << change;
+    }
+}
+
+// A station's spot names the body that its station has a few levels up, as a search up from it finds it, after each
+// change on the way up.
+using StationOfASpot = EngineTest;
+
+TEST_F(StationOfASpot, IsTheBodyThatTheSearchUpFindsAfterEveryChange) {
+    const Ref<Transform> station = Spawn<NavMeshObstacle>("station")->transform;
+    const Ref<Transform> other = Spawn<NavMeshObstacle>("other")->transform;
+    const Ref<Transform> part = Spawn("part", station)->transform, holder = Spawn("holder", part)->transform;
+    const Ref<MarkOnTheFloor> mark = Spawn<MarkOnTheFloor>("spot", holder);
+    mark->isStationSpot = true;
+    const auto searched = [&] {
+        Ref<Transform> above = mark->transform->Parent();
+        for (int level = 0; above && level < 3; ++level, above = above->Parent())
+            if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) return body;
+        return Ref<NavMeshObstacle>();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as built", [] {}},
+        {"a body nearer", [&] { part->gameObject->AddComponent<NavMeshObstacle>(); }},
+        {"the nearer body gone",
+         [&] {
+             Destroy(part->GetComponent<NavMeshObstacle>());
+             Step();
+         }},
+        {"its part moved to another station", [&] { part->SetParent(other); }},
+        {"the spot moved up beside its part", [&] { mark->transform->SetParent(part); }},
+        {"that station's body gone",
+         [&] {
+             Destroy(other->GetComponent<NavMeshObstacle>());
+             Step();
+         }},
+        {"the spot let go", [&] { mark->transform->SetParent({}); }},
+        {"the spot put back", [&] { mark->transform->SetParent(holder); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(mark->Station(), searched()) << change;
+        EXPECT_EQ(static_cast<bool>(mark->Station()), static_cast<bool>(searched())) << change;
     }
 }
 

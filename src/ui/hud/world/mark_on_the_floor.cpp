@@ -25,10 +25,20 @@ Ref<NavMeshObstacle> MarkOnTheFloor::Station() const {
     // How far up from a spot its station's body lies.
     constexpr int STATION_LEVELS = 3;
     if (!isStationSpot) return {};
+    // A component that comes or goes on the way up, or an object that moves in or out there, counts among the changes
+    // below the highest object that the search reaches, so what it found stands until they rise or that object is
+    // another.
+    Ref<Transform> top = transform->Parent();
+    for (int level = 1; top && level < STATION_LEVELS && top->Parent(); ++level) top = top->Parent();
+    if (!top) return {};
+    if (_searchTop == top && _searchChanges == top->ChangesBelow()) return _station;
+    _station = {};
     Ref<Transform> above = transform->Parent();
-    for (int level = 0; above && level < STATION_LEVELS; ++level, above = above->Parent())
-        if (const Ref<NavMeshObstacle> body = above->GetComponent<NavMeshObstacle>()) return body;
-    return {};
+    for (int level = 0; above && level < STATION_LEVELS && !_station; ++level, above = above->Parent())
+        _station = above->GetComponent<NavMeshObstacle>();
+    _searchTop = top;
+    _searchChanges = top->ChangesBelow();
+    return _station;
 }
 
 Rect MarkOnTheFloor::OnScreen(const Camera& camera) const { return OnScreen(camera.View()); }

@@ -62,4 +62,9 @@ private:
         Rect box;
     };
     mutable Measured _measured;
+    // The station as last found, and the highest object that its search reaches with that object's count of changes
+    // below then: the hint asks for every mark's station in each frame.
+    mutable Ref<NavMeshObstacle> _station;
+    mutable Ref<Transform> _searchTop;
+    mutable uint64_t _searchChanges = 0;
 };
