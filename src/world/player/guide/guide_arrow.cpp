@@ -711,20 +711,23 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     for (const Rect& box : watchedNamed)
         for (const Vec2& corner : {box.Min(), box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)})
             deepest = glm::max(deepest, Distance(aim, corner));
-    const auto beyondWhatItNames = [&](const Clearance& at) {
-        const Vec2 along = TipOnScreenAt(at, 0) - aim;
-        if (SqrLength(along) <= 0) return TipOffAt(at);
+    // Each place is judged with the axes of its turn, found once for all the places at that turn.
+    const auto beyondWhatItNames = [&](const Clearance& at, const Turning& turning) {
+        const Vec2 along = TipOnScreenAt(at, 0, turning) - aim;
+        if (SqrLength(along) <= 0) return TipOffAt(at, turning);
         float within = 0;
         for (const Rect& box : watchedNamed) within = glm::max(within, ReachAlong(box, aim, Normalized(along)));
-        return TipOffAt(at) - within;
+        return TipOffAt(at, turning) - within;
     };
     // Within its reach, and along the pointer's way while that shows.
-    const auto pointsWell = [&](const Clearance& at) {
-        return beyondWhatItNames(at) <= reach && (!way || glm::dot(PointsOnScreenAt(at), *way) >= LEAST_AGREEMENT);
+    const auto pointsWell = [&](const Clearance& at, const Turning& turning) {
+        return beyondWhatItNames(at, turning) <= reach &&
+               (!way || glm::dot(PointsOnScreenAt(at, turning), *way) >= LEAST_AGREEMENT);
     };
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
-    const Footprint hanging = FootprintAt(place, place.lift >= 0, TurningBy(place.roll, place.size));
-    const bool hangsOpen = isOpen(hanging) && pointsWell(place);
+    const Turning hangs = TurningBy(place.roll, place.size);
+    const Footprint hanging = FootprintAt(place, place.lift >= 0, hangs);
+    const bool hangsOpen = isOpen(hanging) && pointsWell(place, hangs);
     const float scale = HudClearance::Scale(camera.PixelSize());
     // Nor may the player stand between its tip and its target, or just beside the way between, where it would seem to
     // point at him; unless he stands on its target, as at the till where he has just sold, where pointing at him is
@@ -767,11 +770,11 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // How many times further than its target, from the edge of what it names as for its reach, the nearest other spot
     // ahead of its tip lies from it, at either end of its bob. What lies behind it, beyond its tail, it does not point
     // at.
-    const auto clarity = [&](const Clearance& at) {
-        const Vec2 points = PointsOnScreenAt(at);
+    const auto clarity = [&](const Clearance& at, const Turning& turning) {
+        const Vec2 points = PointsOnScreenAt(at, turning);
         float least = std::numeric_limits<float>::infinity();
         for (const float bob : {0.f, BOB_HEIGHT}) {
-            const Vec2 tip = TipOnScreenAt(at, bob);
+            const Vec2 tip = TipOnScreenAt(at, bob, turning);
             float off = Distance(tip, aim);
             for (const Rect& box : watchedNamed)
                 off = glm::min(off, Distance(tip, glm::clamp(tip, box.Min(), box.Max())));
@@ -780,9 +783,8 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         }
         return least;
     };
-    const auto pointsAtAnother = [&](const Clearance& at) { return clarity(at) < CLEARLY_NEARER; };
-    const auto tipOf = [&](const Clearance& at) {
-        return Vec2(camera.WorldToScreenPoint(Vec3(PoseAt(at, 0) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
+    const auto pointsAtAnother = [&](const Clearance& at, const Turning& turning) {
+        return clarity(at, turning) < CLEARLY_NEARER;
     };
     // It is drawn no smaller than a glance still sees.
     const float leastSize = [&] {
@@ -800,11 +802,14 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // only where the guests or the marks beside it have sent it up, as at the till where he sells with guests in line,
     // where it went from beside to 4 m above and back as they came and went.
     if (const Clearance here{_lift, _aside, _roll, _size};
-        _roll != 0 && _size >= leastSize - SIZE_SLACK && !(hangsOpen && isAsWanted && isClear(hanging)))
-        if (const Footprint arrow = FootprintAt(here, true, TurningBy(here.roll, here.size));
-            isOpen(arrow) && isClear(arrow) && pointsWell(here) && !pointsPastThePlayer(tipOf(here)) &&
-            !pointsAcrossWhatIsWatched(tipOf(here)) && !pointsAtAnother(here))
+        _roll != 0 && _size >= leastSize - SIZE_SLACK && !(hangsOpen && isAsWanted && isClear(hanging))) {
+        const Turning turning = TurningBy(here.roll, here.size);
+        const Footprint arrow = FootprintAt(here, true, turning);
+        const Vec2 tip = TipOnScreenAt(here, 0, turning);
+        if (isOpen(arrow) && isClear(arrow) && pointsWell(here, turning) && !pointsPastThePlayer(tip) &&
+            !pointsAcrossWhatIsWatched(tip) && !pointsAtAnother(here, turning))
             return here;
+    }
     if (hangsOpen && isClear(hanging)) return place;
     // Its tip, and the way that it points on the screen, at each of its turns.
     struct Turn {
@@ -871,10 +876,10 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 if (!isOpen(arrow)) continue;
                 const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
                                        turned.roll, size};
-                if (!pointsWell(beside)) continue;
+                if (!pointsWell(beside, turning)) continue;
                 // Where every place beside it would seem to point at another spot as well, the one that points at its
                 // target most clearly, rather than over what it names.
-                if (const float clear = clarity(beside); clear < CLEARLY_NEARER) {
+                if (const float clear = clarity(beside, turning); clear < CLEARLY_NEARER) {
                     if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST &&
                         !coversWhatIsRead(arrow))
                         clearest = clear, unclear = beside, unclearAt = arrow;
@@ -963,21 +968,35 @@ GuideArrow::Footprint GuideArrow::Footprint::MovedBy(Vec2 shift) const {
 }
 
 Vec2 GuideArrow::TipOnScreenAt(const Clearance& place, float bob) const {
-    return Vec2(GameCamera().camera->WorldToScreenPoint(Vec3(PoseAt(place, bob) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
+    return TipOnScreenAt(place, bob, TurningBy(place.roll, place.size));
+}
+
+Vec2 GuideArrow::TipOnScreenAt(const Clearance& place, float bob, const Turning& turning) const {
+    return Vec2(
+        GameCamera().camera->WorldToScreenPoint(Vec3(PoseAt(place, bob, turning) * Vec4(0, -ARROW_TIP_DROP, 0, 1))));
 }
 
 float GuideArrow::TipReach() const {
     return glm::max(TipOffAt({}), FURTHEST_TIP * HudClearance::Scale(GameCamera().camera->PixelSize()));
 }
 
-float GuideArrow::TipOffAt(const Clearance& place) const {
+float GuideArrow::TipOffAt(const Clearance& place) const { return TipOffAt(place, TurningBy(place.roll, place.size)); }
+
+float GuideArrow::TipOffAt(const Clearance& place, const Turning& turning) const {
     const Vec2 aim = Vec2(GameCamera().camera->WorldToScreenPoint(transform->Position()));
-    return glm::max(Distance(TipOnScreenAt(place, 0), aim), Distance(TipOnScreenAt(place, BOB_HEIGHT), aim));
+    return glm::max(Distance(TipOnScreenAt(place, 0, turning), aim),
+                    Distance(TipOnScreenAt(place, BOB_HEIGHT, turning), aim));
 }
 
 Vec2 GuideArrow::PointsOnScreenAt(const Clearance& place) const {
-    const Vec2 origin = Vec2(GameCamera().camera->WorldToScreenPoint(Vec3(PoseAt(place, 0)[3])));
-    return Normalized(TipOnScreenAt(place, 0) - origin);
+    return PointsOnScreenAt(place, TurningBy(place.roll, place.size));
+}
+
+Vec2 GuideArrow::PointsOnScreenAt(const Clearance& place, const Turning& turning) const {
+    const Camera& camera = *GameCamera().camera;
+    const Mat4 pose = PoseAt(place, 0, turning);
+    return Normalized(Vec2(camera.WorldToScreenPoint(Vec3(pose * Vec4(0, -ARROW_TIP_DROP, 0, 1)))) -
+                      Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))));
 }
 
 float GuideArrow::LowestLift() const {

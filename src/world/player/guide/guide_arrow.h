@@ -124,14 +124,17 @@ private:
     Rect OnScreenAt(const Clearance& place, bool alongItsBob, const Turning& turning) const;
     // Where its tip lies on the screen, moved there and that far along its bob.
     Vec2 TipOnScreenAt(const Clearance& place, float bob) const;
+    Vec2 TipOnScreenAt(const Clearance& place, float bob, const Turning& turning) const;
     // The furthest that its tip comes from its target on the screen all along its bob, moved there.
     float TipOffAt(const Clearance& place) const;
+    float TipOffAt(const Clearance& place, const Turning& turning) const;
     // How far its tip may come from its target on the screen: 90 px on a phone, or as far as it does hanging at its
     // rest where that is further. Lifted higher over its target, or turned further off beside it, it was taken to
     // point at the machine, the chef's head, the queue or the bare floor beyond.
     float TipReach() const;
     // The way that it points on the screen, moved there: down while it hangs.
     Vec2 PointsOnScreenAt(const Clearance& place) const;
+    Vec2 PointsOnScreenAt(const Clearance& place, const Turning& turning) const;
     // While the pointer beside the player shows, the way that the target lies from him on the screen; the arrow points
     // along it, so that the two never show two ways to one target.
     std::optional<Vec2> TargetsWay() const;
