@@ -908,6 +908,41 @@ TEST_F(AdObjects, EachKindOfOfferHasAPlaceWhereItIsOffered) {
     EXPECT_THAT(faults, testing::IsEmpty()) << "offered nowhere";
 }
 
+// The capacity's cycle, which offers one object and ends, goes on where its places are only passed over for the tag of
+// an offer that shows beside them: on Golden Crown a ride's offer beside the capacity's only free place put an end to
+// capacity's offers for as long as the game ran. Once the ride's has gone, the capacity's comes.
+TEST_F(AdObjects, ACapacityOfferPassedOverForATagBesideItComesLater) {
+    constexpr int GOLDEN_CROWN = 9;
+    Launch(saves::AllBuilt().OnStage(GOLDEN_CROWN));
+    Hud().Popups().AllClose();
+    for (const char* check : {"MoneyADObjectCheck", "SpeedBoostADObjectCheck", "CapacityBoostADObjectCheck"})
+        Game().StopRoutine(check);
+    const FloorOffers capacities = FloorOffers::Of(PlayerCapacity);
+    for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost}) FloorOffers::Of(kind).HideAllBut();
+    // A ride's offer that leaves the capacity's no place, as it does wherever the chef stands there.
+    Ref<FloorOffer> ride;
+    for (const auto& group : Game().curStage->playerSpeedADBoostAreas)
+        for (const Ref<BoostArea>& place : group.areas) {
+            if (ride) break;
+            CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
+            // It stays until it is taken away.
+            place->remainTime = 1e6f;
+            place->gameObject->SetActive(true);
+            game.RunFor(0.5f);
+            if (!capacities.Nearest())
+                ride = place;
+            else
+                place->gameObject->SetActive(false);
+        }
+    ASSERT_TRUE(ride) << "a ride's offer leaves the capacity's a place wherever it shows";
+    Scheduler().RestartPeriodicCheck(ADObject::Capacity);
+    const float cycle = Scheduler().adCapacityObjectCheckTimer + 1;
+    ASSERT_FALSE(game.Eventually([&] { return bool(Shown(PlayerCapacity)); }, cycle)) << "it lay over the ride's";
+    ride->gameObject->SetActive(false);
+    EXPECT_TRUE(game.Eventually([&] { return bool(Shown(PlayerCapacity)); }, cycle))
+        << "the capacity's offers ended with a cycle that found its places taken";
+}
+
 // What an offer on the floor gives is taken by standing on it, so one on the chef's way between the stations takes
 // him as he works and calls an ad that he never asked for. With every station of a stage built, none of them meets the
 // floor that he works on.

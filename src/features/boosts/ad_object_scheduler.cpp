@@ -142,16 +142,22 @@ void AdObjectScheduler::Show(ADObject type, const Ref<FloorOffer>& offer) {
     offer->gameObject->SetActive(true);
 }
 
+// The capacity's ends once its object has gone, or where it has no place at all. A place passed over only for a pad
+// or a tag beside it waits for the next cycle: on Golden Crown a ride's offer that showed beside the capacity's only
+// free place put an end to capacity's offers for as long as the game ran.
 Routine AdObjectScheduler::PeriodicCheck(ADObject type, float delay) {
-    do {
+    bool goesOn = true;
+    while (goesOn) {
         co_await WaitCycle(std::exchange(delay, 0.f) + CycleOf(type));
         if (type == ADObject::Money) co_await WaitForPanels();
-        if (const Ref<FloorOffer> offer = OffersOf(type).HideAndPick()) {
-            Show(type, offer);
-            Introduce(offer);
-            co_await WaitWhileShown(offer);
-        }
-    } while (type != ADObject::Capacity);
+        const FloorOffers offers = OffersOf(type);
+        const Ref<FloorOffer> offer = offers.HideAndPick();
+        goesOn = type != ADObject::Capacity || (!offer && offers.HasAPlaceThatWaits());
+        if (!offer) continue;
+        Show(type, offer);
+        Introduce(offer);
+        co_await WaitWhileShown(offer);
+    }
 }
 
 Routine AdObjectScheduler::SpeedCapacityBoostADObjectCheck(float delay) {

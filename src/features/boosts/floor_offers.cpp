@@ -191,6 +191,11 @@ Ref<FloorOffer> FloorOffers::Nearest() const {
     return nearest;
 }
 
+bool FloorOffers::HasAPlaceThatWaits() const {
+    return std::ranges::any_of(_entries,
+                               [](const Entry& entry) { return entry.isOnOpenGround && !HoldsMoney(*entry.offer); });
+}
+
 void FloorOffers::HideAllBut(const Ref<FloorOffer>& spared) const {
     for (const Entry& entry : _entries)
         if (entry.offer != spared) entry.offer->gameObject->SetActive(false);

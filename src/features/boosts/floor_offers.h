@@ -17,6 +17,9 @@ public:
     // The one nearest to the player among those on opened ground. A money object whose pile is not yet collected is
     // passed over, and so is one that lies against a pad that shows.
     Ref<FloorOffer> Nearest() const;
+    // Whether one of them may be chosen once what passes it over has gone: it lies on opened ground and, for money,
+    // its pile has been collected.
+    bool HasAPlaceThatWaits() const;
     void HideAllBut(const Ref<FloorOffer>& spared = {}) const;
     // Hides them all, so that the nearest will begin its time afresh when it is shown.
     Ref<FloorOffer> HideAndPick() const;
