@@ -149,6 +149,16 @@ class FirstStage : public Play {
 protected:
     static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
 
+    // What the cheapest pad whose price shows still asks for; 0 while none does.
+    static int CheapestPriceOnSale() {
+        int cheapest = 0;
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+            if (!pad->IsPaidOff() && pad->costObject && pad->costObject->ActiveInHierarchy() &&
+                pad->RemainingMoneyCost() > 0 && (cheapest == 0 || pad->RemainingMoneyCost() < cheapest))
+                cheapest = pad->RemainingMoneyCost();
+        return cheapest;
+    }
+
     // Until the guide's hint shows, with the camera on the chef.
     void AwaitTheHint() {
         game.RunUntil([] { return Hud().guideText->gameObject->ActiveInHierarchy() && !GameCamera().IsFocusing(); },
@@ -819,11 +829,7 @@ TEST_F(FirstStage, TheGuideGoesOnToTheSaleWhenAWorkerCarriesTheBox) {
 TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
     BuyThePackingTable();
     ASSERT_FALSE(HasFailure());
-    int cheapest = 0;
-    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
-        if (!pad->IsPaidOff() && pad->costObject && pad->costObject->ActiveInHierarchy() &&
-            pad->RemainingMoneyCost() > 0 && (cheapest == 0 || pad->RemainingMoneyCost() < cheapest))
-            cheapest = pad->RemainingMoneyCost();
+    const int cheapest = CheapestPriceOnSale();
     ASSERT_GT(cheapest, 0);
     const Ref<MoneyArea> pile = Game().Objects().zoneMoneyAreas[0].at(0);
     const auto emptyThePiles = [] {
@@ -850,6 +856,38 @@ TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
             EXPECT_LT(Length(WithY(Guides().Arrow()->transform->Position() - pile->transform->Position(), 0)), 0.5f)
                 << each.what;
     }
+}
+
+// Short of the cashier that the guide leads to, the guide says to earn the money until the takings lying about would
+// pay it, and then leads to them at once, though no pile alone would: the till's takings count with the tables' tips.
+TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
+    AwaitCalm();
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    // The till's takings and the tips on two tables.
+    std::vector<Ref<MoneyArea>> piles{Game().Objects().zoneCounters[0].at(0)->moneyArea};
+    for (const Ref<Table>& table : Game().Objects().zoneTables[0])
+        if (table->gameObject->ActiveInHierarchy() && piles.size() < 3) piles.push_back(table->moneyArea);
+    ASSERT_EQ(piles.size(), 3u);
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    const int price = CheapestPriceOnSale();
+    ASSERT_GT(price, 0);
+    const int held = price / 3;
+    Game().Wallets().SetMoney(held);
+    game.RunFor(1.5f);
+    ASSERT_TRUE(game.Shows("Short of money"));
+    // The takings come in pile by pile, none of them enough on its own.
+    int lying = 0;
+    for (int count = 1; lying + held < price; ++count) {
+        for (const Ref<MoneyArea>& pile : piles) pile->SetMoneyCount(count);
+        lying = 0;
+        for (const Ref<MoneyArea>& pile : piles) lying += pile->Worth();
+    }
+    ASSERT_LT(piles[0]->Worth() + held, price);
+    game.RunFor(1.5f);
+    EXPECT_EQ(Hud().guideText->StepId(), "PickUp_Money") << held << " held, " << lying << " lying, " << price;
 }
 
 // Between the upgrade office and the drive-through the flow sells the cashier at the till and the second room. The
