@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
@@ -797,6 +798,28 @@ TEST_F(AdObjects, EachTagOfTheOffersOnTheFloorStandsClearOfTheOthers) {
         game.Quit();
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// The sparkles round an offer are painted before its tag, so that none lies over the figure: on Foggy Corner one turned
+// "180%" to "18?%". Each kind's, as it shows.
+TEST_F(AdObjects, TheSparklesRoundAnOfferPassUnderItsTag) {
+    Launch();
+    int layers = 0;
+    for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost}) {
+        const Ref<FloorOffer> offer = FloorOffers::Of(kind).Nearest();
+        ASSERT_TRUE(offer);
+        offer->gameObject->SetActive(true);
+        game.Step(2);
+        int lowestOfTheTag = std::numeric_limits<int>::max();
+        for (const Ref<Drawable>& part : offer->TR_BoostInfoText->gameObject->GetComponentsInChildren<Drawable>())
+            lowestOfTheTag = std::min(lowestOfTheTag, part->sortingOrder);
+        for (const Ref<ParticleSystem>& layer : offer->gameObject->GetComponentsInChildren<ParticleSystem>()) {
+            ++layers;
+            EXPECT_LT(layer->sortingOrder, lowestOfTheTag) << offer->gameObject->Path();
+        }
+        offer->gameObject->SetActive(false);
+    }
+    EXPECT_GT(layers, 0) << "no offer shone";
 }
 
 // Each kind of offer shows at its nearest place to the chef. However they come together, no tag lies over another or

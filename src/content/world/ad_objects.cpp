@@ -95,6 +95,8 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     offer->particleBalloon =
         AddAnchor(root, "Shine", {0, MARKER_HEIGHT, 0})->gameObject->AddComponent<ParticleBalloon>();
     offer->particleBalloon->type = ParticleType::ShineEffect;
+    // Its sparkles pass under the tag: one drawn over it turned "180%" into "18?%".
+    offer->particleBalloon->sortingOrder = tag->sortingOrder - 1;
     return offer;
 }
 

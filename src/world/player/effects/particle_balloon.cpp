@@ -15,11 +15,25 @@ void ParticleBalloon::Play() {
         _loan = Pools().LoanNumber(_particleTransform);
         _particleTransform->SetParent(transform, false);
         _particleTransform->SetLocalPose(position, Euler(rotation), scale);
+        _lentOrders.clear();
+        if (sortingOrder)
+            for (const Ref<ParticleSystem>& layer :
+                 _particleTransform->gameObject->GetComponentsInChildren<ParticleSystem>(true)) {
+                _lentOrders.push_back(layer->sortingOrder);
+                layer->sortingOrder = *sortingOrder;
+            }
     }
     _particleTransform->GetComponent<ParticleSystem>()->Restart();
 }
 
 void ParticleBalloon::Stop() {
-    if (IsBorrowing()) Pools().PushToPool(type, _particleTransform);
+    if (IsBorrowing()) {
+        size_t at = 0;
+        for (const Ref<ParticleSystem>& layer :
+             _particleTransform->gameObject->GetComponentsInChildren<ParticleSystem>(true))
+            if (at < _lentOrders.size()) layer->sortingOrder = _lentOrders[at++];
+        Pools().PushToPool(type, _particleTransform);
+    }
+    _lentOrders.clear();
     _particleTransform = {};
 }
