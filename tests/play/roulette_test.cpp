@@ -2,6 +2,7 @@
 #include "engine/io/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
 #include "features/events/roulette/roulette_manager.h"
@@ -95,6 +96,19 @@ protected:
     }
 };
 
+// The screen's corners of a panel's close, as drawn.
+std::array<Vec3, 4> CloseCorners(ERouletteType type) {
+    return Panel(type)->btnClose->transform.As<RectTransform>()->WorldCorners();
+}
+
+// How far the farthest of its corners lies from where they stood.
+float Moved(const std::array<Vec3, 4>& from, const std::array<Vec3, 4>& to) {
+    float most = 0;
+    for (size_t corner = 0; corner < from.size(); ++corner)
+        most = std::max(most, glm::distance(from[corner], to[corner]));
+    return most;
+}
+
 // The button's "x2" badge, plate and words, shows only while the super wheel is on: the plate once stayed without its
 // words, a flat purple disc over the icon.
 bool ShowsTheBadge() {
@@ -105,7 +119,17 @@ bool ShowsTheBadge() {
 TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpinsCoolDown) {
     EXPECT_TRUE(Hud().Events().rouletteButton->reddot->ActiveSelf());
     EXPECT_FALSE(ShowsTheBadge());
-    Open();
+    // A close that can be tapped stands where it ends, at its size, from its first frame: it grew with the opening
+    // screen, and with the super wheel as it landed, and ran from under the finger that went for where it was seen.
+    std::vector<std::array<Vec3, 4>> normalCloses, superCloses;
+    game.Tap(Hud().Events().rouletteButton->button);
+    for (int frame = 0; frame < 60; ++frame, game.Step())
+        if (game.CanTap("RouletteView/Wheels/Normal/Band/Close"))
+            normalCloses.push_back(CloseCorners(ERouletteType::Normal));
+    ASSERT_TRUE(Wheel().View()->IsShown());
+    ASSERT_FALSE(normalCloses.empty());
+    for (const auto& seen : normalCloses)
+        EXPECT_LT(Moved(seen, CloseCorners(ERouletteType::Normal)), 1) << "the close moves as the screen opens";
     game.Tap("RouletteView/Wheels/Normal/Buttons/Spin");
     game.RunFor(1);
     // A spin under way keeps the screen, so its close, which would do nothing, does not show until the wheels stand.
@@ -135,8 +159,10 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
                 shown = std::max(shown, Panel(type)->transform->LocalScale().x);
         emptiest = std::min(emptiest, shown);
         spentSpinShown += Panel(ERouletteType::Normal)->objButtons->ActiveInHierarchy();
-        superWithoutClose += super->gameObject->ActiveInHierarchy() && super->transform->LocalScale().x > 0.5f &&
-                             !game.CanTap("RouletteView/Wheels/Special/Band/Close");
+        const bool superCloseShows = game.CanTap("RouletteView/Wheels/Special/Band/Close");
+        superWithoutClose +=
+            super->gameObject->ActiveInHierarchy() && super->transform->LocalScale().x > 0.5f && !superCloseShows;
+        if (superCloseShows) superCloses.push_back(CloseCorners(ERouletteType::Special));
     }
     EXPECT_GT(emptiest, 0.3f) << "no wheel stood on the screen";
     EXPECT_EQ(spentSpinShown, 0) << "frames in which the spent free spin showed";
@@ -146,6 +172,9 @@ TEST_F(RoulettePlay, TheFirstFreeSpinGivesSpeedAndOpensTheSpecialWheelWhoseAdSpi
     game.RunUntil([] { return !Wheel().PanelChangeTransition(); }, 5);
     EXPECT_EQ(Wheel().CurType(), ERouletteType::Special);
     EXPECT_TRUE(game.CanTap("RouletteView/Wheels/Special/Band/Close"));
+    ASSERT_FALSE(superCloses.empty());
+    for (const auto& seen : superCloses)
+        EXPECT_LT(Moved(seen, CloseCorners(ERouletteType::Special)), 1) << "the close moves as the super wheel lands";
     EXPECT_TRUE(ShowsTheBadge());
     EXPECT_TRUE(Panel(ERouletteType::Special)->gameObject->ActiveSelf());
 

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 #include "features/events/event_random.h"
 #include "features/events/roulette/roulette_manager.h"
@@ -181,6 +182,7 @@ void RoulettePanel::Init(const Roulette& wheel, std::function<void(bool)> onClic
     _onClickSpin = std::move(onClickSpin);
     _onClickClose = std::move(onClickClose);
     if (btnJewelSpin && !_currencyJewely) _currencyJewely = btnJewelSpin->GetComponent<CurrencyButtonView>();
+    _closeRest = btnClose->transform.As<RectTransform>()->AnchoredPosition();
 }
 
 void RoulettePanel::OnClickButton(const Ref<Button>& button) {
@@ -209,6 +211,29 @@ void RoulettePanel::RefreshClose() {
     // The touch block stands from a spin's start until its prize has been collected.
     const bool isSpinning = goTouchBlock->ActiveSelf();
     btnClose->gameObject->SetActive(!RouletteManager::Instance().PanelChangeTransition() && !isSpinning);
+}
+
+// The close stands where it ends, at its full size, while the screen opens and while the panel grows into place: the
+// close that grew with them ran from under the finger that went for the place where it was seen.
+void RoulettePanel::LateUpdate() {
+    const Ref<RectTransform> close = btnClose->transform.As<RectTransform>();
+    const Ref<Transform> wheels = transform->Parent();
+    const float wheelsScale = wheels ? wheels->LocalScale().x : 1, scale = transform->LocalScale().x * wheelsScale;
+    if (scale == 1 || scale <= 0) {
+        if (close->LocalScale().x != 1 || close->AnchoredPosition() != _closeRest) {
+            close->SetAnchoredPosition(_closeRest);
+            close->SetLocalScale(1);
+        }
+        return;
+    }
+    // A screen that has just opened is placed by its layout only after this, which would move the close again.
+    Layout::UpdateNow();
+    close->SetAnchoredPosition(_closeRest);
+    close->SetLocalScale(1);
+    const Vec3 wheelsPivot = wheels ? wheels->Position() : Vec3(0);
+    const Vec3 pivot = transform->Position(), restPivot = wheelsPivot + (pivot - wheelsPivot) / wheelsScale;
+    close->SetPosition(restPivot + (close->Position() - pivot) / scale);
+    close->SetLocalScale(1 / scale);
 }
 
 void RoulettePanel::Show() {

@@ -118,6 +118,7 @@ public:
     // The close shows only while it would close: not while a spin runs, up to the collection of its prize, nor while
     // the wheels change.
     void RefreshClose();
+    void LateUpdate() override;
 
 private:
     Routine Co_Spin(const IRouletteItem* item, std::function<void()> onObtainItem, std::function<void()> doneCallback);
@@ -130,6 +131,8 @@ private:
     RoutineHandle _coSpin, _coCheckRvCooltime;
     const Roulette* _roulette = nullptr;
     Ref<CurrencyButtonView> _currencyJewely;
+    // Where the close stands once the panel has grown.
+    Vec2 _closeRest{0};
 };
 
 // The prize wheel's screen: the two wheels as panels, and the change from the normal to the special one.
