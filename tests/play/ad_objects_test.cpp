@@ -72,6 +72,20 @@ protected:
 
     void WaitForDoors() { AwaitLoaded(); }
 
+    // Each main stage with everything built, in an upright and a wide window, its popups closed, then quit.
+    template <class Each>
+    void OnEveryStageBuilt(const Each& each) {
+        constexpr int MAIN_STAGES = 10;
+        for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}})
+            for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
+                game.screenSize = shape;
+                Launch(saves::AllBuilt().OnStage(stageId));
+                Hud().Popups().AllClose();
+                each(Format("{0}x{1}, stage {2}: ", shape.x, shape.y, stageId), *Game().curStage);
+                game.Quit();
+            }
+    }
+
     Ref<BoostArea> Shown(BoostAreaType type) {
         for (const Ref<BoostArea>& area : game.FindAll<BoostArea>())
             if (area->boostAreaType == type) return area;
@@ -827,68 +841,60 @@ TEST_F(AdObjects, TheSparklesRoundAnOfferPassUnderItsTag) {
 // "Watch ad" tags lay one on the other by the first restaurant's window. Every pile holds money, and the chef stands
 // beside each place in turn, upright and wide.
 TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
-    constexpr int MAIN_STAGES = 10;
     const std::vector<std::pair<BoostAreaType, const char*>> kinds{
         {PlayerMoveSpeed, "180%"}, {PlayerCapacity, "180%"}, {MoneyBoost, "+600"}, {SalesChallengeScoreRatio, "X2"}};
     std::vector<std::string> faults;
     int together = 0;
-    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}})
-        for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
-            game.screenSize = shape;
-            Launch(saves::AllBuilt().OnStage(stageId));
-            Hud().Popups().AllClose();
-            const Stage& stage = *Game().curStage;
-            std::vector<Ref<FloorOffer>> places;
-            std::set<Ref<MoneyArea>> offered;
-            for (const auto* groups : {&stage.playerSpeedADBoostAreas, &stage.playerCapacityADBoostAreas,
-                                       &stage.salesChallengeScoreRatioADBoostAreas})
-                for (const auto& group : *groups) places.insert(places.end(), group.areas.begin(), group.areas.end());
-            for (const auto& group : stage.moneyADBoostAreas)
-                for (const Ref<MoneyBoostArea>& offer : group.areas) {
-                    places.push_back(offer);
-                    offered.insert(offer->moneyArea);
-                }
-            std::vector<Ref<MoneyArea>> piles;
-            for (const auto& zone : Game().Objects().zoneMoneyAreas)
-                for (const Ref<MoneyArea>& pile : zone)
-                    if (!offered.contains(pile) && pile->transform->Parent()->gameObject->ActiveInHierarchy()) {
-                        pile->SetMoneyCount(80);
-                        piles.push_back(pile);
-                    }
-            for (const Ref<FloorOffer>& place : places) {
-                CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
-                game.RunFor(1);
-                std::vector<Ref<FloorOffer>> shown;
-                for (const auto& [kind, text] : kinds)
-                    if (const Ref<FloorOffer> offer = FloorOffers::Of(kind).Nearest()) {
-                        offer->boostInfoText->SetText(text);
-                        offer->gameObject->SetActive(true);
-                        shown.push_back(offer);
-                        // The kinds come at their own times, each after the last has been drawn.
-                        game.Step();
-                    }
-                game.Step(2);
-                const Camera& camera = *Camera::Main();
-                const auto drawn = [&](const Ref<Transform>& label) {
-                    return label->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
-                };
-                together += shown.size() > 1;
-                for (size_t a = 0; a < shown.size(); ++a) {
-                    const Rect tag = drawn(shown[a]->TR_BoostInfoText);
-                    if (tag.width <= 0) continue;
-                    const std::string where = Format("{0}x{1}, stage {2}: {3}'s tag ", shape.x, shape.y, stageId,
-                                                     shown[a]->gameObject->Path());
-                    for (size_t b = a + 1; b < shown.size(); ++b)
-                        if (tag.Overlaps(drawn(shown[b]->TR_BoostInfoText)))
-                            faults.push_back(where + "lies over " + shown[b]->gameObject->Path() + "'s");
-                    for (const Ref<MoneyArea>& pile : piles)
-                        if (tag.Overlaps(drawn(pile->worthText->GetComponentInParent<HiddenUnderTheHud>()->transform)))
-                            faults.push_back(where + "lies over the worth of " + pile->gameObject->Path());
-                }
-                for (const Ref<FloorOffer>& offer : shown) offer->gameObject->SetActive(false);
+    OnEveryStageBuilt([&](const std::string& there, const Stage& stage) {
+        std::vector<Ref<FloorOffer>> places;
+        std::set<Ref<MoneyArea>> offered;
+        for (const auto* groups : {&stage.playerSpeedADBoostAreas, &stage.playerCapacityADBoostAreas,
+                                   &stage.salesChallengeScoreRatioADBoostAreas})
+            for (const auto& group : *groups) places.insert(places.end(), group.areas.begin(), group.areas.end());
+        for (const auto& group : stage.moneyADBoostAreas)
+            for (const Ref<MoneyBoostArea>& offer : group.areas) {
+                places.push_back(offer);
+                offered.insert(offer->moneyArea);
             }
-            game.Quit();
+        std::vector<Ref<MoneyArea>> piles;
+        for (const auto& zone : Game().Objects().zoneMoneyAreas)
+            for (const Ref<MoneyArea>& pile : zone)
+                if (!offered.contains(pile) && pile->transform->Parent()->gameObject->ActiveInHierarchy()) {
+                    pile->SetMoneyCount(80);
+                    piles.push_back(pile);
+                }
+        for (const Ref<FloorOffer>& place : places) {
+            CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
+            game.RunFor(1);
+            std::vector<Ref<FloorOffer>> shown;
+            for (const auto& [kind, text] : kinds)
+                if (const Ref<FloorOffer> offer = FloorOffers::Of(kind).Nearest()) {
+                    offer->boostInfoText->SetText(text);
+                    offer->gameObject->SetActive(true);
+                    shown.push_back(offer);
+                    // The kinds come at their own times, each after the last has been drawn.
+                    game.Step();
+                }
+            game.Step(2);
+            const Camera& camera = *Camera::Main();
+            const auto drawn = [&](const Ref<Transform>& label) {
+                return label->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+            };
+            together += shown.size() > 1;
+            for (size_t a = 0; a < shown.size(); ++a) {
+                const Rect tag = drawn(shown[a]->TR_BoostInfoText);
+                if (tag.width <= 0) continue;
+                const std::string where = there + shown[a]->gameObject->Path() + "'s tag ";
+                for (size_t b = a + 1; b < shown.size(); ++b)
+                    if (tag.Overlaps(drawn(shown[b]->TR_BoostInfoText)))
+                        faults.push_back(where + "lies over " + shown[b]->gameObject->Path() + "'s");
+                for (const Ref<MoneyArea>& pile : piles)
+                    if (tag.Overlaps(drawn(pile->worthText->GetComponentInParent<HiddenUnderTheHud>()->transform)))
+                        faults.push_back(where + "lies over the worth of " + pile->gameObject->Path());
+            }
+            for (const Ref<FloorOffer>& offer : shown) offer->gameObject->SetActive(false);
         }
+    });
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(together, 0) << "no two offers ever showed together";
 }
@@ -897,37 +903,28 @@ TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
 // nothing else on the floor and the chef beside it, upright and wide: kept off the worth of the pile beside it, the
 // sales challenge's only place on Café Lavande was offered nowhere.
 TEST_F(AdObjects, EachKindOfOfferHasAPlaceWhereItIsOffered) {
-    constexpr int MAIN_STAGES = 10;
     std::vector<std::string> faults;
-    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}})
-        for (int stageId = 0; stageId < MAIN_STAGES; ++stageId) {
-            game.screenSize = shape;
-            Launch(saves::AllBuilt().OnStage(stageId));
-            Hud().Popups().AllClose();
-            const Stage& stage = *Game().curStage;
-            const auto tryEach = [&](BoostAreaType kind, const auto& groups) {
-                const FloorOffers offers = FloorOffers::Of(kind);
-                std::string first;
-                for (const auto& group : groups)
-                    for (const auto& place : group.areas) {
-                        offers.HideAllBut();
-                        CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
-                        game.RunFor(0.5f);
-                        if (offers.Nearest() == place) return;
-                        if (first.empty()) first = place->gameObject->Path();
-                    }
-                if (!first.empty())
-                    faults.push_back(Format("{0}x{1}, stage {2}: {3} and its kind's other places", shape.x, shape.y,
-                                            stageId, first));
-            };
-            for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost, SalesChallengeScoreRatio})
-                FloorOffers::Of(kind).HideAllBut();
-            tryEach(PlayerMoveSpeed, stage.playerSpeedADBoostAreas);
-            tryEach(PlayerCapacity, stage.playerCapacityADBoostAreas);
-            tryEach(MoneyBoost, stage.moneyADBoostAreas);
-            tryEach(SalesChallengeScoreRatio, stage.salesChallengeScoreRatioADBoostAreas);
-            game.Quit();
-        }
+    OnEveryStageBuilt([&](const std::string& there, const Stage& stage) {
+        const auto tryEach = [&](BoostAreaType kind, const auto& groups) {
+            const FloorOffers offers = FloorOffers::Of(kind);
+            std::string first;
+            for (const auto& group : groups)
+                for (const auto& place : group.areas) {
+                    offers.HideAllBut();
+                    CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
+                    game.RunFor(0.5f);
+                    if (offers.Nearest() == place) return;
+                    if (first.empty()) first = place->gameObject->Path();
+                }
+            if (!first.empty()) faults.push_back(there + first + " and its kind's other places");
+        };
+        for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost, SalesChallengeScoreRatio})
+            FloorOffers::Of(kind).HideAllBut();
+        tryEach(PlayerMoveSpeed, stage.playerSpeedADBoostAreas);
+        tryEach(PlayerCapacity, stage.playerCapacityADBoostAreas);
+        tryEach(MoneyBoost, stage.moneyADBoostAreas);
+        tryEach(SalesChallengeScoreRatio, stage.salesChallengeScoreRatioADBoostAreas);
+    });
     EXPECT_THAT(faults, testing::IsEmpty()) << "offered nowhere";
 }
 

@@ -253,9 +253,7 @@ TEST_F(LaterStagePlay, AnOfferThatComesOrGoesMovesNoButtonUnderAFinger) {
 // one.
 TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetGo) {
     constexpr int COPPER_KETTLE = 6;
-    game.screenSize = {540, 960};
-    LaunchOpenForBusinessOn(COPPER_KETTLE);
-    ShowTheFullColumnsAtRest();
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
     const Ref<HudButton> shop = Hud().Store().storeButton;
     Hud().Store().CloseStoreButtonUI();
     SideColumnGrid& column = *Hud().Icons().rightGrid;
@@ -303,9 +301,7 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
 // player's walk under the lead, move none of the column's buttons until it has gone.
 TEST_F(LaterStagePlay, NoButtonMovesWhileALeadStandsThoughThePlayerWalksUnderIt) {
     constexpr int COPPER_KETTLE = 6;
-    game.screenSize = {540, 960};
-    LaunchOpenForBusinessOn(COPPER_KETTLE);
-    ShowTheFullColumnsAtRest();
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
     const Ref<HudButton> shop = Hud().Store().storeButton;
     Hud().Store().CloseStoreButtonUI();
     TutorialManager::SetCompleteTutorial(ETutorialType::Roulette, false);
@@ -336,9 +332,7 @@ TEST_F(LaterStagePlay, NoButtonMovesWhileALeadStandsThoughThePlayerWalksUnderIt)
 // that had just come.
 TEST_F(LaterStagePlay, AFingerThatComesAsTheColumnClosesUpHoldsItsButtonsWhereTheyShow) {
     constexpr int COPPER_KETTLE = 6;
-    game.screenSize = {540, 960};
-    LaunchOpenForBusinessOn(COPPER_KETTLE);
-    ShowTheFullColumnsAtRest();
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
     SideIcons& columns = Hud().Icons();
     SideColumnGrid& column = *columns.rightGrid;
     const auto shown = [&] {
@@ -388,9 +382,7 @@ TEST_F(LaterStagePlay, AFingerThatComesAsTheColumnClosesUpHoldsItsButtonsWhereTh
 // its size. The column went two wide and back, its buttons smaller and larger, as a card offer came and went.
 TEST_F(LaterStagePlay, NoOtherButtonMovesAsOffersComeAndGo) {
     constexpr int COPPER_KETTLE = 6;
-    game.screenSize = {540, 960};
-    LaunchOpenForBusinessOn(COPPER_KETTLE);
-    ShowTheFullColumnsAtRest();
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
     const std::string pack = EnumName(EProductName::AdsFreePack);
     const Ref<HudButton> packButton =
         Hud().Offers().offerButtonView->buttons.at(ToInt(OfferButtonView::EFamily::AdsFree)).button;
@@ -460,9 +452,7 @@ TEST_F(LaterStagePlay, NoSideButtonDrawsOverAnother) {
     constexpr int COPPER_KETTLE = 6;
     for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{720, 1600}, glm::ivec2{1280, 720}}) {
         SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
-        game.screenSize = shape;
-        LaunchOpenForBusinessOn(COPPER_KETTLE);
-        ShowTheFullColumnsAtRest();
+        ShowTheFullColumnsAtRestOn(COPPER_KETTLE, shape);
         game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
         ASSERT_TRUE(Hud().Events().rouletteX2->ActiveInHierarchy());
         ASSERT_TRUE(Hud().Events().salesChallengeRank->ActiveInHierarchy());

@@ -17,6 +17,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "services/ads/ads_helper.h"
+#include "services/ads/dis_manager.h"
 #include "support/bot/bot.h"
 #include "support/saves.h"
 #include "ui/hud/areas/event_buttons.h"
@@ -44,6 +45,12 @@ void Play::LaunchNewOn(int stageId) {
     AwaitLoaded();
 }
 
+void Play::LaunchAllBuiltOn(int stageId) {
+    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+}
+
 void LaterStagePlay::LaunchOpenForBusinessOn(int stage) {
     game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(stage));
     AwaitLoaded();
@@ -53,6 +60,12 @@ void LaterStagePlay::ShowTheFullColumnsAtRest() {
     ShowTheFullColumns();
     CloseWhatComesByItself();
     AwaitCalm();
+}
+
+void LaterStagePlay::ShowTheFullColumnsAtRestOn(int stage, glm::ivec2 shape) {
+    game.screenSize = shape;
+    LaunchOpenForBusinessOn(stage);
+    ShowTheFullColumnsAtRest();
 }
 
 void Play::CloseWhatComesByItself() {

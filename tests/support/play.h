@@ -20,6 +20,8 @@ protected:
     void AwaitLoaded();
     // A new game, on the first stage or on a later one from its opening under the shipped staff, once it has loaded.
     void LaunchNewOn(int stageId);
+    // A stage with everything built and the guide done, its ad breaks stopped, once the camera has settled.
+    void LaunchAllBuiltOn(int stageId);
     // Lets the screens that come by themselves once the player has played a while (a level's view, a lead, an offer)
     // come, and closes each as it comes, until none has come for longer than the pause that each waits for.
     void CloseWhatComesByItself();
@@ -33,6 +35,8 @@ protected:
     void LaunchOpenForBusinessOn(int stage);
     // Shows the full columns (`ShowTheFullColumns`), closes what comes by itself and waits for the camera to settle.
     void ShowTheFullColumnsAtRest();
+    // Open for business on `stage` in a window of `shape`, with the full columns at rest.
+    void ShowTheFullColumnsAtRestOn(int stage, glm::ivec2 shape = {540, 960});
 };
 
 // The wheel's and the sales challenge's rows as tall as they grow: the wheel's x2 and the challenge's rank in place of

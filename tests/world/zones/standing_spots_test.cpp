@@ -790,9 +790,7 @@ protected:
 
 TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
     const int stageId = GetParam();
-    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(stageId);
     int marks = 0;
     for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>()) {
         const Ref<GameObject> station = mark->isStationSpot ? StationOf(*mark) : nullptr;
@@ -834,9 +832,7 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
 TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeadsOntoIt) {
     constexpr float RING_SHORT = 0.6f, RUN_UP = 2;
     const int stageId = GetParam();
-    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(stageId);
     StageObjectLists& objects = Game().Objects();
     const Vec3 towards = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0)),
                across = glm::normalize(WithY(GameCamera().camera->transform->Right(), 0));
@@ -924,9 +920,7 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
 TEST_P(WalkingUpToMarks, AChefWhoRestsShortOfTheBinsMarkKeepsHisFood) {
     constexpr int CARRIED = 3;
     const int stageId = GetParam();
-    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(stageId);
     StageObjectLists& objects = Game().Objects();
     const Vec3 towards = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0));
     const ItemType food = objects.zoneCounters[0].at(0)->itemTypes.front();
@@ -965,9 +959,7 @@ class TableTips : public Play, public testing::WithParamInterface<int> {};
 
 TEST_P(TableTips, AreTakenFromWhereverTheTrayIs) {
     const int stageId = GetParam();
-    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(stageId);
     const Vec3 away = Game().curStage->firstPosition;
     int spots = 0;
     for (const int zone : {0, 1})
@@ -1300,9 +1292,7 @@ protected:
 TEST_F(Play, FoggyCornersFirstMachinesUpgradePadIsANearlyStraightWalkFromWhereItIsWorked) {
     constexpr int FOGGY_CORNER = 7;
     constexpr float NEAR = 1, ROUND = 1.5f, STEP = 0.3f;
-    game.Launch(saves::AllBuilt().OnStage(FOGGY_CORNER).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(FOGGY_CORNER);
     const Ref<GameObject> place = game.FindByPath("Stage08/CoffeeMachine_1");
     ASSERT_TRUE(place);
     const Ref<CoffeeMachine> machine = place->GetComponentInChildren<CoffeeMachine>(true);
@@ -1324,9 +1314,7 @@ TEST_F(Play, FoggyCornersFirstMachinesUpgradePadIsANearlyStraightWalkFromWhereIt
 
 TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesAndTheTill) {
     const int stageId = GetParam();
-    game.Launch(saves::AllBuilt().OnStage(stageId).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(stageId);
     const auto files = LoadStageFiles();
     const auto found = std::ranges::find_if(files, [&](const auto& one) { return one->stageId == stageId; });
     ASSERT_NE(found, files.end());
@@ -1527,9 +1515,7 @@ float DrawnRim(const Collider& mat) {
 
 TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
     constexpr int AROUND = 24;
-    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(GetParam());
     std::vector<Ref<Collider>> mats;
     const auto add = [&](const auto& rooms) {
         for (const auto& room : rooms) mats.push_back(room->template GetComponent<Collider>());
@@ -1573,9 +1559,7 @@ TEST_P(ScreenMats, EachLiesOnOpenFloorApartFromTheOthers) {
 // it elsewhere, nor where the floor shows between him and the mat. The mats took him only from a square within the
 // rim, so that with the ring over the rim nothing opened.
 TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
-    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(GetParam());
     const Vec3 towards = glm::normalize(WithY(TowardsTheCamera(Game().StageId()), 0));
     std::vector<Ref<Collider>> mats;
     for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
@@ -1613,9 +1597,7 @@ TEST_P(ScreenMats, EachTakesTheChefWhereverItIsDrawn) {
 // faces away from the camera, has its panel before him at once: it took him only a step further in.
 TEST_P(ScreenMats, ThePanelOpensAsTheRingMeetsTheMatsRim) {
     constexpr float AT_ONCE = 0.2f, APPROACH = 2.5f;
-    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(GetParam());
     const Ref<PlayerUpgradeArea> office = game.Find<PlayerUpgradeArea>();
     ASSERT_TRUE(office);
     const Vec3 middle = WithY(office->transform->Position(), 0);
@@ -1848,9 +1830,7 @@ TEST_F(Play, AMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
 TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
     // How far the ring sweeps over the rim, and how far he walks to either side of where it is deepest.
     constexpr float SWEEP = 0.1f, RUN = 2.5f;
-    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(GetParam());
     const std::pair<Key, Key> keys[] = {{Key::W, Key::D}, {Key::W, Key::A}, {Key::S, Key::D}, {Key::S, Key::A}};
     const auto wayOf = [](std::pair<Key, Key> pair) {
         const auto stickOf = [](Key key) {
@@ -1920,9 +1900,7 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
 // Once he lets go on it, it opens.
 TEST_P(ScreenMats, AChefWhoWalksFromOneMatOntoTheNextOpensItOnlyOnceHeStops) {
     constexpr float THUMB_REACH = 0.2f, AT_ITS_MIDDLE = 0.2f;
-    game.Launch(saves::AllBuilt().OnStage(GetParam()).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(GetParam());
     std::vector<Ref<Collider>> mats;
     for (const auto& room : game.FindAll<HRUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
     for (const auto& room : game.FindAll<PlayerUpgradeArea>()) mats.push_back(room->GetComponent<Collider>());
@@ -1976,9 +1954,7 @@ TEST_P(ScreenMats, AChefWhoWalksFromOneMatOntoTheNextOpensItOnlyOnceHeStops) {
 TEST_F(Play, AMatOpensNothingUnderAFingerThatIsStillDown) {
     constexpr int COPPER_KETTLE = 6;
     constexpr float THUMB_REACH = 0.2f, AT_ITS_MIDDLE = 0.3f, FROM_IT = 3;
-    game.Launch(saves::AllBuilt().OnStage(COPPER_KETTLE).WithoutGuide());
-    DISManager::Stop();
-    AwaitCalm();
+    LaunchAllBuiltOn(COPPER_KETTLE);
     const Vec3 middle = WithY(game.Find<HRUpgradeArea>()->transform->Position(), 0);
     std::optional<Vec3> start;
     for (int way = 0; way < 8 && !start; ++way) {
