@@ -398,14 +398,7 @@ TEST_F(LaterStagePlay, NoOtherButtonMovesAsOffersComeAndGo) {
     };
     Hud().Offers().CloseOfferButton(pack);
     SideColumnGrid& column = *Hud().Icons().rightGrid;
-    const auto others = [&] {
-        std::vector<std::pair<Ref<HudButton>, Rect>> shown;
-        for (const Ref<HudButton>& button : column.GetComponentsInChildren<HudButton>())
-            if (button->transform->Parent() == column.transform && button->IsShown() &&
-                !column.IsApart(*RectOf(*button->gameObject)))
-                shown.emplace_back(button, OnScreen(button->gameObject));
-        return shown;
-    };
+    const auto others = [&] { return WhereItsButtonsShow(column); };
     game.RunFor(static_cast<float>(SideIcons::SETTLE_SECONDS) + 0.5f);
     const auto before = others();
     ASSERT_GE(before.size(), 6u);
