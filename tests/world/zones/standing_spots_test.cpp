@@ -8,6 +8,7 @@
 
 #include "content/models/facilities/style.h"
 #include "content/models/items/currency.h"
+#include "content/models/people/person.h"
 #include "content/models/scenery.h"
 #include "content/stages/props.h"
 #include "content/stages/stage_builder.h"
@@ -1194,6 +1195,46 @@ bool OnOpenFloor(const StageFile& file, const std::set<std::string>& open, Vec2 
     return false;
 }
 
+// A guest's body, who keeps to his line exactly as he waits in it.
+constexpr float GUEST_RADIUS = 0.3f;
+
+float Cross(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
+
+float SegmentsApart(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const auto toSegment = [](Vec2 p, Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        const float t =
+            glm::dot(along, along) > 0 ? glm::clamp(glm::dot(p - from, along) / glm::dot(along, along), 0.f, 1.f) : 0.f;
+        return glm::distance(p, from + along * t);
+    };
+    const float cross1 = Cross(b - a, c - a), cross2 = Cross(b - a, d - a), cross3 = Cross(d - c, a - c),
+                cross4 = Cross(d - c, b - c);
+    if (cross1 * cross2 < 0 && cross3 * cross4 < 0) return 0;
+    return std::min({toSegment(a, c, d), toSegment(b, c, d), toSegment(c, a, b), toSegment(d, a, b)});
+}
+
+// Whether guests who stand along a line hide the face of a pad whose tile lies within `tile` from the camera:
+// whether the line runs within a guest's body of the floor under the sight from the face, which takes the
+// middle half of the tile, up to a guest's height.
+bool HidesFromTheCamera(Vec3 lineFrom, Vec3 lineTo, const Bounds& tile) {
+    const Vec3 forward = Camera::Main()->transform->Forward();
+    const Vec2 toTheCamera = -FromAbove(forward) * PERSON_HEIGHT / -forward.y;
+    const Vec2 middle = FromAbove(tile.Center()), half = FromAbove(tile.Size()) / 4.f;
+    for (const float x : {-1.f, 1.f})
+        for (const float z : {-1.f, 1.f}) {
+            const Vec2 face = middle + half * Vec2(x, z);
+            if (SegmentsApart(face, face + toTheCamera, FromAbove(lineFrom), FromAbove(lineTo)) < GUEST_RADIUS)
+                return true;
+        }
+    return false;
+}
+
+// Whether guests who wait along a line from `from` to `to` stand on a pad or hide it from the camera.
+bool InTheLine(Vec3 from, Vec3 to, const Collider& pad) {
+    return ShapeOf(pad).Touches(Walk(from, to, GUEST_RADIUS - PLAYER_BODY_RADIUS)) ||
+           HidesFromTheCamera(from, to, pad.WorldBounds());
+}
+
 // A chef who works walks the same few ways over and over, by the shortest way round the furniture, as the bot walks
 // them and a player who knows the restaurant does: with the trays from a table to the nearest bin of its zone, from the
 // bin to a machine for more food, and from the till to a table to clear it. No pad that is on sale meanwhile may take
@@ -1244,15 +1285,17 @@ protected:
         return path.corners;
     }
 
-    // One straight stretch of a walk between two facilities.
+    // One straight stretch of a walk between two facilities, and how much further to each side than the chef's body
+    // what walks there reaches.
     struct Walked {
         std::string from, to;
         Vec3 a, b;
+        float aside = 0;
     };
 
     static void Add(std::vector<Walked>& walks, const std::string& from, const std::string& to,
-                    const std::optional<std::vector<Vec3>>& way) {
-        for (size_t i = 1; way && i < way->size(); ++i) walks.push_back({from, to, way->at(i - 1), way->at(i)});
+                    const std::optional<std::vector<Vec3>>& way, float aside = 0) {
+        for (size_t i = 1; way && i < way->size(); ++i) walks.push_back({from, to, way->at(i - 1), way->at(i), aside});
     }
 
     // Whether a pad whose tile is `tile` across, moved by `move`, would lie on open floor, clear of every walk, of
@@ -1275,8 +1318,8 @@ protected:
                 const std::optional<Vec3> floor = NavMesh::SamplePosition(point, OPEN_FLOOR);
                 if (!floor || Distance(WithY(*floor, 0), point) > OPEN_FLOOR) return false;
             }
-        return std::ranges::none_of(walks,
-                                    [&](const Walked& walk) { return moved.Touches(Walk(walk.a, walk.b, 0)); }) &&
+        return std::ranges::none_of(
+                   walks, [&](const Walked& walk) { return moved.Touches(Walk(walk.a, walk.b, walk.aside)); }) &&
                std::ranges::none_of(taken, [&](const Solid& other) { return moved.Touches(other); });
     }
 
@@ -1310,6 +1353,27 @@ TEST_F(Play, FoggyCornersFirstMachinesUpgradePadIsANearlyStraightWalkFromWhereIt
     EXPECT_LE(length, ROUND * straight + STEP)
         << "the pad at " << Text(middle) << " lies " << length
         << " m along the floor from where the machine is worked, " << straight << " m straight";
+}
+
+// Copper Kettle's deck pad lies clear of its counter's line and of the sight of it over the guests who wait there: it
+// lay a hand's breadth behind the line's last stretch, where the guests' heads covered "Expand" and its price, and the
+// floor beside the line had no room for it.
+TEST_F(Play, CopperKettlesDeckPadShowsOverTheGuestsInItsCountersLine) {
+    constexpr int COPPER_KETTLE = 6;
+    LaunchAllBuiltOn(COPPER_KETTLE);
+    const Ref<GameObject> deck = game.FindByPath("Stage07/District_3");
+    ASSERT_TRUE(deck);
+    const Ref<DistrictArea> pad = deck->GetComponentInChildren<DistrictArea>(true);
+    const Ref<Counter> counter = game.FindByPath("Stage07/Counter")->GetComponentInChildren<Counter>(true);
+    ASSERT_TRUE(pad && pad->createCollider && counter);
+    ASSERT_GT(counter->customerPath.size(), 2u);
+    for (size_t i = 1; i < counter->customerPath.size(); ++i) {
+        const Vec3 from = WithY(counter->customerPath[i - 1]->Position(), 0),
+                   to = WithY(counter->customerPath[i]->Position(), 0);
+        EXPECT_FALSE(InTheLine(from, to, *pad->createCollider))
+            << "the guests between " << Text(from) << " and " << Text(to) << " hide the pad at "
+            << Text(pad->createCollider->WorldBounds().Center());
+    }
 }
 
 TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesAndTheTill) {
@@ -1347,6 +1411,15 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
                     WayBetween(*bin->GetComponent<Collider>(), *machine->machineBoxCollider));
     }
     EXPECT_GT(walks.size(), 3u);
+    // The guests' lines up to the tills, where guests who jostle half a metre off the line stand on a pad and hide its
+    // price: Copper Kettle's deck lay beside its counter's line, a few centimetres clear of a guest who keeps to it.
+    std::vector<Walked> lines;
+    for (const Ref<Counter>& counter : FindObjectsOfType<Counter>(true))
+        for (size_t i = 1; i < counter->customerPath.size(); ++i)
+            Add(lines, nameOf(*counter), "its guests' line",
+                std::vector<Vec3>{WithY(counter->customerPath[i - 1]->Position(), 0),
+                                  WithY(counter->customerPath[i]->Position(), 0)},
+                WALKS_WITHIN);
 
     // Where he works, at the marks and between them, which no pad may take either.
     std::vector<Solid> worked;
@@ -1386,10 +1459,15 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
     // points round it that `near` allows, on the floor open by then, and names the nearest.
     const auto expectOff = [&](const Collider& pad, float tile, const std::string& what,
                                const std::vector<Walked>& onSale, const std::set<std::string>& open,
-                               const std::vector<Footprint>& plan, const std::function<bool(Vec3)>& near) {
-        const auto on = std::ranges::find_if(onSale, [&](const Walked& walk) {
-            const Solid walked = Walk(walk.a, walk.b, 0);
-            return TakesHeading(pad, walked, walk.b - walk.a) || TakesHeading(pad, walked, walk.a - walk.b);
+                               const std::vector<Footprint>& plan, const std::function<bool(Vec3, bool)>& near) {
+        // Guests who wait in a line cover whatever part of the drawn pad they stand on, and hide its price where they
+        // stand between it and the camera; a district's pad behind a line may move further to be seen.
+        const auto inLine = std::ranges::find_if(
+            onSale, [&](const Walked& walk) { return walk.aside > 0 && InTheLine(walk.a, walk.b, pad); });
+        const auto on = inLine != onSale.end() ? inLine : std::ranges::find_if(onSale, [&](const Walked& walk) {
+            const Solid walked = Walk(walk.a, walk.b, walk.aside);
+            return walk.aside == 0 &&
+                   (TakesHeading(pad, walked, walk.b - walk.a) || TakesHeading(pad, walked, walk.a - walk.b));
         });
         if (on == onSale.end()) return;
         std::vector<Solid> taken = worked;
@@ -1403,19 +1481,24 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
         std::optional<Vec3> room;
         for (float x = -FARTHEST; x <= FARTHEST; x += ROOM_STEP)
             for (float z = -FARTHEST; z <= FARTHEST; z += ROOM_STEP)
-                if ((!room || glm::length(Vec2(x, z)) < Distance(*room, at)) && near(at + Vec3(x, 0, z)) &&
+                if ((!room || glm::length(Vec2(x, z)) < Distance(*room, at)) &&
+                    near(at + Vec3(x, 0, z), inLine != onSale.end()) &&
                     OnOpenFloor(file, open, FromAbove(at) + Vec2(x, z)) &&
                     FitsOffTheWays(pad, tile, {x, 0, z}, onSale, taken, plan))
                     room = at + Vec3(x, 0, z);
-        EXPECT_FALSE(room) << file.fileName << ": " << what << " at " << Text(at) << " takes the chef on his way from "
-                           << on->from << " to " << on->to << " between " << Text(on->a) << " and " << Text(on->b)
-                           << ", where there is room for it at " << Text(room.value_or(at));
+        const std::string how = inLine != onSale.end()
+                                    ? " lies where the guests of " + on->from + " stand in line"
+                                    : " takes the chef on his way from " + on->from + " to " + on->to;
+        EXPECT_FALSE(room) << file.fileName << ": " << what << " at " << Text(at) << how << " between " << Text(on->a)
+                           << " and " << Text(on->b) << ", where there is room for it at " << Text(room.value_or(at));
     };
 
     // An upgrade pad stays beside what it upgrades, along the floor as well. The usual place of one lies 2.4 m out
     // from a station or a table; it may lie up to 4.2 m out. Some tables stand where the ways, the marks and other
     // pads take all the floor round them; their pads stay beside them all the same.
     constexpr float BESIDE = 4.2f;
+    std::vector<Walked> padWays = walks;
+    padWays.insert(padWays.end(), lines.begin(), lines.end());
     const std::vector<Footprint> plan = FloorPlanOf(file);
     for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
         const Ref<Transform> place = PlaceOf(pad->transform, file);
@@ -1423,8 +1506,8 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
             << file.fileName << ": the pad " << pad->gameObject->Path() << " belongs to nothing";
         const Ref<NavMeshObstacle> blocker = place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
         ASSERT_TRUE(blocker) << file.fileName << ": " << place->Name() << " stands on no footprint";
-        expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + place->Name(), walks,
-                  OpenForItsUpgrade(file, place->Name()), plan, [&](Vec3 point) {
+        expectOff(*pad->createCollider, UPGRADE_TILE, "the upgrade pad of " + place->Name(), padWays,
+                  OpenForItsUpgrade(file, place->Name()), plan, [&](Vec3 point, bool) {
                       return FromFootprint(*blocker, point) <= BESIDE &&
                              ReachedStraightFrom(blocker->transform->Position(), point);
                   });
@@ -1433,7 +1516,8 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
     // A district's pad lies on open floor by the district, a few strides from where the stage puts it. It is on sale
     // from the step that shows it until it is bought, and takes the chef only on the walks whose ends may stand by
     // then.
-    constexpr float BY_THE_DISTRICT = 3;
+    // One that guests hide may go further, where the base floor beside the line is taken.
+    constexpr float BY_THE_DISTRICT = 3, BEHIND_A_LINE = 6;
     for (const Ref<DistrictArea>& pad : FindObjectsOfType<DistrictArea>(true)) {
         // A special plot's pad is named for the district whose price row it takes.
         const auto plot = std::ranges::find_if(file.plots, [&](const StageFile::Plot& one) {
@@ -1443,12 +1527,13 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
             << file.fileName << ": the pad " << pad->gameObject->Path() << " opens no plot";
         const Vec2 at = FromAbove(pad->createCollider->WorldBounds().Center());
         std::vector<Walked> onSale;
-        for (const Walked& walk : walks)
+        for (const Walked& walk : padWays)
             if (!BuiltBefore(file, walk.from).contains(plot->name) && !BuiltBefore(file, walk.to).contains(plot->name))
                 onSale.push_back(walk);
         expectOff(*pad->createCollider, PLOT_TILE, "the pad of " + plot->name, onSale, BuiltBefore(file, plot->name),
-                  FloorPlanOf(file, plot->name),
-                  [&](Vec3 point) { return glm::distance(FromAbove(point), at) <= BY_THE_DISTRICT; });
+                  FloorPlanOf(file, plot->name), [&](Vec3 point, bool inLine) {
+                      return glm::distance(FromAbove(point), at) <= (inLine ? BEHIND_A_LINE : BY_THE_DISTRICT);
+                  });
     }
 
     // Nor does an office's mat or the fitting room's, which opens its screen over the floor under the chef who stops
