@@ -62,6 +62,7 @@
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
+#include "ui/hud/popups/beside_the_player.h"
 #include "ui/hud/popups/offer_popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
@@ -459,6 +460,27 @@ const SeenThroughCase SEEN_THROUGH[] = {
      }},
 };
 
+std::vector<Ref<MeshRenderer>> Body() {
+    return CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>();
+}
+
+// Where the chef's body lies on the screen.
+std::pair<glm::ivec2, glm::ivec2> ChefBox() {
+    const Camera& camera = *Camera::Main();
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const Ref<MeshRenderer>& part : Body()) {
+        const Bounds bounds = part->WorldBounds();
+        for (const float x : {bounds.min.x, bounds.max.x})
+            for (const float y : {bounds.min.y, bounds.max.y})
+                for (const float z : {bounds.min.z, bounds.max.z}) {
+                    const Vec2 point = camera.WorldToScreenPoint(Vec3(x, y, z));
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+    }
+    return {{FloorToInt(low.x), FloorToInt(low.y)}, {CeilToInt(high.x), CeilToInt(high.y)}};
+}
+
 class SeenThrough : public ByItself, public testing::WithParamInterface<SeenThroughCase> {
 protected:
     void SetUp() override {
@@ -474,27 +496,6 @@ protected:
     }
 
     static constexpr int SAME = 24;
-
-    static std::vector<Ref<MeshRenderer>> Body() {
-        return CurPlayer().modelTransform->gameObject->GetComponentsInChildren<MeshRenderer>();
-    }
-
-    // Where the chef's body lies on the screen.
-    static std::pair<glm::ivec2, glm::ivec2> ChefBox() {
-        const Camera& camera = *Camera::Main();
-        Vec2 low{1e9f}, high{-1e9f};
-        for (const Ref<MeshRenderer>& part : Body()) {
-            const Bounds bounds = part->WorldBounds();
-            for (const float x : {bounds.min.x, bounds.max.x})
-                for (const float y : {bounds.min.y, bounds.max.y})
-                    for (const float z : {bounds.min.z, bounds.max.z}) {
-                        const Vec2 point = camera.WorldToScreenPoint(Vec3(x, y, z));
-                        low = glm::min(low, point);
-                        high = glm::max(high, point);
-                    }
-        }
-        return {{FloorToInt(low.x), FloorToInt(low.y)}, {CeilToInt(high.x), CeilToInt(high.y)}};
-    }
 
     // The frame as it stands, the chef drawn or not, the layers of the screens painted as they are or not at all.
     static Bitmap Picture(bool chef, bool screens) {
@@ -577,6 +578,68 @@ TEST_P(SeenThrough, FadesWhileSteeredThroughAndStandsWholeAgainOnceLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In a wide window a popup that comes by itself stands beside the chef, whom the view frames about the middle of the
+// screen, rather than over him, with the whole of it and every button on it on the screen; one that the player opens
+// himself stands in the middle. Over him, the junior pack's offer and the ride's trial hid him whole from a player who
+// had stopped for a moment.
+class BesideTheChef : public ByItself, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        game.screenSize = {1280, 720};
+        const auto screen = std::ranges::find_if(
+            OVER_THE_WORLD, [](const ByItselfCase& over) { return std::string_view(over.name) == GetParam(); });
+        ASSERT_NE(screen, std::end(OVER_THE_WORLD));
+        Prepare(*screen);
+    }
+
+    // The window of the popup that shows.
+    static Ref<BesideThePlayer> Shown() {
+        for (const Ref<BesideThePlayer>& window : FindObjectsOfType<BesideThePlayer>())
+            if (window->gameObject->ActiveInHierarchy()) return window;
+        return {};
+    }
+};
+
+TEST_P(BesideTheChef, APopupThatComesByItselfLeavesHimInSightWithItsButtonsOnTheScreen) {
+    game.Tap("Settings/Close");
+    ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
+                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    game.RunFor(1.5f);
+    const Ref<BesideThePlayer> window = Shown();
+    ASSERT_TRUE(window);
+    const Rect box = OnScreen(window->gameObject);
+    const auto [low, high] = ChefBox();
+    const Rect chef = Rect::FromMinMax(low, high);
+    const std::string where =
+        Format(" with the popup at {0}-{1}, the chef at {2}-{3}", box.x, box.Max().x, chef.x, chef.Max().x);
+    const Rect inTheMiddle{box.x - window->Across(), box.y, box.width, box.height};
+    ASSERT_TRUE(inTheMiddle.Overlaps(chef)) << "in the middle it would not have hidden him" << where;
+    EXPECT_FALSE(box.Overlaps(chef)) << where;
+    const Vec2 screen = Screen::Size();
+    EXPECT_GE(box.x, 0) << where;
+    EXPECT_LE(box.Max().x, screen.x) << where;
+    for (const Ref<Button>& button : window->GetComponentsInChildren<Button>()) {
+        if (!button->gameObject->ActiveInHierarchy()) continue;
+        const Rect on = OnScreen(button->gameObject);
+        EXPECT_TRUE(on.x >= 0 && on.Max().x <= screen.x && on.y >= 0 && on.Max().y <= screen.y)
+            << button->gameObject->Name() << " lies off the screen" << where;
+    }
+
+    // Closed and opened again by the player's own tap, it stands in the middle.
+    if (std::string_view(GetParam()) != "Offer") return;
+    game.Tap("ADSFREEPACK/Close");
+    game.RunUntil([] { return !IsPopupShown(ADSFREEPACK); }, 3);
+    game.RunFor(1);
+    game.Tap("AdsFreeOffer");
+    game.RunUntil([] { return IsPopupShown(ADSFREEPACK); }, 3);
+    game.RunFor(1);
+    EXPECT_EQ(Shown()->Across(), 0);
+    EXPECT_NEAR(OnScreen(Shown()->gameObject).Center().x, screen.x / 2, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WideWindow, BesideTheChef, testing::Values("Offer", "RideTrial", "AdBreak"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
 // aside, so that the chef walks, and it comes back by itself at his first pause once its spacing is over, never while

@@ -74,6 +74,7 @@ bool LetsThroughToTheStick() { return Clock() && Clock()->LetsThroughToTheStick(
 bool LetsKeysThroughToTheStick() { return Clock() && Clock()->LetsKeysThroughToTheStick(); }
 bool LetsDragsThroughToTheStick() { return LetsKeysThroughToTheStick(); }
 bool IsSteeringThrough() { return Clock() && Clock()->IsSteeringThrough(); }
+bool HasJustComeByItself() { return Clock() && Clock()->HasJustComeByItself(); }
 bool IsAFingerOnTheScreen() { return Clock() ? Clock()->IsAFingerOnTheScreen() : Input::PointerHeld(); }
 
 void OpensByItself(std::string_view what) {
@@ -106,7 +107,6 @@ bool IsScreenUp() {
 
 namespace {
 
-constexpr double COMING_SECONDS = 0.5;
 // What waits asks every frame.
 constexpr double ASKED_LATELY_SECONDS = 0.5;
 
@@ -147,11 +147,12 @@ void AttentionClock::Update() {
     if (isInAdBreak && !_wasInAdBreak) OpensByItself("an ad break", true);
     _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
-    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS) LogComing({}, false);
+    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > PlayerAttention::COMING_SECONDS)
+        LogComing({}, false);
     _wasScreenUp = isScreenUp;
     if (isScreenUp) _screenAt = now;
     // What comes may take a moment to show.
-    const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > COMING_SECONDS;
+    const bool hasGone = !isScreenUp && Time::UnscaledNow() - _cameAt > PlayerAttention::COMING_SECONDS;
     if (hasGone) _isByItselfUp = false;
     // Whether a finger touched the screen is known only once it lifts: one that went on to steer did not.
     if (Input::PointerPressed()) _hasFingerSteered = false;
@@ -209,6 +210,7 @@ void AttentionClock::OpensAfterHisStep(std::string_view what) {
 void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn) {
     LogComing(what, true);
     LetTheControlsThrough();
+    _byItselfCameAt = _cameAt;
     if (!takesATurn) return;
     _byItselfAt = Time::Now();
     _givesTheTurnAway = isBreak;
@@ -216,6 +218,10 @@ void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool tak
 
 bool AttentionClock::LetsThroughToTheStick() const {
     return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
+}
+
+bool AttentionClock::HasJustComeByItself() const {
+    return _isByItselfUp && Time::UnscaledNow() - _byItselfCameAt <= PlayerAttention::COMING_SECONDS;
 }
 
 bool AttentionClock::IsSteeringThrough() const {

@@ -58,6 +58,11 @@ bool MayComeAgainByItself();
 // that something came at all. `what` names it in a developer's log.
 void OpensByItself(std::string_view what);
 inline constexpr float REACH_THROUGH_SECONDS = 0.8f;
+// Of real time: how long what comes may take to show.
+inline constexpr double COMING_SECONDS = 0.5;
+// A screen or a lead came by itself less than `COMING_SECONDS` ago, and the player has not touched the screen since:
+// what shows now came so.
+bool HasJustComeByItself();
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
 void LeadsByItself(std::string_view what);
@@ -106,6 +111,7 @@ public:
     void OnTakings() { _awaitsFirstTakings = false; }
     bool LetsThroughToTheStick() const;
     bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
+    bool HasJustComeByItself() const;
     bool IsSteeringThrough() const;
     bool IsAFingerOnTheScreen() const;
 
@@ -123,6 +129,8 @@ private:
     double _firstSaleAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // In real time.
     double _cameAt = -1, _liftedAt = -PlayerAttention::FINGER_LINGERS_SECONDS;
+    // In real time, when the last screen or lead that came by itself came.
+    double _byItselfCameAt = -1;
     bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
     // Its first sale has been made, and its money still lies where the guest paid.
     bool _awaitsFirstTakings = false;

@@ -1,11 +1,13 @@
 #include "content/views/hud/hud_parts.h"
 #include "engine/ui/particle_graphic.h"
 #include "ui/hud/ads/ad_widgets.h"
+#include "ui/hud/popups/beside_the_player.h"
 
 using namespace ui;
 
 Popup HostedFrame(const HudLayers& hud, EPopupView kind, const Words& title, Color band, PopupOptions options) {
     const Popup popup = PopupFrame(hud.popups, EnumName(kind), title, band, options);
+    popup.window.Add<BesideThePlayer>();
     PopupView& host = hud.manager->Popups();
     host.Register(kind, popup.root,
                   options.hasClose && options.closeComesLater ? Ref<GameObject>(popup.close) : Ref<GameObject>());
