@@ -2310,6 +2310,55 @@ TEST_F(FirstStage, TheArrowBesideItsTargetPointsAcrossNoGuestTableOrTill) {
     EXPECT_THAT(across, testing::IsEmpty());
 }
 
+// Turned beside the starting pile or a table to clear, wherever the chef comes from, the arrow's tip stands within
+// 60 px of it as a player sees it, round, at 540x960: from the box's corner, with the chef 3-4 m to the pile's right,
+// it stood 115-145 px from the pile's middle, and 90-180 px from the table, where it seemed to point at the floor.
+TEST_F(FirstStage, TheArrowBesideAPileOrATableStandsNearIt) {
+    constexpr float MOST_OFF = 60;
+    game.screenSize = {540, 960};
+    for (const GuideStep step : {GuideStep::PickUp_Money, GuideStep::Clean_Table}) {
+        SCOPED_TRACE(EnumName(step));
+        if (step == GuideStep::PickUp_Money) {
+            game.Launch(saves::StepsDone(0).WithMoney(0));
+        } else {
+            game.Launch(saves::OpenForBusiness());
+            AwaitCalm();
+            ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(step));
+        }
+        ASSERT_TRUE(game.Eventually([] { return Guides().Arrow() && !GameCamera().IsFocusing(); }, 20));
+        const Camera& camera = *GameCamera().camera;
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const Vec3 target = arrow->transform->Position();
+        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+        const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+        CurPlayer().thisAgent->SetEnabled(false);
+        int beside = 0;
+        std::vector<std::string> faults;
+        for (float x = -6; x <= 6; x += 1.5f)
+            for (float y = -6; y <= 6; y += 1.5f) {
+                const Vec3 at = target + right * x + away * y;
+                if (x * x + y * y < 7 || !NavMesh::SamplePosition(at, 0.1f)) continue;
+                CurPlayer().transform->SetPosition(WithY(at, CurPlayer().transform->Position().y));
+                game.RunFor(0.5f);
+                // Where he has taken food on his way, the guide sends him to the counter first.
+                for (int frame = 0; frame < 20 && Step() == step && arrow->transform->Position() == target;
+                     ++frame, game.Step()) {
+                    const std::optional<Rect> named = NamedByTheArrow(camera, *arrow);
+                    if (!arrow->renderer->IsEnabled() || arrow->Roll() == 0 || !named) continue;
+                    ++beside;
+                    const Vec2 tip = Vec2(camera.WorldToScreenPoint(arrow->PointAlong(2.07f)));
+                    if (const float off = OffTheRoundIn(*named, tip); off > MOST_OFF) {
+                        faults.push_back(
+                            Format("{0} m across, {1} m along, turned by {2}: {3} px off", x, y, arrow->Roll(), off));
+                        break;
+                    }
+                }
+            }
+        EXPECT_GT(beside, 0);
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
+}
+
 // Over a pad near the top of the screen the arrow would stand under the star bar: it comes down towards the pad, and
 // goes back up once the pad is lower on the screen.
 TEST_F(FirstStage, TheArrowStaysUnderTheTopBar) {

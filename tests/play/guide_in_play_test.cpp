@@ -103,27 +103,28 @@ class GuideInPlay : public Play, public testing::WithParamInterface<Stretch> {};
 
 // As the bot plays a stretch of a stage: wherever the arrow's target shows with room round it clear of the HUD, the
 // arrow's tip stands within 100 px of its target (at 540x960), or of the edge of the table, pile or till that it
-// names, unless the chef stands at it, the arrow lies over none of those for longer than a frame, nor for longer than
-// a glance over a label over the world, the food where it points or a pile, it is drawn 40 px long at least from its
-// tail to its tip unless the chef stands at it, and the pointer beside the chef, where it shows, points the way that
-// the arrow does; wherever the target shows clear of the HUD, if only just, the arrow lies under none of the HUD's
-// buttons for longer than a frame; and the hint, where it shows whole, lies over no guest, worker, till or label over
-// the world, nor faded or not over the HUD's buttons, for longer than a frame, nor asks him to sell at a till where a
-// worker or its cashier sells. Testers saw the tip over 100 px off the cashier's pad in one frame in seven, over the
-// queue or pointing at the chef's head or at the machine beyond the counter's spot, the arrow and the pointer pointing
-// two ways at the table to clear, the arrow under the buttons below the top bar over a table to clear, over the table
-// to clear itself, under a column beside the bin, and the hint over the till and the cashier, and the arrow over a
-// guest's order, a pad's price, a pile and a full machine's "MAX" beside it. The pointer shows while the target is out
-// of sight, off the screen or under the HUD, and leads the way that the chef can walk; turned beside its target, the
-// arrow's tip lies clearly nearer it than another station's spot or stack of food ahead; and the arrow and the hint
-// name the step that shows. Testers read "Enough money: step on the pad" with the pad under the top bar and no pointer,
-// followed the pointer out to the pavement from a pad behind a wall, and saw "Put it on the counter" with the tip
-// nearly as near the till's spot; drawn 25 px long beside a crowded counter, the arrow was missed. Where the pointer
-// leads to a target out of sight or round a bend, the arrow does not show as well: on Copper Kettle testers saw two
-// pink arrows at once, one beside the queue and one pointing at the screen's edge.
+// names, and turned beside one of those, within 60 px of it as a player sees it, round, unless the chef stands at it,
+// the arrow lies over none of those for longer than a frame, nor for longer than a glance over a label over the world,
+// the food where it points or a pile, it is drawn 40 px long at least from its tail to its tip unless the chef stands
+// at it, and the pointer beside the chef, where it shows, points the way that the arrow does; wherever the target shows
+// clear of the HUD, if only just, the arrow lies under none of the HUD's buttons for longer than a frame; and the hint,
+// where it shows whole, lies over no guest, worker, till or label over the world, nor faded or not over the HUD's
+// buttons, for longer than a frame, nor asks him to sell at a till where a worker or its cashier sells. Testers saw the
+// tip over 100 px off the cashier's pad in one frame in seven, over the queue or pointing at the chef's head or at the
+// machine beyond the counter's spot, the arrow and the pointer pointing two ways at the table to clear, the arrow under
+// the buttons below the top bar over a table to clear, over the table to clear itself, under a column beside the bin,
+// and the hint over the till and the cashier, and the arrow over a guest's order, a pad's price, a pile and a full
+// machine's "MAX" beside it. The pointer shows while the target is out of sight, off the screen or under the HUD, and
+// leads the way that the chef can walk; turned beside its target, the arrow's tip lies clearly nearer it than another
+// station's spot or stack of food ahead; and the arrow and the hint name the step that shows. Testers read "Enough
+// money: step on the pad" with the pad under the top bar and no pointer, followed the pointer out to the pavement from
+// a pad behind a wall, and saw "Put it on the counter" with the tip nearly as near the till's spot; drawn 25 px long
+// beside a crowded counter, the arrow was missed. Where the pointer leads to a target out of sight or round a bend, the
+// arrow does not show as well: on Copper Kettle testers saw two pink arrows at once, one beside the queue and one
+// pointing at the screen's edge.
 TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
-    constexpr float MOST_TIP_OFF = 100, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40, POINTER_HEIGHT = 1.2f,
-                    AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, NAMED_REACH = 1.6f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
+    constexpr float MOST_TIP_OFF = 100, MOST_OFF_WHAT_IT_NAMES = 60, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40,
+                    POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
                     TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
@@ -238,14 +239,7 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                       where + Format(" {0} px long", Distance(tip, tail)));
             // The table, pile or till that it points at, which it points at from beside, and from whose edge its tip
             // is judged.
-            std::optional<Rect> named;
-            for (const Ref<KeptInSight>& watched : FindObjectsOfType<KeptInSight>())
-                if (Distance(WithY(watched->transform->Position(), 0), WithY(arrow->transform->Position(), 0)) <
-                    NAMED_REACH)
-                    if (const Rect box = watched->OnScreen(camera); box.width > 0 && box.Contains(target))
-                        named = named ? Rect::FromMinMax(glm::min(named->Min(), box.Min()),
-                                                         glm::max(named->Max(), box.Max()))
-                                      : box;
+            const std::optional<Rect> named = NamedByTheArrow(camera, *arrow);
             if (named && ArrowDrawnOver(camera, *arrow, *named)) {
                 const std::string kind = "the arrow lay over what it names" + step;
                 if (before.contains(kind)) fault(kind, where);
@@ -298,6 +292,10 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             // Where the chef stands at its target it hangs over his hat, pointing at him there.
             if (Distance(tip, nearest) > MOST_TIP_OFF && chefsDistance > AT_THE_TARGET)
                 fault("the tip stood over 100 px off" + step, where);
+            // Beside a pile or a table it is judged from what a player sees of it, which is round.
+            if (named && arrow->Roll() != 0 && chefsDistance > AT_THE_TARGET &&
+                OffTheRoundIn(*named, tip) > MOST_OFF_WHAT_IT_NAMES)
+                fault("the tip stood over 60 px off what it names" + step, where);
             if (points && !WalkBends(arrow->transform->Position())) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "ui/hud/world/kept_in_sight.h"
 #include "world/player/guide/guide_arrow.h"
 
 namespace {
@@ -37,4 +38,23 @@ bool ArrowDrawnOver(const Camera& camera, const GuideArrow& arrow, const Rect& b
         if (TriangleOverlaps({onScreen(indices[i]), onScreen(indices[i + 1]), onScreen(indices[i + 2])}, box))
             return true;
     return false;
+}
+
+std::optional<Rect> NamedByTheArrow(const Camera& camera, const GuideArrow& arrow) {
+    constexpr float NAMED_REACH = 1.6f;
+    const Vec3 target = arrow.transform->Position();
+    const Vec2 onScreen = Vec2(camera.WorldToScreenPoint(target));
+    std::optional<Rect> named;
+    for (const Ref<KeptInSight>& watched : FindObjectsOfType<KeptInSight>())
+        if (Distance(WithY(watched->transform->Position(), 0), WithY(target, 0)) < NAMED_REACH)
+            if (const Rect box = watched->OnScreen(camera); box.width > 0 && box.Contains(onScreen))
+                named = named ? Rect::FromMinMax(glm::min(named->Min(), box.Min()), glm::max(named->Max(), box.Max()))
+                              : box;
+    return named;
+}
+
+float OffTheRoundIn(const Rect& box, Vec2 point) {
+    const Vec2 radii = glm::max(box.Size() / 2.f, Vec2(1e-3f));
+    const float within = Length((point - box.Center()) / radii);
+    return within <= 1 ? 0 : Distance(point, box.Center()) * (1 - 1 / within);
 }

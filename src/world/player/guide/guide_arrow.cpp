@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/navigation/nav_mesh.h"
@@ -79,6 +80,10 @@ constexpr float SHORTEST_DRAWN = 54, FOUND_WITHIN = 1.5f;
 // How much smaller than that it may have been drawn as the view moves a little, and still stay where it is.
 constexpr float SIZE_SLACK = 0.01f;
 constexpr float NEAREST_TIP = 12, TIP_STEP = 8, FURTHEST_TIP = 120;
+// In units of the layout, the furthest that its tip comes from the table, pile or till that it names, turned beside it,
+// all along its bob: 60-80 px off the starting pile or a table to clear, it was read as pointing at the floor beside
+// them.
+constexpr float BESIDE_WHAT_IT_NAMES = 64;
 // The least that the way it points may agree with the pointer's, as the cosine between them: a little past square,
 // as it is hanging over a target that lies across the screen from the player.
 constexpr float LEAST_AGREEMENT = -0.1f;
@@ -149,15 +154,29 @@ Rect PlayerWithTheRing(const Camera& camera) {
     return Rect::FromMinMax(glm::min(ring.Min(), body.Min()), glm::max(ring.Max(), body.Max()));
 }
 
-// How far a box reaches from a point within it along a way on the screen.
-float ReachAlong(const Rect& box, Vec2 from, Vec2 way) {
-    if (!box.Contains(from)) return 0;
-    float reach = std::numeric_limits<float>::infinity();
-    for (const int axis : {0, 1})
-        if (way[axis] != 0)
-            reach = glm::min(reach, ((way[axis] > 0 ? box.Max()[axis] : box.Min()[axis]) - from[axis]) / way[axis]);
-    return std::isfinite(reach) ? reach : 0;
-}
+// What a pile, a table among its chairs or a till looks like within its box on the screen: round, the box's corners
+// bare floor. Kept off the box's corners too, the arrow turned to point from a corner had its tip 60-80 px off the pile
+// or the table, where it was read as pointing at the floor beside them.
+struct Round {
+    Vec2 centre, radii;
+
+    explicit Round(const Rect& box) : centre(box.Center()), radii(glm::max(box.Size() / 2.f, Vec2(1e-3f))) {}
+    bool Overlaps(const Rect& box) const {
+        const Vec2 off = (glm::clamp(centre, box.Min(), box.Max()) - centre) / radii;
+        return glm::dot(off, off) < 1;
+    }
+    // How far it reaches from a point within it along a way of unit length.
+    float ReachAlong(Vec2 from, Vec2 way) const {
+        const Vec2 at = (from - centre) / radii, along = way / radii;
+        const float a = glm::dot(along, along), b = glm::dot(at, along), c = glm::dot(at, at) - 1;
+        return c >= 0 || a <= 0 ? 0 : (std::sqrt(b * b - a * c) - b) / a;
+    }
+    // How far a point lies outside it, along the way from its centre.
+    float DistanceTo(Vec2 point) const {
+        const float within = Length((point - centre) / radii);
+        return within <= 1 ? 0 : Distance(point, centre) * (1 - 1 / within);
+    }
+};
 
 }  // namespace
 
@@ -676,8 +695,26 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         return std::ranges::any_of(arrow.parts,
                                    [](const Rect& part) { return HudClearance::UnderTheHud(part.Min(), part.Max()); });
     };
-    const auto isOpen = [&](const Footprint& arrow) { return !underTheHud(arrow) && !overAny(named, arrow); };
-    const std::vector<KeptInSight::Seen>& watched = KeptInSight::AllOnScreen(camera);
+    // The table, pile or till that it names, as round as a player sees it.
+    const std::span<const Rect> watchedNamed(named.data(), _watchedNamed);
+    const auto overWhatItNames = [&](const Footprint& arrow) {
+        for (size_t i = 0; i < named.size(); ++i)
+            if (arrow.whole.Overlaps(named[i]) &&
+                (std::cmp_less(i, _watchedNamed)
+                     ? Round(named[i]).Overlaps(arrow.parts[0]) || Round(named[i]).Overlaps(arrow.parts[1])
+                     : arrow.Overlaps(named[i])))
+                return true;
+        return false;
+    };
+    const auto isOpen = [&](const Footprint& arrow) { return !underTheHud(arrow) && !overWhatItNames(arrow); };
+    // The rest of what the player watches.
+    std::vector<KeptInSight::Seen>& watched = _watchedBeside;
+    watched.clear();
+    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera))
+        if (std::ranges::none_of(watchedNamed, [&](const Rect& box) {
+                return box == Rect::FromMinMax(seen.box.Min() - LABEL_MARGIN, seen.box.Max() + LABEL_MARGIN);
+            }))
+            watched.push_back(seen);
     const auto overWhatIsWatched = [&](const Footprint& arrow) {
         return std::ranges::any_of(watched, [&](const KeptInSight::Seen& seen) { return arrow.Overlaps(seen.box); });
     };
@@ -706,7 +743,6 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
     // Its reach counts from the edge of the table, pile or till that it names, which it points at from beside: from
     // their middle, a table wider than that reach left it no place clear of the table, and it hung over the cups.
-    const std::span<const Rect> watchedNamed(named.data(), _watchedNamed);
     float deepest = 0;
     for (const Rect& box : watchedNamed)
         for (const Vec2& corner : {box.Min(), box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)})
@@ -716,12 +752,15 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         const Vec2 along = TipOnScreenAt(at, 0, turning) - aim;
         if (SqrLength(along) <= 0) return TipOffAt(at, turning);
         float within = 0;
-        for (const Rect& box : watchedNamed) within = glm::max(within, ReachAlong(box, aim, Normalized(along)));
+        for (const Rect& box : watchedNamed) within = glm::max(within, Round(box).ReachAlong(aim, Normalized(along)));
         return TipOffAt(at, turning) - within;
     };
+    // Turned beside a table, pile or till, its tip keeps nearer it than its reach (`BESIDE_WHAT_IT_NAMES`).
+    const float besideReach =
+        watchedNamed.empty() ? reach : glm::min(reach, BESIDE_WHAT_IT_NAMES * HudClearance::Scale(camera.PixelSize()));
     // Within its reach, and along the pointer's way while that shows.
     const auto pointsWell = [&](const Clearance& at, const Turning& turning) {
-        return beyondWhatItNames(at, turning) <= reach &&
+        return beyondWhatItNames(at, turning) <= (at.roll == 0 ? reach : besideReach) &&
                (!way || glm::dot(PointsOnScreenAt(at, turning), *way) >= LEAST_AGREEMENT);
     };
     // Below its rest it keeps to its height as it bobs (`ClearanceOfThePlayer`).
@@ -776,8 +815,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         for (const float bob : {0.f, BOB_HEIGHT}) {
             const Vec2 tip = TipOnScreenAt(at, bob, turning);
             float off = Distance(tip, aim);
-            for (const Rect& box : watchedNamed)
-                off = glm::min(off, Distance(tip, glm::clamp(tip, box.Min(), box.Max())));
+            for (const Rect& box : watchedNamed) off = glm::min(off, Round(box).DistanceTo(tip));
             for (const Vec2& spot : others)
                 if (glm::dot(spot - tip, points) > 0) least = glm::min(least, Distance(tip, spot) / glm::max(off, 1.f));
         }

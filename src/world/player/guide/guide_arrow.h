@@ -209,7 +209,7 @@ private:
     mutable std::vector<Rect> _marks, _named, _food;
     // How many of those named, the first, are what the player watches, as the table or the pile that it points at.
     mutable int _watchedNamed = 0;
-    mutable std::vector<KeptInSight::Seen> _watched;
+    mutable std::vector<KeptInSight::Seen> _watched, _watchedBeside;
     mutable std::vector<Clearance> _places;
     // What the last place beside was found from, and that place.
     mutable std::vector<float> _seenBeside, _seenNow;
