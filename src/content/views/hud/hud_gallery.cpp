@@ -18,6 +18,7 @@
 #include "ui/hud/popups/reward_popup_manager.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
@@ -127,9 +128,17 @@ void ShowPadOffers(GalleryRun& run, int jewels) {
     run.RunFor(1);
 }
 
+// The pointer beside the chef on Maple Diner, leading to the pad under the top bar.
+void ShowTheGuidesPointer(GalleryRun& run) {
+    AwaitTheStage(run);
+    run.RunUntil([] { return !GameCamera().IsFocusing(); });
+    run.RunFor(2);
+}
+
 }  // namespace
 
 void RegisterHudGallery() {
+    Gallery::AddView("hud/guide_pointer", ShowTheGuidesPointer).InGame(saves::StepsDone(8).OnStage(1).WithMoney(500));
     for (const int jewels : {0, 5})
         Gallery::AddView(jewels ? "hud/pad_offers_for_jewels" : "hud/pad_offers", [jewels](GalleryRun& run) {
             ShowPadOffers(run, jewels);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int JOYSTICK_ORDER = -20;
-constexpr float BASE_SIZE = 210, HANDLE_SIZE = 104;
+constexpr float BASE_SIZE = 210, HANDLE_SIZE = 104, POINTER_SIZE = 70;
 
 // By ArrowColor.
 constexpr std::array ARROW_COLORS{palette::ROSE, palette::GREEN, palette::RED, palette::ORANGE, palette::YELLOW};
@@ -47,10 +47,12 @@ Ref<GameObject> BuildArrow(Ref<Transform> parent) {
     return object;
 }
 
-// It turns about the player, at arm's length.
+// It turns about the player, at arm's length: an arrow with a shaft, as the one over the target, which reads at a
+// glance the way it points, where a notched triangle was read pointing either way.
 Ref<GameObject> BuildPointer(Ref<Transform> parent) {
     const auto pointer = ui::Make<GuideArrowUI>(parent, "GuidePointer");
-    pointer->image = ui::Icon(pointer, "Guide/pointer", 58).At(0, 125);
+    pointer->image = ui::Icon(pointer, "Guide/pointer", POINTER_SIZE).At(0, 125);
+    pointer->rim = ui::Icon(pointer->image->transform, "Guide/pointer_rim", POINTER_SIZE);
     pointer->arrowColors.assign(ARROW_COLORS.begin(), ARROW_COLORS.end());
     return pointer;
 }
@@ -71,7 +73,7 @@ void AddJoystick(const Ref<Transform>& root) {
 }
 
 void RegisterGuidance() {
-    for (const char* name : {"pointer", "stick_base", "stick_handle"})
+    for (const char* name : {"pointer", "pointer_rim", "stick_base", "stick_handle"})
         AddSprite("Guide/" + std::string(name), [name] { return Drawing(name); });
     Resources::AddTemplate(PoolPath(PoolFamily::GuideArrow), BuildArrow);
     Resources::AddTemplate(PoolPath(PoolFamily::GuideArrowUI), BuildPointer);

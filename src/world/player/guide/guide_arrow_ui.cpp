@@ -25,7 +25,13 @@ void GuideArrowUI::SetArrow(int index) {
 
 void GuideArrowUI::SetArrow(Color color) {
     image->color = color;
-    image->color.a = _alpha;
+    SetAlpha(_alpha);
+}
+
+void GuideArrowUI::SetAlpha(float alpha) {
+    _alpha = alpha;
+    image->SetAlpha(alpha);
+    rim->SetAlpha(alpha);
 }
 
 Rect GuideArrowUI::OnScreen() const {
@@ -65,8 +71,7 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
         for (const float candidate : REACHES)
             if (const float area = covered(candidate); area < least) least = area, reach = candidate;
     }
-    _alpha = reach == 0 ? FADED_ALPHA : 1;
     _reach = reach == 0 ? 1 : reach;
     boxAt(_reach);
-    image->color.a = _alpha;
+    SetAlpha(reach == 0 ? FADED_ALPHA : 1);
 }

@@ -16,10 +16,11 @@ class GuideArrowUI : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.3f;
 
-    Ref<Image> image;
+    // Takes the colour; the rim over its edge stays white, so that it reads on a floor of any colour.
+    Ref<Image> image, rim;
     // By ArrowColor.
     std::vector<Color> arrowColors;
-    LINKS(image, arrowColors)
+    LINKS(image, rim, arrowColors)
 
     // An index outside the list takes the first colour.
     void SetArrow(int index);
@@ -33,6 +34,8 @@ public:
     float Reach() const { return _reach; }
 
 private:
+    void SetAlpha(float alpha);
+
     float _reach = 1, _alpha = 1;
     // Its distance from the player in units of its canvas, as it was built.
     float _homeDistance = 0;
