@@ -429,6 +429,15 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     EXPECT_EQ(game.Shows("follow the arrow to the pad"), !isInSight);
     EXPECT_EQ(game.Shows("step on the pad"), isInSight);
     if (isInSight) return;
+    // It names the price on the face of the pad that the arrow stands over: told only to follow the arrow to the pad,
+    // players took a dearer one in view beside the pointer for it, a pad of 260 for one of 240 out of sight.
+    Ref<PayArea> led;
+    for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
+        if (Distance(ShapeOf(*pad->createCollider).center * Vec3(1, 0, 1),
+                     arrow->transform->Position() * Vec3(1, 0, 1)) < 0.05f)
+            led = pad;
+    ASSERT_TRUE(led);
+    EXPECT_THAT(std::string(Hud().guideText->label->Text()), testing::HasSubstr(std::string(led->priceText->Text())));
     game.SteerUntil(arrow->transform->Position(), [&] { return arrow->IsTargetInSight(); });
     game.RunFor(0.5f);
     // What it says, though a screen that came by itself may hide it for now.

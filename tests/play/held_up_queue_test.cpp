@@ -1,5 +1,6 @@
 // A guest who has paid waits at the till for a seat while the tables are dirty, and nothing more is sold there until
 // one is cleared. On a stage without a guide of its own, the hint and the arrow say so.
+#include "engine/ui/text_label.h"
 #include "framework/gameplay/helper.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
@@ -188,8 +189,10 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     const Ref<PayArea> cheapest = *std::ranges::min_element(onSale, {}, &PayArea::RemainingMoneyCost);
     Game().Wallets().SetMoney(cheapest->RemainingMoneyCost());
     game.RunFor(1);
-    // Out of sight, it asks him to follow the arrow there.
-    EXPECT_EQ(Hint(), Guides().Arrow()->IsTargetInSight() ? pay : Statics::ExtensionMethod::Locale("Pay_Pad_Away"));
+    // Out of sight, it asks him to follow the arrow to the pad of that price.
+    EXPECT_EQ(Hint(), Guides().Arrow()->IsTargetInSight()
+                          ? pay
+                          : Statics::ExtensionMethod::Locale("Pay_Pad_Away", cheapest->priceText->Text()));
     const Vec3 tile = ShapeOf(*cheapest->createCollider).center * Vec3(1, 0, 1);
     EXPECT_LT(Distance(Guides().Arrow()->transform->Position() * Vec3(1, 0, 1), tile), 0.01f) << "over its tile";
 

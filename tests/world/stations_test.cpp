@@ -254,7 +254,10 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
     // Once he has gone the guide's step comes back: step on the pad, or follow the arrow to it where it lies out of
     // sight.
     const std::string toThePad = Statics::ExtensionMethod::Locale("Pay_Pad");
-    const std::string toThePadAway = Statics::ExtensionMethod::Locale("Pay_Pad_Away");
+    // Out of sight, it names the price on the pad's face.
+    const auto toThePadAway = [] {
+        return Statics::ExtensionMethod::Locale("Pay_Pad_Away", Guides().PadToBuy()->priceText->Text());
+    };
     const auto hint = [] {
         const Ref<GuideText>& text = Hud().guideText;
         return text->gameObject->ActiveInHierarchy() ? std::string(text->label->Text()) : std::string();
@@ -296,7 +299,7 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         if (c.carried == ItemType::EmptyCup)
             EXPECT_EQ(after, toTheBin) << c.what << ", once he has gone";
         else
-            EXPECT_TRUE(after == toThePad || after == toThePadAway) << c.what << ", once he has gone: " << after;
+            EXPECT_TRUE(after == toThePad || after == toThePadAway()) << c.what << ", once he has gone: " << after;
     }
 }
 

@@ -42,6 +42,8 @@ public:
     bool Shows(GuideStep step) const { return ShownGuide() && ShownGuide() == GuideAt(ToInt(step)); }
     // Empty before the first step shows.
     const Ref<GuideArrow>& Arrow() const { return _guideArrow; }
+    // The pad that the pad hint chose at its last look, which the hint may no longer lead to.
+    const Ref<PayArea>& PadToBuy() const { return _padToBuy; }
     // Whether the hint asks the player to clear a table: the first stage's step, or a table that holds up the queue.
     bool AsksToClearATable() const;
     // Whether the food that the player carries can go onto the first counter; where it is full, only a bin takes it.

@@ -25,6 +25,7 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/zones/pay_area.h"
 
 namespace {
 
@@ -225,9 +226,20 @@ std::string_view GuideText::Wanted() const {
     return _stepId;
 }
 
+std::string GuideText::PriceLedTo(std::string_view id) {
+    if (id != "Pay_Pad_Away" || !Singletons::guideManager()) return {};
+    const Ref<PayArea>& pad = Guides().PadToBuy();
+    if (!pad || !pad->priceText) return {};
+    const std::string_view price = pad->priceText->Text();
+    return std::string(price.substr(0, price.find('\n')));
+}
+
 void GuideText::Show(std::string_view id) {
     _shownId = id;
-    id.empty() ? label->SetText("") : LocaleHelper::Localize(label, StringManager::ChangeKey(id));
+    _shownPrice = PriceLedTo(id);
+    if (id.empty()) return label->SetText("");
+    if (_shownPrice.empty()) return LocaleHelper::Localize(label, StringManager::ChangeKey(id));
+    LocaleHelper::Localize(label, StringManager::ChangeKey(id), _shownPrice);
 }
 
 // Each place and width is judged anew in every frame, so that it goes back up as soon as the way is clear.
@@ -242,7 +254,7 @@ void GuideText::LateUpdate() {
     const bool isCovered = IsWorldCovered() || isVisiting;
     label->gameObject->SetActive(!isCovered);
     if (isCovered) return;
-    if (wanted != _shownId) Show(wanted);
+    if (wanted != _shownId || PriceLedTo(wanted) != _shownPrice) Show(wanted);
     const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> rect = RectOf(*this);
     if (!camera || !rect->ParentRect()) return;

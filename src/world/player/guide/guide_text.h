@@ -48,6 +48,9 @@ private:
     // The step's own text, or what must be done first. Empty for nothing to say.
     std::string_view Wanted() const;
     bool IsRefusing() const;
+    // The price on the face of the pad out of sight that it leads to, which it names: told only to follow the arrow to
+    // the pad, players took a dearer pad in view beside the pointer for the one meant. Empty for any other text.
+    static std::string PriceLedTo(std::string_view id);
     void Show(std::string_view id);
     // Where it may stand, from the top of the screen in units of the layout, best first: replaces what `places` holds.
     void Places(std::vector<float>& places) const;
@@ -58,7 +61,7 @@ private:
     int _place = 0, _across = 0, _width = 0;
     // In units of the layout, as it was built.
     float _fullWidth = 0, _middleX = 0;
-    std::string _stepId, _shownId;
+    std::string _stepId, _shownId, _shownPrice;
     Ref<Collider> _refusingTrigger;
     std::string_view _refusal;
     int _refusedCount = 0;
