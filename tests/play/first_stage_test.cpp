@@ -236,6 +236,17 @@ protected:
         }
     }
 
+    // Puts the chef on the floor that far across the view and away from the camera from a target, where a test sets him
+    // rather than walking there: where he stands.
+    static Vec3 PutTheChefBeside(Vec3 target, float across, float away) {
+        const Transform& view = *GameCamera().camera->transform;
+        const Vec3 at =
+            target + glm::normalize(WithY(view.Right(), 0)) * across + glm::normalize(WithY(view.Forward(), 0)) * away;
+        CurPlayer().thisAgent->SetEnabled(false);
+        CurPlayer().transform->SetPosition(WithY(at, CurPlayer().transform->Position().y));
+        return at;
+    }
+
     // The first jewels' guide, which may have come while the chef stood, is taken before each walk.
     void FollowTheArrowTo(GuideStep goal) {
         while (Step() < goal) {
@@ -2234,15 +2245,11 @@ TEST_F(FirstStage, TheArrowKeepsAGapOverTheCountersFood) {
     const Camera& camera = *GameCamera().camera;
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Vec3 target = arrow->transform->Position();
-    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
-    CurPlayer().thisAgent->SetEnabled(false);
     int withFood = 0;
     std::vector<std::string> faults;
     for (const float x : {-2.f, 0.f, 2.f})
         for (const float y : {-2.f, 0.f, 2.f}) {
-            CurPlayer().transform->SetPosition(
-                WithY(target + right * x + away * y, CurPlayer().transform->Position().y));
+            PutTheChefBeside(target, x, y);
             game.RunFor(0.5f);
             for (int frame = 0; frame < 10; ++frame, game.Step()) {
                 const Rect food = TheCountersFood(camera);
@@ -2270,8 +2277,6 @@ TEST_F(FirstStage, TheArrowBesideItsTargetPointsAcrossNoGuestTableOrTill) {
     ASSERT_TRUE(game.Eventually([&] { return arrow->gameObject->ActiveInHierarchy(); }, 10));
     const Vec3 target = arrow->transform->Position();
     const Vec2 aim = Vec2(camera.WorldToScreenPoint(target));
-    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
     const auto watched = [&] {
         std::vector<Rect> boxes = GuestsOnScreen(camera);
         std::ranges::copy(TillsOnScreen(camera), std::back_inserter(boxes));
@@ -2280,14 +2285,12 @@ TEST_F(FirstStage, TheArrowBesideItsTargetPointsAcrossNoGuestTableOrTill) {
         std::erase_if(boxes, [&](const Rect& box) { return box.Contains(aim); });
         return boxes;
     };
-    CurPlayer().thisAgent->SetEnabled(false);
     int beside = 0;
     std::vector<std::string> across;
     // From the counter, where the chef serves, and round the pad.
     for (const float x : {-6.f, -4.f, -2.f, 2.f, 4.f, 6.f})
         for (const float y : {-8.f, -6.f, -4.f, -2.f}) {
-            CurPlayer().transform->SetPosition(
-                WithY(target + right * x + away * y, CurPlayer().transform->Position().y));
+            PutTheChefBeside(target, x, y);
             game.RunFor(0.3f);
             for (int frame = 0; frame < 20; ++frame, game.Step()) {
                 if (arrow->Roll() == 0) continue;
@@ -2329,16 +2332,11 @@ TEST_F(FirstStage, TheArrowBesideAPileOrATableStandsNearIt) {
         const Camera& camera = *GameCamera().camera;
         const Ref<GuideArrow> arrow = Guides().Arrow();
         const Vec3 target = arrow->transform->Position();
-        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-        const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
-        CurPlayer().thisAgent->SetEnabled(false);
         int beside = 0;
         std::vector<std::string> faults;
         for (float x = -6; x <= 6; x += 1.5f)
             for (float y = -6; y <= 6; y += 1.5f) {
-                const Vec3 at = target + right * x + away * y;
-                if (x * x + y * y < 7 || !NavMesh::SamplePosition(at, 0.1f)) continue;
-                CurPlayer().transform->SetPosition(WithY(at, CurPlayer().transform->Position().y));
+                if (x * x + y * y < 7 || !NavMesh::SamplePosition(PutTheChefBeside(target, x, y), 0.1f)) continue;
                 game.RunFor(0.5f);
                 // Where he has taken food on his way, the guide sends him to the counter first.
                 for (int frame = 0; frame < 20 && Step() == step && arrow->transform->Position() == target;
