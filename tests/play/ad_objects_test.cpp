@@ -836,6 +836,36 @@ TEST_F(AdObjects, TheSparklesRoundAnOfferPassUnderItsTag) {
     EXPECT_GT(layers, 0) << "no offer shone";
 }
 
+// A tag gives way, for as long as it shows, to a pad's price that comes to lie under it, as when a pad goes on sale
+// beside it or slides in from the HUD: on the first restaurant the ride's "Watch ad 180%" came to lie over the "280" of
+// the pad beside it. The price stays whole, and the tag shows again once the pad has gone.
+TEST_F(AdObjects, AShownTagGivesWayToAPadsPriceThatComesUnderIt) {
+    Launch();
+    const Camera& camera = *Camera::Main();
+    Ref<HiddenUnderTheHud> price;
+    for (const Ref<HiddenUnderTheHud>& label : game.FindAll<HiddenUnderTheHud>())
+        if (label->keptOn && label->gameObject->GetComponentInParent<PayArea>()) price = label;
+    ASSERT_TRUE(price) << "no pad is on sale";
+    // The chef beside the pad, which lies in the middle of the screen, clear of the HUD.
+    CurPlayer().transform->SetPosition(price->transform->Position() + Vec3(-1.5f, 0, -1.5f));
+    game.RunFor(1);
+    const Ref<FloorOffer> offer = FloorOffers::Of(PlayerMoveSpeed).Nearest();
+    ASSERT_TRUE(offer);
+    offer->boostInfoText->SetText("180%");
+    offer->gameObject->SetActive(true);
+    // The offer stays and the pad comes to it, or the other way round: the tag's middle comes over the price's.
+    const Ref<HiddenUnderTheHud> tag = offer->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>();
+    offer->transform->SetPosition(offer->transform->Position() +
+                                  WithY(price->transform->Position() - tag->transform->Position(), 0));
+    game.Step(3);
+    const Rect drawnPrice = price->OnScreen(camera), drawnTag = tag->OnScreen(camera);
+    EXPECT_GT(drawnPrice.width, 0) << "the price hid for the tag";
+    EXPECT_FALSE(drawnTag.width > 0 && drawnTag.Overlaps(drawnPrice)) << "the tag lies over the price";
+    price->gameObject->GetComponentInParent<PayArea>()->gameObject->SetActive(false);
+    game.Step(3);
+    EXPECT_GT(tag->OnScreen(camera).width, 0) << "the tag stays hidden once the pad has gone";
+}
+
 // Each kind of offer shows at its nearest place to the chef. However they come together, no tag lies over another or
 // over a pile's worth: by Foggy Corner's till the challenge's "X2" lay over the pile's "+855", and in a wide window two
 // "Watch ad" tags lay one on the other by the first restaurant's window. Every pile holds money, and the chef stands

@@ -66,8 +66,10 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     offer->ADObjectTransform = AddAnchor(root, "Marker", {0, MARKER_HEIGHT, 0}, MARKER_YAW);
 
     offer->TR_BoostInfoText = AddAnchor(root, "Info");
-    // Near the screen's edge it moves in rather than be cut there.
-    offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>()->slides = true;
+    // Near the screen's edge it moves in rather than be cut there, and it gives way to a pad's price that comes
+    // under it.
+    const Ref<HiddenUnderTheHud> kept = offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
+    kept->slides = kept->givesWay = true;
     // A tag in the colour of the ads, standing over the floor, so that what it offers does not read as a pad's price.
     const Ref<SpriteRenderer> tag = AddPadIcon(offer->TR_BoostInfoText, "Tag", NamedSprite("Pad/Tile"), TAG_MIDDLE, 1);
     tag->size = TAG_SIZE;

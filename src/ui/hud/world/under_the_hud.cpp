@@ -87,7 +87,7 @@ void HiddenUnderTheHud::LateUpdate() {
     // Most labels are far from the HUD: a box round this object as wide as the label reaches, with room for it to
     // grow, settles it.
     const Vec2 centre = view.ScreenPoint(anchor);
-    if (_reach > 0) {
+    if (_reach > 0 && !givesWay) {
         const Vec2 side = view.ScreenPoint(anchor + right * _reach * REACH_ROOM);
         const float pixels = Distance(side, centre) + glm::length(_slide);
         if (!HudClearance::UnderTheHud(centre - _slide - pixels, centre - _slide + pixels,
@@ -128,22 +128,26 @@ void HiddenUnderTheHud::SlideClear(const Camera& camera, Vec2 low, Vec2 high, fl
     slide.x = glm::max(0.0f, offTheSides - low.x) + glm::min(0.0f, size.x - offTheSides - high.x);
     const Vec2 beside{offTheButtons, grow};
     slide += HudClearance::ClearOfTheSideColumns(low + slide - beside, high + slide + beside);
+    // One that gave way shows again only once clear by a little more.
+    const float away = givesWay ? grow : 0;
     const bool onTheMark = !keptOn || keptOn->OnScreen(camera).Contains((low + high) / 2.0f + slide);
     // As far as its own width past what it must clear, and the margin that it keeps from it on top.
     const bool fits = std::abs(slide.x) <= high.x - low.x + offTheSides && std::abs(slide.y) <= high.y - low.y &&
                       onTheMark && !HudClearance::UnderTheHud(low + slide, high + slide) &&
-                      !OverAnotherThatSlides(camera, Rect::FromMinMax(low + slide, high + slide), slide);
+                      !OverAnotherThatSlides(camera, Rect::FromMinMax(low + slide - away, high + slide + away), slide);
     SlideBy(fits ? slide : Vec2(0));
     Show(fits);
 }
 
 // Slid in from the edge by Copper Kettle's entrance, one floor offer's tag lay over the one beside it, the two
-// unreadable: the one that has to slide hides instead.
+// unreadable: the one that has to slide hides instead. On the first restaurant the ride's tag, shown beside a pad, came
+// to lie over the pad's "280": one that gives way hides, where it lies, for a price.
 bool HiddenUnderTheHud::OverAnotherThatSlides(const Camera& camera, const Rect& box, Vec2 slide) const {
-    if (slide == Vec2(0)) return false;
+    if (slide == Vec2(0) && !givesWay) return false;
     for (const auto& entry : PerRun<Roster<HiddenUnderTheHud>>().Entries()) {
         const HiddenUnderTheHud& other = *entry.member;
-        if (&other == this || !other.slides || other._hidden) continue;
+        if (&other == this || !other.slides || other._hidden || (other.givesWay && (!givesWay || slide == Vec2(0))))
+            continue;
         if (const Rect shown = other.OnScreen(camera); shown.width > 0 && shown.Overlaps(box)) return true;
     }
     return false;

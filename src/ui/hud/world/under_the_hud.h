@@ -25,6 +25,10 @@ public:
     // The mark on the floor that a sliding label names, a pad's tile: it slides only so far that its middle stays over
     // the mark, and hides where that leaves it under the HUD, so that a price never sits beside something else.
     Ref<MarkOnTheFloor> keptOn;
+    // A label that slides and gives way, as a floor offer's tag does to the pads' prices, hides for as long as it
+    // would lie over another that slides and shows but does not give way, slid or not: a pad that goes on sale under
+    // it, or slides in from the HUD over it, keeps its price whole. That other never hides for it.
+    bool givesWay = false;
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -53,7 +57,8 @@ public:
 
 private:
     static void Moved();
-    // Whether the label, slid by `slide` to lie at `box`, would lie over another one that slides and shows.
+    // Whether the label, slid by `slide` to lie at `box`, would lie over another one that slides and shows, and that
+    // it does not hold back.
     bool OverAnotherThatSlides(const Camera& camera, const Rect& box, Vec2 slide) const;
     // Slides it along the floor clear of the HUD from where it would lie in its own place, from `low` to `high` on the
     // screen, or hides it where that takes it too far.
