@@ -24,6 +24,7 @@
 #include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/currency/currency_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/hud_clearance.h"
@@ -686,7 +687,8 @@ TEST_F(Play, APadNearTheChefAtTheScreensSideComesInOffItsEdge) {
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(OPEN_FOR_BUSINESS).WithMoney(1).WithoutGuide());
     AwaitLoaded();
-    CloseWhatComesByItself();
+    // The restaurant as it opens, with no guest yet in the line that the view would frame.
+    CloseWhatComesByItself(TheLaunch::Keep);
     AwaitCalm();
     game.RunFor(1);
     const Vec2 screen = Screen::Size();
@@ -716,6 +718,7 @@ TEST_F(Play, APadNearTheChefAtTheScreensSideComesInOffItsEdge) {
         EXPECT_GT(chef().x, screen.x / 3) << where;
         EXPECT_LT(chef().x, screen.x * 2 / 3) << where;
     }
+    EXPECT_GT(PlayerAttention::PlayOwedAfterTheLaunch(), 0) << "played past the launch's first moments";
 }
 
 struct FootCase {
@@ -1602,7 +1605,8 @@ TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorks
         StockTheCounter();
         ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
         game.WalkTo(Vec3(1.1f, CurPlayer().transform->Position().y, 12));
-        CloseWhatComesByItself();
+        // With the counter's food as it was stocked, before guests walk in and take it.
+        CloseWhatComesByItself(TheLaunch::Keep);
         AwaitCalm();
         game.RunFor(6);
         ExpectTheViewClearWithTheChefNearTheMiddle();
@@ -1624,6 +1628,7 @@ TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorks
         EXPECT_LE(widening, WIDEST);
         game.RunFor(3);
         EXPECT_EQ(Camera::Main()->widening, widening) << "the view breathes while the chef stands";
+        EXPECT_GT(PlayerAttention::PlayOwedAfterTheLaunch(), 0) << "played past the launch's first moments";
     }
 }
 

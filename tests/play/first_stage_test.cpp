@@ -1715,7 +1715,8 @@ TEST_P(TheArrowBelowTheHud, PointsFromBesideItsTargetClearOfIt) {
     game.Launch(saves::StepsDone(OPEN_FOR_BUSINESS).OnStage(FOURTH_RESTAURANT).WithMoney(0));
     ASSERT_TRUE(
         game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 60));
-    CloseWhatComesByItself();
+    // The restaurant as it stands just after the launch.
+    CloseWhatComesByItself(TheLaunch::Keep);
     AwaitCalm();
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
@@ -1733,6 +1734,7 @@ TEST_P(TheArrowBelowTheHud, PointsFromBesideItsTargetClearOfIt) {
         ASSERT_FALSE(box.Overlaps(piece)) << "under it at frame " << frame;
         ASSERT_TRUE(PointsAt(camera, *arrow, target)) << "at frame " << frame;
     }
+    EXPECT_GT(PlayerAttention::PlayOwedAfterTheLaunch(), 0) << "played past the launch's first moments";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, TheArrowBelowTheHud,

@@ -131,6 +131,8 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
     };
     AwaitCalm();
     game.Tap("OpenSettings");
+    // Past the first moments after the launch, which are the player's.
+    game.RunFor(PlayerAttention::PLAY_AFTER_A_LAUNCH);
     Game().Hooks().CompleteRewardAd(0);
     Hud().Offers().OfferAfterIntertial();
     game.RunFor(2);
@@ -138,7 +140,8 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
     game.Tap("Settings/Close");
     game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS - 1);
     EXPECT_EQ(shown(), 0) << "the moment the settings closed";
-    game.RunUntil([&] { return shown() > 0; }, 5);
+    // Or two minutes of play after a camera visit to a guest who came while the launch's first moments kept it back.
+    game.RunUntil([&] { return shown() > 0; }, 5 + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
     game.RunFor(1);
     EXPECT_EQ(shown(), 1);
     const EPopupView second = Hud().Popups().IsActiveType(K::JEWEL25) ? K::ADSFREEPACK : K::JEWEL25;

@@ -82,6 +82,7 @@ protected:
     // Past two minutes of play after the visit that the order brought, and after whatever else came by itself
     // meanwhile, so that only the player can hold back a visit that comes by itself.
     void AwaitTheSpacing() {
+        game.RunFor(static_cast<float>(PlayerAttention::PlayOwedAfterTheLaunch()));
         for (int turn = 0; turn < 3 && PlayerAttention::PlayBeforeTheNextByItself() > 0; ++turn)
             game.RunFor(static_cast<float>(PlayerAttention::PlayBeforeTheNextByItself()) +
                         PlayerAttention::PLAY_AFTER_AN_AD + 1);

@@ -27,6 +27,7 @@
 #include "features/progression/star_level_manager.h"
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
+#include "features/shop/entitlements.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/staff/cinematic/draw_direction.h"
 #include "features/staff/cinematic/draw_direction_manager.h"
@@ -229,6 +230,8 @@ protected:
         AwaitLoaded();
         if (!screen.hasBreaks) DISManager::Stop();
         game.Tap("OpenSettings");
+        // Past the first moments after the launch, which are the player's.
+        game.RunFor(static_cast<float>(PlayerAttention::PlayOwedAfterTheLaunch()));
         screen.makeDue(game);
         game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
         EXPECT_FALSE(screen.isShown()) << "over the settings";
@@ -907,6 +910,22 @@ TEST_F(ByItself, ComesTwoMinutesOfPlayAfterTheLastThatCameByItself) {
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - 2));
     EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, 5));
     EXPECT_GE(Time::Now() - came, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+}
+
+// An offer made as the game launches lets the player find his restaurant and take a first walk before it comes: the
+// offers that a launch makes came 11 s in, before he had touched anything. It still comes while he stands.
+TEST_F(Play, AnOfferMadeAsTheGameLaunchesWaitsForSomePlayFirst) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(1));
+    DISManager::Stop();
+    // Once the store has said what the player owns, as the offers of a launch wait for it.
+    double waited = 0;
+    for (; !Game().Purchases().isEndRestore; waited += game.frameSeconds) game.Step();
+    Hud().Offers().OfferAfterIntertial();
+    for (; !IsPopupShown(ADSFREEPACK) && waited < PlayerAttention::PLAY_AFTER_A_LAUNCH + 20;
+         waited += game.frameSeconds)
+        game.Step();
+    ASSERT_TRUE(IsPopupShown(ADSFREEPACK));
+    EXPECT_GE(waited, PlayerAttention::PLAY_AFTER_A_LAUNCH - PlayerAttention::PLAY_BETWEEN_SCREENS);
 }
 
 // The first sale of a stage entered new is the player's to see: what asks for money or takes the world from the chef,

@@ -546,21 +546,26 @@ TEST_P(WorldBalloons, AMachinesMaxKeepsOffTheArrowThatOffersAnotherStyle) {
             for (const Vec3& corner : RectOf(graphic)->WorldCorners()) box.Add(camera.WorldToScreenPoint(corner));
         return box.ToRect();
     };
+    // Where it stands from the machine on the screen, as the view may slide meanwhile: nothing comes over the world
+    // in the first moments after a launch to hold it still.
+    const auto offTheMachine = [&] {
+        return drawn(*max).Center() - Vec2(Camera::Main()->WorldToScreenPoint(machine->transform->Position()));
+    };
     // It bobs: it is seen again after whole rounds of its bob.
     constexpr float BOB_SECONDS = 1.2f;
     max->SetActive(true);
     game.RunFor(BOB_SECONDS);
-    const Rect alone = drawn(*max);
-    ASSERT_GT(alone.width, 0);
+    ASSERT_GT(drawn(*max).width, 0);
+    const Vec2 alone = offTheMachine();
     arrow->SetActive(true);
     game.RunFor(BOB_SECONDS);
     const Rect moved = drawn(*max), offers = drawn(*arrow);
     ASSERT_GT(offers.width, 0);
     EXPECT_FALSE(moved.Overlaps(offers)) << "the MAX lies over the arrow or its words";
-    EXPECT_LT(Distance(moved.Center(), alone.Center()), offers.height) << "the MAX went far from its machine";
+    EXPECT_LT(Distance(offTheMachine(), alone), offers.height) << "the MAX went far from its machine";
     arrow->SetActive(false);
     game.RunFor(BOB_SECONDS);
-    EXPECT_LT(Distance(drawn(*max).Center(), alone.Center()), 1) << "the MAX stays off its place";
+    EXPECT_LT(Distance(offTheMachine(), alone), 1) << "the MAX stays off its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldBalloons, testing::ValuesIn(SHAPES), [](const auto& info) {

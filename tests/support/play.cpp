@@ -68,7 +68,8 @@ void LaterStagePlay::ShowTheFullColumnsAtRestOn(int stage, glm::ivec2 shape) {
     ShowTheFullColumnsAtRest();
 }
 
-void Play::CloseWhatComesByItself() {
+void Play::CloseWhatComesByItself(TheLaunch launch) {
+    if (launch == TheLaunch::RunOut) game.RunFor(static_cast<float>(PlayerAttention::PlayOwedAfterTheLaunch()));
     constexpr float STEP = 0.1f, LIMIT_SECONDS = 120;
     const float enough = PlayerAttention::PLAY_BETWEEN_SCREENS + 1;
     float quiet = 0;

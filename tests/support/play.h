@@ -22,9 +22,14 @@ protected:
     void LaunchNewOn(int stageId);
     // A stage with everything built and the guide done, its ad breaks stopped, once the camera has settled.
     void LaunchAllBuiltOn(int stageId);
+    // What a launch's first moments keep back (an offer, an ad break, a camera visit that nobody asked for) comes once
+    // they are over, and `RunOut` plays them out first. A fixture whose premise is the restaurant as it stands just
+    // after the launch keeps them waiting instead, and ends before they are over: guests walked in while they were
+    // played out, took the counter's food and stood in the line that the view frames.
+    enum class TheLaunch { RunOut, Keep };
     // Lets the screens that come by themselves once the player has played a while (a level's view, a lead, an offer)
     // come, and closes each as it comes, until none has come for longer than the pause that each waits for.
-    void CloseWhatComesByItself();
+    void CloseWhatComesByItself(TheLaunch launch = TheLaunch::RunOut);
 };
 
 // A stage after the first under the shipped staff collection, open for business with the guide done.

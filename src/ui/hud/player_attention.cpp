@@ -70,6 +70,7 @@ bool HasLeftTheControls() { return Clock() && Clock()->HasLeftTheControls(); }
 double PlayBeforeTheNextByItself() {
     return Clock() ? Clock()->PlayBeforeTheNextByItself() : std::numeric_limits<double>::infinity();
 }
+double PlayOwedAfterTheLaunch() { return Clock() ? Clock()->PlayOwedAfterTheLaunch() : PLAY_AFTER_A_LAUNCH; }
 bool LetsThroughToTheStick() { return Clock() && Clock()->LetsThroughToTheStick(); }
 bool LetsKeysThroughToTheStick() { return Clock() && Clock()->LetsKeysThroughToTheStick(); }
 bool LetsDragsThroughToTheStick() { return LetsKeysThroughToTheStick(); }
@@ -135,7 +136,7 @@ bool IsHeld() {
 }  // namespace
 
 void AttentionClock::Awake() {
-    _screenAt = _handsAt = Time::Now();
+    _screenAt = _handsAt = _launchedAt = Time::Now();
     _pointer = Input::PointerPosition();
 }
 
@@ -265,6 +266,10 @@ double AttentionClock::PlayBeforeTheNextByItself() const {
     return std::max({0.0, _byItselfAt + PLAY_BETWEEN_SCREENS_BY_ITSELF - Time::Now(), sale - Time::Now()});
 }
 
+double AttentionClock::PlayOwedAfterTheLaunch() const {
+    return std::max(0.0, _launchedAt + PlayerAttention::PLAY_AFTER_A_LAUNCH - Time::Now());
+}
+
 bool AttentionClock::MayOpenByItself() const { return IsPause(false, false); }
 
 void AttentionClock::OnSale() {
@@ -275,7 +280,7 @@ void AttentionClock::OnSale() {
 
 bool AttentionClock::MayOfferByItself(bool isBreak) const {
     const double now = Time::Now();
-    return now - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD &&
+    return now - _adAt >= PlayerAttention::PLAY_AFTER_AN_AD && PlayOwedAfterTheLaunch() == 0 &&
            now - _firstSaleAt >= PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF && IsPause(true, isBreak);
 }
 

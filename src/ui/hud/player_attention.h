@@ -29,6 +29,8 @@ bool MayOpenByItself();
 // The play still owed by that spacing before another may come by itself, at the next pause: none once it may, and
 // infinity while a stage entered new waits for its first sale.
 double PlayBeforeTheNextByItself();
+// The play still owed after a launch before what asks for money or takes the world from the chef may come by itself.
+double PlayOwedAfterTheLaunch();
 // Only that the player has left the controls alone for `STANDING_STILL_SECONDS`: what leads him through a screen that
 // his own step opened, as the counter's lead over a grade's choice, waits for that much before it takes his hands.
 bool HasLeftTheControls();
@@ -40,7 +42,9 @@ bool IsAPauseAwaited();
 // ad break's notice left him, so that it never follows an ad. These are an offer, an ad break and its notice, a camera
 // visit that nobody asked for, and the draw that a level gives. On a stage entered new they also wait for
 // `PLAY_BETWEEN_SCREENS_BY_ITSELF` after its first sale, so that the sale is seen and the minutes after it stay his.
-inline constexpr double PLAY_AFTER_AN_AD = 15, PLAY_WITHOUT_A_PAUSE = 60;
+// After a launch they wait for `PLAY_AFTER_A_LAUNCH` of play, for the player to find his restaurant again and take a
+// first walk: the offers that a launch makes came 11 s in, before he had touched anything.
+inline constexpr double PLAY_AFTER_AN_AD = 15, PLAY_WITHOUT_A_PAUSE = 60, PLAY_AFTER_A_LAUNCH = 30;
 bool MayOfferByItself();
 // The same for an ad break, which comes again and again: after one, the next turn goes to another screen that waits for
 // it, unless that one has not come a whole spacing later.
@@ -103,6 +107,7 @@ public:
     bool MayComeAgainByItself() const { return IsPause(false, true); }
     void GiveTheNextTurnAway() { _givesTheTurnAway = true; }
     double PlayBeforeTheNextByItself() const;
+    double PlayOwedAfterTheLaunch() const;
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
     void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
@@ -123,7 +128,7 @@ private:
     void LogComing(std::string_view what, bool isByItself) const;
     void LetTheControlsThrough();
 
-    double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0;
+    double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0, _launchedAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // The first sale of a stage entered new.
     double _firstSaleAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
