@@ -644,12 +644,14 @@ TEST_P(BesideTheChef, APopupThatComesByItselfLeavesHimInSightWithItsButtonsOnThe
 INSTANTIATE_TEST_SUITE_P(WideWindow, BesideTheChef, testing::Values("Offer", "RideTrial", "AdBreak"),
                          [](const auto& info) { return std::string(info.param); });
 
-// The show of a level's draw hides the world: a drag begun on it before the player has touched it makes it stand
-// aside, so that the chef walks, and it comes back by itself at his first pause once its spacing is over, never while
-// he steers, however often he walks on: coming back at each of his rests, it covered the restaurant seven times in a
-// minute and a half. There a tap, anywhere, opens the file as it should, and the show is his from then on: a drag
-// after it steers nothing. What takes the turn that it left, as an offer, is closed as it comes.
-TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtARestAfterItsSpacing) {
+// The show of a level's draw hides the world: a drag on its way as it comes, begun as the screen darkens for it, makes
+// it stand aside, so that the chef walks, and it comes back by itself at his first pause once its spacing is over,
+// never while he steers: coming back at each of his rests, it covered the restaurant seven times in a minute and a
+// half. Come back and standing, it is the player's to see and answer: a drag or a key begun on it a while later walks
+// nobody and leaves it standing, where it swept the show away before anyone had seen whom the level drew. There a tap,
+// anywhere, opens the file, and a drag after it steers nothing either. What takes the turn that it left, as an offer,
+// is closed as it comes.
+TEST_F(ByItself, ADrawsShowStandsAsideOnlyForAWalkOnItsWayAsItCame) {
     using namespace PlayerAttention;
     AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
@@ -667,29 +669,31 @@ TEST_F(ByItself, ADrawsShowSteeredThroughComesBackAtARestAfterItsSpacing) {
             seconds);
     };
     ASSERT_TRUE(comes(DRAWS_SHOW_DUE));
-    double cameAt = Time::Now();
-    for (int walk = 0; walk < 2; ++walk) {
-        SCOPED_TRACE(Format("walked on {0} times before", walk));
-        ASSERT_TRUE(game.Eventually(isTouchShown, 5));
-        game.RunFor(2);
-        const Vec3 from = ChefAt();
-        Begin(Way::Thumb);
-        ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2)) << "it did not stand aside";
-        // Walking on, and back where he began, so that the next walk has room.
-        for (int frame = 0; frame < 60; ++frame, game.Step())
-            ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "it came back while he steered";
-        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
-        End(Way::Thumb);
-        Begin(Way::Thumb, false);
-        game.RunFor(1);
-        End(Way::Thumb);
-        // What came by itself in its place may have taken the next turn.
-        ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it did not come back";
-        EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
-        cameAt = Time::Now();
-    }
+    const double cameAt = Time::Now();
+    const Vec3 from = ChefAt();
+    Begin(Way::Thumb);
+    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2)) << "it did not stand aside";
+    for (int frame = 0; frame < 60; ++frame, game.Step())
+        ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "it came back while he steered";
+    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
+    End(Way::Thumb);
+    // What came by itself in its place may have taken the next turn.
+    ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it did not come back";
+    EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
+
     ASSERT_TRUE(game.Eventually(isTouchShown, 5));
+    for (const Way way : {Way::Thumb, Way::Keys}) {
+        SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
+        game.RunFor(2);
+        const Vec3 under = ChefAt();
+        Begin(way);
+        game.RunFor(1);
+        EXPECT_TRUE(StaffManager::IsDrawDirecting()) << "the walk swept the show away";
+        EXPECT_LT(Distance(ChefAt(), under), 0.1f) << "the chef walked unseen under the show";
+        End(way);
+    }
     game.RunFor(1);
+    ASSERT_TRUE(show.view->IsTouchEnabled());
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
     Begin(Way::Thumb);
@@ -708,11 +712,9 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
     ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, DRAWS_SHOW_DUE));
     const double cameAt = Time::Now();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-    ASSERT_TRUE(game.Eventually([&] { return show.view->IsTouchEnabled(); }, 5));
-    RaiseALevel();
-    game.RunFor(1);
     Begin(Way::Thumb);
     ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
+    RaiseALevel();
     game.RunFor(1);
     End(Way::Thumb);
     game.RunFor(1);
@@ -751,7 +753,7 @@ TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAside) {
     game.Tap("StarLevelUpView/Close");
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
     const auto isTouchShown = [&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); };
-    ASSERT_TRUE(game.Eventually(isTouchShown, TURN));
+    ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, TURN));
     Begin(Way::Thumb);
     ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2));
     End(Way::Thumb);
@@ -763,31 +765,24 @@ TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAside) {
     EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
 }
 
-// The drag or key that steers through a level's draw show has the chef from its first frames, as it would have had him
-// with no show: the show makes way at once, with the world back in sight, and is no screen that comes as it goes.
-TEST_F(ByItself, WhatSteersThroughADrawsShowWalksTheChefFromItsStart) {
+// The drag or key that steers through a level's draw show as its set comes up has the chef before the screen's cover
+// has lifted: the show makes way, with the world back in sight, and is no screen that comes as it goes.
+TEST_F(ByItself, WhatSteersThroughADrawsShowAsItComesWalksTheChef) {
     for (const Way way : {Way::Thumb, Way::Keys}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
         AwaitTheDrawsShow(way == Way::Keys);
-        const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
-        ASSERT_TRUE(game.Eventually([&] { return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled(); },
+        ASSERT_TRUE(game.Eventually([] { return StaffManager::IsDrawDirecting() && !GameCamera().camera->IsEnabled(); },
                                     DRAWS_SHOW_DUE));
+        const Vec3 from = ChefAt();
+        Begin(way);
+        EXPECT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 1))
+            << "the show still held the world";
+        EXPECT_TRUE(GameCamera().camera->IsEnabled()) << "the world was not back in sight";
+        // Once the screen's cover has lifted, as it would have over the show.
         game.RunFor(1);
-        const auto move = [&](bool isLeft) {
-            const Vec3 from = ChefAt();
-            Begin(way, isLeft);
-            game.Step(3);
-            EXPECT_FALSE(StaffManager::IsDrawDirecting()) << "the show still held the world";
-            EXPECT_TRUE(GameCamera().camera->IsEnabled()) << "the world was not back in sight";
-            game.RunFor(0.5f);
-            EXPECT_FALSE(PlayerAttention::IsScreenUp()) << "something stood over the world as the show went";
-            End(way);
-            return Distance(ChefAt(), from);
-        };
-        const float walked = move(true);
-        // As far as the same move takes him with nothing on the screen.
-        game.RunFor(2);
-        EXPECT_GT(walked, 0.8f * move(false)) << "the show took the first part of the move";
+        EXPECT_FALSE(PlayerAttention::IsScreenUp()) << "something stood over the world as the show went";
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the chef did not walk";
+        End(way);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "save/instance_save_data.h"
+#include "statics/locale.h"
 #include "support/play.h"
 #include "support/reward_track.h"
 #include "support/saves.h"
@@ -39,6 +40,7 @@
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "ui/hud/world/hud_clearance.h"
 #include "ui/kit/locale/font_manager.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
 #include "world/customers/trouble_manager.h"
@@ -455,6 +457,63 @@ TEST_F(Upgrades, ADragBegunOnAGradesChoiceBeforeItIsTouchedWalksOn) {
             EXPECT_FALSE(Popup().IsOpen());
             EXPECT_EQ(pad->CurType(), 0);
         }
+        game.Quit();
+    }
+}
+
+// A grade's choice that the player's walk answers for him, as he drags on or walks away from the facility while the
+// choice waits, tells him that the grade has taken its first style and where he may pick another: the sheet went under
+// the walk and the grade with it, unseen. What he answers himself, by a type's button or the close button, says
+// nothing.
+TEST_F(Upgrades, AGradesChoiceThatAWalkAnswersSaysWhichStyleTheGradeKept) {
+    Vec2 thumb;
+    const struct {
+        const char* name;
+        std::function<void(const Ref<UpgradePad>&)> end;
+        bool isTold;
+    } endings[] = {
+        {"dragged on from",
+         [&](auto&) {
+             AwaitPopup();
+             game.FingerDown(thumb);
+             game.FingerMove(thumb + Vec2(-40, 0));
+             game.RunUntil([] { return !Popup().IsOpen(); }, 5);
+             game.FingerUp();
+         },
+         true},
+        {"walked away from while it waits",
+         [&](auto& pad) {
+             game.RunUntil([] { return Popup().IsOpen(); });
+             Popup().Deselect(pad);
+             game.Step(3);
+         },
+         true},
+        {"closed",
+         [&](auto&) {
+             AwaitPopup();
+             game.Tap("UpgradePopup/Close");
+         },
+         false},
+        {"chosen",
+         [&](auto&) {
+             AwaitPopup();
+             game.Tap("Type0/Choose");
+         },
+         false},
+    };
+    for (const auto& [name, end, isTold] : endings) {
+        SCOPED_TRACE(name);
+        Launch(MACHINE_UPGRADE);
+        thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+        const Ref<UpgradePad> pad = PadOnOffer(MACHINE);
+        game.StandOn(pad);
+        end(pad);
+        ASSERT_FALSE(Popup().IsOpen());
+        EXPECT_EQ(pad->CurType(), 0);
+        const Ref<SimpleToastMessageItemView> toast = game.Find<SimpleToastMessageItemView>();
+        const bool isShown = toast && toast->gameObject->ActiveInHierarchy() &&
+                             toast->tmpMessage->Text() == Statics::ExtensionMethod::Locale("UPGRADE_KEPT_STYLE");
+        EXPECT_EQ(isShown, isTold) << (isTold ? "the player was not told" : "told of a choice of his own");
         game.Quit();
     }
 }

@@ -57,12 +57,12 @@ Routine FollowRewards(std::vector<int> drawn) {
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
-    // Steered through before the player has touched it, the show stands aside, for the chef cannot walk under it. It
-    // comes back by itself as any such screen comes, at his first pause once the spacing is over, each time until he
-    // has seen whom the level drew, or at once as he asks for it by the staff's button or the office's mat: coming back
-    // at each of his rests, it covered the restaurant seven times in a minute and a half. It keeps its turn of the
-    // spacing, seen or not, and takes it anew as it comes back: given back, the next screen came seven seconds after
-    // it.
+    // It hides the world, and once it has come it is the player's to answer: a drag begun on it seconds later swept it
+    // away unseen. Steered through as it comes, by a finger or a key already on its way, it stands aside, for the chef
+    // cannot walk under it. It comes back by itself as any such screen comes, at his first pause once the spacing is
+    // over, or at once as he asks for it by the staff's button or the office's mat: coming back at each of his rests,
+    // it covered the restaurant seven times in a minute and a half. It keeps its turn of the spacing, seen or not, and
+    // takes it anew as it comes back: given back, the next screen came seven seconds after it.
     bool isAside = false;
     while (true) {
         co_await WaitUntil([] {
@@ -74,7 +74,7 @@ Routine FollowRewards(std::vector<int> drawn) {
         if (IsDrawAsked())
             Stars().drawAskedAt = -1;
         else
-            PlayerAttention::OpensByItself("a level's draw");
+            PlayerAttention::HidesTheWorldByItself("a level's draw");
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
         // Until it has come whole, and then until it has closed or is steered through.
         co_await WaitUntil(StaffManager::IsDrawDirecting);

@@ -82,6 +82,10 @@ void OpensByItself(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensByItself(what);
 }
 
+void HidesTheWorldByItself(std::string_view what) {
+    if (AttentionClock* clock = Clock()) clock->OpensByItself(what, false, true, true);
+}
+
 void LeadsByItself(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensByItself(what, false, false);
 }
@@ -198,19 +202,20 @@ void AttentionClock::LogComing(std::string_view what, bool isByItself) const {
                IsHeld() ? "yes" : "no", kinds, what.empty() ? std::string() : Format(" ({0})", what)));
 }
 
-void AttentionClock::LetTheControlsThrough() {
+void AttentionClock::LetTheControlsThrough(bool hidesTheWorld) {
     _cameAt = Time::UnscaledNow();
     _isByItselfUp = true;
+    _hidesTheWorld = hidesTheWorld;
 }
 
 void AttentionClock::OpensAfterHisStep(std::string_view what) {
     LogComing(what, false);
-    LetTheControlsThrough();
+    LetTheControlsThrough(false);
 }
 
-void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn) {
+void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn, bool hidesTheWorld) {
     LogComing(what, true);
-    LetTheControlsThrough();
+    LetTheControlsThrough(hidesTheWorld);
     _byItselfCameAt = _cameAt;
     if (!takesATurn) return;
     _byItselfAt = Time::Now();

@@ -22,6 +22,7 @@
 #include "ui/kit/locale/font_manager.h"
 #include "ui/kit/locale/locale_helper.h"
 #include "ui/kit/locale/string_manager.h"
+#include "ui/kit/overlays/simple_toast_message.h"
 #include "world/player/cut_scenes/direction_manager.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
@@ -103,6 +104,13 @@ void SettleUnchosen(const Ref<UpgradePad>& pad) {
     if (pad && pad->isUpgrade) ApplyUpgrade(*pad, 0);
 }
 
+// A paid grade that the player walked away from takes its first style for him, and he is told so, and where he may
+// choose another: the sheet went under his walk, and the choice with it, unseen.
+void SettleWalkedAway(const Ref<UpgradePad>& pad) {
+    if (pad && pad->isUpgrade) SimpleToastMessage::Show(Localized("UPGRADE_KEPT_STYLE"));
+    SettleUnchosen(pad);
+}
+
 }  // namespace
 
 Ref<UpgradePad>& UpgradeObjectView::Selection(EUpgradeObjectView kind) {
@@ -146,11 +154,16 @@ void UpgradeObjectView::Update() {
     const Vec3 at = CurPlayer().transform->Position();
     if (!_openedWith) _openedWith = OpenedWith{at, isPushed};
     OfferTutorial();
-    if (HasLeft(_openedWith->at)) return Close();
+    if (HasLeft(_openedWith->at)) return WalkAway();
     if (!isPushed)
         _openedWith->isPushed = false;
     else if (!_openedWith->isPushed)
-        Close();
+        WalkAway();
+}
+
+void UpgradeObjectView::WalkAway() {
+    if (!_isChangeType) SettleWalkedAway(_shownPad);
+    Close();
 }
 
 // The sheet is about the facility beside him: once he has walked a metre from where it found him, or a pad or an
@@ -181,7 +194,7 @@ Routine UpgradeObjectView::WaitFocus(EUpgradeObjectView kind, bool isChangeType)
     // shown now, it would come over wherever he has gone.
     if (!pad || Selection(kind) != pad || (HasLeft(askedAt) && !TutorialManager::IsPlaying())) {
         if (pad && Selection(kind) == pad) Selection(kind) = {};
-        if (!isChangeType) SettleUnchosen(pad);
+        if (!isChangeType) SettleWalkedAway(pad);
         co_return;
     }
     _kind = kind;

@@ -75,6 +75,8 @@ private:
     std::optional<OpenedWith> _openedWith;
 
     static bool HasLeft(const Vec3& from);
+    // Answered by his walk, as the close button would have answered it.
+    void WalkAway();
     Ref<UpgradePad>& Selection(EUpgradeObjectView kind);
     Routine WaitFocus(EUpgradeObjectView kind, bool isChangeType);
     void Show(const UpgradePad& pad);

@@ -12,6 +12,7 @@
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/screen/joystick.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ void DrawDirectionManager::ShowScene(bool shown) {
     if (const Ref<FollowCamera> follow = Singletons::followCamera(); follow && follow->camera)
         follow->camera->SetEnabled(shown);
     shown ? Game().ChangeMainLightToMain() : Game().ChangeMainLightToDrawAngle();
-    // Under a show that came by itself the stick stays, for a drag or a key that steers through it before the player
-    // has touched it.
+    // Under a show that came by itself the stick stays, for a drag or a key on its way as the show came, which steers
+    // through it.
     Hud().ActiveUICanvasGroup(shown, shown || !PlayerAttention::LetsKeysThroughToTheStick());
     // The guide's arrow at the screen's edge is on a canvas of its own, and would point out of the show.
     const Ref<Transform> arrows = Pools().FamilyOf(PoolFamily::GuideArrowUI).parent;
@@ -108,6 +109,7 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
         direction->Active();
         _placeType = placeType;
         _isSetUp = true;
+        if (PlayerAttention::LetsKeysThroughToTheStick()) App::Coroutine(HideTheStickOnceItsReachIsOver());
     }
     if (!isReDraw) {
         co_await WaitForSeconds(FADE_IN_DELAY);
@@ -116,6 +118,18 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
     }
     // Steered through while the cover was up, it has already stood aside.
     if (_isDirecting) direction->Show(sortedNewDrawStaffIds, placeType);
+}
+
+// Under a show that came by itself the stick stays only while a finger or a key on its way as the show came may still
+// steer through it; then the show is the player's to answer, and the stick goes as under a show of his own: a drag that
+// moved on from the show's touch landed on it below and swept the show away.
+Routine DrawDirectionManager::HideTheStickOnceItsReachIsOver() {
+    const Owner life(this);
+    co_await WaitUntil([] {
+        const Ref<Joystick>& stick = Singletons::joystick();
+        return !PlayerAttention::LetsKeysThroughToTheStick() && !(stick && stick->IsHeld());
+    });
+    if (life && _isSetUp) Hud().ActiveUICanvasGroup(false, true);
 }
 
 Routine DrawDirectionManager::WaitClose() {

@@ -35,6 +35,7 @@ private:
 
     Routine WaitShow(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     Routine WaitClose();
+    Routine HideTheStickOnceItsReachIsOver();
     void ShowScene(bool shown);
     // The world back in place of the set.
     void Restore();
