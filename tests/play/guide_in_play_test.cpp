@@ -35,13 +35,16 @@
 #include "world/player/guide/stage_guide.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
 #include "world/player/screen/world_cover.h"
+#include "world/player/skins/skin_room.h"
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/service/counter.h"
 #include "world/upgrades/district_area.h"
 #include "world/workers/worker.h"
 #include "world/zones/camera_side_reach.h"
+#include "world/zones/hr_upgrade_area.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -89,6 +92,44 @@ bool WalkBends(Vec3 to) {
     const Vec3 straight = WithY(to - CurPlayer().transform->Position(), 0), walk = WalkOnTheFloor(to);
     return SqrLength(straight) > 1e-6f && SqrLength(walk) > 1e-6f &&
            glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT;
+}
+
+// What acts on a chef who stops on it: pads' tiles, which take his money, and the rooms' mats, which open their
+// screens.
+struct ActsOnTheFloor {
+    Vec3 middle;
+    std::function<bool(Vec3)> holds;
+};
+std::vector<ActsOnTheFloor> WhatActsOnTheFloor() {
+    std::vector<ActsOnTheFloor> acting;
+    for (const Ref<MarkOnTheFloor>& tile : FindObjectsOfType<MarkOnTheFloor>())
+        if (!tile->isStationSpot)
+            acting.push_back({tile->transform->Position(), [tile](Vec3 feet) { return tile->Holds(feet, 0.5f); }});
+    std::vector<Ref<Component>> rooms;
+    for (const Ref<HRUpgradeArea>& room : FindObjectsOfType<HRUpgradeArea>()) rooms.push_back(room);
+    for (const Ref<PlayerUpgradeArea>& room : FindObjectsOfType<PlayerUpgradeArea>()) rooms.push_back(room);
+    for (const Ref<SkinRoom>& room : FindObjectsOfType<SkinRoom>()) rooms.push_back(room);
+    for (const Ref<Component>& room : rooms)
+        if (const Ref<SpotTrigger> mat = room->GetComponent<SpotTrigger>(); mat && mat->IsActiveAndEnabled()) {
+            const Solid shape = ShapeOf(*mat);
+            acting.push_back({shape.center, [shape](Vec3 feet) {
+                                  return Distance(WithY(feet, 0), WithY(shape.center, 0)) <= shape.radius;
+                              }});
+        }
+    return acting;
+}
+
+// Whether the walk to a place crosses one of those within the next few metres, other than what stands there or under
+// the chef: the pointer leads round it.
+bool WalkCrossesWhatActs(Vec3 to, float reach = 4) {
+    constexpr float STEP = 0.15f;
+    const Vec3 feet = CurPlayer().transform->Position(), walk = WalkOnTheFloor(to);
+    std::vector<ActsOnTheFloor> acting = WhatActsOnTheFloor();
+    std::erase_if(acting, [&](const ActsOnTheFloor& each) { return each.holds(feet) || each.holds(to); });
+    for (float ahead = STEP; ahead <= glm::min(Length(walk), reach); ahead += STEP)
+        for (const ActsOnTheFloor& each : acting)
+            if (each.holds(feet + Normalized(walk) * ahead)) return true;
+    return false;
 }
 
 struct Stretch {
@@ -176,14 +217,15 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             now.insert(kind);
         }
         // The pointer leads the way that the chef can walk, as round a wall to a room's doorway, turning to a new way
-        // within half a second as his walk rounds a corner.
+        // within half a second as his walk rounds a corner; where the walk crosses a pad or a mat, it leads round that
+        // (`PointersWay`).
         bool ledOff = false;
         if (points)
             if (const std::optional<Vec2> walk = WalkOnScreen(camera, arrow->transform->Position())) {
                 const Vec2 chef =
                     Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
                 if (const Vec2 way = Normalized(pointer->OnScreen().Center() - chef);
-                    glm::dot(way, *walk) < ALONG_THE_WALK) {
+                    glm::dot(way, *walk) < ALONG_THE_WALK && !WalkCrossesWhatActs(arrow->transform->Position())) {
                     ledOff = true;
                     if (++offTheWalk * game.frameSeconds > TURNS_WITHIN)
                         fault("the pointer led off the walk" + step,
@@ -510,6 +552,83 @@ INSTANTIATE_TEST_SUITE_P(
                     PadBeside{"CopperKettlesSecondMachine",
                               saves::StepsDone(12).WithoutGuide().OnStage(6).WithMoney(700),
                               "CoffeeMachine_2/MachineNode/CreateArea"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AcrossTheFloor {
+    const char* name;
+    PreparedSave save;
+};
+
+void PrintTo(const AcrossTheFloor& what, std::ostream* out) { *out << what.name; }
+
+class PointersWay : public Play, public testing::WithParamInterface<AcrossTheFloor> {};
+
+// Wherever the chef stands, as beyond a pad or a mat from where the guide leads, the way that the pointer beside him
+// shows leads across no pad and no room's mat on the floor but the one that it leads to, up to the walk's first bend:
+// on Copper Kettle it led a player across the staff office's mat, which opened the staff screen, and across a pad of
+// 600 that took the 514 that he held for another.
+TEST_P(PointersWay, KeepsOffThePadsAndMatsThatItDoesNotLeadTo) {
+    constexpr float LOOK = 3, STEP = 0.15f, POINTER_HEIGHT = 1.2f;
+    game.screenSize = {540, 960};
+    game.PlayShippedStaff();
+    game.Launch(GetParam().save);
+    AwaitLoaded();
+    CloseWhatComesByItself();
+    const Camera& camera = *Camera::Main();
+    ASSERT_TRUE(
+        game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 20));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    CurPlayer().thisAgent->SetEnabled(false);
+    // Beyond each of them from the target, where the walk there crosses it.
+    std::vector<Vec3> starts;
+    const Vec3 led = arrow->transform->Position();
+    for (const ActsOnTheFloor& each : WhatActsOnTheFloor())
+        for (const float beyond : {1.5f, 2.5f, 3.5f})
+            starts.push_back(each.middle + Normalized(WithY(each.middle - led, 0)) * beyond);
+    int across = 0;
+    std::vector<std::string> faults;
+    for (const Vec3& start : starts) {
+        const std::optional<Vec3> at = NavMesh::SamplePosition(start, 0.3f);
+        if (!at) continue;
+        CurPlayer().transform->SetPosition(*at);
+        game.RunFor(0.3f);
+        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+        if (!pointer || !pointer->gameObject->ActiveInHierarchy() || !arrow->gameObject->ActiveInHierarchy()) continue;
+        const Vec3 feet = CurPlayer().transform->Position(), target = arrow->transform->Position();
+        std::vector<ActsOnTheFloor> acting = WhatActsOnTheFloor();
+        std::erase_if(acting, [&](const ActsOnTheFloor& each) { return each.holds(feet) || each.holds(target); });
+        // Up to the walk's first bend, or the target.
+        const float reach = glm::min(Length(WalkOnTheFloor(target)), LOOK);
+        if (WalkCrossesWhatActs(target, LOOK)) ++across;
+        // Followed a step a frame, as far as that reach, the pointer leads onto none of them.
+        for (float walked = 0; walked < reach; walked += STEP) {
+            if (!pointer->gameObject->ActiveInHierarchy()) break;
+            const Vec3 here = CurPlayer().transform->Position();
+            const Vec2 chef = Vec2(camera.WorldToScreenPoint(here + Vec::UP * POINTER_HEIGHT));
+            const Vec2 shown = Normalized(pointer->OnScreen().Center() - chef);
+            const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(here)) + shown * 40.f);
+            const Vec3 way = Normalized(WithY(ray.At((here.y - ray.origin.y) / ray.direction.y) - here, 0));
+            const std::optional<Vec3> next = NavMesh::SamplePosition(here + way * STEP, STEP);
+            if (!next) break;
+            CurPlayer().transform->SetPosition(*next);
+            game.Step();
+            if (std::ranges::any_of(acting, [&](const ActsOnTheFloor& each) { return each.holds(*next); })) {
+                faults.push_back(Format("from {0},{1} to {2},{3}, onto one at {4},{5}", feet.x, feet.z, target.x,
+                                        target.z, next->x, next->z));
+                break;
+            }
+        }
+    }
+    EXPECT_GT(across, 0) << "no walk that the pointer leads crosses a pad or a mat";
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PointersWay,
+    testing::Values(AcrossTheFloor{"CopperKettleMidway", saves::StepsDone(24).WithoutGuide().OnStage(6).WithMoney(900)},
+                    AcrossTheFloor{"CopperKettleLater", saves::StepsDone(28).WithoutGuide().OnStage(6).WithMoney(1500)},
+                    AcrossTheFloor{"FoggyCornerMidway", saves::StepsDone(16).WithoutGuide().OnStage(7).WithMoney(700)},
+                    AcrossTheFloor{"FoggyCornerLater", saves::StepsDone(24).WithoutGuide().OnStage(7).WithMoney(900)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/gameplay/object_pool_manager.h"
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
+#include "game/stage/stage_object_lists.h"
 #include "statics/remote_config/remote_config_helper.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
@@ -33,7 +36,14 @@
 #include "world/player/guide/guide_text.h"
 #include "world/player/items/item.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
+#include "world/player/skins/skin_room.h"
 #include "world/stations/trash_box.h"
+#include "world/zones/camera_side_reach.h"
+#include "world/zones/hr_upgrade_area.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
+#include "world/zones/player_upgrade_area_open_area.h"
+#include "world/zones/skin_room_area.h"
 
 namespace {
 
@@ -93,6 +103,9 @@ constexpr float PAST_THE_PLAYER = 24;
 // walk must lie to lead the pointer; and the cosine between the walk's way and the straight way to the target above
 // which the walk counts as straight.
 constexpr float WALK_AGAIN = 0.05f, BEND_REACH = 0.5f, STRAIGHT_ENOUGH = 0.97f;
+// In metres: how far ahead along the walk the pointer looks for a pad or a mat that it does not lead to, how finely,
+// and how wide of its edge it leads round one.
+constexpr float LOOK_AHEAD = 4, LOOK_STEP = 0.2f, ROUND_THE_EDGE = 0.3f;
 // How fast the pointer turns, in degrees a second of the game's time, where the way that it leads changes, as the walk
 // passes a corner of a table or a wall, or finds its way round the other side of one: turned at once, it swung between
 // pictures from one side of a table to the other as he followed it. Where he moves further than a step in a frame, as
@@ -179,6 +192,21 @@ struct Round {
 };
 
 }  // namespace
+
+bool GuideArrow::ActsOnTheFloor::Holds(Vec3 feet) const {
+    return tile ? tile->Holds(feet, FEET_RING) : Distance(WithY(feet, 0), WithY(mat.center, 0)) <= mat.radius;
+}
+
+std::array<Vec3, 4> GuideArrow::ActsOnTheFloor::CornersBeyond(float gap) const {
+    std::array<Vec3, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 side(i & 1 ? 1 : -1, i & 2 ? 1 : -1);
+        corners[i] = tile ? tile->transform->TransformPoint(Vec3(side * (Vec2(tile->extent) + FEET_RING + gap), 0))
+                          : mat.center + Vec3(side.x, 0, side.y) * (mat.radius + gap);
+        corners[i].y = 0;
+    }
+    return corners;
+}
 
 void GuideArrow::Awake() { _fullScale = modelTransform->LocalScale(); }
 
@@ -334,6 +362,7 @@ Vec3 GuideArrow::WayToWalk() const {
         return _walkWay;
     _walkFrom = feet, _walkTo = target, _walkRevision = revision;
     _walkWay = WithY(target - feet, 0);
+    _walksRound = false;
     // Into kept storage: it is asked for at nearly every step of a walk.
     NavMesh::CalculatePath(feet, target, _walk);
     if (_walk.status == NavMeshPathStatus::Invalid) return _walkWay;
@@ -343,11 +372,68 @@ Vec3 GuideArrow::WayToWalk() const {
             if (Distance(WithY(corner, 0), WithY(target, 0)) > BEND_REACH) _walkWay = WithY(corner - feet, 0);
             break;
         }
-    return _walkWay;
+    const Vec3 round = RoundWhatActs(feet, _walkWay, target);
+    _walksRound = round != _walkWay;
+    return _walkWay = round;
+}
+
+// Across the staff office's mat, a player who stopped to look opened the staff screen, and across a dearer pad on his
+// way to the one that he could pay, his money went into it.
+Vec3 GuideArrow::RoundWhatActs(Vec3 feet, Vec3 way, Vec3 target) const {
+    feet.y = 0;
+    const float length = Length(way);
+    if (length <= LOOK_STEP || !Singletons::gameManager() || !Game().curStage) return way;
+    std::vector<ActsOnTheFloor>& acting = _acting;
+    acting.clear();
+    const float near = LOOK_AHEAD + length;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (!entry.member->isStationSpot &&
+            Distance(WithY(entry.member->transform->Position(), 0), feet) < near + Length(Vec2(entry.member->extent)))
+            acting.push_back({entry.member, {}});
+    const auto addMat = [&](const Component* room) {
+        if (!room || !room->gameObject->ActiveInHierarchy()) return;
+        if (const Ref<SpotTrigger> trigger = room->GetComponent<SpotTrigger>();
+            trigger && trigger->IsActiveAndEnabled())
+            acting.push_back({{}, ShapeOf(*trigger)});
+    };
+    const StageObjectLists& objects = Game().Objects();
+    for (const auto& zone : objects.zoneHRUpgradeAreaOpenAreas)
+        for (const Ref<HRUpgradeAreaOpenArea>& office : zone)
+            if (office) addMat(office->hrUpgradeArea.Get());
+    for (const Ref<PlayerUpgradeAreaOpenArea>& office : objects.playerUpgradeAreaOpenAreas)
+        if (office) addMat(office->playerUpgradeArea.Get());
+    if (objects.skinRoomArea) addMat(objects.skinRoomArea->skinRoom.Get());
+    // What it leads to, and what he stands on already, it does not lead round.
+    std::erase_if(acting, [&](const ActsOnTheFloor& each) { return each.Holds(target) || each.Holds(feet); });
+    if (acting.empty()) return way;
+    const Vec3 end = feet + way;
+    const auto crossed = [&](Vec3 to) -> const ActsOnTheFloor* {
+        const float reach = glm::min(Distance(feet, to), LOOK_AHEAD);
+        const Vec3 step = Normalized(to - feet);
+        for (float ahead = LOOK_STEP; ahead <= reach; ahead += LOOK_STEP)
+            for (const ActsOnTheFloor& each : acting)
+                if (each.Holds(feet + step * ahead)) return &each;
+        return nullptr;
+    };
+    const ActsOnTheFloor* across = crossed(end);
+    if (!across) return way;
+    // Round the corner that makes the shortest walk, where the floor goes straight there.
+    std::optional<Vec3> best;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (const Vec3& corner : across->CornersBeyond(ROUND_THE_EDGE)) {
+        const float walk = Distance(feet, corner) + Distance(corner, end);
+        if (walk >= shortest || crossed(corner) || !NavMesh::SamplePosition(corner, ROUND_THE_EDGE)) continue;
+        NavMesh::CalculatePath(feet, corner, _roundWalk);
+        if (_roundWalk.status != NavMeshPathStatus::Complete || _roundWalk.corners.size() > 2) continue;
+        shortest = walk, best = corner;
+    }
+    return best ? *best - feet : way;
 }
 
 bool GuideArrow::WalkBends() const {
     const Vec3 straight = WithY(transform->Position() - CurPlayer().transform->Position(), 0), walk = WayToWalk();
+    // However little it turns from the straight way, the way round a pad or a mat is the way to lead.
+    if (_walksRound) return true;
     if (SqrLength(straight) <= 1e-6f || SqrLength(walk) <= 1e-6f) return false;
     return glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT_ENOUGH;
 }

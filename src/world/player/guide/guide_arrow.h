@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/solid.h"
 #include "engine/render/assets.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
@@ -13,6 +14,7 @@
 
 class Camera;
 class GuideArrowUI;
+class MarkOnTheFloor;
 class MeshRenderer;
 
 enum class ArrowColor { Pink, Green, Red, Orange, Yellow, Transparent };
@@ -146,7 +148,19 @@ private:
     void LeadOn();
     // On the floor from the player's feet: towards the first bend of the walk to the target, or the target itself.
     Vec3 WayToWalk() const;
-    // Whether the walk to the target bends away from the straight way to it.
+    // What acts on a chef who steps or stops on it, on the floor: a pad's tile, which takes his money, or a room's mat,
+    // which opens its screen. Either holds the feet of one whose ring touches it.
+    struct ActsOnTheFloor {
+        Ref<MarkOnTheFloor> tile;
+        Solid mat;
+
+        bool Holds(Vec3 feet) const;
+        // Its corners on the floor, that far beyond its edge.
+        std::array<Vec3, 4> CornersBeyond(float gap) const;
+    };
+    // That way, or where it crosses a pad or a room's mat on the floor that it does not lead to, the way round it.
+    Vec3 RoundWhatActs(Vec3 feet, Vec3 way, Vec3 target) const;
+    // Whether the walk to the target bends away from the straight way to it, or leads round a pad or a mat.
     bool WalkBends() const;
     // While the pointer shows, the way on the screen that a way on the floor from the player's feet takes.
     std::optional<Vec2> OnScreenAlong(Vec3 wayOnTheFloor) const;
@@ -218,7 +232,10 @@ private:
     // The walk to the target, found anew once the player, the target or the floor has moved.
     mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
     mutable int _walkRevision = -1;
-    mutable NavMeshPath _walk;
+    mutable NavMeshPath _walk, _roundWalk;
+    // Whether the walk leads round a pad or a mat (`RoundWhatActs`).
+    mutable bool _walksRound = false;
+    mutable std::vector<ActsOnTheFloor> _acting;
     // The way on the floor that the pointer leads, where the chef stood and what it led to, in the last frame, and
     // whether it showed then.
     Vec3 _ledWay{0}, _ledFrom{0}, _ledTo{0};
