@@ -721,6 +721,43 @@ TEST_F(Play, APadNearTheChefAtTheScreensSideComesInOffItsEdge) {
     EXPECT_GT(PlayerAttention::PlayOwedAfterTheLaunch(), 0) << "played past the launch's first moments";
 }
 
+// On Foggy Corner the second table's pad, on sale as the chef cleared the first table, lay cut at the screen's left
+// edge, its price a sliver there, while the view slid left to bring the counter's far end and the head of its line out
+// from under the right column. A pad that comes on sale beside him shows whole at his rest, clear of the columns and of
+// the screen's sides, with him near the middle, wherever he stands within reach of it; once he walks on, having seen
+// it, his work comes out first again.
+TEST_F(LaterStagePlay, APadThatComesOnSaleBesideTheChefShowsWholeThoughHisWorkLiesTowardsTheOtherSide) {
+    constexpr int COUNTER_BUILT = 4;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(COUNTER_BUILT).OnStage(FOGGY_CORNER).WithMoney(20));
+    AwaitLoaded();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    const PadOnSale pad = PadNear(game, Vec3(12.9f, 0, -2.2f));
+    ASSERT_TRUE(pad.pad);
+    const Vec2 screen = Screen::Size();
+    // Round the first table, between it and the counter, and below it towards the kitchen.
+    for (const Vec3& place : {Vec3(9.6f, 0, -3.6f), Vec3(7.7f, 0, -3.8f), Vec3(10.4f, 0, -3.0f), Vec3(11, 0, -4.3f),
+                              Vec3(9.2f, 0, -5.4f)}) {
+        SCOPED_TRACE(Format("the chef at {0},{1}", place.x, place.z));
+        pad.pad->gameObject->SetActive(false);
+        game.WalkTo(place);
+        game.RunFor(1);
+        pad.pad->gameObject->SetActive(true);
+        game.RunFor(2);
+        const Rect tile = pad.tile->OnScreen(*Camera::Main());
+        const float chef = OnScreenAt(CurPlayer().transform->Position()).x;
+        const std::string where = Format(" with its tile from {0} to {1}, the chef at {2}", tile.x, tile.Max().x, chef);
+        EXPECT_GE(tile.x, 0) << where;
+        EXPECT_LE(tile.Max().x, screen.x) << where;
+        EXPECT_EQ(ColumnsOver(tile), 0) << where;
+        EXPECT_FALSE(pad.pad->GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden())
+            << where;
+        EXPECT_GT(chef, screen.x / 4) << where;
+        EXPECT_LT(chef, screen.x * 3 / 4) << where;
+    }
+}
+
 struct FootCase {
     glm::ivec2 shape;
     // The developer panel's button, in a developer's run, rather than the goal's.
@@ -1054,13 +1091,17 @@ struct TheView {
             bool pointedAt;
             float distance;
             Rect drawn, written;
+            // A pad new beside him, which comes out before all else.
+            bool isNew = false;
         };
         std::vector<Judged> marks;
-        const auto add = [&](const std::string& name, Vec3 place, bool pointedAt, Rect drawn, Rect written) {
+        const auto add = [&](const std::string& name, Vec3 place, bool pointedAt, Rect drawn, Rect written,
+                             bool isNew = false) {
             const float distance = Distance(WithY(place, feet.y), feet);
             if (distance > WORK_REACH && (!pointedAt || distance > GUIDE_REACH)) return;
             // One beside him past the screen's edge lies under nothing of the HUD.
-            if (screen.Contains(drawn.Center())) marks.push_back({name, pointedAt, distance, drawn, written});
+            if (screen.Contains(drawn.Center()))
+                marks.push_back({name, pointedAt, distance, drawn, written, isNew && distance <= WORK_REACH});
         };
         // Of the marks near the arrow, the nearest is the one that it points at.
         Ref<MarkOnTheFloor> pointed;
@@ -1082,7 +1123,8 @@ struct TheView {
             if (!tile || !price || !pad->costObject || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad))
                 continue;
             const Vec3 place = pad->transform->Position();
-            add(pad->Name(), place, under(tile), tile->OnScreen(camera), price->OnScreen(camera));
+            add(pad->Name(), place, under(tile), tile->OnScreen(camera), price->OnScreen(camera),
+                Hud().Area<RoomBesideTheColumns>().IsNewBesideHim(*tile));
         }
         bool atTheCounter = false;
         for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
@@ -1126,9 +1168,10 @@ struct TheView {
                     box.y += by.y;
                     add("a car in the drive-through's line", *place, false, box, {});
                 }
-        // What the guide points at comes first within his reach; further off, after what he works at.
+        // A pad new beside him and what the guide points at come first within his reach; further off, after what he
+        // works at.
         const auto rank = [&](const Judged& mark) {
-            return std::tuple(!mark.pointedAt || mark.distance > WORK_REACH, mark.distance);
+            return std::tuple(!mark.isNew && (!mark.pointedAt || mark.distance > WORK_REACH), mark.distance);
         };
         const auto crowdedOut = [&](const Judged& mark) {
             return std::ranges::any_of(marks, [&](const Judged& other) {

@@ -141,10 +141,14 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 // A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
 // The last two come out only where the rest leaves room, the models of the stations within his reach after the
 // stations further off.
-enum Kind { GUIDED, WORKED, REST, SEEN, MODEL, KINDS };
+// A pad new beside him goes before all of them, and no view that shows more of the others may hide it.
+enum Kind { FRESH, GUIDED, WORKED, REST, SEEN, MODEL, KINDS };
 struct Weighed {
     Rect box;
     Kind kind;
+    // A pad new beside him, which counts as hidden as soon as it reaches past the screen's side, rather than once its
+    // middle does: cut by the edge, a new table's pad on Foggy Corner read as a sliver of a price.
+    bool whole = false;
 };
 using Hidden = std::array<int, KINDS>;
 
@@ -176,9 +180,12 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
         moved.x += shift.x - now.x;
         moved.y += shift.y - now.y;
         const Vec2 middle = moved.Center();
+        // One brought flush with the screen's side is on it.
+        const Span across =
+            spots[index].whole ? Span{moved.x + CLEAR, moved.Max().x - CLEAR} : Span{middle.x, middle.x};
         if (std::ranges::any_of(hud, [&](const Rect& box) { return box.Overlaps(moved); }) ||
-            moved.Max().y > band.high || moved.y < band.low || middle.x < 0 || middle.x > screen.x || middle.y < 0 ||
-            middle.y > screen.y) {
+            moved.Max().y > band.high || moved.y < band.low || across.low < 0 || across.high > screen.x ||
+            middle.y < 0 || middle.y > screen.y) {
             ++hidden[spots[index].kind];
             if (spots[index].kind == least) worked |= NearestFirst(index);
         }
@@ -192,7 +199,7 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
 // button, slid it on 5 px once the chef had stopped beside the machine.
 bool HidesNoMoreThan(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
                      Vec2 held, Vec2 goal) {
-    for (const Kind kind : {GUIDED, WORKED, REST, MODEL}) {
+    for (const Kind kind : {FRESH, GUIDED, WORKED, REST, MODEL}) {
         uint64_t atHeld = 0, atGoal = 0;
         const int hiddenHeld = HiddenAt(spots, hud, band, screen, now, held, atHeld, kind)[kind],
                   hiddenGoal = HiddenAt(spots, hud, band, screen, now, goal, atGoal, kind)[kind];
@@ -242,6 +249,7 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
             ys.insert(ys.end(), {now.y + button.y - CLEAR - box.Max().y, now.y + button.Max().y + CLEAR - box.y});
         }
         xs.insert(xs.end(), {now.x + CLEAR - box.Center().x, now.x + screen.x - CLEAR - box.Center().x});
+        if (spot.whole) xs.insert(xs.end(), {now.x + CLEAR - box.x, now.x + screen.x - CLEAR - box.Max().x});
         ys.insert(ys.end(), {now.y + band.low + CLEAR - box.y, now.y + band.high - CLEAR - box.Max().y});
     }
     const auto keep = [](std::vector<float>& values, float low, float high) {
@@ -265,7 +273,10 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
         const Rect& box = spots[index].box;
         for (size_t x = 0; x < xs.size(); ++x) {
             const float low = box.x + xs[x] - now.x, high = box.Max().x + xs[x] - now.x, middle = (low + high) / 2;
-            uint64_t meets = middle < 0 || middle > screen.x ? OFF : 0;
+            uint64_t meets =
+                (spots[index].whole ? low + CLEAR < 0 || high - CLEAR > screen.x : middle < 0 || middle > screen.x)
+                    ? OFF
+                    : 0;
             for (size_t button = 0; button < hud.size(); ++button)
                 if (low < hud[button].Max().x && high > hud[button].x) meets |= uint64_t{1} << button;
             meetsAcross[index * xs.size() + x] = meets;
@@ -297,8 +308,9 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
             bool newlyHidden = false;
             // The counts and the bits only grow spot by spot, so a shift is given up once it can no longer be taken.
             const auto givenUp = [&] {
-                return hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] || newlyHidden ||
-                       (least == GUIDED && hidden[WORKED] > than[WORKED]) || worked > std::get<0>(bestScore);
+                return hidden[FRESH] > than[FRESH] || hidden[GUIDED] > than[GUIDED] || hidden[REST] > than[REST] ||
+                       newlyHidden || (least == GUIDED && hidden[WORKED] > than[WORKED]) ||
+                       worked > std::get<0>(bestScore);
             };
             bool given = false;
             for (size_t index = 0; index < count && !given; ++index) {
@@ -357,6 +369,11 @@ struct RoomBesideTheColumns::Spot {
     // what he works at does: from Copper Kettle's grill the counter's far end lay under the right column, which the
     // middle third could not bring it out from.
     bool model = false;
+    // A pad beside him that has come on sale since he last rested with it in sight: it comes out first, whole, clear
+    // of the screen's sides, as what the guide points at does, so that the player sees what is new. On Foggy Corner
+    // the second table's pad, on sale as he cleared the first table, lay cut at the left edge, its price a sliver,
+    // while the view brought the counter's far end out at the right. Once seen, it is a pad beside him like any other.
+    bool fresh = false;
 };
 
 void RoomBesideTheColumns::LateUpdate() {
@@ -377,6 +394,16 @@ void RoomBesideTheColumns::LateUpdate() {
         rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered();
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
     if (moving) _shortStep = Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP;
+    // One that goes off sale is new again when it next comes.
+    const auto offSale = [](const Ref<MarkOnTheFloor>& tile) {
+        return !tile || !tile->gameObject->ActiveInHierarchy();
+    };
+    std::erase_if(_seenWhole, offSale);
+    std::erase_if(_seenAtThisRest, offSale);
+    if (moving) {
+        _seenWhole.insert(_seenWhole.end(), _seenAtThisRest.begin(), _seenAtThisRest.end());
+        _seenAtThisRest.clear();
+    }
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP ||
             (_shift == Vec2(0) && _widening == 1))
@@ -400,6 +427,27 @@ void RoomBesideTheColumns::LateUpdate() {
     _shift += (_goal - _shift) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
     if (glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _shift = _goal;
     Apply(*camera);
+    if (framesHim && _shift == _goal && _widening == _wideningGoal) NoteThePadsSeenWhole(*camera);
+}
+
+bool RoomBesideTheColumns::IsNewBesideHim(const MarkOnTheFloor& tile) const {
+    return std::ranges::none_of(_seenWhole, [&](const Ref<MarkOnTheFloor>& seen) { return seen.Get() == &tile; });
+}
+
+void RoomBesideTheColumns::NoteThePadsSeenWhole(const Camera& camera) {
+    const Vec3 feet = CurPlayer().transform->Position();
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
+        MarkOnTheFloor& mark = *entry.member;
+        if (mark.isStationSpot || !mark.gameObject->ActiveInHierarchy() ||
+            Distance(WithY(mark.transform->Position(), feet.y), feet) > WORK_REACH)
+            continue;
+        const Ref<MarkOnTheFloor> tile(&mark);
+        if (std::ranges::find(_seenWhole, tile) != _seenWhole.end() ||
+            std::ranges::find(_seenAtThisRest, tile) != _seenAtThisRest.end())
+            continue;
+        if (const Rect box = mark.OnScreen(camera); !HudClearance::UnderTheHud(box.Min(), box.Max()))
+            _seenAtThisRest.push_back(tile);
+    }
 }
 
 // The mark that the guide points at, and then the station spots near the player and the pads on sale near him or in
@@ -486,8 +534,9 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
             spots.push_back({true, false, false, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }
-        spots.push_back({pointedAt, mark.isStationSpot && near, !mark.isStationSpot && near,
-                         mark.isStationSpot && !near && !pointedAt, distance, 1, tile});
+        const bool padBeside = !mark.isStationSpot && near;
+        spots.push_back({pointedAt, mark.isStationSpot && near, padBeside, mark.isStationSpot && !near && !pointedAt,
+                         distance, 1, tile, false, padBeside && IsNewBesideHim(mark)});
     }
     // The tables near him where he has work, the rubbish that he clears and the guest whom he serves there by phone
     // order: the share button lay over a table on Copper Kettle.
@@ -547,7 +596,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     // table with rubbish 5 m from the chef under the delivery button.
     // The stations' models go last, so that they take none of the first places that the search weighs.
     std::ranges::sort(spots, {}, [](const Spot& spot) {
-        return std::tuple(spot.model, !spot.guided || spot.distance > WORK_REACH, spot.distance, spot.order);
+        return std::tuple(spot.model, !spot.fresh && (!spot.guided || spot.distance > WORK_REACH), spot.distance,
+                          spot.order);
     });
     return spots;
 }
@@ -558,12 +608,14 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // bar and the banner, below the foot of a column and over the top of a button at the foot that they still lie under,
 // as far as he stays near the middle between the bar and the banner.
 // Where the spots near him leave something that he works at, or a pad on sale beside him, under the HUD, the view
-// frames him again with the pads that he is not heading to let out to the screen's side, and takes that where it leaves
-// less of his work under the HUD and no more of those pads: on Copper Kettle, from the grill, a pad at the screen's
-// left edge held the counter's stack and till under the right column, and the second guest in line under its buttons. A
-// pad beside him counts as his work here: taken in its turn, it may find the guide's arrow over a spot further off
-// holding it under the column at the other side, where a shift up or down would bring out both, and on Copper Kettle
-// the player's office's pad, which he had just walked past, lay under the staff and shop buttons.
+// frames him again with the pads further off that he is not heading to let out to the screen's side, and takes that
+// where it leaves less of his work under the HUD and no more of those pads: on Copper Kettle, from the grill, a pad at
+// the screen's left edge held the counter's stack and till under the right column, and the second guest in line under
+// its buttons. A pad beside him counts as his work here; one new beside him goes before it, and stays whole, clear of
+// the screen's sides: let out there too, a table's pad that had just come on sale beside him on Foggy Corner read as a
+// sliver at the left edge while the counter came out at the right. Taken in its turn, a pad may find the guide's arrow
+// over a spot further off holding it under the column at the other side, where a shift up or down would bring out both,
+// and on Copper Kettle the player's office's pad, which he had just walked past, lay under the staff and shop buttons.
 Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) const {
     const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
     Room room;
@@ -603,11 +655,14 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     Search& search = PerRun<Search>();
     search.spots.clear();
     for (const Spot& spot : spots)
-        search.spots.push_back({spot.onScreen, spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
-                                               : spot.worked || spot.padBeside             ? WORKED
-                                               : spot.model                                ? MODEL
-                                               : spot.seen                                 ? SEEN
-                                                                                           : REST});
+        search.spots.push_back({spot.onScreen,
+                                spot.fresh                                    ? FRESH
+                                : spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
+                                : spot.worked || spot.padBeside               ? WORKED
+                                : spot.model                                  ? MODEL
+                                : spot.seen                                   ? SEEN
+                                                                              : REST,
+                                spot.fresh});
     search.hud = HudClearance::SideColumns();
     search.hud.insert(search.hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
     if (const Rect top = HudClearance::TopButtons(); top.width > 0) search.hud.push_back(top);
@@ -662,7 +717,8 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
                 const Vec2 tried =
                     LeastHidden(search, band, screen, now, across, up, third, from, widenedFor).value_or(from);
                 const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, worked);
-                if (there[WORKED] == 0 && (widenedFor == WORKED ? there[GUIDED] <= left[GUIDED] : there[GUIDED] == 0)) {
+                if (there[WORKED] == 0 && there[FRESH] <= left[FRESH] &&
+                    (widenedFor == WORKED ? there[GUIDED] <= left[GUIDED] : there[GUIDED] == 0)) {
                     shift = tried;
                     widening = wider;
                 }
@@ -678,7 +734,9 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
             LeastHidden(search, band, screen, now,
                         Span{glm::min(further.low, shift.x), glm::max(further.high, shift.x)}, up, third, shift, GUIDED)
                 .value_or(shift);
-        if (HiddenAt(search.spots, search.hud, band, screen, now, tried, bits)[MODEL] <= left[MODEL]) shift = tried;
+        if (const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits);
+            there[MODEL] <= left[MODEL] && there[FRESH] <= left[FRESH])
+            shift = tried;
     }
     // Last, the stations further off whose spots show come out where some shift within that reach brings them out and
     // leaves no more of the rest under the HUD: taken with the rest, they held what he works at under it; then the
@@ -707,7 +765,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
                     LeastHidden(search, band, screen, now, Span{from.x, from.x}, up, third, from, SEEN).value_or(from);
                 const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits, SEEN);
                 if (there[SEEN] < least && std::ranges::all_of(
-                                               std::array{GUIDED, WORKED, REST, MODEL},
+                                               std::array{FRESH, GUIDED, WORKED, REST, MODEL},
                                                [&](Kind kind) { return there[kind] <= before[kind]; })) {
                     least = there[SEEN];
                     shift = tried;
@@ -792,7 +850,8 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
                                  bool halfOnTheScreen = false) {
             if (spots[index].seen) return Span{1, 0};
             const Rect& spot = spots[index].onScreen;
-            const bool outwards = halfOnTheScreen || (toTheEdge && !spots[index].guided && !spots[index].worked);
+            const bool outwards =
+                halfOnTheScreen || (toTheEdge && !spots[index].guided && !spots[index].worked && !spots[index].fresh);
             // On the screen, clear of its edges by the HUD's margin there, and where the columns hang beside it, on
             // their inner side; where that is too far, beside those only that it cannot come out below.
             const auto beside = [&](bool passingBelow, float margin) {
@@ -842,15 +901,19 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
             room->third = {third.low, third.high};
             room->further = {further.low, further.high};
         }
+        // A pad new beside him keeps the margin from the screen's side where it can, as it will once it has come out.
         const auto first = [&](size_t index, Span span) {
-            return waits(index) ? Span{1, 0} : onTheScreenAtLeast(index, span);
+            return waits(index)         ? Span{1, 0}
+                   : spots[index].fresh ? clearOf(index, span)
+                                        : onTheScreenAtLeast(index, span);
         };
         // As the view goes further for one, those that came out before it stay clear of the HUD, and what the guide
-        // points at on the screen; the rest may go towards the screen's edge as far as their middle: held whole on the
-        // screen, the grill's spot at the screen's left edge on Copper Kettle kept the second table's pad beside the
-        // chef under the delivery button.
+        // points at and the pads new beside him on the screen; the rest may go towards the screen's edge as far as
+        // their middle: held whole on the screen, the grill's spot at the screen's left edge on Copper Kettle kept the
+        // second table's pad beside the chef under the delivery button.
         const auto kept = [&](size_t index, Span span) {
-            return spots[index].guided ? onTheScreenAtLeast(index, span) : clearOf(index, span, true, true);
+            return spots[index].guided || spots[index].fresh ? onTheScreenAtLeast(index, span)
+                                                             : clearOf(index, span, true, true);
         };
         const Span goneTo = Narrowed(
             third, further, spots.size(),

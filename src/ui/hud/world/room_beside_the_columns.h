@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/engine.h"
 
 class Camera;
+class MarkOnTheFloor;
 
 // Frames the player in the part of the screen that the side columns of buttons leave open, rather than in the middle
 // of the whole screen, and keeps the station spots near him, the pads on sale that he sees, and the pad that the guide
@@ -22,6 +25,9 @@ public:
     // How many times as wide the view is drawn as the rig alone draws it, and will be once it has widened there.
     float Widening() const { return _widening; }
     float WideningGoal() const { return _wideningGoal; }
+    // Whether a pad on sale, by its tile, has come on sale since he last rested with it whole in sight within his
+    // reach: beside him, the view brings it out before all else.
+    bool IsNewBesideHim(const MarkOnTheFloor& tile) const;
 
 private:
     struct Spot;
@@ -35,7 +41,7 @@ private:
     // With the view drawn as the rig alone draws it; says in `widening` how much wider it is to be drawn, the shift
     // being in pixels as they would be without it.
     Vec2 NeededShift(const Camera& camera, float& widening) const;
-    // With `toTheEdge`, the pads that neither the guide points at nor he works at may stand out past the screen's side
+    // With `toTheEdge`, the pads further off that the guide does not point at may stand out past the screen's side
     // by half their width, their prices sliding along what shows of them. Says how far it may slide in `room`.
     Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge, Room* room = nullptr) const;
     // In a list that is kept from one frame to the next.
@@ -49,4 +55,8 @@ private:
     bool _shortStep = false;
     // Where he last stood still.
     Vec3 _lastFeet{0}, _setOff{0};
+    // The pads beside him that he has seen whole at a rest, and those that he sees so at this one, which count as seen
+    // once he walks on: counted at once, they would let the view slide away from what it has just brought out.
+    std::vector<Ref<MarkOnTheFloor>> _seenWhole, _seenAtThisRest;
+    void NoteThePadsSeenWhole(const Camera& camera);
 };
