@@ -581,42 +581,47 @@ TEST_F(AdObjects, NoOfferOnTheFloorShowsAgainstAPad) {
     EXPECT_EQ(offers.Nearest(), nearest);
 }
 
-// An offer on the floor whose tag would lie over a machine's "MAX" hides it, as the ride's "180%" lay over a full
-// grill's behind Copper Kettle's terrace wall: on every stage, with every machine full, the chef who stands beside such
-// a place is offered another.
+// An offer on the floor whose tag would lie over a machine's "MAX" hides it, as the ride's "180%" lay over the full
+// grill's behind Copper Kettle's kitchen wall, where its deck's ride lay until it moved: the chef who stands beside
+// such a place is offered another, and beside it once it lies clear.
 TEST_F(AdObjects, NoOfferOnTheFloorShowsItsTagOverAMachinesMax) {
-    const Vec3 beside(1.5f, 0, 1.5f);
-    int overAMax = 0;
-    for (int stageId = 0; stageId < 10; ++stageId) {
-        Launch(saves::AllBuilt().OnStage(stageId).WithMoney(0));
-        Hud().Popups().AllClose();
-        const std::vector<Ref<CoffeeMachine>> machines = game.FindAll<CoffeeMachine>();
-        for (const Ref<CoffeeMachine>& machine : machines) machine->maxObject->SetActive(true);
-        const Stage& stage = *Game().curStage;
-        std::vector<Ref<FloorOffer>> places;
-        for (const auto* groups : {&stage.playerSpeedADBoostAreas, &stage.playerSpeedADBoostAreasSD,
-                                   &stage.playerCapacityADBoostAreas, &stage.playerCapacityADBoostAreasSD})
-            for (const auto& group : *groups) places.insert(places.end(), group.areas.begin(), group.areas.end());
-        for (const Ref<FloorOffer>& place : places) {
-            for (const Ref<FloorOffer>& other : places) other->gameObject->SetActive(false);
-            CurPlayer().transform->SetPosition(place->transform->Position() + beside);
-            game.RunFor(0.5f);
-            const bool isOffered = FloorOffers::Of(PlayerMoveSpeed).Nearest() == place ||
-                                   FloorOffers::Of(PlayerCapacity).Nearest() == place;
-            place->gameObject->SetActive(true);
-            game.RunFor(1);
-            const Camera& camera = *Camera::Main();
-            const Rect tag = place->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
-            const bool isOverAMax = std::ranges::any_of(machines, [&](const Ref<CoffeeMachine>& machine) {
-                const Rect sign = machine->maxObject->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
-                return sign.width > 0 && tag.Overlaps(sign);
-            });
-            overAMax += isOverAMax;
-            EXPECT_FALSE(isOverAMax && isOffered) << "stage " << stageId << ": " << place->gameObject->Path();
-        }
-        game.Quit();
-    }
-    EXPECT_GT(overAMax, 0) << "no place for an offer lies over a MAX";
+    constexpr int COPPER_KETTLE = 6;
+    constexpr Vec3 OVER_THE_GRILLS_MAX{3.8f, 0, 15.6f};
+    Launch(saves::AllBuilt().OnStage(COPPER_KETTLE).WithMoney(0));
+    Hud().Popups().AllClose();
+    const std::vector<Ref<CoffeeMachine>> machines = game.FindAll<CoffeeMachine>();
+    for (const Ref<CoffeeMachine>& machine : machines) machine->maxObject->SetActive(true);
+    const FloorOffers rides = FloorOffers::Of(PlayerMoveSpeed);
+    Ref<FloorOffer> ride;
+    for (const auto& group : Game().curStage->playerSpeedADBoostAreas)
+        for (const Ref<BoostArea>& place : group.areas)
+            if (!ride || Distance(WithY(place->transform->Position(), 0), OVER_THE_GRILLS_MAX) <
+                             Distance(WithY(ride->transform->Position(), 0), OVER_THE_GRILLS_MAX))
+                ride = place;
+    ASSERT_TRUE(ride);
+    const Vec3 home = ride->transform->Position();
+    // Whether the ride is offered to the chef beside it at `at`, and whether its tag lies over a "MAX" there.
+    const auto offeredAt = [&](Vec3 at) {
+        rides.HideAllBut();
+        ride->transform->SetPosition(at);
+        CurPlayer().transform->SetPosition(at + Vec3(1.5f, 0, 1.5f));
+        game.RunFor(0.5f);
+        const bool isOffered = rides.Nearest() == ride;
+        ride->gameObject->SetActive(true);
+        game.RunFor(1);
+        const Camera& camera = *Camera::Main();
+        const Rect tag = ride->TR_BoostInfoText->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+        const bool isOverAMax = std::ranges::any_of(machines, [&](const Ref<CoffeeMachine>& machine) {
+            const Rect sign = machine->maxObject->GetComponent<HiddenUnderTheHud>()->OnScreen(camera);
+            return sign.width > 0 && tag.Overlaps(sign);
+        });
+        return std::pair{isOffered, isOverAMax};
+    };
+    const auto [isOfferedThere, isOverThere] = offeredAt(WithY(OVER_THE_GRILLS_MAX, home.y));
+    ASSERT_TRUE(isOverThere) << "its tag lies clear of the grill's MAX where it lay";
+    EXPECT_FALSE(isOfferedThere) << "it is offered with its tag over the MAX";
+    const auto [isOfferedHome, isOverHome] = offeredAt(home);
+    EXPECT_TRUE(isOfferedHome && !isOverHome) << "where it lies now";
 }
 
 // The spot beside an upgrade pad shows what it buys, in the pad's own picture, and what it takes: the ad, or the jewels
@@ -929,24 +934,24 @@ TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
     EXPECT_GT(together, 0) << "no two offers ever showed together";
 }
 
-// What the offers' tags keep clear of leaves each kind that a stage has a place for one at which it is offered, with
-// nothing else on the floor and the chef beside it, upright and wide: kept off the worth of the pile beside it, the
-// sales challenge's only place on Café Lavande was offered nowhere.
-TEST_F(AdObjects, EachKindOfOfferHasAPlaceWhereItIsOffered) {
+// What the offers' tags keep clear of leaves every place of an offer where it is offered, with nothing else on the
+// floor, its own pile taken, and the chef beside it, upright and wide: kept off the worth of the pile beside it, the
+// sales challenge's only place on Café Lavande was offered nowhere, and Golden Crown's ride and backpack never came to
+// the places in its court that lay over the door pile's worth.
+TEST_F(AdObjects, EveryPlaceOfAnOfferIsOfferedToAChefBesideIt) {
     std::vector<std::string> faults;
     OnEveryStageBuilt([&](const std::string& there, const Stage& stage) {
         const auto tryEach = [&](BoostAreaType kind, const auto& groups) {
             const FloorOffers offers = FloorOffers::Of(kind);
-            std::string first;
             for (const auto& group : groups)
                 for (const auto& place : group.areas) {
                     offers.HideAllBut();
                     CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
                     game.RunFor(0.5f);
-                    if (offers.Nearest() == place) return;
-                    if (first.empty()) first = place->gameObject->Path();
+                    if (const auto* money = dynamic_cast<const MoneyBoostArea*>(place.Get()); money && money->moneyArea)
+                        money->moneyArea->SetMoneyCount(0);
+                    if (offers.Nearest() != place) faults.push_back(there + place->gameObject->Path());
                 }
-            if (!first.empty()) faults.push_back(there + first + " and its kind's other places");
         };
         for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost, SalesChallengeScoreRatio})
             FloorOffers::Of(kind).HideAllBut();
@@ -955,7 +960,7 @@ TEST_F(AdObjects, EachKindOfOfferHasAPlaceWhereItIsOffered) {
         tryEach(MoneyBoost, stage.moneyADBoostAreas);
         tryEach(SalesChallengeScoreRatio, stage.salesChallengeScoreRatioADBoostAreas);
     });
-    EXPECT_THAT(faults, testing::IsEmpty()) << "offered nowhere";
+    EXPECT_THAT(faults, testing::IsEmpty()) << "never offered";
 }
 
 // The capacity's cycle, which offers one object and ends, goes on where its places are only passed over for the tag of
@@ -963,28 +968,23 @@ TEST_F(AdObjects, EachKindOfOfferHasAPlaceWhereItIsOffered) {
 // capacity's offers for as long as the game ran. Once the ride's has gone, the capacity's comes.
 TEST_F(AdObjects, ACapacityOfferPassedOverForATagBesideItComesLater) {
     constexpr int GOLDEN_CROWN = 9;
-    Launch(saves::AllBuilt().OnStage(GOLDEN_CROWN));
+    Launch(saves::OpenForBusiness().OnStage(GOLDEN_CROWN));
     Hud().Popups().AllClose();
     for (const char* check : {"MoneyADObjectCheck", "SpeedBoostADObjectCheck", "CapacityBoostADObjectCheck"})
         Game().StopRoutine(check);
     const FloorOffers capacities = FloorOffers::Of(PlayerCapacity);
     for (const BoostAreaType kind : {PlayerMoveSpeed, PlayerCapacity, MoneyBoost}) FloorOffers::Of(kind).HideAllBut();
-    // A ride's offer that leaves the capacity's no place, as it does wherever the chef stands there.
-    Ref<FloorOffer> ride;
-    for (const auto& group : Game().curStage->playerSpeedADBoostAreas)
-        for (const Ref<BoostArea>& place : group.areas) {
-            if (ride) break;
-            CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
-            // It stays until it is taken away.
-            place->remainTime = 1e6f;
-            place->gameObject->SetActive(true);
-            game.RunFor(0.5f);
-            if (!capacities.Nearest())
-                ride = place;
-            else
-                place->gameObject->SetActive(false);
-        }
-    ASSERT_TRUE(ride) << "a ride's offer leaves the capacity's a place wherever it shows";
+    // A ride's offer beside the capacity's only place on the court, the rest of the palace shut, whose tag leaves
+    // the capacity's no place.
+    const Ref<FloorOffer> ride = Game().curStage->playerSpeedADBoostAreas.at(0).areas.at(0),
+                          place = Game().curStage->playerCapacityADBoostAreas.at(0).areas.at(0);
+    ride->transform->SetPosition(place->transform->Position() + Vec3(0.6f, 0, 0.6f));
+    CurPlayer().transform->SetPosition(place->transform->Position() + Vec3(1.5f, 0, 1.5f));
+    // It stays until it is taken away.
+    ride->remainTime = 1e6f;
+    ride->gameObject->SetActive(true);
+    game.RunFor(0.5f);
+    ASSERT_FALSE(capacities.Nearest()) << "the ride's offer leaves the capacity's a place";
     Scheduler().RestartPeriodicCheck(ADObject::Capacity);
     const float cycle = Scheduler().adCapacityObjectCheckTimer + 1;
     ASSERT_FALSE(game.Eventually([&] { return bool(Shown(PlayerCapacity)); }, cycle)) << "it lay over the ride's";
