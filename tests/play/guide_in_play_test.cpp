@@ -568,7 +568,8 @@ class PointersWay : public Play, public testing::WithParamInterface<AcrossTheFlo
 // on Copper Kettle it led a player across the staff office's mat, which opened the staff screen, and across a pad of
 // 600 that took the 514 that he held for another.
 TEST_P(PointersWay, KeepsOffThePadsAndMatsThatItDoesNotLeadTo) {
-    constexpr float LOOK = 3, STEP = 0.15f, POINTER_HEIGHT = 1.2f;
+    // A way round a pad or a mat takes him a little aside, never a metre of walk further from the target.
+    constexpr float LOOK = 3, STEP = 0.15f, POINTER_HEIGHT = 1.2f, FURTHEST_BACK = 1;
     game.screenSize = {540, 960};
     game.PlayShippedStaff();
     game.Launch(GetParam().save);
@@ -600,7 +601,17 @@ TEST_P(PointersWay, KeepsOffThePadsAndMatsThatItDoesNotLeadTo) {
         // Up to the walk's first bend, or the target.
         const float reach = glm::min(Length(WalkOnTheFloor(target)), LOOK);
         if (WalkCrossesWhatActs(target, LOOK)) ++across;
-        // Followed a step a frame, as far as that reach, the pointer leads onto none of them.
+        // Followed a step a frame, as far as that reach, the pointer leads onto none of them, nor back from its target:
+        // a way that led anywhere else would keep off them too.
+        const auto walkLeft = [&] {
+            float length = 0;
+            Vec3 from = CurPlayer().transform->Position();
+            for (const Vec3& corner : NavMesh::CalculatePath(from, target).corners)
+                length += Distance(WithY(corner, 0), WithY(from, 0)), from = corner;
+            return length + Distance(WithY(target, 0), WithY(from, 0));
+        };
+        const float leftAtTheStart = walkLeft();
+        float furthest = leftAtTheStart;
         for (float walked = 0; walked < reach; walked += STEP) {
             if (!pointer->gameObject->ActiveInHierarchy()) break;
             const Vec3 here = CurPlayer().transform->Position();
@@ -612,12 +623,16 @@ TEST_P(PointersWay, KeepsOffThePadsAndMatsThatItDoesNotLeadTo) {
             if (!next) break;
             CurPlayer().transform->SetPosition(*next);
             game.Step();
+            furthest = glm::max(furthest, walkLeft());
             if (std::ranges::any_of(acting, [&](const ActsOnTheFloor& each) { return each.holds(*next); })) {
                 faults.push_back(Format("from {0},{1} to {2},{3}, onto one at {4},{5}", feet.x, feet.z, target.x,
                                         target.z, next->x, next->z));
                 break;
             }
         }
+        if (furthest - leftAtTheStart > FURTHEST_BACK)
+            faults.push_back(Format("from {0},{1} to {2},{3}, led {4} m of walk further from it", feet.x, feet.z,
+                                    target.x, target.z, furthest - leftAtTheStart));
     }
     EXPECT_GT(across, 0) << "no walk that the pointer leads crosses a pad or a mat";
     EXPECT_THAT(faults, testing::IsEmpty());

@@ -417,12 +417,34 @@ Vec3 GuideArrow::RoundWhatActs(Vec3 feet, Vec3 way, Vec3 target) const {
     };
     const ActsOnTheFloor* across = crossed(end);
     if (!across) return way;
-    // Round the corner that makes the shortest walk, where the floor goes straight there.
+    // Round the corner that makes the shortest walk round it, where the floor goes straight there. That walk goes on
+    // from a corner whence the way ahead is clear of it, or by the next such corner: judged by the straight way on
+    // alone, the corner that he had come to was still the nearest as he walked past it, and he was led back to it, and
+    // away from the target. One that he has come to lies behind him.
+    const std::array<Vec3, 4> corners = across->CornersBeyond(ROUND_THE_EDGE);
+    const auto clearOfIt = [&](Vec3 from, Vec3 to) {
+        const float length = Distance(from, to);
+        const Vec3 step = Normalized(to - from);
+        for (float along = LOOK_STEP; along < length; along += LOOK_STEP)
+            if (across->Holds(from + step * along)) return false;
+        return true;
+    };
+    const auto roundFrom = [&](Vec3 corner) {
+        if (clearOfIt(corner, end)) return Distance(corner, end);
+        // Where the way ahead ends on it, no corner is clear of it, and each counts as going round the whole of it.
+        float walkOn = Distance(corner, end) + 2 * Distance(corners[0], corners[3]);
+        for (const Vec3& next : corners)
+            if (next != corner && clearOfIt(corner, next) && clearOfIt(next, end))
+                walkOn = glm::min(walkOn, Distance(corner, next) + Distance(next, end));
+        return walkOn;
+    };
     std::optional<Vec3> best;
     float shortest = std::numeric_limits<float>::infinity();
-    for (const Vec3& corner : across->CornersBeyond(ROUND_THE_EDGE)) {
-        const float walk = Distance(feet, corner) + Distance(corner, end);
-        if (walk >= shortest || crossed(corner) || !NavMesh::SamplePosition(corner, ROUND_THE_EDGE)) continue;
+    for (const Vec3& corner : corners) {
+        const float walk = Distance(feet, corner) + roundFrom(corner);
+        if (walk >= shortest || Distance(feet, corner) <= ROUND_THE_EDGE || crossed(corner) ||
+            !NavMesh::SamplePosition(corner, ROUND_THE_EDGE))
+            continue;
         NavMesh::CalculatePath(feet, corner, _roundWalk);
         if (_roundWalk.status != NavMeshPathStatus::Complete || _roundWalk.corners.size() > 2) continue;
         shortest = walk, best = corner;
