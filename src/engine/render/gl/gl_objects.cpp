@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "engine/render/gl/gl_context.h"
@@ -79,22 +81,34 @@ GlProgram::GlProgram(std::string_view defines, std::string_view vertexSource, st
 
 void GlProgram::Use() const { glUseProgram(_program); }
 
-int GlProgram::Location(const char* uniform) const {
-    for (const auto& [name, location] : _locations)
-        if (name == uniform) return location;
-    return _locations.emplace_back(uniform, glGetUniformLocation(_program, uniform)).second;
+int GlProgram::Changing(const char* uniform, std::span<const float> values) const {
+    const auto found = std::ranges::find(_uniforms, std::string_view(uniform), &Uniform::name);
+    Uniform& kept =
+        found != _uniforms.end() ? *found : _uniforms.emplace_back(uniform, glGetUniformLocation(_program, uniform));
+    if (kept.location < 0) return -1;
+    // Bit for bit, as the driver would be given them.
+    if (kept.size == values.size() && std::memcmp(kept.value.data(), values.data(), values.size_bytes()) == 0)
+        return -1;
+    kept.size = values.size();
+    std::ranges::copy(values, kept.value.begin());
+    return kept.location;
 }
 
-void GlProgram::Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
+void GlProgram::Set(const char* uniform, float value) const {
+    if (const int location = Changing(uniform, {&value, 1}); location >= 0) glUniform1f(location, value);
+}
 
-void GlProgram::Set(const char* uniform, const Vec4& value) const { glUniform4fv(Location(uniform), 1, &value.x); }
+void GlProgram::Set(const char* uniform, const Vec4& value) const {
+    if (const int location = Changing(uniform, {&value.x, 4}); location >= 0) glUniform4fv(location, 1, &value.x);
+}
 
 void GlProgram::Set(const char* uniform, const Color& value) const {
     Set(uniform, Vec4(value.r, value.g, value.b, value.a));
 }
 
 void GlProgram::Set(const char* uniform, const Mat4& value) const {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
+    if (const int location = Changing(uniform, {&value[0].x, 16}); location >= 0)
+        glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
 }
 
 void SetFloatAttribute(unsigned location, int floats, size_t stride, size_t offset) {

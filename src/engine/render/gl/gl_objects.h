@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -58,11 +59,21 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
-    // The driver finds a uniform by its name, which costs more than setting it: each is asked for once.
-    int Location(const char* uniform) const;
+    // The driver finds a uniform by its name, which costs more than setting it: each is asked for once. A program
+    // keeps its uniforms' values while others are in use, and a value that it already has is not handed over again,
+    // which would make the driver prepare the next draw's constants anew.
+    struct Uniform {
+        std::string name;
+        int location;
+        size_t size = 0;  // In floats, of the value last set; none yet.
+        std::array<float, 16> value{};
+    };
+
+    // The uniform's location where it must be given `values`, which it then keeps; else -1.
+    int Changing(const char* uniform, std::span<const float> values) const;
 
     GlObject _program{GlObject::Kind::Program};
-    mutable std::vector<std::pair<std::string, int>> _locations;
+    mutable std::vector<Uniform> _uniforms;
 };
 
 // These describe an attribute in the bound vertex buffer.
