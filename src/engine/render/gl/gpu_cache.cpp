@@ -136,6 +136,10 @@ GpuUsage GpuCache::Usage() const {
 }
 
 void GpuCache::DropUnused() {
+    // About once a second.
+    constexpr unsigned FRAMES_BETWEEN = 64;
+    if (++_framesSinceDropping < FRAMES_BETWEEN) return;
+    _framesSinceDropping = 0;
     const auto isUnused = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(_meshes, isUnused);
     std::erase_if(_textures, isUnused);

@@ -19,6 +19,8 @@ public:
     void Bind(Texture* texture);
     RenderTarget& TargetOf(RenderTexture& texture);
 
+    // Looks for copies whose originals are gone only now and then: a copy that outlives its original a little longer
+    // is never bound again, as a new original at the same address is copied anew.
     void DropUnused();
     GpuUsage Usage() const;
 
@@ -41,6 +43,7 @@ private:
     };
 
     TexturePtr _white;
+    unsigned _framesSinceDropping = 0;
     std::unordered_map<const Mesh*, MeshCopy> _meshes;
     std::unordered_map<const Texture*, TextureCopy> _textures;
     std::unordered_map<const Texture*, TargetCopy> _targets;
