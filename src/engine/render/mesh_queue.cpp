@@ -112,9 +112,10 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Mat4& pose) {
 void MeshQueue::Finish() {
     _draws.clear();
     _instances.assign(1, {});  // The first stands for the merged triangles, which are already in place.
-    std::swap(_mergedVertices, _mergedBefore);
+    // The merged vertices are the frame before's until the first placement that differs from its own then.
+    _mergedInPlace = true;
+    _mergedEnd = 0;
     std::swap(_placed, _placedBefore);
-    _mergedVertices.clear();
     _placed.clear();
     _mergedIndices.clear();
 
@@ -147,6 +148,8 @@ void MeshQueue::Finish() {
     _figuresBegin = _draws.size();
     for (const Item& item : _again) AddMerged(item);
     for (const Item& item : _behind) AddMerged(item);
+    // Those that the frame before merged beyond this frame's are left out.
+    if (_mergedEnd < _mergedVertices.size()) LeavePlace(_mergedEnd);
 }
 
 bool MeshQueue::IsInView(const Bounds& bounds, const Mat4& pose) const {
@@ -213,20 +216,24 @@ void MeshQueue::AddMerged(const Item& item) {
 }
 
 uint32_t MeshQueue::Place(const Item& item) {
-    const auto base = static_cast<uint32_t>(_mergedVertices.size());
+    const auto base = static_cast<uint32_t>(_mergedEnd);
     const std::vector<MeshVertex>& vertices = (*item.mesh)->Vertices();
     const size_t place = _placed.size();
     _placed.push_back({*item.mesh, *item.pose, item.tint, base});
+    _mergedEnd += vertices.size();
     if (place < _placedBefore.size()) {
         const Placed& before = _placedBefore[place];
         // Bit for bit, as the vertices were worked out from it.
         const bool sameMesh = !before.mesh.owner_before(*item.mesh) && !item.mesh->owner_before(before.mesh);
         if (sameMesh && before.tint == item.tint && std::memcmp(&before.pose, item.pose, sizeof(Mat4)) == 0) {
+            if (_mergedInPlace && before.first == base) return base;
+            LeavePlace(base);
             const auto from = _mergedBefore.begin() + before.first;
             _mergedVertices.insert(_mergedVertices.end(), from, from + static_cast<ptrdiff_t>(vertices.size()));
             return base;
         }
     }
+    LeavePlace(base);
     const glm::mat3 axes(*item.pose);
     const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
     const Vec3 origin((*item.pose)[3]);
@@ -235,4 +242,13 @@ uint32_t MeshQueue::Place(const Item& item) {
         _mergedVertices.push_back({axes * vertex.position + origin, normalAxes * vertex.normal,
                                    isTinted ? vertex.color * item.tint : vertex.color, vertex.uv});
     return base;
+}
+
+void MeshQueue::LeavePlace(size_t end) {
+    if (!_mergedInPlace) return;
+    _mergedInPlace = false;
+    ++_mergedChanges;
+    // The frame before's are kept apart, for what is placed later as it was then.
+    std::swap(_mergedVertices, _mergedBefore);
+    _mergedVertices.assign(_mergedBefore.begin(), _mergedBefore.begin() + static_cast<ptrdiff_t>(end));
 }

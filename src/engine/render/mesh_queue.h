@@ -66,6 +66,9 @@ public:
     std::span<const Draw> Figures() const { return Draws().subspan(_figuresBegin); }
     std::span<const Instance> Instances() const { return _instances; }
     std::span<const MeshVertex> MergedVertices() const { return _mergedVertices; }
+    // Counts the frames whose merged vertices differ from the frame before's, which are otherwise the same bit for
+    // bit: most of what is merged stands still.
+    uint64_t MergedChanges() const { return _mergedChanges; }
     std::span<const uint32_t> MergedIndices() const { return _mergedIndices; }
 
 private:
@@ -91,6 +94,8 @@ private:
     void AddMerged(const Item& item);
     // Puts the item's vertices at the end of the merged ones, and says where they begin.
     uint32_t Place(const Item& item);
+    // Once this frame's merged vertices part from the frame before's, which lie in place up to `end`.
+    void LeavePlace(size_t end);
 
     Mat4 _viewProjection{1};
     std::array<Vec4, 6> _planes;
@@ -114,7 +119,7 @@ private:
 
     // What each merged item put where in the merged vertices, in the order merged. An item that is merged as the one
     // at its place was in the frame before, the same mesh in the same pose and tint, takes its vertices from there
-    // rather than placing them again: most of what is merged stands still.
+    // rather than placing them again; while each has been so and lies where it lay, they are not even copied.
     struct Placed {
         // Not held: a mesh made since is another owner, even where it comes to stand at a freed one's address.
         std::weak_ptr<const Mesh> mesh;
@@ -124,6 +129,9 @@ private:
     };
     std::vector<Placed> _placed, _placedBefore;
     std::vector<MeshVertex> _mergedBefore;
+    bool _mergedInPlace = false;
+    size_t _mergedEnd = 0;  // Of this frame's merged vertices.
+    uint64_t _mergedChanges = 0;
     // Where each placement's vertices begin in the merged vertices, once merged.
     static constexpr uint32_t NOT_MERGED = UINT32_MAX;
     struct Placement {

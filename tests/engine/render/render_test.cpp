@@ -262,24 +262,31 @@ TEST_F(Drawing, MeshesHideEachOtherAndShowOnlyTheirFronts) {
 }
 
 // The merged triangles of what stands still are taken from the frame before; what has moved, been tinted or taken
-// another mesh since, each on its own, shows as it is now.
+// another mesh since, each on its own, shows as it is now, and what was merged before it stays as it stood.
 TEST_F(Drawing, AMergedMeshShowsAsItStandsInEachFrame) {
+    Show(GREEN, {0, -3, 0});
     const Ref<MeshRenderer> shown = Show(Color::WHITE, {3, 0, 0});
+    const auto shows = [&](int x, Color color) { return Shows(x, 50, color) && Shows(50, 20, GREEN); };
     Capture();
-    EXPECT_TRUE(Shows(80, 50, Color::WHITE));
+    EXPECT_TRUE(shows(80, Color::WHITE));
+    Capture();
+    EXPECT_TRUE(shows(80, Color::WHITE));
     shown->transform->SetPosition({-3, 0, 0});
     Capture();
-    EXPECT_TRUE(Shows(20, 50, Color::WHITE));
+    EXPECT_TRUE(shows(20, Color::WHITE));
     EXPECT_TRUE(Shows(80, 50, SKY));
     shown->SetSharedMaterial(Material::Create(RED, Shader::Unlit));
     Capture();
-    EXPECT_TRUE(Shows(20, 50, RED));
+    EXPECT_TRUE(shows(20, RED));
     shown->SetSharedMaterial(unlit);
     Capture();
-    EXPECT_TRUE(Shows(20, 50, Color::WHITE));
+    EXPECT_TRUE(shows(20, Color::WHITE));
     shown->mesh = Mesh::Create(Square(BLUE));
     Capture();
-    EXPECT_TRUE(Shows(20, 50, BLUE));
+    EXPECT_TRUE(shows(20, BLUE));
+    shown->SetEnabled(false);
+    Capture();
+    EXPECT_TRUE(shows(20, SKY));
 }
 
 // Of two meshes at one depth, the one drawn first stays on top; which that is must not hang on where the allocator put

@@ -187,9 +187,15 @@ void MeshPass::Draw(const MeshQueue& queue, const MeshView& view, const RenderTa
     if (draws.empty()) return;
     target.Bind();
     glBindVertexArray(_layout);
+    _bound.reset();
     if (part != Part::Figures) {
         _instances.Upload(GL_ARRAY_BUFFER, queue.Instances(), GL_STREAM_DRAW);
-        _mergedVertices.Upload(GL_ARRAY_BUFFER, queue.MergedVertices(), GL_STREAM_DRAW);
+        // The buffer keeps the merged vertices of the queue drawn last, until they change.
+        const std::pair uploaded(&queue, queue.MergedChanges());
+        if (_mergedUploaded != uploaded) {
+            _mergedVertices.Upload(GL_ARRAY_BUFFER, queue.MergedVertices(), GL_STREAM_DRAW);
+            _mergedUploaded = uploaded;
+        }
         _mergedIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, queue.MergedIndices(), GL_STREAM_DRAW);
     }
     glEnable(GL_DEPTH_TEST);
@@ -286,21 +292,31 @@ void MeshPass::ApplyStencil(const MeshStyle& style) {
 }
 
 void MeshPass::BindGeometry(const MeshQueue::Draw& draw) {
-    if (draw.mesh) {
-        _cache.Bind(*draw.mesh);
-    } else {
-        glBindBuffer(GL_ARRAY_BUFFER, _mergedVertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _mergedIndices);
+    // Where the last draw's vertices and copies came from, which the layout still points at.
+    const Mesh* const mesh = draw.mesh ? draw.mesh->get() : nullptr;
+    const bool sameVertices = _bound && _bound->mesh == mesh;
+    if (!sameVertices) {
+        if (mesh) {
+            _cache.Bind(*draw.mesh);
+        } else {
+            glBindBuffer(GL_ARRAY_BUFFER, _mergedVertices);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _mergedIndices);
+        }
+        SetFloatAttribute(POSITION, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        SetFloatAttribute(NORMAL, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        SetColorAttribute(COLOR, sizeof(MeshVertex), offsetof(MeshVertex, color));
+        SetFloatAttribute(UV, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     }
-    SetFloatAttribute(POSITION, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    SetFloatAttribute(NORMAL, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    SetColorAttribute(COLOR, sizeof(MeshVertex), offsetof(MeshVertex, color));
-    SetFloatAttribute(UV, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    const bool wasPosed = !_bound || _bound->mesh;
+    const bool sameCopies = sameVertices && (!mesh || _bound->firstInstance == draw.firstInstance);
+    _bound = {mesh, draw.firstInstance};
+    if (sameCopies) return;
 
     using Instance = MeshQueue::Instance;
-    if (!draw.mesh) {
+    if (!mesh) {
         // The merged triangles are already in place and tinted, and their program reads no pose.
-        for (const Attribute attribute : {ROW_X, ROW_Y, ROW_Z, TINT}) glDisableVertexAttribArray(attribute);
+        if (wasPosed)
+            for (const Attribute attribute : {ROW_X, ROW_Y, ROW_Z, TINT}) glDisableVertexAttribArray(attribute);
         return;
     }
     const size_t first = draw.firstInstance * sizeof(Instance);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame_stats.h"
@@ -53,6 +55,14 @@ private:
     GlBuffer _instances;
     GlBuffer _mergedVertices;
     GlBuffer _mergedIndices;
+    std::optional<std::pair<const MeshQueue*, uint64_t>> _mergedUploaded;
+    // What the layout was last pointed at in this pass: a mesh's vertices, or the merged ones for none, and the first
+    // of the copies.
+    struct Bound {
+        const Mesh* mesh;
+        uint32_t firstInstance;
+    };
+    std::optional<Bound> _bound;
     // Of the draws being recorded.
     std::vector<unsigned> _recordedTextures;
 };
