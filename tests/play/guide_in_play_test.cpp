@@ -491,7 +491,12 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
 INSTANTIATE_TEST_SUITE_P(, PointerOutOfSight,
                          testing::Values(OutOfSight{"UnderTheTopBar", saves::StepsDone(8).OnStage(1).WithMoney(500)},
                                          OutOfSight{"BehindTheTapRoomsWall",
-                                                    saves::StepsDone(21).OnStage(6).WithMoney(1200), Vec3(-4, 0, 9)}),
+                                                    saves::StepsDone(21).OnStage(6).WithMoney(1200), Vec3(-4, 0, 9)},
+                                         // On Copper Kettle with 154 shown, beside the machine's grade of 160 and with
+                                         // a table of 140 out of sight: told "Enough money" alone, a player took the
+                                         // 160 in view for the pad meant.
+                                         OutOfSight{"BesideADearerPad", saves::StepsDone(8).OnStage(6).WithMoney(154),
+                                                    Vec3(0.4f, 0, 8)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PadBeside {
