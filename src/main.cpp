@@ -115,7 +115,18 @@ Options ParseOptions(std::span<char*> arguments) {
     return options;
 }
 
+// Without its tables the game has no stage to open and shows nothing past its title: a copy of the program taken
+// away from its build's folder found none.
+void CheckTheGameData() {
+    const std::filesystem::path assets = AssetsBesideTheProgram();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(assets / "text" / "statics" / "versions.json", error))
+        throw std::runtime_error("cannot find the game's data in '" + assets.string() +
+                                 "': keep the folder 'assets' of the build beside the program");
+}
+
 void Play(const Options& options) {
+    CheckTheGameData();
     Window window(AppInfo::PRODUCT_NAME, options.size.x, options.size.y);
     Runtime runtime({.dataFolder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder,
                      .seed = std::random_device()()});

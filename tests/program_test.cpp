@@ -48,6 +48,16 @@ TEST(Program, SaysInOneLineWhatTheMachineLacks) {
     ExpectOneLineAndFailure({ProgramPath(), "--data-dir", "/dev/null/data"}, "/dev/null/data");
 }
 
+// A copy of the program without the data beside it says what is missing, before it opens a window.
+TEST(Program, SaysInOneLineThatItsDataIsMissing) {
+    const TempFolder copy, data;
+    const std::filesystem::path program = copy.Path() / "patchora";
+    std::filesystem::copy_file(ProgramPath(), program);
+    const VirtualDisplay display;
+    ExpectOneLineAndFailure({program, "--data-dir", data.Path()},
+                            "cannot find the game's data in '" + (copy.Path() / "assets").string() + "'");
+}
+
 TEST(Program, OpensItsWindowAtTheGivenSizeAndQuitsCleanlyOnInterruptOrTermination) {
     for (const int signal : {SIGINT, SIGTERM}) {
         const TempFolder data;

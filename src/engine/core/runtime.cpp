@@ -12,12 +12,15 @@ constexpr float SMOOTHING = 0.2f;
 
 RuntimeOptions WithDefaults(RuntimeOptions options) {
     if (!options.clock) options.clock = std::make_shared<SystemClock>();
-    if (options.assetFolder.empty())
-        options.assetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    if (options.assetFolder.empty()) options.assetFolder = AssetsBesideTheProgram();
     return options;
 }
 
 }  // namespace
+
+std::filesystem::path AssetsBesideTheProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
 
 Runtime::Runtime(RuntimeOptions options)
     : _options(WithDefaults(std::move(options))), _logs(std::make_unique<LogRouter>(_options.logOutput)) {

@@ -30,6 +30,9 @@ enum class Phase {
     Count
 };
 
+// The folder "assets" beside the running program, where a build puts the game's data.
+std::filesystem::path AssetsBesideTheProgram();
+
 struct RuntimeOptions {
     std::filesystem::path dataFolder;
     // The folder "assets" beside the program when empty.
