@@ -11,6 +11,7 @@
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
 #include "world/player/guide/guide_arrow.h"
@@ -19,6 +20,7 @@
 #include "world/player/items/item.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
+#include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/sale.h"
@@ -209,6 +211,43 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     pile->SetMoneyCount(0);
     game.RunFor(1);
     EXPECT_EQ(Hint(), pickUp);
+}
+
+// A car that waits at the drive-through's window for boxes that nobody brings: once it has waited a while, ahead of any
+// pad on sale, the guide leads step by step through what the first stage teaches of the packing table, and a player
+// who goes wherever the arrow stands serves it. A car waited ten minutes with the packing table built and no word of
+// how to pack a box, while the guide pointed at pad after pad.
+TEST_F(HeldUpQueue, TheGuideLeadsAWaitingCarsBoxesFromTheMachineThroughThePackingTableToTheWindow) {
+    constexpr int COPPER_KETTLE = 6, PACKING_TABLE_BUILT = 12;
+    game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(10'000));
+    game.RunFor(3);
+    ASSERT_FALSE(Guides().IsOnFirstSteps());
+    const Ref<DriveCarCounter> window = Game().Objects().zoneDriveCarCounters[0].at(0);
+    ASSERT_TRUE(window->gameObject->ActiveInHierarchy());
+    // The counter's guests are served from a full counter, so that only the car waits.
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    counter->FoodStore::SetItemCount(Helper::GetEFoodType(counter->itemTypes.at(0)), FoodStore::STACK_LIMIT);
+    ASSERT_TRUE(game.Eventually([&] { return window->IsGuestReady(); }, 3 * MINUTE)) << "no car came";
+    const Ref<Car> car = window->carList.front();
+    const auto isServed = [&] { return window->carList.empty() || window->carList.front() != car; };
+    const auto isPadShown = [] { return Guides().ShownGuide() && Guides().ShownGuide()->textID == "Pay_Pad"; };
+    EXPECT_TRUE(game.Eventually(isPadShown, 10)) << "a pad first, while the car has not waited long";
+    ASSERT_TRUE(game.Eventually([&] { return Guides().ShownGuide() && !isPadShown(); }, MINUTE)) << "only pads shown";
+
+    std::vector<std::string> shown;
+    const double start = Time::Now();
+    while (!isServed()) {
+        ASSERT_LT(Time::Now() - start, 5 * MINUTE) << "not served; shown: " << testing::PrintToString(shown);
+        ASSERT_TRUE(game.Eventually([] { return Guides().ShownGuide() && !Hint().empty(); }, MINUTE))
+            << "nothing shown after " << testing::PrintToString(shown);
+        const Guide* step = Guides().ShownGuide();
+        ASSERT_FALSE(isPadShown()) << "a pad ahead of the car, after " << testing::PrintToString(shown);
+        if (shown.empty() || shown.back() != step->textID) shown.push_back(step->textID);
+        game.WalkTo(step->transform->Position());
+        game.Eventually([&] { return Guides().ShownGuide() != step || isServed(); }, 20);
+    }
+    for (const char* lesson : {"Put_It_PackageTable", "PickUp_CoffeePackage", "Put_It_Counter"})
+        EXPECT_NE(std::ranges::find(shown, lesson), shown.end()) << lesson << " in " << testing::PrintToString(shown);
 }
 
 // Trash in hand keeps every machine from giving him food, and the machine that he stands at says to throw it in the

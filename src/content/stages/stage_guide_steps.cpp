@@ -175,4 +175,17 @@ void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
     if (const auto counter = built.pieces.find(sell.piece); counter != built.pieces.end())
         guide.tillToEarn = {AddAnchor(targets, "Till", counter->second.place->TransformPoint(OnGround(*sell.spot))),
                             "Earn_Sell_Coffee"};
+    // Where the first stage's lesson of the drive-through leads, step by step.
+    const auto spotOf = [&](GuideStep step) -> Guide {
+        const Pointer& pointer = POINTERS[ToInt(step)];
+        const auto piece = built.pieces.find(pointer.piece);
+        if (piece == built.pieces.end()) return {};
+        return {AddAnchor(targets, pointer.textID, piece->second.place->TransformPoint(OnGround(*pointer.spot))),
+                pointer.textID};
+    };
+    guide.windowToSell = spotOf(GuideStep::Sell_Package);
+    guide.windowToStock = spotOf(GuideStep::Put_It_Counter2);
+    guide.boxesToPickUp = spotOf(GuideStep::PickUp_Package);
+    guide.packingTableToFill = spotOf(GuideStep::Put_It_PackageTable);
+    guide.packingToWaitFor = spotOf(GuideStep::Wait_Packaging);
 }

@@ -7,6 +7,7 @@
 #include "save/save_keeper.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/chore_spot.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
@@ -116,6 +117,9 @@ constexpr double MONEY_LOOK_SECONDS = 0.5;
 // How long the front guest waits for food that the counter has run out of before the guide leads to it: long enough
 // for a worker or the player on his way to restock it unasked.
 constexpr double OUT_OF_FOOD_SECONDS = 4;
+// How long the car at the drive-through's window waits unserved before the guide leads to what serves it ahead of a pad
+// on sale: a player who always had a pad to buy was never shown how to pack a box while a car waited ten minutes.
+constexpr double CAR_WAITED_LONG_SECONDS = 30;
 
 // The pad on sale to the player that asks for the least money, and what it asks; none while nothing is on sale.
 bool IsOnSale(const PayArea& pad) {
@@ -459,20 +463,28 @@ bool GuideManager::PlaceThePadToBuy() {
 }
 
 GuideManager::QueueHint GuideManager::NextPadHint() {
+    // Not ahead of a guest who waits at the counter for food.
+    if (!IsFirstCounterOutOfFood())
+        if (const QueueHint box = NextBoxHint(CAR_WAITED_LONG_SECONDS); box != QueueHint::None) return box;
     if (PlaceThePadToBuy()) return QueueHint::Pad;
     // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
     // whose takings lay by the till was told to fetch food, or nothing, for two minutes.
     return NextMoneyHint() == QueueHint::Money ? QueueHint::Money : NextFoodHint();
 }
 
+bool GuideManager::IsFirstCounterOutOfFood() {
+    const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
+    const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
+    return counter && counter->gameObject->ActiveInHierarchy() && counter->IsGuestReady() && !counter->CanServe();
+}
+
 GuideManager::QueueHint GuideManager::NextFoodHint() {
     const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
     const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
-    const bool isOut =
-        counter && counter->gameObject->ActiveInHierarchy() && counter->IsGuestReady() && !counter->CanServe();
-    if (!isOut) {
+    if (!IsFirstCounterOutOfFood()) {
         _outOfFoodSince.reset();
-        return NextMoneyHint();
+        const QueueHint box = NextBoxHint(OUT_OF_FOOD_SECONDS);
+        return box != QueueHint::None ? box : NextMoneyHint();
     }
     if (!_outOfFoodSince) _outOfFoodSince = Time::Now();
     if (Time::Now() - *_outOfFoodSince < OUT_OF_FOOD_SECONDS) return NextMoneyHint();
@@ -488,6 +500,63 @@ GuideManager::QueueHint GuideManager::NextFoodHint() {
                isWaitedFor(record.machine->ingredientType);
     });
     if (machine == machines.end()) return NextMoneyHint();
+    _machineForTheFood = static_cast<int>(machine - machines.begin());
+    return QueueHint::Machine;
+}
+
+GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {
+    const std::vector<Ref<DriveCarCounter>>& windows = Game().Objects().zoneDriveCarCounters[0];
+    const Ref<DriveCarCounter> window = windows.empty() ? Ref<DriveCarCounter>() : windows.front();
+    const bool isOpen = window && window->gameObject->ActiveInHierarchy();
+    // A car served a box at a time waits on between them: it counts from when it first waited.
+    if (const Ref<Car> front = isOpen && !window->carList.empty() ? window->carList.front() : Ref<Car>();
+        front != _carWaiting) {
+        _carWaiting = front;
+        _carWaitingSince.reset();
+    }
+    const StageGuide& records = *Game().curStage->stageGuide;
+    const auto shows = [](const Guide& record, QueueHint hint) { return record.transform ? hint : QueueHint::None; };
+    // While what he brings is on its way into the window, or onto the packing table, or its boxes into his hands.
+    const std::vector<Ref<PackageTable>>& tables = Game().Objects().zonePackageTables[0];
+    const Ref<PackageTable> table = tables.empty() ? Ref<PackageTable>() : tables.front();
+    const bool hasTable = table && table->gameObject->ActiveInHierarchy();
+    if (_carWaitingSince && Time::Now() - *_carWaitingSince >= waited) {
+        if (isOpen && window->isPlayerStorageEnter) return shows(records.windowToStock, QueueHint::StockTheWindow);
+        if (hasTable && table->isPlayerPickUpEnter && CurPlayer().getItems.empty())
+            return shows(records.boxesToPickUp, QueueHint::PickUpBoxes);
+        if (hasTable && table->IsPlayerStoring())
+            return shows(records.packingTableToFill, QueueHint::FillThePackingTable);
+    }
+    const bool isWaiting = isOpen && window->IsGuestReady() &&
+                           (!window->CanServe() || (!window->IsSoldAtByAnother() && !window->isPlayerSellEnter));
+    if (!isWaiting) return QueueHint::None;
+    if (!_carWaitingSince) _carWaitingSince = Time::Now();
+    if (Time::Now() - *_carWaitingSince < waited) return QueueHint::None;
+    if (window->CanServe()) return shows(records.windowToSell, QueueHint::SellAtTheWindow);
+    const Ref<Car>& car = window->carList.front();
+    const std::vector<Ref<Item>>& held = CurPlayer().getItems;
+    if (std::ranges::any_of(held,
+                            [&](const Ref<Item>& item) { return item && car->GetFoodOrderCount(item->itemType); }))
+        return shows(records.windowToStock, QueueHint::StockTheWindow);
+    if (!hasTable) return QueueHint::None;
+    const auto isItsFood = [&](ItemType type) {
+        return std::ranges::find(table->itemTypes, type) != table->itemTypes.end();
+    };
+    if (std::ranges::any_of(held, [&](const Ref<Item>& item) { return item && isItsFood(item->itemType); }))
+        return shows(records.packingTableToFill, QueueHint::FillThePackingTable);
+    // Nothing else goes in with what he holds.
+    if (std::ranges::any_of(held, [](const Ref<Item>& item) { return bool(item); })) return QueueHint::None;
+    if (!table->storageItems.empty()) return shows(records.boxesToPickUp, QueueHint::PickUpBoxes);
+    if (table->FoodShortOfABox() == 0) {
+        const bool packsItself = table->workerObject && table->workerObject->ActiveSelf();
+        return packsItself ? QueueHint::None : shows(records.packingToWaitFor, QueueHint::Pack);
+    }
+    const std::vector<StageGuide::MachineForTheFood>& machines = records.machinesForTheFood;
+    const auto machine = std::ranges::find_if(machines, [&](const StageGuide::MachineForTheFood& record) {
+        return record.machine && record.machine->gameObject->ActiveInHierarchy() &&
+               isItsFood(record.machine->ingredientType);
+    });
+    if (machine == machines.end()) return QueueHint::None;
     _machineForTheFood = static_cast<int>(machine - machines.begin());
     return QueueHint::Machine;
 }
@@ -521,6 +590,11 @@ const Guide* GuideManager::QueueHintGuide() const {
         case QueueHint::EarnAtMachine: return &records.machineToEarn;
         case QueueHint::EarnAtCounter: return &records.counterToEarn;
         case QueueHint::EarnAtTill: return &records.tillToEarn;
+        case QueueHint::SellAtTheWindow: return &records.windowToSell;
+        case QueueHint::StockTheWindow: return &records.windowToStock;
+        case QueueHint::PickUpBoxes: return &records.boxesToPickUp;
+        case QueueHint::FillThePackingTable: return &records.packingTableToFill;
+        case QueueHint::Pack: return &records.packingToWaitFor;
         default: return &records.moneyToPickUp;
     }
 }

@@ -7,6 +7,7 @@
 #include "world/player/guide/stage_guide.h"
 
 class Area;
+class Car;
 class GuideArrow;
 class MoneyArea;
 class PayArea;
@@ -99,7 +100,12 @@ private:
         Pad,
         EarnAtMachine,
         EarnAtCounter,
-        EarnAtTill
+        EarnAtTill,
+        SellAtTheWindow,
+        StockTheWindow,
+        PickUpBoxes,
+        FillThePackingTable,
+        Pack
     };
     // The dirty table nearest the player in a zone where a guest who has paid waits at the till for a seat: one that
     // no guest sleeps at and no worker or robot has set out to clear. Empty when the queue is held up by nothing that
@@ -126,6 +132,13 @@ private:
     // machine that makes what he waits for, or the counter's spot for the food while the player holds some; else the
     // money hint.
     QueueHint NextFoodHint();
+    // The front guest at the first counter waits for food that it has none of.
+    static bool IsFirstCounterOutOfFood();
+    // While the car at the first drive-through's window has waited this long and nobody serves it, what serves it: the
+    // window's till, the window while he holds a box that it wants, else the first packing table's boxes, the table
+    // while he holds its food, the table to pack at, or a machine that makes the table's food. None while his hands
+    // hold anything else, or there is nothing for him to do.
+    QueueHint NextBoxHint(double waited);
     // A pad on sale that the wallet pays for, one on the screen first; else the pile that would pay for one; else the
     // food hint. Looked at twice a second.
     QueueHint NextPadHint();
@@ -167,9 +180,11 @@ private:
     Ref<PayArea> _padToBuy;
     double _padLookedAt = -1;
     double _pileLookedAt = -1;
-    // Since when the front guest at the first counter has waited for food that it lacks.
-    std::optional<double> _outOfFoodSince;
-    // Of the stage guide's machines, the one that the food hint leads to.
+    // Since when the front guest at the first counter has waited for food that it lacks, and since when the car at the
+    // first drive-through's window has waited unserved.
+    std::optional<double> _outOfFoodSince, _carWaitingSince;
+    Ref<Car> _carWaiting;
+    // Of the stage guide's machines, the one that the food or the box hint leads to.
     int _machineForTheFood = 0;
 
     // The step's goal was reached before the step came, or by someone else: its pad bought, the food that it sends him

@@ -75,4 +75,10 @@ struct StageGuide {
     // Shown where the guide waits for money and no pile holds enough: what earns it, the first machine, the counter's
     // spot for the food while the player holds some, and the till while the counter has food for a guest who waits.
     Guide machineToEarn, counterToEarn, tillToEarn;
+    // Shown where the food for a guest would be, while the car at the first drive-through's window waits and nobody
+    // serves it: the window's till while it has boxes for the car, else its spot for them while the player holds one,
+    // else the first packing table: its boxes, its spot for the food that they are packed from while he holds some,
+    // the same spot to pack once it holds enough for a box and no packer of its own works there, else a machine that
+    // makes that food.
+    Guide windowToSell, windowToStock, boxesToPickUp, packingTableToFill, packingToWaitFor;
 };
