@@ -866,7 +866,9 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     AwaitLoaded();
     StockTheCounter();
     ShowTheEventsRowsAtTheirTallest();
-    CloseWhatComesByItself();
+    // The restaurant as it opens: with the launch's wait played out first, guests walk in and the guide leads at
+    // every spot, so that none is judged.
+    CloseWhatComesByItself(TheLaunch::Keep);
     AwaitCalm();
     const float width = Screen::Size().x;
 
@@ -878,7 +880,7 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     size_t judged = 0;
     for (const auto& [name, at] : spots) {
         game.WalkTo(at);
-        CloseWhatComesByItself();
+        CloseWhatComesByItself(TheLaunch::Keep);
         AwaitCalm();
         game.RunFor(1.5f);
         // Trash in hand has the guide point at the bin, which may take the view further out, as any target of the
