@@ -487,9 +487,10 @@ void GuideArrow::ClearThePlayer() {
     _leavesItToThePointer = LeavesItToThePointer();
     renderer->SetEnabled(IsDrawn());
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
-    // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing.
-    // Beside its target it stands where it was found clear.
-    _lift = isFurther || lift < 0 || roll != 0 || _roll != 0
+    // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing,
+    // and from there it goes straight back up to where it was found clear: easing up from 2 m below, it passed over
+    // the pile that it named as the chef walked up to it. Beside its target it stands where it was found clear.
+    _lift = isFurther || lift < 0 || _lift < 0 || roll != 0 || _roll != 0
                 ? lift
                 : Lerp(_lift, lift, Clamp01(Time::SmoothDelta() * LIFT_SPEED));
     if (besideThePlayer != Vec3(0))
