@@ -1409,7 +1409,8 @@ TEST_F(LaterStagePlay, TheStationsThatTheChefSeesFurtherOffComeOutFromUnderTheBu
 
 // On Café Lavande, with the staff office on sale, the chef stands beside the first table, from where its pad lies up
 // towards the screen's top left corner, further off than the spots that he works at: once he stands, its tile and its
-// price show clear of every button of the HUD, and he stays near the middle. It lay under the profile button.
+// price show clear of every button of the HUD, and he stays near the middle, as far out as the counter's food within
+// his reach may take him. It lay under the profile button.
 TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBesideTheFirstTable) {
     constexpr int STAFF_OFFICE_ON_SALE = 6;
     const Vec3 BESIDE_THE_FIRST_TABLE{12.4f, 0, -1.1f}, STAFF_OFFICE{22.5f, 0, -6.6f};
@@ -1440,8 +1441,8 @@ TEST_F(LaterStagePlay, TheStaffOfficesPadComesOutFromUnderTheProfileButtonBeside
         EXPECT_FALSE(price.width > 0 && box.Overlaps(price)) << "its price lies under " << name << where;
     }
     const float chef = OnScreenAt(feet).x;
-    EXPECT_GT(chef, Screen::Size().x / 3) << where;
-    EXPECT_LT(chef, Screen::Size().x * 2 / 3) << where;
+    EXPECT_GT(chef, Screen::Size().x * 0.2f) << where;
+    EXPECT_LT(chef, Screen::Size().x * 0.8f) << where;
 }
 
 // A wide window draws the chef about as large as the upright window of the same screen: shown only as large as its

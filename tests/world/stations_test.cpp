@@ -28,6 +28,7 @@
 #include "support/saves.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/clear_of_the_player.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/seen_past_the_player.h"
@@ -879,5 +880,62 @@ TEST_F(MarksPastTheChef, AGuestsOrderKeepsOffAPadsPrice) {
     ASSERT_GT(balloon.width, 0) << "the order does not show";
     EXPECT_FALSE(balloon.Overlaps(face->OnScreen(camera))) << "over the price of " << face->gameObject->Path();
 }
+
+// A chef who puts his food down at the counter's mark sees it stand on the worktop apart from him: where the first
+// stack stood in front of his hands, as a stack that he carries does, a player took it for still carried and waited.
+class CounterStock : public Play, public testing::WithParamInterface<int> {
+protected:
+    // Half the width and the height of a stack in his hands, in metres.
+    static constexpr Vec2 HELD{0.3f, 0.6f};
+};
+
+TEST_P(CounterStock, TheFirstStackPutDownStandsClearOfTheChefsHands) {
+    game.Launch(saves::OpenForBusiness().WithoutGuide().OnStage(GetParam()));
+    DISManager::Stop();
+    AwaitCalm();
+    CurPlayer().thisAgent->SetEnabled(false);
+    const Camera& camera = *GameCamera().camera;
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    ASSERT_FALSE(counter->itemTypes.empty());
+    const ItemType food = counter->itemTypes[0];
+    const EFoodType first = Helper::GetEFoodType(food);
+    // Of the till's mark, where the guests' line ends, and the one that he puts food down at, the one further from it.
+    const Vec3 till = WithY(counter->customerPath.back()->Position(), 0);
+    Ref<MarkOnTheFloor> drop;
+    for (const Ref<MarkOnTheFloor>& mark : counter->GetComponentsInChildren<MarkOnTheFloor>())
+        if (!drop || Distance(WithY(mark->transform->Position(), 0), till) >
+                         Distance(WithY(drop->transform->Position(), 0), till))
+            drop = mark;
+    ASSERT_TRUE(drop);
+    EXPECT_TRUE(drop->Holds(Game().curStage->stageGuide->counterToStock.transform->Position(), 0))
+        << "the guide leads elsewhere to put food down";
+    // On the mark, facing the counter, with four in his hands.
+    const Vec3 feet = WithY(drop->transform->Position(), 0);
+    CurPlayer().transform->SetPosition(feet);
+    CurPlayer().transform->SetRotation(LookRotation(WithY(counter->transform->Forward(), 0)));
+    for (int i = 0; i < 4; ++i) CurPlayer().CreateItem(food);
+    Game().Objects().ItemCountInit();
+    ASSERT_TRUE(game.Eventually([&] { return counter->StackCount(first) == 4 && CurPlayer().getItems.empty(); }, 10));
+    game.RunFor(0.5f);
+    // Where a stack stands at the least that he holds.
+    const Vec3 hands = CurPlayer().itemParent->Position();
+    const Vec3 across = camera.transform->Right() * HELD.x;
+    HudClearance::ScreenBox held;
+    for (const Vec3& corner :
+         {hands - across, hands + across, hands + Vec::UP * HELD.y - across, hands + Vec::UP * HELD.y + across})
+        held.Add(camera.WorldToScreenPoint(corner));
+    HudClearance::ScreenBox stored;
+    for (const Ref<Item>& item : counter->foodList.At(first))
+        for (const Ref<MeshRenderer>& part : item->GetComponentsInChildren<MeshRenderer>())
+            stored.AddCorners(camera, part->WorldBounds().min, part->WorldBounds().max);
+    ASSERT_FALSE(stored.IsEmpty()) << "the stack does not show";
+    EXPECT_FALSE(stored.ToRect().Overlaps(held.ToRect()))
+        << "the stack stands in his hands " << stored.ToRect().x << "," << stored.ToRect().y << " "
+        << stored.ToRect().width << "x" << stored.ToRect().height << " held " << held.ToRect().x << ","
+        << held.ToRect().y << " " << held.ToRect().width << "x" << held.ToRect().height;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, CounterStock, testing::Range(0, 10),
+                         [](const auto& info) { return fmt::format("Stage{}", info.param); });
 
 }  // namespace

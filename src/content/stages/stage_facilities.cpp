@@ -51,12 +51,6 @@ std::vector<Vec3> Approach(const std::vector<Vec2>& route, Vec3 station, Vec3 li
     return points;
 }
 
-// The camera's yaw on the stage, as a facility that faces along `yaw` sees it.
-float ViewYaw(int stageId, float yaw) {
-    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
-    return (stage ? static_cast<float>(stage->camera_angle) : StationSpec::USUAL_VIEW_YAW) - yaw;
-}
-
 class FacilityBuilder {
 public:
     FacilityBuilder(Stage& stage, const Ref<Transform>& parent, const StageFile::Facility& facility, int stageId)
@@ -197,6 +191,11 @@ private:
 };
 
 }  // namespace
+
+float ViewYaw(int stageId, float yaw) {
+    const Statics::StageData* stage = Statics::StageData::OfStage(stageId);
+    return (stage ? static_cast<float>(stage->camera_angle) : StationSpec::USUAL_VIEW_YAW) - yaw;
+}
 
 StagePiece AddFacility(Stage& stage, const Ref<Transform>& parent, const StageFile::Facility& facility, int stageId) {
     return FacilityBuilder(stage, parent, facility, stageId).Build();

@@ -66,7 +66,7 @@ void AddFlowsAndGuide(const BuiltStage& built, const StageFile& file) {
         stage.stageGuide->guide = GuideSteps(built, file);
     else
         stage.stageGuide->firstSteps = FirstSteps(built, file);
-    AddQueueSteps(*stage.stageGuide, built);
+    AddQueueSteps(*stage.stageGuide, built, file.stageId);
 
     const Ref<StageEvent> events = stage.gameObject->AddComponent<StageEvent>();
     for (const std::vector<StageFile::Step>& steps : file.flows) {

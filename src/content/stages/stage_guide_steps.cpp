@@ -4,6 +4,8 @@
 
 #include "content/kit/meshes.h"
 #include "content/models/facilities/service.h"
+#include "content/stages/stage_facilities.h"
+#include "content/world/stations.h"
 #include "engine/physics/collider.h"
 #include "game/stage/stage.h"
 #include "world/stations/kitchen/coffee_machine.h"
@@ -21,6 +23,8 @@ struct Pointer {
     const char* piece;
     // From the piece. Without it the arrow stands on the pad that sells the piece.
     std::optional<Vec2> spot{};
+    // The spot lies where the counter takes food along it, which follows the view.
+    bool atTheCountersDrop = false;
 };
 
 // In the order of GuideStep.
@@ -33,7 +37,7 @@ const Pointer POINTERS[] = {
     {"Wait_Customer", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
     {"Wait_Order", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
     {"PickUp_Coffee", "CoffeeMachine_1", Vec2{MACHINE_OUTPUT.x, BEFORE}},
-    {"Put_It_Counter", "Counter", Vec2{COUNTER_STACKS[1].x, BEHIND}},
+    {"Put_It_Counter", "Counter", Vec2{0, BEHIND}, true},
     {"Sell_Coffee", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
     // The meal begins only when the second guest has been served too.
     {"Wait_Eat", "Counter", Vec2{COUNTER_TILL.x, BEHIND}},
@@ -91,10 +95,18 @@ Ref<PayArea> PadOf(const Pointer& pointer, const BuiltStage& built, const StageF
 // The middle of its tile, whatever its trigger reaches towards the camera.
 Vec3 OnPad(const PayArea& pad) { return OnGround(FromAbove(ShapeOf(*pad.createCollider).center)); }
 
+// Where the pointer's spot lies about its piece's place.
+Vec3 SpotAt(const Pointer& pointer, const Transform& place, int stageId) {
+    Vec2 spot = *pointer.spot;
+    if (pointer.atTheCountersDrop)
+        spot.x = CounterDropX({.stageId = stageId, .viewYaw = ViewYaw(stageId, place.EulerAngles().y)});
+    return place.TransformPoint(OnGround(spot));
+}
+
 Vec3 Target(const Pointer& pointer, const BuiltStage& built, const StageFile& file) {
     if (!pointer.piece) return OnGround(file.pile);
     if (const Ref<PayArea> pad = PadOf(pointer, built, file)) return OnPad(*pad);
-    return Place(pointer, built, file)->TransformPoint(OnGround(*pointer.spot));
+    return SpotAt(pointer, *Place(pointer, built, file), file.stageId);
 }
 
 // Empty where the stage has no such pad, as a stage without a second room.
@@ -139,24 +151,19 @@ std::vector<Guide> FirstSteps(const BuiltStage& built, const StageFile& file) {
     return steps;
 }
 
-void AddQueueSteps(StageGuide& guide, const BuiltStage& built) {
+void AddQueueSteps(StageGuide& guide, const BuiltStage& built, int stageId) {
     const Ref<Transform> targets = AddAnchor(built.stage->transform, "Queue held up");
     guide.tableToClear = {AddAnchor(targets, "Table"), "Clean_Table_For_Queue"};
     guide.binForItsTrash = {AddAnchor(targets, "Bin"), "Throw_EmptyCup"};
-    // Where the food goes on the counter, as the first sale's step shows it.
-    if (const auto counter = built.pieces.find(POINTERS[ToInt(GuideStep::Put_It_Counter1)].piece);
-        counter != built.pieces.end())
-        guide.counterForTheFood = {AddAnchor(targets, "Counter",
-                                             counter->second.place->TransformPoint(
-                                                 OnGround(*POINTERS[ToInt(GuideStep::Put_It_Counter1)].spot))),
-                                   "Clean_Table_Hands_Full"};
-    // Where each machine of the first zone gives its food, and where food goes on the counter, as the first sale shows
-    // them.
+    // Where the food goes on the counter, as the first sale's step shows it, and where each machine of the first zone
+    // gives its food.
     const Pointer& pickUp = POINTERS[ToInt(GuideStep::PickUp_Coffee1)];
     const Pointer& stock = POINTERS[ToInt(GuideStep::Put_It_Counter1)];
-    if (const auto counter = built.pieces.find(stock.piece); counter != built.pieces.end())
-        guide.counterToStock = {
-            AddAnchor(targets, "Stock", counter->second.place->TransformPoint(OnGround(*stock.spot))), stock.textID};
+    if (const auto counter = built.pieces.find(stock.piece); counter != built.pieces.end()) {
+        const Vec3 drop = SpotAt(stock, *counter->second.place, stageId);
+        guide.counterForTheFood = {AddAnchor(targets, "Counter", drop), "Clean_Table_Hands_Full"};
+        guide.counterToStock = {AddAnchor(targets, "Stock", drop), stock.textID};
+    }
     for (int number = 1; guide.counterToStock.transform; ++number) {
         const auto machine = built.pieces.find(fmt::format("CoffeeMachine_{}", number));
         if (machine == built.pieces.end()) break;

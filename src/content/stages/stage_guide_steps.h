@@ -8,4 +8,4 @@ std::vector<Guide> GuideSteps(const BuiltStage& built, const StageFile& file);
 // A later stage's first steps; empty where it lacks one of their facilities.
 std::vector<Guide> FirstSteps(const BuiltStage& built, const StageFile& file);
 // Fills the records that lead to a dirty table that holds up the queue, and to the bin after it.
-void AddQueueSteps(StageGuide& guide, const BuiltStage& built);
+void AddQueueSteps(StageGuide& guide, const BuiltStage& built, int stageId);

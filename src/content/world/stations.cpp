@@ -1,5 +1,7 @@
 #include "content/world/stations.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "content/kit/meshes.h"
@@ -198,12 +200,31 @@ void AddIngredientPlaces(AppearanceChanger& places, const StationBody& body, con
     body.obstacle->SetSize(places.navSize.back());
 }
 
-// A picture of each food on offer, on the customers' side of the counter.
+// Where the chef works the counter from: its stacks in the order in which its foods take them, and the one whose mark
+// he puts food down at.
+struct CounterSides {
+    std::array<Vec3, std::size(COUNTER_STACKS)> stacks = std::to_array(COUNTER_STACKS);
+    int drop = 1;
+};
+
+// He puts food down from beside the middle stack. Where the view looks along the counter from its far end, the stack on
+// the till's side of him stood right in line with his hands, and a player took what he had put down there for still
+// carried: there he works from that stack's place, and the first food goes to the middle one, off to his side.
+CounterSides CounterSidesOf(const StationSpec& spec) {
+    CounterSides sides;
+    if (std::sin(glm::radians(2 * spec.viewYaw)) >= 0) return sides;
+    std::ranges::rotate(sides.stacks, sides.stacks.begin() + 1);
+    sides.drop = 0;
+    return sides;
+}
+
+// A picture of each food on offer, on the customers' side of the counter, at its stack.
 Model MenuModel(StationSpec spec, int foodCount) {
     const std::vector<ItemType> foods = FoodsOf(spec);
+    const CounterSides sides = CounterSidesOf(spec);
     return Each(std::min(foodCount, static_cast<int>(foods.size())), [&](int i) {
         const Model picture = ItemModel(foods[i]).Scaled(0.6f, 0.6f, 0.1f).At(0, -0.15f, 0.05f);
-        return Model{Knob(0.23f, palette::WHITE), picture}.At(COUNTER_STACKS[i].x, 0.42f, COUNTER_SIZE.z / 2);
+        return Model{Knob(0.23f, palette::WHITE), picture}.At(sides.stacks.at(i).x, 0.42f, COUNTER_SIZE.z / 2);
     });
 }
 
@@ -365,7 +386,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     AddGradeModels(*counter, body.look, spec.stageId, CounterModel);
     AddPost(*counter, body.look, spec, till, BACK_YAW, 0);
     AddTillInSight(body.look, COUNTER_TILL);
-    const Vec2 stack(COUNTER_STACKS[1].x, back);
+    const Vec2 stack(CounterDropX(spec), back);
     const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, stack, BACK_YAW, spec.stageId);
     AddSpotTrigger(body.object, till, spec.stageId);
     // It takes in the till, so that a player who walks straight there stores and then sells.
@@ -375,7 +396,7 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     counter->counterStorage->till = counter;
 
     counter->appearanceChanger = body.object->AddComponent<AppearanceChanger>();
-    for (const Vec3& stack : COUNTER_STACKS)
+    for (const Vec3& stack : CounterSidesOf(spec).stacks)
         counter->appearanceChanger->foodParents.push_back(AddStack(body.look, stack + TOWARDS_STAFF));
     if (IsEvent(spec)) AddMenuSteps(*counter->appearanceChanger, *counter, spec);
 
@@ -384,6 +405,8 @@ Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& s
     counter->moneyArea = BuildMoneyPile(node->transform, {-2.8f, 0, 0});
     return node;
 }
+
+float CounterDropX(const StationSpec& spec) { return COUNTER_STACKS[CounterSidesOf(spec).drop].x; }
 
 Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const StationSpec& spec) {
     const auto [node, body, counter] =

@@ -45,6 +45,8 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
 
 // Fills x -1.7..1.7, z -0.5..0.5. The line ends at (-1, 1.15) and the pile lies at (-2.8, 0).
 Ref<CounterNode> BuildCounter(const Ref<Transform>& parent, const StationSpec& spec);
+// Along the counter, where the chef stands to put food down, by the way the view looks at it.
+float CounterDropX(const StationSpec& spec);
 // Fills x -1.4..1.4, z -0.5..0.5, with the pile at (-2.45, -0.7). Cars drive towards +x along z 2.1, from x -24 to the
 // window at x 0 and on to x 24, unless they are routed. The road is the stage's.
 Ref<DriveCarCounterNode> BuildDriveThru(const Ref<Transform>& parent, const StationSpec& spec);
