@@ -61,6 +61,7 @@
 #include "world/stations/kitchen/package_table.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
+#include "world/upgrades/change_type.h"
 #include "world/upgrades/district_area.h"
 #include "world/upgrades/upgrade_area.h"
 #include "world/workers/worker.h"
@@ -148,6 +149,30 @@ struct AtTheArrow {
 class FirstStage : public Play {
 protected:
     static GuideStep Step() { return GuideStep(GuideManager::Instance()->guideIndex); }
+
+    // The chef 7 m to the left of the guide's target, with only the pointer beside him showing, as the remote value for
+    // it leaves, so that nothing but what a test puts there stands in its way: the arrow, turned the pointer's way
+    // beside its target, would lie along its bearing. The pointer's usual place and the chef's middle on the screen.
+    struct ThePointerAlone {
+        Ref<GuideArrowUI> pointer;
+        Vec3 target;
+        Rect usual;
+        Vec2 chef;
+    };
+    ThePointerAlone LeaveItToThePointer(const PreparedSave& save) {
+        game.Launch(save);
+        game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 target = FindObjectOfType<GuideArrow>()->transform->Position();
+        CurPlayer().thisAgent->SetEnabled(false);
+        CurPlayer().transform->SetPosition(target + glm::normalize(WithY(camera.transform->Right(), 0)) * -7.f);
+        FindObjectOfType<GuideArrow>()->SetArrow(ArrowColor::Transparent);
+        game.Step(3);
+        const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+        if (!pointer || !pointer->gameObject->ActiveInHierarchy()) return {nullptr, target, {}, {}};
+        return {pointer, target, OnScreen(*RectOf(pointer->image)),
+                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f))};
+    }
 
     // What the cheapest pad whose price shows still asks for; 0 while none does.
     static int CheapestPriceOnSale() {
@@ -1884,22 +1909,11 @@ void BringTo(const Camera& camera, HiddenUnderTheHud& order, Vec2 point) {
 // The pointer beside the chef keeps off a guest's order that lies where it would stand: further out along its bearing,
 // and faded where orders lie all along it.
 TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
-    game.Launch(saves::FirstTableOnOffer());
-    game.RunUntil([] { return FindObjectOfType<GuideArrow>() && !GameCamera().IsFocusing(); }, 20);
+    const auto [pointer, target, usual, chef] = LeaveItToThePointer(saves::FirstTableOnOffer());
+    ASSERT_TRUE(pointer);
     const Camera& camera = *GameCamera().camera;
-    const Vec3 target = FindObjectOfType<GuideArrow>()->transform->Position();
-    CurPlayer().thisAgent->SetEnabled(false);
-    CurPlayer().transform->SetPosition(target + glm::normalize(WithY(camera.transform->Right(), 0)) * -7.f);
-    // Only the pointer shows, as the remote value for it leaves, so that nothing but the orders stands in its way: the
-    // arrow, turned the pointer's way beside its target, would lie along its bearing.
-    FindObjectOfType<GuideArrow>()->SetArrow(ArrowColor::Transparent);
-    game.Step(3);
-    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
-    ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy());
     const auto pointerBox = [&] { return OnScreen(*RectOf(pointer->image)); };
-    const Rect usual = pointerBox();
-    // The pointer's way out from the chef on the screen, and how far out it stands.
-    const Vec2 chef = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * 1.2f));
+    // The pointer's way out from the chef on the screen.
     const Vec2 out = Normalized(usual.Center() - chef);
 
     const std::vector<Ref<HiddenUnderTheHud>> orders = ShowEveryOrder(target);
@@ -1922,12 +1936,13 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NE(pointer->Reach(), 1);
     EXPECT_EQ(pointer->image->color.a, 1);
 
-    // Orders all along its bearing: with its target off the screen it does not fade, being all that shows the way.
+    // Orders all along its bearing: with its target off the screen it is all that shows the way, yet it lets them read
+    // through it rather than cut one.
     const float along = glm::length(usual.Center() - chef);
     for (size_t i = 0; i < orders.size(); ++i) bringTo(orders[i], chef + out * along * (0.8f + 0.4f * i));
     game.Step(2);
     ASSERT_FALSE(Rect(0, 0, 1, 1).Contains(camera.WorldToViewportPoint(target)));
-    EXPECT_EQ(pointer->image->color.a, 1);
+    EXPECT_LT(pointer->image->color.a, 1);
 
     // Once they go, it comes back.
     for (const Ref<HiddenUnderTheHud>& order : orders) bringTo(order, aside);
@@ -1935,6 +1950,52 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_EQ(pointer->Reach(), 1);
     EXPECT_EQ(pointer->image->color.a, 1);
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
+}
+
+// Where the arrow hides and the pointer alone shows the way, it keeps off the words under a machine's style arrow: it
+// knew nothing of them and cut "Change style" to "Change ityle". Where words lie at every place along its bearing it
+// stands where it covers the fewest, letting them read through it, and over the rest, a guest or a mark, it stands at
+// full strength.
+TEST_F(FirstStage, ThePointerAloneNeverCutsTheWordsBesideTheChef) {
+    const auto [pointer, target, usual, chef] = LeaveItToThePointer(saves::OpenForBusiness());
+    ASSERT_TRUE(pointer);
+    const Camera& camera = *GameCamera().camera;
+    const auto pointerBox = [&] { return OnScreen(*RectOf(pointer->image)); };
+    const Vec2 out = Normalized(usual.Center() - chef);
+    const float along = glm::length(usual.Center() - chef);
+
+    // The machine's style arrow, with its words, over the pointer's usual place and nearer in, with room further out.
+    const Ref<ChangeTypeUI> style = game.Find<CoffeeMachine>()->GetComponentInChildren<ChangeTypeUI>(true);
+    style->gameObject->SetActive(true);
+    const auto bringStyleBy = [&](Vec2 by) {
+        const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(style->transform->Position())) + by);
+        style->transform->SetPosition(ray.At((style->transform->Position().y - ray.origin.y) / ray.direction.y));
+        game.Step();
+    };
+    const Vec2 styleAt = chef + out * along * 0.5f;
+    bringStyleBy(styleAt - Vec2(camera.WorldToScreenPoint(style->transform->Position())));
+    const auto styleBox = [&] {
+        const std::vector<Rect>& shown = ChangeTypeUI::AllOnScreen(camera);
+        return shown.empty() ? Rect() : shown.front();
+    };
+    for (int i = 0; i < 2; ++i) bringStyleBy(styleAt - styleBox().Center());
+    ASSERT_TRUE(styleBox().Overlaps(usual));
+    game.Step(2);
+    EXPECT_FALSE(styleBox().Overlaps(pointerBox())) << "over the style arrow's words";
+    EXPECT_EQ(pointer->image->color.a, 1);
+
+    // Words at every place: the style arrow's where it usually stands, the orders further out and nearer in.
+    const std::vector<Ref<HiddenUnderTheHud>> orders = ShowEveryOrder(target);
+    ASSERT_GE(orders.size(), 3);
+    const float reaches[] = {0.75f, 1.3f, 1.6f, 1.9f};
+    for (size_t i = 0; i < orders.size(); ++i)
+        BringTo(camera, *orders[i], chef + out * along * reaches[std::min(i, std::size(reaches) - 1)]);
+    game.Step(2);
+    EXPECT_LT(pointer->image->color.a, 1) << "it cuts the words at full strength";
+
+    // Only what he watches under it, a guest or a mark: it stands where it covers least, at full strength.
+    pointer->StandOff({usual}, {}, false);
+    EXPECT_EQ(pointer->image->color.a, 1);
 }
 
 // With the arrow's target on the screen and orders all along the pointer's bearing, the pointer fades where it
@@ -1967,7 +2028,7 @@ TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrdersAndKeepsNearTheC
         Rect::FromMinMax(glm::min(glm::min(from - across, from + across), glm::min(to - across, to + across)),
                          glm::max(glm::max(from - across, from + across), glm::max(to - across, to + across)));
     for (const bool inSight : {true, false}) {
-        pointer->StandOff({covered}, inSight);
+        pointer->StandOff({covered}, {}, inSight);
         const float distance = glm::length(OnScreen(*RectOf(pointer->image)).Center() - chef);
         const bool isNear = distance <= glm::length(out) * NEAREST_OFF + 1;
         if (inSight)

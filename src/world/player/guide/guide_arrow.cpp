@@ -39,6 +39,7 @@
 #include "world/player/player_upgrade_area.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/trash_box.h"
+#include "world/upgrades/change_type.h"
 #include "world/zones/camera_side_reach.h"
 #include "world/zones/hr_upgrade_area.h"
 #include "world/zones/hr_upgrade_area_open_area.h"
@@ -276,22 +277,24 @@ void GuideArrow::LateUpdate() {
     if (way) _guideArrowUI->transform->SetLocalEulerAngles({0, 0, std::atan2(-way->x, way->y) * RAD_TO_DEG});
     // Off the stations' marks as well as the labels: beside the chef in the kitchen it would lie over the spot where he
     // puts the food down or sells, or the machine's on his way to a pad.
-    std::vector<Rect>& kept = _kept;
-    kept = HiddenUnderTheHud::AllOnScreen(camera);
-    std::ranges::copy(MarkOnTheFloor::StationSpotsOnScreen(camera), std::back_inserter(kept));
-    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera)) kept.push_back(seen.box);
+    std::vector<Rect>&kept = _kept, &read = _read;
+    read = HiddenUnderTheHud::AllOnScreen(camera);
+    std::ranges::copy(ChangeTypeUI::AllOnScreen(camera), std::back_inserter(read));
+    kept = MarkOnTheFloor::StationSpotsOnScreen(camera);
+    for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera))
+        (seen.isRead ? read : kept).push_back(seen.box);
     std::ranges::copy(StackInSight::AllOnScreen(camera), std::back_inserter(kept));
     // Off the arrow itself and the hint, which say the same thing: over the pad the pointer lay on the arrow, and
     // further off it crossed the hint's words.
     const std::optional<Rect> arrow =
         renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll, _size})) : std::nullopt;
     if (arrow) kept.push_back(*arrow);
-    if (const std::optional<Rect> hint = HintOnScreen()) kept.push_back(*hint);
+    if (const std::optional<Rect> hint = HintOnScreen()) read.push_back(*hint);
     // While the target is out of sight, or the arrow hides, the pointer is all that shows the way to it, so it never
     // fades then; but where the arrow hides only to keep off what a player reads round a target in sight, or leaves
     // the way round a bend to it, the pointer keeps off the marks and the guests as well.
     const bool isInSight = (!_isHidden || _isCrowded) && IsInSight(transform->Position());
-    _guideArrowUI->StandOff(kept, isInSight);
+    _guideArrowUI->StandOff(kept, read, isInSight);
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
     // target, as over the table to clear from below it. Where the walk there bends, or the target is out of sight, as

@@ -219,7 +219,7 @@ private:
     bool _isGuide = true;
     Tween _tween;
     // Kept from frame to frame, for what the pointer and the arrow keep off.
-    std::vector<Rect> _kept;
+    std::vector<Rect> _kept, _read;
     mutable std::vector<Rect> _marks, _named, _food;
     // How many of those named, the first, are what the player watches, as the table or the pile that it points at.
     mutable int _watchedNamed = 0;

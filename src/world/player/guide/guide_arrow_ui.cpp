@@ -1,6 +1,7 @@
 #include "world/player/guide/guide_arrow_ui.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -40,7 +41,7 @@ Rect GuideArrowUI::OnScreen() const {
     return Rect::FromMinMax(box.low, box.high);
 }
 
-void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
+void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<Rect>& read, bool mayFade) {
     const Ref<RectTransform> rect = RectOf(*image);
     if (_homeDistance <= 0) _homeDistance = rect->AnchoredPosition().y;
     const auto boxAt = [&](float reach) {
@@ -49,16 +50,22 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
         for (const Vec3& corner : rect->WorldCorners()) box.Add(corner);
         return Rect::FromMinMax(box.low - MARGIN, box.high + MARGIN);
     };
-    const auto covered = [&](float reach) {
-        const Rect box = boxAt(reach);
+    const auto coveredOf = [](const Rect& box, const std::vector<Rect>& boxes) {
         float area = 0;
-        for (const Rect& label : labels) {
-            const Vec2 low = glm::max(box.Min(), label.Min()), high = glm::min(box.Max(), label.Max());
+        for (const Rect& other : boxes) {
+            const Vec2 low = glm::max(box.Min(), other.Min()), high = glm::min(box.Max(), other.Max());
             if (high.x > low.x && high.y > low.y) area += (high.x - low.x) * (high.y - low.y);
         }
         return area;
     };
-    const auto isClear = [&](float reach) { return (!mayFade || reach <= FARTHEST_IN_SIGHT) && covered(reach) == 0; };
+    // Of the words, then of the rest.
+    const auto covered = [&](float reach) {
+        const Rect box = boxAt(reach);
+        return std::pair(coveredOf(box, read), coveredOf(box, watched));
+    };
+    const auto isClear = [&](float reach) {
+        return (!mayFade || reach <= FARTHEST_IN_SIGHT) && covered(reach) == std::pair(0.f, 0.f);
+    };
     // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
     // label beside it bobs.
     float reach = 0;
@@ -66,12 +73,16 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& labels, bool mayFade) {
         if (reach == 0 && isClear(candidate)) reach = candidate;
     for (const float candidate : REACHES)
         if (reach == 0 && isClear(candidate)) reach = candidate;
+    bool isFaded = reach == 0;
     if (reach == 0 && !mayFade) {
-        float least = std::numeric_limits<float>::infinity();
+        std::pair least(std::numeric_limits<float>::infinity(), 0.f);
         for (const float candidate : REACHES)
-            if (const float area = covered(candidate); area < least) least = area, reach = candidate;
+            if (const auto area = covered(candidate); area < least) least = area, reach = candidate;
+        // Over words the player reads it lets them read through it: at full strength it cut "Change style" to
+        // "Change ityle".
+        isFaded = least.first > 0;
     }
     _reach = reach == 0 ? 1 : reach;
     boxAt(_reach);
-    SetAlpha(reach == 0 ? FADED_ALPHA : 1);
+    SetAlpha(isFaded ? FADED_ALPHA : 1);
 }

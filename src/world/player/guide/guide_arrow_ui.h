@@ -8,10 +8,11 @@
 class Image;
 
 // The pointer that circles the player on the screen. It keeps off what a player reads over the world, such as the
-// orders of the guests beside him, the stations' marks on the floor, and what he watches, such as the guests, tables,
-// piles and tills: it stands further out or nearer in along its
-// bearing where one lies under it, and where none of its places is clear it fades, so that what is under it reads
-// through it, unless it is all that shows the way.
+// orders of the guests beside him and the words under a style arrow, the stations' marks on the floor, and what he
+// watches, such as the guests, tables, piles and tills: it stands further out or nearer in along its bearing where one
+// lies under it, and where none of its places is clear it fades, so that what is under it reads through it, unless it
+// is all that shows the way. Even then it never cuts words: it stands where it covers none, and fades where every
+// place would.
 class GuideArrowUI : public Component {
 public:
     static constexpr float FADED_ALPHA = 0.3f;
@@ -25,9 +26,11 @@ public:
     // An index outside the list takes the first colour.
     void SetArrow(int index);
     void SetArrow(Color color);
-    // Moves it along its bearing clear of those boxes on the screen, in pixels. Where none of its places is clear it
-    // fades if it may, else it stands where it covers least of them. One that may fade keeps near the player.
-    void StandOff(const std::vector<Rect>& labels, bool mayFade = true);
+    // Moves it along its bearing clear of those boxes on the screen, in pixels: what the player watches and the words
+    // he reads. Where none of its places is clear it fades if it may, else it stands where it covers the least words,
+    // and of those places where it covers least of the rest, fading if that place still covers words. One that may
+    // fade keeps near the player.
+    void StandOff(const std::vector<Rect>& watched, const std::vector<Rect>& read, bool mayFade = true);
     // Its box on the screen, in pixels.
     Rect OnScreen() const;
     // How far it stands from the player, as a share of its usual distance.
