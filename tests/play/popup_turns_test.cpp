@@ -35,6 +35,7 @@
 #include "features/staff/cinematic/resume.h"
 #include "features/staff/draw/draw_controller.h"
 #include "features/staff/draw/draw_manager.h"
+#include "features/staff/screens/staff_view.h"
 #include "features/staff/staff_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/game_manager.h"
@@ -705,7 +706,8 @@ TEST_F(ByItself, ADrawsShowStandsAsideOnlyForAWalkOnItsWayAsItCame) {
 // A level's draw show that the player steers through as it comes stands aside, and keeps its turn of the spacing: a
 // level's view gained meanwhile waits its two minutes. Given back, the next screen came seven seconds after a show that
 // the player had walked away from. A tap on the staff's button before it comes back plays the show at once, as his
-// own screen, in place of the staff screen: a drag leaves it standing, and a tap opens the file.
+// own screen, before the staff screen: a drag leaves it standing, and a tap opens the file. The staff screen that he
+// asked for comes after it.
 TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) {
     using namespace PlayerAttention;
     AwaitTheDrawsShow();
@@ -733,15 +735,19 @@ TEST_F(ByItself, ADrawsShowSteeredThroughKeepsItsTurnAndPlaysAtTheStaffsButton) 
     ASSERT_TRUE(game.Eventually([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; }, 10));
     game.Tap(show.resume->buttonView->BTN_Confirm);
     ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 5));
+    ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 5)) << "the staff screen did not come after it";
+    game.RunFor(1);
+    Hud().Screens().StaffUICloseNoTransition();
     EXPECT_FALSE(game.Eventually(StarLevelManager::IsOpenView,
                                  static_cast<float>(PLAY_BETWEEN_SCREENS_BY_ITSELF - 1 - (Time::Now() - cameAt))))
         << "the level's view came within the spacing";
     EXPECT_TRUE(game.Eventually(StarLevelManager::IsOpenView, STANDING_STILL_SECONDS + 10));
 }
 
-// The office's mat, stepped on, brings a level's draw show that stood aside as the staff's button does, in place of the
-// staff screen.
-TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAside) {
+// The office's mat, stepped on, brings a level's draw show that stood aside as the staff's button does, before the
+// staff screen, which comes after it with the hire marked new. In its place, the show left the hire standing unplaced
+// in the office for minutes, with nothing to say so.
+TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAsideAndTheStaffScreenAfterIt) {
     game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
     constexpr int STAFF_OFFICE_BUILT = 8;
     game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithoutGuide());
@@ -761,8 +767,17 @@ TEST_F(ByItself, TheOfficesMatBringsADrawsShowThatStoodAside) {
     const Ref<HRUpgradeArea> office =
         Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
     game.StandOn(office->gameObject);
-    EXPECT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show";
+    ASSERT_TRUE(game.Eventually(isTouchShown, 10)) << "the mat did not bring the show";
     EXPECT_FALSE(IsPopupShown(STAFF)) << "the staff screen opened over it";
+
+    game.TapAt(Thumb());
+    game.Tap(show.view->BTN_Skip);
+    ASSERT_TRUE(game.Eventually([&] { return show.resume->buttonView->canvasGroup->blocksRaycasts; }, 10));
+    game.Tap(show.resume->buttonView->BTN_Confirm);
+    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 5));
+    ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 5)) << "the staff screen did not come after it";
+    EXPECT_THAT(Hud().Popups().ViewOf<StaffView>(EPopupView::STAFF)->NewStaffList(), testing::Not(testing::IsEmpty()))
+        << "the hire is not marked new";
 }
 
 // The drag or key that steers through a level's draw show as its set comes up has the chef before the screen's cover

@@ -45,6 +45,8 @@ private:
     void OpenStaffUIFunc(bool isForceOpen, Callback<> complete);
     void CloseStaffUIFunc(Callback<> complete);
     Routine OpenStaffUI(bool isForceOpen, Callback<> complete);
+    // The staff screen asked for while a level's draw stood aside: after the show, behind the doors or not.
+    Routine OpenStaffUIAfterTheDraw(bool withDoors, Callback<> complete);
     Routine CloseStaffUI(Callback<> complete);
     Routine StaffUpdate();
     Routine PlayStaffRoomTutorial();

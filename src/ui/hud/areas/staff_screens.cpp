@@ -1,4 +1,5 @@
 // The staff half of the feature screens: the staff screen's doors and gate, and its button in the HUD.
+#include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr float DOOR_SECONDS = 0.5f, STAFF_REFRESH_DELAY = 0.25f, DRAW_OFFER_DELAY = 10, TUTORIAL_RETRY = 1;
+// In real time, how long the staff screen asked for waits for a level's draw that stood aside to begin its show: longer
+// than the show waits for the screen to be free of what closes as it comes.
+constexpr double DRAW_COMES_WITHIN = 2;
 constexpr char DRAW_TUTORIAL_KEY[] = "DrawTutorial";
 
 int Variant() { return Game().Switches().abStaffRoom; }
@@ -34,7 +38,8 @@ void StartDrawTutorial() {
         TutorialManager::Start(ETutorialType::Draw);
 }
 
-// Whom a level drew, if its show stood aside as the player walked on, comes first where he asks for the screen himself.
+// Whom a level drew, if its show stood aside as the player walked on, comes first where he asks for the screen himself,
+// and the screen after it (`OpenStaffUIAfterTheDraw`).
 bool ShowsADrawAsideFirst(bool isForceOpen) {
     return !isForceOpen && Variant() == RemoteSwitches::DRAWN_STAFF && StarLevelManager::AskForADrawAside();
 }
@@ -45,15 +50,41 @@ void FeatureScreens::StaffUIOpen(bool isForceOpen, Callback<> complete) {
     if (Variant() == RemoteSwitches::HIRED_WORKERS || Game().IsEventStage()) return;
     const bool isTutorial = Variant() != RemoteSwitches::DRAWN_STAFF && IsStaffRoomTutorial();
     if (!Common::Helper::ShowEnable(isForceOpen, isTutorial) || Variant() <= 0) return;
-    if (ShowsADrawAsideFirst(isForceOpen)) return;
+    if (ShowsADrawAsideFirst(isForceOpen)) {
+        StopRoutine("StaffAfterTheDraw");
+        StartRoutine("StaffAfterTheDraw", OpenStaffUIAfterTheDraw(true, std::move(complete)));
+        return;
+    }
     StartRoutine(OpenStaffUI(isForceOpen || IsStaffRoomTutorial(), std::move(complete)));
 }
 
 void FeatureScreens::StaffUIOpenNoTransition(bool isForceOpen, Callback<> complete) {
     if (Variant() <= 0 || Game().IsEventStage()) return;
     const bool isTutorial = Variant() == RemoteSwitches::STAFF_ROOM && IsStaffRoomTutorial();
-    if (!Common::Helper::ShowEnable(isForceOpen, isTutorial) || ShowsADrawAsideFirst(isForceOpen)) return;
+    if (!Common::Helper::ShowEnable(isForceOpen, isTutorial)) return;
+    if (ShowsADrawAsideFirst(isForceOpen)) {
+        StopRoutine("StaffAfterTheDraw");
+        StartRoutine("StaffAfterTheDraw", OpenStaffUIAfterTheDraw(false, std::move(complete)));
+        return;
+    }
     OpenStaffUIFunc(isForceOpen || IsStaffRoomTutorial(), std::move(complete));
+    StartDrawTutorial();
+}
+
+// The player asked for the screen, and the show of whom a level drew came first: shown in its place, it left the new
+// hire standing unplaced in the office for minutes with nothing to say so. The screen shows him among the cards, marked
+// new, and its first opening leads to his seat.
+Routine FeatureScreens::OpenStaffUIAfterTheDraw(bool withDoors, Callback<> complete) {
+    const double asked = Time::UnscaledNow();
+    co_await WaitUntil(
+        [asked] { return StaffManager::IsDrawDirecting() || Time::UnscaledNow() - asked > DRAW_COMES_WITHIN; });
+    co_await WaitWhile(StaffManager::IsDrawDirecting);
+    co_await Common::Helper::ShowEnableWait();
+    if (withDoors) {
+        co_await OpenStaffUI(false, std::move(complete));
+        co_return;
+    }
+    OpenStaffUIFunc(false, std::move(complete));
     StartDrawTutorial();
 }
 
