@@ -32,6 +32,7 @@
 #include "features/staff/cinematic/draw_direction.h"
 #include "features/staff/cinematic/draw_direction_manager.h"
 #include "features/staff/cinematic/draw_direction_object_controller.h"
+#include "features/staff/cinematic/draw_objects.h"
 #include "features/staff/cinematic/resume.h"
 #include "features/staff/draw/draw_controller.h"
 #include "features/staff/draw/draw_manager.h"
@@ -485,6 +486,40 @@ std::pair<glm::ivec2, glm::ivec2> ChefBox() {
     return {{FloorToInt(low.x), FloorToInt(low.y)}, {CeilToInt(high.x), CeilToInt(high.y)}};
 }
 
+// Two pictures differ at a pixel by more than this in a colour.
+constexpr int SAME = 24;
+
+bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) {
+    const Color32 p = a.At(x, y), q = b.At(x, y);
+    return std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
+}
+
+// The frame as it stands, the chef drawn or not, the layers of the screens painted as they are or not at all.
+Bitmap Picture(bool chef, bool screens) {
+    const SeeThroughWhileSteered& layers = Hud().Area<SeeThroughWhileSteered>();
+    std::vector<std::pair<Canvas*, float>> kept;
+    for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
+        if (entry.member->sortingOrder >= layers.lowest && entry.member->sortingOrder <= layers.highest)
+            kept.emplace_back(entry.member, entry.member->paintAlpha);
+    if (!screens)
+        for (auto& [canvas, alpha] : kept) canvas->paintAlpha = 0;
+    for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(chef);
+    Bitmap picture = Screen::Capture();
+    for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(true);
+    for (auto& [canvas, alpha] : kept) canvas->paintAlpha = alpha;
+    return picture;
+}
+
+// The pixels where the chef's body changes the picture as it is drawn now: none where something hides him.
+int ChefPixelsInSight() {
+    const auto [low, high] = ChefBox();
+    const Bitmap seen = Picture(true, true), hidden = Picture(false, true);
+    int pixels = 0;
+    for (int y = std::max(low.y, 0); y < std::min(high.y, seen.Height()); ++y)
+        for (int x = std::max(low.x, 0); x < std::min(high.x, seen.Width()); ++x) pixels += Differs(seen, hidden, x, y);
+    return pixels;
+}
+
 class SeenThrough : public ByItself, public testing::WithParamInterface<SeenThroughCase> {
 protected:
     void SetUp() override {
@@ -499,24 +534,6 @@ protected:
         _box = ChefBox();
     }
 
-    static constexpr int SAME = 24;
-
-    // The frame as it stands, the chef drawn or not, the layers of the screens painted as they are or not at all.
-    static Bitmap Picture(bool chef, bool screens) {
-        const SeeThroughWhileSteered& layers = Hud().Area<SeeThroughWhileSteered>();
-        std::vector<std::pair<Canvas*, float>> kept;
-        for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
-            if (entry.member->sortingOrder >= layers.lowest && entry.member->sortingOrder <= layers.highest)
-                kept.emplace_back(entry.member, entry.member->paintAlpha);
-        if (!screens)
-            for (auto& [canvas, alpha] : kept) canvas->paintAlpha = 0;
-        for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(chef);
-        Bitmap picture = Screen::Capture();
-        for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(true);
-        for (auto& [canvas, alpha] : kept) canvas->paintAlpha = alpha;
-        return picture;
-    }
-
     // What the player sees of the chef and of the screen: of the pixels that the chef changes with no screen over
     // him, the share that he changes as the screens are drawn now; and how far, on average over where the chef stood
     // as it came, the screens change the picture.
@@ -526,19 +543,15 @@ protected:
     Sight Look() const {
         const Bitmap seen = Picture(true, true), hidden = Picture(false, true);
         const Bitmap bare = Picture(true, false), empty = Picture(false, false);
-        const auto differs = [](const Bitmap& a, const Bitmap& b, int x, int y) {
-            const Color32 p = a.At(x, y), q = b.At(x, y);
-            return std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
-        };
         const auto within = [&](const auto& box, const auto& each) {
             for (int y = std::max(box.first.y, 0); y < std::min(box.second.y, seen.Height()); ++y)
                 for (int x = std::max(box.first.x, 0); x < std::min(box.second.x, seen.Width()); ++x) each(x, y);
         };
         int chef = 0, shows = 0, pixels = 0;
         within(ChefBox(), [&](int x, int y) {
-            if (!differs(bare, empty, x, y)) return;
+            if (!Differs(bare, empty, x, y)) return;
             ++chef;
-            shows += differs(seen, hidden, x, y);
+            shows += Differs(seen, hidden, x, y);
         });
         double change = 0;
         within(_box, [&](int x, int y) {
@@ -648,11 +661,12 @@ INSTANTIATE_TEST_SUITE_P(WideWindow, BesideTheChef, testing::Values("Offer", "Ri
 // The show of a level's draw hides the world: a drag on its way as it comes, begun as the screen darkens for it, makes
 // it stand aside, so that the chef walks, and it comes back by itself at his first pause once its spacing is over,
 // never while he steers: coming back at each of his rests, it covered the restaurant seven times in a minute and a
-// half. Come back and standing, it is the player's to see and answer: a drag or a key begun on it a while later walks
-// nobody and leaves it standing, where it swept the show away before anyone had seen whom the level drew. There a tap,
-// anywhere, opens the file, and a drag after it steers nothing either. What takes the turn that it left, as an offer,
-// is closed as it comes.
-TEST_F(ByItself, ADrawsShowStandsAsideOnlyForAWalkOnItsWayAsItCame) {
+// half. Come back and standing, it is the player's to see and answer with a tap, and a drag or a key begun on it is a
+// walk: the chef walks from its first frames, in sight, with the show's prompt faint over him, and the show stands
+// whole again as he lets go. Taking the drag, the show lost the walk; passing it on to the stick below, it was swept
+// away before anyone had seen whom the level drew. A tap, anywhere, opens the file, and a drag after it walks nobody.
+// What takes the turn that it left, as an offer, is closed as it comes. Judged in frames.
+TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
     using namespace PlayerAttention;
     AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
@@ -683,23 +697,37 @@ TEST_F(ByItself, ADrawsShowStandsAsideOnlyForAWalkOnItsWayAsItCame) {
     EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
 
     ASSERT_TRUE(game.Eventually(isTouchShown, 5));
-    for (const Way way : {Way::Thumb, Way::Keys}) {
+    const Ref<Camera> set = show.objects->camObject->GetComponentInChildren<Camera>();
+    const auto isWorldShown = [&] { return GameCamera().camera->IsEnabled() && !set->IsEnabled(); };
+    for (const Way way : {Way::Thumb, Way::Keys, Way::Thumb}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
         game.RunFor(2);
+        ASSERT_FALSE(isWorldShown());
         const Vec3 under = ChefAt();
         Begin(way);
+        int frames = way == Way::Thumb ? 2 : 0;
+        for (; frames < 30 && !(isWorldShown() && Distance(ChefAt(), under) > 0.01f); ++frames) game.Step();
+        EXPECT_LE(frames, 4) << "the walk waited for the show to stand aside";
         game.RunFor(1);
         EXPECT_TRUE(StaffManager::IsDrawDirecting()) << "the walk swept the show away";
-        EXPECT_LT(Distance(ChefAt(), under), 0.1f) << "the chef walked unseen under the show";
+        EXPECT_GT(Distance(ChefAt(), under), 0.5f) << "the walk was lost";
+        ASSERT_TRUE(isWorldShown()) << "the show stood whole over the walk";
+        EXPECT_GT(ChefPixelsInSight(), 300) << "the chef walked unseen";
+        EXPECT_LT(Hud().Area<SeeThroughWhileSteered>().Alpha(), 0.5f) << "the show's prompt stood whole over him";
         End(way);
+        game.Step();
+        EXPECT_FALSE(isWorldShown()) << "the show did not stand whole again as he let go";
+        EXPECT_TRUE(show.view->IsTouchEnabled()) << "the walk answered the show";
     }
     game.RunFor(1);
-    ASSERT_TRUE(show.view->IsTouchEnabled());
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
+    const Vec3 answered = ChefAt();
     Begin(Way::Thumb);
     game.RunFor(1);
     EXPECT_TRUE(StaffManager::IsDrawDirecting()) << "a drag after the tap took the show away";
+    EXPECT_FALSE(isWorldShown()) << "a drag after the tap moved the show aside";
+    EXPECT_LT(Distance(ChefAt(), answered), 0.1f) << "a drag after the tap walked the chef";
     End(Way::Thumb);
 }
 
@@ -802,15 +830,25 @@ TEST_F(ByItself, WhatSteersThroughADrawsShowAsItComesWalksTheChef) {
 }
 
 // A key or a drag that steers through a level's draw show as it darkens the screen to come, before its set is up,
-// leaves the world as it was: the set never comes up over it without its cards, and the world is in sight.
+// walks the chef from its first frames and leaves the world as it was: the darkening goes back within a moment, the
+// set never comes up over it without its cards, and the world is in sight. Waiting for the darkening held the walk for
+// half a second. Judged in frames.
 TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesTheWorldInSight) {
     for (const Way way : {Way::Keys, Way::Thumb}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
         AwaitTheDrawsShow(way == Way::Thumb);
         ASSERT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, DRAWS_SHOW_DUE));
-        ASSERT_TRUE(Singletons::transitionManager()->IsTransitioning()) << "the screen was not darkening";
+        const TransitionManager& cover = *Singletons::transitionManager();
+        game.Step(5);
+        ASSERT_TRUE(cover.IsTransitioning()) << "the screen was not darkening";
+        ASSERT_GT(cover.fadeCanvasGroup->alpha, 0) << "the screen was not darkening";
         const Vec3 from = ChefAt();
         Begin(way);
+        int frames = way == Way::Thumb ? 2 : 0;
+        for (; frames < 60 && Distance(ChefAt(), from) < 0.01f; ++frames) game.Step();
+        EXPECT_LE(frames, 4) << "the walk waited for the darkening";
+        for (frames = 0; frames < 60 && cover.fadeCanvasGroup->alpha > 0; ++frames) game.Step();
+        EXPECT_LE(frames * game.frameSeconds, 0.2f) << "the darkening did not go back";
         game.RunFor(2);
         End(way);
         const DrawDirection& show = *DrawDirectionManager::Instance()->direction;

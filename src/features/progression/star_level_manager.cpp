@@ -18,7 +18,6 @@
 #include "save/save_keeper.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud/player_attention.h"
-#include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "world/player/camera/follow_camera.h"
@@ -57,12 +56,13 @@ Routine FollowRewards(std::vector<int> drawn) {
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
-    // It hides the world, and once it has come it is the player's to answer: a drag begun on it seconds later swept it
-    // away unseen. Steered through as it comes, by a finger or a key already on its way, it stands aside, for the chef
-    // cannot walk under it. It comes back by itself as any such screen comes, at his first pause once the spacing is
-    // over, or at once as he asks for it by the staff's button or the office's mat: coming back at each of his rests,
-    // it covered the restaurant seven times in a minute and a half. It keeps its turn of the spacing, seen or not, and
-    // takes it anew as it comes back: given back, the next screen came seven seconds after it.
+    // It hides the world. Steered through as it comes, by a finger or a key on its way before it could be seen, it
+    // stands aside at once, even while it still darkens the screen, for the chef cannot walk under it: waiting for the
+    // darkening held the walk for half a second. It comes back by itself as any such screen comes, at his first pause
+    // once the spacing is over, or at once as he asks for it by the staff's button or the office's mat: coming back at
+    // each of his rests, it covered the restaurant seven times in a minute and a half. It keeps its turn of the
+    // spacing, seen or not, and takes it anew as it comes back: given back, the next screen came seven seconds after
+    // it. Once it stands, a walk through it only moves it aside while he steers (`DrawDirectionManager`).
     bool isAside = false;
     while (true) {
         co_await WaitUntil([] {
@@ -74,13 +74,13 @@ Routine FollowRewards(std::vector<int> drawn) {
         if (IsDrawAsked())
             Stars().drawAskedAt = -1;
         else
-            PlayerAttention::HidesTheWorldByItself("a level's draw");
+            PlayerAttention::OpensByItself("a level's draw");
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
-        // Until it has come whole, and then until it has closed or is steered through.
+        // Until it has begun to come, and then until it has closed or is steered through as it comes.
         co_await WaitUntil(StaffManager::IsDrawDirecting);
         co_await WaitUntil([] {
             return !StaffManager::IsDrawDirecting() ||
-                   (PlayerAttention::IsSteeringThrough() && !Singletons::transitionManager()->IsTransitioning());
+                   (PlayerAttention::IsSteeringThrough() && StaffManager::IsDrawComing());
         });
         if (!StaffManager::IsDrawDirecting()) co_return;
         StaffManager::StandDrawAside();

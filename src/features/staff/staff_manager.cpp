@@ -87,6 +87,9 @@ bool IsDrawDirecting() {
     return Game().Switches().abStaffRoom == RemoteSwitches::DRAWN_STAFF && Draw() && Draw()->IsDrawDirecting();
 }
 
+bool DrawHoldsThePlayer() { return IsDrawDirecting() && Draw()->HoldsThePlayer(); }
+bool IsDrawComing() { return IsDrawDirecting() && Draw()->IsDirectionComing(); }
+
 bool MayShowDraw() { return Draw() && DrawManager::IsScreenFree(); }
 
 void ShowDraw(EDrawPlaceType placeType, bool isReDraw) {

@@ -49,6 +49,10 @@ std::vector<int>& LevelUpStaffList();
 
 // The draws.
 bool IsDrawDirecting();
+// A draw's show has the screen and the chef: it stands, and no walk steers through it.
+bool DrawHoldsThePlayer();
+// A draw's show began to come a moment ago, too lately to have been seen.
+bool IsDrawComing();
 // Whether a draw's cinematic asked for now would show at once.
 bool MayShowDraw();
 // Of the last draw that acquired anyone.
@@ -56,7 +60,7 @@ void ShowDraw(EDrawPlaceType placeType, bool isReDraw);
 // Of those staff, ascending, as a level-up's draw gave them; nothing when there are none.
 void ShowDrawn(std::vector<int> sortedStaffIds, EDrawPlaceType placeType);
 void CloseDraw();
-// At once, for a player who steers through a show that came by itself.
+// At once, for a player who steers through a show that came by itself as it came.
 void StandDrawAside();
 // A free draw without its cinematic. Gives whom it drew, ascending: none where it came up empty.
 std::vector<int> DrawNoPaidNoDirection(EDrawPackType packType);

@@ -82,10 +82,6 @@ void OpensByItself(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensByItself(what);
 }
 
-void HidesTheWorldByItself(std::string_view what) {
-    if (AttentionClock* clock = Clock()) clock->OpensByItself(what, false, true, true);
-}
-
 void LeadsByItself(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensByItself(what, false, false);
 }
@@ -202,20 +198,19 @@ void AttentionClock::LogComing(std::string_view what, bool isByItself) const {
                IsHeld() ? "yes" : "no", kinds, what.empty() ? std::string() : Format(" ({0})", what)));
 }
 
-void AttentionClock::LetTheControlsThrough(bool hidesTheWorld) {
+void AttentionClock::LetTheControlsThrough() {
     _cameAt = Time::UnscaledNow();
     _isByItselfUp = true;
-    _hidesTheWorld = hidesTheWorld;
 }
 
 void AttentionClock::OpensAfterHisStep(std::string_view what) {
     LogComing(what, false);
-    LetTheControlsThrough(false);
+    LetTheControlsThrough();
 }
 
-void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn, bool hidesTheWorld) {
+void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn) {
     LogComing(what, true);
-    LetTheControlsThrough(hidesTheWorld);
+    LetTheControlsThrough();
     _byItselfCameAt = _cameAt;
     if (!takesATurn) return;
     _byItselfAt = Time::Now();

@@ -67,11 +67,6 @@ inline constexpr double COMING_SECONDS = 0.5;
 // A screen or a lead came by itself less than `COMING_SECONDS` ago, and the player has not touched the screen since:
 // what shows now came so.
 bool HasJustComeByItself();
-// The same for a screen that hides the world, as the show of a level's draw: only a finger or a key on its way as it
-// came, within `REACH_THROUGH_SECONDS`, walks the chef under it. After that it takes every touch and key, as a screen
-// of the player's own does, until it has been answered: a walk under it is a walk unseen, and a drag begun seconds
-// after the show had come swept it away before the player had seen whom the level drew.
-void HidesTheWorldByItself(std::string_view what);
 // The same for a lead that comes by itself over a screen that the player's own step opened, as the counter's over a
 // grade's choice: it lets the controls through as such a screen does, but is no turn of the spacing.
 void LeadsByItself(std::string_view what);
@@ -115,12 +110,12 @@ public:
     double PlayOwedAfterTheLaunch() const;
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
-    void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true, bool hidesTheWorld = false);
+    void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
     void OpensAfterHisStep(std::string_view what);
     void OnSale();
     void OnTakings() { _awaitsFirstTakings = false; }
     bool LetsThroughToTheStick() const;
-    bool LetsKeysThroughToTheStick() const { return _isByItselfUp && (!_hidesTheWorld || LetsThroughToTheStick()); }
+    bool LetsKeysThroughToTheStick() const { return _isByItselfUp; }
     bool HasJustComeByItself() const;
     bool IsSteeringThrough() const;
     bool IsAFingerOnTheScreen() const;
@@ -131,7 +126,7 @@ private:
     void FollowTheStage();
     // `what` came, by itself or not, or an unnamed screen.
     void LogComing(std::string_view what, bool isByItself) const;
-    void LetTheControlsThrough(bool hidesTheWorld);
+    void LetTheControlsThrough();
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0, _launchedAt = 0;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
@@ -149,8 +144,6 @@ private:
     Vec2 _pointer{0};
     // A screen that came by itself stands, and the player has not touched the screen since.
     bool _isByItselfUp = false;
-    // That screen hides the world.
-    bool _hidesTheWorld = false;
     // The finger that is down, or the last one, has held the stick.
     bool _hasFingerSteered = false, _wasSteeringThrough = false;
     Ref<GameObject> _stage;

@@ -68,9 +68,18 @@ void TransitionManager::TransitionOpen(float time, bool isEventMap) {
 
 void TransitionManager::Fade(bool covering, float time) {
     if (Tweens::IsTweening(fadeCanvasGroup)) return;
-    _isTransitioning = true;
     if (covering) fadeCanvasGroup->blocksRaycasts = true;
     fadeCanvasGroup->alpha = covering ? 0 : 1;
+    FadeOn(covering, time);
+}
+
+void TransitionManager::ClearFade(float time) {
+    Tweens::Kill(fadeCanvasGroup);
+    FadeOn(false, time * fadeCanvasGroup->alpha);
+}
+
+void TransitionManager::FadeOn(bool covering, float time) {
+    _isTransitioning = true;
     Tweens::Fade(fadeCanvasGroup, covering ? 1 : 0, time).Unscaled().OnComplete(this, [this, covering] {
         fadeCanvasGroup->blocksRaycasts = covering;
         _isTransitioning = false;

@@ -40,9 +40,13 @@ public:
     void FadeOut(float time) { Fade(true, time); }
     void FadeIn() { FadeIn(transitionTime); }
     void FadeIn(float time) { Fade(false, time); }
+    // Out of the cover from wherever it stands, coming or going: `time` would clear the whole of it.
+    void ClearFade(float time);
 
 private:
     void Fade(bool covering, float time);
+    // From where the cover stands.
+    void FadeOn(bool covering, float time);
 
     bool _isTransitioning = false, _isClosing = false;
     std::optional<float> _pendingOpenTime;

@@ -115,8 +115,8 @@ void PlayerMove::Steer() {
     Tweens::Kill(transform);
     joystickVector = {Stick().Horizontal(), 0, Stick().Vertical()};
     if (Game().isLoading) return;
-    // A draw's show has the screen: a key held from before it walks him only once it has gone.
-    if (GameCamera().HoldsThePlayer() || StaffManager::IsDrawDirecting()) return Halt();
+    // A draw's show has the screen: a key held from before it walks him only once it has gone, or stands aside.
+    if (GameCamera().HoldsThePlayer() || StaffManager::DrawHoldsThePlayer()) return Halt();
 
     moveVector = Euler(0, GameCamera().GetRotation().y, 0) * joystickVector;
     Animator& animator = *player->thisAnimator;

@@ -1,10 +1,13 @@
 #include "features/staff/cinematic/draw_direction_manager.h"
 
 #include "app/app.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/staff/cinematic/draw_direction.h"
+#include "features/staff/cinematic/draw_direction_object_controller.h"
+#include "features/staff/cinematic/draw_objects.h"
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/game_manager.h"
 #include "ui/hud/contents_stack.h"
@@ -64,21 +67,34 @@ void DrawDirectionManager::StandAside() {
     } else {
         _isDirecting = false;
     }
+    _stoodAside = _shows;
+    Cover().ClearFade(CLEAR_TIME);
+}
+
+bool DrawDirectionManager::IsComing() const {
+    return _isDirecting && Time::UnscaledNow() - _comingSince < PlayerAttention::REACH_THROUGH_SECONDS;
 }
 
 void DrawDirectionManager::Restore() {
     _isDirecting = _isSetUp = false;
-    ShowScene(true);
+    ShowTheWorld(true);
     ContentsStack::Pop(EContents::StaffDraw);
     direction->InActive();
+}
+
+void DrawDirectionManager::ShowTheWorld(bool shown) {
+    _isSteeredThrough = false;
+    ShowScene(shown);
+    if (const Ref<Camera> eye = direction->objects->camObject->GetComponentInChildren<Camera>())
+        eye->SetEnabled(!shown);
 }
 
 void DrawDirectionManager::ShowScene(bool shown) {
     if (const Ref<FollowCamera> follow = Singletons::followCamera(); follow && follow->camera)
         follow->camera->SetEnabled(shown);
     shown ? Game().ChangeMainLightToMain() : Game().ChangeMainLightToDrawAngle();
-    // Under a show that came by itself the stick stays, for a drag or a key on its way as the show came, which steers
-    // through it.
+    // Under a show that came by itself the stick stays, for a drag or a key that steers through it until the player
+    // has answered it.
     Hud().ActiveUICanvasGroup(shown, shown || !PlayerAttention::LetsKeysThroughToTheStick());
     // The guide's arrow at the screen's edge is on a canvas of its own, and would point out of the show.
     const Ref<Transform> arrows = Pools().FamilyOf(PoolFamily::GuideArrowUI).parent;
@@ -93,43 +109,60 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
     // would close it and bring it back for ever.
     isReDraw = isReDraw || _isDirecting;
     _isDirecting = true;
+    const int show = ++_shows;
+    if (!isReDraw) _comingSince = Time::UnscaledNow();
+    // Steered through as the screen darkened or while the cover was up, it has stood aside already and cleared the
+    // cover, and the world comes back from under it as it went.
+    const auto hasStoodAside = [this, show] { return _stoodAside == show; };
     if (!isReDraw) {
         Cover().FadeOut(FADE_TIME);
         co_await WaitForSeconds(FADE_TIME);
-        if (!life) co_return;
+        if (!life || hasStoodAside()) co_return;
+        PlayDrawTutorial(TUTORIAL_SHOW_STEP);
+        ContentsStack::Push(EContents::StaffDraw);
     }
-    // Steered through as the screen darkened, it has stood aside already, and the world comes back from under the
-    // cover as it went.
-    if (_isDirecting) {
-        if (!isReDraw) {
-            PlayDrawTutorial(TUTORIAL_SHOW_STEP);
-            ContentsStack::Push(EContents::StaffDraw);
-        }
-        ShowScene(false);
-        direction->Active();
-        _placeType = placeType;
-        _isSetUp = true;
-        if (PlayerAttention::LetsKeysThroughToTheStick()) App::Coroutine(HideTheStickOnceItsReachIsOver());
+    ShowTheWorld(false);
+    direction->Active();
+    _placeType = placeType;
+    _isSetUp = true;
+    if (PlayerAttention::LetsKeysThroughToTheStick()) {
+        App::Coroutine(HideTheStickOnceItIsAnswered());
+        App::Coroutine(StandAsideWhileSteered(show));
     }
     if (!isReDraw) {
         co_await WaitForSeconds(FADE_IN_DELAY);
-        if (!life) co_return;
+        if (!life || hasStoodAside()) co_return;
         Cover().FadeIn(FADE_TIME);
     }
-    // Steered through while the cover was up, it has already stood aside.
-    if (_isDirecting) direction->Show(sortedNewDrawStaffIds, placeType);
+    direction->Show(sortedNewDrawStaffIds, placeType);
 }
 
-// Under a show that came by itself the stick stays only while a finger or a key on its way as the show came may still
-// steer through it; then the show is the player's to answer, and the stick goes as under a show of his own: a drag that
-// moved on from the show's touch landed on it below and swept the show away.
-Routine DrawDirectionManager::HideTheStickOnceItsReachIsOver() {
+// Under a show that came by itself the stick stays, for a walk through it, until the player has answered it with a
+// tap; then the stick goes as under a show of his own.
+Routine DrawDirectionManager::HideTheStickOnceItIsAnswered() {
     const Owner life(this);
-    co_await WaitUntil([] {
+    co_await WaitUntil([this] {
         const Ref<Joystick>& stick = Singletons::joystick();
-        return !PlayerAttention::LetsKeysThroughToTheStick() && !(stick && stick->IsHeld());
+        return !_isSetUp || (!PlayerAttention::LetsKeysThroughToTheStick() && !(stick && stick->IsHeld()));
     });
     if (life && _isSetUp) Hud().ActiveUICanvasGroup(false, true);
+}
+
+// A show that came by itself and stands is the player's to see and answer with a tap, and a drag or a key begun on it
+// is a walk: the world comes back for as long as he steers, the show's prompt and skip faint over it as any screen that
+// came by itself fades while he walks under it, and the set stands whole again as he lets go. Taking the drag, the
+// show lost the walk; passing it on to the stick below, it was swept away before the player had seen whom the level
+// drew. One steered through as it comes, before it could be seen, stands aside until a later pause (`StandAside`).
+Routine DrawDirectionManager::StandAsideWhileSteered(int show) {
+    const Owner life(this);
+    while (life && _isSetUp && show == _shows) {
+        const bool isSteered = PlayerAttention::IsSteeringThrough() && !IsComing();
+        if (isSteered != _isSteeredThrough) {
+            ShowTheWorld(isSteered);
+            _isSteeredThrough = isSteered;
+        }
+        co_await NextFrame();
+    }
 }
 
 Routine DrawDirectionManager::WaitClose() {

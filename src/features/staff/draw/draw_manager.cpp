@@ -55,6 +55,16 @@ bool DrawManager::IsDrawDirecting() const {
     return direction && direction->IsDirecting();
 }
 
+bool DrawManager::HoldsThePlayer() const {
+    const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance();
+    return direction && direction->HoldsThePlayer();
+}
+
+bool DrawManager::IsDirectionComing() const {
+    const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance();
+    return direction && direction->IsComing();
+}
+
 void DrawManager::ShowDirection(EDrawPlaceType placeType, bool isReDraw) {
     ShowDirection(_controller->SortedNewDrawStaffId(), placeType, isReDraw);
 }
