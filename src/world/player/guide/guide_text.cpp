@@ -349,7 +349,8 @@ void GuideText::LateUpdate() {
     // The place that covers least, the best of those that cover as little; low and wide where each covers the step. It
     // lies over the joystick, or under the hand that holds it, only where every other place covers the step. Where it
     // stands now is most often the best again, and what it covers there bounds the rest, so that the others are
-    // passed over sooner; and at each height only what reaches that height is weighed, as the rest adds nought.
+    // passed over sooner; and at each height only what reaches that height is weighed, as the rest adds nought. Once a
+    // place covers nought, none after it can cover less.
     const float bound =
         _place < std::ssize(places)
             ? coverAt(_place, _across, _width, {mustShow, step, player, stick, hand, arrowBox}, NONE, NONE)
@@ -358,7 +359,7 @@ void GuideText::LateUpdate() {
     float least = NONE;
     std::vector<MustShow>& shownAtHeight = weighed.shownAtHeight;
     std::vector<Vec2>& stepAtHeight = weighed.stepAtHeight;
-    for (int place = 0; place < std::ssize(places); ++place) {
+    for (int place = 0; place < std::ssize(places) && least > 0; ++place) {
         // A pixel more than any of its boxes reaches, whatever their widths.
         const Rect band = boxAt(place, 0, 0, steady + 1);
         const auto reaches = [&](const std::optional<Rect>& box) {
@@ -371,8 +372,8 @@ void GuideText::LateUpdate() {
         for (const Vec2& point : step)
             if (point.y >= band.y && point.y < band.y + band.height) stepAtHeight.push_back(point);
         const Near near{shownAtHeight, stepAtHeight, reaches(player), reaches(stick), reaches(hand), reaches(arrowBox)};
-        for (int across = 0; across < std::ssize(ACROSS); ++across)
-            for (int width = 0; width < std::ssize(WIDTHS); ++width)
+        for (int across = 0; across < std::ssize(ACROSS) && least > 0; ++across)
+            for (int width = 0; width < std::ssize(WIDTHS) && least > 0; ++width)
                 if (const float covered = coverAt(place, across, width, near, least, bound); covered < least)
                     least = covered, bestPlace = place, bestAcross = across, bestWidth = width;
     }
