@@ -710,10 +710,10 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
     return named;
 }
 
-std::optional<Rect> GuideArrow::FoodOnScreen(const Camera& camera, const GameObject& station) {
+std::optional<Rect> GuideArrow::FoodOnScreen(const Camera& camera, const GameObject& station) const {
     const CameraView& view = camera.View();
     HudClearance::ScreenBox box;
-    ForEachInChildren<Item>(station, false, [&](const Item& item) {
+    _foodOn.ForEach(station, [&](const Item& item) {
         ForEachInChildren<MeshRenderer>(*item.gameObject, false, [&](const MeshRenderer& part) {
             const Bounds bounds = part.WorldBounds();
             if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);

@@ -14,6 +14,7 @@
 
 class Camera;
 class GuideArrowUI;
+class Item;
 class MarkOnTheFloor;
 class MeshRenderer;
 
@@ -178,7 +179,7 @@ private:
     const std::vector<Rect>& NamedOnScreen() const;
     // Where the food that stands on a station lies on the screen, stacked or in a row, as the counter's stack or a
     // machine's stock; empty while it holds none.
-    static std::optional<Rect> FoodOnScreen(const Camera& camera, const GameObject& station);
+    std::optional<Rect> FoodOnScreen(const Camera& camera, const GameObject& station) const;
     // Where the arrow at `place` would cover what it names or lie under the HUD, or its tip would lie beyond its reach
     // (`TipReach`), or it would point against the pointer beside the player, a place where it does none of that and
     // covers neither the player, a label, a station's mark nor what the player watches, and where `place` covers any of
@@ -229,6 +230,8 @@ private:
     mutable std::vector<float> _seenBeside, _seenNow;
     mutable Clearance _besideFound;
     mutable std::vector<Vec2> _otherSpots;
+    // The food found on the station that it last named, looked for again once something comes or goes there.
+    mutable FoundBelow<Item> _foodOn;
     // The walk to the target, found anew once the player, the target or the floor has moved.
     mutable Vec3 _walkFrom{std::numeric_limits<float>::max()}, _walkTo{0}, _walkWay{0};
     mutable int _walkRevision = -1;
