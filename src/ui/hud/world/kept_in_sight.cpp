@@ -13,21 +13,25 @@ void KeptInSight::OnEnable() {
 void KeptInSight::OnDisable() { PerRun<Roster<KeptInSight>>().Leave(_slot); }
 
 Rect KeptInSight::OnScreen(const Camera& camera) {
+    // The guests and what they carry move before the world's labels are laid out, so once a frame in a view does for
+    // all that ask: the guide's hint, its arrow and the view keeping clear of the side columns.
+    const CameraView& view = camera.View();
+    if (_seenIn == Time::FrameCount() && _seenThrough == view.Serial()) return _seen;
+    _seenIn = Time::FrameCount();
+    _seenThrough = view.Serial();
     HudClearance::ScreenBox box;
     if (extent != Vec3(0)) {
-        box.AddCorners(camera, -extent, extent, transform->LocalToWorld());
-        return box.ToRect();
+        box.AddCorners(view, -extent, extent, transform->LocalToWorld());
+        return _seen = box.ToRect();
     }
-    const CameraView view = camera.View();
     _parts.ForEach(*gameObject, [&](const MeshRenderer& part) {
         const Bounds bounds = part.WorldBounds();
         if (part.IsEnabled() && bounds.Size() != Vec3(0)) box.AddCorners(view, bounds.min, bounds.max);
     });
-    return box.ToRect();
+    return _seen = box.ToRect();
 }
 
 const std::vector<KeptInSight::Seen>& KeptInSight::AllOnScreen(const Camera& camera) {
-    // The guests and what they carry move before the world's labels are laid out, so once a frame does for all.
     return PerRun<ScreenList<Seen>>().Of(camera, 0, [&](std::vector<Seen>& boxes) {
         const Rect screen = Rect::FromMinMax({0, 0}, camera.PixelSize());
         for (const auto& entry : PerRun<Roster<KeptInSight>>().Entries()) {

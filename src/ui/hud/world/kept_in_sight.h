@@ -43,4 +43,8 @@ private:
     RosterSlot _slot;
     DrawnParts _parts;
     FarOffTheScreen _away;
+    // Where it was found on the screen in that frame, through the camera's view of that serial.
+    Rect _seen;
+    int64_t _seenIn = -1;
+    uint64_t _seenThrough = 0;
 };
