@@ -2177,8 +2177,8 @@ TEST_F(FirstStage, ThePointerCirclesTheChefWhereverTheViewHoldsHim) {
 
 // Beside the chef in the kitchen the pointer keeps off the stations' marks, as the arrow does, the till and the guests
 // in line: on his way to a pad it lay over the counter's mark, the till's footprints, the machine's, the till itself
-// and the guest before it. Where its every place along its bearing lies over one, it fades, and what is under it reads
-// through it.
+// and the guest before it. Where its every place along its bearing lies over one, it fades while the arrow shows the
+// way too, and what is under it reads through it; without the arrow it leads alone, whole, where it covers least.
 TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
     constexpr float AROUND = 2.5f, STEP = 0.5f;
     ASSERT_NO_FATAL_FAILURE(LaunchAtTheSecondRoomsPad());
@@ -2202,6 +2202,7 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
                 // where it covers least.
                 const bool targetShows =
                     Rect(0, 0, 1, 1).Contains(camera.WorldToViewportPoint(Guides().Arrow()->transform->Position()));
+                const bool arrowShows = Guides().Arrow()->renderer->IsEnabled();
                 if (pointer->image->color.a < 1) {
                     ASSERT_TRUE(targetShows) << "faded with the chef at (" << feet.x << ", " << feet.z << ")";
                     ++steppedAside;
@@ -2215,7 +2216,7 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheMarksTheTillAndTheGuests) {
                     {"a guest", GuestsOnScreen(camera)}};
                 for (const auto& [what, boxes] : kept)
                     for (const Rect& one : boxes)
-                        ASSERT_FALSE(targetShows && box.Overlaps(one))
+                        ASSERT_FALSE(targetShows && arrowShows && box.Overlaps(one))
                             << "over " << what << " with the chef at (" << feet.x << ", " << feet.z << ")";
             }
     EXPECT_GT(shown, 30);

@@ -41,6 +41,7 @@
 #include "world/stations/appearance_changer.h"
 #include "world/stations/drive_thru/drive_car_counter.h"
 #include "world/stations/service/counter.h"
+#include "world/upgrades/change_type.h"
 #include "world/upgrades/district_area.h"
 #include "world/workers/worker.h"
 #include "world/zones/camera_side_reach.h"
@@ -167,7 +168,8 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
     constexpr float MOST_TIP_OFF = 100, MOST_OFF_WHAT_IT_NAMES = 60, ROOM_ROUND_THE_TARGET = 100, ROOM_FOR_THE_TIP = 40,
                     POINTER_HEIGHT = 1.2f, AT_THE_TARGET = 3, AT_THE_TILL = 1.5f, SLIVER = 1, CLEARLY_NEARER = 1.25f,
                     SAME_PLACE = 0.05f, ALONG_THE_WALK = 0.87f, ON_THE_TARGET = 1.5f, ITS_OWN_FOOD = 2,
-                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f;
+                    TURNS_WITHIN = 0.5f, READ_AT_A_GLANCE = 0.2f, SHORTEST_DRAWN = 40, STRAIGHT_ON = 0.94f,
+                    POINTER_MARGIN = 5;
     // Square to the pointer or a little past, as it hangs over a target across the screen from the chef, is one way.
     constexpr float AGAINST = -0.2f;
     const Stretch& what = GetParam();
@@ -252,6 +254,24 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                       where);
         }
         if (!twoWays) twoArrows = 0;
+        // Where the arrow hides and the pointer alone leads, it shows whole but over words a player reads, which read
+        // through it: faded over the machine's stock with the arrow hidden by the piles round its target, it was all
+        // that led to the money, and read as pointing at the machine.
+        if (points && !arrow->renderer->IsEnabled() && pointer->image->color.a < 1) {
+            const Rect at = pointer->OnScreen();
+            const Rect near = Rect::FromMinMax(at.Min() - POINTER_MARGIN, at.Max() + POINTER_MARGIN);
+            std::vector<Rect> words = HiddenUnderTheHud::AllOnScreen(camera);
+            std::ranges::copy(ChangeTypeUI::AllOnScreen(camera), std::back_inserter(words));
+            for (const KeptInSight::Seen& seen : KeptInSight::AllOnScreen(camera))
+                if (seen.isRead) words.push_back(seen.box);
+            if (const Ref<TextLabel>& hint = Hud().guideText->label; hint->gameObject->ActiveInHierarchy())
+                words.push_back(UiOnScreen(*RectOf(*Hud().guideText)));
+            if (std::ranges::none_of(words, [&](const Rect& box) { return box.width > 0 && box.Overlaps(near); })) {
+                const std::string kind = "the pointer faded where it alone led" + step;
+                if (before.contains(kind)) fault(kind, where);
+                now.insert(kind);
+            }
+        }
 
         // Faded or not, over a button the hint reads as a part of it, and under one the arrow is out of sight. The
         // arrow is judged as it is drawn.

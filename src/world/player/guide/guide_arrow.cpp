@@ -238,7 +238,7 @@ void GuideArrow::Active(Vec3 offsetPosition, bool isGuide) {
     _aside = Vec3(0);
     _roll = 0;
     _size = 1;
-    _isHidden = _isCrowded = _leavesItToThePointer = false;
+    _isHidden = _leavesItToThePointer = false;
     renderer->SetEnabled(!_isTransparent);
     modelTransform->SetLocalPosition(_modelInitPosition + offsetPosition);
     modelTransform->SetLocalScale(_fullScale);
@@ -290,10 +290,11 @@ void GuideArrow::LateUpdate() {
         renderer->IsEnabled() ? std::optional(OnScreenAt({_lift, _aside, _roll, _size})) : std::nullopt;
     if (arrow) kept.push_back(*arrow);
     if (const std::optional<Rect> hint = HintOnScreen()) read.push_back(*hint);
-    // While the target is out of sight, or the arrow hides, the pointer is all that shows the way to it, so it never
-    // fades then; but where the arrow hides only to keep off what a player reads round a target in sight, or leaves
-    // the way round a bend to it, the pointer keeps off the marks and the guests as well.
-    const bool isInSight = (!_isHidden || _isCrowded) && IsInSight(transform->Position());
+    // While the target is out of sight, or the arrow is not drawn, the pointer is all that shows the way to it, so it
+    // fades then only over words, which read through it: where the arrow hid to keep off what a player reads round a
+    // pile in sight, the pointer faded over the machine's stock was all that led to the money, and read as pointing at
+    // the machine.
+    const bool isInSight = arrow && IsInSight(transform->Position());
     _guideArrowUI->StandOff(kept, read, isInSight);
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
@@ -482,11 +483,10 @@ void GuideArrow::ClearThePlayer() {
     const Vec3 besideThePlayer = ofThePlayer.aside;
     const Clearance wanted{drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer};
     const Clearance cleared = ClearOfTheMarks(wanted);
-    const auto [lift, aside, roll, size, isOpen, isCrowded] =
+    const auto [lift, aside, roll, size, isOpen] =
         BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
     _isHidden = !isOpen;
-    _isCrowded = isCrowded;
     _leavesItToThePointer = LeavesItToThePointer();
     renderer->SetEnabled(IsDrawn());
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
@@ -999,8 +999,6 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
     // as little: the first that came took it over the machine's stock and its "MAX" beside the bin.
     std::optional<Clearance> fallback, unclear;
-    // Whether an open place was found, which where there is no fallback lies over what a player reads.
-    bool isOverWhatIsRead = false;
     Footprint unclearAt;
     float clearest = 0;
     float least = std::numeric_limits<float>::infinity();
@@ -1038,7 +1036,6 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
                 if (arrow.Overlaps(player)) continue;
                 // Only one that covers less than the least so far need be asked whether it covers what is read.
-                isOverWhatIsRead = true;
                 if (const float area = covered(arrow); area < least && !coversWhatIsRead(arrow))
                     least = area, fallback = beside;
             }
@@ -1053,7 +1050,7 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     if (hangsOpen && !coversWhatIsRead(hanging) && covered(hanging) <= least) return place;
     if (fallback || unclear) return fallback ? *fallback : *unclear;
     // Where it can only lie over those, or where it finds no place open, it hides.
-    return {place.lift, place.aside, place.roll, place.size, false, hangsOpen || isOverWhatIsRead};
+    return {place.lift, place.aside, place.roll, place.size, false};
 }
 
 Rect GuideArrow::OnScreenAt(const Clearance& place, bool alongItsBob) const {

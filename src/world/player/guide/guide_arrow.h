@@ -78,8 +78,6 @@ private:
         // Whether it lies clear of the HUD and of what it names there; where no such place is, it hides, and the
         // pointer alone leads.
         bool isOpen = true;
-        // Where it is not, whether that is only because every open place lies over what a player reads.
-        bool isCrowded = false;
     };
     // Moves the arrow clear of the player while they stand in front of its target, so that it never hides them: down
     // towards the target where it fits below their feet, so that it still points there and not at them, else beside
@@ -214,7 +212,7 @@ private:
     // Only the pointer shows, in red.
     bool _isTransparent = false;
     // Where it found no place open, as over a target off the top of the screen under the counters.
-    bool _isHidden = false, _isCrowded = false;
+    bool _isHidden = false;
     // Where the pointer alone shows the way (`LeavesItToThePointer`).
     bool _leavesItToThePointer = false;
     bool _isGuide = true;
