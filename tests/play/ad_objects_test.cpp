@@ -678,6 +678,7 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
     pad->ChangeADArea();
     game.Step();
     ASSERT_TRUE(money && pad->adObject->ActiveInHierarchy());
+    const auto apart = [](Color a, Color b) { return glm::distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)); };
     // The money's floor is a green disc.
     const Color green = palette::GREEN,
                 tile = pad->adObject->transform->Find("Ground/Tile")->GetComponent<SpriteRenderer>()->color;
@@ -698,11 +699,24 @@ TEST_F(AdObjects, WhatAnAdOffersStandsOnATagAndDoesNotReadAsAPrice) {
         EXPECT_TRUE(frame.Contains(words.Min() + 1.0f) && frame.Contains(words.Max() - 1.0f))
             << words.x << "," << words.y << " " << words.width << "x" << words.height << " in " << frame.x << ","
             << frame.y << " " << frame.width << "x" << frame.height;
-        const Color colour = picture->color;
-        EXPECT_GT(glm::distance(Vec3(colour.r, colour.g, colour.b), Vec3(offer.floor.r, offer.floor.g, offer.floor.b)),
-                  0.25f)
-            << "it does not stand out from its floor";
+        EXPECT_GT(apart(picture->color, offer.floor), 0.25f) << "it does not stand out from its floor";
     }
+    // Beside a pad, the money's tag and its amount read unlike the pad's tile and price: a purple tag with a white
+    // "+180" beside a purple pad of 180 was taken for its price.
+    const Color tag = money->TR_BoostInfoText->Find("Tag")->GetComponent<SpriteRenderer>()->color;
+    int pads = 0;
+    for (const Ref<PayArea>& each : game.FindAll<PayArea>())
+        for (const Ref<SpriteRenderer>& tile : each->gameObject->GetComponentsInChildren<SpriteRenderer>(true)) {
+            if (tile->Name() != "Tile" || tile->gameObject->GetComponentInParent<PayArea>(true) != each ||
+                !each->priceText)
+                continue;
+            SCOPED_TRACE(each->gameObject->Path());
+            ++pads;
+            EXPECT_GT(apart(tag, tile->color), 0.4f) << "the tag is coloured as the pad";
+            EXPECT_GT(apart(money->boostInfoText->color, each->priceText->color), 0.4f)
+                << "the amount is written as the price";
+        }
+    EXPECT_GT(pads, 0);
 }
 
 // "+270" and "180%" on a purple tag beside the pads were taken for prices, or for nothing at all: each tag of an ad's

@@ -32,6 +32,8 @@ constexpr Vec2 ICON{-0.56f, LINE_Y}, TEXT{0.3f, LINE_Y}, WHAT_IT_GIVES{1.13f, LI
 constexpr float ICON_SIZE = 0.56f, WHAT_IT_GIVES_SIZE = 0.52f;
 // An ad's tag says so on a line over the amount: a player took "+270" and "180%" beside the pads for prices.
 constexpr float CAPTION_HEIGHT = 0.46f, CAPTION_TEXT_HEIGHT = 0.42f, CAPTION_INSET = 0.2f;
+// How far the caption's band reaches down past the caption, its rounded foot lying on the card.
+constexpr float BAND_FOOT = 0.06f;
 // Towards the camera.
 constexpr float MARKER_YAW = 225;
 
@@ -70,12 +72,12 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     // under it.
     const Ref<HiddenUnderTheHud> kept = offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
     kept->slides = kept->givesWay = true;
-    // A tag in the colour of the ads, standing over the floor, so that what it offers does not read as a pad's price.
+    // A tag standing over the floor, so that what it offers does not read as a pad's price.
     const Ref<SpriteRenderer> tag = AddPadIcon(offer->TR_BoostInfoText, "Tag", NamedSprite("Pad/Tile"), TAG_MIDDLE, 1);
     tag->size = TAG_SIZE;
     tag->color = PURPLE;
     tag->drawOnTop = true;
-    --tag->sortingOrder;
+    tag->sortingOrder -= 2;
     AddPadIcon(offer->TR_BoostInfoText, "Icon", NamedSprite(icon), ICON, ICON_SIZE)->drawOnTop = true;
     if (!gives.empty()) {
         tag->size.x += WHAT_IT_GIVES_SIZE + 0.06f;
@@ -84,15 +86,25 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     }
     const float middle = TAG_MIDDLE.x + (tag->size.x - TAG_SIZE.x) / 2;
     tag->transform->SetLocalPosition(Vec3(middle, TAG_MIDDLE.y, 0));
+    offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", TEXT, {1.15f, 0.62f});
     if (icon == "Ad") {
+        // A small card of the ad's own, a white one under a red band that says "Watch ad", as the pads' prices stand
+        // white on navy and purple: side by side, a purple "+180" beside a pad of 180 was taken for its price.
+        tag->color = WHITE;
         tag->size.y += CAPTION_HEIGHT;
         tag->transform->SetLocalPosition(Vec3(middle, TAG_MIDDLE.y + CAPTION_HEIGHT / 2, 0));
         const Vec2 caption{middle, TAG_MIDDLE.y + (TAG_SIZE.y + CAPTION_HEIGHT) / 2};
+        const Ref<SpriteRenderer> band =
+            AddPadIcon(offer->TR_BoostInfoText, "Band", NamedSprite("Pad/Tile"), caption - Vec2(0, BAND_FOOT), 1);
+        band->size = {tag->size.x, CAPTION_HEIGHT + 2 * BAND_FOOT};
+        band->color = RED;
+        band->drawOnTop = true;
+        band->sortingOrder = tag->sortingOrder + 1;
         AddPadCaption(offer->TR_BoostInfoText, "Skip_Ads_Ads", caption,
-                      {tag->size.x - CAPTION_INSET, CAPTION_TEXT_HEIGHT})
-            ->color = YELLOW;
+                      {tag->size.x - CAPTION_INSET, CAPTION_TEXT_HEIGHT});
+        offer->boostInfoText->color = INK;
+        offer->boostInfoText->SetOutline(WHITE);
     }
-    offer->boostInfoText = AddPadLabel(offer->TR_BoostInfoText, "Text", TEXT, {1.15f, 0.62f});
 
     offer->particleBalloon =
         AddAnchor(root, "Shine", {0, MARKER_HEIGHT, 0})->gameObject->AddComponent<ParticleBalloon>();
