@@ -885,11 +885,13 @@ TEST_F(AdObjects, AShownTagGivesWayToAPadsPriceThatComesUnderIt) {
     EXPECT_GT(tag->OnScreen(camera).width, 0) << "the tag stays hidden once the pad has gone";
 }
 
-// Each kind of offer shows at its nearest place to the chef. However they come together, no tag lies over another or
-// over a pile's worth: by Foggy Corner's till the challenge's "X2" lay over the pile's "+855", and in a wide window two
-// "Watch ad" tags lay one on the other by the first restaurant's window. Every pile holds money, and the chef stands
-// beside each place in turn, upright and wide.
+// Each kind of offer shows at its nearest place to the chef. However they come together, no tag lies over a pile's
+// worth, and each stands well apart from the others, by most of a tag's height: by Foggy Corner's till the challenge's
+// "X2" lay over the pile's "+855", in a wide window two "Watch ad" tags lay one on the other by the first restaurant's
+// window, and in rows 3.2 m apart on the floor the tags stood a finger's width apart, a row of prices. Every pile holds
+// money, and the chef stands beside each place in turn, upright and wide.
 TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
+    constexpr float TAGS_APART = 0.75f;
     const std::vector<std::pair<BoostAreaType, const char*>> kinds{
         {PlayerMoveSpeed, "180%"}, {PlayerCapacity, "180%"}, {MoneyBoost, "+600"}, {SalesChallengeScoreRatio, "X2"}};
     std::vector<std::string> faults;
@@ -934,9 +936,16 @@ TEST_F(AdObjects, NoTagOfTheOffersOnTheFloorLiesOverAnotherOrAPilesWorth) {
                 const Rect tag = drawn(shown[a]->TR_BoostInfoText);
                 if (tag.width <= 0) continue;
                 const std::string where = there + shown[a]->gameObject->Path() + "'s tag ";
-                for (size_t b = a + 1; b < shown.size(); ++b)
-                    if (tag.Overlaps(drawn(shown[b]->TR_BoostInfoText)))
-                        faults.push_back(where + "lies over " + shown[b]->gameObject->Path() + "'s");
+                for (size_t b = a + 1; b < shown.size(); ++b) {
+                    const Rect other = drawn(shown[b]->TR_BoostInfoText);
+                    if (other.width <= 0) continue;
+                    const float gap = std::max({other.x - tag.Max().x, tag.x - other.Max().x, other.y - tag.Max().y,
+                                                tag.y - other.Max().y}) /
+                                      std::max(tag.height, other.height);
+                    if (gap < TAGS_APART)
+                        faults.push_back(where + Format("lies {0:F2} of a tag's height from ", gap) +
+                                         shown[b]->gameObject->Path() + "'s");
+                }
                 for (const Ref<MoneyArea>& pile : piles)
                     if (tag.Overlaps(drawn(pile->worthText->GetComponentInParent<HiddenUnderTheHud>()->transform)))
                         faults.push_back(where + "lies over the worth of " + pile->gameObject->Path());

@@ -72,6 +72,7 @@ Ref<Offer> BuildOffer(const Ref<Transform>& parent, std::string name, Vec3 posit
     // under it.
     const Ref<HiddenUnderTheHud> kept = offer->TR_BoostInfoText->gameObject->template AddComponent<HiddenUnderTheHud>();
     kept->slides = kept->givesWay = true;
+    kept->keepsApart = FloorOffer::TAGS_APART;
     // A tag standing over the floor, so that what it offers does not read as a pad's price.
     const Ref<SpriteRenderer> tag = AddPadIcon(offer->TR_BoostInfoText, "Tag", NamedSprite("Pad/Tile"), TAG_MIDDLE, 1);
     tag->size = TAG_SIZE;

@@ -10,6 +10,9 @@ class TextLabel;
 class FloorOffer : public Area {
 public:
     static constexpr Vec3 ROTATION_45_OFFSET_POSITION{-0.5f, 0.75f, -0.5f}, TURNED_OFFSET_POSITION{0, 0.75f, -0.75f};
+    // How far apart, in parts of a tag's height, the tags of two offers that show together stand on the screen: closer,
+    // "Watch ad" beside "Watch ad" read as one row of prices.
+    static constexpr float TAGS_APART = 0.8f;
 
     Ref<Transform> ADObjectTransform;
     // Whoever shows the offer writes the label.

@@ -119,6 +119,13 @@ Clear WhatTagsKeepClearOf(const std::vector<Ref<FloorOffer>>& ofThisKind) {
     return clear;
 }
 
+// Of the tags of other kinds that show: 3.2 m apart on the floor, "Watch ad" beside "Watch ad" a finger's width apart
+// read as one row of prices.
+bool TooNear(const Rect& tag, const Rect& other) {
+    if (tag.width <= 0 || other.width <= 0) return tag.Overlaps(other);
+    return HudClearance::Within(tag, other, FloorOffer::TAGS_APART * std::max(tag.height, other.height));
+}
+
 // An offer whose tag would lie over one of them hides it, as the ride's "180%" lay over a full grill's "MAX" behind the
 // terrace's wall. Such a place waits.
 bool LiesOverWhatItKeepsClearOf(FloorOffer& offer, const Clear& clear) {
@@ -135,7 +142,7 @@ bool LiesOverWhatItKeepsClearOf(FloorOffer& offer, const Clear& clear) {
     return std::ranges::any_of(clear.signs, [&](const Rect& sign) { return tag.Overlaps(sign); }) ||
            std::ranges::any_of(clear.figures,
                                [&](const Figure& figure) { return figure.pile != own && tag.Overlaps(figure.box); }) ||
-           std::ranges::any_of(clear.shown, [&](const auto& other) { return tag.Overlaps(other.second); });
+           std::ranges::any_of(clear.shown, [&](const auto& other) { return TooNear(tight, other.second); });
 }
 
 }  // namespace

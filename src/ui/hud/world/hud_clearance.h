@@ -32,6 +32,11 @@ inline constexpr float BANNER_MARGIN = 150;
 // The height on screen, in pixels from the bottom, below which the banner covers the world; zero while none shows.
 float BannerLine(Vec2 screen);
 
+// Whether two boxes on the screen come nearer each other than `margin` pixels, across or up.
+inline bool Within(const Rect& a, const Rect& b, float margin) {
+    return Rect{a.x - margin, a.y - margin, a.width + 2 * margin, a.height + 2 * margin}.Overlaps(b);
+}
+
 // The least box that holds the points added to it; empty until one is.
 struct ScreenBox {
     Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};

@@ -148,7 +148,9 @@ bool HiddenUnderTheHud::OverAnotherThatSlides(const Camera& camera, const Rect& 
         const HiddenUnderTheHud& other = *entry.member;
         if (&other == this || !other.slides || other._hidden || (other.givesWay && (!givesWay || slide == Vec2(0))))
             continue;
-        if (const Rect shown = other.OnScreen(camera); shown.width > 0 && shown.Overlaps(box)) return true;
+        const Rect shown = other.OnScreen(camera);
+        const float apart = glm::min(keepsApart, other.keepsApart) * glm::max(box.height, shown.height);
+        if (shown.width > 0 && HudClearance::Within(shown, box, apart)) return true;
     }
     return false;
 }

@@ -29,6 +29,9 @@ public:
     // would lie over another that slides and shows but does not give way, slid or not: a pad that goes on sale under
     // it, or slides in from the HUD over it, keeps its price whole. That other never hides for it.
     bool givesWay = false;
+    // Of two that keep apart, neither slides nearer the other than this part of the taller one's height: slid in from
+    // the edge, a floor offer's tag came to stand a finger's width from the next, and the two read as one row.
+    float keepsApart = 0;
 
     void OnEnable() override;
     void LateUpdate() override;
