@@ -677,9 +677,13 @@ TEST_F(Session, TheGoalButtonShowsWhatCanBeBuiltNext) {
 // on, and the button seemed to do nothing for one and a half. With nothing else to show, it is flown to all the same.
 TEST_F(Session, TheGoalButtonFliesFirstToWhatTheChefDoesNotSee) {
     constexpr float NEAR = 3, SOON = 0.45f;
-    const auto onScreen = [](const Ref<Transform>& goal) {
+    // Well clear: so far round it, as a share of the screen's narrower side, nothing of the HUD lies.
+    constexpr float WELL_CLEAR = 0.15f;
+    const auto onScreen = [](const Ref<Transform>& goal, float clear = 0) {
         const Vec2 at = Camera::Main()->WorldToScreenPoint(goal->Position());
-        return Rect::FromMinMax({0, 0}, Screen::Size()).Contains(at) && !HudClearance::UnderTheHud(at, at);
+        const float room = glm::min(Screen::Size().x, Screen::Size().y) * clear;
+        return Rect::FromMinMax({0, 0}, Screen::Size()).Contains(at) &&
+               !HudClearance::UnderTheHud(at - room, at + room);
     };
     // With one goal beside the chef and one out of sight, and with the one beside him alone.
     for (const int steps : {6, 2}) {
@@ -692,10 +696,16 @@ TEST_F(Session, TheGoalButtonFliesFirstToWhatTheChefDoesNotSee) {
         const Vec3 start = Place();
         std::ranges::sort(goals, {}, [&](const Ref<Transform>& goal) { return Distance(goal->Position(), start); });
         const Ref<Transform> seen = goals.front(), shown = goals.back();
-        game.WalkTo(seen->Position() + Normalized(WithY(start - seen->Position(), 0)) * NEAR);
-        game.RunUntil([] { return !GameCamera().IsFocusing(); });
-        game.RunFor(1);
-        ASSERT_TRUE(onScreen(seen));
+        // From the side of it where the view frames it well clear: how the view slides beside him for what else he
+        // sees may take it near a column from one side.
+        const Vec3 towardsHim = Normalized(WithY(start - seen->Position(), 0));
+        for (const float turn : {0.f, -45.f, 45.f, 135.f, -135.f}) {
+            game.WalkTo(seen->Position() + AngleAxis(turn, Vec::UP) * towardsHim * NEAR);
+            game.RunUntil([] { return !GameCamera().IsFocusing(); });
+            game.RunFor(1);
+            if (onScreen(seen, WELL_CLEAR) && (shown == seen || !onScreen(shown))) break;
+        }
+        ASSERT_TRUE(onScreen(seen, WELL_CLEAR));
         if (shown != seen) ASSERT_FALSE(onScreen(shown));
 
         game.Tap(Hud().focusGoalButton);

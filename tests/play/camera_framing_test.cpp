@@ -1905,7 +1905,29 @@ struct LineCase {
 
 void PrintTo(const LineCase& what, std::ostream* out) { *out << what.name; }
 
-class TheLine : public LaterStagePlay, public testing::WithParamInterface<LineCase> {};
+// Launched on the case's stage with its columns as full as they grow, and with the banner where `banner` says, until
+// that many guests stand in the first counter's line, with the chef resting where the case says: the counter.
+class RestingBesideALine : public LaterStagePlay, public testing::WithParamInterface<LineCase> {
+protected:
+    Ref<Counter> RestBesideTheLine(size_t guests, bool banner) {
+        const LineCase& what = GetParam();
+        game.screenSize = {540, 960};
+        game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1));
+        AwaitLoaded();
+        ShowTheFullColumns();
+        if (banner) EXPECT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+        const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+        game.RunUntil([&] { return counter->customerList.size() >= guests; }, 120);
+        CloseWhatComesByItself();
+        game.WalkTo(what.rest);
+        CloseWhatComesByItself();
+        AwaitCalm();
+        game.RunFor(2);
+        return counter;
+    }
+};
+
+class TheLine : public RestingBesideALine {};
 
 // With its columns as full as they grow, a later stage shows the guests who stand in the counter's line within the
 // chef's reach clear of every button, whole: judged by the place of their feet alone, on Copper Kettle the fourth in
@@ -1913,19 +1935,7 @@ class TheLine : public LaterStagePlay, public testing::WithParamInterface<LineCa
 // the staff button beside a chef at the nearest table.
 TEST_P(TheLine, ItsGuestsNearTheChefShowWholeBesideTheColumns) {
     constexpr size_t GUESTS = 4;
-    const LineCase& what = GetParam();
-    game.screenSize = {540, 960};
-    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1));
-    AwaitLoaded();
-    ShowTheFullColumns();
-    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
-    game.RunUntil([&] { return counter->customerList.size() >= GUESTS; }, 120);
-    CloseWhatComesByItself();
-    game.WalkTo(what.rest);
-    CloseWhatComesByItself();
-    AwaitCalm();
-    game.RunFor(2);
-
+    const Ref<Counter> counter = RestBesideTheLine(GUESTS, false);
     EXPECT_GE(
         ExpectTheLineNearTheChefClearOfTheButtons(counter->customerList, "the guest in line", &Customer::customerIndex),
         1);
@@ -1992,7 +2002,8 @@ TEST_F(LaterStagePlay, WhatTheGuideLeadsToFurtherOffComesOutBesideThePadAtTheEdg
 // On the first stage with its columns as full as they grow and the banner shown, the chef who holds a table's rubbish
 // stands in the dining room, about 11 m west of the bin that the guide leads to, which lies under the top right
 // corner's buttons: no view that keeps him near the middle brings it out from there, and there the pointer beside him
-// leads to it. Judged as though some view could, the bin stood as a fault under the right column's lowest button.
+// leads to it. Judged as though some view could, the bin stood as a fault under the right column's lowest button. A
+// view widened for the stations that he sees may take it on past the screen's side instead.
 TEST_F(Play, TheBinThatNoViewBesideTheChefShowsIsLedToByThePointer) {
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(22).WithMoney(1));
@@ -2017,8 +2028,67 @@ TEST_F(Play, TheBinThatNoViewBesideTheChefShowsIsLedToByThePointer) {
     TheView view;
     view.Judge();
     EXPECT_THAT(view.Faults(), testing::IsEmpty());
-    EXPECT_GT(view.crowded, 0) << "some view shows the bin";
+    EXPECT_TRUE(view.crowded > 0 || !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(OnScreenAt(bin)))
+        << "some view shows the bin";
     EXPECT_FALSE(arrow->IsTargetInSight());
     const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
     EXPECT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy()) << "nothing leads to the bin";
 }
+
+class TheCounterSeenFromTheLeft : public RestingBesideALine {};
+
+// With its columns as full as they grow and the banner shown, the chef who rests on the left of a later stage's floor
+// sees the counter at the right clear of every button: its spots, its till, its cashier and its food, and the first
+// six of its line, wherever their middles show within 10 m of him. On the ninth restaurant beside its first tables the
+// counter's spot and its cashier lay under the shop button, with the chef already a fifth of the screen's width from
+// its side, and on Copper Kettle the fifth and sixth in line under the shop and staff buttons.
+TEST_P(TheCounterSeenFromTheLeft, ShowsClearOfTheColumns) {
+    constexpr float SEEN_REACH = 10;
+    constexpr size_t GUESTS = 6;
+    const Ref<Counter> counter = RestBesideTheLine(GUESTS, true);
+
+    const Camera& camera = *Camera::Main();
+    const Vec3 chef = CurPlayer().transform->Position();
+    std::vector<std::pair<std::string, Rect>> seen;
+    for (const Ref<MarkOnTheFloor>& mark : counter->GetComponentsInChildren<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
+            Distance(WithY(mark->transform->Position(), chef.y), chef) <= SEEN_REACH)
+            seen.emplace_back(mark->transform->Parent()->Name() + "'s spot", mark->OnScreen(camera));
+    for (const Ref<KeptInSight>& watched : counter->GetComponentsInChildren<KeptInSight>())
+        if (Distance(WithY(watched->transform->Position(), chef.y), chef) <= SEEN_REACH)
+            seen.emplace_back("the counter's " + watched->Name(), watched->OnScreen(camera));
+    for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>())
+        if (Distance(WithY(stack->transform->Position(), chef.y), chef) <= SEEN_REACH)
+            seen.emplace_back("the counter's food", stack->OnScreen(camera));
+    for (size_t guest = 0; guest < std::min(counter->customerList.size(), GUESTS); ++guest)
+        if (const Ref<Transform>& drawn = counter->customerList[guest]->transform;
+            Distance(WithY(drawn->Position(), chef.y), chef) <= SEEN_REACH)
+            seen.emplace_back(Format("the guest {0} in line", guest), OnScreenBox(drawn));
+    auto buttons = HudButtons();
+    buttons.emplace_back("the banner", TheBannerOnScreen());
+    int judged = 0;
+    for (const auto& [name, box] : seen) {
+        if (box.width <= 0 || !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(box.Center())) continue;
+        ++judged;
+        for (const auto& [button, over] : buttons)
+            EXPECT_FALSE(over.width > 0 && over.height > 0 && over.Overlaps(box))
+                << name << " lies under " << button << Format(" at {0},{1}", box.Center().x, box.Center().y);
+    }
+    EXPECT_GE(judged, 3);
+    const float across = OnScreenAt(chef).x;
+    EXPECT_GT(across, Screen::Size().x * 0.2f);
+    EXPECT_LT(across, Screen::Size().x * 0.8f);
+    // Widened, he still reads as large as a player finds him at a glance, and the view holds as he stands.
+    EXPECT_GT(OnScreenBox(CurPlayer().transform).height, Screen::Size().y * 0.055f);
+    const float widening = camera.widening;
+    const Vec2 stood = OnScreenAt(chef);
+    game.RunFor(3);
+    EXPECT_EQ(camera.widening, widening) << "the view breathes while the chef stands";
+    EXPECT_LT(glm::distance(OnScreenAt(chef), stood), 1) << "the view slides while the chef stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaterStages, TheCounterSeenFromTheLeft,
+    testing::Values(LineCase{"NinthRestaurant_BesideTheSecondTable", NINTH_RESTAURANT, 12, Vec3(4.0f, 0, 12.7f)},
+                    LineCase{"CopperKettle_BesideTheFirstTable", COPPER_KETTLE, 14, Vec3(11.0f, 0, 11.6f)}),
+    [](const auto& info) { return info.param.name; });

@@ -1747,11 +1747,16 @@ TEST_P(TheArrowBelowTheHud, PointsFromBesideItsTargetClearOfIt) {
     const Camera& camera = *GameCamera().camera;
     const Rect piece = GetParam().onScreen();
     ASSERT_GT(piece.width, 0) << "it does not show";
-    // The target moves along the floor to just below the middle of the piece's foot.
-    const Ray ray = camera.ScreenPointToRay({piece.Center().x, piece.y - 16 * HudClearance::Scale(camera.PixelSize())});
+    // The target moves along the floor to just below the middle of the piece's foot, as the view shows it once it has
+    // framed the chef for that target: a view slid for the stations further off that he sees slides back for it.
     const float floor = arrow->transform->Position().y;
-    arrow->transform->SetPosition(ray.At((floor - ray.origin.y) / ray.direction.y));
-    game.Step();
+    for (const bool framed : {false, true}) {
+        const Ray ray =
+            camera.ScreenPointToRay({piece.Center().x, piece.y - 16 * HudClearance::Scale(camera.PixelSize())});
+        arrow->transform->SetPosition(ray.At((floor - ray.origin.y) / ray.direction.y));
+        game.Step();
+        if (!framed) AwaitTheViewAtRest();
+    }
     ASSERT_TRUE(arrow->OnScreenAtRest().Overlaps(piece));
     const Vec2 target = Vec2(camera.WorldToScreenPoint(arrow->transform->Position()));
     for (int frame = 0; frame < 30; ++frame, game.Step()) {

@@ -30,6 +30,7 @@
 #include "ui/hud/popups/tutorial_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/world/hud_clearance.h"
+#include "ui/hud/world/room_beside_the_columns.h"
 #include "world/player/player.h"
 #include "world/stations/appearance_changer.h"
 #include "world/stations/service/counter.h"
@@ -91,6 +92,13 @@ void Play::AwaitCalm() {
         calm = PlayerAttention::IsFree() ? calm + STEP : 0;
     }
     ASSERT_GE(calm, CALM_SECONDS) << "the camera never settled";
+}
+
+void Play::AwaitTheViewAtRest() {
+    const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+    ASSERT_TRUE(game.Eventually([&] {
+        return framing.Shift() == framing.Goal() && framing.Widening() == framing.WideningGoal();
+    })) << "the view never comes to rest";
 }
 
 void ShowTheEventsRowsAtTheirTallest() {

@@ -16,6 +16,9 @@ protected:
     // Until the camera has stayed with the player for a while. Buttons that want its focus open nothing while it flies
     // to the next goal, as it does after a popup closes.
     void AwaitCalm();
+    // Until the view beside the side columns has slid and widened as far as it goes for where the player stands: the
+    // pictures of a test taken meanwhile each show it a little further on.
+    void AwaitTheViewAtRest();
     // Until the stage has loaded and the doors of its opening have come apart.
     void AwaitLoaded();
     // A new game, on the first stage or on a later one from its opening under the shipped staff, once it has loaded.

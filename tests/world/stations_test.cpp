@@ -740,6 +740,7 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOv
                     CurPlayer().transform->SetRotation(LookRotation(across));
                     game.RunFor(1.5f);
                     game.RunUntil(GameDriver::CanSteer);
+                    AwaitTheViewAtRest();
                     EXPECT_GT(DrawnOverHim(camera, *mark, 0), 0) << "nothing of the mark is drawn over him";
                     const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
                     const float overTheHead = figure.width * figure.height * (1 - SeenPastThePlayer::BELOW_THE_HEAD);
@@ -747,11 +748,15 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOv
                               overTheHead * EDGE_OVER_THE_HEAD)
                         << "the mark hides his head";
                     // Where the mark reaches up behind his head, what shows of it there stands out plainly from his
-                    // hat and the floor, white as they may be.
+                    // hat and the floor, white as they may be. The pixels are those of the view as the rig draws it:
+                    // widened to show more of the floor, it draws him and the mark smaller each way.
                     const float headLine = figure.y + figure.height * SeenPastThePlayer::BELOW_THE_HEAD;
-                    if (mark->GetComponent<MarkOnTheFloor>()->OnScreen(camera).Max().y > headLine + REACHES_UP)
-                        EXPECT_GE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD, PLAIN), PLAINLY_SEEN)
-                            << "the mark is lost behind his head";
+                    const float smaller = camera.widening;
+                    if (mark->GetComponent<MarkOnTheFloor>()->OnScreen(camera).Max().y >
+                        headLine + REACHES_UP / smaller)
+                        EXPECT_GE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD, PLAIN),
+                                  PLAINLY_SEEN / (smaller * smaller))
+                            << "the mark is lost behind his head at " << smaller << " times the rig's width";
 
                     const Bitmap over = Screen::Capture();
                     std::vector<Ref<Component>> hidden;

@@ -517,6 +517,7 @@ TEST_F(SeeingTheChef, ThroughAGuestWhoSitsInFrontOfHim) {
     const Vec3 seat = WithY(guest->transform->Position(), 0);
     for (const float behind : {0.3f, 1.0f}) {
         PutTheChef(seat - nearer * behind);
+        AwaitTheViewAtRest();
         EXPECT_GT(AsHimselfPast(guest->gameObject->GetComponentsInChildren<MeshRenderer>()), 0.9f)
             << behind << " m behind the guest";
     }

@@ -38,12 +38,12 @@ namespace {
 // at, and how near what the guide points at must be to be kept in sight with him, as far as an upright window shows the
 // floor: a wide window, which widens its view, reaches as much further for it.
 constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
-// The guests at the head of a counter's line that are kept in sight with its spots, those behind them that come out
+// The guests at the head of a counter's line that are kept in sight with its spots, the first of the line that come out
 // where the rest leaves room, as the stations further off do, and their height in metres, and half the breadth that
 // one standing there takes on the floor with his arms: judged by his feet alone, on Copper Kettle the fourth in line
 // stood half under the delivery button beside a chef at the counter, and on Foggy Corner the one at the till under the
 // staff button beside a chef at the nearest table.
-constexpr int LINE_HEAD = 2, LINE_SEEN = 4;
+constexpr int LINE_HEAD = 2, LINE_SEEN = 6;
 constexpr float GUEST_HEIGHT = 1.6f, GUEST_RADIUS = 0.35f;
 // The cars at the head of a drive-through's line that are kept in sight with what he works at, the one at the window
 // first, their height, and half their length along the road and their breadth across it: on Bistro Bleu the second car
@@ -89,6 +89,9 @@ constexpr float SHORT_STEP = 1.5f, RECENTRE_SECONDS = 0.5f;
 // may stand. It widens and narrows slowly, in about this many seconds, so that the floor hardly seems to move under
 // him, and while he stands it stays as wide.
 constexpr float WIDEST = 0.1f, WIDENING_STEPS = 4, WIDEN_SECONDS = 1.2f;
+// As far as an upright window's view widens to bring out the stations further off that he sees, once all that he
+// works at shows.
+constexpr float WIDEST_FOR_WHAT_HE_SEES = 0.24f;
 // In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
 constexpr float CLEAR = 1;
 
@@ -156,8 +159,9 @@ using Hidden = std::array<int, KINDS>;
 struct Search {
     std::vector<Weighed> spots;
     std::vector<Rect> hud;
-    // The spots' boxes as the rig alone draws the view.
+    // The spots' boxes as the rig alone draws the view, and the spots as the view that it goes to shows them.
     std::vector<Rect> drawn;
+    std::vector<Weighed> atGoal;
     std::vector<float> xs, ys;
     std::vector<uint64_t> meetsAcross, meetsUp;
     std::vector<bool> wasHidden;
@@ -193,19 +197,31 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
     return hidden;
 }
 
-// Whether the view shifted by `held` hides nothing of any kind that it does not hide shifted by `goal`, as far as the
-// first 64 of each go, and no more of them. The stations further off, which come out last and only where the rest
-// leaves room, move no view that a short step holds: on the first stage a station's spot further off, by the goal's
-// button, slid it on 5 px once the chef had stopped beside the machine.
-bool HidesNoMoreThan(const std::vector<Weighed>& spots, const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now,
-                     Vec2 held, Vec2 goal) {
+// Whether the view shifted by `held`, the spots lying as `atHeld` says, hides nothing of any kind that it does not hide
+// shifted by `goal`, they lying as `atGoal` says, as far as the first 64 of each go, and no more of them. The stations
+// further off, which come out last and only where the rest leaves room, move no view that a short step holds: on the
+// first stage a station's spot further off, by the goal's button, slid it on 5 px once the chef had stopped beside the
+// machine.
+bool HidesNoMoreThan(const std::vector<Weighed>& atHeld, const std::vector<Weighed>& atGoal,
+                     const std::vector<Rect>& hud, Span band, Vec2 screen, Vec2 now, Vec2 held, Vec2 goal) {
     for (const Kind kind : {FRESH, GUIDED, WORKED, REST, MODEL}) {
-        uint64_t atHeld = 0, atGoal = 0;
-        const int hiddenHeld = HiddenAt(spots, hud, band, screen, now, held, atHeld, kind)[kind],
-                  hiddenGoal = HiddenAt(spots, hud, band, screen, now, goal, atGoal, kind)[kind];
-        if (hiddenHeld > hiddenGoal || (atHeld & ~atGoal) != 0) return false;
+        uint64_t bitsHeld = 0, bitsGoal = 0;
+        const int hiddenHeld = HiddenAt(atHeld, hud, band, screen, now, held, bitsHeld, kind)[kind],
+                  hiddenGoal = HiddenAt(atGoal, hud, band, screen, now, goal, bitsGoal, kind)[kind];
+        if (hiddenHeld > hiddenGoal || (bitsHeld & ~bitsGoal) != 0) return false;
     }
     return true;
+}
+
+// The spots' boxes as they show with the view drawn `wider` times as wide about the screen's middle, from those that
+// the rig alone draws (`Search::drawn`), with him where he stands `now`.
+void WidenedTo(Search& search, Vec2 screen, Vec2 now, float wider) {
+    const Vec2 middle = screen / 2.f;
+    for (size_t index = 0; index < search.drawn.size(); ++index) {
+        const Rect& box = search.drawn[index];
+        const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
+        search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
+    }
 }
 
 // Whether the box, shifted by `was`, moved on by `by` comes nearer the screen's middle across or up and down.
@@ -403,6 +419,7 @@ void RoomBesideTheColumns::LateUpdate() {
     if (moving) {
         _seenWhole.insert(_seenWhole.end(), _seenAtThisRest.begin(), _seenAtThisRest.end());
         _seenAtThisRest.clear();
+        _forWhatHeSees = 0;
     }
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP ||
@@ -418,7 +435,9 @@ void RoomBesideTheColumns::LateUpdate() {
         // Weighed as the rig alone draws the view, so that how wide it is drawn now changes nothing of where it goes.
         const float drawn = camera->widening;
         camera->widening = 1;
-        _goal = NeededShift(*camera, _wideningGoal);
+        float seen = _forWhatHeSees;
+        _goal = NeededShift(*camera, _wideningGoal, seen);
+        if (_forWhatHeSees == 0 && glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _forWhatHeSees = seen;
         camera->widening = drawn;
     } else {
         // A visit frames what it shows as wide as the rig draws it.
@@ -557,11 +576,15 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         for (const Ref<Counter>& counter : counters) {
             if (!counter || !counter->gameObject->ActiveInHierarchy() || spacing <= 0) continue;
             const int last = static_cast<int>(counter->customerPath.size()) - 1;
+            bool headNear = false;
             for (int index = 0; index < LINE_SEEN; ++index) {
                 const std::optional<Vec3> place = QueueTarget(counter->customerPath, spacing, index, last);
                 if (!place) break;
                 const float distance = Distance(WithY(*place, feet.y), feet);
-                if (distance > WORK_REACH) continue;
+                // Behind a head within his reach, the whole line that he sees: on Copper Kettle the fifth and the
+                // sixth, just past it, stood under the wheel's button beside a chef at the counter.
+                headNear = headNear || (index < LINE_HEAD && distance <= WORK_REACH);
+                if (distance > WORK_REACH && !(headNear && index >= LINE_HEAD)) continue;
                 HudClearance::ScreenBox guest;
                 guest.AddCorners(camera, *place - Vec3(GUEST_RADIUS, 0, GUEST_RADIUS),
                                  *place + Vec3(GUEST_RADIUS, GUEST_HEIGHT, GUEST_RADIUS));
@@ -616,7 +639,7 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // sliver at the left edge while the counter came out at the right. Taken in its turn, a pad may find the guide's arrow
 // over a spot further off holding it under the column at the other side, where a shift up or down would bring out both,
 // and on Copper Kettle the player's office's pad, which he had just walked past, lay under the staff and shop buttons.
-Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) const {
+Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, float& forWhatHeSees) const {
     const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
     Room room;
     const Vec2 kept = Framed(camera, spots, false, &room);
@@ -685,18 +708,8 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     const Hidden left = HiddenAt(search.spots, search.hud, band, screen, now, shift, worked);
     const Kind widenedFor = left[WORKED] > 0 ? WORKED : GUIDED;
     const bool wide = screen.x > screen.y;
-    std::vector<Rect>& drawn = search.drawn;
-    drawn.clear();
-    for (const Weighed& spot : search.spots) drawn.push_back(spot.box);
-    // The spots' boxes with the view widened about the screen's middle, as the rig alone draws it at 1.
-    const auto drawnAs = [&](float wider) {
-        const Vec2 middle = screen / 2.f;
-        for (size_t index = 0; index < drawn.size(); ++index) {
-            const Rect& box = drawn[index];
-            const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
-            search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
-        }
-    };
+    search.drawn.clear();
+    for (const Weighed& spot : search.spots) search.drawn.push_back(spot.box);
     if (widenedFor == WORKED ? left[WORKED] > 0
                              : wide && HiddenAt(search.spots, {}, band, screen, now, shift, worked)[GUIDED] > 0) {
         // He may stand as far out on the screen as the slide above took him, and only where no widening brings his
@@ -708,7 +721,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
             for (float step = 1; step <= WIDENING_STEPS && widening == 1 && (!outwards || widenedFor == WORKED);
                  ++step) {
                 const float wider = 1 + WIDEST * step / WIDENING_STEPS;
-                drawnAs(wider);
+                WidenedTo(search, screen, now, wider);
                 const Vec2 from = shift / wider;
                 const Span reach = outwards ? further : third;
                 const Span across = widenedFor == WORKED ? Span{std::min({reach.low, from.x, shift.x}),
@@ -723,7 +736,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
                     widening = wider;
                 }
             }
-        if (widening == 1) drawnAs(1);
+        if (widening == 1) WidenedTo(search, screen, now, 1);
     }
     // Then a far target of the guide's that the framing leaves under the HUD comes out where some shift within the
     // reach that the guide may take him brings it out and leaves no more of his work, of the rest or of the models
@@ -759,7 +772,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
             int least = before[SEEN];
             for (float step = 1; step <= WIDENING_STEPS; ++step) {
                 const float wider = 1 + WIDEST * step / WIDENING_STEPS;
-                drawnAs(wider);
+                WidenedTo(search, screen, now, wider);
                 const Vec2 from = seen / wider;
                 const Vec2 tried =
                     LeastHidden(search, band, screen, now, Span{from.x, from.x}, up, third, from, SEEN).value_or(from);
@@ -773,7 +786,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
                     if (least == 0) break;
                 }
             }
-            drawnAs(widening);
+            WidenedTo(search, screen, now, widening);
             if (widening > 1) seen = shift;
         }
         goal = LeastHidden(search, band, screen, now,
@@ -783,10 +796,63 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening) co
     // Come to rest from a short step, with the view held beside him, he stays where he stands on the screen wherever
     // that hides nothing that the view slid would show: slid on once he had stopped, it moved 67 px on the average on
     // Copper Kettle after each short drag, up to 170 px, which players took for a camera lagging behind the chef.
-    if (_shortStep && widening == 1 && _widening == 1 && now.x >= further.low && now.x <= further.high &&
-        (up.low > up.high ? now.y == 0 : now.y >= up.low && now.y <= up.high) &&
-        HidesNoMoreThan(search.spots, search.hud, band, screen, now, now, goal))
-        return now;
+    // So it does where the view had widened at the rest before the step, as wide as it stands: widened or narrowed
+    // anew, the view slid him on by up to 13 px.
+    if (const Vec2 held = now / _widening; _shortStep && held.x >= further.low && held.x <= further.high &&
+                                           (up.low > up.high ? now.y == 0 : held.y >= up.low && held.y <= up.high)) {
+        search.atGoal = search.spots;
+        WidenedTo(search, screen, now, _widening);
+        if (HidesNoMoreThan(search.spots, search.atGoal, search.hud, band, screen, now, held, goal)) {
+            widening = _widening;
+            return now;
+        }
+        WidenedTo(search, screen, now, widening);
+    }
+    // In an upright window, where some of those still lie under the HUD with all that he works at clear, the view
+    // widens, as far as `WIDEST_FOR_WHAT_HE_SEES`, as little as brings out as many of them as it can, the nearest
+    // first, where no more of the rest goes under: from the ninth restaurant's first tables and Foggy Corner's, the
+    // counter at the right stood under the right column, 9 m off, with the chef already at the fifth of the screen's
+    // width that he may stand out to. Widened, the view keeps him to the middle third, and only where it frames him
+    // further out already may it slide him on outwards, within the reach that what the guide points at may take him,
+    // as the widening itself brings the far side in: slid 100 px on as it widened beside the first stage's machine, it
+    // took the guide's arrow over it under the right column. How much is weighed as he comes to rest, until the view
+    // has slid beside him, and holds while he stands, so that the view never breathes under him: weighed anew as a
+    // pad beside him went on sale, it widened slowly under a chef who stood still, and the pad came out only once it
+    // had.
+    const float weighedFor = forWhatHeSees;
+    forWhatHeSees = 1;
+    if (uint64_t hiddenSeen = 0; !wide && works && widening == 1 && weighedFor != 1) {
+        const auto outwards = [&](float x) {
+            if (x >= third.low && x <= third.high) return third;
+            return x < 0 ? Span{further.low, x} : Span{x, further.high};
+        };
+        const Hidden unwidened = HiddenAt(search.spots, search.hud, band, screen, now, goal, hiddenSeen, SEEN);
+        const bool weighed = weighedFor > 1;
+        float best = 1;
+        Vec2 bestGoal = goal;
+        for (float step = 1; step <= WIDENING_STEPS && unwidened[SEEN] > 0 && unwidened[WORKED] == 0; ++step) {
+            const float wider = weighed ? weighedFor : 1 + WIDEST_FOR_WHAT_HE_SEES * step / WIDENING_STEPS;
+            WidenedTo(search, screen, now, wider);
+            const Vec2 from = goal / wider;
+            const Vec2 seen =
+                LeastHidden(search, band, screen, now, outwards(from.x), up, third, from, SEEN).value_or(from);
+            const Vec2 tried =
+                LeastHidden(search, band, screen, now, outwards(seen.x), up, third, seen, MODEL).value_or(seen);
+            uint64_t bits = 0;
+            const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits, SEEN);
+            if ((weighed ? bits <= hiddenSeen : bits < hiddenSeen) && there[WORKED] == 0 &&
+                there[FRESH] <= unwidened[FRESH] && there[GUIDED] <= unwidened[GUIDED] &&
+                there[REST] <= unwidened[REST] && there[MODEL] <= unwidened[MODEL]) {
+                hiddenSeen = bits;
+                best = wider;
+                bestGoal = tried;
+            }
+            if (weighed) break;
+        }
+        WidenedTo(search, screen, now, best);
+        goal = bestGoal;
+        widening = forWhatHeSees = best;
+    }
     return goal * widening;
 }
 

@@ -39,8 +39,10 @@ private:
     };
 
     // With the view drawn as the rig alone draws it; says in `widening` how much wider it is to be drawn, the shift
-    // being in pixels as they would be without it.
-    Vec2 NeededShift(const Camera& camera, float& widening) const;
+    // being in pixels as they would be without it. `forWhatHeSees` is how much wider the view is to be drawn for the
+    // stations further off, once weighed for this rest, or 0 while that is still to be weighed; it says how much wider
+    // it is drawn for them now.
+    Vec2 NeededShift(const Camera& camera, float& widening, float& forWhatHeSees) const;
     // With `toTheEdge`, the pads further off that the guide does not point at may stand out past the screen's side
     // by half their width, their prices sliding along what shows of them. Says how far it may slide in `room`.
     Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge, Room* room = nullptr) const;
@@ -50,6 +52,9 @@ private:
 
     Vec2 _shift{0}, _goal{0};
     float _widening = 1, _wideningGoal = 1;
+    // How much wider the view is drawn for the stations further off while he stands: weighed until it has slid beside
+    // him, and 0 until then.
+    float _forWhatHeSees = 0;
     float _still = 0;
     // Whether his last walk was a short step, which the view held beside him.
     bool _shortStep = false;
