@@ -1971,6 +1971,31 @@ TEST_F(LaterStagePlay, TheCarsAtTheDriveThroughNearTheChefShowBesideTheColumns) 
     }
 }
 
+// Resting beside the first stage's packing table in an upright window with the banner shown, the chef sees the car
+// at the drive-through's window clear of every button: it lay under the shop's and the map's buttons, where a slide
+// that kept him 5 px past the middle third would have brought it out, while the counter's spots at the screen's left
+// edge, further off, held the view.
+TEST_F(Play, TheCarAtTheDriveThroughsWindowShowsBesideTheChefAtThePackingTable) {
+    const Vec3 BESIDE_THE_PACKING_TABLE{6.0f, 0, -2.44f};
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    // Two stages of the restaurant: with the map's button alone over the car, and with the shop's too.
+    for (const int steps : {28, 32}) {
+        SCOPED_TRACE(Format("{0} steps done", steps));
+        game.Launch(saves::StepsDone(steps).WithMoney(1));
+        AwaitLoaded();
+        ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+        const Ref<DriveCarCounter> window = Game().Objects().zoneDriveCarCounters[0].at(0);
+        ASSERT_TRUE(game.Eventually([&] { return !window->carList.empty(); }, 240)) << "no car drives up";
+        CloseWhatComesByItself();
+        game.WalkTo(BESIDE_THE_PACKING_TABLE);
+        CloseWhatComesByItself();
+        AwaitTheViewAtRest();
+        EXPECT_GE(ExpectTheLineNearTheChefClearOfTheButtons(window->carList, "the car", &Car::carIndex), 1);
+        game.Quit();
+    }
+}
+
 // With food in hand beside Copper Kettle's western grill, the guide leads to the counter 9 m off. A pad on sale at the
 // screen's left edge held the view, and the counter's spot lay under the wheel's and the delivery buttons, where a
 // slide towards it brought it out with all that he works at still clear.

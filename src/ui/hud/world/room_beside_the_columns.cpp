@@ -706,6 +706,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
     // table that the guide led to lay below the banner, 12 m off, and the slide up could not bring it out.
     uint64_t worked = 0;
     const Hidden left = HiddenAt(search.spots, search.hud, band, screen, now, shift, worked);
+    const uint64_t workedLeft = worked;
     const Kind widenedFor = left[WORKED] > 0 ? WORKED : GUIDED;
     const bool wide = screen.x > screen.y;
     search.drawn.clear();
@@ -716,7 +717,13 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
         // work out so, as far as a pad beside him may take him: on Copper Kettle, with two pads on sale beside him, the
         // one at the right lay under the event's and the shop's buttons, where only a slide of 163 px would have
         // brought it out. For what the guide points at past the banner or the bar, he stays where he stands across, as
-        // the view only widens and slides up or down.
+        // the view only widens and slides up or down. Where no widening brings all of his work out, it widens as
+        // little as brings out the most of it, the nearest first, with him kept to the middle third: beside the first
+        // stage's packing table the car at the drive-through's window, 6 m off, needed him 5 px past the third, while
+        // the counter's spots at the screen's left edge, further off, held the slide that would have brought it out.
+        uint64_t leastLeft = workedLeft;
+        float partly = 1;
+        Vec2 partlyAt = shift;
         for (const bool outwards : {false, true})
             for (float step = 1; step <= WIDENING_STEPS && widening == 1 && (!outwards || widenedFor == WORKED);
                  ++step) {
@@ -734,9 +741,18 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
                     (widenedFor == WORKED ? there[GUIDED] <= left[GUIDED] : there[GUIDED] == 0)) {
                     shift = tried;
                     widening = wider;
+                } else if (widenedFor == WORKED && !outwards && worked < leastLeft && there[FRESH] <= left[FRESH] &&
+                           there[GUIDED] <= left[GUIDED]) {
+                    leastLeft = worked;
+                    partly = wider;
+                    partlyAt = tried;
                 }
             }
-        if (widening == 1) WidenedTo(search, screen, now, 1);
+        if (widening == 1 && partly > 1) {
+            shift = partlyAt;
+            widening = partly;
+        }
+        WidenedTo(search, screen, now, widening);
     }
     // Then a far target of the guide's that the framing leaves under the HUD comes out where some shift within the
     // reach that the guide may take him brings it out and leaves no more of his work, of the rest or of the models
