@@ -1758,11 +1758,12 @@ TEST_P(TheArrowBelowTheHud, PointsFromBesideItsTargetClearOfIt) {
         if (!framed) AwaitTheViewAtRest();
     }
     ASSERT_TRUE(arrow->OnScreenAtRest().Overlaps(piece));
-    const Vec2 target = Vec2(camera.WorldToScreenPoint(arrow->transform->Position()));
+    // Judged against where the target is drawn in each frame: the view may still slide for it.
     for (int frame = 0; frame < 30; ++frame, game.Step()) {
         const Rect box = ArrowOnScreen(camera, *arrow);
         ASSERT_FALSE(box.Overlaps(piece)) << "under it at frame " << frame;
-        ASSERT_TRUE(PointsAt(camera, *arrow, target)) << "at frame " << frame;
+        ASSERT_TRUE(PointsAt(camera, *arrow, Vec2(camera.WorldToScreenPoint(arrow->transform->Position()))))
+            << "at frame " << frame;
     }
     EXPECT_GT(PlayerAttention::PlayOwedAfterTheLaunch(), 0) << "played past the launch's first moments";
 }
