@@ -1578,6 +1578,76 @@ TEST_P(TheFirstRestaurantInAWideWindow, ShowsTheCounterBelowTheTablesClearOfTheB
     EXPECT_GE(judged, 3);
 }
 
+// A wide window shows little of the floor from top to bottom: resting at the first restaurant's stations, with the view
+// slid for the counter and its line below him, the chef sees the pads on sale beyond his reach, the expansion's and the
+// kiosk's, 9 to 17 m off, cut by the top edge and the star bar, bare tiles with their prices hidden. The view neither
+// widens nor slides further for a pad so far off, which would draw him smaller than in an upright window or take what
+// he works at under the banner; the guide leads there once he can pay it, and as he walks that way, the view gliding
+// ahead of him, the pad shows with its price within a few steps, or a quarter of the way to one further off: gliding
+// back to the middle, it showed the kiosk's pad from the counter only once he had walked 6.2 m of 16.7.
+TEST_P(TheFirstRestaurantInAWideWindow, AFarPadCutAtTheTopShowsWholeAFewStepsTowardsIt) {
+    constexpr int FIVE_TABLES_BUILT = 20;
+    // In metres: beyond the reach within which the view brings out the pads beside him; and a few steps, or for one
+    // further off a quarter of the way there.
+    constexpr float FAR = 7, FEW_STEPS = 3, SHARE_OF_THE_WAY = 0.25f;
+    game.screenSize = GetParam();
+    game.Launch(saves::StepsDone(FIVE_TABLES_BUILT).WithMoney(0));
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    Hud().Popups().AllClose();
+    AwaitCalm();
+    std::vector<Ref<PayArea>> pads;
+    for (const Ref<PayArea>& pad : game.FindAll<PayArea>())
+        if (pad->GetComponentInChildren<MarkOnTheFloor>() && pad->GetComponentInChildren<PadFace>() &&
+            Bot::IsOnSale(*pad))
+            pads.push_back(pad);
+    ASSERT_FALSE(pads.empty()) << "no pad on sale";
+    std::vector<Vec3> spots;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy()) spots.push_back(mark->transform->Position());
+    const Vec2 screen = Screen::Size();
+    const float top = HudClearance::TopBarLine(screen);
+    // With its price, and its tile's middle on the screen below the top bar: a price hides where it would lie under
+    // the HUD or past the screen's edge.
+    const auto shown = [&](const PayArea& pad) {
+        const Vec2 middle = pad.GetComponentInChildren<MarkOnTheFloor>()->OnScreen(*Camera::Main()).Center();
+        return middle.y <= top && middle.x >= 0 && middle.x <= screen.x &&
+               !pad.GetComponentInChildren<PadFace>()->GetComponent<HiddenUnderTheHud>()->IsHidden();
+    };
+    const auto flat = [](Vec3 place) { return WithY(place, 0); };
+    int judged = 0;
+    for (const Vec3& spot : spots)
+        for (const Ref<PayArea>& pad : pads) {
+            const Vec3 goal = pad->GetComponentInChildren<MarkOnTheFloor>()->transform->Position();
+            if (Distance(flat(spot), flat(goal)) < FAR) continue;
+            game.WalkTo(spot);
+            Hud().Popups().AllClose();
+            AwaitCalm();
+            game.RunFor(2);
+            const Rect box = pad->GetComponentInChildren<MarkOnTheFloor>()->OnScreen(*Camera::Main());
+            // Cut at the top: some of its tile on the screen, not all of it with its price below the bar.
+            if (shown(*pad) || box.y >= screen.y || box.Max().y <= top || box.x >= screen.x || box.Max().x <= 0)
+                continue;
+            ++judged;
+            const Vec3 from = CurPlayer().transform->Position();
+            SCOPED_TRACE(Format("{0} at {1},{2} from {3},{4}", pad->Name(), goal.x, goal.z, from.x, from.z));
+            // On his way there, how far he has walked once it shows whole.
+            float walked = 0;
+            std::optional<float> seen;
+            Vec3 last = from;
+            game.afterFrame = [&] {
+                const Vec3 feet = CurPlayer().transform->Position();
+                walked += Distance(flat(feet), flat(last));
+                last = feet;
+                if (!seen && shown(*pad)) seen = walked;
+            };
+            game.WalkTo(goal);
+            game.afterFrame = {};
+            ASSERT_TRUE(seen) << "it never showed whole";
+            EXPECT_LE(*seen, glm::max(FEW_STEPS, Distance(flat(from), flat(goal)) * SHARE_OF_THE_WAY));
+        }
+    EXPECT_GE(judged, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TheFirstRestaurantInAWideWindow,
                          testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1920, 1080}), [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);

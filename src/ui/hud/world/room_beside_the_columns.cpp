@@ -83,6 +83,12 @@ constexpr float STILL_SPEED = 0.3f;
 // screen. Beyond it the view glides back, in about this many seconds, to frame him where the rig alone does: walking
 // on from a slide made for the spots beside him, he steered up to 170 px off the middle of the view.
 constexpr float SHORT_STEP = 1.5f, RECENTRE_SECONDS = 0.5f;
+// Walking on in a window wider than high, which shows little of the floor from top to bottom, the view glides ahead of
+// him besides, whichever way he walks, as far as it may slide up and down at rest, in about this many seconds; and back
+// as he comes to rest, where the slide for the spots beside him takes over. Glided back to frame him in the middle
+// alone, from the first restaurant's counter it showed the kiosk's pad, 17 m up the screen and cut at the top bar with
+// its price hidden, only once he had walked 6.2 m towards it.
+constexpr float LEAD_SECONDS = 0.2f;
 // Where no slide within those limits brings what he works at out from under the HUD, the view widens by as little as
 // does, in these steps, up to this share: on Copper Kettle, from beside the grill, the counter's food lay under the
 // delivery and shop buttons, and the slide that would have brought it out held him nearer the screen's side than he
@@ -397,6 +403,7 @@ void RoomBesideTheColumns::LateUpdate() {
     if (!camera || !Singletons::gameManager() || !Singletons::followCamera() || !Game().curPlayer) return;
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<Joystick>& stick = Singletons::joystick();
+    const Vec3 walk = WithY(feet - _lastFeet, 0);
     const float step = Distance(feet, _lastFeet);
     const bool moving = step > STILL_SPEED * Time::UnscaledDelta() || (stick && !stick->IsClear());
     _lastFeet = feet;
@@ -422,31 +429,51 @@ void RoomBesideTheColumns::LateUpdate() {
         _forWhatHeSees = 0;
     }
     if (_still < REST_SECONDS) {
-        if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP ||
-            (_shift == Vec2(0) && _widening == 1))
-            return;
+        if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP) return;
+        if (step > STILL_SPEED * Time::UnscaledDelta()) _ahead = Ahead(*camera, walk);
+        if (_shift == Vec2(0) && _widening == 1 && _lead == _ahead) return;
         _goal = Vec2(0);
         _wideningGoal = 1;
-        _shift -= _shift * (1 - std::exp(-Time::UnscaledDelta() / RECENTRE_SECONDS));
-        if (glm::all(glm::lessThan(glm::abs(_shift), Vec2(0.5f)))) _shift = Vec2(0);
+        Glide(_shift, _goal, RECENTRE_SECONDS);
+        Glide(_lead, _ahead, LEAD_SECONDS);
         return Apply(*camera);
     }
     if (framesHim) {
-        // Weighed as the rig alone draws the view, so that how wide it is drawn now changes nothing of where it goes.
+        // Weighed as the rig alone draws the view, so that how wide it is drawn now changes nothing of where it goes,
+        // and without the lead of his walk, which would change what of the floor shows in sight.
         const float drawn = camera->widening;
+        const Vec3 pose = camera->transform->Position();
+        const bool led = _lead != Vec2(0);
+        if (led) camera->transform->SetPosition(pose - InTheWorld(*camera, _lead));
         camera->widening = 1;
         float seen = _forWhatHeSees;
         _goal = NeededShift(*camera, _wideningGoal, seen);
         if (_forWhatHeSees == 0 && glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _forWhatHeSees = seen;
         camera->widening = drawn;
+        if (led) camera->transform->SetPosition(pose);
     } else {
         // A visit frames what it shows as wide as the rig draws it.
         _wideningGoal = 1;
     }
-    _shift += (_goal - _shift) * (1 - std::exp(-Time::UnscaledDelta() / EASE_SECONDS));
-    if (glm::all(glm::lessThan(glm::abs(_goal - _shift), Vec2(0.5f)))) _shift = _goal;
+    Glide(_shift, _goal, EASE_SECONDS);
+    _ahead = Vec2(0);
+    Glide(_lead, _ahead, LEAD_SECONDS);
     Apply(*camera);
-    if (framesHim && _shift == _goal && _widening == _wideningGoal) NoteThePadsSeenWhole(*camera);
+    if (framesHim && _shift == _goal && _widening == _wideningGoal && _lead == Vec2(0)) NoteThePadsSeenWhole(*camera);
+}
+
+void RoomBesideTheColumns::Glide(Vec2& shift, Vec2 goal, float seconds) {
+    shift += (goal - shift) * (1 - std::exp(-Time::UnscaledDelta() / seconds));
+    if (glm::all(glm::lessThan(glm::abs(goal - shift), Vec2(0.5f)))) shift = goal;
+}
+
+Vec2 RoomBesideTheColumns::Ahead(const Camera& camera, Vec3 walk) const {
+    const Vec2 screen = Screen::Size();
+    if (screen.x <= screen.y || Length(walk) < 1e-4f) return Vec2(0);
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Vec2 way = Vec2(camera.WorldToScreenPoint(feet + Normalized(walk))) - Vec2(camera.WorldToScreenPoint(feet));
+    if (Length(way) < 1e-4f) return Vec2(0);
+    return -(HudClearance::TopBarLine(screen) - HudClearance::BannerLine(screen)) * UP_AND_DOWN_REACH * Normalized(way);
 }
 
 bool RoomBesideTheColumns::IsNewBesideHim(const MarkOnTheFloor& tile) const {
@@ -1093,8 +1120,11 @@ void RoomBesideTheColumns::Apply(Camera& camera) {
     _widening += (_wideningGoal - _widening) * (1 - std::exp(-Time::UnscaledDelta() / WIDEN_SECONDS));
     if (std::abs(_wideningGoal - _widening) < 0.001f) _widening = _wideningGoal;
     camera.widening = _widening;
+    GameCamera().myCamera->framingShift = InTheWorld(camera, _shift + _lead);
+}
+
+// The shift is in pixels of the view as the rig alone draws it.
+Vec3 RoomBesideTheColumns::InTheWorld(const Camera& camera, Vec2 shift) {
     const Vec3 right = Normalized(camera.transform->Right()), up = Normalized(camera.transform->Up());
-    // The shift is in pixels of the view as the rig alone draws it.
-    GameCamera().myCamera->framingShift =
-        -(right * _shift.x + up * _shift.y) / (PixelsPerMetre(camera) * camera.widening);
+    return -(right * shift.x + up * shift.y) / (PixelsPerMetre(camera) * camera.widening);
 }

@@ -13,14 +13,15 @@ class MarkOnTheFloor;
 // would otherwise hide the counter, the till, the bin and the next pad whenever he stands beside them, and a wide one,
 // which shows little of the floor from top to bottom, the next pad to build under the banner. The view slides only once
 // he has come to rest, so that while he takes a short step the camera follows it as it always does; walking on, the
-// view glides back to frame him in the middle.
+// view glides back to frame him in the middle, and in a window wider than high a little behind it, so that he sees
+// where he goes.
 class RoomBesideTheColumns : public Component {
 public:
     void LateUpdate() override;
 
     // In pixels: how far right of the middle of the screen the player is framed, and how far above the place where the
     // camera's rig alone frames him, now and once the view has slid there.
-    Vec2 Shift() const { return _shift; }
+    Vec2 Shift() const { return _shift + _lead; }
     Vec2 Goal() const { return _goal; }
     // How many times as wide the view is drawn as the rig alone draws it, and will be once it has widened there.
     float Widening() const { return _widening; }
@@ -49,8 +50,15 @@ private:
     // In a list that is kept from one frame to the next.
     const std::vector<Spot>& SpotsNearThePlayer(const Camera& camera) const;
     void Apply(Camera& camera);
+    static void Glide(Vec2& shift, Vec2 goal, float seconds);
+    // Where the lead glides to as he walks on `walk`'s way, past a short step.
+    Vec2 Ahead(const Camera& camera, Vec3 walk) const;
+    // How far the rig moves for a shift.
+    static Vec3 InTheWorld(const Camera& camera, Vec2 shift);
 
     Vec2 _shift{0}, _goal{0};
+    // On top of the shift, in the same pixels: how far the view leads him as he walks on, and is to.
+    Vec2 _lead{0}, _ahead{0};
     float _widening = 1, _wideningGoal = 1;
     // How much wider the view is drawn for the stations further off while he stands: weighed until it has slid beside
     // him, and 0 until then.
