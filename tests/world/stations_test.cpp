@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -399,6 +400,36 @@ TEST_F(Stations, TheBinThrowsFoodAwayOnlyFromAChefWhoStopsOnItsMark) {
         while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
         Game().Objects().ItemCountInit();
     }
+}
+
+// A chef who comes up against the bin with trash throws it in from whichever side he stands, as into any bin: on Foggy
+// Corner one who came from the tables behind it stood against it and kept his trays until he walked round to its mark.
+// Food still goes only at the mark, so that one who stands against it with burgers keeps them.
+TEST_F(Stations, AChefAgainstAnySideOfTheBinThrowsHisTrashInAndKeepsHisFood) {
+    const Ref<TrashBox> trash = Objects().zoneTrashBox[0].at(0);
+    Reveal(trash->transform);
+    game.Step(2);
+    const Ref<NavMeshObstacle> blocker = trash->GetComponentInChildren<NavMeshObstacle>(true);
+    ASSERT_TRUE(blocker);
+    const Vec3 middle = WithY(blocker->transform->TransformPoint(blocker->Center()), 0);
+    Vec3 mark;
+    for (const auto& renderer : trash->GetComponentsInChildren<MeshRenderer>(true))
+        if (renderer->Name() == "Mark") mark = WithY(renderer->transform->Position(), 0);
+    const Vec3 front = glm::normalize(mark - middle), beside = glm::cross(Vec::UP, front);
+    // His body against the bin's side, a few centimetres off it.
+    const float against = blocker->Size().x / 2 + PLAYER_BODY_RADIUS + 0.05f;
+    for (const auto& [side, out] :
+         {std::pair{"behind it", -front}, {"at its one end", beside}, {"at its other", -beside}})
+        for (const auto& [carried, kept] : {std::pair{ItemType::EmptyCup, 0}, {Burger(), 3}}) {
+            SCOPED_TRACE(Format("{0} with {1}", side, carried == ItemType::EmptyCup ? "trash" : "food"));
+            StepAway();
+            Carry(carried, 3);
+            StandAt(middle + out * against);
+            game.RunFor(1);
+            EXPECT_EQ(CurPlayer().ItemCount(), kept);
+            while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+            Game().Objects().ItemCountInit();
+        }
 }
 
 // The ring at the chef's feet is drawn as far out as pads and spots reach for him: its pictures on the floor, the ring

@@ -58,6 +58,8 @@ constexpr float FRONT_Z = 1.15f, FRONT_YAW = 180;
 constexpr float BACK_Z = -1.05f, BACK_YAW = 0;
 constexpr float LINE_START_Z = 10;
 constexpr float TRASH_MARK_Z = 1;
+// How far round the bin's sides a chef who stands against it with trash throws it in: his body's width and a hand.
+constexpr float TRASH_RIM = 0.4f;
 constexpr float KIOSK_SCREENS_TOP = 1.2f;
 // Seen across a corner, its screens hide the edge of a mark laid out only past their height: the mark lies this much
 // further out, and its spot reaches back in to where a chef stops against the worktop.
@@ -363,11 +365,14 @@ Ref<TrashBox> BuildTrashBox(const Ref<Transform>& parent, const StationSpec& spe
     AddModel(body.look, "Body", MeshOf(TrashBoxModel, {.stageId = spec.stageId, .grade = 1}));
     const Vec2 mouth(0, MarkZ(spec, TRASH_MARK_Z, TRASH_BOX_SIZE));
     const Ref<Transform> mark = AddFloorMark(body.look, FloorMark::PutDown, mouth, FRONT_YAW, spec.stageId);
-    // Whoever passes behind it keeps what they carry; one who comes up to its mark throws away as soon as the ring at
-    // their feet touches the mark, as at any other station.
+    // One who comes up to its mark throws away as soon as the ring at their feet touches the mark, as at any other
+    // station; trash goes in from any side as well, where its rim takes it, and food only at the mark.
     ReachOnForOneWhoHeadsOnto(*AddSpotTrigger(body.object, mouth, spec.stageId), *mark, spec.stageId);
     const Ref<TrashBox> box = body.object->AddComponent<TrashBox>();
     box->itemParent = AddAnchor(body.object->transform, "Mouth", TRASH_BOX_MOUTH);
+    const Ref<GameObject> rim = AddAnchor(body.object->transform, "Rim")->gameObject;
+    AddFloorTrigger(rim, Vec2(0), Vec2(TRASH_BOX_SIZE.x, TRASH_BOX_SIZE.z) + 2 * TRASH_RIM);
+    rim->AddComponent<TrashBoxRim>()->box = box;
     return box;
 }
 

@@ -29,7 +29,17 @@ void TrashBox::OnTriggerExit(Collider& other) {
 Routine TrashBox::TakeWhenMeant() {
     if (PlayerTrigger::CarriedCount(ItemType::EmptyCup) == 0)
         co_await WaitUntil([this] { return Stick().IsClear() && IsOnTheMark(); });
-    StartRoutine("Storage", Storage());
+    if (!IsRoutineRunning("Storage")) StartRoutine("Storage", Storage());
+}
+
+void TrashBox::TakeTrash() {
+    const int trash = PlayerTrigger::CarriedCount(ItemType::EmptyCup);
+    if (trash > 0 && trash == CurPlayer().ItemCount() && !IsRoutineRunning("Storage"))
+        StartRoutine("Storage", Storage());
+}
+
+void TrashBoxRim::OnTriggerEnter(Collider& other) {
+    if (Area::IsPlayer(other) && box) box->TakeTrash();
 }
 
 bool TrashBox::IsOnTheMark() const {

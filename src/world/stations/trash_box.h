@@ -11,6 +11,8 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    // Takes the chef's trash, if trash is all that he carries.
+    void TakeTrash();
 
 private:
     Routine TakeWhenMeant();
@@ -18,4 +20,15 @@ private:
     bool IsOnTheMark() const;
     Routine Storage();
     void ThrowTopItem();
+};
+
+// Round the bin: a chef who comes up against it with nothing but trash in hand throws it in from whichever side he
+// stands, as into any bin. On Foggy Corner a chef who came from the tables behind the bin stood against it, and it took
+// nothing until he walked round to its mark. Food goes only at the mark.
+class TrashBoxRim : public Component {
+public:
+    Ref<TrashBox> box;
+    LINKS(box)
+
+    void OnTriggerEnter(Collider& other) override;
 };

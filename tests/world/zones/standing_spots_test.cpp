@@ -572,9 +572,10 @@ TEST_F(StandingSpots, EveryStationServesWhereverItsSpotIsDrawn) {
         for (const auto& [name, piece] : built.pieces) {
             std::vector<Ref<Collider>> triggers;
             for (const auto& collider : piece.place->gameObject->GetComponentsInChildren<Collider>(true)) {
-                // Pads, piles and the reach of a pad's swap arrow are no spots.
+                // Pads, piles and the reach of a pad's swap arrow are no spots, nor is the rim round a bin, which takes
+                // trash from a chef against its body.
                 if (collider->isTrigger && !collider->GetComponent<PayArea>() && !collider->GetComponent<MoneyArea>() &&
-                    !collider->GetComponent<ChangeType>())
+                    !collider->GetComponent<ChangeType>() && !collider->GetComponent<TrashBoxRim>())
                     triggers.push_back(collider);
             }
             const Ref<NavMeshObstacle> blocker = piece.place->gameObject->GetComponentInChildren<NavMeshObstacle>(true);
