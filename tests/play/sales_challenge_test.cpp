@@ -637,6 +637,32 @@ TEST_F(SalesChallengePlay, NoTwoRivalsInTheRankingShareANameAndThePlayersRowSays
     EXPECT_EQ(std::ssize(shown), rivals) << "a rival's name shows twice";
 }
 
+// A rival's name reads at about the size of the others, whatever its length, and stays clear of the rewards beside it:
+// "Clocktower Tea Room" shrank to a third of the others' size. Every restaurant's name, on a row of the ranking.
+TEST_F(SalesChallengePlay, EveryRivalsNameReadsAtAboutTheOthersSizeAndClearOfTheRewards) {
+    OpenScreen();
+    game.Tap("SalesChallengeView/Start");
+    game.RunFor(2);
+    Ref<SalesChallengeRank> row;
+    for (const Ref<SalesChallengeRank>& rank : game.FindAll<SalesChallengeRank>())
+        if (rank->gameObject->ActiveInHierarchy() && rank->ghost->ActiveSelf() && !rank->isMy) row = rank;
+    ASSERT_TRUE(row);
+    const float full = row->ghostNameText->FontSize();
+    for (int stage = 0; stage < 10; ++stage) {
+        const std::string text =
+            Common::Helper::GetLanguageLocale(Format("Cafe_Name{0}", stage), SystemLanguage::English);
+        SCOPED_TRACE(text);
+        row->ghostNameText->SetText(text);
+        game.Step(2);
+        EXPECT_GE(row->ghostNameText->ShownFontSize(), 0.75f * full) << "it shrinks";
+        EXPECT_FALSE(row->ghostNameText->Overflows());
+        const Rect said = OnScreen(row->ghostNameText->gameObject);
+        for (const Ref<Image>& reward : row->rewardImages)
+            if (reward->gameObject->ActiveInHierarchy())
+                EXPECT_FALSE(said.Overlaps(OnScreen(reward->gameObject))) << "it runs into the rewards";
+    }
+}
+
 // The challenge's timer started again, here twice more beside the game's own start, as a second start of the game's
 // scene in one run starts it, counts down once: its owner hears of each minute once.
 TEST_F(SalesChallengePlay, ATimerStartedAgainCountsDownOnce) {

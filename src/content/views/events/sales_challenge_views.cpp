@@ -52,14 +52,16 @@ Ref<GameObject> BuildRankRow(Ref<Transform> parent) {
     row->rankText = Label(rank, "4", HEADING.Sized(34)).Stretch();
 
     row->thumbnailImage = Icon(row, "", 60).Pin(Align::Left, 86, 0);
-    // Narrow enough that a long name shrinks before it reaches the rewards.
+    // Narrow enough that a long name breaks or shrinks before it reaches the rewards.
     const auto names = Box(row, "Names").Size(150, 60).Pin(Align::Left, 154, 0);
     const auto player = Box(names, "Player").Stretch();
     row->player = player->gameObject;
     row->playerText = Label(player, Key("DIRECTION_CHARACTER_0"), HEADING.Sized(30).To(Align::Left)).Stretch();
     const auto ghost = Box(names, "Ghost").Stretch();
     row->ghost = ghost->gameObject;
+    // A long name, as a restaurant's, breaks onto a second line rather than shrink to a size that cannot be read.
     row->ghostNameText = Label(ghost, "", BODY.Sized(26).To(Align::Left)).Stretch();
+    row->ghostNameText->SetWrap(true);
 
     const auto rewards = Row(row, 2).Named("Rewards").Pin(Align::Right, -150, 0);
     for (size_t slot = 0; slot < SalesChallengeRank::REWARD_SLOTS; ++slot) {
