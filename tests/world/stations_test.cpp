@@ -430,6 +430,16 @@ TEST_F(Stations, AChefAgainstAnySideOfTheBinThrowsHisTrashInAndKeepsHisFood) {
             while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
             Game().Objects().ItemCountInit();
         }
+    // As at its mark, not while a stage switch runs, but once it is over.
+    StepAway();
+    Carry(ItemType::EmptyCup, 3);
+    Game().stageChangeWait = true;
+    CurPlayer().transform->SetPosition(middle - front * against);
+    game.RunFor(1);
+    EXPECT_EQ(CurPlayer().ItemCount(), 3) << "thrown in while the stage switched";
+    Game().stageChangeWait = false;
+    game.RunFor(1);
+    EXPECT_EQ(CurPlayer().ItemCount(), 0) << "kept once the switch was over";
 }
 
 // The ring at the chef's feet is drawn as far out as pads and spots reach for him: its pictures on the floor, the ring

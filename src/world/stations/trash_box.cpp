@@ -38,8 +38,16 @@ void TrashBox::TakeTrash() {
         StartRoutine("Storage", Storage());
 }
 
+// As at the mark, not while the game loads, a stage switch runs or the camera is away: once they are over.
 void TrashBoxRim::OnTriggerEnter(Collider& other) {
-    if (Area::IsPlayer(other) && box) box->TakeTrash();
+    if (Area::IsPlayer(other) && box)
+        PlayerTrigger::Restart(*this, [box = box] {
+            if (box) box->TakeTrash();
+        });
+}
+
+void TrashBoxRim::OnTriggerExit(Collider& other) {
+    if (Area::IsPlayer(other)) PlayerTrigger::Stop(*this);
 }
 
 bool TrashBox::IsOnTheMark() const {

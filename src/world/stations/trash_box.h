@@ -31,4 +31,5 @@ public:
     LINKS(box)
 
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
