@@ -129,6 +129,10 @@ private:
 
     bool Apply(const KeyReport& report) {
         const auto key = static_cast<size_t>(report.key);
+        // A held key's repeat that comes once this frame has taken one is dropped, not kept for the next: queued one
+        // behind another, repeats that came faster than the frames kept the key down after it was let go, for as many
+        // frames as they had gained.
+        if (report.down && held[key] && typed[key]) return true;
         if (typed[key] || released[key]) return false;
         pressed[key] = report.down && !held[key];
         released[key] = !report.down && held[key];

@@ -105,6 +105,7 @@ void PlayerMove::Update() {
         isFingerDown && (_hasStickTakenOver || (_dragSeconds >= leads && _restSeconds >= RESTS_SECONDS));
     const bool isPushed = IsStickPushed();
     _paceSeconds = isPushed && (!isFingerDown || _hasStickTakenOver) ? _paceSeconds + Time::SmoothDelta() : 0;
+    if (!isPushed) _unwalkedSeconds = 0;
     isPushed ? Steer() : Halt();
 
     const Quat upright = LookRotation(WithY(transform->Forward(), 0));
@@ -149,7 +150,13 @@ void PlayerMove::Move(bool wasMoving) {
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward(),
                                            isByKeys ? WalkMesh::AtSides::KeepToOne : WalkMesh::AtSides::GoRound);
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));
-    float stride = Speed() * PaceAt(magnitude) * seconds;
+    // The smoothed frame keeps his walk even when frames come unevenly, but he walks no longer than the stick has been
+    // pushed in the game's time: a tap just after a slow frame, which the smoothed frame remembers for a dozen frames
+    // more, stepped twice as far as it lasted.
+    _unwalkedSeconds += Time::Delta();
+    const float walks = std::min(seconds, _unwalkedSeconds);
+    _unwalkedSeconds -= walks;
+    float stride = Speed() * PaceAt(magnitude) * walks;
     const Vec3 steered = Normalized(WithY(heading, 0));
     const float facing = glm::dot(transform->Forward(), steered);
     _isSettingOff = isByKeys && (_isSettingOff || !wasMoving) && facing < std::cos(glm::radians(SET_OFF_DEGREES));
@@ -160,7 +167,7 @@ void PlayerMove::Move(bool wasMoving) {
     // more so up and down the screen, where a stride covers less of it, and a drag a little past a short step took him
     // less far than the short step. Drags that came towards a till's mark or a pad stopped just short of it.
     if (const std::optional<float> lead = FingersLead(way))
-        stride = std::min(_dragSeconds < FOLLOWS_THE_FINGER_SECONDS ? player->MoveSpeed() * seconds : stride, *lead);
+        stride = std::min(_dragSeconds < FOLLOWS_THE_FINGER_SECONDS ? player->MoveSpeed() * walks : stride, *lead);
     nextVector = way * stride;
     agent.Move(nextVector);
     _hasWalkedSinceFixedStep = true;

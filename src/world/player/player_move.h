@@ -43,6 +43,8 @@ private:
     // Since the stick's own pace walks him: on the keys since they pushed it out of its idle zone, on a finger since
     // the stick took over from its lead.
     float _paceSeconds = 0;
+    // The game's time that the stick has pushed him for and that his steps have not taken yet.
+    float _unwalkedSeconds = 0;
     Vec3 _dragStart{0};
     bool _hasWalkedSinceFixedStep = false, _hasJustWalked = false;
     // From a stand, until he first faces the way that he is steered.

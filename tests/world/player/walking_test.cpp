@@ -11,6 +11,7 @@
 #include "content/stages/stage_file.h"
 #include "content/stages/stages.h"
 #include "content/world/player.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/navigation/footprint.h"
 #include "engine/navigation/nav_mesh.h"
@@ -361,6 +362,19 @@ protected:
         const std::map<Key, Vec3> sticks{
             {Key::W, Vec::FORWARD}, {Key::S, -Vec::FORWARD}, {Key::D, Vec::RIGHT}, {Key::A, -Vec::RIGHT}};
         return glm::normalize(FromAbove(Euler(0, GameCamera().GetRotation().y, 0) * sticks.at(key)));
+    }
+
+    // A spot near the chef from which the floor is open for that far along the way.
+    std::optional<Vec2> OpenRunNear(Vec2 way, float length) {
+        const Vec2 across(-way.y, way.x);
+        for (float aside = -8; aside <= 8; aside += 0.5f)
+            for (float back = 0; back <= 8; back += 0.5f) {
+                const Vec2 there = Chef() + across * aside - way * back;
+                bool isOpen = true;
+                for (float run = 0; run <= length && isOpen; run += SAMPLE) isOpen = IsOpen(there + way * run);
+                if (isOpen) return there;
+            }
+        return std::nullopt;
     }
 
     // Whether the floor is open all the way along a stride or two in the key's direction.
@@ -1244,15 +1258,8 @@ TEST_F(Walking, ATapOrAShortDragStepsAsOnFootAtAnyPaceAndAHoldWalksAtIt) {
     // Open floor for the longest walk, at the full pace of the scooter under a boost.
     constexpr float RUN = 12;
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
-    const Vec2 way = WayOf(Key::A), across(-way.y, way.x);
-    std::optional<Vec2> from;
-    for (float aside = -8; aside <= 8 && !from; aside += 0.5f)
-        for (float back = 0; back <= 8 && !from; back += 0.5f) {
-            const Vec2 there = Chef() + across * aside - way * back;
-            bool isOpen = true;
-            for (float run = 0; run <= RUN && isOpen; run += SAMPLE) isOpen = IsOpen(there + way * run);
-            if (isOpen) from = there;
-        }
+    const Vec2 way = WayOf(Key::A);
+    const std::optional<Vec2> from = OpenRunNear(way, RUN);
     ASSERT_TRUE(from) << "no open floor for a walk";
     const Vec3 home = OnGround(*from);
     const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.6f);
@@ -1402,6 +1409,58 @@ TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
             game.Quit();
         }
     }
+}
+
+// A key walks the chef for as long as it is held in the game's time, however the frames come: on a slow machine the
+// keyboard's repeats, queued one behind another, kept the key down for half a second after it was let go; and a tap
+// just after a slow frame, which the smoothed frame time remembered, stepped twice as far as it lasted.
+TEST_F(Walking, AKeyWalksTheChefForAsLongAsItIsHeldInTheGamesTime) {
+    // A keyboard repeats a held key this often, once it has been held for a moment.
+    constexpr float REPEATS_PER_SECOND = 30, REPEATS_AFTER = 0.5f;
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec2 way = WayOf(Key::A);
+    const std::optional<Vec2> from = OpenRunNear(way, 10);
+    ASSERT_TRUE(from) << "no open floor for a walk";
+    const float pace = CurPlayer().FootSpeed(), usual = game.frameSeconds;
+    const auto setOff = [&] {
+        CurPlayer().transform->SetPosition(OnGround(*from));
+        CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+        game.RunFor(0.5f);
+        return Chef();
+    };
+    {
+        SCOPED_TRACE("held for 1.5 s at 20 frames a second");
+        game.frameSeconds = 1 / 20.f;
+        setOff();
+        InputFeed::KeyDown(Key::A);
+        float held = 0, repeats = 0;
+        for (; held < 1.5f; held += game.frameSeconds) {
+            game.Step();
+            if (held < REPEATS_AFTER) continue;
+            for (repeats += REPEATS_PER_SECOND * game.frameSeconds; repeats >= 1; --repeats) InputFeed::KeyDown(Key::A);
+        }
+        InputFeed::KeyUp(Key::A);
+        const Vec2 letGo = Chef();
+        game.RunFor(1);
+        EXPECT_LT(glm::distance(Chef(), letGo), pace * 2 * game.frameSeconds) << "he walks on once it is let go";
+        game.frameSeconds = usual;
+    }
+    {
+        SCOPED_TRACE("tapped for 0.25 s after a frame of a third of a second");
+        constexpr float TAP = 0.25f;
+        const Vec2 start = setOff();
+        game.frameSeconds = Time::MAX_DELTA;
+        game.Step();
+        game.frameSeconds = usual;
+        InputFeed::KeyDown(Key::A);
+        game.RunFor(TAP);
+        InputFeed::KeyUp(Key::A);
+        game.RunFor(0.3f);
+        const float stepped = glm::distance(Chef(), start), lasted = pace * (TAP + usual);
+        EXPECT_LT(stepped, lasted * 1.1f);
+        EXPECT_GT(stepped, lasted * 0.8f);
+    }
+    game.Quit();
 }
 
 // From anywhere in Café Lavande's garden, the chef whom a player steers straight at the dining room gets there in a few
