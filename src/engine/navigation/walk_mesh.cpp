@@ -414,6 +414,9 @@ std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavArea
             continue;
         }
         if (const std::optional<Vec2> lead = WayToDoorway(from, at, stride, areas)) return lead;
+        if (atSides == AtSides::GoRound) {
+            if (const std::optional<Vec2> round = RoundTowardsWhereItPoints(from, at, way, lean, areas)) return round;
+        }
         break;
     }
     const Vec2 step = way * PUSH;
@@ -519,6 +522,85 @@ std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
         if (!isOpen) continue;
         // Short of the side's line he steps out as he goes on, round the corner's tip rather than into it.
         return onSide * side < halfDepth + CLEARANCE ? glm::normalize(back - in) : back;
+    }
+    return std::nullopt;
+}
+
+// A drag points where the player means to go. Pushed by one into what a slide along it takes him no nearer to, as the
+// pocket between a machine's back and the stove beside it, the bay of a room's wall whose way out lies behind him, or
+// the middle of a machine's back that he meets about square, the walker is led round by the walk to the floor just
+// beyond it on the way that the drag points: sliding the way that the push drifted, or on into the corner, held the
+// chef there while a player dragged at the dining room beyond, or turned him from one end to the other and back, and
+// it took two or three more drags round the end to get out. The floor is that just beyond, not a few metres further:
+// led to floor behind the next wall, a player steering at a mark just past a table's corner was taken back round the
+// table's far end, and rocked. Where a slide along what stops the push ends at once, he is led from a metre before it,
+// as to a doorway, or he would be led out of the pocket and walk straight back in. `stop` is where it stops him; the
+// way to head, if he is to be led.
+std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Vec2 way, Vec2 lean, NavAreaMask areas) {
+    // How many times longer than the way there as the crow flies the walk round may be: from the back of Foggy
+    // Corner's office bay to the kitchen that a drag points at beyond its wall it is two and a half. A walk that sets
+    // off about the way that the push goes needs no lead.
+    constexpr float DETOUR = 3, STRAIGHT_ON = 0.94f;
+    // How far a slide along what stops him is tried, and the share of it that it must go to run on.
+    constexpr float RUN = 0.6f, RUNS_ON = 0.25f;
+    // A push this far aslant, about 6 and 37 degrees off square, means to slide the way that it slants: the first
+    // unless the walker has already turned to the walk, the second always. How far a slide must run on straight to lead
+    // anywhere, rather than into the end of a pocket.
+    constexpr float SLANTED = 0.1f, PLAINLY_SLANTED = 0.6f, LEADS_ON = 0.9f;
+    const Spot pressed = SlideStraight(stop, way * LONGEST_STRIDE, areas);
+    // A push that makes headway even where it meets something slides on by itself.
+    std::optional<Vec2> side = SideToSlide(stop, way, lean, areas);
+    if (!side) side = SideToSlide(pressed, way, lean, areas);
+    if (!side) return std::nullopt;
+    const std::optional<Spot> there = FloorBeyond(pressed, way, areas);
+    if (!there) return std::nullopt;
+    std::vector<Vec2> corners;
+    FindPath(from, there->position, areas, corners);
+    float walk = 0;
+    for (size_t i = 1; i < corners.size(); ++i) walk += glm::distance(corners[i - 1], corners[i]);
+    if (corners.size() < 2 || glm::distance(corners.back(), there->position) > NavTile::CELL_SIZE ||
+        walk > DETOUR * glm::distance(from.position, there->position))
+        return std::nullopt;
+    const Vec2 ahead = AheadOnTheWalk(corners, LONGEST_STRIDE);
+    if (glm::distance(ahead, from.position) < STALL) return std::nullopt;
+    const Vec2 heading = glm::normalize(ahead - from.position);
+    if (glm::dot(heading, way) > STRAIGHT_ON) return std::nullopt;
+
+    // Short of what stops him, he is led only where a slide along it ends at once, as in a pocket: he may be coming up
+    // to work at it. Pressed against it, he is left to a slide that sets off the walk's way.
+    const Vec2 slant = glm::normalize(way + *side);
+    const Vec2 slid = SlideStraight(stop, slant * RUN, areas).position - stop.position;
+    const bool runsOn = glm::length(slid) >= RUNS_ON * RUN;
+    const bool isPressed = glm::distance(stop.position, from.position) < STALL;
+    if (runsOn && (!isPressed || glm::dot(slid, heading) > 0)) return std::nullopt;
+    // Nor against a push that slants along what he meets, as a thumb does that slides the chef along a machine or a
+    // wall, where the slide leads on: only out of a pocket's end does a slanted push need the lead. Once he has turned
+    // to the walk he keeps to it at a slight slant: the slant changes as he goes, and the walk and the slide took
+    // turns.
+    const float drift =
+        glm::dot(SlideStraight(pressed, way * LONGEST_STRIDE, areas).position - pressed.position, *side) /
+        LONGEST_STRIDE;
+    const Vec2 first = SlideStraight(pressed, slant * LONGEST_STRIDE, areas).position - pressed.position;
+    const Vec2 along = glm::length(first) > STALL ? glm::normalize(first) : *side;
+    const bool leadsOn = glm::distance(SlideStraight(pressed, along, areas).position, pressed.position) > LEADS_ON;
+    const bool hasTurned = glm::dot(lean, heading) > 0;
+    if (runsOn && leadsOn && (drift > PLAINLY_SLANTED || (drift > SLANTED && !hasTurned))) return std::nullopt;
+    return heading;
+}
+
+// The floor that the walker can reach nearest beyond what a push along `way` from `pressed` meets, within a few metres.
+std::optional<WalkMesh::Spot> WalkMesh::FloorBeyond(Spot pressed, Vec2 way, NavAreaMask areas) {
+    constexpr float REACH = 3, ON_THE_FLOOR = 2 * NavTile::CELL_SIZE;
+    const Islands& islands = IslandsFor(areas);
+    const auto reachable = [&](const Spot& spot) { return IslandOf(spot, islands) == IslandOf(pressed, islands); };
+    bool isPast = false;
+    for (float aim = NavTile::CELL_SIZE; aim <= REACH; aim += NavTile::CELL_SIZE) {
+        const std::optional<Spot> spot = NearestWhere(pressed.position + way * aim, ON_THE_FLOOR, areas, reachable);
+        if (!spot) {
+            isPast = true;
+        } else if (isPast) {
+            return spot;
+        }
     }
     return std::nullopt;
 }

@@ -1492,6 +1492,53 @@ TEST_F(Walking, SteeredStraightAtTheDiningRoomFromTheGardenTheChefGetsThereSoon)
     game.Quit();
 }
 
+// On Foggy Corner, a thumb held pointing at the dining room from behind the furniture brings the chef round it there
+// about as soon as the shortest walk would: from the office's corner behind the first oven, from the pocket between
+// that oven and the stove beside it, from behind the sacks by the kitchen's back wall and from behind the bin at the
+// counter's end, a push slid him into a corner and held him there, and it took a player two or three more drags round
+// the end to get out.
+TEST_F(Walking, DraggedAtTheDiningRoomFromBehindTheFurnitureTheChefComesRoundIt) {
+    constexpr int FOGGY_CORNER = 7;
+    // How near the place he counts as there, at least how fast he goes along the shortest walk there, and how long he
+    // may take besides to turn and come round a corner.
+    constexpr float THERE = 0.8f, PACE = 3, TURNING_SECONDS = 2, DRAG = 60;
+    struct Case {
+        const char* from;
+        Vec2 start, place;
+    };
+    const Case cases[] = {
+        {"the office's corner behind the oven", {10.5f, -15.5f}, {8.6f, -4.5f}},
+        {"the office beside it", {11.5f, -14.5f}, {8.6f, -4.5f}},
+        {"the pocket behind the oven and the stove", {6.5f, -15.5f}, {12.5f, -7.8f}},
+        {"behind the sacks", {3.5f, -16.5f}, {3.2f, -7.5f}},
+        {"behind the bin", {8.5f, -10.5f}, {8.6f, -4.5f}},
+    };
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(FOGGY_CORNER));
+    const Camera& camera = *GameCamera().camera;
+    const auto onScreen = [&](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)); };
+    for (const auto& [from, start, place] : cases) {
+        ASSERT_TRUE(IsOpen(start) && IsOpen(place)) << from;
+        const NavMeshPath path = NavMesh::CalculatePath(OnGround(start), OnGround(place));
+        float walk = 0;
+        for (size_t i = 1; i < path.corners.size(); ++i) walk += Distance(path.corners[i - 1], path.corners[i]);
+        Attend();
+        CurPlayer().transform->SetPosition(OnGround(start));
+        game.Step();
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+        game.FingerDown(thumb);
+        const float limit = walk / PACE + TURNING_SECONDS;
+        float took = 0;
+        for (; took < limit && glm::distance(Chef(), place) > THERE; took += game.frameSeconds)
+            game.FingerMove(thumb +
+                            Normalized(onScreen(OnGround(place)) - onScreen(CurPlayer().transform->Position())) * DRAG);
+        game.FingerUp();
+        game.Step();
+        EXPECT_LT(took, limit) << "from " << from << " at " << Text(start) << ", a walk of " << walk << " m: he is at "
+                               << Text(Chef());
+    }
+    game.Quit();
+}
+
 namespace {
 
 // A way through a wall: its middle on the floor, and the way through it, one unit long.
