@@ -547,6 +547,9 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     // unless the walker has already turned to the walk, the second always. How far a slide must run on straight to lead
     // anywhere, rather than into the end of a pocket.
     constexpr float SLANTED = 0.1f, PLAINLY_SLANTED = 0.6f, LEADS_ON = 0.9f;
+    // Within a doorway the way on is through it, which a slide along its jamb takes: led from there to floor past the
+    // jamb's far corner, a walker who came in at a slant was turned back out and rocked in the gap.
+    if (IsInADoorway(from.position)) return std::nullopt;
     const Spot pressed = SlideStraight(stop, way * LONGEST_STRIDE, areas);
     // A push that makes headway even where it meets something slides on by itself.
     std::optional<Vec2> side = SideToSlide(stop, way, lean, areas);
@@ -584,8 +587,25 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     const Vec2 along = glm::length(first) > STALL ? glm::normalize(first) : *side;
     const bool leadsOn = glm::distance(SlideStraight(pressed, along, areas).position, pressed.position) > LEADS_ON;
     const bool hasTurned = glm::dot(lean, heading) > 0;
-    if (runsOn && leadsOn && (drift > PLAINLY_SLANTED || (drift > SLANTED && !hasTurned))) return std::nullopt;
+    // Pressed into a corner, the push on its own goes nowhere, so its drift says nothing; the slide out of it along
+    // what it meets at a slant makes headway the way that the drag points, and led round to the floor beyond instead he
+    // took a step, met the same corner from there and rocked.
+    const bool slidesOnItsWay =
+        isPressed && drift < SLANTED && glm::dot(slid, way) > PLAINLY_SLANTED * glm::length(slid);
+    if (runsOn && leadsOn && (drift > PLAINLY_SLANTED || slidesOnItsWay || (drift > SLANTED && !hasTurned)))
+        return std::nullopt;
     return heading;
+}
+
+// Whether `at` lies in the gap of a doorway, between its jambs and no further from the wall's line than a jamb is deep.
+bool WalkMesh::IsInADoorway(Vec2 at) const {
+    // How far either side of the wall's line a jamb reaches, the walker's clearance from it included.
+    constexpr float JAMB_DEPTH = 0.8f;
+    return std::ranges::any_of(_doorways, [&](const Doorway& doorway) {
+        const Vec2 off = at - doorway.middle, across(-doorway.along.y, doorway.along.x);
+        return std::abs(glm::dot(off, doorway.along)) <= doorway.width / 2 + NavTile::CELL_SIZE &&
+               std::abs(glm::dot(off, across)) <= JAMB_DEPTH;
+    });
 }
 
 // The floor that the walker can reach nearest beyond what a push along `way` from `pressed` meets, within a few metres.
