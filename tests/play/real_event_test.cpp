@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/io/http.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/text_label.h"
@@ -38,7 +41,12 @@ protected:
 
     // The game plays on the test's clock, far faster than the wall's, so the server's seasons follow the test's hand
     // alone: on the wall's clock a season could end while the game still plays towards it.
+    // While a request is under way, each frame also waits a frame's time on the wall's clock, so that the loopback
+    // server's answer comes within the game's waits however busy the machine is.
     void Begin() {
+        game.beforeFrame = [] {
+            if (HttpCall::UnderWay() > 0) std::this_thread::sleep_for(std::chrono::duration<float>(GameDriver::FRAME));
+        };
         server.emplace(
             StandInServer::Options{.seasonLength = SEASON, .seasons = 2, .announceDelay = 1min, .clockRunsOn = false});
         game.SetRemoteConfig(Format(R"({{"RE_HOST": "{0}", "RE_GEO_HOST": "{0}", "RB_TC": {1}, "AB_DV_ACT": 0}})",

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <future>
@@ -15,6 +16,8 @@ constexpr size_t MAX_BODY_BYTES = 32 << 20;
 constexpr long MAX_REDIRECTS = 8;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr int FIRST_ERROR_STATUS = 400;
+
+std::atomic<int> underWay = 0;
 
 size_t Receive(char* bytes, size_t, size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -74,8 +77,12 @@ public:
             return;
         }
         _multi.reset(NewMulti());
-        _thread = std::jthread(
-            [this, request = std::move(request)](std::stop_token stop) { _promise.set_value(Perform(request, stop)); });
+        ++underWay;
+        _thread = std::jthread([this, request = std::move(request)](std::stop_token stop) {
+            HttpResponse response = Perform(request, stop);
+            --underWay;
+            _promise.set_value(std::move(response));
+        });
     }
 
     const std::shared_future<HttpResponse>& Answer() const { return _answer; }
@@ -124,6 +131,8 @@ bool HttpCall::IsDone() const { return Wait(0); }
 bool HttpCall::Wait(float seconds) const {
     return _transfer->Answer().wait_for(std::chrono::duration<float>(seconds)) == std::future_status::ready;
 }
+
+int HttpCall::UnderWay() { return underWay; }
 
 const HttpResponse& HttpCall::Response() const {
     static const HttpResponse IN_PROGRESS;

@@ -52,6 +52,8 @@ public:
     const HttpResponse& Response() const;
     // Blocks until the call is done or the time is up, and returns IsDone. Not for the main thread.
     bool Wait(float seconds) const;
+    // How many calls of the whole program have not had their answer yet.
+    static int UnderWay();
 
 private:
     class Transfer;
