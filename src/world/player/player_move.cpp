@@ -37,6 +37,10 @@ constexpr float SHORT_PUSH = 0.4f, FOLLOWS_A_SHORT_PUSH_SECONDS = 1.2f;
 // How long the finger must have gone no further out, and a finger that creeps out by less than this share of the
 // screen's shorter side rests all the same, as a thumb held still does.
 constexpr float RESTS_SECONDS = 0.45f, REST_SLOP = 0.01f;
+// A finger that goes on creeping out never rests, and the stick takes over from its lead this long after it would
+// have for a thumb held still: a drag that crept out over two and a half seconds to 94 px walked him only those
+// 94 px, a crawl, where a player holding the stick out expects him to walk on.
+constexpr float CREEPS_ON_SECONDS = 0.3f;
 
 // Setting off from a stand on the keys, the player steps the way that they push while he turns to it, the slower the
 // further he faces away from it, until he faces it within this angle. Walking along his facing as he turned, a short
@@ -101,8 +105,8 @@ void PlayerMove::Update() {
     // Once the stick has taken over it keeps the lead for the rest of the drag, though the push may fall short again.
     const bool isShortPush = isFingerDown && Length(Stick().Direction()) <= SHORT_PUSH;
     const float leads = isShortPush ? FOLLOWS_A_SHORT_PUSH_SECONDS : FOLLOWS_THE_FINGER_SECONDS;
-    _hasStickTakenOver =
-        isFingerDown && (_hasStickTakenOver || (_dragSeconds >= leads && _restSeconds >= RESTS_SECONDS));
+    _hasStickTakenOver = isFingerDown && (_hasStickTakenOver || (_dragSeconds >= leads && _restSeconds >= RESTS_SECONDS) ||
+                                          _dragSeconds >= leads + CREEPS_ON_SECONDS);
     const bool isPushed = IsStickPushed();
     _paceSeconds = isPushed && (!isFingerDown || _hasStickTakenOver) ? _paceSeconds + Time::SmoothDelta() : 0;
     if (!isPushed) _unwalkedSeconds = 0;

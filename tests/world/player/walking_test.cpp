@@ -1344,6 +1344,35 @@ TEST_F(Walking, AThumbThatSlidesOutAndRestsAMomentTakesTheChefAsFarAsItWent) {
     game.Quit();
 }
 
+// A drag that creeps slowly outwards as it is held, as a thumb does that leans on the stick, walks the chef on at the
+// stick's pace once the finger's first moments are over, however it goes on creeping: kept to the finger's travel, a
+// drag that crept out over 2.4 s to 94 px walked him 94 px, and one of 60 px 60, a crawl.
+TEST_F(Walking, ADragThatCreepsOutAsItHoldsWalksTheChefOn) {
+    constexpr float SECONDS = 2.4f, RUN = 12;
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+    const int frames = RoundToInt(SECONDS / game.frameSeconds);
+    for (const Key key : {Key::A, Key::D})
+        for (const float drag : {60.f, 94.f}) {
+            SCOPED_TRACE(fmt::format("{} px over {} s to the {}", drag, SECONDS, key == Key::A ? "left" : "right"));
+            const Vec2 way = WayOf(key);
+            const std::optional<Vec2> from = OpenRunNear(way, RUN);
+            ASSERT_TRUE(from) << "no open floor for a walk";
+            CurPlayer().transform->SetPosition(OnGround(*from));
+            CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+            game.RunFor(0.5f);
+            const Vec3 start = CurPlayer().transform->Position();
+            const Vec2 stick = glm::normalize(FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way)));
+            game.FingerDown(thumb);
+            for (int frame = 1; frame <= frames; ++frame)
+                game.FingerMove(thumb + stick * (drag * static_cast<float>(frame) / static_cast<float>(frames)));
+            game.FingerUp();
+            game.RunFor(0.3f);
+            EXPECT_GT(ApartOnTheScreen(start, CurPlayer().transform->Position()), drag * 1.5f);
+        }
+    game.Quit();
+}
+
 // A quick long drag, of 100 to 300 px in a tenth of a second to four tenths, stops the chef where he stands as the
 // finger lifts, on foot and on the scooter under a speed boost alike, and walks him no further than the finger went.
 TEST_F(Walking, AQuickLongDragStopsTheChefAsTheFingerLifts) {
