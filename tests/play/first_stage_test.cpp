@@ -1999,9 +1999,34 @@ TEST_F(FirstStage, ThePointerAloneNeverCutsTheWordsBesideTheChef) {
     game.Step(2);
     EXPECT_LT(pointer->image->color.a, 1) << "it cuts the words at full strength";
 
-    // Only what he watches under it, a guest or a mark: it stands where it covers least, at full strength.
-    pointer->StandOff({usual}, {}, false);
-    EXPECT_EQ(pointer->image->color.a, 1);
+    // Where every place along its bearing covers something, it stands where it covers least: the fewest words, then
+    // the least of the rest, at full strength unless words still lie under it. What lies there is a line of dots along
+    // the bearing, from and to so far from the chef, so that each place covers as much of it as it takes of that
+    // stretch; its places, a share of its usual distance apart, overlap.
+    const float reachOut = std::min(usual.width / 2 / std::abs(out.x), usual.height / 2 / std::abs(out.y));
+    const auto line = [&](float from, float to) {
+        std::vector<Rect> dots;
+        for (float at = from; at < to; at += 2) dots.push_back(Rect::FromMinMax(chef + out * at, chef + out * at + 2.f));
+        return dots;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Rect> watched, read;
+        float reach;
+        bool faded;
+    };
+    const std::vector<Rect> shortOfTheFarthest = line(0, along * 1.9f - reachOut / 2);
+    for (const Case& each : {Case{"what he watches, least of it at the farthest", shortOfTheFarthest, {}, 1.9f, false},
+                             Case{"words, fewest at the farthest", {}, shortOfTheFarthest, 1.9f, true},
+                             Case{"words further out and what he watches nearer in",
+                                  line(0, along + reachOut / 10),
+                                  line(along + reachOut * 1.2f, along * 3),
+                                  1,
+                                  false}}) {
+        pointer->StandOff(each.watched, each.read, false);
+        EXPECT_FLOAT_EQ(pointer->Reach(), each.reach) << each.what;
+        EXPECT_EQ(pointer->image->color.a < 1, each.faded) << each.what;
+    }
 }
 
 // With the arrow's target on the screen and orders all along the pointer's bearing, the pointer fades where it
