@@ -34,6 +34,7 @@
 #include "ui/hud/world/room_beside_the_columns.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "ui/panels/ability_upgrade.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/customer.h"
 #include "world/customers/customer_spawner.h"
@@ -864,6 +865,12 @@ TEST_F(TheChefInTheMiddleThird, WhereverHeWorksOnCafeLavande) {
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(DRIVE_THROUGH_OPEN).OnStage(CAFE_LAVANDE).WithMoney(1).WithoutGuide());
     AwaitLoaded();
+    // With the upgrade office's levels all bought, the takings by the till pay for nothing on sale, so that the guide
+    // leads nowhere.
+    for (const UpgradeKind kind :
+         {UpgradeKind::PlayerSpeedUpgrade, UpgradeKind::PlayerCapacityUpgrade, UpgradeKind::PlayerPriceUpUpgrade})
+        while (AbilityUpgrade(kind).Apply()) {
+        }
     StockTheCounter();
     ShowTheEventsRowsAtTheirTallest();
     // The restaurant as it opens: with the launch's wait played out first, guests walk in and the guide leads at

@@ -37,6 +37,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "ui/panels/ability_upgrade.h"
 #include "ui/panels/upgrade_panel.h"
 #include "ui/panels/upgrade_panels.h"
 #include "world/customers/customer.h"
@@ -181,6 +182,16 @@ protected:
             if (!pad->IsPaidOff() && pad->costObject && pad->costObject->ActiveInHierarchy() &&
                 pad->RemainingMoneyCost() > 0 && (cheapest == 0 || pad->RemainingMoneyCost() < cheapest))
                 cheapest = pad->RemainingMoneyCost();
+        return cheapest;
+    }
+
+    // What the cheapest level that the player's upgrade office sells asks for.
+    static int CheapestLevelOfTheUpgradeOffice() {
+        int cheapest = 0;
+        for (const UpgradeKind kind :
+             {UpgradeKind::PlayerSpeedUpgrade, UpgradeKind::PlayerCapacityUpgrade, UpgradeKind::PlayerPriceUpUpgrade})
+            if (const int price = AbilityUpgrade(kind).NextMoneyPrice(); cheapest == 0 || price < cheapest)
+                cheapest = price;
         return cheapest;
     }
 
@@ -867,6 +878,8 @@ TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
     ASSERT_FALSE(HasFailure());
     const int cheapest = CheapestPriceOnSale();
     ASSERT_GT(cheapest, 0);
+    // What the upgrade office sells is on sale too.
+    const int shortOfAll = std::min(cheapest, CheapestLevelOfTheUpgradeOffice()) / 2;
     const Ref<MoneyArea> pile = Game().Objects().zoneMoneyAreas[0].at(0);
     const auto emptyThePiles = [] {
         for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas)
@@ -879,7 +892,7 @@ TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
     };
     for (const Case& each : {Case{"the piles pay a pad", cheapest / 3, cheapest, "PickUp_Money"},
                              Case{"nothing lies there", cheapest / 3, 0, "PickUp_Coffee"},
-                             Case{"the piles fall short", 0, cheapest / 2, "PickUp_Coffee"},
+                             Case{"the piles fall short", 0, shortOfAll, "PickUp_Coffee"},
                              Case{"they pay again", cheapest / 3, cheapest, "PickUp_Money"}}) {
         emptyThePiles();
         Game().Wallets().SetMoney(each.held);
@@ -924,6 +937,44 @@ TEST_F(FirstStage, ShortOfTheCashierTheGuideLeadsToThePilesOnceTheyWouldPayIt) {
     ASSERT_LT(piles[0]->Worth() + held, price);
     game.RunFor(1.5f);
     EXPECT_EQ(Hud().guideText->StepId(), "PickUp_Money") << held << " held, " << lying << " lying, " << price;
+}
+
+// Short of every pad on sale, where the money on the floor would pay none of them but would pay a level that the
+// upgrade office sells, the guide leads to it: a player who saved for the office's speed was told only to earn, while
+// his takings lay by the till. Not while the wallet pays that level already, nor while the pile falls short of it.
+TEST_F(FirstStage, ThePilesThatPayAnOfficesLevelAreLedTo) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9;
+    game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
+    AwaitCalm();
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Create_DriveThru));
+    for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
+        for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const int pad = CheapestPriceOnSale(), level = CheapestLevelOfTheUpgradeOffice();
+    pile->SetMoneyCount(level / 2);
+    const int lying = pile->Worth();
+    ASSERT_GT(lying, 0);
+    ASSERT_LT(lying, level);
+    ASSERT_LT(level + lying, pad) << "the pile would pay a pad";
+
+    struct Case {
+        const char* what;
+        int held;
+        bool ledToThePile;
+    };
+    for (const Case& each : {Case{"the pile pays the level", level - lying, true},
+                             Case{"the pile falls short of it", level - lying - 1, false},
+                             Case{"the wallet pays it", level, false}, Case{"the pile pays it again", level - 1, true}}) {
+        Game().Wallets().SetMoney(each.held);
+        game.RunFor(1.5f);
+        ASSERT_TRUE(pile->HasMoney());
+        EXPECT_EQ(Hud().guideText->StepId() == "PickUp_Money", each.ledToThePile)
+            << each.what << ": " << Hud().guideText->StepId() << " with " << each.held << " held, " << lying
+            << " lying, a level of " << level << " and a pad of " << pad;
+        if (each.ledToThePile)
+            EXPECT_LT(Length(WithY(Guides().Arrow()->transform->Position() - pile->transform->Position(), 0)), 0.5f)
+                << each.what;
+    }
 }
 
 // Between the upgrade office and the drive-through the flow sells the cashier at the till and the second room. The

@@ -2,11 +2,13 @@
 
 #include "framework/gameplay/object_pool_manager.h"
 #include "game/flow/flow_progress.h"
+#include "game/session/remote_switches.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "save/save_keeper.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/world/order_balloon_manager.h"
+#include "ui/panels/ability_upgrade.h"
 #include "world/customers/cars/car.h"
 #include "world/customers/chore_spot.h"
 #include "world/customers/customer.h"
@@ -29,7 +31,9 @@
 #include "world/zones/area.h"
 #include "world/zones/build_area.h"
 #include "world/zones/camera_side_reach.h"
+#include "world/zones/hr_upgrade_area_open_area.h"
 #include "world/zones/pay_area.h"
+#include "world/zones/player_upgrade_area_open_area.h"
 
 namespace {
 
@@ -167,11 +171,46 @@ Ref<PayArea> PadToLeadTo(const Ref<PayArea>& ledTo) {
     return seen ? seen : CheapestPadOnSale().first;
 }
 
-// The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest.
+// What the cheapest level costs that an office built on this main stage sells for money: the player's own office, and
+// the staff office where it hires plain workers. 0 where none is on sale. The levels for an ad, where money and ads
+// take turns, and those for jewels are not; nor are the workers' own before the zone has one.
+int CheapestOfficeLevel() {
+    if (Game().IsEventStage() || !Game().curStage) return 0;
+    const bool takesTurnsWithAds = Game().Switches().abUpgrade == 1;
+    int cheapest = 0;
+    const auto weigh = [&](UpgradeKind kind, Zone zone) {
+        const AbilityUpgrade level(kind, zone);
+        if (level.IsAtTop() || level.NextCost().itemType == ItemType::Jewel ||
+            (takesTurnsWithAds && AbilityUpgrade::IsADUpgradeButton(level.Level())))
+            return;
+        if (const int price = level.NextMoneyPrice(); price > 0 && (cheapest == 0 || price < cheapest))
+            cheapest = price;
+    };
+    const auto isBuilt = [](const auto& office) { return office && office->IsBuilt(); };
+    if (std::ranges::any_of(Game().curStage->playerUpgradeAreaOpenAreas, isBuilt))
+        for (const UpgradeKind kind :
+             {UpgradeKind::PlayerSpeedUpgrade, UpgradeKind::PlayerCapacityUpgrade, UpgradeKind::PlayerPriceUpUpgrade})
+            weigh(kind, Zone::Zone_1);
+    if (!Game().Switches().UsesHiredWorkers()) return cheapest;
+    for (int index = 0; index < ZONE_COUNT; ++index) {
+        if (!std::ranges::any_of(Game().curStage->stageObjects[index].hrUpgradeAreaOpenAreas, isBuilt)) continue;
+        const Zone zone = Zone(index);
+        weigh(UpgradeKind::WorkerEmploy, zone);
+        if (AbilityUpgrade(UpgradeKind::WorkerEmploy, zone).Level() < 1) continue;
+        weigh(UpgradeKind::WorkerSpeedUpgrade, zone);
+        weigh(UpgradeKind::WorkerCapacityUpgrade, zone);
+    }
+    return cheapest;
+}
+
+// The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or,
+// where they would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade office
+// sold was told nothing of his takings by the till.
 Ref<MoneyArea> PileToPickUp() {
-    const auto [pad, cheapest] = CheapestPadOnSale();
-    const int money = Game().Wallets().SpendableMoney();
-    if (!pad || money >= cheapest) return {};
+    const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
+    if (pad > 0 && money >= pad) return {};
+    const int level = CheapestOfficeLevel();
+    if (pad == 0 && level == 0) return {};
     Ref<MoneyArea> richest;
     int lying = 0;
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
@@ -181,7 +220,9 @@ Ref<MoneyArea> PileToPickUp() {
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
         }
     }
-    return SaturatingAdd(money, lying) >= cheapest ? richest : Ref<MoneyArea>();
+    const int reach = SaturatingAdd(money, lying);
+    const bool pays = (pad > 0 && reach >= pad) || (level > money && reach >= level);
+    return pays ? richest : Ref<MoneyArea>();
 }
 
 }  // namespace

@@ -118,8 +118,9 @@ private:
     // stands.
     bool PlaceTheBin();
     // The richest pile on the floor while the wallet falls short of the cheapest pad on sale and the piles hold the
-    // rest of its price, as when a cashier has sold on his own while the player was elsewhere; none while the wallet
-    // pays for a pad or the piles would not. Looked at twice a second.
+    // rest of its price, or of the cheapest level that a built office sells, as when a cashier has sold on his own
+    // while the player was elsewhere; none while the wallet pays for a pad or the piles would pay neither. Looked at
+    // twice a second.
     QueueHint NextMoneyHint();
     // What shows while the first stage's step waits: the bin while he holds trash, else the money hint; where the step
     // gave way to earning, what earns.
