@@ -2194,3 +2194,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"NinthRestaurant_BesideTheSecondTable", NINTH_RESTAURANT, 12, Vec3(4.0f, 0, 12.7f)},
                     LineCase{"CopperKettle_BesideTheFirstTable", COPPER_KETTLE, 14, Vec3(11.0f, 0, 11.6f)}),
     [](const auto& info) { return info.param.name; });
+
+class TheLineFurtherOff : public LaterStagePlay, public testing::WithParamInterface<LineCase> {};
+
+// With its columns as full as they grow and the banner shown, the chef who rests a few metres from a later stage's
+// counter, with the head of its line beyond his reach, sees the places of the line that show clear of every button,
+// where the view can bring them out with him in the middle third: on the fourth restaurant, in the dining room, the
+// second in line stood under the staff button, and on the ninth restaurant, below the tables, the last two under the
+// banner.
+TEST_P(TheLineFurtherOff, ShowsClearOfTheButtonsWhereItsPlacesShow) {
+    constexpr float WORK_REACH = 7, GUEST_HEIGHT = 1.6f;
+    constexpr int PLACES = 6;
+    const LineCase& what = GetParam();
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    ASSERT_TRUE(game.RunUntil([&] { return counter->customerList.size() >= PLACES; }, 120)) << "no line forms";
+    CloseWhatComesByItself();
+    game.WalkTo(what.rest);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1);
+
+    const Vec3 chef = CurPlayer().transform->Position();
+    const std::vector<Vec3> line = TheHeadOfTheLine(*counter, PLACES);
+    ASSERT_GT(Distance(WithY(line.at(0), chef.y), chef), WORK_REACH) << "the line's head stands within his reach";
+    auto buttons = HudButtons();
+    buttons.emplace_back("the banner", TheBannerOnScreen());
+    int shown = 0;
+    for (size_t place = 0; place < line.size(); ++place) {
+        const Vec2 feet = OnScreenAt(line[place]), head = OnScreenAt(line[place] + Vec::UP * GUEST_HEIGHT);
+        const Rect guest = Rect::FromMinMax(glm::min(feet, head), glm::max(feet, head));
+        if (!Rect::FromMinMax({0, 0}, Screen::Size()).Contains(guest.Center())) continue;
+        ++shown;
+        for (const auto& [name, button] : buttons)
+            EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(guest))
+                << "the place " << place << " in line lies under " << name
+                << Format(" at {0},{1}", guest.Center().x, guest.Center().y);
+    }
+    EXPECT_GE(shown, 4);
+    const float across = OnScreenAt(chef).x;
+    EXPECT_GT(across, Screen::Size().x * 0.25f);
+    EXPECT_LT(across, Screen::Size().x * 0.75f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaterStages, TheLineFurtherOff,
+    testing::Values(LineCase{"PetitSoleil_InTheDiningRoom", PETIT_SOLEIL, 14, Vec3(5.0f, 0, 10.2f)},
+                    LineCase{"NinthRestaurant_BelowTheTables", NINTH_RESTAURANT, 14, Vec3(15.9f, 0, 15.0f)}),
+    [](const auto& info) { return info.param.name; });

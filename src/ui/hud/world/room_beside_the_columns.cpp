@@ -148,10 +148,10 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 }
 
 // A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
-// The last two come out only where the rest leaves room, the models of the stations within his reach after the
-// stations further off.
+// The last three come out only where the rest leaves room, the models of the stations within his reach after the
+// stations further off, and a counter's line whose head stands beyond his reach after those.
 // A pad new beside him goes before all of them, and no view that shows more of the others may hide it.
-enum Kind { FRESH, GUIDED, WORKED, REST, SEEN, MODEL, KINDS };
+enum Kind { FRESH, GUIDED, WORKED, REST, SEEN, MODEL, LINE, KINDS };
 struct Weighed {
     Rect box;
     Kind kind;
@@ -341,7 +341,11 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
                 if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0) {
                     ++hidden[spots[index].kind];
                     if (spots[index].kind == least) worked |= NearestFirst(index);
-                    newlyHidden = newlyHidden || (least >= SEEN && spots[index].kind != least && !wasHidden[index]);
+                    // A line further off, which comes out last, holds nothing else under: at Copper Kettle's
+                    // eastern grill its far end, pushed off the screen's side, held the take-out table's model
+                    // under the delivery button.
+                    newlyHidden = newlyHidden || (least >= SEEN && spots[index].kind != least &&
+                                                  spots[index].kind != LINE && !wasHidden[index]);
                     // What the guide points at that lay hidden comes no nearer the screen's middle.
                     newlyHidden =
                         newlyHidden || (least >= SEEN && spots[index].kind == GUIDED && wasHidden[index] &&
@@ -358,6 +362,22 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
             }
         }
     return best;
+}
+
+// From `from`, the models of the stations near him, as far out as `across` lets him stand, and then a counter's line
+// whose head stands beyond his reach, no further out than the middle third or than the models took him: on Copper
+// Kettle, weighed with the models, the line took the view so far that the take-out table's model went under the
+// delivery button beside the eastern grill, and on Foggy Corner it slid the chef from the middle to a fifth of the
+// screen's width.
+Vec2 TheLineAfterTheModels(Search& search, Span band, Vec2 screen, Vec2 now, Span across, Span up, Span third,
+                           Vec2 from) {
+    const Vec2 models =
+        LeastHidden(search, band, screen, now, Span{glm::min(across.low, from.x), glm::max(across.high, from.x)}, up,
+                    third, from, MODEL)
+            .value_or(from);
+    return LeastHidden(search, band, screen, now, Span{glm::min(third.low, models.x), glm::max(third.high, models.x)},
+                       up, third, models, LINE)
+        .value_or(models);
 }
 
 }  // namespace
@@ -396,6 +416,9 @@ struct RoomBesideTheColumns::Spot {
     // the second table's pad, on sale as he cleared the first table, lay cut at the left edge, its price a sliver,
     // while the view brought the counter's far end out at the right. Once seen, it is a pad beside him like any other.
     bool fresh = false;
+    // A place of a counter's line whose head stands beyond his reach, where it shows: he watches it as he works a few
+    // metres off, and it comes out after the models near him, within the middle third, taking none of them under.
+    bool line = false;
 };
 
 void RoomBesideTheColumns::LateUpdate() {
@@ -611,11 +634,16 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                 // Behind a head within his reach, the whole line that he sees: on Copper Kettle the fifth and the
                 // sixth, just past it, stood under the wheel's button beside a chef at the counter.
                 headNear = headNear || (index < LINE_HEAD && distance <= WORK_REACH);
-                if (distance > WORK_REACH && !(headNear && index >= LINE_HEAD)) continue;
                 HudClearance::ScreenBox guest;
                 guest.AddCorners(camera, *place - Vec3(GUEST_RADIUS, 0, GUEST_RADIUS),
                                  *place + Vec3(GUEST_RADIUS, GUEST_HEIGHT, GUEST_RADIUS));
-                spots.push_back({false, index < LINE_HEAD, false, index >= LINE_HEAD, distance, 1, guest.ToRect()});
+                const Rect box = guest.ToRect();
+                if (distance <= WORK_REACH || (headNear && index >= LINE_HEAD))
+                    spots.push_back({false, index < LINE_HEAD, false, index >= LINE_HEAD, distance, 1, box});
+                // A line whose head stands beyond his reach, as he works a few metres from the counter, he still
+                // watches where it shows.
+                else if (!headNear && screen.Contains(box.Center()))
+                    spots.push_back({false, false, false, true, distance, 2, box, false, false, true});
             }
         }
     // And the cars at the head of each drive-through's line near him, which the window that he stocks and sells at
@@ -646,8 +674,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     // table with rubbish 5 m from the chef under the delivery button.
     // The stations' models go last, so that they take none of the first places that the search weighs.
     std::ranges::sort(spots, {}, [](const Spot& spot) {
-        return std::tuple(spot.model, !spot.fresh && (!spot.guided || spot.distance > WORK_REACH), spot.distance,
-                          spot.order);
+        return std::tuple(spot.model || spot.line, !spot.fresh && (!spot.guided || spot.distance > WORK_REACH),
+                          spot.distance, spot.order);
     });
     return spots;
 }
@@ -709,6 +737,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
                                 spot.fresh                                    ? FRESH
                                 : spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
                                 : spot.worked || spot.padBeside               ? WORKED
+                                : spot.line                                   ? LINE
                                 : spot.model                                  ? MODEL
                                 : spot.seen                                   ? SEEN
                                                                               : REST,
@@ -832,9 +861,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
             WidenedTo(search, screen, now, widening);
             if (widening > 1) seen = shift;
         }
-        goal = LeastHidden(search, band, screen, now,
-                           Span{glm::min(further.low, seen.x), glm::max(further.high, seen.x)}, up, third, seen, MODEL)
-                   .value_or(seen);
+        goal = TheLineAfterTheModels(search, band, screen, now, further, up, third, seen);
     }
     // Come to rest from a short step, with the view held beside him, he stays where he stands on the screen wherever
     // that hides nothing that the view slid would show: slid on once he had stopped, it moved 67 px on the average on
@@ -879,8 +906,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
             const Vec2 from = goal / wider;
             const Vec2 seen =
                 LeastHidden(search, band, screen, now, outwards(from.x), up, third, from, SEEN).value_or(from);
-            const Vec2 tried =
-                LeastHidden(search, band, screen, now, outwards(seen.x), up, third, seen, MODEL).value_or(seen);
+            const Vec2 tried = TheLineAfterTheModels(search, band, screen, now, outwards(seen.x), up, third, seen);
             uint64_t bits = 0;
             const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits, SEEN);
             if ((weighed ? bits <= hiddenSeen : bits < hiddenSeen) && there[WORKED] == 0 &&
