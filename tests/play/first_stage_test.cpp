@@ -323,6 +323,17 @@ protected:
         AwaitCalm();
     }
 
+    // With the drive-through and the packing table built and money to spare, the guide put at a step: until its arrow
+    // shows, with nothing over the world.
+    void LaunchPastTheDriveThroughAt(GuideStep step) {
+        game.Launch(saves::StepsDone(14).WithMoney(100'000).With(
+            [step](InstanceSaveData& record) { record.guideProgressIndex = ToInt(step); }));
+        ASSERT_TRUE(
+            game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 20));
+        Hud().Popups().AllClose();
+        AwaitCalm();
+    }
+
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
 
     // What stands between the hint's two low places in a test of where it goes.
@@ -1836,12 +1847,7 @@ INSTANTIATE_TEST_SUITE_P(Pieces, TheArrowBelowTheHud,
 TEST_F(FirstStage, TheArrowOverTheDriveThroughsSpotsHangsAtItsRest) {
     for (const GuideStep step : {GuideStep::Put_It_Counter2, GuideStep::Sell_Package}) {
         SCOPED_TRACE(EnumName(step));
-        game.Launch(saves::StepsDone(14).WithMoney(100'000).With(
-            [step](InstanceSaveData& record) { record.guideProgressIndex = ToInt(step); }));
-        ASSERT_TRUE(
-            game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 20));
-        Hud().Popups().AllClose();
-        AwaitCalm();
+        ASSERT_NO_FATAL_FAILURE(LaunchPastTheDriveThroughAt(step));
         const Ref<GuideArrow> arrow = Guides().Arrow();
         const Camera& camera = *GameCamera().camera;
         const Vec3 target = arrow->transform->Position();
@@ -1860,6 +1866,57 @@ TEST_F(FirstStage, TheArrowOverTheDriveThroughsSpotsHangsAtItsRest) {
         }
         game.Quit();
     }
+}
+
+// The share of a mark's box on the screen, as the round that fills it, that the arrow as it is drawn now lies over.
+float ShareUnderTheArrow(const Camera& camera, const GuideArrow& arrow, const Rect& mark) {
+    constexpr int ACROSS = 12;
+    if (!mark.Overlaps(ArrowOnScreen(camera, arrow))) return 0;
+    int inside = 0, under = 0;
+    for (int i = 0; i < ACROSS; ++i)
+        for (int j = 0; j < ACROSS; ++j) {
+            const Vec2 at = mark.Min() + mark.Size() * Vec2((i + 0.5f) / ACROSS, (j + 0.5f) / ACROSS);
+            if (OffTheRoundIn(mark, at) > 0) continue;
+            ++inside;
+            under += ArrowDrawnOver(camera, arrow, Rect{at.x - 0.5f, at.y - 0.5f, 1, 1});
+        }
+    return inside > 0 ? float(under) / inside : 0;
+}
+
+// Hanging over a station's spot, wherever the chef comes from, the arrow leaves the spot in sight: lowered towards the
+// packing table's spot for the food from beyond it, where at its rest it would lie over the chef, it came down over
+// the spot and hid most of it, the one that he was to stand on.
+TEST_F(FirstStage, TheArrowOverAStationsSpotLeavesTheSpotInSight) {
+    ASSERT_NO_FATAL_FAILURE(LaunchPastTheDriveThroughAt(GuideStep::Put_It_PackageTable));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = arrow->transform->Position();
+    Ref<MarkOnTheFloor> spot;
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
+        if (mark->isStationSpot && (!spot || Distance(mark->transform->Position(), target) <
+                                                 Distance(spot->transform->Position(), target)))
+            spot = mark;
+    ASSERT_TRUE(spot);
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    std::vector<std::string> over;
+    for (int bearing = 0; bearing < 360; bearing += 30)
+        for (const float distance : {1.5f, 2.5f, 3.5f}) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            CurPlayer().transform->SetPosition(
+                WithY(target + (away * std::cos(turn) + right * std::sin(turn)) * distance, 0));
+            game.RunFor(0.3f);
+            ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on to " << EnumName(Step());
+            for (int frame = 0; frame < 30; ++frame, game.Step()) {
+                if (!arrow->renderer->IsEnabled() || arrow->Roll() != 0) continue;
+                if (const float share = ShareUnderTheArrow(camera, *arrow, spot->OnScreen(camera)); share > 0.15f) {
+                    over.push_back(Format("{0} of it from {1} degrees, {2} m", share, bearing, distance));
+                    break;
+                }
+            }
+        }
+    EXPECT_THAT(over, testing::IsEmpty());
 }
 
 // Wherever the chef walks up to its target from, the arrow never lies over him, from the ring at his feet to his hat:

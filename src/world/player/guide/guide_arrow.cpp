@@ -153,6 +153,17 @@ const std::vector<Rect>& FoodWithItsGap(const Camera& camera, std::vector<Rect>&
     return boxes;
 }
 
+// The station's spot that the arrow points at, where it stands at one: the nearest within reach of its target.
+Ref<MarkOnTheFloor> SpotAt(Vec3 target) {
+    Ref<MarkOnTheFloor> spot;
+    float nearest = NAMED_SPOT_REACH;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (const float distance = Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0));
+            entry.member->isStationSpot && distance < nearest)
+            nearest = distance, spot = entry.member;
+    return spot;
+}
+
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
 
 // The player on the screen, from the ring at their feet to the top of their hat.
@@ -478,6 +489,7 @@ bool GuideArrow::NeedsPointer() const {
 bool GuideArrow::LeavesItToThePointer() const { return NeedsPointer() && (!IsTargetInSight() || WalkBends()); }
 
 void GuideArrow::ClearThePlayer() {
+    _lowestLift = FindLowestLift();
     const float drop = DropUnderTheTopBar();
     const Clearance ofThePlayer = ClearanceOfThePlayer();
     const Vec3 besideThePlayer = ofThePlayer.aside;
@@ -687,12 +699,8 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
     _watchedNamed = std::ssize(named);
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera))
         if (grown(label).Contains(onScreen)) named.push_back(grown(label));
-    Ref<NavMeshObstacle> station;
-    float nearest = NAMED_SPOT_REACH;
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-        if (const float distance = Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0));
-            distance < nearest)
-            if (const Ref<NavMeshObstacle> body = entry.member->Station()) nearest = distance, station = body;
+    const Ref<MarkOnTheFloor> spot = SpotAt(target);
+    const Ref<NavMeshObstacle> station = spot ? spot->Station() : Ref<NavMeshObstacle>();
     if (!station) return named;
     // The station itself, where its spot lies before it: hung over the bin's spot, its tip lay over the bin, and the
     // chef stopped at the bin, short of the spot.
@@ -1146,9 +1154,22 @@ Vec2 GuideArrow::PointsOnScreenAt(const Clearance& place, const Turning& turning
                       Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))));
 }
 
-float GuideArrow::LowestLift() const {
-    const Vec3 origin = Base() + Vec::UP * bobTransform->LocalPosition().y;
-    return LOWEST_TIP - (origin.y - ARROW_TIP_DROP - transform->Position().y);
+float GuideArrow::LowestLift() const { return _lowestLift; }
+
+float GuideArrow::FindLowestLift() const {
+    const float bob = bobTransform->LocalPosition().y;
+    const Vec3 origin = Base() + Vec::UP * bob;
+    const float lowest = LOWEST_TIP - (origin.y - ARROW_TIP_DROP - transform->Position().y);
+    if (!Singletons::followCamera()) return lowest;
+    // Nor does its tip come down over the station's spot that it points at, where the player is to stand: lowered
+    // towards the packing table's spot for the food from beyond it, it hid most of the spot under its head.
+    const Camera& camera = *GameCamera().camera;
+    const Ref<MarkOnTheFloor> spot = SpotAt(transform->Position());
+    if (!spot) return lowest;
+    const Rect mark = spot->OnScreen(camera);
+    const float tip = TipOnScreenAt({lowest}, bob).y, perMetre = TipOnScreenAt({lowest + 1}, bob).y - tip;
+    if (mark.width <= 0 || perMetre <= 0) return lowest;
+    return std::max(lowest, lowest + (mark.Max().y + LABEL_MARGIN - tip) / perMetre);
 }
 
 float GuideArrow::DropUnderTheTopBar() const {

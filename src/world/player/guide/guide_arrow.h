@@ -89,8 +89,10 @@ private:
     // at the height of its bob, as they would over a target near the top of the screen, just below those buttons or
     // beside a column's foot. Never lower than the player's clearance allows.
     float DropUnderTheTopBar() const;
-    // The least lift that keeps the arrow's tip above its target.
+    // The least lift that keeps the arrow's tip above its target, and above the station's spot there on the screen;
+    // found once a frame.
     float LowestLift() const;
+    float FindLowestLift() const;
     // Whether the arrow, moved there, would lie over one of those boxes on the screen.
     bool CoversALabelAt(const Clearance& place, const std::vector<Rect>& labels) const;
     // The nearest place to `wanted` at which the arrow, all along its bob, lies over no station's mark on the floor
@@ -200,7 +202,7 @@ private:
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
-    float _lift = 0;
+    float _lift = 0, _lowestLift = 0;
     Vec3 _aside{0};
     float _roll = 0;
     float _size = 1;
