@@ -2102,10 +2102,9 @@ TEST_F(LaterStagePlay, WhatTheGuideLeadsToFurtherOffComesOutBesideThePadAtTheEdg
 }
 
 // On the first stage with its columns as full as they grow and the banner shown, the chef who holds a table's rubbish
-// stands in the dining room, about 11 m west of the bin that the guide leads to, which lies under the top right
-// corner's buttons: no view that keeps him near the middle brings it out from there, and there the pointer beside him
-// leads to it. Judged as though some view could, the bin stood as a fault under the right column's lowest button. A
-// view widened for the stations that he sees may take it on past the screen's side instead.
+// stands in the dining room, west of the bin that the guide leads to, which lies on the screen under the top right
+// corner's counters: no view that keeps him near the middle brings it out from there, and there the pointer beside him
+// leads to it. Judged as though some view could, the bin stood as a fault under the right column's lowest button.
 TEST_F(Play, TheBinThatNoViewBesideTheChefShowsIsLedToByThePointer) {
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(22).WithMoney(1));
@@ -2118,7 +2117,7 @@ TEST_F(Play, TheBinThatNoViewBesideTheChefShowsIsLedToByThePointer) {
     CloseWhatComesByItself();
     game.RunFor(2);
     ASSERT_GT(CurPlayer().ItemCount(), 0) << "the chef picks up no rubbish";
-    game.WalkTo(Vec3(2.37f, CurPlayer().transform->Position().y, 5.21f));
+    game.WalkTo(Vec3(1.0f, CurPlayer().transform->Position().y, 2.0f));
     CloseWhatComesByItself();
     AwaitCalm();
     game.RunFor(2);
@@ -2130,8 +2129,8 @@ TEST_F(Play, TheBinThatNoViewBesideTheChefShowsIsLedToByThePointer) {
     TheView view;
     view.Judge();
     EXPECT_THAT(view.Faults(), testing::IsEmpty());
-    EXPECT_TRUE(view.crowded > 0 || !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(OnScreenAt(bin)))
-        << "some view shows the bin";
+    EXPECT_TRUE(Rect::FromMinMax({0, 0}, Screen::Size()).Contains(OnScreenAt(bin))) << "the bin is off the screen";
+    EXPECT_GT(view.crowded, 0) << "some view shows the bin";
     EXPECT_FALSE(arrow->IsTargetInSight());
     const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
     EXPECT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy()) << "nothing leads to the bin";
