@@ -100,6 +100,12 @@ constexpr float WIDEST = 0.1f, WIDENING_STEPS = 4, WIDEN_SECONDS = 1.2f;
 constexpr float WIDEST_FOR_WHAT_HE_SEES = 0.24f;
 // In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
 constexpr float CLEAR = 1;
+// The search for the view's shift is made again once a spot has moved this many pixels on the screen from where the
+// last search weighed it, as the rig alone frames him, once anything else that it weighs has changed at all, or once
+// the shift found hides more than it did; and at least this often in seconds while he stands. What stands beside him
+// stirs, as a cashier at her till or a guest in line, a fraction of a pixel in most frames: searched anew in each, the
+// view's search took 0.75 M instructions in each frame of a rest on the busiest stage.
+constexpr float REWEIGH_PIXELS = 2, REWEIGH_SECONDS = 0.25f;
 
 struct Span {
     float low = 0, high = 0;
@@ -173,6 +179,27 @@ struct Search {
     std::vector<bool> wasHidden;
 };
 
+// The spots by their kinds, and the HUD's boxes, in the search's lists.
+template <class Spots>
+Search& ToWeigh(const Spots& spots) {
+    Search& search = PerRun<Search>();
+    search.spots.clear();
+    for (const auto& spot : spots)
+        search.spots.push_back({spot.onScreen,
+                                spot.fresh                                    ? FRESH
+                                : spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
+                                : spot.worked || spot.padBeside               ? WORKED
+                                : spot.line                                   ? LINE
+                                : spot.model                                  ? MODEL
+                                : spot.seen                                   ? SEEN
+                                                                              : REST,
+                                spot.fresh});
+    search.hud = HudClearance::SideColumns();
+    search.hud.insert(search.hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
+    if (const Rect top = HudClearance::TopButtons(); top.width > 0) search.hud.push_back(top);
+    return search;
+}
+
 // Of what he works at that is hidden, a bit for each, the nearest highest: of two views, the one whose number is lower
 // leaves out only what lies further off than what the other leaves out, as a player reads his work from where he
 // stands outwards. Beyond the first 64, nothing counts.
@@ -228,6 +255,19 @@ void WidenedTo(Search& search, Vec2 screen, Vec2 now, float wider) {
         const Vec2 low = middle + (box.Min() - middle - now) / wider + now;
         search.spots[index].box = Rect{low.x, low.y, box.width / wider, box.height / wider};
     }
+}
+
+// How many of each kind lie under the HUD (`HiddenAt`), and in `worked` which of what he works at, with the view
+// shifted to `goal` and drawn `wider` times as wide, as the search below gives them, with him where he stands `now`.
+template <class Spots>
+Hidden HiddenWith(const Spots& spots, Vec2 now, Vec2 goal, float wider, uint64_t& worked) {
+    Search& search = ToWeigh(spots);
+    search.drawn.clear();
+    for (const Weighed& spot : search.spots) search.drawn.push_back(spot.box);
+    const Vec2 screen = Screen::Size();
+    WidenedTo(search, screen, now, wider);
+    const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
+    return HiddenAt(search.spots, search.hud, band, screen, now, goal / wider, worked);
 }
 
 // Whether the box, shifted by `was`, moved on by `by` comes nearer the screen's middle across or up and down.
@@ -419,6 +459,8 @@ struct RoomBesideTheColumns::Spot {
     // A place of a counter's line whose head stands beyond his reach, where it shows: he watches it as he works a few
     // metres off, and it comes out after the models near him, within the middle third, taking none of them under.
     bool line = false;
+
+    bool operator==(const Spot&) const = default;
 };
 
 void RoomBesideTheColumns::LateUpdate() {
@@ -680,6 +722,86 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     return spots;
 }
 
+// What the search for the view's shift weighs, and what it came to. The spots are kept as the rig alone would frame
+// him, from where his feet show, so that the view's own slide towards the shift found moves none of them.
+struct RoomBesideTheColumns::Weighing {
+    const RoomBesideTheColumns* by = nullptr;
+    std::vector<Spot> spots;
+    std::vector<Rect> columns, foot;
+    Rect top;
+    Vec2 screen{0}, framed{0};
+    Vec3 feet{0};
+    float banner = 0, widening = 0, forWhatHeSees = 0;
+    bool shortStep = false;
+    double at = 0;
+    Vec2 goal{0};
+    float wideningGoal = 1, forWhatHeSeesAfter = 0;
+    // What the HUD hid with the view gone there.
+    Hidden hidden{};
+    uint64_t worked = 0;
+};
+
+Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, float& forWhatHeSees) const {
+    const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
+    const Vec3 feet = CurPlayer().transform->Position();
+    const Vec2 onScreen = camera.WorldToScreenPoint(feet), screen = Screen::Size();
+    const auto near = [](Vec2 a, Vec2 b, float by) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(by))); };
+    const auto fromHisFeet = [&](Rect box) {
+        box.x -= onScreen.x;
+        box.y -= onScreen.y;
+        return box;
+    };
+    Weighing& last = PerRun<Weighing>();
+    // Each spot as it was weighed, its box moved no further than a little.
+    const auto spotsStayed = [&] {
+        return std::ranges::equal(last.spots, spots, [&](const Spot& was, Spot is) {
+            is.onScreen = fromHisFeet(is.onScreen);
+            const bool moved = !near(was.onScreen.Min(), is.onScreen.Min(), REWEIGH_PIXELS) ||
+                               !near(was.onScreen.Max(), is.onScreen.Max(), REWEIGH_PIXELS);
+            is.onScreen = was.onScreen;
+            return !moved && was == is;
+        });
+    };
+    const bool same = last.by == this && Time::UnscaledNow() - last.at < REWEIGH_SECONDS && last.screen == screen &&
+                      last.feet == feet && near(last.framed, onScreen - _shift, 0.01f) &&
+                      last.shortStep == _shortStep && (!_shortStep || last.widening == _widening) &&
+                      last.forWhatHeSees == forWhatHeSees && last.columns == HudClearance::SideColumns() &&
+                      last.foot == HudClearance::FootButtons() && last.top == HudClearance::TopButtons() &&
+                      last.banner == HudClearance::BannerLine(screen) && spotsStayed();
+    const Vec2 now{onScreen.x - screen.x / 2, _shift.y};
+    // What the shift found hides must not have grown as what it weighs moved a little: a guest who stirred at the
+    // counter could come under a column's edge.
+    uint64_t worked = 0;
+    const auto hidesMore = [&] {
+        const Hidden hidden = HiddenWith(spots, now, last.goal, last.wideningGoal, worked);
+        for (int kind = 0; kind < KINDS; ++kind)
+            if (hidden[kind] > last.hidden[kind]) return true;
+        return (worked & ~last.worked) != 0;
+    };
+    if (!same || hidesMore()) {
+        last.by = this;
+        last.forWhatHeSees = forWhatHeSees;
+        last.goal = SearchedShift(camera, spots, last.wideningGoal, forWhatHeSees);
+        last.hidden = HiddenWith(spots, now, last.goal, last.wideningGoal, last.worked);
+        last.forWhatHeSeesAfter = forWhatHeSees;
+        last.spots.assign(spots.begin(), spots.end());
+        for (Spot& spot : last.spots) spot.onScreen = fromHisFeet(spot.onScreen);
+        last.columns = HudClearance::SideColumns();
+        last.foot = HudClearance::FootButtons();
+        last.top = HudClearance::TopButtons();
+        last.screen = screen;
+        last.framed = onScreen - _shift;
+        last.feet = feet;
+        last.banner = HudClearance::BannerLine(screen);
+        last.widening = _widening;
+        last.shortStep = _shortStep;
+        last.at = Time::UnscaledNow();
+    }
+    widening = last.wideningGoal;
+    forWhatHeSees = last.forWhatHeSeesAfter;
+    return last.goal;
+}
+
 // Across: the shift that puts the player in the middle of the open part of the screen beside him, moved as little as it
 // takes to bring the spots near him out from under the columns and onto the screen, as far as he stays near that
 // middle. Up and down: from where the rig alone frames him, as little as it takes to bring them out from under the top
@@ -694,8 +816,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
 // sliver at the left edge while the counter came out at the right. Taken in its turn, a pad may find the guide's arrow
 // over a spot further off holding it under the column at the other side, where a shift up or down would bring out both,
 // and on Copper Kettle the player's office's pad, which he had just walked past, lay under the staff and shop buttons.
-Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, float& forWhatHeSees) const {
-    const std::vector<Spot>& spots = SpotsNearThePlayer(camera);
+Vec2 RoomBesideTheColumns::SearchedShift(const Camera& camera, const std::vector<Spot>& spots, float& widening,
+                                         float& forWhatHeSees) const {
     Room room;
     const Vec2 kept = Framed(camera, spots, false, &room);
     const Vec2 now{camera.WorldToScreenPoint(CurPlayer().transform->Position()).x - Screen::Size().x / 2, _shift.y};
@@ -730,21 +852,7 @@ Vec2 RoomBesideTheColumns::NeededShift(const Camera& camera, float& widening, fl
     // one that leaves the least of his work under the HUD, where that is less than the framing above leaves, and no
     // more of the rest. Held further out for what lay under the right column, beside Café Lavande's first table, he
     // stood 105 px left of the middle.
-    Search& search = PerRun<Search>();
-    search.spots.clear();
-    for (const Spot& spot : spots)
-        search.spots.push_back({spot.onScreen,
-                                spot.fresh                                    ? FRESH
-                                : spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
-                                : spot.worked || spot.padBeside               ? WORKED
-                                : spot.line                                   ? LINE
-                                : spot.model                                  ? MODEL
-                                : spot.seen                                   ? SEEN
-                                                                              : REST,
-                                spot.fresh});
-    search.hud = HudClearance::SideColumns();
-    search.hud.insert(search.hud.end(), HudClearance::FootButtons().begin(), HudClearance::FootButtons().end());
-    if (const Rect top = HudClearance::TopButtons(); top.width > 0) search.hud.push_back(top);
+    Search& search = ToWeigh(spots);
     const Vec2 screen = Screen::Size();
     const Span band{HudClearance::BannerLine(screen), HudClearance::TopBarLine(screen)};
     const Span third{room.third.x, room.third.y}, further{room.further.x, room.further.y}, up{room.up.x, room.up.y};

@@ -43,7 +43,12 @@ private:
     // being in pixels as they would be without it. `forWhatHeSees` is how much wider the view is to be drawn for the
     // stations further off, once weighed for this rest, or 0 while that is still to be weighed; it says how much wider
     // it is drawn for them now.
+    // Searched anew (`SearchedShift`) only once something that it weighs has changed, and at a low rate while what
+    // stands beside him stirs.
     Vec2 NeededShift(const Camera& camera, float& widening, float& forWhatHeSees) const;
+    struct Weighing;
+    Vec2 SearchedShift(const Camera& camera, const std::vector<Spot>& spots, float& widening,
+                       float& forWhatHeSees) const;
     // With `toTheEdge`, the pads further off that the guide does not point at may stand out past the screen's side
     // by half their width, their prices sliding along what shows of them. Says how far it may slide in `room`.
     Vec2 Framed(const Camera& camera, const std::vector<Spot>& spots, bool toTheEdge, Room* room = nullptr) const;
