@@ -2,12 +2,14 @@
 #include "engine/animation/timeline.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/text_label.h"
 #include "game/stage/stage.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/hud/world/following_balloons.h"
 #include "ui/hud/world/order_balloon_manager.h"
 #include "world/customers/phone_orders/phone_order_manager.h"
@@ -90,6 +92,18 @@ protected:
         };
     }
 
+    // The buttons on the HUD itself, not on a panel or popup over it, that are switched on.
+    std::vector<Ref<Transform>> HudButtonsShown() {
+        std::vector<Ref<Transform>> shown;
+        const auto add = [&](const Ref<Transform>& button) {
+            if (button->gameObject->ActiveInHierarchy() && button->IsChildOf(*Hud().uiCanvasTransform))
+                shown.push_back(button);
+        };
+        for (const Ref<HudButton>& button : game.FindAll<HudButton>()) add(button->transform);
+        for (const Ref<Button>& button : game.FindAll<Button>()) add(button->transform);
+        return shown;
+    }
+
     static float FromPlayer(const Ref<DirectionCharacter>& character) {
         return Distance(Flat(character->transform->Position()), Flat(CurPlayer().transform->Position()));
     }
@@ -112,9 +126,10 @@ TEST_P(CutScene, PlaysFromTheStageAndHandsControlBack) {
     EXPECT_TRUE(game.Shows(scene.request));
     EXPECT_TRUE(seen.bars);
     EXPECT_FALSE(GameDriver::CanSteer()) << "the bars hold the joystick back";
-    // They take every touch, so no button may show between them.
-    for (const Ref<HudButton>& button : game.FindAll<HudButton>())
-        EXPECT_LT(GroupState::At(*button->transform).alpha, 0.01f) << button->Name() << " shows under the bars";
+    // They take every touch, so no button may show between them, the goal's and the columns' alike.
+    ASSERT_FALSE(HudButtonsShown().empty());
+    for (const Ref<Transform>& button : HudButtonsShown())
+        EXPECT_LT(GroupState::At(*button).alpha, 0.01f) << button->Name() << " shows under the bars";
     const std::vector<Ref<DirectionCharacter>> walkers = game.FindAll<DirectionCharacter>();
     if (scene.type == EstateAgent) {
         ASSERT_EQ(walkers.size(), 1u);
@@ -145,8 +160,8 @@ TEST_P(CutScene, PlaysFromTheStageAndHandsControlBack) {
     }
     game.RunUntil(IsCameraHome, 5);
     game.afterFrame = {};
-    for (const Ref<HudButton>& button : game.FindAll<HudButton>())
-        EXPECT_GT(GroupState::At(*button->transform).alpha, 0.99f) << button->Name() << " is back";
+    for (const Ref<Transform>& button : HudButtonsShown())
+        EXPECT_GT(GroupState::At(*button).alpha, 0.99f) << button->Name() << " is back";
 
     const Vec3 from = CurPlayer().transform->Position();
     game.WalkTo(from + Vec3(2, 0, 0));

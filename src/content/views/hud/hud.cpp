@@ -72,7 +72,9 @@ HudLayers AddLayers(const Ref<UIManager>& manager) {
     const auto canvas = layer("Hud", HudOrder::HUD);
     manager->uiCanvasTransform = canvas;
     manager->uiCanvasGroup = canvas.Group();
-    hud.hud = SafePanel(canvas);
+    const auto panel = SafePanel(canvas);
+    hud.hud = panel;
+    manager->Icons().hudGroup = panel.Group();
     hud.topBar = Box(hud.hud, "TopBar").Stretch();
     hud.topBar->SetAnchorMin({0, 1});
     hud.topBar->SetOffsets({120, -HudLayers::TOP_BAR_HEIGHT}, {-210, 0});
@@ -112,7 +114,6 @@ void AddSideColumns(HudLayers& hud) {
     icons.Aligned(Align::TopLeft);
     icons->keepsTheOrderOfComing = true;
     manager.leftButtons = left;
-    manager.Icons().columnGroups[0] = left.Group();
     manager.Icons().grid = icons;
     hud.leftIcons = icons;
 
@@ -124,7 +125,6 @@ void AddSideColumns(HudLayers& hud) {
     const auto right = SideGrid(frame, "RightButtons", RIGHT_CELL, 8).Pin(Align::TopRight, rest.x, rest.y);
     right.Aligned(Align::TopRight);
     manager.rightButtons = right;
-    manager.Icons().columnGroups[1] = frame.Group();
     manager.Icons().rightGrid = right;
     hud.rightButtons = right;
     manager.offerButtonOffset = right;

@@ -80,10 +80,8 @@ void SideIcons::Update() {
     }
     const Ref<DirectionManager>& director = Singletons::directionManager();
     const bool shown = !director || !director->IsOnStage();
-    for (const Ref<CanvasGroup>& group : columnGroups) {
-        group->alpha = MoveTowards(group->alpha, shown ? 1.f : 0.f, Time::UnscaledDelta() / FADE_SECONDS);
-        group->blocksRaycasts = shown;
-    }
+    hudGroup->alpha = MoveTowards(hudGroup->alpha, shown ? 1.f : 0.f, Time::UnscaledDelta() / FADE_SECONDS);
+    hudGroup->blocksRaycasts = shown;
 }
 
 void SideIcons::BoostIconSizeChange() {

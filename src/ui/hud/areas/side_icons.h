@@ -13,12 +13,13 @@ class SideColumnGrid;
 class SideIcons : public Component {
 public:
     Ref<SideColumnGrid> grid, rightGrid;
-    // Over each side's whole column, to fade it.
-    std::array<Ref<CanvasGroup>, 2> columnGroups;
-    LINKS(grid, rightGrid, columnGroups)
+    // Over the whole HUD on the screen: both columns, the goal's button, the bar and the hint.
+    Ref<CanvasGroup> hudGroup;
+    LINKS(grid, rightGrid, hudGroup)
 
-    // The right column's buttons come and go from all over the game, and the banner with them. Both columns fade out
-    // while a special character's scene runs, whose bars take every touch: a button that shows there must work.
+    // The right column's buttons come and go from all over the game, and the banner with them. The HUD fades out whole
+    // while a special character's scene runs, whose bars take every touch: a button that shows there must work, and a
+    // button left between the bars would show where it no longer does.
     void Update() override;
 
     // Fits the left column again once this frame's icons have come and gone.
