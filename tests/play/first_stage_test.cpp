@@ -973,9 +973,10 @@ TEST_F(FirstStage, ThePilesThatPayAnOfficesLevelAreLedTo) {
         int held;
         bool ledToThePile;
     };
-    for (const Case& each : {Case{"the pile pays the level", level - lying, true},
-                             Case{"the pile falls short of it", level - lying - 1, false},
-                             Case{"the wallet pays it", level, false}, Case{"the pile pays it again", level - 1, true}}) {
+    for (const Case& each :
+         {Case{"the pile pays the level", level - lying, true},
+          Case{"the pile falls short of it", level - lying - 1, false}, Case{"the wallet pays it", level, false},
+          Case{"the pile pays it again", level - 1, true}}) {
         Game().Wallets().SetMoney(each.held);
         game.RunFor(1.5f);
         ASSERT_TRUE(pile->HasMoney());
@@ -1893,8 +1894,8 @@ TEST_F(FirstStage, TheArrowOverAStationsSpotLeavesTheSpotInSight) {
     const Vec3 target = arrow->transform->Position();
     Ref<MarkOnTheFloor> spot;
     for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
-        if (mark->isStationSpot && (!spot || Distance(mark->transform->Position(), target) <
-                                                 Distance(spot->transform->Position(), target)))
+        if (mark->isStationSpot &&
+            (!spot || Distance(mark->transform->Position(), target) < Distance(spot->transform->Position(), target)))
             spot = mark;
     ASSERT_TRUE(spot);
     const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
@@ -2114,7 +2115,8 @@ TEST_F(FirstStage, ThePointerAloneNeverCutsTheWordsBesideTheChef) {
     const float reachOut = std::min(usual.width / 2 / std::abs(out.x), usual.height / 2 / std::abs(out.y));
     const auto line = [&](float from, float to) {
         std::vector<Rect> dots;
-        for (float at = from; at < to; at += 2) dots.push_back(Rect::FromMinMax(chef + out * at, chef + out * at + 2.f));
+        for (float at = from; at < to; at += 2)
+            dots.push_back(Rect::FromMinMax(chef + out * at, chef + out * at + 2.f));
         return dots;
     };
     struct Case {
@@ -2126,11 +2128,8 @@ TEST_F(FirstStage, ThePointerAloneNeverCutsTheWordsBesideTheChef) {
     const std::vector<Rect> shortOfTheFarthest = line(0, along * 1.9f - reachOut / 2);
     for (const Case& each : {Case{"what he watches, least of it at the farthest", shortOfTheFarthest, {}, 1.9f, false},
                              Case{"words, fewest at the farthest", {}, shortOfTheFarthest, 1.9f, true},
-                             Case{"words further out and what he watches nearer in",
-                                  line(0, along + reachOut / 10),
-                                  line(along + reachOut * 1.2f, along * 3),
-                                  1,
-                                  false}}) {
+                             Case{"words further out and what he watches nearer in", line(0, along + reachOut / 10),
+                                  line(along + reachOut * 1.2f, along * 3), 1, false}}) {
         pointer->StandOff(each.watched, each.read, false);
         EXPECT_FLOAT_EQ(pointer->Reach(), each.reach) << each.what;
         EXPECT_EQ(pointer->image->color.a < 1, each.faded) << each.what;

@@ -105,8 +105,9 @@ void PlayerMove::Update() {
     // Once the stick has taken over it keeps the lead for the rest of the drag, though the push may fall short again.
     const bool isShortPush = isFingerDown && Length(Stick().Direction()) <= SHORT_PUSH;
     const float leads = isShortPush ? FOLLOWS_A_SHORT_PUSH_SECONDS : FOLLOWS_THE_FINGER_SECONDS;
-    _hasStickTakenOver = isFingerDown && (_hasStickTakenOver || (_dragSeconds >= leads && _restSeconds >= RESTS_SECONDS) ||
-                                          _dragSeconds >= leads + CREEPS_ON_SECONDS);
+    _hasStickTakenOver =
+        isFingerDown && (_hasStickTakenOver || (_dragSeconds >= leads && _restSeconds >= RESTS_SECONDS) ||
+                         _dragSeconds >= leads + CREEPS_ON_SECONDS);
     const bool isPushed = IsStickPushed();
     _paceSeconds = isPushed && (!isFingerDown || _hasStickTakenOver) ? _paceSeconds + Time::SmoothDelta() : 0;
     if (!isPushed) _unwalkedSeconds = 0;

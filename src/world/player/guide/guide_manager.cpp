@@ -204,8 +204,8 @@ int CheapestOfficeLevel() {
 }
 
 // The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or,
-// where they would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade office
-// sold was told nothing of his takings by the till.
+// where they would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade
+// office sold was told nothing of his takings by the till.
 Ref<MoneyArea> PileToPickUp() {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
     if (pad > 0 && money >= pad) return {};
