@@ -29,6 +29,7 @@
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
+#include "features/shop/vip_pack_subscription_view.h"
 #include "features/staff/cinematic/draw_direction.h"
 #include "features/staff/cinematic/draw_direction_manager.h"
 #include "features/staff/cinematic/draw_direction_object_controller.h"
@@ -101,6 +102,17 @@ void PrintTo(const ByItselfCase& screen, std::ostream* out) { *out << screen.nam
 
 bool IsPopupShown(EPopupView kind) { return Hud().Popups().IsActiveType(kind); }
 
+// They show themselves, over the host's popups.
+bool IsVipPlansShown() {
+    const Ref<VIPPackSubscriptionView> view = FindObjectOfType<VIPPackSubscriptionView>();
+    return view && view->gameObject->ActiveInHierarchy();
+}
+
+bool IsAdBreakAnnounced() {
+    const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
+    return view && view->gameObject->ActiveInHierarchy();
+}
+
 // Gives the experience that the next level short of it needs.
 void RaiseALevel() {
     const InstanceSaveData& record = Game().CurInstanceData();
@@ -134,11 +146,7 @@ const ByItselfCase OVER_THE_WORLD[] = {
     {"LevelUp", ETutorialType::Total, false, [](GameDriver&) { RaiseALevel(); }, StarLevelManager::IsOpenView},
     // The shipped break, whose announcement stands over the world until it is taken.
     {"AdBreak", ETutorialType::Total, true,
-     [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); },
-     [] {
-         const Ref<DISWPView> view = FindObjectOfType<DISWPView>();
-         return view && view->gameObject->ActiveInHierarchy();
-     }},
+     [](GameDriver& game) { game.RunUntil(DynamicIntervalManager::IsIntervalOver, 30); }, IsAdBreakAnnounced},
     {"Lead", ETutorialType::Roulette, false, [](GameDriver&) {},
      [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette); }},
     {"GiftTrailLead", ETutorialType::RollingOffer, false,
@@ -165,6 +173,9 @@ const ByItselfCase OVER_THE_WORLD[] = {
      [] { return IsPopupShown(ADSFREEPACK); }},
     {"RideTrial", ETutorialType::Total, false,
      [](GameDriver&) { Hud().Area<BoostPopups>().SegwayFreeExperienceUIOpen(); }, [] { return IsPopupShown(SEGWAY); }},
+    {"VipPlans", ETutorialType::Total, false, [](GameDriver&) { Hud().Offers().OpenPopupOffer(VIPSUBSCRIPTIONPACK); },
+     IsVipPlansShown},
+    // Last, where a test of two screens in turn takes it.
     {"FirstJewels", ETutorialType::Total, false, [](GameDriver&) { Hud().Notices().OpenJewelGuideUI(); },
      [] { return IsPopupShown(JEWEL_GUIDE); }},
 };
@@ -457,6 +468,11 @@ const SeenThroughCase SEEN_THROUGH[] = {
     {"LevelUp", [](GameDriver& game) { game.Tap("StarLevelUpView/Close"); },
      [] { return !StarLevelManager::IsOpenView(); }},
     {"Offer", [](GameDriver& game) { game.Tap("ADSFREEPACK/Close"); }, [] { return !IsPopupShown(ADSFREEPACK); }},
+    // Those that stand over the host's layers: the break's notice, whose one button leads on to the ad, and the VIP
+    // plans. Over them unfaded, the notice hid the chef's walk.
+    {"AdBreak", [](GameDriver& game) { game.Tap("DISWPView/GetReward"); }, [] { return !IsAdBreakAnnounced(); }},
+    {"VipPlans", [](GameDriver& game) { game.Tap(FindObjectOfType<VIPPackSubscriptionView>()->BTN_Close); },
+     [] { return !IsVipPlansShown(); }},
     // Over its dim, the lead's hand points at the wheel's button, which opens the wheel.
     {"Lead", [](GameDriver& game) { game.TapTheTutorialHand(); },
      [] {
@@ -494,12 +510,13 @@ bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) {
     return std::abs(p.r - q.r) > SAME || std::abs(p.g - q.g) > SAME || std::abs(p.b - q.b) > SAME;
 }
 
-// The frame as it stands, the chef drawn or not, the layers of the screens painted as they are or not at all.
+// The frame as it stands, the chef drawn or not, the screens, which lie over the HUD, painted as they are or not at
+// all.
 Bitmap Picture(bool chef, bool screens) {
     const SeeThroughWhileSteered& layers = Hud().Area<SeeThroughWhileSteered>();
     std::vector<std::pair<Canvas*, float>> kept;
     for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
-        if (entry.member->sortingOrder >= layers.lowest && entry.member->sortingOrder <= layers.highest)
+        if (entry.member->IsRootCanvas() && entry.member->sortingOrder >= layers.lowest)
             kept.emplace_back(entry.member, entry.member->paintAlpha);
     if (!screens)
         for (auto& [canvas, alpha] : kept) canvas->paintAlpha = 0;

@@ -10,6 +10,7 @@
 #include "services/ads/exchange/vrn_dsp_settings.h"
 #include "services/ads/intervals/diswp_view.h"
 #include "services/ads/mediation/amazon_setting.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popups/beside_the_player.h"
 #include "ui/kit/views/show_hide_director.h"
 
@@ -112,6 +113,7 @@ Ref<GameObject> BuildRectangle(Ref<Transform> parent) {
 Ref<GameObject> BuildAnnouncement(Ref<Transform> parent) {
     const auto canvas = ScreenCanvas(parent, "DISWPView", ANNOUNCEMENT_ORDER);
     const Ref<DISWPView> view = canvas.Add<DISWPView>();
+    canvas.Add<FadedWhileSteeredThrough>();
     const Popup popup = PopupFrame(canvas, "AdBreak", "", TEAL, {.hasClose = false, .popsIn = false});
     popup.window.Add<BesideThePlayer>();
     view->TMP_PopupTitle = popup.title;

@@ -15,6 +15,7 @@
 #include "ui/hud/areas/rolling_offer_hud.h"
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 
 using namespace ui;
@@ -57,6 +58,7 @@ Ref<Button> PlanButton(VIPPackSubscriptionView& view, Parent parent, std::string
 Ref<GameObject> BuildVipPopup(Ref<Transform> parent) {
     const auto canvas = ScreenCanvas(parent, "VIPPackSubscriptionView", VIP_ORDER);
     const Ref<VIPPackSubscriptionView> view = canvas.Add<VIPPackSubscriptionView>();
+    canvas.Add<FadedWhileSteeredThrough>();
     const Popup popup = PopupFrame(canvas, "Window", Key("SHOP_AIO_POPUP_TITLE"), PURPLE);
     view->BTN_Close = view->Bind(Ref<Button>(popup.close));
 

@@ -294,4 +294,14 @@ void SeeThroughWhileSteered::Update() {
         if (canvas.IsRootCanvas() && canvas.sortingOrder >= lowest && canvas.sortingOrder <= highest)
             canvas.paintAlpha = _alpha;
     }
+    for (const auto& entry : PerRun<Roster<FadedWhileSteeredThrough>>().Entries())
+        if (const Ref<Canvas> canvas = entry.member->GetComponent<Canvas>()) canvas->paintAlpha = _alpha;
+}
+
+void FadedWhileSteeredThrough::OnEnable() { PerRun<Roster<FadedWhileSteeredThrough>>().Join(*this, _slot); }
+
+// It may go while faded, and come back whole.
+void FadedWhileSteeredThrough::OnDisable() {
+    PerRun<Roster<FadedWhileSteeredThrough>>().Leave(_slot);
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->paintAlpha = 1;
 }

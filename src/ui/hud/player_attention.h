@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/roster.h"
 #include "engine/scene/component.h"
 
 namespace PlayerAttention {
@@ -156,7 +157,8 @@ private:
 
 // While the player steers the chef through a screen that came by itself, the layers where screens, popups and the
 // leads' dims are drawn fade to mostly see-through, for him to see where he walks, and come back as he lets go. They
-// answer a tap as before. An area of the HUD; the layers are those of sorting orders from `lowest` to `highest`.
+// answer a tap as before. An area of the HUD; the layers are those of sorting orders from `lowest` to `highest`, and
+// the canvases of the screens that come by itself above them (`FadedWhileSteeredThrough`).
 class SeeThroughWhileSteered : public Component {
 public:
     static constexpr float SEE_THROUGH_ALPHA = 0.15f, FADE_SECONDS = 0.15f;
@@ -167,4 +169,16 @@ public:
 
 private:
     float _alpha = 1;
+};
+
+// On the canvas of a screen that may come by itself over the layers of `SeeThroughWhileSteered`, as an ad break's
+// notice or the VIP plans: it fades with them while the player steers through it. Over them unfaded, the notice left
+// the chef to walk unseen under it.
+class FadedWhileSteeredThrough : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RosterSlot _slot;
 };
