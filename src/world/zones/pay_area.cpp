@@ -152,6 +152,10 @@ void PayArea::ShowPaidShare() { SetGauge(slide, PaidHeight()); }
 // A visit.
 
 void PayArea::OnTriggerStay(Collider& other) {
+    // Paying a chef who stopped short of it, heading onto it, it takes no more once he steers on: else a pause on his
+    // way round a counter, say, would go on spending his money as he walks past it.
+    if (enterPlayer && IsPlayer(other) && IsRoutineRunning("Create") && !TakesThePlayerOnHisWay())
+        return OnTriggerExit(other);
     if (!IsRoutineRunning("TriggerEnter") && IsReactingTo(other) && IsDueAnotherRun()) {
         if (!enterPlayer) TakePlayer();
         OnPlayerStill();
@@ -237,7 +241,7 @@ Routine PayArea::Create() {
 Routine PayArea::PayEntry(PayRun& run, ItemType type) {
     int spent = 0, budget = Holding(type);
     // What the player gains meanwhile is left for the next run.
-    while (budget > 0 && enterPlayer) {
+    while (budget > 0 && enterPlayer && TakesThePlayerOnHisWay()) {
         const int units = std::min({type == ItemType::Money ? run.chunk : 1, Owed(type), Holding(type)});
         if (units <= 0) break;
         if (type == ItemType::Money) {

@@ -86,10 +86,20 @@ void StandingPad::ReleasePlayer() {
     player->enterArea = {};
 }
 
-bool StandingPad::TakesThePlayer() const {
-    const Ref<PadTrigger> trigger = GetComponent<PadTrigger>();
+namespace {
+
+bool TakesHimHeading(const StandingPad& pad, Vec3 heading) {
+    const Ref<PadTrigger> trigger = pad.GetComponent<PadTrigger>();
     const Ref<Collider> body = CurPlayer().GetComponent<Collider>();
-    return !trigger || !body || trigger->Takes(body->WorldSolid(), CurPlayer().transform->Forward());
+    return !trigger || !body || trigger->Takes(body->WorldSolid(), heading);
+}
+
+}  // namespace
+
+bool StandingPad::TakesThePlayer() const { return TakesHimHeading(*this, CurPlayer().transform->Forward()); }
+
+bool StandingPad::TakesThePlayerOnHisWay() const {
+    return TakesHimHeading(*this, HeadingAtRest(CurPlayer().transform->Forward()));
 }
 
 void StandingPad::TakeAgain() {

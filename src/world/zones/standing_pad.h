@@ -55,6 +55,8 @@ protected:
     // Whether its trigger takes the player where he stands and the way he heads: further off on the camera's side only
     // while he heads onto it, so that one who passes by or stops beside it, heading elsewhere, is not taken.
     bool TakesThePlayer() const;
+    // The same for a player who steers, whose way counts only once he has let go: he is on his way.
+    bool TakesThePlayerOnHisWay() const;
 
     // The visual root, which a pad may need before it has awoken.
     Ref<Transform> Floor() const { return thisTransform ? thisTransform : transform; }

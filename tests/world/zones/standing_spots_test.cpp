@@ -1787,6 +1787,39 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
     }
 }
 
+// A chef who stops short of a pad with its rim behind his body, heading onto it, pays; but once he steers on, heading
+// past it or round it to somewhere else, he is on his way, and it takes no more, though he still faces it as he turns.
+// A player who paused on his way round a counter, a metre short of a pad, lost his last money to it as he walked on.
+TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysNoMoreAsHeSteers) {
+    constexpr float RING_SHORT = 0.6f, RUN_UP = 2.5f, WALK_ON = 3;
+    constexpr int MONEY = 100, WALK_FRAMES = 40;
+    // Along the camera's side, aslant past the pad, and back the way he came.
+    for (const float turn : {0.f, 45.f, 90.f, 180.f}) {
+        SCOPED_TRACE(Format("walking on {0} degrees from across the camera's side", turn));
+        game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
+        DISManager::Stop();
+        AwaitCalm();
+        const Ref<SpriteRenderer> tile = TileOf(Game().Objects().zoneTableAreas[0].at(0));
+        ASSERT_TRUE(tile);
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0)),
+                   across = glm::normalize(WithY(camera.transform->Right(), 0));
+        const Vec3 middle = WithY(tile->transform->Position(), 0);
+        const Vec3 stop = middle + towards * (DrawnRimOut(*tile, towards) + FEET_RING_RADIUS + RING_SHORT);
+        game.WalkTo(stop + towards * RUN_UP);
+        game.RunFor(0.5f);
+        ASSERT_EQ(game.Money(), MONEY);
+        game.SteerUntil(stop - towards,
+                        [&] { return glm::dot(WithY(CurPlayer().transform->Position(), 0) - stop, -towards) >= 0; });
+        ASSERT_TRUE(game.Eventually([&] { return game.Money() < MONEY; }, 0.2f)) << "he stopped, and it took nothing";
+        const int atWalkOn = game.Money();
+        int frames = 0;
+        game.SteerUntil(stop + Euler(0, turn, 0) * across * WALK_ON, [&] { return ++frames > WALK_FRAMES; });
+        game.RunFor(1);
+        EXPECT_EQ(game.Money(), atWalkOn) << "it went on taking his money as he walked on";
+    }
+}
+
 // A chef who walks at an upgrade pad's tip and lets go of the keys or the stick stops in the frame where he let go.
 // With the ring just over the tip he pays, though such a pad waits for a chef who stands on it as it opens under him
 // until he steers; a step short of the tip, he stays short of it and pays nothing. Each pad's first tip that open floor
