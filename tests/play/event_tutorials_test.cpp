@@ -130,8 +130,10 @@ protected:
         EXPECT_FALSE(game.Eventually([&] { return game.TutorialTap().has_value() || IsOnOverlay(button); }, 3))
             << "the lead showed over the offer";
         game.Tap(closePath);
+        // By itself, a while of play after screens that came as the player's tap landed: the challenge's that he
+        // opened, or what came as he closed the offer.
         game.RunUntil([&] { return game.TutorialTap().has_value() && IsOnOverlay(button); },
-                      PlayerAttention::PLAY_BETWEEN_SCREENS + 5);
+                      PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN + 5);
 
         host.Open(EPopupView::NOADS, 0, true);
         game.Step(2);

@@ -140,8 +140,10 @@ TEST_F(Offers, OffersThatComeByThemselvesComeOneAtATimeWithAQuietSpellBetween) {
     game.Tap("Settings/Close");
     game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS - 1);
     EXPECT_EQ(shown(), 0) << "the moment the settings closed";
-    // Or two minutes of play after a camera visit to a guest who came while the launch's first moments kept it back.
-    game.RunUntil([&] { return shown() > 0; }, 5 + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+    // Or two minutes of play after a camera visit to a guest who came while the launch's first moments kept it back,
+    // which waits for the play that the settings, a screen of the player's own, leave him.
+    game.RunUntil([&] { return shown() > 0; },
+                  5 + PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN + PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
     game.RunFor(1);
     EXPECT_EQ(shown(), 1);
     const EPopupView second = Hud().Popups().IsActiveType(K::JEWEL25) ? K::ADSFREEPACK : K::JEWEL25;

@@ -217,10 +217,12 @@ enum class Way { Keys, Thumb };
 class ByItself : public Play {
 protected:
     static constexpr int BREAK_INTERVAL = 15;
+    // The settings are a screen of the player's own, after which he has this much play before anything comes by
+    // itself.
+    static constexpr double AFTER_THE_SETTINGS = PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN;
 
     // How long a level's draw show may take to come by itself once the settings have closed.
-    static constexpr double DRAWS_SHOW_DUE =
-        PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 10;
+    static constexpr double DRAWS_SHOW_DUE = AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 10;
 
     ByItself() { game.sitsThroughAdBreaks = false; }
 
@@ -231,23 +233,33 @@ protected:
         game.Tap("Settings/Close");
     }
 
-    // The second restaurant open for business, with the settings open and the screen due.
-    void Prepare(const ByItselfCase& screen) {
+    static void TapTheSettings(GameDriver& game) { game.Tap("OpenSettings"); }
+
+    // The second restaurant, open for business unless told otherwise, left a moment ago, with a screen of the player's
+    // own open, the settings unless told otherwise, and the screen due. Launched again in the same data folder, it
+    // would have been left as long ago as its first launch, and its offline takings would cover the settings.
+    void Prepare(const ByItselfCase& screen, const std::function<void(GameDriver&)>& opensHisOwn = TapTheSettings,
+                 PreparedSave save = saves::OpenForBusiness()) {
         _screen = &screen;
         if (screen.drawsStaff) game.SetRemoteConfig(R"({"AB_DRAW": "1"})");
-        const PreparedSave save = saves::OpenForBusiness().WithoutGuide().OnStage(1);
-        game.BeginLaunch(screen.lead == ETutorialType::Total ? save : save.WithTutorial(screen.lead));
+        save = save.WithoutGuide().OnStage(1);
+        if (screen.lead != ETutorialType::Total) save = save.WithTutorial(screen.lead);
+        game.BeginLaunch([save] {
+            save();
+            Preferences::SetString(InstanceSaveData::StageKey(1, "_lastConnectTime"),
+                                   DateTime::Now().ToString(DateTime::STORED_STYLE));
+        });
         game.RunUntil(Statics::DataBase::Initialized);
         for (auto* row : Statics::DataBase::GetValues<Statics::DISWPData>()) row->interval = BREAK_INTERVAL;
         game.RunUntil([&] { return Singletons::gameManager() && !game.FindByPath("Loader"); });
         AwaitLoaded();
         if (!screen.hasBreaks) DISManager::Stop();
-        game.Tap("OpenSettings");
+        opensHisOwn(game);
         // Past the first moments after the launch, which are the player's.
         game.RunFor(static_cast<float>(PlayerAttention::PlayOwedAfterTheLaunch()));
         screen.makeDue(game);
         game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
-        EXPECT_FALSE(screen.isShown()) << "over the settings";
+        EXPECT_FALSE(screen.isShown()) << "over the player's own screen";
     }
 
     bool IsShown() const { return _screen->isShown(); }
@@ -301,10 +313,11 @@ protected:
     }
 };
 
-// Not as the next screen after the settings: only once the player has had a few seconds of play.
+// Not as the next screen after the settings, a screen of the player's own: only once he has had a while of play. An
+// ad break came 5.1 s after a player had closed the staff screen, as he looked round before walking on.
 TEST_P(ComingByItself, ComesOnlyAfterSomePlaySinceTheLastScreenClosed) {
     game.Tap("Settings/Close");
-    EXPECT_FALSE(game.Eventually(GetParam().isShown, PlayerAttention::PLAY_BETWEEN_SCREENS - 0.5f));
+    EXPECT_FALSE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS - 0.5f));
     EXPECT_TRUE(game.Eventually(GetParam().isShown, 3));
 }
 
@@ -312,7 +325,7 @@ TEST_P(ComingByItself, ComesOnlyAfterSomePlaySinceTheLastScreenClosed) {
 // tap on it.
 TEST_P(ComingOverAMove, WaitsForTheStickToRestAfterAMove) {
     game.Tap("Settings/Close");
-    game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS - 1);
+    game.RunFor(AFTER_THE_SETTINGS - 1);
     Begin();
     for (const char* when : {"as it became due", "a second after it became due"}) {
         GoOn(when);
@@ -349,8 +362,7 @@ TEST_P(ComingByItselfOverTheWorld, NeverComesInAShortStopBetweenWalks) {
 // a key is no answer to the screen, which still stands after the key is let go.
 TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     game.Tap("Settings/Close");
-    ASSERT_TRUE(game.Eventually(GetParam().isShown,
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
     game.RunFor(1);
     InputFeed::KeyDown(Key::A);
     const Vec3 from = ChefAt();
@@ -368,8 +380,7 @@ TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
 TEST_P(ComingByItselfOverTheWorld, AMoveBegunAsItWouldComeHoldsItBack) {
     game.Tap("Settings/Close");
     const int64_t closed = Time::FrameCount();
-    ASSERT_TRUE(game.Eventually(GetParam().isShown,
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
     const int64_t comes = Time::FrameCount() - closed;
     game.RunFor(1);
     Vec3 from = ChefAt();
@@ -402,8 +413,7 @@ TEST_P(ComingByItselfOverTheWorld, AMoveBegunAsItWouldComeHoldsItBack) {
 // seconds later, on its buttons or beside them, still walk the chef, and the lift of neither is a tap on it.
 TEST_P(ComingByItselfOverTheWorld, ADragBegunOnItStillWalksTheChef) {
     game.Tap("Settings/Close");
-    ASSERT_TRUE(game.Eventually(GetParam().isShown,
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
     for (const float look : {0.6f, 3.f}) {
         game.RunFor(look);
         const Vec3 from = ChefAt();
@@ -422,7 +432,7 @@ TEST_P(TakingTheWorldByItself, WaitsWhileADragSteersAndComesOnceTheStickRests) {
     game.RunFor(1);
     const Vec2 thumb = Screen::Size() * Vec2(0.5f, 0.3f);
     game.FingerDown(thumb);
-    for (int second = 0; second < PlayerAttention::PLAY_BETWEEN_SCREENS + 3; ++second) {
+    for (int second = 0; second < AFTER_THE_SETTINGS + 3; ++second) {
         const Vec3 from = ChefAt();
         game.FingerMove(thumb + Vec2(second % 2 ? -80 : 80, 0));
         game.RunFor(1);
@@ -545,8 +555,8 @@ protected:
         ASSERT_NE(screen, std::end(OVER_THE_WORLD));
         Prepare(*screen);
         game.Tap("Settings/Close");
-        ASSERT_TRUE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS +
-                                                                      PlayerAttention::STANDING_STILL_SECONDS + 5));
+        ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
+                                    AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
         game.RunFor(1);
         _box = ChefBox();
     }
@@ -638,7 +648,7 @@ protected:
 TEST_P(BesideTheChef, APopupThatComesByItselfLeavesHimInSightWithItsButtonsOnTheScreen) {
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
-                                PlayerAttention::PLAY_BETWEEN_SCREENS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+                                AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
     game.RunFor(1.5f);
     const Ref<BesideThePlayer> window = Shown();
     ASSERT_TRUE(window);
@@ -877,6 +887,48 @@ TEST_F(ByItself, ADrawsShowSteeredThroughAsItComesLeavesTheWorldInSight) {
     }
 }
 
+// An ad break waits a while of play after the staff screen that the player opened himself and closed, by its button
+// or by the office's mat, as after the settings: one came 5.1 s after a player had closed the staff screen, as he
+// stood to look round. Walked off the mat, he stands still.
+TEST_F(ByItself, ABreakWaitsAWhileOfPlayAfterTheStaffScreenThatThePlayerOpened) {
+    using PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN;
+    const auto office = [] {
+        return Game().curStage->stageObjects[ToInt(Zone::Zone_1)].hrUpgradeAreaOpenAreas.at(0)->hrUpgradeArea;
+    };
+    const std::pair<const char*, std::function<void(GameDriver&)>> ways[] = {
+        {"its button", [](GameDriver& game) { game.Tap(Hud().Screens().hrRoomButton->button); }},
+        {"the office's mat", [&](GameDriver& game) { game.StandOn(office()->gameObject); }},
+    };
+    const ByItselfCase& adBreak = *std::ranges::find(OVER_THE_WORLD, std::string_view("AdBreak"), &ByItselfCase::name);
+    for (const auto& [way, opens] : ways) {
+        SCOPED_TRACE(way);
+        game.Kill();
+        // Where the staff are drawn, as the game ships.
+        game.PlayShippedStaff();
+        Prepare(
+            adBreak,
+            [&](GameDriver& game) {
+                opens(game);
+                ASSERT_TRUE(game.Eventually([] { return IsPopupShown(STAFF); }, 5));
+            },
+            saves::AllBuilt());
+        const Vec3 mat = ChefAt();
+        game.PressBack();
+        ASSERT_TRUE(game.Eventually([] { return !IsPopupShown(STAFF); }, 3));
+        const double closed = Time::Now();
+        // Off the mat, which would take him in again.
+        if (Distance(office()->transform->Position(), mat) < 2) {
+            Begin(Way::Keys);
+            game.RunFor(1.5f);
+            End(Way::Keys);
+        }
+        EXPECT_FALSE(game.Eventually(IsAdBreakAnnounced,
+                                     static_cast<float>(PLAY_AFTER_HIS_OWN_SCREEN - 0.5 - (Time::Now() - closed))))
+            << "within the play that his screen left him";
+        EXPECT_TRUE(game.Eventually(IsAdBreakAnnounced, PlayerAttention::STANDING_STILL_SECONDS + 2));
+    }
+}
+
 // A finger held anywhere, off the stick as on it, holds a screen back as a move does.
 TEST_F(ByItself, WaitsWhileAFingerIsHeldOffTheStick) {
     Prepare(OVER_THE_WORLD[0]);
@@ -885,7 +937,7 @@ TEST_F(ByItself, WaitsWhileAFingerIsHeldOffTheStick) {
     const Vec2 at = Screen::Size() * Vec2(0.5f, 0.05f);
     ASSERT_NE(EventSystem::PressTargetAt(at), Stick().gameObject);
     game.FingerDown(at);
-    EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 10));
+    EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, AFTER_THE_SETTINGS + 10));
     game.FingerUp();
     EXPECT_FALSE(game.Eventually([this] { return IsShown(); }, PlayerAttention::STANDING_STILL_SECONDS - 0.5f));
     EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
@@ -934,7 +986,7 @@ TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn
         return std::ranges::any_of(FindObjectsOfType<TutorialView>(),
                                    [](const Ref<TutorialView>& lead) { return lead->gameObject->ActiveInHierarchy(); });
     };
-    ASSERT_TRUE(game.Eventually(leadShows, PlayerAttention::PLAY_BETWEEN_SCREENS + 10));
+    ASSERT_TRUE(game.Eventually(leadShows, AFTER_THE_SETTINGS + 10));
     // A walk to the left or back, and a look.
     bool isLeft = true;
     const auto walkOn = [&] {
@@ -968,7 +1020,7 @@ TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn
 TEST_F(ByItself, ComesTwoMinutesOfPlayAfterTheLastThatCameByItself) {
     Prepare(OVER_THE_WORLD[std::size(OVER_THE_WORLD) - 1]);
     game.Tap("Settings/Close");
-    ASSERT_TRUE(game.Eventually([this] { return IsShown(); }, PlayerAttention::PLAY_BETWEEN_SCREENS + 5));
+    ASSERT_TRUE(game.Eventually([this] { return IsShown(); }, AFTER_THE_SETTINGS + 5));
     const double came = Time::Now();
     game.Tap("Collect");
     OVER_THE_WORLD[0].makeDue(game);

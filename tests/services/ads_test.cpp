@@ -310,8 +310,8 @@ TEST_F(Ads, APopupThePlayerAsksForOpensWhileTheDueBreakCannotBegin) {
     EXPECT_FALSE(IsAnnounced()) << "over the popup";
 
     Hud().Popups().AllClose();
-    EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, PlayerAttention::PLAY_BETWEEN_SCREENS - 1))
-        << "as the next screen after the popup";
+    EXPECT_FALSE(game.Eventually([&] { return IsAnnounced(); }, PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN - 1))
+        << "as the next screen after the popup, which was his own";
     EXPECT_TRUE(game.Eventually([&] { return IsAnnounced(); }, 3));
 }
 

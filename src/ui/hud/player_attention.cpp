@@ -148,8 +148,12 @@ void AttentionClock::Update() {
     if (isInAdBreak && !_wasInAdBreak) OpensByItself("an ad break", true);
     _wasInAdBreak = isInAdBreak;
     const bool isScreenUp = PlayerAttention::IsScreenUp();
-    if (isScreenUp && !_wasScreenUp && Time::UnscaledNow() - _cameAt > PlayerAttention::COMING_SECONDS)
-        LogComing({}, false);
+    if (isScreenUp && !_wasScreenUp) {
+        if (Time::UnscaledNow() - _cameAt > PlayerAttention::COMING_SECONDS) LogComing({}, false);
+        // One that comes as his own goes, as the cover that a screen closes under, goes on from it.
+        const bool goesOn = _wasHisOwnScreen && now - _screenAt <= PlayerAttention::COMING_SECONDS;
+        _wasHisOwnScreen = goesOn || IsHisOwnComing();
+    }
     _wasScreenUp = isScreenUp;
     if (isScreenUp) _screenAt = now;
     // What comes may take a moment to show.
@@ -168,7 +172,7 @@ void AttentionClock::Update() {
     }
     if (PlayerAttention::IsAdUp()) _adAt = now;
     // A finger anywhere, on the stick or not, and any key.
-    if (IsTouched(_pointer)) _handsAt = now;
+    if (IsTouched(_pointer)) _handsAt = _touchedAt = now;
     _pointer = Input::PointerPosition();
 }
 
@@ -196,6 +200,13 @@ void AttentionClock::LogComing(std::string_view what, bool isByItself) const {
                "the last by itself, held {5};{6}",
                isByItself ? "by itself" : "a screen", now, now - _handsAt, now - _screenAt, now - _byItselfAt,
                IsHeld() ? "yes" : "no", kinds, what.empty() ? std::string() : Format(" ({0})", what)));
+}
+
+// A screen that comes while his hands are on the controls, as his tap lands or his walk takes him onto a mat, answers
+// him: what comes by itself waits for them to rest.
+bool AttentionClock::IsHisOwnComing() const {
+    using PlayerAttention::COMING_SECONDS;
+    return Time::UnscaledNow() - _byItselfCameAt > COMING_SECONDS && Time::Now() - _touchedAt <= COMING_SECONDS;
 }
 
 void AttentionClock::LetTheControlsThrough() {
@@ -255,7 +266,8 @@ bool AttentionClock::IsPause(bool needsEmptyHands, bool givesWay) const {
     if (needsEmptyHands && isCarrying && now - _screenAt < PLAY_WITHOUT_A_PAUSE) return false;
     // What asks now waits only for the player to play a moment after the last screen and to stand still.
     _awaitedAt = now;
-    return now - _screenAt >= PLAY_BETWEEN_SCREENS && HasLeftTheControls();
+    const double between = _wasHisOwnScreen ? PLAY_AFTER_HIS_OWN_SCREEN : PLAY_BETWEEN_SCREENS;
+    return now - _screenAt >= between && HasLeftTheControls();
 }
 
 double AttentionClock::PlayBeforeTheNextByItself() const {

@@ -21,11 +21,16 @@ bool IsOccupied();
 // jewels' guide, the ride's trial): it opens only at a real pause in play, once the player has left the controls alone
 // (no finger or key down, moved or lifted, no pointer moved) for `STANDING_STILL_SECONDS` of the game's time, longer
 // than a look of up to three seconds; never while another screen stands; only after `PLAY_BETWEEN_SCREENS` of play
-// since any screen, camera visit or ad left him and `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by
-// itself; and on a stage entered new only once its first sale has been made and the player has picked up what it
-// brought, or has played `PLAY_BETWEEN_SCREENS_BY_ITSELF` since, so that the sale is seen. A player who walks, stops
-// to look and walks on never meets one. A screen that answers the player's own tap or step opens at once.
-inline constexpr double PLAY_BETWEEN_SCREENS = 5, STANDING_STILL_SECONDS = 4, PLAY_BETWEEN_SCREENS_BY_ITSELF = 120;
+// since any screen, camera visit or ad left him, `PLAY_AFTER_HIS_OWN_SCREEN` where they were his own (they came while
+// his hands were on the controls, as the staff screen does as his tap lands on its button or his walk takes him onto
+// the office's mat), and
+// `PLAY_BETWEEN_SCREENS_BY_ITSELF` since the last one that came by itself; and on a stage entered new only once its
+// first sale has been made and the player has picked up what it brought, or has played
+// `PLAY_BETWEEN_SCREENS_BY_ITSELF` since, so that the sale is seen. A player who walks, stops to look and walks on
+// never meets one. A screen that answers the player's own tap or step opens at once. One who has just closed a screen
+// of his own looks round before he walks on: an ad break came 5.1 s after he closed the staff screen.
+inline constexpr double PLAY_BETWEEN_SCREENS = 5, PLAY_AFTER_HIS_OWN_SCREEN = 15, STANDING_STILL_SECONDS = 4,
+                        PLAY_BETWEEN_SCREENS_BY_ITSELF = 120;
 bool MayOpenByItself();
 // The play still owed by that spacing before another may come by itself, at the next pause: none once it may, and
 // infinity while a stage entered new waits for its first sale.
@@ -128,8 +133,11 @@ private:
     // `what` came, by itself or not, or an unnamed screen.
     void LogComing(std::string_view what, bool isByItself) const;
     void LetTheControlsThrough();
+    bool IsHisOwnComing() const;
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0, _launchedAt = 0;
+    // When the player last touched the controls; `_handsAt` counts the launch as such a moment too.
+    double _touchedAt = -1;
     double _byItselfAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
     // The first sale of a stage entered new.
     double _firstSaleAt = -PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF;
@@ -138,6 +146,8 @@ private:
     // In real time, when the last screen or lead that came by itself came.
     double _byItselfCameAt = -1;
     bool _wasInAdBreak = false, _awaitsFirstSale = false, _wasScreenUp = false;
+    // The screens that stood last came while the player's hands were on the controls: they were his own.
+    bool _wasHisOwnScreen = false;
     // Its first sale has been made, and its money still lies where the guest paid.
     bool _awaitsFirstTakings = false;
     // The last that came by itself was an ad break, or a lead that the player walked away from.
