@@ -485,12 +485,12 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     ASSERT_TRUE(walk);
     EXPECT_GT(glm::dot(Normalized(pointer->OnScreen().Center() - chef), *walk), ALONG);
 
-    // The hint sends him after the pointer while the pad is out of sight, where the pads in view were read as the one
-    // to buy, and asks him to step on it once it shows.
-    const bool isInSight = !isOffTheScreen && !HudClearance::UnderTheHud(target, target);
-    EXPECT_EQ(game.Shows("follow the arrow to the pad"), !isInSight);
-    EXPECT_EQ(game.Shows("step on the pad"), isInSight);
-    if (isInSight) return;
+    // The hint sends him after the pointer while the pad is out of sight or across the room, where the pads in view or
+    // beside him were read as the one to buy, and asks him to step on it once it shows a few steps off.
+    const bool isNear = arrow->IsTargetNear();
+    EXPECT_EQ(game.Shows("follow the arrow to the pad"), !isNear);
+    EXPECT_EQ(game.Shows("step on the pad"), isNear);
+    if (isNear) return;
     // It names the price on the face of the pad that the arrow stands over: told only to follow the arrow to the pad,
     // players took a dearer one in view beside the pointer for it, a pad of 260 for one of 240 out of sight.
     Ref<PayArea> led;
@@ -500,9 +500,22 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
             led = pad;
     ASSERT_TRUE(led);
     EXPECT_THAT(std::string(Hud().guideText->label->Text()), testing::HasSubstr(std::string(led->priceText->Text())));
+    // What it says, though a screen that came by itself may hide it for now: across the room, still to follow the
+    // arrow to the pad, and a few steps off, to step on it.
     game.SteerUntil(arrow->transform->Position(), [&] { return arrow->IsTargetInSight(); });
     game.RunFor(0.5f);
-    // What it says, though a screen that came by itself may hide it for now.
+    if (!arrow->IsTargetNear())
+        EXPECT_THAT(std::string(Hud().guideText->label->Text()),
+                    testing::HasSubstr(std::string(led->priceText->Text())));
+    // Along the walk, a step at a time, as the pointer leads.
+    for (int step = 0; step < 40 && !arrow->IsTargetNear(); ++step) {
+        const Vec3 feet = CurPlayer().transform->Position();
+        game.SteerUntil(feet + Normalized(WalkOnTheFloor(arrow->transform->Position())), [&] {
+            return arrow->IsTargetNear() || Distance(CurPlayer().transform->Position(), feet) > 0.8f;
+        });
+    }
+    ASSERT_TRUE(arrow->IsTargetNear());
+    game.RunFor(0.5f);
     EXPECT_EQ(Hud().guideText->label->Text(), Statics::ExtensionMethod::Locale("Pay_Pad"));
 }
 

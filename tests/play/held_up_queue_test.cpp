@@ -191,8 +191,8 @@ TEST_F(HeldUpQueue, TheGuideLeadsToWhatPaysForAPadAheadOfFoodForAWaitingGuest) {
     const Ref<PayArea> cheapest = *std::ranges::min_element(onSale, {}, &PayArea::RemainingMoneyCost);
     Game().Wallets().SetMoney(cheapest->RemainingMoneyCost());
     game.RunFor(1);
-    // Out of sight, it asks him to follow the arrow to the pad of that price.
-    EXPECT_EQ(Hint(), Guides().Arrow()->IsTargetInSight()
+    // Out of sight or across the room, it asks him to follow the arrow to the pad of that price.
+    EXPECT_EQ(Hint(), Guides().Arrow()->IsTargetNear()
                           ? pay
                           : Statics::ExtensionMethod::Locale("Pay_Pad_Away", cheapest->priceText->Text()));
     const Vec3 tile = ShapeOf(*cheapest->createCollider).center * Vec3(1, 0, 1);

@@ -475,11 +475,14 @@ bool GuideArrow::WalkBends() const {
     return glm::dot(Normalized(straight), Normalized(walk)) < STRAIGHT_ENOUGH;
 }
 
+bool GuideArrow::IsTargetNear() const {
+    return Game().curPlayer && IsTargetInSight() &&
+           Distance(transform->Position(), CurPlayer().transform->Position()) < NEAR_DISTANCE;
+}
+
 bool GuideArrow::NeedsPointer() const {
     if (!Game().curPlayer || (_isGuide && !Guides().showGuideArrowUI)) return false;
-    const Vec3 target = transform->Position();
-    if (!_isHidden && IsInSight(target) && Distance(target, CurPlayer().transform->Position()) < NEAR_DISTANCE)
-        return false;
+    if (!_isHidden && IsTargetNear()) return false;
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
 }
 

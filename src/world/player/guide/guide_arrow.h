@@ -46,6 +46,9 @@ public:
     bool IsTargetInSight() const { return IsInSight(transform->Position()); }
     // Whether a place shows on the screen clear of the HUD: under the top bar or a column it is out of sight.
     static bool IsInSight(Vec3 place);
+    // Whether its target shows on the screen, clear of the HUD, within a few steps of the player: further off, the
+    // pointer beside him shows the way as well.
+    bool IsTargetNear() const;
     // How far it stands above or below its rest height to keep clear of the player.
     float Lift() const { return _lift; }
     // How far it stands to one side of its target to keep clear of the player, in the world.

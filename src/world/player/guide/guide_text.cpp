@@ -218,10 +218,11 @@ std::string_view GuideText::Wanted() const {
     if (guides && guides->AsksToClearATable() && Singletons::gameManager() && Game().curPlayer &&
         !ChoreSpot::PlayerCanTakeCups())
         return GuideManager::CounterTakesTheCarriedFood() ? "Clean_Table_Hands_Full" : "Clean_Table_Counter_Full";
-    // A pad out of sight is found by the arrow beside him: told to step on the pad, a player looked at the one in view,
-    // which cost more than he held.
+    // A pad out of sight, or across the room, is found by following the arrow: told to step on the pad, a player looked
+    // at the one in view, which cost more than he held, and another at the one beside him while the pad lay half a
+    // room away.
     if (_stepId == "Pay_Pad" && guides && guides->showGuideArrowUI && Singletons::followCamera() && guides->Arrow() &&
-        guides->Arrow()->gameObject->ActiveSelf() && !guides->Arrow()->IsTargetInSight())
+        guides->Arrow()->gameObject->ActiveSelf() && !guides->Arrow()->IsTargetNear())
         return "Pay_Pad_Away";
     return _stepId;
 }
