@@ -50,6 +50,18 @@ Rect BoxOf(const std::vector<Ref<Graphic>>& drawn) {
     return box.ToRect();
 }
 
+// Whether the chef's count reads: shown, and not faded where it gives way to another label.
+bool CountReads() {
+    const Player& chef = CurPlayer();
+    return chef.carriedCount->gameObject->ActiveInHierarchy() &&
+           chef.carriedCount->GetComponentInChildren<ClearOfThePlayer>()->Alpha() > 0.5f;
+}
+
+// How far the bottom of the chef's count stands over the top of his hat on the screen, in heights of the count.
+float CountOverHisHat(const Rect& count) {
+    return (count.y - ClearOfThePlayer::PlayerOnScreen(*Camera::Main()).Max().y) / count.height;
+}
+
 bool Meet(const Rect& a, const Rect& b) {
     if (a.width <= 0 || b.width <= 0) return false;
     const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
@@ -81,9 +93,8 @@ TEST_P(LabelsInPlay, KeepOffThePricesAndEachOther) {
                 arrows.push_back(BoxOf(arrow->arrowUI->gameObject->GetComponentsInChildren<Graphic>()));
             arrowsSeen += !arrows.empty();
             const Player& chef = CurPlayer();
-            const Rect count = chef.carriedCount->gameObject->ActiveInHierarchy()
-                                   ? BoxOf({Ref<Graphic>(chef.carriedCountText)})
-                                   : Rect{};
+            // Faded where it gives way, it no longer reads as a figure of what it gives way to.
+            const Rect count = CountReads() ? BoxOf({Ref<Graphic>(chef.carriedCountText)}) : Rect{};
             const Ref<GameObject>& max = Game().playerMaxObject;
             // Faded beside another label, it no longer reads as a word over it.
             const bool maxReads =
@@ -117,9 +128,10 @@ TEST_P(LabelsInPlay, KeepOffThePricesAndEachOther) {
     for (const auto& [kind, seconds] : longest) EXPECT_LE(seconds, GLIDE_SECONDS) << kind;
 }
 
-// Wherever the chef stands below a machine's style arrow on the screen with his hands full, his count and his "MAX" lie
-// clear of it and of the words under it: his count once read "Chang4style" there.
-TEST_F(Play, TheChefsCountAndMaxKeepOffTheStyleArrow) {
+// Wherever the chef stands below a machine's style arrow on the screen with his hands full, his count stays just over
+// his head and gives way where it meets the arrow or the words under it, and his "MAX" lies clear of them: his count
+// once read "Chang4style" there, and once lifted clear of it, it hung far over him, where it read as nobody's.
+TEST_F(Play, TheChefsCountStaysOverHisHeadAndGivesWayToTheStyleArrow) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     game.RunFor(1);
     CurPlayer().thisAgent->SetEnabled(false);
@@ -128,23 +140,32 @@ TEST_F(Play, TheChefsCountAndMaxKeepOffTheStyleArrow) {
     while (CurPlayer().ItemCount() < CurPlayer().MaxCount()) CurPlayer().CreateItem(machine->ingredientType);
     const Vec3 nearer = -glm::normalize(WithY(Camera::Main()->transform->Forward(), 0));
     const Vec3 under = WithY(arrow->transform->Position(), CurPlayer().transform->Position().y);
+    int met = 0;
     for (float off = 0.5f; off <= 4; off += 0.5f) {
         CurPlayer().transform->SetPosition(under + nearer * off);
         arrow->gameObject->SetActive(true);
         game.RunFor(1);
         const Rect drawn = BoxOf(arrow->arrowUI->gameObject->GetComponentsInChildren<Graphic>());
         const Rect count = BoxOf({Ref<Graphic>(CurPlayer().carriedCountText)});
-        EXPECT_FALSE(Meet(count, drawn)) << "his count, " << off << " m nearer the camera";
+        ASSERT_GT(count.width, 0) << "nothing is counted";
+        const float over = CountOverHisHat(count);
+        EXPECT_TRUE(over > -1 && over < 1)
+            << "his count stands " << over << " of its heights over his hat, " << off << " m nearer the camera";
+        if (Meet(count, drawn)) {
+            ++met;
+            EXPECT_FALSE(CountReads()) << "his count reads over the arrow, " << off << " m nearer the camera";
+        }
         const Ref<GameObject>& max = Game().playerMaxObject;
         if (max->GetComponent<ClearOfThePlayer>()->Alpha() > 0.5f)
             EXPECT_FALSE(Meet(BoxOf(max->GetComponentsInChildren<Graphic>()), drawn))
                 << "his MAX, " << off << " m nearer the camera";
     }
+    EXPECT_GT(met, 0) << "his count never came to the arrow";
 }
 
 // Wherever the chef stands with the count of what he carries at the height of a pad's price on the screen, the count
-// keeps off the price's line for more than half its height either side of it: just after "360" a count of 6 read
-// "360 6".
+// stays over his head and gives way within half its height either side of the price's line: just after "360" a count
+// of 6 read "360 6".
 TEST_F(Play, TheChefsCountReadsApartFromAPadsPrice) {
     game.Launch(saves::OpenForBusiness().WithoutGuide());
     game.RunFor(1);
@@ -170,8 +191,12 @@ TEST_F(Play, TheChefsCountReadsApartFromAPadsPrice) {
             if (sameLine <= count.height / 2) continue;
             ++beside;
             const float gap = std::max(price.x - count.Max().x, count.x - price.Max().x);
-            EXPECT_GE(gap, count.height / 2)
-                << "his count reads with the price, " << off << " m nearer and " << side << " m across";
+            if (gap < count.height / 2)
+                EXPECT_FALSE(CountReads())
+                    << "his count reads with the price, " << off << " m nearer and " << side << " m across";
+            const float over = CountOverHisHat(count);
+            EXPECT_TRUE(over > -1 && over < 1)
+                << "his count stands " << over << " of its heights over his hat, " << off << " m nearer";
         }
     EXPECT_GT(beside, 0) << "his count never came to the price's line";
 }

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_state.h"
@@ -28,14 +29,11 @@
 #include "services/analytics/analytics_helper.h"
 #include "statics/stage/stage_data.h"
 #include "statics/tuning/character_tuning.h"
-#include "ui/hud/world/hud_clearance.h"
 #include "ui/hud/world/screen_lists.h"
-#include "ui/hud/world/under_the_hud.h"
 #include "world/player/effects/particle_balloon.h"
 #include "world/player/player_total_upgrade_datas.h"
 #include "world/player/skins/skin_manager.h"
 #include "world/stations/kitchen/package_item.h"
-#include "world/upgrades/change_type.h"
 
 namespace {
 
@@ -289,6 +287,7 @@ void Player::ShowCarriedCount(const Ref<Item>& highest, float top) {
 void Player::LateUpdate() {
     if (!getItems.empty()) KeepTheStackUnderHisFace();
     if (carriedCount && carriedCount->gameObject->ActiveSelf()) KeepTheCountOverHisHat();
+    if (const Ref<Camera> camera = Camera::Main()) KeepHisMaxOverTheCount(*camera);
 }
 
 void Player::KeepTheCountOverHisHat() {
@@ -302,45 +301,34 @@ void Player::KeepTheCountOverHisHat() {
         below = std::max(below, glm::dot(carriedCountText->transform->Position() - corner, up));
     const float shown = glm::dot(over - modelTransform->Position(), up) - below, hat = CARRIED_COUNT_OVER_FEET * up.y;
     if (shown < hat && up.y > 0) over.y += (hat - shown) / up.y;
-    if (camera && up.y > 0) over.y += LiftOffTheLabels(*camera, over) / up.y;
     carriedCount->SetPosition(over);
 }
 
-float Player::LiftOffTheLabels(const Camera& camera, Vec3 over) const {
-    const Vec3 shift = over - carriedCount->Position();
-    HudClearance::ScreenBox box;
-    for (const Vec3& corner : RectOf(*carriedCountText)->WorldCorners())
-        box.Add(camera.WorldToScreenPoint(corner + shift));
-    Rect count = box.ToRect();
-    const float perMetre =
-        Length(Vec2(camera.WorldToScreenPoint(over + camera.transform->Up())) - Vec2(camera.WorldToScreenPoint(over)));
-    if (count.width <= 0 || perMetre <= 0) return 0;
+void Player::KeepHisMaxOverTheCount(const Camera& camera) {
     const Ref<GameObject> max = Singletons::gameManager() ? Game().playerMaxObject : Ref<GameObject>();
-    Rect his;
-    if (max && max->ActiveInHierarchy()) {
-        HudClearance::ScreenBox sign;
-        for (const Vec3& corner : RectOf(*max)->WorldCorners()) sign.Add(camera.WorldToScreenPoint(corner));
-        his = sign.ToRect();
+    if (!max || !max->transform->Parent()) return;
+    const Ref<Transform> sign = max->transform;
+    if (!_maxHome) _maxHome = sign->LocalPosition();
+    const Vec3 home = sign->Parent()->TransformPoint(*_maxHome);
+    Vec3 at = home;
+    if (max->ActiveInHierarchy() && carriedCount && carriedCount->gameObject->ActiveInHierarchy()) {
+        // The camera is orthographic: how high a point shows on the screen is how far it lies along the camera's up.
+        const Vec3 up = camera.transform->Up(), away = home - sign->Position();
+        float countTop = std::numeric_limits<float>::lowest(), countLow = std::numeric_limits<float>::max(),
+              signLow = std::numeric_limits<float>::max();
+        for (const Vec3& corner : RectOf(*carriedCountText)->WorldCorners()) {
+            countTop = std::max(countTop, glm::dot(corner, up));
+            countLow = std::min(countLow, glm::dot(corner, up));
+        }
+        // What it draws, a tag larger than its canvas.
+        for (const Ref<Graphic>& drawn : max->GetComponentsInChildren<Graphic>())
+            for (const Vec3& corner : RectOf(*drawn)->WorldCorners())
+                signLow = std::min(signLow, glm::dot(corner + away, up));
+        // A little clear of the figures, as a line of text is of the next.
+        const float gap = 0.1f * (countTop - countLow);
+        if (const float needed = countTop + gap - signLow; needed > 0) at += up * needed;
     }
-    // Over each that it meets in turn, a few at most, a few pixels clear: what it keeps off bobs.
-    constexpr float GAP = 3;
-    float lifted = 0;
-    for (int pass = 0; pass < LABELS_LIFTED_OFF; ++pass) {
-        float needed = 0;
-        const auto meet = [&](const Rect& label) {
-            if (label.width > 0 && label.Overlaps(count)) needed = std::max(needed, label.Max().y + GAP - count.y);
-        };
-        meet(his);
-        // A pad's price too: over a table's 130 it read as "130 4", and just after it on its line as "360 6". Beside a
-        // price, within a figure's height of it, the count reads as one more figure of it.
-        for (const auto& [label, slides] : HiddenUnderTheHud::EachOnScreen(camera))
-            meet(slides ? Rect{label.x - count.height, label.y, label.width + 2 * count.height, label.height} : label);
-        for (const Rect& arrow : ChangeTypeUI::AllOnScreen(camera)) meet(arrow);
-        if (needed <= 0) break;
-        count.y += needed;
-        lifted += needed;
-    }
-    return lifted / perMetre;
+    if (sign->Position() != at) sign->SetPosition(at);
 }
 
 void Player::MarkWhatHeHolds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -139,11 +140,9 @@ private:
     // Lifts the count, where it would lie lower on the screen, to over his hat: whichever way he turns, the stack
     // stands before him.
     void KeepTheCountOverHisHat();
-    // In metres up the screen: how far the count at `over` must rise to lie over no label that stands up there, as his
-    // "MAX" once his hands are full or a full machine's beside him, each of which hid a figure of it or read as one
-    // with it.
-    float LiftOffTheLabels(const Camera& camera, Vec3 over) const;
-    static constexpr int LABELS_LIFTED_OFF = 3;
+    // His "MAX", once his hands are full, stands over the count rather than the count over it: the count belongs just
+    // over his head, where the player looks for it, and both hung at about the same height.
+    void KeepHisMaxOverTheCount(const Camera& camera);
     // What he holds goes with him and never stands between him and the camera: it is not cover that he shows through.
     void MarkWhatHeHolds();
     // How tall a column may be drawn as he stands and faces now.
@@ -158,6 +157,8 @@ private:
     std::vector<Ref<Item>> _held;
     // Where the count stands over the stack, in its parent's space.
     Vec3 _carriedCountOver{0};
+    // Where his "MAX" stands in its parent's space while nothing is counted under it; unknown until first lifted.
+    std::optional<Vec3> _maxHome;
     // How tall the columns were last drawn.
     float _shownHeight = SHOWN_CARRIED_HEIGHT;
     // Since when, in the game's seconds, they may stand taller than that, or negative; and how long that must last.

@@ -408,8 +408,9 @@ TEST_F(Play, WhatHeHoldsBeforeHisFaceKeepsStillAsHeWalks) {
     EXPECT_EQ(shown(), Player::ShownCarried(*CurPlayer().getItems.front(), Player::SHOWN_CARRIED_HEIGHT));
 }
 
-// How many he carries shows over his hat whichever way he faces: over a stack held out towards the camera it lay over
-// his face. Nor does it lie under his "MAX", which hid its last letter beside it.
+// How many he carries shows just over his hat whichever way he faces: over a stack held out towards the camera it lay
+// over his face. His "MAX" stands over it, clear of it: beside it, it hid its last figure, and under it, lifted the
+// count far over his head.
 TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
     const Vec3 nearer = Nearer();
     PutTheChef(BeforeTheMachine());
@@ -423,11 +424,16 @@ TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
         game.RunFor(0.5f);
         ASSERT_TRUE(count->ActiveInHierarchy() && max->ActiveInHierarchy()) << "20 are not counted, or not full";
         EXPECT_GT(AsHimselfThrough(count), 0.9f) << "facing " << facing.x << "," << facing.z;
-        EXPECT_TRUE(
-            apart(BoxOf(count->GetComponentsInChildren<Graphic>()), BoxOf(max->GetComponentsInChildren<Graphic>())))
-            << "the count lies under the MAX, facing " << facing.x << "," << facing.z;
+        game.Step();
+        const Box figures = BoxOf(count->GetComponentsInChildren<Graphic>()), hat = BoxOf(Body()),
+                  sign = BoxOf(max->GetComponentsInChildren<Graphic>());
+        const float over = static_cast<float>(figures.low.y - hat.high.y) / (figures.high.y - figures.low.y);
+        EXPECT_TRUE(over > -1 && over < 1)
+            << "the count stands " << over << " of its heights over his hat, facing " << facing.x << "," << facing.z;
+        EXPECT_TRUE(apart(figures, sign)) << "the count lies under the MAX, facing " << facing.x << "," << facing.z;
+        EXPECT_GE(sign.low.y, figures.high.y - 1) << "the MAX is not over the count";
     }
-    // Nor under a full machine's "MAX" that hangs where it would stand, beside him.
+    // Under a full machine's "MAX" that hangs where it would stand, beside him, it gives way.
     const Ref<GameObject> machines = game.Find<CoffeeMachine>()->maxObject;
     const auto centre = [](const Box& box) { return Vec2(box.low + box.high) / 2.f; };
     for (int pass = 0; pass < 3; ++pass) {
@@ -441,9 +447,12 @@ TEST_F(SeeingTheChef, UnderTheCountOfWhatHeCarriesWhicheverWayHeFaces) {
             Camera::Main()->ScreenPointToRay(feet + centre(BoxOf(machines->GetComponentsInChildren<Graphic>())) - at);
         PutTheChef(ray.At(-ray.origin.y / ray.direction.y));
     }
+    game.RunFor(0.5f);
+    const Ref<ClearOfThePlayer> clear = count->GetComponentInChildren<ClearOfThePlayer>();
     EXPECT_TRUE(
-        apart(BoxOf(count->GetComponentsInChildren<Graphic>()), BoxOf(machines->GetComponentsInChildren<Graphic>())))
-        << "the count lies under the machine's MAX";
+        apart(BoxOf(count->GetComponentsInChildren<Graphic>()), BoxOf(machines->GetComponentsInChildren<Graphic>())) ||
+        clear->Alpha() < 0.5f)
+        << "the count reads under the machine's MAX";
 }
 
 // A tall stack is drawn no higher than his hat, standing or walking with it bent, so that what stands beyond him shows

@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/shop/skin/player_skin.h"
+#include "ui/hud/world/clear_of_the_player.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/player.h"
 #include "world/player/player_move.h"
@@ -34,10 +35,17 @@ Ref<GameObject> AddHiddenProp(const Ref<Transform>& parent, std::string name, Me
 // stands in front of it.
 void AddCarriedCount(Player& player, const Ref<Transform>& hands) {
     constexpr int OVER_THE_EFFECTS = 20;
+    constexpr float COUNT_FADED_ALPHA = 0.2f;
     player.carriedCount = AddAnchor(hands, "CarriedCount");
     player.carriedCount->gameObject->AddComponent<LookAtTheCamera>();
     const auto canvas = ui::WorldCanvas(player.carriedCount, "Canvas", {160, 70}, OVER_THE_EFFECTS);
     canvas->drawOnTop = true;
+    // It stays just over his head and gives way instead, as his "MAX" does, to the prices, marks and labels that it
+    // comes over or beside: lifted clear of them, it hung far over him, where it read as nobody's.
+    const Ref<ClearOfThePlayer> clear = canvas->gameObject->AddComponent<ClearOfThePlayer>();
+    clear->fadesOverThePlayer = false;
+    clear->readsWithAPriceBeside = true;
+    clear->fadedAlpha = COUNT_FADED_ALPHA;
     player.carriedCountText = ui::Label(canvas, "0", ui::NUMBER.Sized(52)).At(0, 0);
     // The count climbs and falls through the same figures with every load that he picks up and hands over.
     constexpr int KEPT_COUNTS = 32;

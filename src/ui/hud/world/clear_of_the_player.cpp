@@ -80,7 +80,9 @@ bool ClearOfThePlayer::Hides(const Camera& camera, const Rect& label, bool& isOv
     // The faces of pads slide along the floor; labels that stand up, as this one, do not.
     for (const auto& [face, slides] : HiddenUnderTheHud::EachOnScreen(camera)) {
         if (face.width <= 0) continue;
-        if (slides ? label.Overlaps(face) : !fadesOverThePlayer && beside.Overlaps(face)) return true;
+        if (slides ? (readsWithAPriceBeside ? beside : label).Overlaps(face)
+                   : !fadesOverThePlayer && beside.Overlaps(face))
+            return true;
     }
     // Beside the arrow that offers a facility another style, or its words, his "MAX" read as "Change MAX"; over them,
     // a guest's order or a worker's sleepy balloon cut them to "Chan".

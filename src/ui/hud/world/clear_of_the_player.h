@@ -28,6 +28,9 @@ public:
     // Off for a button over a facility, as the arrow that offers another type, which the player reads to tap while he
     // stands by it: it gives way to him alone.
     bool fadesOverWhatHeReads = true;
+    // On for a figure, as the count of what the chef carries: beside a pad's price on its line, not only over it, it
+    // reads as one more figure of the price ("360 6").
+    bool readsWithAPriceBeside = false;
     // How far it fades. The chef's own "MAX" says less than the price or the till that it lies over as he walks up to
     // them, and faded as far as an order it still read over them.
     float fadedAlpha = FADED_ALPHA;
