@@ -1134,6 +1134,15 @@ struct TheView {
             const Vec3 place = pad->transform->Position();
             add(pad->Name(), place, under(tile), tile->OnScreen(camera), price->OnScreen(camera),
                 Hud().Area<RoomBesideTheColumns>().IsNewBesideHim(*tile));
+            // And the pads beside it that offer its other price, each on its own tile, which the view weighs as it
+            // weighs any pad: judged by the main pad alone, the machine's spot stood as a fault under the wheel's
+            // button beside the first stage's counter, where the view held it there for a side pad new beside him.
+            for (const Ref<PadFace>& other : pad->GetComponentsInChildren<PadFace>())
+                if (const Ref<HiddenUnderTheHud> written = other->GetComponent<HiddenUnderTheHud>();
+                    other != face && written && written->keptOn && written->keptOn->gameObject->ActiveInHierarchy())
+                    add(pad->Name() + "'s side pad", written->keptOn->transform->Position(), under(written->keptOn),
+                        written->keptOn->OnScreen(camera), written->OnScreen(camera),
+                        Hud().Area<RoomBesideTheColumns>().IsNewBesideHim(*written->keptOn));
         }
         bool atTheCounter = false;
         for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>()) {
