@@ -15,7 +15,17 @@ struct ScreenState {
     bool vSync = false;
 };
 
-ScreenState& State() { return PerRun<ScreenState>(); }
+// Asked for many times a frame, as by every camera's check that its view still stands: found once for each run, which
+// no later run's serial repeats.
+ScreenState& State() {
+    static uint64_t foundFor = 0;
+    static ScreenState* found = nullptr;
+    if (const uint64_t run = Runtime::Current().Life().serial; run != foundFor) [[unlikely]] {
+        found = &PerRun<ScreenState>();
+        foundFor = run;
+    }
+    return *found;
+}
 
 }  // namespace
 

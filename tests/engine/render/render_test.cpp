@@ -1,6 +1,7 @@
 #include <cstring>
 #include <set>
 
+#include "engine/core/runtime.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -238,6 +239,17 @@ TEST_F(Drawing, ALowerResolutionScalesTheSafeAreaAndLastsUntilTheDisplayChanges)
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 30, 540, 1110}));
     Screen::SetSystemSize(800, 600);
     EXPECT_EQ(Screen::Size(), Vec2(800, 600));
+}
+
+// The screen is each run's own: a run after one that changed it starts at the default size.
+TEST(ScreenOfARun, StartsAtTheDefaultSizeAfterARunThatChangedIt) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the first run" : "the next run");
+        Runtime runtime;
+        EXPECT_EQ(Screen::Size(), Vec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT));
+        Screen::SetSystemSize(300, 200);
+        EXPECT_EQ(Screen::Size(), Vec2(300, 200));
+    }
 }
 
 TEST_F(Drawing, MeshesHideEachOtherAndShowOnlyTheirFronts) {
