@@ -60,6 +60,8 @@ struct PayArea::PayRun {
     float tickSeconds = LONGEST_TICK;
     Pace pace{};
     bool paidAnything = false;
+    // He steered on from where the pad takes only one who rests there, heading onto it.
+    bool steeredOn = false;
     // Of what the player held as the run began, what it could not take and he still holds.
     int heldUnpaid = 0;
 };
@@ -152,10 +154,6 @@ void PayArea::ShowPaidShare() { SetGauge(slide, PaidHeight()); }
 // A visit.
 
 void PayArea::OnTriggerStay(Collider& other) {
-    // Paying a chef who stopped short of it, heading onto it, it takes no more once he steers on: else a pause on his
-    // way round a counter, say, would go on spending his money as he walks past it.
-    if (enterPlayer && IsPlayer(other) && IsRoutineRunning("Create") && !TakesThePlayerOnHisWay())
-        return OnTriggerExit(other);
     if (!IsRoutineRunning("TriggerEnter") && IsReactingTo(other) && IsDueAnotherRun()) {
         if (!enterPlayer) TakePlayer();
         OnPlayerStill();
@@ -232,8 +230,9 @@ Routine PayArea::Create() {
         RefreshPriceText();
         OnPartlyPaid(run.paidAnything);
         _owesAfterRun = enterPlayer;
-        // What came into his hands meanwhile is due in the next run.
-        _heldAfterRun = run.heldUnpaid;
+        // What came into his hands meanwhile is due in the next run; all of it, if he steered on before it was taken,
+        // once he rests where the pad takes him.
+        _heldAfterRun = run.steeredOn ? -1 : run.heldUnpaid;
     }
     if (_rules.releasesAfterRun) ReleasePlayer();
 }
@@ -241,7 +240,13 @@ Routine PayArea::Create() {
 Routine PayArea::PayEntry(PayRun& run, ItemType type) {
     int spent = 0, budget = Holding(type);
     // What the player gains meanwhile is left for the next run.
-    while (budget > 0 && enterPlayer && TakesThePlayerOnHisWay()) {
+    while (budget > 0 && enterPlayer) {
+        // Stopped short of it, heading onto it, he paid; once he steers on, round a counter, say, he is on his way, and
+        // it takes no more of his money as he walks past it.
+        if (!TakesThePlayerOnHisWay()) {
+            run.steeredOn = true;
+            break;
+        }
         const int units = std::min({type == ItemType::Money ? run.chunk : 1, Owed(type), Holding(type)});
         if (units <= 0) break;
         if (type == ItemType::Money) {

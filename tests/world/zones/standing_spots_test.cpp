@@ -1790,16 +1790,18 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
 // A chef who stops short of a pad with its rim behind his body, heading onto it, pays; but once he steers on, heading
 // past it or round it to somewhere else, he is on his way, and it takes no more, though he still faces it as he turns.
 // A player who paused on his way round a counter, a metre short of a pad, lost his last money to it as he walked on.
-TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysNoMoreAsHeSteers) {
-    constexpr float RING_SHORT = 0.6f, RUN_UP = 2.5f, WALK_ON = 3;
-    constexpr int MONEY = 100, WALK_FRAMES = 40;
-    // Along the camera's side, aslant past the pad, and back the way he came.
-    for (const float turn : {0.f, 45.f, 90.f, 180.f}) {
-        SCOPED_TRACE(Format("walking on {0} degrees from across the camera's side", turn));
+// One who steers on onto it, by a key, pays the rest once he stops there.
+TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysOnlyWhereHeStopsAgain) {
+    constexpr float RING_SHORT = 0.6f, RUN_UP = 2.5f, WALK_ON = 3, AT_THE_MIDDLE = 0.4f;
+    constexpr int MONEY = 100, WALK_FRAMES = 40, FRAMES_ONTO = 200;
+    // Along the camera's side, aslant past the pad, back the way he came, or none for onto its middle.
+    for (const std::optional<float> turn : {std::optional(0.f), {45.f}, {90.f}, {180.f}, std::optional<float>()}) {
+        SCOPED_TRACE(turn ? Format("walking on {0} degrees from across the camera's side", *turn) : "walking onto it");
         game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
         DISManager::Stop();
         AwaitCalm();
-        const Ref<SpriteRenderer> tile = TileOf(Game().Objects().zoneTableAreas[0].at(0));
+        const Ref<PayArea> pad = Game().Objects().zoneTableAreas[0].at(0);
+        const Ref<SpriteRenderer> tile = TileOf(pad);
         ASSERT_TRUE(tile);
         const Camera& camera = *GameCamera().camera;
         const Vec3 towards = -glm::normalize(WithY(camera.transform->Forward(), 0)),
@@ -1813,10 +1815,20 @@ TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysNoMoreAsHeSteers) {
                         [&] { return glm::dot(WithY(CurPlayer().transform->Position(), 0) - stop, -towards) >= 0; });
         ASSERT_TRUE(game.Eventually([&] { return game.Money() < MONEY; }, 0.2f)) << "he stopped, and it took nothing";
         const int atWalkOn = game.Money();
-        int frames = 0;
-        game.SteerUntil(stop + Euler(0, turn, 0) * across * WALK_ON, [&] { return ++frames > WALK_FRAMES; });
-        game.RunFor(1);
-        EXPECT_EQ(game.Money(), atWalkOn) << "it went on taking his money as he walked on";
+        if (turn) {
+            int frames = 0;
+            game.SteerUntil(stop + Euler(0, *turn, 0) * across * WALK_ON, [&] { return ++frames > WALK_FRAMES; });
+            game.RunFor(1);
+            EXPECT_EQ(game.Money(), atWalkOn) << "it went on taking his money as he walked on";
+            continue;
+        }
+        InputFeed::KeyDown(Key::W);
+        for (int frames = 0; Distance(WithY(CurPlayer().transform->Position(), 0), middle) > AT_THE_MIDDLE; ++frames) {
+            ASSERT_LT(frames, FRAMES_ONTO) << "he did not get onto it";
+            game.Step();
+        }
+        InputFeed::KeyUp(Key::W);
+        EXPECT_TRUE(game.Eventually([&] { return pad->IsPaidOff(); }, 2)) << "he stands on it, and it paid no more";
     }
 }
 
