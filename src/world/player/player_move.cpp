@@ -70,6 +70,13 @@ bool IsStickPushed() {
     return Singletons::joystick() && SqrLength(Stick().Direction()) > IDLE_STICK_SQUARED && !CafeOpening::IsPlaying();
 }
 
+// How far the finger that steers has gone from where it landed; none while the keys steer, also under a finger that
+// rests on the stick.
+std::optional<float> SteeringFingersTravel() {
+    if (!Singletons::joystick() || Stick().AreKeysSteeringUnderTheFinger()) return std::nullopt;
+    return Stick().FingerTravel();
+}
+
 Vec2 OnTheScreen(Vec3 point) { return Vec2(GameCamera().camera->WorldToScreenPoint(point)); }
 
 }  // namespace
@@ -77,7 +84,7 @@ Vec2 OnTheScreen(Vec3 point) { return Vec2(GameCamera().camera->WorldToScreenPoi
 // How far along `way` the player may walk in this step while the finger leads him: as far as keeps him within its
 // travel, on the screen, of where he stood as it landed.
 std::optional<float> PlayerMove::FingersLead(Vec3 way) const {
-    const std::optional<float> travel = Stick().FingerTravel();
+    const std::optional<float> travel = SteeringFingersTravel();
     if (!travel || _hasStickTakenOver) return std::nullopt;
     const Vec2 at = OnTheScreen(transform->Position()), from = at - OnTheScreen(_dragStart);
     const Vec2 perMetre = OnTheScreen(transform->Position() + way) - at;
@@ -95,9 +102,10 @@ void PlayerMove::FixedUpdate() { _hasJustWalked = std::exchange(_hasWalkedSinceF
 void PlayerMove::Update() {
     if (player->forceMove) return;
     joystickVector = moveVector = Vec::ZERO;
-    const bool isFingerDown = Singletons::joystick() && Stick().FingerTravel();
+    const std::optional<float> fingersTravel = SteeringFingersTravel();
+    const bool isFingerDown = fingersTravel.has_value();
     _dragSeconds = isFingerDown ? _dragSeconds + Time::SmoothDelta() : 0;
-    const float travel = isFingerDown ? *Stick().FingerTravel() : 0;
+    const float travel = fingersTravel.value_or(0);
     const bool hasGoneFurther = travel > _restTravel + REST_SLOP * std::min(Screen::Size().x, Screen::Size().y);
     _restSeconds = isFingerDown && !hasGoneFurther ? _restSeconds + Time::SmoothDelta() : 0;
     if (!isFingerDown || hasGoneFurther) _restTravel = travel;
@@ -151,7 +159,7 @@ void PlayerMove::Move(bool wasMoving) {
     // the side that he stands on, as a player holding one key expects, not round the end into the line. A drag points
     // where the player means to go: pushed into a counter's side, he goes round to the far side by the shorter way.
     const float seconds = Time::SmoothDelta(), magnitude = Length(joystickVector);
-    const bool isByKeys = !Stick().FingerTravel();
+    const bool isByKeys = !SteeringFingersTravel();
     const Vec3 heading = agent.SteeringWay(moveVector, transform->Forward(),
                                            isByKeys ? WalkMesh::AtSides::KeepToOne : WalkMesh::AtSides::GoRound);
     transform->SetRotation(Slerp(transform->Rotation(), LookRotation(heading), Clamp01(seconds * rotateSpeed)));

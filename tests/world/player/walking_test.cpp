@@ -1492,6 +1492,41 @@ TEST_F(Walking, AKeyWalksTheChefForAsLongAsItIsHeldInTheGamesTime) {
     game.Quit();
 }
 
+// Held keys walk the chef on while a finger or the mouse's button rests on the stick without pushing it, as a player
+// does who clicks in the world as he walks: the stick took the resting finger for a push of nothing and stopped him
+// dead for as long as it lasted. Once the finger pushes, it steers, and the keys take over again as it lifts.
+TEST_F(Walking, HeldKeysWalkTheChefOnUnderAFingerThatRestsOnTheStick) {
+    constexpr float STRETCH = 0.6f;
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    const Vec2 way = WayOf(Key::A);
+    const std::optional<Vec2> from = OpenRunNear(way, 12);
+    ASSERT_TRUE(from) << "no open floor for a walk";
+    CurPlayer().transform->SetPosition(OnGround(*from));
+    CurPlayer().transform->SetRotation(LookRotation(OnGround(way)));
+    game.RunFor(0.5f);
+    const float least = CurPlayer().FootSpeed() * STRETCH * 0.8f;
+    // How far he goes along the keys' way over a stretch.
+    const auto along = [&](const std::function<void()>& meanwhile) {
+        const Vec2 start = Chef();
+        meanwhile();
+        game.RunFor(STRETCH);
+        return glm::dot(Chef() - start, way);
+    };
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+    InputFeed::KeyDown(Key::A);
+    game.RunFor(0.5f);
+    EXPECT_GT(along([&] { game.FingerDown(thumb); }), least) << "as the finger lands and rests";
+    EXPECT_GT(along([&] { game.FingerMove(thumb + Vec2(2, 1)); }), least) << "as it stirs within the idle zone";
+    // Pushed the other way, the finger has him.
+    const Vec2 back = -glm::normalize(FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way)));
+    game.FingerMove(thumb + back * 60.f);
+    game.RunFor(0.3f);
+    EXPECT_LT(along([] {}), 0) << "while the finger pushes the other way";
+    EXPECT_GT(along([&] { game.FingerUp(); }), least * 0.5f) << "once the finger lifts";
+    InputFeed::KeyUp(Key::A);
+    game.Quit();
+}
+
 // From anywhere in Café Lavande's garden, the chef whom a player steers straight at the dining room gets there in a few
 // seconds: where the low wall between them let him through only by the gap at its far end, past a topiary that he stuck
 // on, the way back took six drags.

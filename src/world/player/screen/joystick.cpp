@@ -37,7 +37,9 @@ void Joystick::Update() {
     // Keys still down take over from a finger that lifts, and keys held through a screen that let go of the stick walk
     // the chef once it has gone.
     if (keys != Vec2(0) && _hold == Hold::None) GrabByKeys();
-    if (_hold == Hold::Keys) keys == Vec2(0) ? Clear() : Push(Normalized(keys));
+    if (_hold == Hold::Keys) keys == Vec2(0) ? Clear() : Show(Pushed(Normalized(keys)));
+    // A finger that lands while keys walk him, and rests, stopped him dead though the keys were still held.
+    if (_hold == Hold::Finger) SteerUnderTheFinger(keys);
 }
 
 // The keys work where a finger would: not under a popup, but beside a panel; and under a screen that came by itself,
@@ -66,7 +68,8 @@ void Joystick::OnDrag(PointerEvent& event) {
     const Vec2 input = background->ScreenToLocal(event.position).value_or(Vec2(0)) / Radius();
     if (const float excess = moveThreshold ? Length(input) - std::abs(*moveThreshold) : 0; excess > 0)
         background->SetAnchoredPosition(background->AnchoredPosition() + Normalized(input) * excess * Radius());
-    Push(input);
+    _fingerPush = Pushed(input);
+    SteerUnderTheFinger(Input::MoveAxes());
 }
 
 void Joystick::OnPointerUp(PointerEvent& event) {
@@ -78,18 +81,30 @@ void Joystick::Grab(Hold hold, Vec2 screenPoint) {
     _hold = hold;
     background->SetLocalPosition(Vec3(RectOf(*this)->ScreenToLocal(screenPoint).value_or(Vec2(0)), 0));
     background->gameObject->SetActive(true);
-    Push(Vec2(0));
+    _fingerPush = Vec2(0);
+    _areKeysUnderTheFinger = false;
+    Show(Vec2(0));
 }
 
-void Joystick::Push(Vec2 input) {
+Vec2 Joystick::Pushed(Vec2 input) const {
     if (axisOptions != AxisOptions::Both) input[axisOptions == AxisOptions::Horizontal ? AXIS_Y : AXIS_X] = 0;
-    _input = Length(input) > std::abs(deadZone) ? ClampLength(input, 1) : Vec2(0);
+    return Length(input) > std::abs(deadZone) ? ClampLength(input, 1) : Vec2(0);
+}
+
+void Joystick::Show(Vec2 input) {
+    _input = input;
     handle->SetAnchoredPosition(_input * Radius() * std::abs(handleRange));
+}
+
+void Joystick::SteerUnderTheFinger(Vec2 keys) {
+    _areKeysUnderTheFinger = _fingerPush == Vec2(0) && keys != Vec2(0);
+    Show(_areKeysUnderTheFinger ? Pushed(Normalized(keys)) : _fingerPush);
 }
 
 void Joystick::Clear() {
     _hold = Hold::None;
-    _input = Vec2(0);
+    _input = _fingerPush = Vec2(0);
+    _areKeysUnderTheFinger = false;
     if (!background) return;
     handle->SetAnchoredPosition(Vec2(0));
     background->gameObject->SetActive(false);

@@ -39,6 +39,9 @@ public:
     // The farthest that the finger which holds it has gone on the screen from where it landed, in pixels; none while
     // no finger holds it.
     std::optional<float> FingerTravel() const;
+    // Held steering keys push it while the finger that holds it rests within the idle zone, as a thumb or a mouse
+    // button held still does: the finger steers once it pushes.
+    bool AreKeysSteeringUnderTheFinger() const { return _areKeysUnderTheFinger; }
     // Drops the input. The finger or keys that were down count no more until they are pressed again.
     void Clear();
     // Whether a finger that lands on the stick's area reaches the stick whatever has just come over it: a screen that
@@ -60,11 +63,16 @@ private:
 
     void Grab(Hold hold, Vec2 screenPoint);
     void GrabByKeys();
-    void Push(Vec2 input);
+    // Through the axes kept and the idle zone, no longer than 1.
+    Vec2 Pushed(Vec2 input) const;
+    void Show(Vec2 input);
+    // The finger's own push, or the keys' under a finger that rests.
+    void SteerUnderTheFinger(Vec2 keys);
     float Snap(Axis axis) const;
     Vec2 Radius() const { return background->Size() / 2.f; }
 
-    Vec2 _input{0}, _landedAt{0};
+    Vec2 _input{0}, _fingerPush{0}, _landedAt{0};
+    bool _areKeysUnderTheFinger = false;
     float _fingerTravel = 0;
     Hold _hold = Hold::None;
     int _fingerId = 0;
