@@ -1516,7 +1516,12 @@ TEST_F(Walking, HeldKeysWalkTheChefOnUnderAFingerThatRestsOnTheStick) {
     InputFeed::KeyDown(Key::A);
     game.RunFor(0.5f);
     EXPECT_GT(along([&] { game.FingerDown(thumb); }), least) << "as the finger lands and rests";
+    // A visit that comes meanwhile waits, as it does for any steering, rather than stop him.
+    const Ref<Transform> visited = GameObject::Create("Visited")->transform;
+    visited->SetPosition(CurPlayer().transform->Position() + OnGround(Vec2(-way.y, way.x)) * 15.f);
+    GameCamera().Focus(visited, {.focusTime = 1});
     EXPECT_GT(along([&] { game.FingerMove(thumb + Vec2(2, 1)); }), least) << "as it stirs within the idle zone";
+    EXPECT_FALSE(GameCamera().IsAway()) << "the camera left him as the keys walked him";
     // Pushed the other way, the finger has him.
     const Vec2 back = -glm::normalize(FromAbove(Euler(0, -GameCamera().GetRotation().y, 0) * OnGround(way)));
     game.FingerMove(thumb + back * 60.f);

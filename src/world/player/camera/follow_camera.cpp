@@ -21,12 +21,12 @@ namespace {
 // thumb that lifts only to steer on at once would find him stopped for the whole visit.
 constexpr double LET_GO_SECONDS = 0.5;
 
-// The keys, or a finger that has moved past a tap's slop, hold the stick: a tap on something in the world, which
-// holds it too while it lasts, asks for what it opens at once.
+// The keys, also under a finger that rests on the stick, or a finger that has moved past a tap's slop, hold the stick:
+// a tap on something in the world, which holds it too while it lasts, asks for what it opens at once.
 bool IsSteered() {
     if (!Singletons::joystick() || !Stick().IsHeld()) return false;
     const std::optional<float> travel = Stick().FingerTravel();
-    return !travel || *travel > EventSystem::DRAG_THRESHOLD;
+    return !travel || *travel > EventSystem::DRAG_THRESHOLD || Stick().AreKeysSteeringUnderTheFinger();
 }
 
 // The share of the screen's shorter side that must show round a target, clear of the HUD, for the camera to count as
