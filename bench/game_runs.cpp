@@ -37,6 +37,7 @@
 #include "world/player/camera/follow_camera.h"
 #include "world/player/guide/guide_arrow.h"
 #include "world/player/guide/guide_manager.h"
+#include "world/player/player.h"
 #include "world/player/screen/world_cover.h"
 #include "world/upgrades/change_type.h"
 #include "world/workers/worker.h"
@@ -513,6 +514,24 @@ BesideTheStyles StandBesideTheStyles(GameDriver& game, float seconds) {
     return {allocations / std::max(frames, 1), covered};
 }
 
+// The chef standing with his hands full, his "MAX" over the count of what he carries, which the bot's play leaves
+// seldom for long: a frame in which he and the labels over him stand still. Gives the allocations a frame, leaving out
+// the frames with the most as the shipped stretch does, and how many frames the "MAX" did not show.
+struct WithHandsFull {
+    double allocations;
+    int unfull;
+};
+
+WithHandsFull StandWithHandsFull(GameDriver& game, float seconds) {
+    Player& chef = CurPlayer();
+    while (chef.ItemCount() < chef.MaxCount()) chef.CreateItem(ItemType::Zerazo1);
+    game.RunFor(GameDriver::FRAME);
+    int unfull = 0;
+    const FrameLog log(game, [&] { unfull += !Game().playerMaxObject->ActiveInHierarchy(); });
+    game.RunFor(seconds);
+    return {log.AllocationsPerFrameLeavingOut(SPIKES), unfull};
+}
+
 bool ArrowShows() {
     const Ref<GuideArrow>& arrow = Guides().Arrow();
     return arrow && arrow->gameObject->ActiveInHierarchy();
@@ -647,6 +666,15 @@ int Budget() {
     check("allocations a frame beside the facilities that offer a style", styles.allocations, MOST_ALLOCATIONS);
     if (styles.covered == 0) {
         fmt::print("no frame showed a style's arrow and a pad's face together (BROKEN)\n");
+        met = false;
+    }
+
+    const WithHandsFull full = StandWithHandsFull(game, STANDING_SECONDS);
+    Report("budget_hands_full_allocations_per_frame", full.allocations);
+    Report("budget_hands_full_frames_unfull", full.unfull);
+    check("allocations a frame while the chef stands with his hands full", full.allocations, MOST_ALLOCATIONS);
+    if (full.unfull > 0) {
+        fmt::print("the chef's MAX did not show all the while that he stood with his hands full (BROKEN)\n");
         met = false;
     }
 

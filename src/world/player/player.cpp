@@ -320,10 +320,12 @@ void Player::KeepHisMaxOverTheCount(const Camera& camera) {
             countTop = std::max(countTop, glm::dot(corner, up));
             countLow = std::min(countLow, glm::dot(corner, up));
         }
-        // What it draws, a tag larger than its canvas.
-        for (const Ref<Graphic>& drawn : max->GetComponentsInChildren<Graphic>())
-            for (const Vec3& corner : RectOf(*drawn)->WorldCorners())
+        // What it draws, a tag larger than its canvas, walked without a list: this runs in every frame that he
+        // stands with his hands full.
+        ForEachInChildren<Graphic>(*max, false, [&](const Graphic& drawn) {
+            for (const Vec3& corner : RectOf(drawn)->WorldCorners())
                 signLow = std::min(signLow, glm::dot(corner + away, up));
+        });
         // A little clear of the figures, as a line of text is of the next.
         const float gap = 0.1f * (countTop - countLow);
         if (const float needed = countTop + gap - signLow; needed > 0) at += up * needed;
