@@ -25,6 +25,9 @@ namespace {
 // However large, a payment takes about this long; a tiny one is quicker.
 constexpr float RUN_SECONDS = 0.5f, LONGEST_TICK = 0.1f;
 constexpr int CHUNKS_ABOVE = 1000;
+// How long a finger lies on the screen without steering before it counts as a thumb that rests there: a drag's first
+// frames move the stick by nothing yet.
+constexpr float THUMB_RESTS_SECONDS = 0.45f;
 
 constexpr float FLIGHT_GAP = 0.05f, FLIGHT_SECONDS = 0.2f, FLIGHT_ARC = 1.5f;
 constexpr Vec3 FLIGHT_LIFT{0, 1, 0};
@@ -62,6 +65,8 @@ struct PayArea::PayRun {
     bool paidAnything = false;
     // He steered on from where the pad takes only one who rests there, heading onto it.
     bool steeredOn = false;
+    // How long a finger has lain on the screen there without steering.
+    float thumbRestSeconds = 0;
     // Of what the player held as the run began, what it could not take and he still holds.
     int heldUnpaid = 0;
 };
@@ -242,10 +247,17 @@ Routine PayArea::PayEntry(PayRun& run, ItemType type) {
     // What the player gains meanwhile is left for the next run.
     while (budget > 0 && enterPlayer) {
         // Stopped short of it, heading onto it, he paid; once he steers on, round a counter, say, he is on his way, and
-        // it takes no more of his money as he walks past it.
-        if (!TakesThePlayerOnHisWay()) {
+        // it takes no more of his money as he walks past it. A finger laid on the screen may be setting off: the run
+        // waits while it steers nothing, and pays on under one that rests there, as a thumb held still does.
+        if (TakesThePlayerOnHisWay()) {
+            run.thumbRestSeconds = 0;
+        } else if (!Stick().IsClear()) {
             run.steeredOn = true;
             break;
+        } else if (run.thumbRestSeconds < THUMB_RESTS_SECONDS) {
+            run.thumbRestSeconds += Time::SmoothDelta();
+            co_await NextFrame();
+            continue;
         }
         const int units = std::min({type == ItemType::Money ? run.chunk : 1, Owed(type), Holding(type)});
         if (units <= 0) break;

@@ -1790,13 +1790,22 @@ TEST_F(Play, AChefWhoStopsWithAPadsRimBehindHisBodyPaysOnlyWhereHeHeadsOntoIt) {
 // A chef who stops short of a pad with its rim behind his body, heading onto it, pays; but once he steers on, heading
 // past it or round it to somewhere else, he is on his way, and it takes no more, though he still faces it as he turns.
 // A player who paused on his way round a counter, a metre short of a pad, lost his last money to it as he walked on.
-// One who steers on onto it, by a key, pays the rest once he stops there.
+// One who steers on onto it, by a key, pays the rest once he stops there; and one who only rests a thumb on the screen
+// as he stands does not steer, and pays on.
 TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysOnlyWhereHeStopsAgain) {
     constexpr float RING_SHORT = 0.6f, RUN_UP = 2.5f, WALK_ON = 3, AT_THE_MIDDLE = 0.4f;
     constexpr int MONEY = 100, WALK_FRAMES = 40, FRAMES_ONTO = 200;
-    // Along the camera's side, aslant past the pad, back the way he came, or none for onto its middle.
-    for (const std::optional<float> turn : {std::optional(0.f), {45.f}, {90.f}, {180.f}, std::optional<float>()}) {
-        SCOPED_TRACE(turn ? Format("walking on {0} degrees from across the camera's side", *turn) : "walking onto it");
+    // Along the camera's side, aslant past the pad, back the way he came; or, with no turn, onto its middle, or a thumb
+    // laid on the screen and held still.
+    struct Way {
+        std::optional<float> turn;
+        bool thumbRests = false;
+    };
+    for (const Way way : {Way{0.f}, Way{45.f}, Way{90.f}, Way{180.f}, Way{}, Way{{}, true}}) {
+        const std::optional<float>& turn = way.turn;
+        SCOPED_TRACE(turn             ? Format("walking on {0} degrees from across the camera's side", *turn)
+                     : way.thumbRests ? "a thumb resting on the screen"
+                                      : "walking onto it");
         game.Launch(saves::FirstTableOnOffer().WithMoney(MONEY));
         DISManager::Stop();
         AwaitCalm();
@@ -1820,6 +1829,12 @@ TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysOnlyWhereHeStopsAgain) {
             game.SteerUntil(stop + Euler(0, *turn, 0) * across * WALK_ON, [&] { return ++frames > WALK_FRAMES; });
             game.RunFor(1);
             EXPECT_EQ(game.Money(), atWalkOn) << "it went on taking his money as he walked on";
+            continue;
+        }
+        if (way.thumbRests) {
+            game.FingerDown(Vec2(Screen::Size()) * Vec2(0.5f, 0.35f));
+            EXPECT_TRUE(game.Eventually([&] { return pad->IsPaidOff(); }, 2)) << "it paid no more under a still thumb";
+            game.FingerUp();
             continue;
         }
         InputFeed::KeyDown(Key::W);
