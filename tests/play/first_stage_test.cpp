@@ -75,6 +75,21 @@
 
 namespace {
 
+// Of the objects of type T that `keeps` keeps, the one nearest `target`.
+template <class T, class Keeps>
+Ref<T> NearestOfType(Vec3 target, const Keeps& keeps) {
+    Ref<T> nearest;
+    for (const Ref<T>& found : FindObjectsOfType<T>())
+        if (keeps(*found) && (!nearest || Distance(found->transform->Position(), target) <
+                                              Distance(nearest->transform->Position(), target)))
+            nearest = found;
+    return nearest;
+}
+template <class T>
+Ref<T> NearestOfType(Vec3 target) {
+    return NearestOfType<T>(target, [](const T&) { return true; });
+}
+
 // Where a piece of the HUD lies on the screen.
 Rect OnScreen(const RectTransform& rect) {
     HudClearance::ScreenBox box;
@@ -1581,11 +1596,8 @@ TEST_F(FirstStage, TheArrowKeepsClearOfThePadsIconAndPrice) {
     const Camera& camera = *GameCamera().camera;
     const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
     const Vec3 target = arrow->transform->Position();
-    Ref<HiddenUnderTheHud> face;
-    for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())
-        if (label->slides &&
-            (!face || Distance(label->transform->Position(), target) < Distance(face->transform->Position(), target)))
-            face = label;
+    const Ref<HiddenUnderTheHud> face =
+        NearestOfType<HiddenUnderTheHud>(target, [](const HiddenUnderTheHud& label) { return label.slides; });
     ASSERT_TRUE(face);
     const auto screenBox = [&](const std::vector<Vec3>& points) {
         HudClearance::ScreenBox box;
@@ -1689,29 +1701,19 @@ Rect TheMachinesStock(const Camera& camera, Vec3 target) {
 }
 
 Rect ThePile(const Camera& camera, Vec3 target) {
-    Ref<MoneyArea> nearest;
-    for (const Ref<MoneyArea>& pile : FindObjectsOfType<MoneyArea>())
-        if (!nearest ||
-            Distance(pile->transform->Position(), target) < Distance(nearest->transform->Position(), target))
-            nearest = pile;
+    const Ref<MoneyArea> nearest = NearestOfType<MoneyArea>(target);
     return nearest ? DrawnOnScreen(camera, *nearest->gameObject) : Rect{};
 }
 
 Rect ThePadsFace(const Camera& camera, Vec3 target) {
-    Ref<HiddenUnderTheHud> face;
-    for (const Ref<HiddenUnderTheHud>& label : FindObjectsOfType<HiddenUnderTheHud>())
-        if (label->slides &&
-            (!face || Distance(label->transform->Position(), target) < Distance(face->transform->Position(), target)))
-            face = label;
+    const Ref<HiddenUnderTheHud> face =
+        NearestOfType<HiddenUnderTheHud>(target, [](const HiddenUnderTheHud& label) { return label.slides; });
     return face ? face->OnScreen(camera) : Rect{};
 }
 
 // The bin nearest the target, as it is drawn but for the mark at its foot, where the chef stands to throw.
 Rect TheBinsBody(const Camera& camera, Vec3 target) {
-    Ref<TrashBox> nearest;
-    for (const Ref<TrashBox>& bin : FindObjectsOfType<TrashBox>())
-        if (!nearest || Distance(bin->transform->Position(), target) < Distance(nearest->transform->Position(), target))
-            nearest = bin;
+    const Ref<TrashBox> nearest = NearestOfType<TrashBox>(target);
     if (!nearest) return {};
     HudClearance::ScreenBox box;
     for (const Ref<MeshRenderer>& part : nearest->GetComponentsInChildren<MeshRenderer>())
@@ -1892,11 +1894,8 @@ TEST_F(FirstStage, TheArrowOverAStationsSpotLeavesTheSpotInSight) {
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
     const Vec3 target = arrow->transform->Position();
-    Ref<MarkOnTheFloor> spot;
-    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
-        if (mark->isStationSpot &&
-            (!spot || Distance(mark->transform->Position(), target) < Distance(spot->transform->Position(), target)))
-            spot = mark;
+    const Ref<MarkOnTheFloor> spot =
+        NearestOfType<MarkOnTheFloor>(target, [](const MarkOnTheFloor& mark) { return mark.isStationSpot; });
     ASSERT_TRUE(spot);
     const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
     const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
