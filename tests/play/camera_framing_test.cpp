@@ -1834,6 +1834,21 @@ TEST_F(Play, AWideWindowWidensALittleForWhatTheGuidePointsAtPastTheBanner) {
     EXPECT_EQ(spot->OnScreen(*Camera::Main()).Center(), box.Center()) << "the view slides while the chef stands";
 }
 
+namespace {
+
+// The stations whose spots show, each once: those within `reach` of the chef, or those beyond it.
+std::vector<Ref<NavMeshObstacle>> StationsAround(Vec3 chef, float reach, bool within) {
+    std::vector<Ref<NavMeshObstacle>> bodies;
+    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
+        if (const Ref<NavMeshObstacle> body = mark->Station();
+            body && mark->gameObject->ActiveInHierarchy() && std::ranges::find(bodies, body) == bodies.end() &&
+            (Distance(WithY(body->transform->Position(), chef.y), chef) <= reach) == within)
+            bodies.push_back(body);
+    return bodies;
+}
+
+}  // namespace
+
 struct ModelsCase {
     std::string name;
     int stageId, steps;
@@ -1912,12 +1927,7 @@ TEST_P(TheStationsModels, ShowClearOfTheButtonsWhereTheChefRests) {
     }
     auto buttons = HudButtons();
     buttons.emplace_back("the banner", TheBannerOnScreen());
-    std::vector<Ref<NavMeshObstacle>> bodies;
-    for (const Ref<MarkOnTheFloor>& mark : FindObjectsOfType<MarkOnTheFloor>())
-        if (const Ref<NavMeshObstacle> body = mark->Station();
-            body && mark->gameObject->ActiveInHierarchy() && std::ranges::find(bodies, body) == bodies.end() &&
-            Distance(WithY(body->transform->Position(), chef.y), chef) <= WORK_REACH)
-            bodies.push_back(body);
+    const std::vector<Ref<NavMeshObstacle>> bodies = StationsAround(chef, WORK_REACH, true);
     EXPECT_GT(bodies.size(), 1u);
     for (const Ref<NavMeshObstacle>& body : bodies) {
         const Rect model = OnScreenBox(body->transform);
@@ -2256,3 +2266,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"PetitSoleil_InTheDiningRoom", PETIT_SOLEIL, 14, Vec3(5.0f, 0, 10.2f)},
                     LineCase{"NinthRestaurant_BelowTheTables", NINTH_RESTAURANT, 14, Vec3(15.9f, 0, 15.0f)}),
     [](const auto& info) { return info.param.name; });
+
+// On Foggy Corner in an upright window, with its columns as full as they grow and the banner shown, the chef who rests
+// at the counter's spot sees no more of the stations beyond his reach cut by the buttons than the view as wide as the
+// rig draws it shows there: widened for the stations further off that he sees, it brought the kitchen's machine in
+// from past the left edge under the outfit button.
+TEST_F(LaterStagePlay, AViewWidenedForWhatTheChefSeesTakesNoFurtherStationUnderTheButtons) {
+    constexpr float WORK_REACH = 7;
+    constexpr size_t GUESTS = 6;
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(14).OnStage(FOGGY_CORNER).WithMoney(1));
+    AwaitLoaded();
+    StockTheCounter();
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
+    game.RunUntil([&] { return counter->customerList.size() >= GUESTS; }, 120);
+    const Ref<MarkOnTheFloor> spot = game.Find<CounterNode>()->GetComponentInChildren<MarkOnTheFloor>();
+    CloseWhatComesByItself();
+    game.WalkTo(spot->transform->Position());
+    CloseWhatComesByItself();
+    AwaitCalm();
+    game.RunFor(1);
+
+    const Vec3 chef = CurPlayer().transform->Position();
+    auto buttons = HudButtons();
+    buttons.emplace_back("the banner", TheBannerOnScreen());
+    const std::vector<Ref<NavMeshObstacle>> bodies = StationsAround(chef, WORK_REACH, false);
+    ASSERT_FALSE(bodies.empty());
+    // The stations whose models a button covers, with the view drawn as it is.
+    const auto cut = [&] {
+        std::vector<std::string> under;
+        for (const Ref<NavMeshObstacle>& body : bodies)
+            if (const Rect model = OnScreenBox(body->transform); std::ranges::any_of(buttons, [&](const auto& button) {
+                    return button.second.width > 0 && button.second.height > 0 && button.second.Overlaps(model);
+                }))
+                under.push_back(body->Name());
+        return under;
+    };
+    const std::vector<std::string> drawn = cut();
+    Camera& camera = *Camera::Main();
+    const float widening = camera.widening;
+    camera.widening = 1;
+    const std::vector<std::string> asTheRigDrawsIt = cut();
+    camera.widening = widening;
+    EXPECT_LE(drawn.size(), asTheRigDrawsIt.size())
+        << testing::PrintToString(drawn) << " lie under the buttons with the view " << widening
+        << " times as wide, and " << testing::PrintToString(asTheRigDrawsIt) << " as the rig draws it";
+}

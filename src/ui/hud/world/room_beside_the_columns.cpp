@@ -156,8 +156,10 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 // A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
 // The last three come out only where the rest leaves room, the models of the stations within his reach after the
 // stations further off, and a counter's line whose head stands beyond his reach after those.
-// A pad new beside him goes before all of them, and no view that shows more of the others may hide it.
-enum Kind { FRESH, GUIDED, WORKED, REST, SEEN, MODEL, LINE, KINDS };
+// A pad new beside him goes before all of them, and no view that shows more of the others may hide it. The models of
+// the stations beyond his reach that lie past the screen's edge never come out, but a view widened for what he sees
+// brings none of them in under the HUD.
+enum Kind { FRESH, GUIDED, WORKED, REST, SEEN, MODEL, LINE, BEYOND, KINDS };
 struct Weighed {
     Rect box;
     Kind kind;
@@ -189,6 +191,7 @@ Search& ToWeigh(const Spots& spots) {
                                 spot.fresh                                    ? FRESH
                                 : spot.guided && spot.distance <= GUIDE_REACH ? GUIDED
                                 : spot.worked || spot.padBeside               ? WORKED
+                                : spot.beyond                                 ? BEYOND
                                 : spot.line                                   ? LINE
                                 : spot.model                                  ? MODEL
                                 : spot.seen                                   ? SEEN
@@ -220,9 +223,14 @@ Hidden HiddenAt(const std::vector<Weighed>& spots, const std::vector<Rect>& hud,
         // One brought flush with the screen's side is on it.
         const Span across =
             spots[index].whole ? Span{moved.x + CLEAR, moved.Max().x - CLEAR} : Span{middle.x, middle.x};
-        if (std::ranges::any_of(hud, [&](const Rect& box) { return box.Overlaps(moved); }) ||
-            moved.Max().y > band.high || moved.y < band.low || across.low < 0 || across.high > screen.x ||
-            middle.y < 0 || middle.y > screen.y) {
+        const bool underTheHud = std::ranges::any_of(hud, [&](const Rect& box) { return box.Overlaps(moved); });
+        // Past the screen's edge, one beyond his reach is not in sight at all, rather than hidden.
+        if (spots[index].kind == BEYOND) {
+            if (underTheHud) ++hidden[BEYOND];
+            continue;
+        }
+        if (underTheHud || moved.Max().y > band.high || moved.y < band.low || across.low < 0 ||
+            across.high > screen.x || middle.y < 0 || middle.y > screen.y) {
             ++hidden[spots[index].kind];
             if (spots[index].kind == least) worked |= NearestFirst(index);
         }
@@ -304,7 +312,7 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
     if (up.low <= up.high) ys.insert(ys.end(), {up.low, up.high});
     for (const Weighed& spot : spots) {
         // Only the edges of those that are to come out can free them.
-        if (least >= SEEN && spot.kind != least) continue;
+        if ((least >= SEEN && spot.kind != least) || spot.kind == BEYOND) continue;
         const Rect& box = spot.box;
         for (const Rect& button : hud) {
             xs.insert(xs.end(), {now.x + button.x - CLEAR - box.Max().x, now.x + button.Max().x + CLEAR - box.x});
@@ -376,6 +384,7 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
             };
             bool given = false;
             for (size_t index = 0; index < count && !given; ++index) {
+                if (spots[index].kind == BEYOND) continue;
                 const uint64_t acrossMeets = meetsAcross[index * xs.size() + x],
                                upMeets = meetsUp[index * ys.size() + y];
                 if ((acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0) {
@@ -459,6 +468,8 @@ struct RoomBesideTheColumns::Spot {
     // A place of a counter's line whose head stands beyond his reach, where it shows: he watches it as he works a few
     // metres off, and it comes out after the models near him, within the middle third, taking none of them under.
     bool line = false;
+    // The model of a station beyond his reach that lies past the screen's edge, as far out as a widening brings in.
+    bool beyond = false;
 
     bool operator==(const Spot&) const = default;
 };
@@ -568,6 +579,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
     const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
     const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+    const Rect widest = Rect::FromMinMax(screen.Center() - screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f,
+                                         screen.Center() + screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f);
     std::vector<Spot>& spots = PerRun<std::vector<Spot>>();
     spots.clear();
     std::vector<const NavMeshObstacle*>& bodies = PerRun<std::vector<const NavMeshObstacle*>>();
@@ -613,17 +626,21 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
             // The station's own model too, once for each station within his reach: with its spot clear, its far end
             // under a button hid the machine that he fills, as on the fourth restaurant from the bin under the x2 and
             // the delivery buttons. It comes out where the rest leaves room, and holds none of it under. Those of the
-            // stations further off move nothing: brought onto the screen from its edge, they took the view 100 px
-            // aside and as far down.
-            if (const float own = Distance(WithY(body->transform->Position(), feet.y), feet);
-                own <= WORK_REACH && std::ranges::find(bodies, body.Get()) == bodies.end()) {
+            // stations further off move nothing (brought onto the screen from its edge, they took the view 100 px
+            // aside and as far down), and those past the screen's edge only keep a widening from bringing them in
+            // under the HUD.
+            if (std::ranges::find(bodies, body.Get()) == bodies.end()) {
                 bodies.push_back(body.Get());
+                const float own = Distance(WithY(body->transform->Position(), feet.y), feet);
                 HudClearance::ScreenBox model;
                 mark.stationDrawn.ForEach(*body->gameObject, [&](const MeshRenderer& part) {
                     const Bounds bounds = part.WorldBounds();
                     if (part.IsEnabled() && bounds.Size() != Vec3(0)) model.AddCorners(camera, bounds.min, bounds.max);
                 });
-                if (!model.IsEmpty()) spots.push_back({false, false, false, true, own, 2, model.ToRect(), true});
+                if (const Rect box = model.ToRect(); !model.IsEmpty() && own <= WORK_REACH)
+                    spots.push_back({false, false, false, true, own, 2, box, true});
+                else if (!model.IsEmpty() && box.Overlaps(widest) && !box.Overlaps(screen))
+                    spots.push_back({false, false, false, true, own, 2, box, false, false, false, true});
             }
             const auto add = [&](const Transform& part, const Rect& box) {
                 const float own = Distance(WithY(part.Position(), feet.y), feet);
@@ -716,8 +733,8 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     // table with rubbish 5 m from the chef under the delivery button.
     // The stations' models go last, so that they take none of the first places that the search weighs.
     std::ranges::sort(spots, {}, [](const Spot& spot) {
-        return std::tuple(spot.model || spot.line, !spot.fresh && (!spot.guided || spot.distance > WORK_REACH),
-                          spot.distance, spot.order);
+        return std::tuple(spot.beyond, spot.model || spot.line,
+                          !spot.fresh && (!spot.guided || spot.distance > WORK_REACH), spot.distance, spot.order);
     });
     return spots;
 }
@@ -1019,7 +1036,8 @@ Vec2 RoomBesideTheColumns::SearchedShift(const Camera& camera, const std::vector
             const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits, SEEN);
             if ((weighed ? bits <= hiddenSeen : bits < hiddenSeen) && there[WORKED] == 0 &&
                 there[FRESH] <= unwidened[FRESH] && there[GUIDED] <= unwidened[GUIDED] &&
-                there[REST] <= unwidened[REST] && there[MODEL] <= unwidened[MODEL]) {
+                there[REST] <= unwidened[REST] && there[MODEL] <= unwidened[MODEL] &&
+                there[BEYOND] <= unwidened[BEYOND]) {
                 hiddenSeen = bits;
                 best = wider;
                 bestGoal = tried;
