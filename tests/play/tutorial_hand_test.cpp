@@ -487,14 +487,21 @@ struct Neighbour {
     Rect onScreen;
     float most = 0;
 };
-using Neighbours = std::vector<Neighbour> (*)();
+using Neighbours = std::vector<Neighbour> (*)(const RectTransform& pointedAt);
 
 // The cross on the close button that the finger touches: the finger may cover no more than an end of it.
-std::vector<Neighbour> TheCross() {
+std::vector<Neighbour> TheCross(const RectTransform&) {
     for (const Ref<Image>& picture : StoreView::BtnDrawStoreClose()->GetComponentsInChildren<Image>())
         if (picture->gameObject->Name() == "Icon")
             return {{"the close button's cross", OnScreen(picture->gameObject), 0.04f}};
     return {};
+}
+
+// The face of what the hand points at: the hand lies beside it, its fingertip on the rim, rather than over it. It hid
+// the top of a close button's red face down to its cross, and on the staff card's place button the icon and the left
+// part of the button before its word, a tenth of it.
+std::vector<Neighbour> TheFace(const RectTransform& pointedAt) {
+    return {{"its face", OnScreen(pointedAt.gameObject), 0.08f}};
 }
 
 struct Sighted {
@@ -512,7 +519,8 @@ class TutorialHandBeside : public Play, public testing::WithParamInterface<std::
 TEST_P(TutorialHandBeside, LeavesWhatThePlayerLooksForBesideTheControlInSight) {
     const auto& [row, window] = GetParam();
     game.screenSize = window;
-    ASSERT_TRUE(row.reach(game));
+    const Ref<RectTransform> pointedAt = row.reach(game);
+    ASSERT_TRUE(pointedAt);
     const Ref<TutorialView> lead = TheLeadAtRest(game);
     ASSERT_TRUE(lead) << "the hand shows";
     // Points across each neighbour, found on the hand's picture, raised and pressed.
@@ -526,7 +534,7 @@ TEST_P(TutorialHandBeside, LeavesWhatThePlayerLooksForBesideTheControlInSight) {
     };
     constexpr int ACROSS = 24;
     std::vector<std::string> covered;
-    for (const Neighbour& neighbour : row.neighbours())
+    for (const Neighbour& neighbour : row.neighbours(*pointedAt))
         for (const bool pressed : {false, true}) {
             int under = 0;
             for (int i = 0; i < ACROSS; ++i)
@@ -547,11 +555,13 @@ std::string BesideName(const testing::TestParamInfo<std::tuple<Sighted, glm::ive
     return Format("{0}At{1}x{2}", row.name, window.x, window.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Leads, TutorialHandBeside,
-                         testing::Combine(testing::Values(Sighted{"StoresCloseBesideItsCross",
-                                                                  TheStoresCloseAfterTheHire, TheCross}),
-                                          testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720})),
-                         BesideName);
+INSTANTIATE_TEST_SUITE_P(
+    Leads, TutorialHandBeside,
+    testing::Combine(testing::Values(Sighted{"StoresCloseBesideItsCross", TheStoresCloseAfterTheHire, TheCross},
+                                     Sighted{"StoresCloseFromItsRim", TheStoresCloseAfterTheHire, TheFace},
+                                     Sighted{"SeatingsPlaceFromItsRim", TheSeatingsPlace, TheFace}),
+                     testing::Values(glm::ivec2{540, 960}, glm::ivec2{1280, 720})),
+    BesideName);
 
 }  // namespace
 

@@ -39,6 +39,11 @@ constexpr float CAPTION_NARROWEST = 400, CAPTION_CLEARANCE = 8, CAPTION_STEP = 1
 // control's own words, which are drawn with a rim as the hand is: at a narrower gap the two rims met, and a finger
 // along the side of the first letter of "Hire staff", or under the foot of its last, seemed to lie on it.
 constexpr float TOUCH_MARGIN = 12, TOUCH_SHARE = 0.15f, INK_GAP = 8, OWN_INK_GAP = 12;
+// On the side that the hand comes from, the fingertip may touch the control's rim, this share of its shorter side in:
+// the hand then lies beside the control rather than over its face, and on a low button it fits under or beside the
+// words, where the margin above left no room between them and the edge. And how much more the hand weighs over the
+// control's own face than over a neighbour's, where it must lie over one or the other.
+constexpr float RIM_TOUCH_SHARE = 0.12f, OWN_FACE_WEIGHT = 2;
 // What the hand's picture covers, as boxes round its finger, knuckles, palm, thumb and cuff: left, top, right and
 // bottom in its 64 units from its top left corner.
 constexpr std::array<std::array<float, 4>, 5> HAND_BOXES{{{20.5f, 2.5f, 31.5f, 26},
@@ -433,6 +438,8 @@ std::vector<TutorialView::Sight> TutorialView::SightsNear(const RectTransform& t
         if (shown.width * shown.height >= FACE_SHARE * whole.width * whole.height) continue;
         add(*rect, rect->LocalRect(), INK_GAP, 1, SightKind::Picture);
     }
+    // And the control's own face, which the hand covers least with its fingertip on the rim and its palm beside.
+    add(target, target.LocalRect(), 0, 1, SightKind::Face);
     // The controls beside it, as the next button of a column: the player looks for them too. Not what holds the
     // control, as a card round its button, nor a panel that would take the whole hand.
     const Vec2 handOnScreen =
@@ -462,25 +469,35 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
         glm::length(handsRect->Size() * Vec2(FINGER_SCALE)) * OnScreenRect(target).width / std::max(area.width, 1.0f);
     const std::vector<Sight> sights = SightsNear(target, reach);
     const Rect screen = OnScreenRect(*viewRect);
-    const float margin = std::max(TOUCH_MARGIN, TOUCH_SHARE * std::min(area.width, area.height));
-    const Rect inside = Rect::FromMinMax(area.Min() + margin, area.Max() - margin);
+    const float margin = std::max(TOUCH_MARGIN, TOUCH_SHARE * std::min(area.width, area.height)),
+                rim = std::min(margin, RIM_TOUCH_SHARE * std::min(area.width, area.height));
     struct Place {
         Vec2 middle;
         bool mirrored;
         float turn, scale;
-        // How much of the words, of the controls beside and of the control's own pictures the hand covers.
-        Vec3 covered;
+        // How much of the words, of the controls beside, of the control's own pictures and of its face the hand
+        // covers.
+        Vec4 covered;
         bool IsClear() const { return covered.x == 0 && covered.y == 0; }
+        // Clear of its pictures too: the first such place, nearest the wrist's side, leaves most of its face in sight.
         bool IsDone() const { return IsClear() && covered.z == 0; }
+        float Face() const { return covered.z + covered.w; }
+        float Beside() const { return covered.y + OWN_FACE_WEIGHT * covered.w; }
         // The words come first, then the controls beside: a control's face matters only between places that cover as
-        // much of the words. The control's own pictures count last, and a later way of turning the hand has to leave
-        // far more of them in sight to be taken.
+        // much of the words. The control's own pictures and face count last, and a later way of turning the hand has
+        // to leave far more of them in sight to be taken.
         bool IsBetterThan(const Place& other) const {
             if (IsClear() != other.IsClear()) return IsClear();
             if (std::abs(covered.x - other.covered.x) > 1) return covered.x < other.covered.x;
+            // Where the hand lies over controls beside whichever way it is placed, it lies over as little of them and
+            // of the control's own face as it can: its palm over a neighbour's rim rather than over the face it
+            // points at.
+            if (const float beside = Beside(), otherBeside = other.Beside();
+                !IsClear() && std::abs(beside - otherBeside) > 1)
+                return beside < otherBeside;
             if (std::abs(covered.y - other.covered.y) > 1) return covered.y < other.covered.y;
-            if (turn == other.turn && scale == other.scale) return covered.z < other.covered.z - 1;
-            return covered.z < PICTURE_GAIN * other.covered.z - 1;
+            if (turn == other.turn && scale == other.scale) return Face() < other.Face() - 1;
+            return Face() < PICTURE_GAIN * other.Face() - 1;
         }
     };
     std::optional<Place> best;
@@ -509,7 +526,7 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
                     glm::any(glm::lessThan(point, screen.Min())) || glm::any(glm::greaterThan(point, screen.Max())))
                     return;
         }
-        Vec3 covered(0);
+        Vec4 covered(0);
         for (const bool pressed : {false, true})
             for (const auto& [left, top, right, bottom] : HAND_BOXES) {
                 std::array<Vec2, 4> box =
@@ -538,6 +555,12 @@ void TutorialView::PlaceOnControl(const RectTransform& target, bool onScreen) {
         for (const float turn : HAND_TURNS) {
             const Vec2 wrist = handPoint({0.5f, 0}, false, false, turn);
             const bool slanted = std::abs(std::abs(wrist.x) - std::abs(wrist.y)) < 0.01f * glm::length(wrist);
+            // Where the fingertip may land: nearer the rim on the sides that the wrist lies towards.
+            const auto sideMargin = [&](float towards, float sign) {
+                return sign * towards > 0.01f * glm::length(wrist) ? rim : margin;
+            };
+            const Rect inside = Rect::FromMinMax(area.Min() + Vec2(sideMargin(wrist.x, -1), sideMargin(wrist.y, -1)),
+                                                 area.Max() - Vec2(sideMargin(wrist.x, 1), sideMargin(wrist.y, 1)));
             for (int row = 0; row < TOUCH_ROWS && !(best && best->IsDone()); ++row) {
                 const float depth = static_cast<float>(row) / (TOUCH_ROWS - 1);
                 for (int step = 0; step < TOUCH_COLUMNS && !(best && best->IsDone()); ++step) {

@@ -165,15 +165,16 @@ private:
     float _captionWidest = 0, _captionRim = 0;
     Routine KeepHandInside(Ref<RectTransform> target);
     // What the hand should leave in sight, in the target's space, in the order in which covering it matters: words, the
-    // face of a control beside the target, and the target's own picture, as a close button's cross.
-    enum class SightKind { Words, Control, Picture };
+    // face of a control beside the target, and the target's own picture, as a close button's cross, and with it the
+    // target's own face.
+    enum class SightKind { Words, Control, Picture, Face };
     struct Sight {
         Rect area;
         float weight;
         SightKind kind;
     };
     // The words shown within `reach` screen pixels of `target`, with a gap round them, the other controls there, and
-    // the pictures on the target.
+    // the pictures on the target and its face.
     std::vector<Sight> SightsNear(const RectTransform& target, float reach) const;
     // Where `PointAtControl` puts the hand on `target`, kept inside the screen when `onScreen`.
     void PlaceOnControl(const RectTransform& target, bool onScreen);
