@@ -551,6 +551,10 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     // jamb's far corner, a walker who came in at a slant was turned back out and rocked in the gap.
     if (IsInADoorway(from.position)) return std::nullopt;
     const Spot pressed = SlideStraight(stop, way * LONGEST_STRIDE, areas);
+    // Nor where the stride's slide off the tip of a jamb brings him into the opening beside it, from where the push
+    // goes straight on: the floor beyond was that behind the room's back wall, and led round to it through the next
+    // room, he turned back, slid into the opening again and rocked at its mouth.
+    if (GetsThrough(pressed, way, areas)) return std::nullopt;
     // A push that makes headway even where it meets something slides on by itself.
     std::optional<Vec2> side = SideToSlide(stop, way, lean, areas);
     if (!side) side = SideToSlide(pressed, way, lean, areas);

@@ -1608,6 +1608,31 @@ TEST_F(Walking, DraggedAtTheDiningRoomFromBehindTheFurnitureTheChefComesRoundIt)
     game.Quit();
 }
 
+// Pressed against the tip of a stall's side wall, a push at the stall's inside takes the chef in, and never back out
+// of its mouth: the floor beyond the tip was that behind the stall, so he was led back round the restroom, and where a
+// frame's stride took him clear of the tip, the push slid him back to it and he rocked there.
+TEST_F(Walking, PushedIntoTheRestroomsStallFromTheTipOfItsSideWallTheChefGoesIn) {
+    constexpr int FOGGY_CORNER = 7;
+    // How near the inside he counts as in, and how far he may come away from it as he slides round the tip.
+    constexpr float THERE = 0.3f, SLIDING = 0.01f;
+    const Vec2 tip(26.3737f, -24.5f), inside(26.95f, -25.6f);
+    LaunchWithoutAdBreaks(saves::AllBuilt().OnStage(FOGGY_CORNER));
+    ASSERT_TRUE(IsOpen(tip) && IsOpen(inside));
+    Attend();
+    // At 20 frames a second, as on a slow machine, where a frame's stride is long.
+    game.frameSeconds = 1 / 20.f;
+    CurPlayer().transform->SetPosition(OnGround(tip));
+    game.Step();
+    const float before = glm::distance(tip, inside);
+    float back = 0;
+    game.SteerUntil(OnGround(inside), [&] {
+        back = std::max(back, glm::distance(Chef(), inside) - before);
+        return glm::distance(Chef(), inside) < THERE;
+    });
+    EXPECT_LT(back, SLIDING) << "he came " << back << " m away from the stall's inside";
+    game.Quit();
+}
+
 namespace {
 
 // A way through a wall: its middle on the floor, and the way through it, one unit long.
