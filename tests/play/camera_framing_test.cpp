@@ -1,5 +1,6 @@
 // The camera frames the chef in the part of the screen that the HUD leaves open, with the stations and pads that he
 // works at, and the pad that the guide points at, clear of the side columns, the top bar and the banner.
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -1793,6 +1794,60 @@ TEST_F(Play, AfterAShortStepTheChefStaysWhereHeStandsOnTheScreen) {
         EXPECT_THAT(view.Faults(), testing::IsEmpty());
     }
 }
+
+// While the chef stands at the till with the view at rest beside him, the guide shows another step as he sells:
+// the view goes on to frame what it points at and puts on sale slowly, so that the room hardly moves under a player
+// who stands to look. Slid as on his coming to rest, it moved him 49 px on the screen in half a second on Highway Diner
+// and on the ninth restaurant.
+class TheGuidesNextStep : public LaterStagePlay, public testing::WithParamInterface<int> {};
+
+TEST_P(TheGuidesNextStep, HardlyMovesTheRoomUnderAChefWhoStandsAtTheTill) {
+    constexpr int HALF_A_SECOND = 30, STOOD = 480;
+    constexpr float MOST = 25, NUDGED = 0.05f;
+    game.screenSize = {540, 960};
+    game.Launch(saves::OpenForBusiness().OnStage(GetParam()));
+    AwaitLoaded();
+    CloseWhatComesByItself();
+    AwaitCalm();
+    Ref<MarkOnTheFloor> till;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
+            mark->transform->Parent()->Name() == "SellBoard")
+            till = mark;
+    ASSERT_TRUE(till) << "no till";
+    // With food from the machine, which the guests at the till wait for.
+    game.WalkTo(
+        Game().Objects().zoneCoffeeMachines[0].at(0)->GetComponentInChildren<MarkOnTheFloor>()->transform->Position());
+    game.RunFor(8);
+    game.WalkTo(till->transform->Position());
+    const RoomBesideTheColumns& framing = Hud().Area<RoomBesideTheColumns>();
+    ASSERT_TRUE(game.Eventually(
+        [&] { return framing.Shift() == framing.Goal() && framing.Widening() == framing.WideningGoal(); }, 3))
+        << "the view never came to rest";
+    const Guide* const shown = Guides().ShownGuide();
+    const Vec3 feet = CurPlayer().transform->Position();
+    bool another = false;
+    // Where he shows in the last frames in which only the view beside the columns could move him on the screen.
+    std::deque<Vec2> seen;
+    float most = 0;
+    for (int frame = 0; frame < STOOD; ++frame) {
+        game.Step();
+        another = another || Guides().ShownGuide() != shown;
+        if (GameCamera().IsFocusing() || IsWorldCovered() || Distance(CurPlayer().transform->Position(), feet) > NUDGED) {
+            seen.clear();
+            continue;
+        }
+        seen.push_back(OnScreenAt(CurPlayer().transform->Position()));
+        if (seen.size() <= HALF_A_SECOND) continue;
+        seen.pop_front();
+        most = glm::max(most, glm::distance(seen.front(), seen.back()));
+    }
+    ASSERT_TRUE(another) << "the guide showed no other step while he stood";
+    EXPECT_LT(most, MOST) << "the view moved him " << most << " px on the screen in half a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, TheGuidesNextStep, testing::Values(1, NINTH_RESTAURANT),
+                         [](const auto& info) { return info.param == 1 ? "HighwayDiner" : "NinthRestaurant"; });
 
 // In a wide window, which shows little of the floor from top to bottom, what the guide points at further off may lie
 // past the banner where no slide up brings it out: on the first stage, from the second machine, the packing table that

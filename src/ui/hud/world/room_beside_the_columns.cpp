@@ -77,6 +77,12 @@ constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 0.1f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
+// Once the view has come to rest beside him, it frames the mark that the guide's arrow pointed at then for as long as
+// he stands, and one that the arrow moves on to from his next walk: the arrow and the pointer beside him lead there
+// meanwhile. Where the guide shows another step, the view goes on to frame what that puts on sale slowly, in about this
+// many seconds and no faster than this many pixels a second, so that the room hardly seems to move under a player who
+// stands to look: slid as on his coming to rest, it moved about 50 px in half a second under a chef at the till.
+constexpr float NEW_STEP_SECONDS = 1.2f, NEW_STEP_SPEED = 30;
 // In metres a second: slower than this counts as standing still, as when the guests in a queue nudge him.
 constexpr float STILL_SPEED = 0.3f;
 // In metres from where he set off: a walk longer than a thumb's short step, which he aims from where he stands on the
@@ -113,6 +119,26 @@ struct Span {
 
 // Pixels on screen for each metre along the camera's right or up.
 float PixelsPerMetre(const Camera& camera) { return camera.PixelSize().y / (2 * OrthographicHalfHeight(camera)); }
+
+// The step of the guide that the arrow and the hint show, if any.
+const Guide* ShownGuide() { return Singletons::guideManager() ? Guides().ShownGuide() : nullptr; }
+
+// The mark that the guide's arrow points at, if it shows: of the marks near it, only the nearest.
+MarkOnTheFloor* PointedAt(Vec3 feet) {
+    const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
+    if (!arrow || !arrow->gameObject->ActiveInHierarchy()) return nullptr;
+    MarkOnTheFloor* pointed = nullptr;
+    float nearest = UNDER_THE_ARROW;
+    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
+        if (entry.member->gameObject->ActiveInHierarchy())
+            if (const float off = Distance(WithY(arrow->transform->Position(), feet.y),
+                                           WithY(entry.member->transform->Position(), feet.y));
+                off <= nearest) {
+                nearest = off;
+                pointed = entry.member;
+            }
+    return pointed;
+}
 
 // What is left of `allowed` after narrowing it for each spot in turn, the nearest first, to the shifts that bring that
 // spot clear; a spot that cannot be brought clear within what is left does not narrow it, unless `goesFurther` holds
@@ -504,6 +530,8 @@ void RoomBesideTheColumns::LateUpdate() {
         _seenAtThisRest.clear();
         _forWhatHeSees = 0;
     }
+    if (moving || !framesHim) _atRest = _slowly = false;
+    if (_atRest && ShownGuide() != _guideAtRest) _slowly = true;
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP) return;
         if (step > STILL_SPEED * Time::UnscaledDelta()) _ahead = Ahead(*camera, walk);
@@ -531,11 +559,32 @@ void RoomBesideTheColumns::LateUpdate() {
         // A visit frames what it shows as wide as the rig draws it.
         _wideningGoal = 1;
     }
-    Glide(_shift, _goal, EASE_SECONDS);
+    if (_slowly) {
+        const Vec2 from = _shift;
+        Glide(_shift, _goal, NEW_STEP_SECONDS);
+        const float most = NEW_STEP_SPEED * Time::UnscaledDelta();
+        if (const float moved = Distance(_shift, from); moved > most) _shift = from + (_shift - from) * (most / moved);
+    } else {
+        Glide(_shift, _goal, EASE_SECONDS);
+    }
     _ahead = Vec2(0);
     Glide(_lead, _ahead, LEAD_SECONDS);
     Apply(*camera);
-    if (framesHim && _shift == _goal && _widening == _wideningGoal && _lead == Vec2(0)) NoteThePadsSeenWhole(*camera);
+    if (framesHim && _shift == _goal && _widening == _wideningGoal && _lead == Vec2(0)) {
+        NoteThePadsSeenWhole(*camera);
+        if (!_atRest) {
+            _pointedAtRest = PointedAt(feet);
+            if (_pointedAtRest) {
+                _arrowAtRest = Guides().Arrow()->OnScreenAtRest();
+                const Vec2 onScreen = camera->WorldToScreenPoint(feet);
+                _arrowAtRest.x -= onScreen.x;
+                _arrowAtRest.y -= onScreen.y;
+            }
+        }
+        _atRest = true;
+        _slowly = false;
+        _guideAtRest = ShownGuide();
+    }
 }
 
 void RoomBesideTheColumns::Glide(Vec2& shift, Vec2 goal, float seconds) {
@@ -577,7 +626,6 @@ void RoomBesideTheColumns::NoteThePadsSeenWhole(const Camera& camera) {
 const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearThePlayer(const Camera& camera) const {
     const Vec3 feet = CurPlayer().transform->Position();
     const Ref<GuideArrow> arrow = Singletons::guideManager() ? Guides().Arrow() : Ref<GuideArrow>();
-    const bool guiding = arrow && arrow->gameObject->ActiveInHierarchy();
     const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
     const Rect widest = Rect::FromMinMax(screen.Center() - screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f,
                                          screen.Center() + screen.Size() * (1 + WIDEST_FOR_WHAT_HE_SEES) / 2.f);
@@ -588,16 +636,10 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
     // Of the marks near the arrow, only the nearest is the one that it points at: the packing table's side marks,
     // a metre either side of the one where food is put, counted too, and in a wide window of the first stage the
     // lowest of them lay too far under the banner for the view to bring out what the guide pointed at.
-    const MarkOnTheFloor* pointed = nullptr;
-    float nearest = UNDER_THE_ARROW;
-    for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries())
-        if (guiding && entry.member->gameObject->ActiveInHierarchy())
-            if (const float off = Distance(WithY(arrow->transform->Position(), feet.y),
-                                           WithY(entry.member->transform->Position(), feet.y));
-                off <= nearest) {
-                nearest = off;
-                pointed = entry.member;
-            }
+    // At a rest, the one that it pointed at as the view came to rest.
+    const MarkOnTheFloor* const arrowOver = PointedAt(feet);
+    const MarkOnTheFloor* pointed = _atRest ? _pointedAtRest.Get() : arrowOver;
+    if (pointed && !pointed->gameObject->ActiveInHierarchy()) pointed = nullptr;
     for (const auto& entry : PerRun<Roster<MarkOnTheFloor>>().Entries()) {
         MarkOnTheFloor& mark = *entry.member;
         if (!mark.gameObject->ActiveInHierarchy()) continue;
@@ -656,9 +698,17 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
         }
         if (distance > WORK_REACH && !guidedFar && !inSight) continue;
         // With the arrow over it where they can come out together, which beside a column's foot would lie under the
-        // column over the mark that came out below it; else the mark alone.
+        // column over the mark that came out below it; else the mark alone. Where the arrow has moved on since the view
+        // came to rest, as it stood over the mark then.
         if (pointedAt) {
-            const Rect over = arrow->OnScreenAtRest();
+            Rect over = _arrowAtRest;
+            if (&mark == arrowOver) {
+                over = arrow->OnScreenAtRest();
+            } else {
+                const Vec2 onScreen = camera.WorldToScreenPoint(feet);
+                over.x += onScreen.x;
+                over.y += onScreen.y;
+            }
             spots.push_back({true, false, false, false, distance, 0,
                              Rect::FromMinMax(glm::min(tile.Min(), over.Min()), glm::max(tile.Max(), over.Max()))});
         }

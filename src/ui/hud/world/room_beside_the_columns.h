@@ -6,6 +6,7 @@
 
 class Camera;
 class MarkOnTheFloor;
+struct Guide;
 
 // Frames the player in the part of the screen that the side columns of buttons leave open, rather than in the middle
 // of the whole screen, and keeps the station spots near him, the pads on sale that he sees, and the pad that the guide
@@ -71,6 +72,13 @@ private:
     float _still = 0;
     // Whether his last walk was a short step, which the view held beside him.
     bool _shortStep = false;
+    // Whether the view has come to rest beside him since he last walked, and what the guide's arrow pointed at and
+    // which step it showed then; and whether it has shown another step since, which the view goes on to slowly.
+    bool _atRest = false, _slowly = false;
+    Ref<MarkOnTheFloor> _pointedAtRest;
+    // Where the arrow stood over it on the screen then, from where his feet show.
+    Rect _arrowAtRest;
+    const Guide* _guideAtRest = nullptr;
     // Where he last stood still.
     Vec3 _lastFeet{0}, _setOff{0};
     // The pads beside him that he has seen whole at a rest, and those that he sees so at this one, which count as seen
