@@ -1833,7 +1833,8 @@ TEST_P(TheGuidesNextStep, HardlyMovesTheRoomUnderAChefWhoStandsAtTheTill) {
     for (int frame = 0; frame < STOOD; ++frame) {
         game.Step();
         another = another || Guides().ShownGuide() != shown;
-        if (GameCamera().IsFocusing() || IsWorldCovered() || Distance(CurPlayer().transform->Position(), feet) > NUDGED) {
+        if (GameCamera().IsFocusing() || IsWorldCovered() ||
+            Distance(CurPlayer().transform->Position(), feet) > NUDGED) {
             seen.clear();
             continue;
         }
