@@ -676,6 +676,65 @@ TEST_P(PointersWay, KeepsOffThePadsAndMatsThatItDoesNotLeadTo) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+class PointerRoundAStation : public Play {};
+
+// Wherever the chef stands within 10 m of the takings by the first till, where his walk there is hardly longer than the
+// straight way and leads round no pad or mat, the pointer beside him points within 40 degrees of the pile: led to the
+// walk's first bend a step away round the machine's end or the counter's, it pointed 60-80 degrees off, at the bin or
+// at bare floor, while the hint said to pick up the money.
+TEST_F(PointerRoundAStation, PointsNearlyAtTheTargetBeyondIt) {
+    constexpr float REACH = 10, LITTLE_LONGER = 1.25f, MOST_DEGREES = 40, POINTER_HEIGHT = 1.2f;
+    constexpr int HELD = 10, LYING = 200;
+    game.screenSize = {540, 960};
+    game.Launch(saves::StepsDone(9));
+    AwaitCalm();
+    CloseWhatComesByItself();
+    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    const auto keepShortOfMoney = [&] {
+        Game().Wallets().SetMoney(HELD);
+        pile->SetMoneyCount(LYING);
+    };
+    keepShortOfMoney();
+    game.RunFor(1.5f);
+    ASSERT_EQ(Hud().guideText->StepId(), "PickUp_Money");
+    const Camera& camera = *Camera::Main();
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Vec3 target = arrow->transform->Position();
+    CurPlayer().thisAgent->SetEnabled(false);
+    int judged = 0, bent = 0;
+    std::vector<std::string> faults;
+    for (float across = -REACH; across <= REACH; ++across)
+        for (float along = -REACH; along <= REACH; ++along) {
+            const std::optional<Vec3> at = NavMesh::SamplePosition(target + Vec3(across, 0, along), 0.2f);
+            if (!at || Distance(WithY(*at, 0), WithY(target, 0)) > REACH) continue;
+            CurPlayer().transform->SetPosition(*at);
+            keepShortOfMoney();
+            game.RunFor(1.2f);
+            const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+            if (!pointer || !pointer->gameObject->ActiveInHierarchy() || arrow->transform->Position() != target)
+                continue;
+            const Vec3 feet = CurPlayer().transform->Position();
+            float walk = 0;
+            Vec3 from = feet;
+            for (const Vec3& corner : NavMesh::CalculatePath(feet, target).corners)
+                walk += Distance(WithY(corner, 0), WithY(from, 0)), from = corner;
+            const float straight = Distance(WithY(feet, 0), WithY(target, 0));
+            if (walk > straight * LITTLE_LONGER || WalkCrossesWhatActs(target)) continue;
+            ++judged;
+            if (walk > straight + 0.2f) ++bent;
+            const Vec2 chef = Vec2(camera.WorldToScreenPoint(feet + Vec::UP * POINTER_HEIGHT));
+            const Vec2 shown = Normalized(pointer->OnScreen().Center() - chef);
+            const Vec2 toTarget =
+                Normalized(Vec2(camera.WorldToScreenPoint(target)) - Vec2(camera.WorldToScreenPoint(feet)));
+            if (const float off = std::acos(glm::clamp(glm::dot(shown, toTarget), -1.f, 1.f)) * RAD_TO_DEG;
+                off > MOST_DEGREES)
+                faults.push_back(Format("from {0},{1}, {2} m off and {3} m of walk: {4} degrees", feet.x, feet.z,
+                                        straight, walk, off));
+        }
+    EXPECT_GT(bent, 3) << "walks that bend round a station, of " << judged;
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , PointersWay,
     testing::Values(AcrossTheFloor{"CopperKettleMidway", saves::StepsDone(24).WithoutGuide().OnStage(6).WithMoney(900)},

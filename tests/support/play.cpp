@@ -181,14 +181,29 @@ Rect TheBannerOnScreen() {
 }
 
 Vec3 WalkOnTheFloor(Vec3 to) {
-    constexpr float STEP = 0.5f;
-    const Vec3 feet = CurPlayer().transform->Position();
-    for (const Vec3& corner : NavMesh::CalculatePath(feet, to).corners)
-        if (Distance(WithY(corner, 0), WithY(feet, 0)) > STEP) {
-            if (Distance(WithY(corner, 0), WithY(to, 0)) > STEP) return WithY(corner - feet, 0);
-            break;
+    constexpr float AHEAD = 3, BEND = 0.5f, MOST_DEGREES = 45;
+    const Vec3 feet = WithY(CurPlayer().transform->Position(), 0);
+    const std::vector<Vec3> corners = NavMesh::CalculatePath(CurPlayer().transform->Position(), to).corners;
+    float left = AHEAD;
+    Vec3 from = feet;
+    for (const Vec3& corner : corners) {
+        const Vec3 next = WithY(corner, 0);
+        if (const float length = Distance(from, next); length < left) {
+            left -= length;
+            from = next;
+            continue;
         }
-    return WithY(to - feet, 0);
+        const Vec3 ahead = from + (next - from) * (left / Distance(from, next)) - feet;
+        const auto bend =
+            std::ranges::find_if(corners, [&](const Vec3& each) { return Distance(WithY(each, 0), feet) > BEND; });
+        if (bend == corners.end()) return ahead;
+        const Vec3 first = WithY(*bend, 0) - feet;
+        const float turn = std::remainder(std::atan2(ahead.z, ahead.x) - std::atan2(first.z, first.x), 2 * PI);
+        const float angle =
+            std::atan2(first.z, first.x) + glm::clamp(turn, -MOST_DEGREES * DEG_TO_RAD, MOST_DEGREES * DEG_TO_RAD);
+        return Vec3(std::cos(angle), 0, std::sin(angle)) * Length(ahead);
+    }
+    return WithY(to, 0) - feet;
 }
 
 std::vector<Rect> TillsOnScreen(const Camera& camera) {

@@ -72,8 +72,9 @@ class Camera;
 // The first zone's counters' tills, as their model draws them on the worktop.
 std::vector<Rect> TillsOnScreen(const Camera& camera);
 
-// On the floor, the way from the player's feet that his walk to a place takes: to its first bend half a metre away or
-// more, or straight at the place where it goes straight there.
+// On the floor, the way from the player's feet that his walk to a place takes: towards the point 3 m along it, turned
+// no more than 45 degrees from its first bend half a metre away or more, or straight at the place where the walk is
+// shorter.
 Vec3 WalkOnTheFloor(Vec3 to);
 
 class TutorialView;

@@ -100,10 +100,13 @@ constexpr float BESIDE_WHAT_IT_NAMES = 64;
 constexpr float LEAST_AGREEMENT = -0.1f;
 // In units of the layout: how far from the player the way from its tip to its target keeps.
 constexpr float PAST_THE_PLAYER = 24;
-// In metres: how far the player moves before the walk to the target is found again, and how far from him a bend of the
-// walk must lie to lead the pointer; and the cosine between the walk's way and the straight way to the target above
-// which the walk counts as straight.
-constexpr float WALK_AGAIN = 0.05f, BEND_REACH = 0.5f, STRAIGHT_ENOUGH = 0.97f;
+// In metres: how far the player moves before the walk to the target is found again, how far from him a bend of the walk
+// must lie to lead the pointer, and how far along the walk lies the point that it leads to: at the walk's first bend, a
+// step away round a machine's end, it pointed 60-80 degrees off the pile beyond, at the bin or the bare floor. In
+// degrees, how far it may turn from the way to that bend towards that point: further, it pushed him into the wall of a
+// passage that turned, where he hardly slid on. And the cosine between the walk's way and the straight way to the
+// target above which the walk counts as straight.
+constexpr float WALK_AGAIN = 0.05f, BEND_REACH = 0.5f, LEAD_AHEAD = 3, MOST_CUT = 45, STRAIGHT_ENOUGH = 0.97f;
 // In metres: how far ahead along the walk the pointer looks for a pad or a mat that it does not lead to, how finely,
 // and how wide of its edge it leads round one.
 constexpr float LOOK_AHEAD = 4, LOOK_STEP = 0.2f, ROUND_THE_EDGE = 0.3f;
@@ -162,6 +165,28 @@ Ref<MarkOnTheFloor> SpotAt(Vec3 target) {
             entry.member->isStationSpot && distance < nearest)
             nearest = distance, spot = entry.member;
     return spot;
+}
+
+// The point that far along a walk from the feet, on the floor; none where the walk ends nearer, and it goes straight to
+// its end.
+std::optional<Vec3> AlongTheWalk(Vec3 feet, const std::vector<Vec3>& corners, float reach) {
+    Vec3 from = WithY(feet, 0);
+    for (const Vec3& corner : corners) {
+        const Vec3 to = WithY(corner, 0);
+        const float length = Distance(from, to);
+        if (length >= reach) return from + (to - from) * (reach / length);
+        reach -= length;
+        from = to;
+    }
+    return std::nullopt;
+}
+
+// A way on the floor turned towards another, by no more than that many degrees, at the length of the other.
+Vec3 TurnedTowards(Vec3 from, Vec3 to, float most) {
+    const float start = std::atan2(from.z, from.x);
+    const float turn = std::remainder(std::atan2(to.z, to.x) - start, 2 * PI);
+    const float angle = start + glm::clamp(turn, -most * DEG_TO_RAD, most * DEG_TO_RAD);
+    return Vec3(std::cos(angle), 0, std::sin(angle)) * Length(to);
 }
 
 bool IsInView(Vec3 point) { return Rect{0, 0, 1, 1}.Contains(GameCamera().camera->WorldToViewportPoint(point)); }
@@ -381,12 +406,14 @@ Vec3 GuideArrow::WayToWalk() const {
     // Into kept storage: it is asked for at nearly every step of a walk.
     NavMesh::CalculatePath(feet, target, _walk);
     if (_walk.status == NavMeshPathStatus::Invalid) return _walkWay;
-    // The first corner that lies a step away; the walk's last one stands at the target, or as near as the floor goes.
-    for (const Vec3& corner : _walk.corners)
-        if (Distance(WithY(corner, 0), WithY(feet, 0)) > BEND_REACH) {
-            if (Distance(WithY(corner, 0), WithY(target, 0)) > BEND_REACH) _walkWay = WithY(corner - feet, 0);
-            break;
-        }
+    // Towards the point a few metres along it, where it bends, as far as he still walks on along a wall or round a
+    // corner on the way to its first bend; its last corner stands at the target, or as near as the floor goes.
+    if (const std::optional<Vec3> ahead = AlongTheWalk(feet, _walk.corners, LEAD_AHEAD)) {
+        const Vec3 towards = WithY(*ahead - feet, 0);
+        const auto bend = std::ranges::find_if(
+            _walk.corners, [&](const Vec3& corner) { return Distance(WithY(corner, 0), WithY(feet, 0)) > BEND_REACH; });
+        _walkWay = bend == _walk.corners.end() ? towards : TurnedTowards(WithY(*bend - feet, 0), towards, MOST_CUT);
+    }
     const Vec3 round = RoundWhatActs(feet, _walkWay, target);
     _walksRound = round != _walkWay;
     return _walkWay = round;
