@@ -255,8 +255,8 @@ protected:
     }
 
     // Buys the packing table and leaves the chef on open floor off every pad, where one that has built would open its
-    // upgrade's sheet under him, with the packing table's star level seen; the guide is then at the pick-up of the
-    // food for it. Returns that floor.
+    // upgrade's sheet under him, with the packing table's star level seen and no money left; the guide is then at the
+    // pick-up of the food for it. Returns that floor.
     Vec3 BuyThePackingTable(int workers = 0) {
         const Vec3 floor = PutThePackingTableOnSale(workers);
         if (HasFailure()) return floor;
@@ -266,6 +266,8 @@ protected:
         CloseWhatComesByItself();
         game.StandOn(packing);
         EXPECT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
+        // What is left would lead to a pad in the lesson's place.
+        Game().Wallets().SetMoney(0);
         game.WalkTo(floor);
         // The packing table's star level opens its view once he stands still.
         game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS + 1);
@@ -338,10 +340,10 @@ protected:
         AwaitCalm();
     }
 
-    // With the drive-through and the packing table built and money to spare, the guide put at a step: until its arrow
-    // shows, with nothing over the world.
+    // With the drive-through and the packing table built and no money, which would lead to a pad in the lesson's
+    // place, the guide put at a step: until its arrow shows, with nothing over the world.
     void LaunchPastTheDriveThroughAt(GuideStep step) {
-        game.Launch(saves::StepsDone(14).WithMoney(100'000).With(
+        game.Launch(saves::StepsDone(14).WithMoney(0).With(
             [step](InstanceSaveData& record) { record.guideProgressIndex = ToInt(step); }));
         ASSERT_TRUE(
             game.Eventually([] { return Guides().Arrow() && Guides().Arrow()->gameObject->ActiveInHierarchy(); }, 20));
@@ -523,6 +525,8 @@ TEST_F(FirstStage, TheStepToPickUpTheFoodLeadsToTheBinWithTrashInHand) {
     ASSERT_TRUE(game.Eventually([] { return Guides().ShownGuide() == Guides().CurrentGuide(); }, 20));
     if (Guides().IsAt(GuideStep::Create_PackageTable)) game.StandOn(Guides().CurrentGuide()->offer);
     ASSERT_TRUE(game.Eventually([] { return Guides().IsAt(GuideStep::PickUp_Coffee2); }, 20));
+    // With nothing left that pays a pad, which the lesson would give way to.
+    Game().Wallets().SetMoney(0);
     const auto hint = [] { return std::string(Hud().guideText->label->Text()); };
 
     // Away from the machine beside the packing table, which would turn the trash away at once.
@@ -896,10 +900,11 @@ TEST_F(FirstStage, TheGuideGoesOnToTheSaleWhenAWorkerCarriesTheBox) {
     EXPECT_NE(Guides().ShownGuide() ? Guides().ShownGuide()->textID : "", "Put_More_PackageTable");
 }
 
-// A lesson's step gives way to the money lying on the floor where the wallet pays for nothing on sale and the piles
-// would, and comes back once they are picked up: "Pick up the food" showed while 80 was held, 400 lay in piles and
-// three pads on sale cost 240 to 360.
-TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
+// A lesson's step gives way to a pad on sale that the wallet pays, and to the money lying on the floor where the wallet
+// pays for nothing on sale and the piles would, and comes back once the pad is bought or the piles are picked up: "Pick
+// up the food" showed while 510 was held and pads of 240 and 360 lay beside the chef, and while 80 was held, 400 lay in
+// piles and three pads on sale cost 240 to 360.
+TEST_F(FirstStage, ALessonsStepGivesWayToAPadThatTheWalletOrThePilesWouldPay) {
     BuyThePackingTable();
     ASSERT_FALSE(HasFailure());
     const int cheapest = CheapestPriceOnSale();
@@ -918,6 +923,7 @@ TEST_F(FirstStage, ALessonsStepGivesWayToThePilesThatWouldPayAPad) {
     };
     for (const Case& each : {Case{"the piles pay a pad", cheapest / 3, cheapest, "PickUp_Money"},
                              Case{"nothing lies there", cheapest / 3, 0, "PickUp_Coffee"},
+                             Case{"the wallet pays every pad", 100'000, 0, "Pay_Pad"},
                              Case{"the piles fall short", 0, shortOfAll, "PickUp_Coffee"},
                              Case{"they pay again", cheapest / 3, cheapest, "PickUp_Money"}}) {
         emptyThePiles();

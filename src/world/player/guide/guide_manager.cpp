@@ -687,6 +687,9 @@ void GuideManager::Update() {
         // Where no pile would pay it, it gives way to what earns the money, until the wallet pays it or a pile would.
         if (_stepGaveWayToMoney) {
             if (NextMoneyHint() != QueueHint::Money) return Active();
+        } else if (_stepGaveWayToAPad) {
+            // Or once what keeps the step from being done shows in its place, as the bin for trash in hand.
+            if (!PlaceThePadToBuy() || DetourOf(GuideStep(guideIndex))) return Active();
         } else if (_stepGaveWayToEarning) {
             // Or once another pad that the guide leads to is within the wallet's reach.
             const Guide* step = CurrentGuide();
@@ -709,9 +712,14 @@ void GuideManager::Update() {
                     _stepGaveWayToEarning = true;
                     _padToEarnFor = pad;
                 }
+            } else if (!pad && shown->transform && PlaceThePadToBuy()) {
+                // A lesson's step, which asks for no pad, gives way to a pad that the wallet pays: "Pick up the food"
+                // showed while 510 was held and pads of 240 and 360 were on sale beside the chef.
+                InActive();
+                _stepGaveWayToAPad = true;
             } else if (!pad && shown->transform && NextMoneyHint() == QueueHint::Money) {
-                // A lesson's step, which asks for no pad, gives way to the piles too: "Pick up the food" showed while
-                // 80 was held, 400 lay in piles and three pads on sale cost 240 to 360.
+                // And to the piles: "Pick up the food" showed while 80 was held, 400 lay in piles and three pads on
+                // sale cost 240 to 360.
                 InActive();
                 _stepGaveWayToMoney = true;
             }
@@ -745,7 +753,7 @@ void GuideManager::Active() {
         InActiveArrow();
     }
     showGuideArrowUI = true;
-    _isWaitingForOffer = _stepGaveWayToMoney = false;
+    _isWaitingForOffer = _stepGaveWayToMoney = _stepGaveWayToAPad = false;
     _stepGaveWayToEarning = false;
     _leadIn = _detour = nullptr;
     _isShown = false;
@@ -802,7 +810,7 @@ Routine GuideManager::WaitFocus(Ref<Transform> target) {
 void GuideManager::InActive() {
     _firstStep.reset();
     _queueHint = QueueHint::None;
-    _isWaitingForOffer = _stepGaveWayToMoney = false;
+    _isWaitingForOffer = _stepGaveWayToMoney = _stepGaveWayToAPad = false;
     _stepGaveWayToEarning = false;
     _isShown = false;
     _leadIn = _detour = nullptr;

@@ -161,6 +161,8 @@ private:
     bool _isShown = false;
     // The money hint shows in place of the step or its lead-in, whose pad the wallet fell short of.
     bool _stepGaveWayToMoney = false;
+    // The pad hint shows in place of a lesson's step, which asks for no pad, while the wallet pays for a pad on sale.
+    bool _stepGaveWayToAPad = false;
     // The step or its lead-in gave way to what earns, since the wallet fell short of its pad and no pile would pay it.
     bool _stepGaveWayToEarning = false;
     // The pad of that step.
