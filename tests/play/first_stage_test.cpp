@@ -2072,6 +2072,29 @@ TEST_F(FirstStage, ThePointerBesideTheChefKeepsOffTheOrders) {
     EXPECT_NEAR(pointerBox().Center().x, usual.Center().x, 1);
 }
 
+// Beside a chef who stands near the screen's edge, the pointer stands where the edge does not cut it, nearer in,
+// whether it may fade or not: on Copper Kettle, with the chef left of the screen's middle by the side columns, it stood
+// off the screen's edge, and the hint said to follow an arrow that was nowhere.
+TEST_F(FirstStage, ThePointerBesideAChefAtTheScreensEdgeStaysOnTheScreen) {
+    const auto [pointer, target, usual, chef] = LeaveItToThePointer(saves::FirstTableOnOffer());
+    ASSERT_TRUE(pointer);
+    const auto pointerBox = [&] { return OnScreen(*RectOf(pointer->image)); };
+    const Vec2 out = Normalized(usual.Center() - chef);
+    ASSERT_GT(out.x, 0.9f) << "it points across the screen";
+    const float along = glm::length(usual.Center() - chef);
+    // Where it has room nearer in, and none at its usual place.
+    const Vec2 nearTheEdge(Screen::Size().x - 0.75f * along - usual.width / 2 - 8, chef.y);
+    for (const bool mayFade : {false, true}) {
+        const std::optional<Vec2> local = RectOf(*pointer)->ParentRect()->ScreenToLocal(nearTheEdge);
+        ASSERT_TRUE(local);
+        pointer->transform->SetLocalPosition(Vec3(*local, 0));
+        pointer->StandOff({}, {}, mayFade);
+        const Rect box = pointerBox();
+        EXPECT_TRUE(box.x >= 0 && box.Max().x <= Screen::Size().x)
+            << "from " << box.x << " to " << box.Max().x << (mayFade ? ", faded" : "");
+    }
+}
+
 // Where the arrow hides and the pointer alone shows the way, it keeps off the words under a machine's style arrow: it
 // knew nothing of them and cut "Change style" to "Change ityle". Where words lie at every place along its bearing it
 // stands where it covers the fewest, letting them read through it, and over the rest, a guest or a mark, it stands at

@@ -1,6 +1,7 @@
 #include "world/player/guide/guide_arrow_ui.h"
 
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "engine/ui/image.h"
@@ -58,13 +59,16 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<
         }
         return area;
     };
-    // Of the words, then of the rest.
+    // Whether it would be cut by the screen's edge or lie under the HUD, where it is not seen: beside a chef near the
+    // screen's edge it stood off the screen, and the hint said to follow an arrow that was nowhere. Then of the words,
+    // then of the rest.
     const auto covered = [&](float reach) {
         const Rect box = boxAt(reach);
-        return std::pair(coveredOf(box, read), coveredOf(box, watched));
+        return std::tuple(HudClearance::UnderTheHud(box.Min(), box.Max()), coveredOf(box, read),
+                          coveredOf(box, watched));
     };
     const auto isClear = [&](float reach) {
-        return (!mayFade || reach <= FARTHEST_IN_SIGHT) && covered(reach) == std::pair(0.f, 0.f);
+        return (!mayFade || reach <= FARTHEST_IN_SIGHT) && covered(reach) == std::tuple(false, 0.f, 0.f);
     };
     // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
     // label beside it bobs.
@@ -74,13 +78,17 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<
     for (const float candidate : REACHES)
         if (reach == 0 && isClear(candidate)) reach = candidate;
     bool isFaded = reach == 0;
-    if (reach == 0 && !mayFade) {
-        std::pair least(std::numeric_limits<float>::infinity(), 0.f);
+    if (reach == 0) {
+        // Where it may fade, it does so near the player, in sight.
+        std::tuple least(true, std::numeric_limits<float>::infinity(), 0.f);
         for (const float candidate : REACHES)
-            if (const auto area = covered(candidate); area < least) least = area, reach = candidate;
+            if (const auto area = covered(candidate);
+                (!mayFade || candidate <= FARTHEST_IN_SIGHT) &&
+                (mayFade ? std::get<0>(area) < std::get<0>(least) || reach == 0 : area < least))
+                least = area, reach = candidate;
         // Over words the player reads it lets them read through it: at full strength it cut "Change style" to
         // "Change ityle".
-        isFaded = least.first > 0;
+        if (!mayFade) isFaded = std::get<1>(least) > 0;
     }
     _reach = reach == 0 ? 1 : reach;
     boxAt(_reach);
