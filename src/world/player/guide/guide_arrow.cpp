@@ -519,7 +519,6 @@ bool GuideArrow::NeedsPointer() const {
 bool GuideArrow::LeavesItToThePointer() const { return NeedsPointer() && (!IsTargetInSight() || WalkBends()); }
 
 void GuideArrow::ClearThePlayer() {
-    _lowestLift = FindLowestLift();
     const float drop = DropUnderTheTopBar();
     const Clearance ofThePlayer = ClearanceOfThePlayer();
     const Vec3 besideThePlayer = ofThePlayer.aside;
@@ -677,10 +676,11 @@ GuideArrow::Clearance GuideArrow::ClearOfTheMarks(const Clearance& wanted) const
     // it fits there, then higher.
     std::vector<Clearance>& places = _places;
     places.assign(1, wanted);
-    for (float lower = wanted.lift - LIFT_STEP; lower >= LowestLift(); lower -= LIFT_STEP)
+    const float lowest = LowestLift();
+    for (float lower = wanted.lift - LIFT_STEP; lower >= lowest; lower -= LIFT_STEP)
         places.push_back({lower, wanted.aside});
     for (float aside = LIFT_STEP; aside <= FURTHEST_ASIDE; aside += LIFT_STEP)
-        for (float lift = wanted.lift; lift >= LowestLift(); lift -= 2 * LIFT_STEP)
+        for (float lift = wanted.lift; lift >= lowest; lift -= 2 * LIFT_STEP)
             for (const float side : {-1.f, 1.f}) places.push_back({lift, wanted.aside + right * aside * side});
     // Never above its rest, where its tip would lie beyond its reach (`TipReach`): 4 m up, it seemed to point at the
     // machine or the chef's head beyond the counter's spot.
@@ -1184,7 +1184,11 @@ Vec2 GuideArrow::PointsOnScreenAt(const Clearance& place, const Turning& turning
                       Vec2(camera.WorldToScreenPoint(Vec3(pose[3]))));
 }
 
-float GuideArrow::LowestLift() const { return _lowestLift; }
+float GuideArrow::LowestLift() const {
+    const std::pair found(Time::FrameCount(), Vec4(transform->Position(), bobTransform->LocalPosition().y));
+    if (_lowestLiftFor != found) _lowestLift = FindLowestLift(), _lowestLiftFor = found;
+    return _lowestLift;
+}
 
 float GuideArrow::FindLowestLift() const {
     const float bob = bobTransform->LocalPosition().y;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
@@ -93,7 +95,7 @@ private:
     // beside a column's foot. Never lower than the player's clearance allows.
     float DropUnderTheTopBar() const;
     // The least lift that keeps the arrow's tip above its target, and above the station's spot there on the screen;
-    // found once a frame.
+    // found again once the frame, the target or the bob has moved on.
     float LowestLift() const;
     float FindLowestLift() const;
     // Whether the arrow, moved there, would lie over one of those boxes on the screen.
@@ -205,7 +207,10 @@ private:
 
     Ref<GuideArrowUI> _guideArrowUI;
     Vec3 _modelInitPosition{0}, _offsetPosition{0};
-    float _lift = 0, _lowestLift = 0;
+    float _lift = 0;
+    // The lowest lift, and the frame, the target and the height in its bob that it was found for.
+    mutable float _lowestLift = 0;
+    mutable std::optional<std::pair<int64_t, Vec4>> _lowestLiftFor;
     Vec3 _aside{0};
     float _roll = 0;
     float _size = 1;
