@@ -1,4 +1,5 @@
 // The whole game, on the busiest stage fully built and staffed, as the children of the game benchmarks play it.
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -768,7 +769,20 @@ void SwitchTo(GameDriver& game, int stageId) {
     game.RunUntil([&] { return Game().StageId() == stageId && !Game().isLoading; });
 }
 
-// Plays four hours at a coarser frame, switching stages fifty times, between the busiest stage and its neighbour.
+// What the game's own trims of the heap handed back, while the growth is measured: the resident size before and after
+// each.
+struct Trim {
+    double beforeMb, afterMb;
+};
+std::vector<Trim>* trims = nullptr;
+
+// From here on, the kernel's peak resident size (VmHWM) counts from the resident size now.
+void RestartPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Plays four hours at a coarser frame, switching stages fifty times, between the busiest stage and its neighbour. The
+// game hands the free pages of its heap back after a stage is unloaded (SystemMemory::Trim), so the resident size at
+// an hour's end also tells how many pages of free heap lay whole at the last trim; the peak of each hour does not
+// depend on it.
 void Grow() {
     constexpr int SWITCHES = 50, HOURS = 4;
     constexpr float FRAME_SECONDS = 1 / 20.f, BETWEEN_SWITCHES = HOURS * HOUR / (SWITCHES + 1);
@@ -778,9 +792,12 @@ void Grow() {
     const double start = game.Clock().SteadySeconds();
     const auto played = [&] { return static_cast<float>(game.Clock().SteadySeconds() - start); };
 
-    double firstHourMb = 0;
+    std::vector<Trim> trimmed;
+    trims = &trimmed;
+    double firstHourMb = 0, firstHourPeakMb = 0, peakMb = 0;
     int switches = 0;
     for (int hour = 1; hour <= HOURS; ++hour) {
+        if (hour > 1) RestartPeak();
         const float hourEnd = static_cast<float>(hour) * HOUR;
         while (played() < hourEnd) {
             const float nextSwitch = static_cast<float>(switches + 1) * BETWEEN_SWITCHES;
@@ -789,16 +806,26 @@ void Grow() {
             SwitchTo(game, Game().StageId() == BUSIEST_STAGE ? NEIGHBOUR_STAGE : BUSIEST_STAGE);
             ++switches;
         }
-        if (hour == 1) firstHourMb = ResidentMb("VmRSS");
+        const double hourPeakMb = ResidentMb("VmHWM");
+        peakMb = std::max(peakMb, hourPeakMb);
+        if (hour == 1) firstHourMb = ResidentMb("VmRSS"), firstHourPeakMb = hourPeakMb;
         Report(fmt::format("resident_mb_hour_{}", hour), ResidentMb("VmRSS"));
+        Report(fmt::format("resident_peak_mb_hour_{}", hour), hourPeakMb);
         // What of the heap the game holds, and what it has given back to the allocator, which keeps it.
         const struct mallinfo2 heap = mallinfo2();
         Report(fmt::format("heap_in_use_mb_hour_{}", hour), static_cast<double>(heap.uordblks) / (1 << 20));
         Report(fmt::format("heap_free_mb_hour_{}", hour), static_cast<double>(heap.fordblks) / (1 << 20));
     }
+    trims = nullptr;
     Report("stage_switches", switches);
     Report("growth_mb", ResidentMb("VmRSS") - firstHourMb);
-    Report("grow_peak_mb", ResidentMb("VmHWM"));
+    Report("peak_growth_mb", ResidentMb("VmHWM") - firstHourPeakMb);
+    Report("grow_peak_mb", peakMb);
+    Report("heap_trims", static_cast<double>(trimmed.size()));
+    if (!trimmed.empty()) {
+        Report("trimmed_mb_first", trimmed.front().beforeMb - trimmed.front().afterMb);
+        Report("trimmed_mb_last", trimmed.back().beforeMb - trimmed.back().afterMb);
+    }
 }
 
 // What every frame shows and decides, as one number: each object's place, pose and activity, each component's
@@ -854,6 +881,16 @@ void Fingerprinted(float seconds) {
 }
 
 }  // namespace
+
+// The game's trims of the heap pass through here, so that the growth run can tell what each handed back.
+extern "C" int malloc_trim(size_t pad) {
+    static const auto trim = reinterpret_cast<int (*)(size_t)>(dlsym(RTLD_NEXT, "malloc_trim"));
+    if (!trims) return trim(pad);
+    const double before = ResidentMb("VmRSS");
+    const int result = trim(pad);
+    trims->push_back({before, ResidentMb("VmRSS")});
+    return result;
+}
 
 int RunGameRun(const std::string& run, std::span<char*> arguments) {
     const auto argument = [&](size_t index) -> std::string {
