@@ -1132,7 +1132,9 @@ struct TheView {
                 face ? face->GetComponent<HiddenUnderTheHud>() : Ref<HiddenUnderTheHud>();
             if (!tile || !price || !pad->costObject || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad))
                 continue;
-            const Vec3 place = pad->transform->Position();
+            // Where it lies: an expansion's pad stands far from the middle of the lot that it opens, 13 m on Copper
+            // Kettle, which put it within the chef's reach by the count while the view weighed it 8 m off.
+            const Vec3 place = tile->transform->Position();
             add(pad->Name(), place, under(tile), tile->OnScreen(camera), price->OnScreen(camera),
                 Hud().Area<RoomBesideTheColumns>().IsNewBesideHim(*tile));
             // And the pads beside it that offer its other price, each on its own tile, which the view weighs as it
