@@ -521,15 +521,14 @@ bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) {
 }
 
 // The frame as it stands, the chef drawn or not, the screens, which lie over the HUD, painted as they are or not at
-// all.
-Bitmap Picture(bool chef, bool screens) {
+// all, or with `whole`, unfaded.
+Bitmap Picture(bool chef, bool screens, bool whole = false) {
     const SeeThroughWhileSteered& layers = Hud().Area<SeeThroughWhileSteered>();
     std::vector<std::pair<Canvas*, float>> kept;
     for (const auto& entry : PerRun<Roster<Canvas>>().Entries())
         if (entry.member->IsRootCanvas() && entry.member->sortingOrder >= layers.lowest)
             kept.emplace_back(entry.member, entry.member->paintAlpha);
-    if (!screens)
-        for (auto& [canvas, alpha] : kept) canvas->paintAlpha = 0;
+    for (auto& [canvas, alpha] : kept) canvas->paintAlpha = !screens ? 0 : whole ? 1 : alpha;
     for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(chef);
     Bitmap picture = Screen::Capture();
     for (const Ref<MeshRenderer>& part : Body()) part->SetEnabled(true);
@@ -562,13 +561,13 @@ protected:
     }
 
     // What the player sees of the chef and of the screen: of the pixels that the chef changes with no screen over
-    // him, the share that he changes as the screens are drawn now; and how far, on average over where the chef stood
-    // as it came, the screens change the picture.
+    // him, the share that he changes as the screens are drawn now, or with `whole` unfaded; and how far, on average
+    // over where the chef stood as it came, the screens change the picture.
     struct Sight {
         float chef, screen;
     };
-    Sight Look() const {
-        const Bitmap seen = Picture(true, true), hidden = Picture(false, true);
+    Sight Look(bool whole = false) const {
+        const Bitmap seen = Picture(true, true, whole), hidden = Picture(false, true, whole);
         const Bitmap bare = Picture(true, false), empty = Picture(false, false);
         const auto within = [&](const auto& box, const auto& each) {
             for (int y = std::max(box.first.y, 0); y < std::min(box.second.y, seen.Height()); ++y)
@@ -613,8 +612,10 @@ TEST_P(SeenThrough, FadesWhileSteeredThroughAndStandsWholeAgainOnceLetGo) {
 
     End(Way::Thumb);
     game.RunFor(0.25);
-    const Sight after = Look();
-    EXPECT_NEAR(after.screen, before.screen, 0.2f * before.screen) << "the screen did not stand whole again";
+    // As much as the screen unfaded changes the picture now: once he stops, the view may slide beside him, and what
+    // the screen lies over changes how much it changes the picture.
+    const float after = Look().screen, whole = Look(true).screen;
+    EXPECT_NEAR(after, whole, 0.2f * whole) << "the screen did not stand whole again";
     EXPECT_TRUE(IsShown()) << "the drag acted on the screen";
     GetParam().answer(game);
     EXPECT_TRUE(game.Eventually(GetParam().isAnswered, 3)) << "the screen did not answer the tap";
