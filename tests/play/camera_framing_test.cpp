@@ -1769,9 +1769,19 @@ TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorks
 
 // Come to rest from a short step, the chef stays where he stands on the screen wherever that leaves what the view is
 // judged by (`TheView`) clear: slid on once he had stopped, the view moved 13 px on the average after each short drag
-// on the first stage and 67 px on Copper Kettle, which players took for a camera lagging behind him.
+// on the first stage and 67 px on Copper Kettle, which players took for a camera lagging behind him. So it does after
+// a drag that takes him 1.5 to 2 m and a key held for half a second: held for only 1.5 m, the view glided back for the
+// rest of such a step and slid on by 30 to 90 px once he had stopped.
 TEST_F(Play, AfterAShortStepTheChefStaysWhereHeStandsOnTheScreen) {
-    constexpr float THUMB_HOLD = 0.3f, STOPPED = 0.3f, DRIFT = 1;
+    constexpr float STOPPED = 0.3f, DRIFT = 1;
+    // A flick, let go and pressed again where it ended; a drag held down where it goes; a key held.
+    enum class How { Flick, Drag, Key };
+    struct Step {
+        How how;
+        Vec2 push;
+        float held;
+        Key key = Key::W;
+    };
     game.screenSize = {540, 960};
     game.Launch(saves::StepsDone(14).WithMoney(1).WithoutGuide());
     ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
@@ -1780,13 +1790,29 @@ TEST_F(Play, AfterAShortStepTheChefStaysWhereHeStandsOnTheScreen) {
     CloseWhatComesByItself();
     AwaitCalm();
     const Vec2 thumb(270, 300);
-    for (const Vec2& push : {Vec2(30, 0), Vec2(0, 45), Vec2(0, -45)}) {
-        SCOPED_TRACE(Format("a drag of {0},{1}", push.x, push.y));
-        game.Drag(thumb, thumb + push, 0.2f);
-        game.FingerDown(thumb + push);
-        game.RunFor(THUMB_HOLD);
-        game.FingerUp();
+    for (const Step& step :
+         {Step{How::Flick, {30, 0}, 0.3f}, Step{How::Flick, {0, 45}, 0.3f}, Step{How::Flick, {0, -45}, 0.3f},
+          Step{How::Drag, {0, 50}, 0.45f}, Step{How::Drag, {-40, 0}, 0.45f}, Step{How::Drag, {0, -50}, 0.45f},
+          Step{How::Key, {}, 0.5f, Key::D}, Step{How::Key, {}, 0.5f, Key::S}, Step{How::Key, {}, 0.5f, Key::A},
+          Step{How::Key, {}, 0.5f, Key::W}}) {
+        const Vec3 from = CurPlayer().transform->Position();
+        if (step.how == How::Key) {
+            game.HoldKey(step.key, step.held);
+        } else if (step.how == How::Flick) {
+            game.Drag(thumb, thumb + step.push, 0.2f);
+            game.FingerDown(thumb + step.push);
+            game.RunFor(step.held);
+            game.FingerUp();
+        } else {
+            constexpr int MOVES = 12;
+            game.FingerDown(thumb);
+            for (int move = 1; move <= MOVES; ++move)
+                game.FingerMove(thumb + step.push * (static_cast<float>(move) / MOVES));
+            game.RunFor(step.held);
+            game.FingerUp();
+        }
         game.RunFor(STOPPED);
+        SCOPED_TRACE(Format("a step of {0} m", Distance(WithY(CurPlayer().transform->Position(), 0), WithY(from, 0))));
         const Vec2 stopped = OnScreenAt(CurPlayer().transform->Position());
         game.RunFor(2);
         EXPECT_LT(glm::distance(OnScreenAt(CurPlayer().transform->Position()), stopped), DRIFT)

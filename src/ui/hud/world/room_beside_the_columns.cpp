@@ -89,6 +89,11 @@ constexpr float STILL_SPEED = 0.3f;
 // screen. Beyond it the view glides back, in about this many seconds, to frame him where the rig alone does: walking
 // on from a slide made for the spots beside him, he steered up to 170 px off the middle of the view.
 constexpr float SHORT_STEP = 1.5f, RECENTRE_SECONDS = 0.5f;
+// In metres from where he set off: a walk after which he stays where he stands on the screen once he has stopped,
+// wherever that hides nothing that the view slid would show. A short drag takes him 1.2 to 2 m, and a key held for
+// half a second 2 m: held only after a walk of 1.5 m, the view slid on by itself once he had stopped after such a
+// step, 30 to 90 px on the first stage.
+constexpr float HELD_STEP = 3;
 // Walking on in a window wider than high, which shows little of the floor from top to bottom, the view glides ahead of
 // him besides, whichever way he walks, as far as it may slide up and down at rest, in about this many seconds; and back
 // as he comes to rest, where the slide for the spots beside him takes over. Glided back to frame him in the middle
@@ -518,7 +523,7 @@ void RoomBesideTheColumns::LateUpdate() {
     const bool framesHim =
         rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered();
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
-    if (moving) _shortStep = Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP;
+    if (moving) _shortStep = Distance(WithY(feet, 0), WithY(_setOff, 0)) < HELD_STEP;
     // One that goes off sale is new again when it next comes.
     const auto offSale = [](const Ref<MarkOnTheFloor>& tile) {
         return !tile || !tile->gameObject->ActiveInHierarchy();
@@ -1047,7 +1052,19 @@ Vec2 RoomBesideTheColumns::SearchedShift(const Camera& camera, const std::vector
                                            (up.low > up.high ? now.y == 0 : held.y >= up.low && held.y <= up.high)) {
         search.atGoal = search.spots;
         WidenedTo(search, screen, now, _widening);
-        if (HidesNoMoreThan(search.spots, search.atGoal, search.hud, band, screen, now, held, goal)) {
+        // Nor where a pad new beside him would not show whole, clear of the HUD and flush with no edge: held beside
+        // Copper Kettle's staff room, the new pad's price lay under its button, which the view slid would have brought
+        // out past the screen's side, both hiding it by the count; and on Foggy Corner a new table's pad stood out a
+        // pixel past the screen's side.
+        const bool newShowWhole = std::ranges::all_of(search.spots, [&](const Weighed& spot) {
+            Rect moved = spot.box;
+            moved.x += held.x - now.x;
+            moved.y += held.y - now.y;
+            return spot.kind != FRESH ||
+                   (moved.x >= 0 && moved.Max().x <= screen.x && moved.y >= band.low && moved.Max().y <= band.high &&
+                    std::ranges::none_of(search.hud, [&](const Rect& box) { return box.Overlaps(moved); }));
+        });
+        if (newShowWhole && HidesNoMoreThan(search.spots, search.atGoal, search.hud, band, screen, now, held, goal)) {
             widening = _widening;
             return now;
         }
