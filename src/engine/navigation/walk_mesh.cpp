@@ -538,9 +538,10 @@ std::optional<Vec2> WalkMesh::AlongItsSide(Vec2 at, Vec2 way) const {
 // way to head, if he is to be led.
 std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Vec2 way, Vec2 lean, NavAreaMask areas) {
     // How many times longer than the way there as the crow flies the walk round may be: from the back of Foggy
-    // Corner's office bay to the kitchen that a drag points at beyond its wall it is two and a half. A walk that sets
-    // off about the way that the push goes needs no lead.
-    constexpr float DETOUR = 3, STRAIGHT_ON = 0.94f;
+    // Corner's office bay to the kitchen that a drag points at beyond its wall it is two and a half, and from the
+    // office's corner behind the oven, while the room beside it is shut, almost three and a half. A walk that sets off
+    // about the way that the push goes needs no lead.
+    constexpr float DETOUR = 3.5f, STRAIGHT_ON = 0.94f;
     // How far a slide along what stops him is tried, and the share of it that it must go to run on.
     constexpr float RUN = 0.6f, RUNS_ON = 0.25f;
     // A push this far aslant, about 6 and 37 degrees off square, means to slide the way that it slants: the first
@@ -553,11 +554,17 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     const Spot pressed = SlideStraight(stop, way * LONGEST_STRIDE, areas);
     // Nor where the stride's slide off the tip of a jamb brings him into the opening beside it, from where the push
     // goes straight on: the floor beyond was that behind the room's back wall, and led round to it through the next
-    // room, he turned back, slid into the opening again and rocked at its mouth.
-    if (GetsThrough(pressed, way, areas)) return std::nullopt;
-    // A push that makes headway even where it meets something slides on by itself.
+    // room, he turned back, slid into the opening again and rocked at its mouth. Straight on, not half of it, which a
+    // push at half a right angle to a wall makes by sliding along it: led a stride out of a corner so, he counted as
+    // getting through, slid back into the corner and rocked there.
+    const Vec2 pushed = SlideStraight(pressed, way * PUSH, areas).position - pressed.position;
+    if (glm::dot(pushed, way) > STRAIGHT_ON * PUSH) return std::nullopt;
+    // A push that makes headway even where it meets something slides on by itself, unless that slide ends in a
+    // corner a few steps on.
     std::optional<Vec2> side = SideToSlide(stop, way, lean, areas);
     if (!side) side = SideToSlide(pressed, way, lean, areas);
+    const std::optional<Vec2> intoAPocket = SlideIntoAPocket(stop, way, areas);
+    if (!side) side = intoAPocket;
     if (!side) return std::nullopt;
     const std::optional<Spot> there = FloorBeyond(pressed, way, areas);
     if (!there) return std::nullopt;
@@ -589,8 +596,11 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
         LONGEST_STRIDE;
     const Vec2 first = SlideStraight(pressed, slant * LONGEST_STRIDE, areas).position - pressed.position;
     const Vec2 along = glm::length(first) > STALL ? glm::normalize(first) : *side;
-    const bool leadsOn = glm::distance(SlideStraight(pressed, along, areas).position, pressed.position) > LEADS_ON;
+    // A slide that ends in a corner a few steps on leads nowhere once he has turned to the walk: led out of the
+    // office's corner, he was slid back into it from a metre out, and rocked there.
     const bool hasTurned = glm::dot(lean, heading) > 0;
+    const bool leadsOn = !(intoAPocket && hasTurned) &&
+                         glm::distance(SlideStraight(pressed, along, areas).position, pressed.position) > LEADS_ON;
     // Pressed into a corner, the push on its own goes nowhere, so its drift says nothing; the slide out of it along
     // what it meets at a slant makes headway the way that the drag points, and led round to the floor beyond instead he
     // took a step, met the same corner from there and rocked.
@@ -599,6 +609,27 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     if (runsOn && leadsOn && (drift > PLAINLY_SLANTED || slidesOnItsWay || (drift > SLANTED && !hasTurned)))
         return std::nullopt;
     return heading;
+}
+
+// Where a push along `way` from `from` slides along what it meets into a corner within a few metres, where it goes no
+// further, the side (of unit length, across the push) that it slides to.
+std::optional<Vec2> WalkMesh::SlideIntoAPocket(Spot from, Vec2 way, NavAreaMask areas) {
+    // How far along what it meets the slide is followed; farther than the way along a room's wall from its corner to
+    // the doorway beside it.
+    constexpr float REACH = 3;
+    const Vec2 stride = way * LONGEST_STRIDE;
+    Spot at = from;
+    for (float slid = 0; slid < REACH;) {
+        const Spot next = SlideStraight(at, stride, areas);
+        const float moved = glm::distance(next.position, at.position);
+        if (moved < STALL) break;
+        slid += moved;
+        at = next;
+    }
+    const Vec2 across(-way.y, way.x);
+    const float drift = glm::dot(at.position - from.position, across);
+    if (glm::distance(at.position, from.position) >= REACH || std::abs(drift) < STALL) return std::nullopt;
+    return drift > 0 ? across : -across;
 }
 
 // Whether `at` lies in the gap of a doorway, between its jambs and no further from the wall's line than a jamb is deep.
