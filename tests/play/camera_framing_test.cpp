@@ -2351,6 +2351,60 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"NinthRestaurant_BelowTheTables", NINTH_RESTAURANT, 14, Vec3(15.9f, 0, 15.0f)}),
     [](const auto& info) { return info.param.name; });
 
+class AFarPadInSight : public LaterStagePlay, public testing::WithParamInterface<LineCase> {};
+
+// With its columns as full as they grow and the banner shown, the chef who rests at his work on a later stage sees the
+// pads on sale a little beyond his reach clear of every button, their prices showing, with him still well clear of the
+// columns: kept to the middle third, on Copper Kettle a table's pad 8 m off lay under an offer's button, and on Foggy
+// Corner an upgrade's pad 9 m off under the goal's button, with the chef at his work a little left of the middle.
+TEST_P(AFarPadInSight, ShowsClearOfTheButtonsWithTheChefWellClearOfThem) {
+    constexpr float WORK_REACH = 7, SEEN_REACH = 12;
+    const LineCase& what = GetParam();
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
+    AwaitLoaded();
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    CloseWhatComesByItself();
+    game.WalkTo(what.rest);
+    CloseWhatComesByItself();
+    AwaitCalm();
+    AwaitTheViewAtRest();
+
+    const Camera& camera = *Camera::Main();
+    const Vec3 chef = CurPlayer().transform->Position();
+    auto buttons = HudButtons();
+    buttons.emplace_back("the banner", TheBannerOnScreen());
+    int judged = 0;
+    for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) {
+        const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
+        const Ref<PadFace> face = pad->GetComponentInChildren<PadFace>();
+        const Ref<HiddenUnderTheHud> price = face ? face->GetComponent<HiddenUnderTheHud>() : Ref<HiddenUnderTheHud>();
+        const float distance = Distance(WithY(pad->transform->Position(), chef.y), chef);
+        if (!tile || !price || !pad->gameObject->ActiveInHierarchy() || !Bot::IsOnSale(*pad) ||
+            distance <= WORK_REACH || distance > SEEN_REACH ||
+            !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(tile->OnScreen(camera).Center()))
+            continue;
+        ++judged;
+        for (const auto& [name, box] : {std::pair{pad->Name(), tile->OnScreen(camera)},
+                                        std::pair{pad->Name() + "'s price", price->OnScreen(camera)}})
+            for (const auto& [button, over] : buttons)
+                EXPECT_FALSE(over.width > 0 && over.height > 0 && over.Overlaps(box))
+                    << name << Format(" {0} m off lies under ", distance) << button
+                    << Format(" at {0},{1}", box.Center().x, box.Center().y);
+    }
+    EXPECT_GT(judged, 0) << "no pad on sale shows beyond his reach";
+    const float across = OnScreenAt(chef).x;
+    EXPECT_GE(across, Screen::Size().x * 0.25f - 1);
+    EXPECT_LE(across, Screen::Size().x * 0.75f + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, AFarPadInSight,
+                         testing::Values(LineCase{"CopperKettle_FourStepsIn", COPPER_KETTLE, 4, Vec3(6.3f, 0, 10.9f)},
+                                         LineCase{"FoggyCorner_SixStepsIn", FOGGY_CORNER, 6, Vec3(11.0f, 0, -12.0f)}),
+                         [](const auto& info) { return info.param.name; });
+
 // On Foggy Corner in an upright window, with its columns as full as they grow and the banner shown, the chef who rests
 // at the counter's spot sees no more of the stations beyond his reach cut by the buttons than the view as wide as the
 // rig draws it shows there: widened for the stations further off that he sees, it brought the kitchen's machine in

@@ -74,6 +74,11 @@ constexpr float MIDDLE_THIRD = 1.0f / 3;
 // expansion's pad beside the chef under the offer's and the sales challenge's buttons. Kept a sixth from it, the chef
 // at Copper Kettle's counter saw the grill that the guide pointed at in the top left corner under the left column.
 constexpr float GUIDED_MIDDLE = 0.6f, GUIDED_KEPT = 0.1f;
+// For a pad on sale further off that he sees, which players walk to next as often as to the one that the guide points
+// at, he may stand as far out as the middle half of the screen's width and three twentieths of the open part from its
+// side, well clear of the columns himself: kept to the middle third, a new player who rested before each errand on the
+// later stages saw such a pad under a button, its price hidden, in about one rest of every ten.
+constexpr float FAR_PAD_MIDDLE = 0.5f, FAR_PAD_KEPT = 0.15f;
 // Seconds that the player must stand still, with nothing on the stick, before the view slides, and in which it goes
 // most of the way.
 constexpr float REST_SECONDS = 0.25f, EASE_SECONDS = 0.3f;
@@ -186,7 +191,8 @@ float Narrowed(Span allowed, float wanted, size_t spots, const Clear& clearOf) {
 
 // A spot as the search below weighs it: where it lies with the view as it is now, and what it is to the player.
 // The last three come out only where the rest leaves room, the models of the stations within his reach after the
-// stations further off, and a counter's line whose head stands beyond his reach after those.
+// stations further off, and a counter's line whose head stands beyond his reach after those; in an upright window the
+// pads on sale further off that he sees, among the rest, come out in the same way after the stations further off.
 // A pad new beside him goes before all of them, and no view that shows more of the others may hide it. The models of
 // the stations beyond his reach that lie past the screen's edge never come out, but a view widened for what he sees
 // brings none of them in under the HUD.
@@ -324,7 +330,8 @@ bool Nearer(const Rect& box, Vec2 screen, Vec2 was, Vec2 by) {
 // at once, so each way is worked out on its own, for each shift that can change it: where a spot's edge meets a box's,
 // the band's or the screen's middle.
 std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now, Span across, Span up, Span third,
-                                Vec2 from, Kind least = WORKED) {
+                                Vec2 from, Kind least = WORKED, bool last = false) {
+    const bool outLast = last || least >= SEEN;
     const std::vector<Weighed>& spots = search.spots;
     const std::vector<Rect>& hud = search.hud;
     if (hud.size() > 63 || across.low > across.high) return std::nullopt;
@@ -336,14 +343,14 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
     // middle: slid for them, the view brought the guide's far target in under the settings button from past the
     // screen's top, while waiting for that target held the drive-through's window beside Copper Kettle's packing
     // table under the staff button, and the take-out table beside its eastern grill under the delivery button.
-    if (than[least] == 0 || (least >= SEEN && than[WORKED] > 0)) return std::nullopt;
+    if (than[least] == 0 || (outLast && than[WORKED] > 0)) return std::nullopt;
     std::vector<float>&xs = search.xs, &ys = search.ys;
     xs.assign({from.x, across.low, across.high});
     ys.assign({from.y});
     if (up.low <= up.high) ys.insert(ys.end(), {up.low, up.high});
     for (const Weighed& spot : spots) {
         // Only the edges of those that are to come out can free them.
-        if ((least >= SEEN && spot.kind != least) || spot.kind == BEYOND) continue;
+        if ((outLast && spot.kind != least) || spot.kind == BEYOND) continue;
         const Rect& box = spot.box;
         for (const Rect& button : hud) {
             xs.insert(xs.end(), {now.x + button.x - CLEAR - box.Max().x, now.x + button.Max().x + CLEAR - box.x});
@@ -395,7 +402,7 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
     std::vector<bool>& wasHidden = search.wasHidden;
     wasHidden.assign(count, false);
     const size_t fromX = std::ranges::find(xs, from.x) - xs.begin(), fromY = std::ranges::find(ys, from.y) - ys.begin();
-    for (size_t index = 0; index < count && least >= SEEN && fromX < xs.size() && fromY < ys.size(); ++index) {
+    for (size_t index = 0; index < count && outLast && fromX < xs.size() && fromY < ys.size(); ++index) {
         const uint64_t acrossMeets = meetsAcross[index * xs.size() + fromX],
                        upMeets = meetsUp[index * ys.size() + fromY];
         wasHidden[index] = (acrossMeets & upMeets & ~OFF) != 0 || ((acrossMeets | upMeets) & OFF) != 0;
@@ -424,11 +431,11 @@ std::optional<Vec2> LeastHidden(Search& search, Span band, Vec2 screen, Vec2 now
                     // A line further off, which comes out last, holds nothing else under: at Copper Kettle's
                     // eastern grill its far end, pushed off the screen's side, held the take-out table's model
                     // under the delivery button.
-                    newlyHidden = newlyHidden || (least >= SEEN && spots[index].kind != least &&
-                                                  spots[index].kind != LINE && !wasHidden[index]);
+                    newlyHidden = newlyHidden || (outLast && spots[index].kind != least && spots[index].kind != LINE &&
+                                                  !wasHidden[index]);
                     // What the guide points at that lay hidden comes no nearer the screen's middle.
                     newlyHidden =
-                        newlyHidden || (least >= SEEN && spots[index].kind == GUIDED && wasHidden[index] &&
+                        newlyHidden || (outLast && spots[index].kind == GUIDED && wasHidden[index] &&
                                         Nearer(spots[index].box, screen, from - now, Vec2(xs[x], ys[y]) - from));
                     given = givenUp();
                 }
@@ -1014,6 +1021,15 @@ Vec2 RoomBesideTheColumns::SearchedShift(const Camera& camera, const std::vector
     Vec2 goal = shift;
     if (works) {
         Vec2 seen = searched(shift, SEEN);
+        // Then, in an upright window, the pads on sale further off that he sees in the same way, as far out as
+        // `FAR_PAD_MIDDLE` lets him stand. A wide window shows little of the floor from top to bottom, and slid for
+        // them up or down, it took the first stage's chef at his tables out of the middle between the banner and the
+        // top bar.
+        if (const Span farPads{room.farPads.x, room.farPads.y}; !wide)
+            seen = LeastHidden(search, band, screen, now,
+                               Span{glm::min(farPads.low, seen.x), glm::max(farPads.high, seen.x)}, up, third, seen,
+                               REST, true)
+                       .value_or(seen);
         // A wide window shows little of the floor from top to bottom, and no slide within his reach up and down
         // brings out both the counter below the tables and what lies towards the top bar: from the first stage's
         // tables its counter and till lay under the banner and the developer's button. The view widens for them as
@@ -1226,8 +1242,10 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
         const auto onTheScreenAtLeast = [&](size_t index, Span span) { return clearOf(index, span, true); };
         const Span third = within(MIDDLE_THIRD, KEPT_TO_THE_MIDDLE), further = within(GUIDED_MIDDLE, GUIDED_KEPT);
         if (room) {
+            const Span farPads = within(FAR_PAD_MIDDLE, FAR_PAD_KEPT);
             room->third = {third.low, third.high};
             room->further = {further.low, further.high};
+            room->farPads = {glm::min(farPads.low, third.low), glm::max(farPads.high, third.high)};
         }
         // A pad new beside him keeps the margin from the screen's side where it can, as it will once it has come out.
         const auto first = [&](size_t index, Span span) {

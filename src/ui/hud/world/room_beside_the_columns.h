@@ -34,10 +34,10 @@ public:
 private:
     struct Spot;
     // How far the view may slide him, in pixels: across from the middle of the screen within its middle third, or as
-    // far out as what he is heading to may take him, and up and down from where the rig alone frames him. Empty where
-    // it may not slide that way.
+    // far out as what he is heading to may take him, or a pad further off that he sees, and up and down from where the
+    // rig alone frames him. Empty where it may not slide that way.
     struct Room {
-        Vec2 third{1, 0}, further{1, 0}, up{1, 0};
+        Vec2 third{1, 0}, further{1, 0}, farPads{1, 0}, up{1, 0};
     };
 
     // With the view drawn as the rig alone draws it; says in `widening` how much wider it is to be drawn, the shift
