@@ -686,23 +686,25 @@ TEST_P(BesideTheChef, APopupThatComesByItselfLeavesHimInSightWithItsButtonsOnThe
 INSTANTIATE_TEST_SUITE_P(WideWindow, BesideTheChef, testing::Values("Offer", "RideTrial", "AdBreak"),
                          [](const auto& info) { return std::string(info.param); });
 
-// The show of a level's draw hides the world: a drag on its way as it comes, begun as the screen darkens for it, makes
-// it stand aside, so that the chef walks, and it comes back by itself at his first pause once its spacing is over,
-// never while he steers: coming back at each of his rests, it covered the restaurant seven times in a minute and a
-// half. Come back and standing, it is the player's to see and answer with a tap, and a drag or a key begun on it is a
-// walk: the chef walks from its first frames, in sight, with the show's prompt faint over him, and the show stands
-// whole again as he lets go. Taking the drag, the show lost the walk; passing it on to the stick below, it was swept
-// away before anyone had seen whom the level drew. A tap, anywhere, opens the file, and a drag after it walks nobody.
-// What takes the turn that it left, as an offer, is closed as it comes. Judged in frames.
+// The show of a level's draw hides the world. Come by itself at a pause, as it comes in play, and standing with its
+// prompt to touch, it is the player's to answer with a tap; a drag or a key begun on it before he has, after a look, is
+// a walk: the show stands aside at once, the chef walks in sight, and the world stays as he lets go and looks where he
+// has walked. Stood whole again as he let go, the show hid the walk: players who judged each drag by what they saw
+// after it counted every walk through it as lost. It comes back by itself at his first pause once its spacing is over,
+// never while he steers, and a tap, anywhere, opens the file; a drag after the tap walks nobody. What takes the turn
+// that it left, as an offer, is closed as it comes. Judged in frames.
 TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
     using namespace PlayerAttention;
+    constexpr float LOOK_SECONDS = 2;
     AwaitTheDrawsShow();
     const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
     const auto isTouchShown = [&] {
         if (!Hud().Popups().ActiveKinds().empty() && BackKey::CanPress()) game.PressKey(Key::Escape);
         return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled();
     };
-    // As it comes, before its touch shows.
+    const Ref<Camera> set = show.objects->camObject->GetComponentInChildren<Camera>();
+    const auto isWorldShown = [&] { return GameCamera().camera->IsEnabled() && !set->IsEnabled(); };
+    // Closing what comes in its place.
     const auto comes = [&](double seconds) {
         return game.Eventually(
             [&] {
@@ -711,25 +713,12 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
             },
             seconds);
     };
-    ASSERT_TRUE(comes(DRAWS_SHOW_DUE));
-    const double cameAt = Time::Now();
-    const Vec3 from = ChefAt();
-    Begin(Way::Thumb);
-    ASSERT_TRUE(game.Eventually([] { return !StaffManager::IsDrawDirecting(); }, 2)) << "it did not stand aside";
-    for (int frame = 0; frame < 60; ++frame, game.Step())
-        ASSERT_FALSE(StaffManager::IsDrawDirecting()) << "it came back while he steered";
-    EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
-    End(Way::Thumb);
-    // What came by itself in its place may have taken the next turn.
-    ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it did not come back";
-    EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
-
-    ASSERT_TRUE(game.Eventually(isTouchShown, 5));
-    const Ref<Camera> set = show.objects->camObject->GetComponentInChildren<Camera>();
-    const auto isWorldShown = [&] { return GameCamera().camera->IsEnabled() && !set->IsEnabled(); };
-    for (const Way way : {Way::Thumb, Way::Keys, Way::Thumb}) {
+    ASSERT_TRUE(comes(DRAWS_SHOW_DUE)) << "it did not come";
+    for (const Way way : {Way::Thumb, Way::Keys}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
-        game.RunFor(2);
+        const double cameAt = Time::Now();
+        ASSERT_TRUE(game.Eventually(isTouchShown, 5));
+        game.RunFor(LOOK_SECONDS);
         ASSERT_FALSE(isWorldShown());
         const Vec3 under = ChefAt();
         Begin(way);
@@ -737,16 +726,17 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
         for (; frames < 30 && !(isWorldShown() && Distance(ChefAt(), under) > 0.01f); ++frames) game.Step();
         EXPECT_LE(frames, 4) << "the walk waited for the show to stand aside";
         game.RunFor(1);
-        EXPECT_TRUE(StaffManager::IsDrawDirecting()) << "the walk swept the show away";
         EXPECT_GT(Distance(ChefAt(), under), 0.5f) << "the walk was lost";
-        ASSERT_TRUE(isWorldShown()) << "the show stood whole over the walk";
         EXPECT_GT(ChefPixelsInSight(), 300) << "the chef walked unseen";
-        EXPECT_LT(Hud().Area<SeeThroughWhileSteered>().Alpha(), 0.5f) << "the show's prompt stood whole over him";
         End(way);
-        game.Step();
-        EXPECT_FALSE(isWorldShown()) << "the show did not stand whole again as he let go";
-        EXPECT_TRUE(show.view->IsTouchEnabled()) << "the walk answered the show";
+        for (int frame = 0; frame < RoundToInt(LOOK_SECONDS / game.frameSeconds); ++frame, game.Step())
+            ASSERT_TRUE(isWorldShown() && !StaffManager::IsDrawDirecting())
+                << "the show stood whole again as he let go, over where he had walked";
+        EXPECT_GT(ChefPixelsInSight(), 300) << "the chef was lost from sight after the walk";
+        ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it did not come back";
+        EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
     }
+    ASSERT_TRUE(game.Eventually(isTouchShown, 5));
     game.RunFor(1);
     game.TapAt(Thumb());
     EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";

@@ -56,13 +56,14 @@ Routine FollowRewards(std::vector<int> drawn) {
     // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
     // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
     // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
-    // It hides the world. Steered through as it comes, by a finger or a key on its way before it could be seen, it
-    // stands aside at once, even while it still darkens the screen, for the chef cannot walk under it: waiting for the
-    // darkening held the walk for half a second. It comes back by itself as any such screen comes, at his first pause
-    // once the spacing is over, or at once as he asks for it by the staff's button or the office's mat: coming back at
-    // each of his rests, it covered the restaurant seven times in a minute and a half. It keeps its turn of the
-    // spacing, seen or not, and takes it anew as it comes back: given back, the next screen came seven seconds after
-    // it. Once it stands, a walk through it only moves it aside while he steers (`DrawDirectionManager`).
+    // It hides the world. Steered through before he has answered it, by a finger or a key, as it comes or once it
+    // stands, it stands aside at once, even while it still darkens the screen, for the chef cannot walk under it:
+    // waiting for the darkening held the walk for half a second, and a set that stood whole again as he let go hid
+    // where he had walked, so that every walk through it looked lost. It comes back by itself as any such screen
+    // comes, at his first pause once the spacing is over, or at once as he asks for it by the staff's button or the
+    // office's mat: coming back at each of his rests, it covered the restaurant seven times in a minute and a half. It
+    // keeps its turn of the spacing, seen or not, and takes it anew as it comes back: given back, the next screen came
+    // seven seconds after it.
     bool isAside = false;
     while (true) {
         co_await WaitUntil([] {
@@ -76,12 +77,9 @@ Routine FollowRewards(std::vector<int> drawn) {
         else
             PlayerAttention::OpensByItself("a level's draw");
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
-        // Until it has begun to come, and then until it has closed or is steered through as it comes.
+        // Until it has begun to come, and then until it has closed or is steered through.
         co_await WaitUntil(StaffManager::IsDrawDirecting);
-        co_await WaitUntil([] {
-            return !StaffManager::IsDrawDirecting() ||
-                   (PlayerAttention::IsSteeringThrough() && StaffManager::IsDrawComing());
-        });
+        co_await WaitUntil([] { return !StaffManager::IsDrawDirecting() || PlayerAttention::IsSteeringThrough(); });
         if (!StaffManager::IsDrawDirecting()) co_return;
         StaffManager::StandDrawAside();
         isAside = true;

@@ -88,7 +88,6 @@ bool IsDrawDirecting() {
 }
 
 bool DrawHoldsThePlayer() { return IsDrawDirecting() && Draw()->HoldsThePlayer(); }
-bool IsDrawComing() { return IsDrawDirecting() && Draw()->IsDirectionComing(); }
 
 bool MayShowDraw() { return Draw() && DrawManager::IsScreenFree(); }
 

@@ -51,8 +51,6 @@ std::vector<int>& LevelUpStaffList();
 bool IsDrawDirecting();
 // A draw's show has the screen and the chef: it stands, and no walk steers through it.
 bool DrawHoldsThePlayer();
-// A draw's show began to come a moment ago, too lately to have been seen.
-bool IsDrawComing();
 // Whether a draw's cinematic asked for now would show at once.
 bool MayShowDraw();
 // Of the last draw that acquired anyone.

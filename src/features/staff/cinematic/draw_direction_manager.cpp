@@ -1,7 +1,6 @@
 #include "features/staff/cinematic/draw_direction_manager.h"
 
 #include "app/app.h"
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "features/progression/tutorial_manager.h"
@@ -71,9 +70,7 @@ void DrawDirectionManager::StandAside() {
     Cover().ClearFade(CLEAR_TIME);
 }
 
-bool DrawDirectionManager::IsComing() const {
-    return _isDirecting && Time::UnscaledNow() - _comingSince < PlayerAttention::REACH_THROUGH_SECONDS;
-}
+bool DrawDirectionManager::HoldsThePlayer() const { return _isDirecting && !PlayerAttention::IsSteeringThrough(); }
 
 void DrawDirectionManager::Restore() {
     _isDirecting = _isSetUp = false;
@@ -83,7 +80,6 @@ void DrawDirectionManager::Restore() {
 }
 
 void DrawDirectionManager::ShowTheWorld(bool shown) {
-    _isSteeredThrough = false;
     ShowScene(shown);
     if (const Ref<Camera> eye = direction->objects->camObject->GetComponentInChildren<Camera>())
         eye->SetEnabled(!shown);
@@ -110,7 +106,6 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
     isReDraw = isReDraw || _isDirecting;
     _isDirecting = true;
     const int show = ++_shows;
-    if (!isReDraw) _comingSince = Time::UnscaledNow();
     // Steered through as the screen darkened or while the cover was up, it has stood aside already and cleared the
     // cover, and the world comes back from under it as it went.
     const auto hasStoodAside = [this, show] { return _stoodAside == show; };
@@ -125,10 +120,7 @@ Routine DrawDirectionManager::WaitShow(std::vector<int> sortedNewDrawStaffIds, E
     direction->Active();
     _placeType = placeType;
     _isSetUp = true;
-    if (PlayerAttention::LetsKeysThroughToTheStick()) {
-        App::Coroutine(HideTheStickOnceItIsAnswered());
-        App::Coroutine(StandAsideWhileSteered(show));
-    }
+    if (PlayerAttention::LetsKeysThroughToTheStick()) App::Coroutine(HideTheStickOnceItIsAnswered());
     if (!isReDraw) {
         co_await WaitForSeconds(FADE_IN_DELAY);
         if (!life || hasStoodAside()) co_return;
@@ -146,23 +138,6 @@ Routine DrawDirectionManager::HideTheStickOnceItIsAnswered() {
         return !_isSetUp || (!PlayerAttention::LetsKeysThroughToTheStick() && !(stick && stick->IsHeld()));
     });
     if (life && _isSetUp) Hud().ActiveUICanvasGroup(false, true);
-}
-
-// A show that came by itself and stands is the player's to see and answer with a tap, and a drag or a key begun on it
-// is a walk: the world comes back for as long as he steers, the show's prompt and skip faint over it as any screen that
-// came by itself fades while he walks under it, and the set stands whole again as he lets go. Taking the drag, the
-// show lost the walk; passing it on to the stick below, it was swept away before the player had seen whom the level
-// drew. One steered through as it comes, before it could be seen, stands aside until a later pause (`StandAside`).
-Routine DrawDirectionManager::StandAsideWhileSteered(int show) {
-    const Owner life(this);
-    while (life && _isSetUp && show == _shows) {
-        const bool isSteered = PlayerAttention::IsSteeringThrough() && !IsComing();
-        if (isSteered != _isSteeredThrough) {
-            ShowTheWorld(isSteered);
-            _isSteeredThrough = isSteered;
-        }
-        co_await NextFrame();
-    }
 }
 
 Routine DrawDirectionManager::WaitClose() {

@@ -23,15 +23,13 @@ public:
     // The ids ascending, the main staff last.
     void Show(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     void Close();
-    // Makes way for a player who steers through a show that came by itself as it came, before he could see it: the
-    // world comes back at once, and the cover clears within a moment, for the fades would hold the chef for their
-    // length while the player already steers.
+    // Makes way for a player who steers through a show that came by itself, before he has answered it: the world
+    // comes back at once, and the cover clears within a moment, for the fades would hold the chef for their length
+    // while the player already steers.
     void StandAside();
     bool IsDirecting() const { return _isDirecting; }
-    // The show stands, and has the chef: not while it stands aside for a walk through it.
-    bool HoldsThePlayer() const { return _isDirecting && !_isSteeredThrough; }
-    // It began to come less than the reach of a finger or key on its way ago, and cannot have been seen yet.
-    bool IsComing() const;
+    // The show stands, and has the chef: not once he steers through one that came by itself.
+    bool HoldsThePlayer() const;
     EDrawPlaceType PlaceType() const { return _placeType; }
 
 private:
@@ -42,9 +40,8 @@ private:
     Routine WaitShow(std::vector<int> sortedNewDrawStaffIds, EDrawPlaceType placeType, bool isReDraw);
     Routine WaitClose();
     Routine HideTheStickOnceItIsAnswered();
-    Routine StandAsideWhileSteered(int show);
     void ShowScene(bool shown);
-    // The world or the set before the player's eyes, as the show stands or stands aside while he steers.
+    // The world or the set before the player's eyes.
     void ShowTheWorld(bool shown);
     // The world back in place of the set.
     void Restore();
@@ -52,11 +49,7 @@ private:
     bool _isDirecting = false, _isInit = false;
     // Its set stands in place of the world.
     bool _isSetUp = false;
-    // It came by itself and stands, and the player steers the chef through it.
-    bool _isSteeredThrough = false;
-    // Counts the shows begun; the last that stood aside as it came, whose opening goes no further.
+    // Counts the shows begun; the last that stood aside, whose opening goes no further.
     int _shows = 0, _stoodAside = 0;
-    // In real time.
-    double _comingSince = -1;
     EDrawPlaceType _placeType = EDrawPlaceType::Store;
 };

@@ -60,11 +60,6 @@ bool DrawManager::HoldsThePlayer() const {
     return direction && direction->HoldsThePlayer();
 }
 
-bool DrawManager::IsDirectionComing() const {
-    const Ref<DrawDirectionManager> direction = DrawDirectionManager::Instance();
-    return direction && direction->IsComing();
-}
-
 void DrawManager::ShowDirection(EDrawPlaceType placeType, bool isReDraw) {
     ShowDirection(_controller->SortedNewDrawStaffId(), placeType, isReDraw);
 }

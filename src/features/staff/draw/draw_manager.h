@@ -22,7 +22,6 @@ public:
     bool IsDrawing() const;
     bool IsDrawDirecting() const;
     bool HoldsThePlayer() const;
-    bool IsDirectionComing() const;
     // Nothing else that wants the player's eyes is up, or waits in line for them, as more than one level's view.
     static bool IsScreenFree();
     // The show of the last request that acquired anyone, or of those staff, once the screen is free.
