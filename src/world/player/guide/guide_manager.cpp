@@ -203,26 +203,36 @@ int CheapestOfficeLevel() {
     return cheapest;
 }
 
-// The richest pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or,
-// where they would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade
-// office sold was told nothing of his takings by the till.
-Ref<MoneyArea> PileToPickUp() {
+// A pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or, where they
+// would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade office sold was
+// told nothing of his takings by the till. Of the piles, the one led to already while it still shows, else the richest
+// that shows on the screen clear of the HUD, else the richest: led to the richest wherever it lay, the pointer beside
+// the chef pointed at the machine while a pile lay in sight below him.
+Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
     if (pad > 0 && money >= pad) return {};
     const int level = CheapestOfficeLevel();
     if (pad == 0 && level == 0) return {};
-    Ref<MoneyArea> richest;
+    const auto isInSight = [](const MoneyArea& pile) {
+        return Singletons::followCamera() && GuideArrow::IsInSight(pile.transform->Position() * Vec3(1, 0, 1));
+    };
+    Ref<MoneyArea> richest, richestInSight;
+    bool isLedToStillInSight = false;
     int lying = 0;
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
         for (const Ref<MoneyArea>& pile : piles) {
             if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) continue;
             lying = SaturatingAdd(lying, pile->Worth());
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
+            if (!isInSight(*pile)) continue;
+            isLedToStillInSight = isLedToStillInSight || pile == ledTo;
+            if (!richestInSight || pile->Worth() > richestInSight->Worth()) richestInSight = pile;
         }
     }
     const int reach = SaturatingAdd(money, lying);
     const bool pays = (pad > 0 && reach >= pad) || (level > money && reach >= level);
-    return pays ? richest : Ref<MoneyArea>();
+    if (!pays) return {};
+    return isLedToStillInSight ? ledTo : richestInSight ? richestInSight : richest;
 }
 
 }  // namespace
@@ -605,7 +615,7 @@ GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {
 GuideManager::QueueHint GuideManager::NextMoneyHint() {
     if (_pileLookedAt < 0 || Time::Now() - _pileLookedAt >= MONEY_LOOK_SECONDS) {
         _pileLookedAt = Time::Now();
-        _pileToPickUp = PileToPickUp();
+        _pileToPickUp = PileToPickUp(_pileToPickUp);
     }
     const Ref<MoneyArea>& pile = _pileToPickUp;
     if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) return QueueHint::None;
