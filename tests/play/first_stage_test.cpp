@@ -2203,8 +2203,9 @@ TEST_F(FirstStage, ThePointerAloneNeverCutsTheWordsBesideTheChef) {
 }
 
 // With the arrow's target on the screen and orders all along the pointer's bearing, the pointer fades where it
-// stands, and the orders read through it. It keeps near the chef meanwhile: stood off past orders at its usual place
-// and just beyond, it lay by the bin, a second guide far from him.
+// stands, and the orders read through it, and beside the arrow drawn over its target it hides: faded beside the chef,
+// it read as a second, ghostly arrow. It keeps near the chef meanwhile: stood off past orders at its usual place and
+// just beyond, it lay by the bin, a second guide far from him.
 TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrdersAndKeepsNearTheChef) {
     constexpr float NEAREST_OFF = 1.3f;
     game.Launch(saves::FirstTableOnOffer());
@@ -2224,6 +2225,8 @@ TEST_F(FirstStage, ThePointerToATargetOnTheScreenFadesOverOrdersAndKeepsNearTheC
     for (size_t i = 0; i < orders.size(); ++i) BringTo(camera, *orders[i], chef + out * (0.8f + 0.4f * i));
     game.Step(2);
     EXPECT_LT(pointer->image->color.a, 1);
+    ASSERT_TRUE(FindObjectOfType<GuideArrow>()->renderer->IsEnabled());
+    EXPECT_FALSE(pointer->gameObject->ActiveInHierarchy()) << "faded beside the arrow";
 
     // Covered from nearer in than its usual place to just beyond it: out of sight the target has only the pointer to
     // show the way, which stands off past that, and in sight it fades where it stands.

@@ -337,14 +337,16 @@ void GuideArrow::LateUpdate() {
     // target, as over the table to clear from below it. Where the walk there bends, or the target is out of sight, as
     // a pad under the top bar, only the pointer shows the way: hidden then, it left a hint to buy with nothing to lead
     // to the pad.
-    // The pointer, turning to a new way, may for a moment point against the arrow too.
+    // The pointer, turning to a new way, may for a moment point against the arrow too. Nor does it show faded beside
+    // the arrow, where it finds no place clear: a faded pointer beside the chef read as a second, ghostly arrow
+    // beside the one that named the target.
     const std::optional<Vec2> targetsWay = TargetsWay();
     const Vec2 arrowsWay = PointsOnScreenAt({_lift, _aside, _roll, _size});
     const auto against = [&](const std::optional<Vec2>& other) {
         return other && glm::dot(arrowsWay, *other) < LEAST_AGREEMENT;
     };
     if (arrow && isInSight && !WalkBends() &&
-        (_guideArrowUI->OnScreen().Overlaps(*arrow) || against(targetsWay) || against(way)))
+        (_guideArrowUI->OnScreen().Overlaps(*arrow) || against(targetsWay) || against(way) || _guideArrowUI->IsFaded()))
         _guideArrowUI->gameObject->SetActive(false);
 }
 

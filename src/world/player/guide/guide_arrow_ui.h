@@ -35,6 +35,8 @@ public:
     Rect OnScreen() const;
     // How far it stands from the player, as a share of its usual distance.
     float Reach() const { return _reach; }
+    // Whether it lets what lies under it read through it.
+    bool IsFaded() const { return _alpha < 1; }
 
 private:
     void SetAlpha(float alpha);
