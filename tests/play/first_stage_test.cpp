@@ -1963,6 +1963,49 @@ TEST_F(FirstStage, TheArrowOverAStationsSpotLeavesTheSpotInSight) {
     EXPECT_THAT(over, testing::IsEmpty());
 }
 
+// With food on the packing table, which the arrow keeps clear of, wherever the chef stands a few steps from the table's
+// spot for the food, the arrow lies over little of the spots that touch it in their row, a quarter of one's round at
+// most, as its corner passes: beside it, it lay over most of a neighbour's at 27 places of 36, which it seemed to
+// point at.
+TEST_F(FirstStage, TheArrowBesideThePackingTablesSpotKeepsOffTheSpotsBesideIt) {
+    constexpr float MOST = 0.3f;
+    ASSERT_NO_FATAL_FAILURE(LaunchPastTheDriveThroughAt(GuideStep::Put_It_PackageTable));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Camera& camera = *GameCamera().camera;
+    const Vec3 target = arrow->transform->Position();
+    const Ref<MarkOnTheFloor> spot =
+        NearestOfType<MarkOnTheFloor>(target, [](const MarkOnTheFloor& mark) { return mark.isStationSpot; });
+    ASSERT_TRUE(spot);
+    const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
+    for (int made = 0; made < PackageTable::PACKAGING_MAX_STEP - 1; ++made) CurPlayer().CreateItem(food);
+    CurPlayer().thisAgent->SetEnabled(false);
+    CurPlayer().transform->SetPosition(WithY(target, CurPlayer().transform->Position().y));
+    ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+    int beside = 0;
+    std::vector<std::string> over;
+    for (int bearing = 0; bearing < 360; bearing += 30)
+        for (const float distance : {1.5f, 2.5f, 3.5f}) {
+            const float turn = glm::radians(static_cast<float>(bearing));
+            CurPlayer().transform->SetPosition(
+                WithY(target + (away * std::cos(turn) + right * std::sin(turn)) * distance, 0));
+            game.RunFor(1.5f);
+            ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on";
+            float most = 0;
+            for (int frame = 0; frame < 30; ++frame, game.Step()) {
+                if (!arrow->renderer->IsEnabled()) continue;
+                beside += frame == 0 && arrow->Roll() != 0;
+                for (const Ref<MarkOnTheFloor>& other : FindObjectsOfType<MarkOnTheFloor>())
+                    if (other->isStationSpot && other != spot && other->gameObject->ActiveInHierarchy())
+                        most = std::max(most, ShareUnderTheArrow(camera, *arrow, other->OnScreen(camera)));
+            }
+            if (most > MOST) over.push_back(Format("{0} of one from {1} degrees, {2} m", most, bearing, distance));
+        }
+    EXPECT_GT(beside, 10);
+    EXPECT_THAT(over, testing::IsEmpty());
+}
+
 // Wherever the chef walks up to its target from, the arrow never lies over him, from the ring at his feet to his hat:
 // not as it stands beside him, where its turned model is wider than his clearance, nor as it drops towards the
 // packing table between its marks, where it would come down onto his feet. He carries a full stack, as he does on his

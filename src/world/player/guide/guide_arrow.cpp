@@ -949,15 +949,21 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     };
     // Nor may its tip lie anywhere near as near another station's spot, or a stack of food, where it would seem to
     // point there: beside the counter's spot for the food, it lay almost as near the till's, and on its way to a pile
-    // by the top of the screen, nearer the machine's stock than the pile.
-    std::vector<Vec2>& others = _otherSpots;
+    // by the top of the screen, nearer the machine's stock than the pile. A spot is judged by the round of its mark,
+    // as its own is: by their middles, beside the packing table's spot for the food, in a row of touching marks, no
+    // place clear of the marks pointed clearly at it, and it lay over a neighbour's.
+    std::vector<OtherSpot>& others = _otherSpots;
     others.clear();
+    std::optional<Rect> ownMark;
     for (const Rect& spot : marks)
-        if (!spot.Contains(aim)) others.push_back(spot.Center());
+        if (spot.Contains(aim))
+            ownMark = spot;
+        else
+            others.push_back({spot, true});
     // The food that stands on the station that it points at is what it names.
     for (const Rect& stack : StackInSight::AllOnScreen(camera))
         if (std::ranges::none_of(named, [&](const Rect& box) { return box.Overlaps(stack); }))
-            others.push_back(stack.Center());
+            others.push_back({stack, false});
     // How many times further than its target, from the edge of what it names as for its reach, the nearest other spot
     // ahead of its tip lies from it, at either end of its bob. What lies behind it, beyond its tail, it does not point
     // at.
@@ -968,8 +974,11 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
             const Vec2 tip = TipOnScreenAt(at, bob, turning);
             float off = Distance(tip, aim);
             for (const Rect& box : watchedNamed) off = glm::min(off, Round(box).DistanceTo(tip));
-            for (const Vec2& spot : others)
-                if (glm::dot(spot - tip, points) > 0) least = glm::min(least, Distance(tip, spot) / glm::max(off, 1.f));
+            if (ownMark) off = glm::min(off, Round(*ownMark).DistanceTo(tip));
+            for (const auto& [box, isMark] : others)
+                if (glm::dot(box.Center() - tip, points) > 0)
+                    least = glm::min(least, (isMark ? Round(box).DistanceTo(tip) : Distance(tip, box.Center())) /
+                                                glm::max(off, 1.f));
         }
         return least;
     };
@@ -1038,6 +1047,17 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // queue or a seated guest, where it seemed to point at them.
     // Where none is clear, the one clear of the player that covers least of the rest, the nearest of those that cover
     // as little: the first that came took it over the machine's stock and its "MAX" beside the bin.
+    // Nor over much of a spot that touches its own, as in the packing table's row, where it read as pointing at that
+    // one.
+    const auto overANeighbour = [&](const Footprint& arrow) {
+        if (!ownMark) return false;
+        const Rect near =
+            Rect::FromMinMax(ownMark->Min() - ownMark->Size() / 2.f, ownMark->Max() + ownMark->Size() / 2.f);
+        return std::ranges::any_of(others, [&](const OtherSpot& other) {
+            return other.isMark && other.box.Overlaps(near) &&
+                   coveredOf(other.box, arrow) > MARK_SHARE_COVERED * other.box.width * other.box.height;
+        });
+    };
     std::optional<Clearance> fallback, unclear;
     Footprint unclearAt;
     float clearest = 0;
@@ -1069,14 +1089,15 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                 // target most clearly, rather than over what it names.
                 if (const float clear = clarity(beside, turning); clear < CLEARLY_NEARER) {
                     if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST &&
-                        !coversWhatIsRead(arrow))
+                        !coversWhatIsRead(arrow) && !overANeighbour(arrow))
                         clearest = clear, unclear = beside, unclearAt = arrow;
                     continue;
                 }
                 if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
                 if (arrow.Overlaps(player)) continue;
                 // Only one that covers less than the least so far need be asked whether it covers what is read.
-                if (const float area = covered(arrow); area < least && !coversWhatIsRead(arrow))
+                if (const float area = covered(arrow);
+                    area < least && !coversWhatIsRead(arrow) && !overANeighbour(arrow))
                     least = area, fallback = beside;
             }
         if (size == leastSize) break;

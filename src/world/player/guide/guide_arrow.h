@@ -237,7 +237,13 @@ private:
     // What the last place beside was found from, and that place.
     mutable std::vector<float> _seenBeside, _seenNow;
     mutable Clearance _besideFound;
-    mutable std::vector<Vec2> _otherSpots;
+    // Another station's spot or a stack of food that its tip must not come as near as its target, as each shows on the
+    // screen.
+    struct OtherSpot {
+        Rect box;
+        bool isMark;
+    };
+    mutable std::vector<OtherSpot> _otherSpots;
     // The food found on the station that it last named, looked for again once something comes or goes there.
     mutable FoundBelow<Item> _foodOn;
     // The walk to the target, found anew once the player, the target or the floor has moved.
