@@ -335,18 +335,23 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             const Vec2 nearest = named ? glm::clamp(tip, named->Min(), named->Max()) : target;
             // Turned beside its target, its tip lies clearly nearer it than any other station's spot or stack of food
             // ahead of it, as the till's beside the counter's spot for the food, or the machine's stock on the way to
-            // a pile. Where the chef stands on its target, pointing at him is pointing at it.
+            // a pile. Its own spot is seen as its mark, round: in a row of touching marks, as the packing table's, a
+            // tip at the edge of its own points at it. Where the chef stands on its target, pointing at him is pointing
+            // at it.
             std::vector<Vec2> others;
+            float offItsOwn = Distance(tip, nearest);
             for (const Rect& spot : MarkOnTheFloor::StationSpotsOnScreen(camera))
-                if (!spot.Contains(target)) others.push_back(spot.Center());
+                if (!spot.Contains(target))
+                    others.push_back(spot.Center());
+                else
+                    offItsOwn = std::min(offItsOwn, OffTheRoundIn(spot, tip));
             for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
                 if (Distance(WithY(stack->transform->Position(), 0), WithY(arrow->transform->Position(), 0)) >
                     ITS_OWN_FOOD)
                     if (const Rect box = stack->OnScreen(camera); box.width > 0) others.push_back(box.Center());
             if (arrow->Roll() != 0 && chefsDistance > ON_THE_TARGET)
                 for (const Vec2& other : others)
-                    if (glm::dot(other - tip, tip - tail) > 0 &&
-                        Distance(tip, other) < CLEARLY_NEARER * Distance(tip, nearest)) {
+                    if (glm::dot(other - tip, tip - tail) > 0 && Distance(tip, other) < CLEARLY_NEARER * offItsOwn) {
                         const std::string kind = "the arrow's tip lay as near another spot or stack" + step;
                         if (before.contains(kind)) fault(kind, where);
                         now.insert(kind);
