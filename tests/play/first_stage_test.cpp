@@ -353,6 +353,32 @@ protected:
 
     static Ref<TableArea> SecondTable() { return Game().curStage->stageObjects[0].tableAreas.at(1); }
 
+    // The station's spot that the guide's arrow points at.
+    static Ref<MarkOnTheFloor> SpotOfTheArrow() {
+        return NearestOfType<MarkOnTheFloor>(Guides().Arrow()->transform->Position(),
+                                             [](const MarkOnTheFloor& mark) { return mark.isStationSpot; });
+    }
+
+    // Puts the chef at 12 bearings round the arrow's target, 1.5, 2.5 and 3.5 m off, and after so many seconds at
+    // each, with the arrow still over that target, looks there.
+    void FromAllRoundTheArrow(float seconds, const std::function<void(int bearing, float distance)>& look) {
+        const Camera& camera = *GameCamera().camera;
+        const Vec3 target = Guides().Arrow()->transform->Position();
+        const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
+        const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
+        CurPlayer().thisAgent->SetEnabled(false);
+        for (int bearing = 0; bearing < 360; bearing += 30)
+            for (const float distance : {1.5f, 2.5f, 3.5f}) {
+                const float turn = glm::radians(static_cast<float>(bearing));
+                CurPlayer().transform->SetPosition(
+                    WithY(target + (away * std::cos(turn) + right * std::sin(turn)) * distance, 0));
+                game.RunFor(seconds);
+                ASSERT_EQ(Guides().Arrow()->transform->Position(), target)
+                    << "the guide has moved on to " << EnumName(Step());
+                look(bearing, distance);
+            }
+    }
+
     // What stands between the hint's two low places in a test of where it goes.
     enum class Between { Guest, Cashier, Food };
     void ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between what);
@@ -1937,29 +1963,18 @@ TEST_F(FirstStage, TheArrowOverAStationsSpotLeavesTheSpotInSight) {
     ASSERT_NO_FATAL_FAILURE(LaunchPastTheDriveThroughAt(GuideStep::Put_It_PackageTable));
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
-    const Vec3 target = arrow->transform->Position();
-    const Ref<MarkOnTheFloor> spot =
-        NearestOfType<MarkOnTheFloor>(target, [](const MarkOnTheFloor& mark) { return mark.isStationSpot; });
+    const Ref<MarkOnTheFloor> spot = SpotOfTheArrow();
     ASSERT_TRUE(spot);
-    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
-    CurPlayer().thisAgent->SetEnabled(false);
     std::vector<std::string> over;
-    for (int bearing = 0; bearing < 360; bearing += 30)
-        for (const float distance : {1.5f, 2.5f, 3.5f}) {
-            const float turn = glm::radians(static_cast<float>(bearing));
-            CurPlayer().transform->SetPosition(
-                WithY(target + (away * std::cos(turn) + right * std::sin(turn)) * distance, 0));
-            game.RunFor(0.3f);
-            ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on to " << EnumName(Step());
-            for (int frame = 0; frame < 30; ++frame, game.Step()) {
-                if (!arrow->renderer->IsEnabled() || arrow->Roll() != 0) continue;
-                if (const float share = ShareUnderTheArrow(camera, *arrow, spot->OnScreen(camera)); share > 0.15f) {
-                    over.push_back(Format("{0} of it from {1} degrees, {2} m", share, bearing, distance));
-                    break;
-                }
+    ASSERT_NO_FATAL_FAILURE(FromAllRoundTheArrow(0.3f, [&](int bearing, float distance) {
+        for (int frame = 0; frame < 30; ++frame, game.Step()) {
+            if (!arrow->renderer->IsEnabled() || arrow->Roll() != 0) continue;
+            if (const float share = ShareUnderTheArrow(camera, *arrow, spot->OnScreen(camera)); share > 0.15f) {
+                over.push_back(Format("{0} of it from {1} degrees, {2} m", share, bearing, distance));
+                break;
             }
         }
+    }));
     EXPECT_THAT(over, testing::IsEmpty());
 }
 
@@ -1968,40 +1983,30 @@ TEST_F(FirstStage, TheArrowOverAStationsSpotLeavesTheSpotInSight) {
 // most, as its corner passes: beside it, it lay over most of a neighbour's at 27 places of 36, which it seemed to
 // point at.
 TEST_F(FirstStage, TheArrowBesideThePackingTablesSpotKeepsOffTheSpotsBesideIt) {
-    constexpr float MOST = 0.3f;
+    constexpr float MOST = 0.3f, SETTLED = 1.5f;
     ASSERT_NO_FATAL_FAILURE(LaunchPastTheDriveThroughAt(GuideStep::Put_It_PackageTable));
     const Ref<GuideArrow> arrow = Guides().Arrow();
     const Camera& camera = *GameCamera().camera;
-    const Vec3 target = arrow->transform->Position();
-    const Ref<MarkOnTheFloor> spot =
-        NearestOfType<MarkOnTheFloor>(target, [](const MarkOnTheFloor& mark) { return mark.isStationSpot; });
+    const Ref<MarkOnTheFloor> spot = SpotOfTheArrow();
     ASSERT_TRUE(spot);
     const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
     for (int made = 0; made < PackageTable::PACKAGING_MAX_STEP - 1; ++made) CurPlayer().CreateItem(food);
     CurPlayer().thisAgent->SetEnabled(false);
-    CurPlayer().transform->SetPosition(WithY(target, CurPlayer().transform->Position().y));
+    CurPlayer().transform->SetPosition(WithY(arrow->transform->Position(), CurPlayer().transform->Position().y));
     ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
-    const Vec3 away = glm::normalize(WithY(camera.transform->Forward(), 0));
-    const Vec3 right = glm::normalize(WithY(camera.transform->Right(), 0));
     int beside = 0;
     std::vector<std::string> over;
-    for (int bearing = 0; bearing < 360; bearing += 30)
-        for (const float distance : {1.5f, 2.5f, 3.5f}) {
-            const float turn = glm::radians(static_cast<float>(bearing));
-            CurPlayer().transform->SetPosition(
-                WithY(target + (away * std::cos(turn) + right * std::sin(turn)) * distance, 0));
-            game.RunFor(1.5f);
-            ASSERT_EQ(arrow->transform->Position(), target) << "the guide has moved on";
-            float most = 0;
-            for (int frame = 0; frame < 30; ++frame, game.Step()) {
-                if (!arrow->renderer->IsEnabled()) continue;
-                beside += frame == 0 && arrow->Roll() != 0;
-                for (const Ref<MarkOnTheFloor>& other : FindObjectsOfType<MarkOnTheFloor>())
-                    if (other->isStationSpot && other != spot && other->gameObject->ActiveInHierarchy())
-                        most = std::max(most, ShareUnderTheArrow(camera, *arrow, other->OnScreen(camera)));
-            }
-            if (most > MOST) over.push_back(Format("{0} of one from {1} degrees, {2} m", most, bearing, distance));
+    ASSERT_NO_FATAL_FAILURE(FromAllRoundTheArrow(SETTLED, [&](int bearing, float distance) {
+        float most = 0;
+        for (int frame = 0; frame < 30; ++frame, game.Step()) {
+            if (!arrow->renderer->IsEnabled()) continue;
+            beside += frame == 0 && arrow->Roll() != 0;
+            for (const Ref<MarkOnTheFloor>& other : FindObjectsOfType<MarkOnTheFloor>())
+                if (other->isStationSpot && other != spot && other->gameObject->ActiveInHierarchy())
+                    most = std::max(most, ShareUnderTheArrow(camera, *arrow, other->OnScreen(camera)));
         }
+        if (most > MOST) over.push_back(Format("{0} of one from {1} degrees, {2} m", most, bearing, distance));
+    }));
     EXPECT_GT(beside, 10);
     EXPECT_THAT(over, testing::IsEmpty());
 }
