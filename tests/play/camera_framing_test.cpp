@@ -325,7 +325,7 @@ TEST_P(AtTheTill, TheCounterItsLineAndThePadsNearTheChefShowBesideTheColumns) {
 
     const Vec2 screen = Screen::Size();
     const Vec3 chef = CurPlayer().transform->Position();
-    const auto where = [](const Rect& box) { return Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y); };
+    const auto where = [](const Rect& box) { return Format(" at {0:F0},{1:F0}", box.Center().x, box.Center().y); };
     // An upgrade pad's tile under the counter is judged with the pads.
     for (const auto& [name, mark] : spots) {
         const Rect box = mark->OnScreen(*Camera::Main());
@@ -1026,6 +1026,14 @@ std::vector<std::pair<std::string, Rect>> HudButtons() {
     return buttons;
 }
 
+// Expects the box clear of each of those buttons that shows: one shrunk to nothing, as while it pops in or out, lies
+// over nothing.
+void ExpectClearOf(const std::vector<std::pair<std::string, Rect>>& buttons, const std::string& what, const Rect& box) {
+    for (const auto& [name, button] : buttons)
+        EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
+            << what << " lies under " << name << Format(" at {0:F0},{1:F0}", box.Center().x, box.Center().y);
+}
+
 struct BotCase {
     std::string name;
     int stageId;
@@ -1404,9 +1412,7 @@ TEST_F(LaterStagePlay, TheStationsThatTheChefSeesFurtherOffComeOutFromUnderTheBu
         int judged = 0;
         const auto judge = [&](const std::string& what, const Rect& box) {
             ++judged;
-            for (const auto& [name, button] : buttons)
-                EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
-                    << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
+            ExpectClearOf(buttons, what, box);
         };
         for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>()) {
             const Ref<NavMeshObstacle> station = mark->isStationSpot ? mark->Station() : Ref<NavMeshObstacle>();
@@ -1697,9 +1703,7 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtFromCopperKettlesGrillShowsClearOfTheBu
         const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
         const auto judge = [&](const std::string& what, const Rect& box, Vec3 place) {
             if (Distance(WithY(place, chef.y), chef) > WORK_REACH) return;
-            for (const auto& [name, button] : buttons)
-                EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
-                    << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
+            ExpectClearOf(buttons, what, box);
         };
         const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
         for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>())
@@ -1747,11 +1751,7 @@ TEST_F(LaterStagePlay, TheViewWidensALittleWhereNoSlideBringsOutWhatTheChefWorks
         ExpectTheViewClearWithTheChefNearTheMiddle();
         const Camera& camera = *Camera::Main();
         const auto buttons = HudButtons();
-        const auto judge = [&](const std::string& what, const Rect& box) {
-            for (const auto& [name, button] : buttons)
-                EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(box))
-                    << what << " lies under " << name << Format(" at {0:.0f},{1:.0f}", box.Center().x, box.Center().y);
-        };
+        const auto judge = [&](const std::string& what, const Rect& box) { ExpectClearOf(buttons, what, box); };
         const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
         for (const Ref<StackInSight>& stack : counter->GetComponentsInChildren<StackInSight>())
             if (const Rect food = stack->OnScreen(camera); food.width > 0) judge("the counter's food", food);
@@ -2018,7 +2018,7 @@ TEST_P(TheStationsModels, ShowClearOfTheButtonsWhereTheChefRests) {
         for (const auto& [name, button] : buttons)
             EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(model))
                 << body->Name() << "'s model lies under " << name
-                << Format(" from {0:.0f},{1:.0f} to {2:.0f},{3:.0f}", model.x, model.y, model.Max().x, model.Max().y);
+                << Format(" from {0:F0},{1:F0} to {2:F0},{3:F0}", model.x, model.y, model.Max().x, model.Max().y);
     }
     // And what the view frames otherwise shows as clear, with the chef no nearer the screen's sides.
     TheView view;
@@ -2274,9 +2274,7 @@ TEST_P(TheCounterSeenFromTheLeft, ShowsClearOfTheColumns) {
     for (const auto& [name, box] : seen) {
         if (box.width <= 0 || !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(box.Center())) continue;
         ++judged;
-        for (const auto& [button, over] : buttons)
-            EXPECT_FALSE(over.width > 0 && over.height > 0 && over.Overlaps(box))
-                << name << " lies under " << button << Format(" at {0},{1}", box.Center().x, box.Center().y);
+        ExpectClearOf(buttons, name, box);
     }
     EXPECT_GE(judged, 3);
     const float across = OnScreenAt(chef).x;
@@ -2334,10 +2332,7 @@ TEST_P(TheLineFurtherOff, ShowsClearOfTheButtonsWhereItsPlacesShow) {
         const Rect guest = Rect::FromMinMax(glm::min(feet, head), glm::max(feet, head));
         if (!Rect::FromMinMax({0, 0}, Screen::Size()).Contains(guest.Center())) continue;
         ++shown;
-        for (const auto& [name, button] : buttons)
-            EXPECT_FALSE(button.width > 0 && button.height > 0 && button.Overlaps(guest))
-                << "the place " << place << " in line lies under " << name
-                << Format(" at {0},{1}", guest.Center().x, guest.Center().y);
+        ExpectClearOf(buttons, Format("the place {0} in line", place), guest);
     }
     EXPECT_GE(shown, 4);
     const float across = OnScreenAt(chef).x;
@@ -2389,10 +2384,7 @@ TEST_P(AFarPadInSight, ShowsClearOfTheButtonsWithTheChefWellClearOfThem) {
         ++judged;
         for (const auto& [name, box] : {std::pair{pad->Name(), tile->OnScreen(camera)},
                                         std::pair{pad->Name() + "'s price", price->OnScreen(camera)}})
-            for (const auto& [button, over] : buttons)
-                EXPECT_FALSE(over.width > 0 && over.height > 0 && over.Overlaps(box))
-                    << name << Format(" {0} m off lies under ", distance) << button
-                    << Format(" at {0},{1}", box.Center().x, box.Center().y);
+            ExpectClearOf(buttons, Format("{0} {1:F1} m off", name, distance), box);
     }
     EXPECT_GT(judged, 0) << "no pad on sale shows beyond his reach";
     const float across = OnScreenAt(chef).x;
