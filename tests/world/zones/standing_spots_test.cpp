@@ -1500,6 +1500,19 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
     constexpr float BESIDE = 4.2f;
     std::vector<Walked> padWays = walks;
     padWays.insert(padWays.end(), lines.begin(), lines.end());
+    // From a machine with the food to the counters of its zone, and from an office's mat back to work at them: a player
+    // who walks there in a few steps stops anywhere along the way, and a pad there took his money. Copper Kettle's
+    // first machine's upgrade lay on the way from its offices to the till.
+    for (const int zone : {0, 1})
+        for (const Ref<Counter>& counter : Game().Objects().zoneCounters[zone]) {
+            const Collider& till = *counter->GetComponent<Collider>();
+            for (const Ref<CoffeeMachine>& machine : Game().Objects().zoneCoffeeMachines[zone])
+                Add(padWays, nameOf(*machine), nameOf(*counter), WayBetween(*machine->machineBoxCollider, till));
+            for (const Ref<Collider>& mat : mats)
+                if (const StageFile::Facility* office = file.FindFacility(nameOf(*mat));
+                    office && ToInt(office->zone) == zone)
+                    Add(padWays, nameOf(*mat), nameOf(*counter), WayBetween(*mat, till));
+        }
     const std::vector<Footprint> plan = FloorPlanOf(file);
     for (const Ref<UpgradePad>& pad : FindObjectsOfType<UpgradePad>(true)) {
         const Ref<Transform> place = PlaceOf(pad->transform, file);
@@ -1847,6 +1860,53 @@ TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysOnlyWhereHeStopsAgain) {
     }
 }
 
+// A player walks in steps: a drag, a look, and on. Wherever such a walk from the offices' mats or the machine's mark
+// back to the till stops, it stops on no pad: Copper Kettle's first machine's upgrade lay on the way from its offices
+// to the till, and took a player's last 65 as he stopped there on his way.
+TEST_F(Play, AChefWhoWalksInStepsFromTheOfficesOrTheMachineToTheTillPaysNothingOnTheWay) {
+    constexpr int COPPER_KETTLE = 6, MACHINE_UPGRADE_ON_SALE = 8, MONEY = 65;
+    // A drag's length, the look after it, and how near the till he ends.
+    constexpr float STEP = 0.7f, LOOK = 1, AT_THE_TILL = 1.2f, OFF_IT = 1.5f;
+    const auto startsOf = [] {
+        std::vector<std::pair<std::string, Vec3>> starts;
+        for (const auto& room : FindObjectsOfType<HRUpgradeArea>())
+            starts.push_back({"the staff office", WithY(room->transform->Position(), 0)});
+        for (const auto& room : FindObjectsOfType<PlayerUpgradeArea>())
+            starts.push_back({"the player's office", WithY(room->transform->Position(), 0)});
+        for (const auto& mark : Game().Objects().zoneCoffeeMachines[0].at(0)->GetComponentsInChildren<MarkOnTheFloor>())
+            if (mark->isStationSpot) starts.push_back({"the machine", WithY(mark->transform->Position(), 0)});
+        return starts;
+    };
+    const auto launch = [&] {
+        game.Launch(saves::StepsDone(MACHINE_UPGRADE_ON_SALE).OnStage(COPPER_KETTLE).WithoutGuide().WithMoney(MONEY));
+        DISManager::Stop();
+        AwaitCalm();
+    };
+    launch();
+    const size_t count = startsOf().size();
+    ASSERT_EQ(count, 3u) << "the offices or the machine are not there";
+    ASSERT_TRUE(game.FindByPath("Stage07/CoffeeMachine_1")->GetComponentInChildren<UpgradePad>())
+        << "no upgrade on sale";
+    for (size_t each = 0; each < count; ++each) {
+        launch();
+        const auto [what, from] = startsOf().at(each);
+        SCOPED_TRACE(what);
+        const Vec3 till = WithY(ShapeOf(*Game().Objects().zoneCounters[0].at(0)->GetComponent<Collider>()).center, 0);
+        // Just off the mat or the mark, towards the till.
+        CurPlayer().transform->SetPosition(from + Normalized(till - from) * OFF_IT);
+        game.RunFor(LOOK);
+        ASSERT_EQ(game.Money(), MONEY);
+        for (int steps = 0; Distance(WithY(CurPlayer().transform->Position(), 0), till) > AT_THE_TILL; ++steps) {
+            ASSERT_LT(steps, 30) << "he did not get to the till";
+            const Vec3 setOff = CurPlayer().transform->Position();
+            game.SteerUntil(till, [&] { return Distance(CurPlayer().transform->Position(), setOff) >= STEP; });
+            game.RunFor(LOOK);
+            ASSERT_EQ(game.Money(), MONEY)
+                << "a pad took his money where he stopped at " << Text(CurPlayer().transform->Position());
+        }
+    }
+}
+
 // A chef who walks at an upgrade pad's tip and lets go of the keys or the stick stops in the frame where he let go.
 // With the ring just over the tip he pays, though such a pad waits for a chef who stands on it as it opens under him
 // until he steers; a step short of the tip, he stays short of it and pays nothing. Each pad's first tip that open floor
@@ -2002,7 +2062,11 @@ TEST_P(ScreenMats, APassingChefOpensNothingUntilHeStopsOnTheRim) {
                 if (tried) break;
                 const Vec3 nearest = RingOver(middle + aside * side * drawn, aside * side, SWEEP);
                 const Vec3 start = nearest - way * RUN, end = nearest + way * RUN;
-                if (!IsOpenFloor(start, end)) continue;
+                // He sets off from open floor, not from another mat, which he would have stopped on.
+                if (!IsOpenFloor(start, end) || std::ranges::any_of(mats, [&](const Ref<Collider>& other) {
+                        return other->Touches(PlayerAt(start));
+                    }))
+                    continue;
                 SCOPED_TRACE(fmt::format("stage {}: the mat of {}, passed from {} to {}", GetParam(),
                                          mat->gameObject->Path(), Text(start), Text(end)));
                 game.RunUntil([] { return GameDriver::CanSteer() && !PlayerAttention::IsScreenUp(); });
