@@ -502,6 +502,36 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Throw_EmptyCup));
 }
 
+// From the entrance that he has just built, outside, the first table's pad lies in the dining room, and the walk there
+// bends through the door: the arrow shows over the pad all the same, hanging, and the pointer leads through the door.
+// Left to the pointer, the pad showed no arrow, and the pointer at the door seemed to name the door.
+TEST_F(FirstStage, APadInSightRoundABendShowsItsArrow) {
+    game.Launch();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Create_Table1));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    const Vec3 door = Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Create_Door)).transform->Position();
+    ASSERT_TRUE(game.Eventually([&] { return Distance(arrow->transform->Position(), door) > 1; }, 10));
+    const Vec3 pad = arrow->transform->Position();
+    // Outside, a few steps along the wall from the door.
+    const Vec3 along = glm::normalize(WithY(GameCamera().camera->transform->Right(), 0));
+    CurPlayer().thisAgent->SetEnabled(false);
+    bool bends = false;
+    for (const float aside : {-2.f, 2.f, -3.f, 3.f}) {
+        const std::optional<Vec3> at = NavMesh::SamplePosition(door + along * aside, 0.5f);
+        if (!at) continue;
+        CurPlayer().transform->SetPosition(*at);
+        game.RunFor(1.5f);
+        const Vec3 feet = CurPlayer().transform->Position();
+        if (arrow->IsTargetInSight() &&
+            glm::dot(Normalized(WalkOnTheFloor(pad)), Normalized(WithY(pad - feet, 0))) < 0.9f) {
+            bends = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(bends) << "no place outside from which the pad shows and the walk bends";
+    EXPECT_TRUE(arrow->renderer->IsEnabled()) << "no arrow over the pad, turned " << arrow->Roll();
+}
+
 // A step that sends the chef to the machine for food never asks for what he already holds: with the food in his hands,
 // taken before the guest ordered, it is done as it comes, and the guide leads on to the counter.
 TEST_F(FirstStage, TheStepToPickUpTheFoodIsDoneByFoodAlreadyInHand) {

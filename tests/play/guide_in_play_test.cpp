@@ -237,7 +237,8 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
         if (!ledOff) offTheWalk = 0;
         // One arrow at a time where the two would show two ways: the pointer alone leads to a target out of sight,
         // where the arrow beside it pointed into the screen's edge, the banner or a button, and along a walk that
-        // bends, where the arrow pointed at the target across a wall.
+        // bends, where the arrow turned beside the target pointed at it across a wall. Hanging over it, the arrow
+        // points no way but at it.
         bool twoWays = false;
         if (points && arrow->renderer->IsEnabled()) {
             const Vec2 feet = Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position()));
@@ -246,8 +247,8 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
             const bool isOutOfSight =
                 !Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position())) ||
                 HudClearance::UnderTheHud(target, target);
-            const bool leadsRound =
-                glm::dot(Normalized(pointer->OnScreen().Center() - chef), Normalized(target - feet)) < STRAIGHT_ON;
+            const bool leadsRound = arrow->Roll() != 0 && glm::dot(Normalized(pointer->OnScreen().Center() - chef),
+                                                                   Normalized(target - feet)) < STRAIGHT_ON;
             if ((twoWays = isOutOfSight || leadsRound) && ++twoArrows * game.frameSeconds > TURNS_WITHIN)
                 fault(std::string("two arrows showed, ") + (isOutOfSight ? "the target out of sight" : "round a bend") +
                           step,

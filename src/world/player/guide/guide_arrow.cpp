@@ -345,8 +345,9 @@ void GuideArrow::LateUpdate() {
     const auto against = [&](const std::optional<Vec2>& other) {
         return other && glm::dot(arrowsWay, *other) < LEAST_AGREEMENT;
     };
-    if (arrow && isInSight && !WalkBends() &&
-        (_guideArrowUI->OnScreen().Overlaps(*arrow) || against(targetsWay) || against(way) || _guideArrowUI->IsFaded()))
+    if (arrow && isInSight &&
+        (_guideArrowUI->IsFaded() ||
+         (!WalkBends() && (_guideArrowUI->OnScreen().Overlaps(*arrow) || against(targetsWay) || against(way)))))
         _guideArrowUI->gameObject->SetActive(false);
 }
 
@@ -515,10 +516,13 @@ bool GuideArrow::NeedsPointer() const {
     return !GameCamera().IsFocusing() && !CafeOpening::IsPlaying();
 }
 
-// Beside a target out of sight it pointed into the screen's edge, the banner or a button, and where the walk there
-// bends the two pointed two ways: on Copper Kettle players saw two pink arrows at once, one by the queue and one at
-// the screen's edge.
-bool GuideArrow::LeavesItToThePointer() const { return NeedsPointer() && (!IsTargetInSight() || WalkBends()); }
+// Beside a target out of sight it pointed into the screen's edge, the banner or a button, and turned beside a target
+// where the walk there bends the two pointed two ways: on Copper Kettle players saw two pink arrows at once, one by the
+// queue and one at the screen's edge. Hanging over a target in sight it points no way but at it: left to the pointer,
+// which led round the counter's end, the table to clear beyond showed no arrow, and the pointer seemed to name the bin.
+bool GuideArrow::LeavesItToThePointer(bool isTurned) const {
+    return NeedsPointer() && (!IsTargetInSight() || (isTurned && WalkBends()));
+}
 
 void GuideArrow::ClearThePlayer() {
     const float drop = DropUnderTheTopBar();
@@ -530,7 +534,7 @@ void GuideArrow::ClearThePlayer() {
         BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
     _isHidden = !isOpen;
-    _leavesItToThePointer = LeavesItToThePointer();
+    _leavesItToThePointer = LeavesItToThePointer(roll != 0);
     renderer->SetEnabled(IsDrawn());
     const bool isFurther = lift != 0 && (_lift == 0 || (lift > 0) != (_lift > 0) || std::abs(lift) > std::abs(_lift));
     // Below its rest it keeps to the height that the labels below leave it, which it would sink under while easing,

@@ -70,8 +70,8 @@ public:
 private:
     bool NeedsPointer() const;
     // Whether the pointer alone shows the way, the arrow not drawn: while the pointer shows, to a target out of sight,
-    // or along a walk that bends away from the straight way to it.
-    bool LeavesItToThePointer() const;
+    // or, where the arrow is turned beside its target, along a walk that bends away from the straight way to it.
+    bool LeavesItToThePointer(bool isTurned) const;
     bool IsDrawn() const { return !_isTransparent && !_isHidden && !_leavesItToThePointer; }
     // The hint's box on the screen, while it shows.
     static std::optional<Rect> HintOnScreen();
