@@ -736,18 +736,90 @@ protected:
             }
         return strayed;
     }
+
+    // Of `points` on the screen above the line under his head, how many show him, and of those how many the pictures
+    // of a mark drawn over him change: a faint blue over a white hat changes it by about 40.
+    static std::pair<int, int> DrawnOnHisHead(const Camera& camera, const SeenPastThePlayer& seen,
+                                              const std::vector<Vec3>& points) {
+        constexpr int PLAIN = 30;
+        std::vector<Ref<SpriteRenderer>> shown;
+        for (const auto& picture : seen.GetComponentsInChildren<SpriteRenderer>())
+            if (picture->IsEnabled()) shown.push_back(picture);
+        const std::vector<Ref<MeshRenderer>> chef = CurPlayer().GetComponentsInChildren<MeshRenderer>();
+        const auto capture = [&](bool marks, bool him) {
+            for (const auto& picture : shown) picture->SetEnabled(marks);
+            for (const auto& part : chef) part->SetEnabled(him);
+            return Screen::Capture();
+        };
+        const Bitmap over = capture(true, true), under = capture(false, true), floor = capture(false, false);
+        capture(true, true);
+        const auto differs = [](Color32 a, Color32 b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= PLAIN;
+        };
+        const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
+        const float head = body.y + body.height * SeenPastThePlayer::BELOW_THE_HEAD + 2;
+        std::pair<int, int> onHim{0, 0};
+        for (const Vec3& point : points) {
+            const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
+            if (point.y < head || x < 0 || y < 0 || x >= over.Width() || y >= over.Height() ||
+                !differs(under.At(x, y), floor.At(x, y)))
+                continue;
+            ++onHim.first;
+            onHim.second += differs(over.At(x, y), under.At(x, y));
+        }
+        return onHim;
+    }
+
+    // How many pixels of his head, above the line under it, stand out plainly from what lies behind him: with the
+    // mark's pictures drawn over him as they are, and without them.
+    static std::pair<int, int> HeadSeen(const Camera& camera, const SeenPastThePlayer& seen) {
+        constexpr int PLAIN = 120;
+        std::vector<Ref<SpriteRenderer>> shown;
+        for (const auto& picture : seen.GetComponentsInChildren<SpriteRenderer>())
+            if (picture->IsEnabled()) shown.push_back(picture);
+        const std::vector<Ref<MeshRenderer>> chef = CurPlayer().GetComponentsInChildren<MeshRenderer>();
+        const std::vector<Ref<ParticleSystem>> steam = FindObjectsOfType<ParticleSystem>();
+        for (const auto& puffs : steam) puffs->SetEnabled(false);
+        const auto capture = [&](bool marks, bool him) {
+            for (const auto& picture : shown) picture->SetEnabled(marks);
+            for (const auto& part : chef) part->SetEnabled(him);
+            return Screen::Capture();
+        };
+        const Bitmap under = capture(true, true), behind = capture(true, false), bare = capture(false, true),
+                     floor = capture(false, false);
+        capture(true, true);
+        for (const auto& puffs : steam) puffs->SetEnabled(true);
+        const Rect body = ClearOfThePlayer::PlayerOnScreen(camera);
+        const int top = std::min(static_cast<int>(body.Max().y), under.Height());
+        const int right = std::min(static_cast<int>(body.Max().x), under.Width());
+        const auto differs = [](Color32 a, Color32 b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= PLAIN;
+        };
+        std::pair<int, int> seenHead{0, 0};
+        for (int y = std::max(static_cast<int>(body.y + body.height * SeenPastThePlayer::BELOW_THE_HEAD) + 2, 0);
+             y < top; ++y)
+            for (int x = std::max(static_cast<int>(body.x), 0); x < right; ++x) {
+                seenHead.first += differs(under.At(x, y), behind.At(x, y));
+                seenHead.second += differs(bare.At(x, y), floor.At(x, y));
+            }
+        return seenHead;
+    }
 };
 
-// A chef who stops short of a mark on the camera's side covers it with his figure: the mark shows over him, so that it
-// is plain that he does not stand on it, and over his head only its rim, which leaves the head in sight. At Café
-// Lavande's till a chef who stood half a metre further off had the whole mark behind his head and hat, where nothing of
-// it was drawn over him, and he seemed to stand on it while nothing was sold.
-TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOverHisHead) {
+// A chef who stops short of a mark on the camera's side covers it with his figure: the whole mark shows over him where
+// it lies, so that it is plain that he does not stand on it, and over his head see-through, which leaves the head in
+// sight. At Café Lavande's till a chef who stood half a metre further off had the whole mark behind his head and hat,
+// where nothing of it was drawn over him, and he seemed to stand on it while nothing was sold; with only its rim drawn
+// over his head, at the first stage's machine, he seemed to stand in a ring.
+TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsWholeOverHimAndSeeThroughOverHisHead) {
     // How far his feet are beyond where the mark's spot lets him go on the camera's side: a little, a quarter of a
     // metre, and where the mark lies behind his head and hat.
     constexpr float SHORT_OF_IT[] = {0.05f, 0.25f, 0.6f};
-    // Of his figure above the line under his head, the share that the edge of a mark may cover.
-    constexpr float EDGE_OVER_THE_HEAD = 0.2f;
+    // Of the pixels of his head that stand out from what lies behind him, the share that still does under the mark.
+    constexpr float HEAD_SEEN = 0.5f;
+    // Within this share of the mark's radius, where its picture lies over his head, at least one in so many of those
+    // pixels is drawn over: the white picture on it changes a white hat by nothing.
+    constexpr float INSIDE = 0.8f, DRAWN_INSIDE = 4;
     // Where the mark reaches so many pixels up behind his head, how many pixels of what shows of it there differ from
     // what lies under them by a plain step, in all: a white edge on a white hat and floor barely did.
     constexpr float REACHES_UP = 12;
@@ -783,11 +855,10 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOv
                     game.RunUntil(GameDriver::CanSteer);
                     AwaitTheViewAtRest();
                     EXPECT_GT(DrawnOverHim(camera, *mark, 0), 0) << "nothing of the mark is drawn over him";
+                    const auto [seenUnder, seenBare] = HeadSeen(camera, *mark);
+                    EXPECT_GE(seenUnder, HEAD_SEEN * seenBare)
+                        << "the mark hides his head: " << seenUnder << " of " << seenBare << " pixels still show";
                     const Rect figure = ClearOfThePlayer::PlayerOnScreen(camera);
-                    const float overTheHead = figure.width * figure.height * (1 - SeenPastThePlayer::BELOW_THE_HEAD);
-                    EXPECT_LE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD),
-                              overTheHead * EDGE_OVER_THE_HEAD)
-                        << "the mark hides his head";
                     // Where the mark reaches up behind his head, what shows of it there stands out plainly from his
                     // hat and the floor, white as they may be. The pixels are those of the view as the rig draws it:
                     // widened to show more of the floor, it draws him and the mark smaller each way.
@@ -798,6 +869,18 @@ TEST_F(MarksPastTheChef, AMarkThatTheChefStopsShortOfShowsOverHimButOnlyItsRimOv
                         EXPECT_GE(DrawnOverHim(camera, *mark, SeenPastThePlayer::BELOW_THE_HEAD, PLAIN),
                                   PLAINLY_SEEN / (smaller * smaller))
                             << "the mark is lost behind his head at " << smaller << " times the rig's width";
+
+                    // Where the mark lies behind his head well inside its rim, it is drawn over him there: the mark
+                    // is whole, not a ring.
+                    std::vector<Vec3> inside;
+                    for (float x = -radius; x <= radius; x += STEP)
+                        for (float z = -radius; z <= radius; z += STEP)
+                            if (x * x + z * z <= INSIDE * INSIDE * radius * radius)
+                                inside.push_back(
+                                    camera.WorldToScreenPoint(mark->transform->Position() + across * x + away * z));
+                    if (const auto [onHim, drawn] = DrawnOnHisHead(camera, *mark, inside); onHim > 0)
+                        EXPECT_GE(DRAWN_INSIDE * static_cast<float>(drawn), static_cast<float>(onHim))
+                            << "only the mark's rim is drawn over his head: " << drawn << " of " << onHim;
 
                     const Bitmap over = Screen::Capture();
                     std::vector<Ref<Component>> hidden;

@@ -229,8 +229,8 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     spot->isStationSpot = true;
 
     // The mark again, drawn over the player who stands near, so that it shows past him when he stops just short: all of
-    // it where his body would hide it, its rim in a dark shade of its colour over his head, its white edge where he
-    // stands on it. Over his figure, under the ring at his feet.
+    // it where his body would hide it, see-through under its rim in a dark shade of its colour over his head, its white
+    // edge where he stands on it. Over his figure, under the ring at his feet.
     const auto addOver = [&](std::string name, std::string sprite, float turn) {
         const Ref<Transform> flat =
             AddAnchor(AddAnchor(model->transform, std::move(name), {0, EDGE_LIFT, 0}, turn), "Flat");
@@ -248,6 +248,10 @@ Ref<Transform> AddFloorMark(const Ref<Transform>& parent, FloorMark mark, Vec2 a
     seen->edge = addOver("Edge", "Mark/Edge", 0);
     seen->whole = addOver("Whole", WholeMarkSprite(mark), mark == FloorMark::PickUp ? 180 : 0);
     seen->rim = addOver("Rim", RimSprite(mark), 0);
+    seen->overTheHead = addOver("OverTheHead", WholeMarkSprite(mark), mark == FloorMark::PickUp ? 180 : 0);
+    seen->overTheHead->color.a = SeenPastThePlayer::OVER_THE_HEAD_ALPHA;
+    // Under the rim.
+    --seen->overTheHead->sortingOrder;
     seen->touch = MARK_RADIUS + FEET_RING_RADIUS + SOFT_EDGE;
     seen->cameraSide = CameraSideReachOn(stageId, CameraSideReach::DRAWN_BEHIND_UP_TO);
     return model->transform;

@@ -29,6 +29,7 @@ void SeenPastThePlayer::Update() {
     if (!mark) {
         Show(whole, false);
         Show(rim, false);
+        Show(overTheHead, false);
         Show(edge, apart < reach);
         if (edge) edge->screenClip.reset();
         return;
@@ -45,10 +46,15 @@ void SeenPastThePlayer::Update() {
     const float head = player.y + player.height * BELOW_THE_HEAD;
     Show(whole, isShort);
     if (whole) whole->screenClip = Rect::FromMinMax(-size, {2 * size.x, head});
-    // Over his head only the rim shows, where the rest would hide it: a chef who stops further short has the whole
-    // mark behind his head and hat, and seemed to stand on it.
-    Show(rim, isShort && onScreen.Max().y > head);
-    if (rim) rim->screenClip = Rect::FromMinMax({-size.x, head}, 2.f * size);
+    // Over his head the mark shows see-through under its rim, where drawn solid it would hide the head: a chef who
+    // stops further short has the whole mark behind his head and hat, and seemed to stand on it, and with only the rim
+    // drawn there he seemed to stand in a ring.
+    const bool reachesOverTheHead = isShort && onScreen.Max().y > head;
+    const Rect overHisHead = Rect::FromMinMax({-size.x, head}, 2.f * size);
+    for (const Ref<SpriteRenderer>& picture : {rim, overTheHead}) {
+        Show(picture, reachesOverTheHead);
+        if (picture) picture->screenClip = overHisHead;
+    }
     if (isShort) {
         Show(edge, false);
         return;
@@ -64,4 +70,5 @@ void SeenPastThePlayer::OnDisable() {
     Show(edge, false);
     Show(whole, false);
     Show(rim, false);
+    Show(overTheHead, false);
 }
