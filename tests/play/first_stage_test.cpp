@@ -2211,6 +2211,17 @@ TEST_F(FirstStage, ThePointerBesideAChefAtTheScreensEdgeStaysOnTheScreen) {
     }
 }
 
+// Where its usual place is taken, the pointer stands off no further than its target lies from the chef: stood off past
+// the table to clear, a step from the chef, it seemed to point at the pad beyond.
+TEST_F(FirstStage, ThePointerStandsOffNoFurtherThanItsTarget) {
+    const auto [pointer, target, usual, chef] = LeaveItToThePointer(saves::FirstTableOnOffer());
+    ASSERT_TRUE(pointer);
+    const float along = glm::length(usual.Center() - chef), targetAt = along * 1.2f;
+    pointer->StandOff({usual}, {}, false, targetAt);
+    EXPECT_LE(glm::length(OnScreen(*RectOf(pointer->image)).Center() - chef), targetAt)
+        << "at " << pointer->Reach() << " of its usual distance";
+}
+
 // Where the arrow hides and the pointer alone shows the way, it keeps off the words under a machine's style arrow: it
 // knew nothing of them and cut "Change style" to "Change ityle". Where words lie at every place along its bearing it
 // stands where it covers the fewest, letting them read through it, and over the rest, a guest or a mark, it stands at

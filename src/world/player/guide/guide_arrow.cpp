@@ -331,7 +331,10 @@ void GuideArrow::LateUpdate() {
     // pile in sight, the pointer faded over the machine's stock was all that led to the money, and read as pointing at
     // the machine.
     const bool isInSight = arrow && IsInSight(transform->Position());
-    _guideArrowUI->StandOff(kept, read, isInSight);
+    _guideArrowUI->StandOff(kept, read, isInSight,
+                            IsInView(transform->Position())
+                                ? Distance(chef, Vec2(camera.WorldToScreenPoint(transform->Position())))
+                                : std::numeric_limits<float>::infinity());
     // Where it cannot keep off the arrow, the arrow is near enough to show the way on its own; and so it is where the
     // arrow, over its target on the screen, could not be turned the pointer's way, which would show two ways to one
     // target, as over the table to clear from below it. Where the walk there bends, or the target is out of sight, as

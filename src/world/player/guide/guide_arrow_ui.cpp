@@ -42,7 +42,8 @@ Rect GuideArrowUI::OnScreen() const {
     return Rect::FromMinMax(box.low, box.high);
 }
 
-void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<Rect>& read, bool mayFade) {
+void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<Rect>& read, bool mayFade,
+                            float farthest) {
     const Ref<RectTransform> rect = RectOf(*image);
     if (_homeDistance <= 0) _homeDistance = rect->AnchoredPosition().y;
     const auto boxAt = [&](float reach) {
@@ -67,8 +68,13 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<
         return std::tuple(HudClearance::UnderTheHud(box.Min(), box.Max()), coveredOf(box, read),
                           coveredOf(box, watched));
     };
+    // Beyond its target it would point at what lies past it: stood off past the table to clear, it pointed at the pad
+    // beyond.
+    const float perReach = Distance(boxAt(1).Center(), boxAt(0).Center());
+    const auto isNearEnough = [&](float reach) { return reach <= REACHES[0] || perReach * reach <= farthest; };
     const auto isClear = [&](float reach) {
-        return (!mayFade || reach <= FARTHEST_IN_SIGHT) && covered(reach) == std::tuple(false, 0.f, 0.f);
+        return (!mayFade || reach <= FARTHEST_IN_SIGHT) && isNearEnough(reach) &&
+               covered(reach) == std::tuple(false, 0.f, 0.f);
     };
     // Its usual place where that is clear, else where it stands while that is, so that it does not hop between two as a
     // label beside it bobs.
@@ -83,7 +89,7 @@ void GuideArrowUI::StandOff(const std::vector<Rect>& watched, const std::vector<
         std::tuple least(true, std::numeric_limits<float>::infinity(), 0.f);
         for (const float candidate : REACHES)
             if (const auto area = covered(candidate);
-                (!mayFade || candidate <= FARTHEST_IN_SIGHT) &&
+                (!mayFade || candidate <= FARTHEST_IN_SIGHT) && isNearEnough(candidate) &&
                 (mayFade ? std::get<0>(area) < std::get<0>(least) || reach == 0 : area < least))
                 least = area, reach = candidate;
         // Over words the player reads it lets them read through it: at full strength it cut "Change style" to

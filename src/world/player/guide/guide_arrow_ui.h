@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -30,7 +31,10 @@ public:
     // he reads. Where none of its places is clear it fades if it may, else it stands where it covers the least words,
     // and of those places where it covers least of the rest, fading if that place still covers words. One that may
     // fade keeps near the player.
-    void StandOff(const std::vector<Rect>& watched, const std::vector<Rect>& read, bool mayFade = true);
+    // It stands no further from the player than `farthest` pixels, as near as its target, where it would point past it
+    // at what lies beyond, unless no place is that near.
+    void StandOff(const std::vector<Rect>& watched, const std::vector<Rect>& read, bool mayFade = true,
+                  float farthest = std::numeric_limits<float>::infinity());
     // Its box on the screen, in pixels.
     Rect OnScreen() const;
     // How far it stands from the player, as a share of its usual distance.
