@@ -783,8 +783,8 @@ TEST_F(StaffCollection, TheOfficesMatOpensTheScreenAsTheThumbLifts) {
     game.StandOn(office->gameObject);
     ASSERT_TRUE(game.Eventually(ScreenIsOpen, 5));
     game.Step(2);
-    EXPECT_EQ(game.log.Count("held yes; STAFF"), 0);
-    EXPECT_EQ(game.log.Count("held no; STAFF"), 1);
+    EXPECT_EQ(game.log.Count("(the staff screen)"), 1);
+    EXPECT_EQ(game.log.Count("held yes"), 0);
 }
 
 // The screen that the office opens by itself once it is built, wherever the player stands, is not a visit: the first

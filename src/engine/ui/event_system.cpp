@@ -98,6 +98,8 @@ public:
         if (_event.delta == Vec2(0)) return;
         if (_pressed && !_dragged && IsPastTap()) PassOn();
         if (!_dragged && !_wasDetourAsked && (_pressed ? IsPastTap() : IsPastThreshold())) AskDetour();
+        // The detour may take a drag from what would drag it, as a list that would scroll.
+        if (_dragged && !_event.dragging && !_wasDetourAsked && IsPastThreshold()) AskDetour();
         if (_dragged && !_event.dragging && IsPastThreshold()) BeginDrag();
         if (_event.dragging) Send(_dragged, &DragHandler::OnDrag, _event);
         if (_pressed && IsOverPressed() != _inside) {
@@ -141,7 +143,7 @@ private:
     void AskDetour() {
         _wasDetourAsked = true;
         const Ref<GameObject> detour = Detour(_event.pressPosition, EventSystem::DetourAt::Drag);
-        if (!detour) return;
+        if (!detour || (_dragged && FindHandler<DragHandler>(detour) == _dragged)) return;
         Send(std::exchange(_pressed, {}), &PressHandler::OnPointerUp, _event);
         Land({.gameObject = detour});
     }

@@ -12,8 +12,8 @@ namespace EventSystem {
 enum class DetourAt {
     // As it lands.
     Press,
-    // As it first moves the drag threshold away from where it landed, unless something already drags it: it is no tap
-    // then, and what was pressed lets go of it.
+    // As it first moves the drag threshold away from where it landed, before anything drags it: it is no tap then,
+    // and what was pressed, or would have dragged it, lets go of it.
     Drag,
 };
 

@@ -38,6 +38,7 @@ void FloorOffer::OnTriggerEnter(Collider& other) {
     StartRoutine("TriggerEnter", TriggerEnter(isUnderHim));
 }
 
+// One that he walks on from closes as he steps off (`MatStep::Answered`).
 void FloorOffer::OnTriggerExit(Collider& other) {
     if (!IsPlayer(other)) return;
     StopRoutine("TriggerEnter");
@@ -54,6 +55,7 @@ Routine FloorOffer::TriggerEnter(bool awaitsAStep) {
     co_await WaitUntil(CanReact);
     PauseTween();
     OpenPopup();
+    MatStep::Answered(gameObject->Name());
 }
 
 void FloorOffer::PlaceLabel() {

@@ -216,8 +216,10 @@ void SetExp(int stageId, int setExp, bool isRefreshUI, bool isAnimationDelayTime
 
 void SetIsSilentRecalculation(bool silent) { Stars().isSilentRecalculation = silent; }
 
+bool IsADrawAside() { return Stars().drawsAside > 0; }
+
 bool AskForADrawAside() {
-    if (Stars().drawsAside <= 0) return false;
+    if (!IsADrawAside()) return false;
     Stars().drawAskedAt = Time::UnscaledNow();
     return true;
 }

@@ -27,6 +27,7 @@ void SetIsSilentRecalculation(bool silent);
 // The player asks to see whom a level drew, by a press of his own: a level's draw whose show came by itself and stood
 // aside as he walked on shows now, as his own screen, and true; otherwise false, and nothing changes.
 bool AskForADrawAside();
+bool IsADrawAside();
 
 // Of level-up views.
 bool IsOpenView();

@@ -90,6 +90,10 @@ void OpensAfterHisStep(std::string_view what) {
     if (AttentionClock* clock = Clock()) clock->OpensAfterHisStep(what);
 }
 
+void AnswersHisStep(std::string_view what) {
+    if (AttentionClock* clock = Clock()) clock->OpensAfterHisStep(what, true);
+}
+
 void OnSale() {
     if (AttentionClock* clock = Clock()) clock->OnSale();
 }
@@ -209,14 +213,15 @@ bool AttentionClock::IsHisOwnComing() const {
     return Time::UnscaledNow() - _byItselfCameAt > COMING_SECONDS && Time::Now() - _touchedAt <= COMING_SECONDS;
 }
 
-void AttentionClock::LetTheControlsThrough() {
+void AttentionClock::LetTheControlsThrough(bool reachesAtOnce) {
     _cameAt = Time::UnscaledNow();
     _isByItselfUp = true;
+    _reachesAtOnce = reachesAtOnce;
 }
 
-void AttentionClock::OpensAfterHisStep(std::string_view what) {
+void AttentionClock::OpensAfterHisStep(std::string_view what, bool isSeenComing) {
     LogComing(what, false);
-    LetTheControlsThrough();
+    LetTheControlsThrough(!isSeenComing);
 }
 
 void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool takesATurn) {
@@ -229,7 +234,7 @@ void AttentionClock::OpensByItself(std::string_view what, bool isBreak, bool tak
 }
 
 bool AttentionClock::LetsThroughToTheStick() const {
-    return Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
+    return _reachesAtOnce && Time::UnscaledNow() - _cameAt < PlayerAttention::REACH_THROUGH_SECONDS;
 }
 
 bool AttentionClock::HasJustComeByItself() const {

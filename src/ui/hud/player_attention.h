@@ -80,6 +80,10 @@ void LeadsByItself(std::string_view what);
 // coin: he may have looked away meanwhile and walk on, so it lets the controls through as a lead that comes by itself
 // does, until he touches it. Players' drags landed on its buttons about a second after the pad paid.
 void OpensAfterHisStep(std::string_view what);
+// What a mat or an offer on the floor opens as he stops on it: he sees it come, and a finger that lands on it is its
+// own from the first frame, but he may have stopped there between two drags and mean to walk on, so a drag or a key
+// begun on it walks him on until he touches it.
+void AnswersHisStep(std::string_view what);
 // Whether a finger that lands now reaches the stick through what stands over it.
 bool LetsThroughToTheStick();
 // Whether a steering key that goes down now does, and a finger that moves on as a drag from where it landed.
@@ -117,7 +121,7 @@ public:
     bool IsAPauseAwaited() const;
     bool HasLeftTheControls() const;
     void OpensByItself(std::string_view what, bool isBreak = false, bool takesATurn = true);
-    void OpensAfterHisStep(std::string_view what);
+    void OpensAfterHisStep(std::string_view what, bool isSeenComing = false);
     void OnSale();
     void OnTakings() { _awaitsFirstTakings = false; }
     bool LetsThroughToTheStick() const;
@@ -132,7 +136,7 @@ private:
     void FollowTheStage();
     // `what` came, by itself or not, or an unnamed screen.
     void LogComing(std::string_view what, bool isByItself) const;
-    void LetTheControlsThrough();
+    void LetTheControlsThrough(bool reachesAtOnce = true);
     bool IsHisOwnComing() const;
 
     double _screenAt = 0, _adAt = -PlayerAttention::PLAY_AFTER_AN_AD, _handsAt = 0, _launchedAt = 0;
@@ -153,8 +157,9 @@ private:
     // The last that came by itself was an ad break, or a lead that the player walked away from.
     bool _givesTheTurnAway = false;
     Vec2 _pointer{0};
-    // A screen that came by itself stands, and the player has not touched the screen since.
-    bool _isByItselfUp = false;
+    // A screen that came by itself stands, and the player has not touched the screen since; a finger that lands in the
+    // first moments after it came reaches the stick.
+    bool _isByItselfUp = false, _reachesAtOnce = false;
     // The finger that is down, or the last one, has held the stick.
     bool _hasFingerSteered = false, _wasSteeringThrough = false;
     Ref<GameObject> _stage;

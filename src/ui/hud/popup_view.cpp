@@ -197,7 +197,10 @@ void PopupView::CoverStage(EPopupView kind, bool covered) {
         GameCamera().camera->SetEnabled(!covered);
         Game().ActiveMainLight(!covered);
     }
-    if (cover.hud) Hud().ActiveUICanvasGroup(!covered, cover.joystick);
+    // Until the player touches one that answered his step, the stick stays, for a walk on through it.
+    if (cover.hud)
+        Hud().ActiveUICanvasGroup(!covered,
+                                  cover.joystick && !(covered && PlayerAttention::LetsKeysThroughToTheStick()));
 }
 
 bool PopupView::IsActiveType(EPopupView kind) const {

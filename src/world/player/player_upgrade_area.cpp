@@ -20,6 +20,7 @@ void PlayerUpgradeArea::OpenUI() {
     UpgradePanels& panels = Hud().Area<UpgradePanels>();
     // An event stage has one zone, and the player's own is Total wherever no music area reaches.
     Game().IsEventStage() ? panels.PlyerEventUpgradeUIOpen(Zone::Zone_1) : panels.PlayerUpgradeUIOpen();
+    if (Hud().IsUpgradePanelOpen()) MatStep::Answered("the player's office");
 }
 
 void PlayerUpgradeArea::CloseUI() {

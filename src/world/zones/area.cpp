@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "game/game_manager.h"
+#include "ui/hud/player_attention.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
@@ -75,6 +76,15 @@ bool MatStep::Stays(const Collider& other) {
     if (!_pending || !Area::IsReactingTo(other) || !Area::HasLetGo()) return false;
     _pending = false;
     return true;
+}
+
+void MatStep::Answered(std::string_view what) { PlayerAttention::AnswersHisStep(what); }
+
+Routine MatStep::GoesOnceSteeredThrough(bool (*isOpen)(), Callback<> close) {
+    const auto isAnswered = [] { return !PlayerAttention::LetsKeysThroughToTheStick(); };
+    co_await WaitUntil([=] { return isOpen() || isAnswered(); });
+    co_await WaitUntil([=] { return !isOpen() || isAnswered() || PlayerAttention::IsSteeringThrough(); });
+    if (isOpen() && PlayerAttention::IsSteeringThrough()) close();
 }
 
 bool MatStep::Left(const Collider& other) {

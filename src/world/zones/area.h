@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/event.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
@@ -7,13 +9,21 @@
 
 // A step onto a mat that opens something: it acts once the player stands there with the stick let go, or, taken while
 // the camera was away on a visit, once the camera is back if he still stands there. One who walks over or past it, the
-// ring at his feet over its rim, opens nothing until he stops there. Each says whether the step acts now.
+// ring at his feet over its rim, opens nothing until he stops there. Each says whether the step acts now. What it
+// opened answers that step, as what opens on a floor offer does: until the player touches it, a drag or a key begun on
+// it walks him on, it fades while he steers, and it goes as he steps off. One who lifted his thumb on a mat between two
+// drags, on his way elsewhere, found its screen over the world and his next drag taken by it.
 class MatStep {
 public:
     bool Entered(const Collider& other);
     bool Stays(const Collider& other);
     // Whether it was the player who left.
     bool Left(const Collider& other);
+    // Said as what the step opens comes: `what` names it in a developer's log.
+    static void Answered(std::string_view what);
+    // What takes the place of the world, as the staff screen, goes at once as he steers on through it: he would walk
+    // blind under it until he stepped off.
+    static Routine GoesOnceSteeredThrough(bool (*isOpen)(), Callback<> close);
 
 private:
     bool _pending = false;

@@ -1,5 +1,7 @@
 #include "world/zones/hr_upgrade_area.h"
 
+#include "features/progression/star_level_manager.h"
+#include "features/progression/tutorial_manager.h"
 #include "framework/gameplay/popup_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/stage/stage.h"
@@ -47,15 +49,30 @@ void HRUpgradeArea::Enter() {
     }
 }
 
+namespace {
+
+bool IsStaffScreenUp() {
+    return Hud().Popups().IsActiveType(EPopupView::STAFF) || Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM);
+}
+
+}  // namespace
+
 // A popup that came while the player steered stands over the world as he steps onto the spot, and keeps the staff
 // screen shut: the screen comes after it, once it has gone and he has let go of the stick, for as long as he stays.
+// It answers his step as a mat's screen does (`MatStep`).
 Routine HRUpgradeArea::VisitStaffScreen() {
-    const auto isStaffScreenUp = [] {
-        return Hud().Popups().IsActiveType(EPopupView::STAFF) || Hud().Popups().IsActiveType(EPopupView::STAFF_ROOM);
-    };
-    if (Hud().IsAnyPopupOpen() && !isStaffScreenUp())
+    if (Hud().IsAnyPopupOpen() && !IsStaffScreenUp())
         co_await WaitWhile([] { return !Common::Helper::ShowEnable() || Stick().IsHeld(); });
-    StaffUIOpenNoTransition(false);
+    if (!AdmitToStaffScreen(false)) co_return;
+    // The show of a level's draw that stood aside comes first, as his own screen, and the staff screen after it; and
+    // the lead of the first visit takes his hands there: walked away from, the screen left its hand over the world.
+    const bool leads = TutorialManager::IsPlaying() || TutorialManager::IsEnableTutorial(ETutorialType::Draw);
+    const bool answersTheStep = !StarLevelManager::IsADrawAside() && !leads;
+    if (answersTheStep) MatStep::Answered("the staff screen");
+    Hud().Screens().StaffUIOpenNoTransition(false);
+    if (answersTheStep)
+        co_await MatStep::GoesOnceSteeredThrough(IsStaffScreenUp,
+                                                 {this, [] { Hud().Screens().StaffUICloseNoTransition(); }});
 }
 
 void HRUpgradeArea::OnTriggerExit(Collider& other) {

@@ -31,6 +31,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "features/boosts/money_boost_area.h"
+#include "features/progression/tutorial_manager.h"
 #include "game/session/wallet_set.h"
 #include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
@@ -2028,6 +2030,86 @@ TEST_F(Play, AMatTakenWhileTheCameraIsAwayOpensOnceItIsBack) {
         ASSERT_TRUE(game.Eventually([] { return !GameCamera().IsAway(); }));
         EXPECT_TRUE(game.Eventually(open, 1));
     }
+}
+
+// What a step onto a mat or a floor offer opens answers that step: one who stopped there a moment on his way, his thumb
+// lifted between two drags, and drags on, or holds a key, walks on under it as he meant to, and it goes as he steps
+// off, to come again only at his next step there. One who lifted his thumb on the staff office's mat on his way to a
+// pad found the staff screen over the world and his next drag taken by it, and a floor offer's "Money bag" ended a
+// walk.
+TEST_F(Play, WhatAStepOntoAMatOrAnOfferOpensLetsHimWalkOn) {
+    constexpr float LOOK_SECONDS = 1.5f, WALK_SECONDS = 1, DRAG = 80;
+    game.PlayShippedStaff();
+    game.Launch(saves::AllBuilt().WithoutGuide());
+    DISManager::Stop();
+    AwaitCalm();
+    const auto isPopup = [](EPopupView kind) { return [kind] { return Hud().Popups().IsActiveType(kind); }; };
+    const Ref<MoneyBoostArea> money = Game().curStage->moneyADBoostAreas.at(0).areas.at(0);
+    const struct {
+        const char* what;
+        Ref<Transform> mat;
+        std::function<bool()> isOpen;
+        bool byKey = false;
+    } steps[] = {
+        {"the staff's office", game.Find<HRUpgradeArea>()->transform, isPopup(EPopupView::STAFF)},
+        {"the staff's office, left by a key", game.Find<HRUpgradeArea>()->transform, isPopup(EPopupView::STAFF), true},
+        {"the player's office", game.Find<PlayerUpgradeArea>()->transform, [] { return Hud().IsUpgradePanelOpen(); }},
+        {"the fitting room", game.Find<SkinRoom>()->transform,
+         [] {
+             return Hud().Popups().IsActiveType(EPopupView::SKIN) || Hud().Popups().IsActiveType(EPopupView::SKINROOM);
+         }},
+        {"an offer of money on the floor", money->transform, isPopup(EPopupView::MONEY)},
+    };
+    const Vec3 start = CurPlayer().transform->Position();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        CurPlayer().transform->SetPosition(start);
+        ASSERT_TRUE(game.Eventually([] { return !PlayerAttention::IsScreenUp() && GameDriver::CanSteer(); }, 20));
+        if (step.mat == money->transform) money->gameObject->SetActive(true);
+        // Back the way he came, as the world shows on the screen before the mat opens anything.
+        const Vec2 back = Normalized(Camera::Main()->WorldToScreenPoint(start) -
+                                     Camera::Main()->WorldToScreenPoint(step.mat->Position()));
+        game.StandOn(step.mat->gameObject);
+        ASSERT_TRUE(game.Eventually(step.isOpen, 2)) << "stopped on it, he was not shown its screen";
+        game.RunFor(LOOK_SECONDS);
+        ASSERT_TRUE(step.isOpen());
+        const Vec3 on = CurPlayer().transform->Position();
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.7f, 0.2f);
+        const Key key =
+            std::abs(back.x) > std::abs(back.y) ? (back.x > 0 ? Key::D : Key::A) : (back.y > 0 ? Key::W : Key::S);
+        if (step.byKey) {
+            InputFeed::KeyDown(key);
+        } else {
+            game.FingerDown(thumb);
+            game.FingerMove(thumb + back * DRAG);
+        }
+        game.RunFor(WALK_SECONDS);
+        EXPECT_GT(Distance(CurPlayer().transform->Position(), on), 0.5f) << "its screen took his walk";
+        EXPECT_FALSE(step.isOpen()) << "its screen stayed over the world as he walked off";
+        step.byKey ? InputFeed::KeyUp(key) : game.FingerUp();
+        EXPECT_FALSE(game.Eventually(step.isOpen, 2)) << "its screen came back as he walked away";
+        Hud().Popups().AllClose();
+        money->gameObject->SetActive(false);
+    }
+}
+
+// The lead of the staff screen's first visit takes the player's hands: a drag begun on it walks nobody, and the screen
+// stays. Walked away from, the screen left the lead's hand and its button over the world.
+TEST_F(Play, TheStaffScreensFirstLeadKeepsTheChefOnTheMat) {
+    constexpr int STAFF_OFFICE_BUILT = 8;
+    constexpr float DRAG = 80, LOOK_SECONDS = 1.5f, WALK_SECONDS = 1;
+    game.PlayShippedStaff();
+    game.Launch(saves::StepsDone(STAFF_OFFICE_BUILT).WithoutGuide().WithTutorial(ETutorialType::Draw));
+    DISManager::Stop();
+    AwaitCalm();
+    game.StandOn(game.Find<HRUpgradeArea>()->gameObject);
+    ASSERT_TRUE(game.Eventually([] { return TutorialManager::IsPlayingType(ETutorialType::Draw); }, 5));
+    game.RunFor(LOOK_SECONDS);
+    const Vec3 on = CurPlayer().transform->Position();
+    const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.7f, 0.2f);
+    game.Drag(thumb, thumb + Vec2(DRAG, 0), WALK_SECONDS);
+    EXPECT_LT(Distance(CurPlayer().transform->Position(), on), 0.1f) << "a drag walked him away from the lead";
+    EXPECT_TRUE(Hud().Popups().IsActiveType(EPopupView::STAFF)) << "a drag closed the screen under the lead";
 }
 
 // A chef who walks past a mat on his way elsewhere, the ring at his feet sweeping over its rim, opens nothing: the

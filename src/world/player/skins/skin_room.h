@@ -13,5 +13,7 @@ public:
     void SkinShopOpen();
 
 private:
+    static bool IsShopUp();
+
     MatStep _step;
 };
