@@ -19,6 +19,7 @@
 #include "ui/hud/areas/event_buttons.h"
 #include "ui/hud/areas/offer_popups.h"
 #include "ui/hud/areas/side_column_grid.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
@@ -247,6 +248,44 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     EXPECT_TRUE(RouletteManager::Instance().View()->IsBusy()) << "the hand points at the spin";
     game.RunUntil([] { return TutorialManager::IsCompleteTutorial(Roulette); }, 5);
     EXPECT_FALSE(TutorialManager::IsPlaying());
+}
+
+// A lead that the player walks on under twice stands aside for a while, and the button that it held out stays in its
+// cell in the column meanwhile, where it shows and works, and the buttons under it stay where they were, also once he
+// walks on: it went with the hidden lead, the ones under it moved up a cell, and it came back last.
+TEST_F(EventTutorials, TheWheelsButtonKeepsItsCellAndWorksWhileItsLeadStandsAside) {
+    Begin(Roulette);
+    const Ref<Transform> button = Buttons().rouletteButton->transform;
+    const Place home(button);
+    game.RunUntil([&] { return Buttons().rouletteButton->IsShown(); }, 5);
+    game.RunFor(SideColumnGrid::GLIDE_SECONDS + 0.1f);
+    std::vector<Ref<RectTransform>> column;
+    for (Transform* member : home.parent->Children())
+        if (member->gameObject->ActiveSelf()) column.push_back(RectOf(*member->gameObject));
+    const auto places = [&] {
+        std::vector<Vec2> at;
+        for (const Ref<RectTransform>& member : column) at.push_back(member->ScreenCenter());
+        return at;
+    };
+    const std::vector<Vec2> before = places();
+    AwaitStep(Roulette);
+    game.RunUntil([&] { return IsOnOverlay(button); }, 5);
+    const Ref<TutorialView> lead = button->Parent()->GetComponent<TutorialView>();
+    for (const Key way : {Key::A, Key::D, Key::A}) {
+        game.HoldKey(way, 1);
+        game.RunFor(2);
+    }
+    ASSERT_FALSE(lead->gameObject->ActiveInHierarchy()) << "the lead did not stand aside";
+    // The column closes up as the chef walks once it has settled.
+    game.RunFor(SideIcons::SETTLE_SECONDS + 0.5f);
+    game.HoldKey(Key::D, 1);
+    game.RunFor(SideIcons::SETTLE_SECONDS + SideColumnGrid::GLIDE_SECONDS + 0.5f);
+    EXPECT_TRUE(home.parent == button->Parent() && button->gameObject->ActiveInHierarchy())
+        << "the wheel's button left the column with its lead";
+    EXPECT_EQ(places(), before) << "the column's buttons moved";
+    EXPECT_FALSE(lead->handsRect->IsChildOf(*button)) << "the lead's hand stayed on the button";
+    game.Tap(Buttons().rouletteButton->button);
+    EXPECT_TRUE(game.Eventually([] { return RouletteManager::Instance().View()->IsShown(); }, 3));
 }
 
 TEST_F(EventTutorials, TheFirstChallengeIsLedToItsStartWithHowToScoreLiftedBesideIt) {

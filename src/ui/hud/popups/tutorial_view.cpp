@@ -14,6 +14,7 @@
 #include "features/progression/battle_path_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "framework/gameplay/text_helper.h"
+#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/color_effects.h"
@@ -222,14 +223,20 @@ void TutorialView::Lift(Loan& loan) {
     loan.homePosition = isHome ? std::optional(loan.element->LocalPosition()) : std::nullopt;
     loan.homeScale = isHome ? std::optional(loan.element->LocalScale()) : std::nullopt;
     loan.standIn = StandIn(*loan.element);
+    if (const Ref<SideColumnGrid> column = loan.home->GetComponent<SideColumnGrid>(); column && loan.standIn)
+        column->HandOver(*RectOf(*loan.element->gameObject), *RectOf(*loan.standIn));
     loan.element->SetParent(transform);
+    if (std::ranges::find(_lifted, &loan) == _lifted.end()) _lifted.push_back(&loan);
 }
 
 void TutorialView::Return(const Loan& loan) {
+    std::erase(_lifted, &loan);
     if (!loan || loan.element->Parent() == loan.home) return;
     int index = loan.homeIndex;
     // The control takes the stand-in's place, which leaves the home at once and is gone at the frame's end.
     if (loan.standIn && loan.standIn->transform->Parent() == loan.home) {
+        if (const Ref<SideColumnGrid> column = loan.home->GetComponent<SideColumnGrid>())
+            column->HandOver(*RectOf(*loan.standIn), *RectOf(*loan.element->gameObject));
         index = loan.standIn->transform->SiblingIndex();
         loan.standIn->SetActive(false);
         loan.standIn->transform->SetParent({});
@@ -277,13 +284,33 @@ void TutorialView::HoldHandAt(const Ref<Transform>& target, Vec3 localPosition) 
 }
 
 void TutorialView::OnEnable() {
+    for (Loan* loan : std::exchange(_putBack, {})) Lift(*loan);
+    if (const std::optional<HandHold> hold = std::exchange(_handHold, std::nullopt);
+        hold && hold->holder && handsRect) {
+        handsRect->SetParent(hold->holder, false);
+        handsRect->SetLocalPosition(hold->position);
+        handsRect->SetLocalScale(hold->scale);
+        handsRect->SetLocalRotation(hold->rotation);
+    }
     if (!handsRect || !handsRect->gameObject->ActiveSelf()) return;
     const Ref<Transform> holder = handsRect->Parent();
     if (!holder || holder == transform || (handsRect->LocalScale().x < 0 && holder != _control)) return;
     if (const Ref<RectTransform> rect = RectOf(*holder)) StartRoutine("KeepHandInside", KeepHandInside(rect));
 }
 
-void TutorialView::OnDisable() { UnfadeAll(); }
+void TutorialView::OnDisable() {
+    UnfadeAll();
+    _putBack = _lifted;
+    for (const Loan* loan : _putBack) {
+        if (!*loan) continue;
+        if (handsRect && handsRect->Parent() != transform && handsRect->IsChildOf(*loan->element)) {
+            _handHold = HandHold{handsRect->Parent(), handsRect->LocalPosition(), handsRect->LocalScale(),
+                                 handsRect->LocalRotation()};
+            handsRect->SetParent(transform, false);
+        }
+        Return(*loan);
+    }
+}
 
 void TutorialView::LateUpdate() {
     if (_fadedAtFrame >= 0 && Time::FrameCount() - _fadedAtFrame < FADE_EVERY_FRAMES) return;

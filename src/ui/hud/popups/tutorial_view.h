@@ -65,6 +65,8 @@ public:
 
 protected:
     // A view hidden under a popup while its hand waited to come to rest checks the hand again when it shows.
+    // Hidden, it puts back where they belong the controls that it holds out, which would otherwise be hidden with it
+    // and leave their places, and lifts them again, the hand on them as it was, when it shows.
     void OnEnable() override;
     void OnDisable() override;
     // True at the first call only, which keeps the close action: a view's `Init` records its loans then.
@@ -124,6 +126,15 @@ protected:
 private:
     // What `PointAtControl` last hung the hand from.
     Ref<Transform> _control;
+    // The loans that are lifted now, and those put back while the view is hidden, to lift again when it shows.
+    std::vector<Loan*> _lifted, _putBack;
+    // Where the hand hung, under a control that was put back, and how.
+    struct HandHold {
+        Ref<Transform> holder;
+        Vec3 position{0}, scale{1};
+        Quat rotation{1, 0, 0, 0};
+    };
+    std::optional<HandHold> _handHold;
     // A control that this view faded, how it looked before, and how the view showed it.
     struct Fade {
         Ref<CanvasGroup> group;
