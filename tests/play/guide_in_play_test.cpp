@@ -235,6 +235,16 @@ TEST_P(GuideInPlay, PointsAtTheTargetFromNearbyOneWayAndTheHintHidesNothing) {
                 }
             }
         if (!ledOff) offTheWalk = 0;
+        // Stood off from its usual place, the pointer stands no further from the chef than its target lies on the
+        // screen: past the table to clear, a step from him, it seemed to point at the pad beyond.
+        if (points && pointer->Reach() > 1 &&
+            Rect{0, 0, 1, 1}.Contains(camera.WorldToViewportPoint(arrow->transform->Position()))) {
+            const Vec2 chef =
+                Vec2(camera.WorldToScreenPoint(CurPlayer().transform->Position() + Vec::UP * POINTER_HEIGHT));
+            if (Distance(pointer->OnScreen().Center(), chef) > Distance(target, chef) + 1)
+                fault("the pointer stood off past its target" + step,
+                      where + Format(" at {0} of its usual distance", pointer->Reach()));
+        }
         // One arrow at a time where the two would show two ways: the pointer alone leads to a target out of sight,
         // where the arrow beside it pointed into the screen's edge, the banner or a button, and along a walk that
         // bends, where the arrow turned beside the target pointed at it across a wall. Hanging over it, the arrow
