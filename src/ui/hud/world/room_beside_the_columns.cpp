@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/kept_scale.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "game/game_manager.h"
 #include "game/stage/stage_object_lists.h"
@@ -18,6 +19,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/screen_lists.h"
 #include "ui/hud/world/stack_in_sight.h"
+#include "world/customers/cars/car.h"
 #include "world/customers/customer_spawner.h"
 #include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
@@ -46,9 +48,12 @@ constexpr float WORK_REACH = 7, GUIDE_REACH = 16;
 constexpr int LINE_HEAD = 2, LINE_SEEN = 6;
 constexpr float GUEST_HEIGHT = 1.6f, GUEST_RADIUS = 0.35f;
 // The cars at the head of a drive-through's line that are kept in sight with what he works at, the one at the window
-// first, their height, and half their length along the road and their breadth across it: on Bistro Bleu the second car
-// stood under the event's and the shop buttons beside a chef at the window, and the third under the shop and staff
-// buttons beside one at the packing table, and left to come out where the rest leaves room, they stayed there.
+// first, each as its model is drawn where it is to stand, and where none has come yet, their height, and half their
+// length along the road and their breadth across it: boxed so where one stood, larger than it is drawn, the third car
+// on Copper Kettle, 5.5 m from the chef, stayed under the right column where a view beside him showed it. On Bistro
+// Bleu the second car stood under the event's and the shop buttons beside a chef at the window, and the third under the
+// shop and staff buttons beside one at the packing table, and left to come out where the rest leaves room, they stayed
+// there.
 constexpr int CARS_KEPT = 3;
 constexpr float CAR_HEIGHT = 1.5f, CAR_HALF_LENGTH = 1.5f, CAR_HALF_BREADTH = 0.9f;
 // In metres on the floor: how near the guide's arrow a mark must lie to be the one that it points at.
@@ -786,7 +791,16 @@ const std::vector<RoomBesideTheColumns::Spot>& RoomBesideTheColumns::SpotsNearTh
                 const Vec3 half =
                     alongX ? Vec3(CAR_HALF_LENGTH, 0, CAR_HALF_BREADTH) : Vec3(CAR_HALF_BREADTH, 0, CAR_HALF_LENGTH);
                 HudClearance::ScreenBox car;
-                car.AddCorners(camera, here - half, here + half + Vec::UP * CAR_HEIGHT);
+                // One that has come, as its model is drawn where it is to stand in the line.
+                if (index < static_cast<int>(window->carList.size()) && window->carList[index]) {
+                    const Transform& drawn = *window->carList[index]->transform;
+                    const Vec3 by = WithY(here - drawn.Position(), 0);
+                    ForEachInChildren<MeshRenderer>(*drawn.gameObject, false, [&](MeshRenderer& part) {
+                        if (const Bounds bounds = part.WorldBounds(); part.IsEnabled() && bounds.Size() != Vec3(0))
+                            car.AddCorners(camera, bounds.min + by, bounds.max + by);
+                    });
+                }
+                if (car.IsEmpty()) car.AddCorners(camera, here - half, here + half + Vec::UP * CAR_HEIGHT);
                 spots.push_back({false, true, false, false, distance, 1, car.ToRect()});
             }
         }
