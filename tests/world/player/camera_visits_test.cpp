@@ -37,10 +37,11 @@ bool Frames(Vec3 place) {
     return IsInTheOpen(Rect::FromMinMax(at, at));
 }
 
-// With `room` pixels round his figure.
+// With `room` pixels round his figure, clear of the HUD's buttons too.
 bool ShowsTheChef(float room = 0) {
     const Rect figure = ClearOfThePlayer::FigureOnScreen(*GameCamera().camera, CurPlayer().transform->Position());
-    return IsInTheOpen(Rect::FromMinMax(figure.Min() - room, figure.Max() + room));
+    return IsInTheOpen(Rect::FromMinMax(figure.Min() - room, figure.Max() + room)) &&
+           !HudClearance::UnderTheHud(figure.Min(), figure.Max(), room);
 }
 
 class CameraVisits : public Play {
@@ -69,27 +70,30 @@ protected:
 }  // namespace
 
 // A visit to what lies near the chef shows him too, where both fit between the top bar and the banner, with as much
-// room round him as round what it visits where both fit so: framed in the middle of the screen, the pads that the guide
-// offered on a later stage took him from sight for seconds, and fitted as closely as he would go, he stood at the
-// screen's foot just over the banner or at its top beside the share button. Further off, it frames its target alone.
+// room round him as round what it visits, clear of the buttons: framed in the middle of the screen, the pads that the
+// guide offered on a later stage took him from sight for seconds, and fitted as closely as he would go while what it
+// visited kept all of its room, he stood at the screen's foot just over the banner, at its top beside the counters or
+// at its side by the goal's button. Further off, it frames its target alone.
 TEST_F(CameraVisits, ShowTheChefBesideWhatTheyVisitWhereBothFit) {
     // The share of the screen's shorter side kept round what a visit shows.
     constexpr float ROOM = 0.15f;
     const float room = ROOM * static_cast<float>(std::min(Screen::Size().x, Screen::Size().y));
+    constexpr float ALONE = -1;
     struct Case {
         float across, up;
-        bool withHim, withRoom;
+        // The room round him, or `ALONE`.
+        float around;
     };
-    for (const auto& [across, up, withHim, withRoom] :
-         {Case{7, 0, true, true}, Case{-7, 0, true, true}, Case{0, 14, true, true}, Case{4, -10, true, true},
-          Case{0, 21, true, false}, Case{40, 0, false, false}}) {
+    for (const auto& [across, up, around] :
+         {Case{7, 0, room}, Case{-7, 0, room}, Case{0, 14, room}, Case{4, -10, room}, Case{0, 21, room / 2},
+          Case{-9, 7, room / 2}, Case{9, -7, room / 2}, Case{-3, -21, 0}, Case{40, 0, ALONE}}) {
         SCOPED_TRACE(fmt::format("{} m across, {} m up", across, up));
         const Ref<Transform> target = Beside(across, up);
         GameCamera().Focus(target, {.focusTime = 1});
         AwaitTheHold();
         EXPECT_TRUE(Frames(target->Position()));
-        EXPECT_EQ(ShowsTheChef(), withHim);
-        EXPECT_EQ(ShowsTheChef(room), withRoom);
+        EXPECT_EQ(ShowsTheChef(), around != ALONE);
+        if (around > 0) EXPECT_TRUE(ShowsTheChef(around)) << "too near the buttons or the screen's edge";
         // Back on him, the rig's offset is its own again: a visit's shift is no part of how the player is framed.
         game.RunUntil([] { return !GameCamera().IsFocusing(); }, 5);
         EXPECT_LT(Distance(GameCamera().GetOffsetPosition(), FollowCamera::GetOriginOffsetPosition()), 0.001f);

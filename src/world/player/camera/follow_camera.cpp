@@ -1,5 +1,7 @@
 #include "world/player/camera/follow_camera.h"
 
+#include <optional>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -32,6 +34,9 @@ bool IsSteered() {
 // The share of the screen's shorter side that must show round a target, clear of the HUD, for the camera to count as
 // showing it already.
 constexpr float SHOWN_ROOM = 0.15f;
+// The steps by which a visit gives up the room round the player, and round its target down to half of it, where they
+// cannot both have all of it.
+constexpr int ROOM_STEPS = 8;
 
 Ref<Transform> PlayerTransform() {
     return Singletons::gameManager() && Game().curPlayer ? CurPlayer().transform : Ref<Transform>();
@@ -63,9 +68,10 @@ Rect OpenScreen() {
 
 // How far a visit's view must move on the screen, along one of its axes, for the two spans to lie within the open span
 // from `low` to `high`, as little as that takes; none where they cannot both fit.
-float FitBoth(float low, float high, Vec2 first, Vec2 second) {
+std::optional<float> FitBoth(float low, float high, Vec2 first, Vec2 second) {
     const float least = std::max(low - first.x, low - second.x), most = std::min(high - first.y, high - second.y);
-    return least <= most ? std::clamp(0.f, least, most) : 0;
+    if (least > most) return std::nullopt;
+    return std::clamp(0.f, least, most);
 }
 
 }  // namespace
@@ -241,20 +247,46 @@ Vec3 FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
     const Rect open = OpenScreen();
     // Aimed a little further in, so that rounding leaves him inside.
     constexpr float INSIDE = 2;
-    // With as much room round him as round the target where both fit so, and else as near the edge as he fits: fitted
-    // as closely as he would go, the visit to what a purchase had built left him at the screen's foot under the line
-    // over the banner, or at its top beside the share button, where a player looking at the target hardly saw him.
-    for (const float around : {room, 0.f}) {
-        const Vec2 low = figure.Min() + moved - around, high = figure.Max() + moved + around;
-        const Vec2 shift(FitBoth(open.x + INSIDE, open.Max().x - INSIDE, {at.x - room, at.x + room}, {low.x, high.x}),
-                         FitBoth(open.y + INSIDE, open.Max().y - INSIDE, {at.y - room, at.y + room}, {low.y, high.y}));
-        const Rect shown = Rect::FromMinMax(low + shift, high + shift);
-        if (shown.Min().x >= open.x && shown.Max().x <= open.Max().x && shown.Min().y >= open.y &&
-            shown.Max().y <= open.Max().y)
-            return -(across * shift.x + up * shift.y) / perMetre;
+    const Vec2 low = figure.Min() + moved, high = figure.Max() + moved;
+    // With `around` round him, the target keeps as much, or half its room where that is more.
+    const auto kept = [&](float around) { return glm::max(around, room / 2); };
+    // How far the view moves to show both so; none where they cannot both show so.
+    const auto shiftWith = [&](float around) -> std::optional<Vec2> {
+        const std::optional<float> x = FitBoth(open.x + INSIDE, open.Max().x - INSIDE,
+                                               {at.x - kept(around), at.x + kept(around)},
+                                               {low.x - around, high.x + around}),
+                                   y = FitBoth(open.y + INSIDE, open.Max().y - INSIDE,
+                                               {at.y - kept(around), at.y + kept(around)},
+                                               {low.y - around, high.y + around});
+        if (!x || !y) return std::nullopt;
+        return Vec2(*x, *y);
+    };
+    // With as much room round him as round the target where both fit so, else as much as both fit with, clear of the
+    // buttons where some of that room does: fitted as closely as he would go while the target kept all of its room,
+    // the visit to what a purchase had built left him at the screen's foot over the banner, at its top beside the
+    // counters, or at its side by the goal's button, where a player looking at the target hardly saw him.
+    std::optional<Vec2> shift;
+    for (int step = 0; step <= ROOM_STEPS; ++step) {
+        const float around = room * static_cast<float>(ROOM_STEPS - step) / ROOM_STEPS;
+        const std::optional<Vec2> tried = shiftWith(around);
+        if (!tried) continue;
+        if (!shift) shift = tried;
+        if (!HudClearance::UnderTheHud(low + *tried, high + *tried, around)) {
+            shift = tried;
+            break;
+        }
+        // Moved on out from under them, as long as the target still shows with its room.
+        const Vec2 out = *tried + HudClearance::ClearOfTheSideColumns(low + *tried - around, high + *tried + around);
+        if (const Rect target = Rect::FromMinMax(at + out - kept(around), at + out + kept(around));
+            !HudClearance::UnderTheHud(low + out, high + out, around) && target.x >= open.x &&
+            target.Max().x <= open.Max().x && target.y >= open.y && target.Max().y <= open.Max().y) {
+            shift = out;
+            break;
+        }
     }
     // Where he cannot be shown beside it, the visit frames its target alone.
-    return Vec3(0);
+    if (!shift) return Vec3(0);
+    return -(across * shift->x + up * shift->y) / perMetre;
 }
 
 Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {

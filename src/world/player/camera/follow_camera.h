@@ -118,7 +118,7 @@ private:
     bool IsLetGo() const;
     bool ShowsAlready(const FocusInfo& info) const;
     // How far a visit moves the rig off its target, as little as takes, to show the player beside it while both fit
-    // clear of the top bar, the banner and the screen's edges.
+    // clear of the top bar, the banner and the screen's edges, and he clear of the buttons where he can be.
     Vec3 InSightOfThePlayer(const FocusInfo& info) const;
     // Whether the player has steered since the visits began, for one that would take the camera from him.
     bool IsCutShort(const FocusInfo& info) const;
