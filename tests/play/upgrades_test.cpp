@@ -46,6 +46,7 @@
 #include "world/customers/trouble_manager.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/guide/guide_text.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
 #include "world/player/screen/joystick.h"
@@ -514,6 +515,39 @@ TEST_F(Upgrades, AGradesChoiceThatAWalkAnswersSaysWhichStyleTheGradeKept) {
         const bool isShown = toast && toast->gameObject->ActiveInHierarchy() &&
                              toast->tmpMessage->Text() == Statics::ExtensionMethod::Locale("UPGRADE_KEPT_STYLE");
         EXPECT_EQ(isShown, isTold) << (isTold ? "the player was not told" : "told of a choice of his own");
+        game.Quit();
+    }
+}
+
+// That word stands clear of what the player reads and presses at the top of the screen, in an upright and in a wide
+// window: it lay over the jewels' and tokens' counters and the share button.
+TEST_F(Upgrades, TheWordOfAKeptStyleLeavesTheCountersAndTheButtonsInSight) {
+    for (const glm::ivec2& shape : {glm::ivec2{720, 1280}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        game.screenSize = shape;
+        Launch(MACHINE_UPGRADE);
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.75f);
+        game.StandOn(PadOnOffer(MACHINE));
+        AwaitPopup();
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + Vec2(-40, 0));
+        game.RunUntil([] { return !Popup().IsOpen(); }, 5);
+        game.FingerUp();
+        // Risen to where it stays.
+        game.RunFor(0.5f);
+        const Ref<SimpleToastMessageItemView> toast = game.Find<SimpleToastMessageItemView>();
+        ASSERT_TRUE(toast && toast->canvasGroup->alpha == 1);
+        const Rect strip = OnScreen(toast->gameObject);
+        // The guide's hint finds a place of its own beside the chef.
+        const Ref<Transform> hint = Hud().guideText->transform;
+        std::vector<Ref<GameObject>> beneath{Hud().jewelBox, Hud().tokenBox};
+        const GameObject& top = *Hud().uiCanvasTransform->gameObject;
+        for (const Ref<Button>& button : top.GetComponentsInChildren<Button>()) beneath.push_back(button->gameObject);
+        for (const Ref<TextLabel>& label : top.GetComponentsInChildren<TextLabel>())
+            if (!label->Text().empty() && !label->transform->IsChildOf(*hint)) beneath.push_back(label->gameObject);
+        for (const Ref<GameObject>& under : beneath)
+            if (under && under->ActiveInHierarchy() && OnScreen(under).Overlaps(strip))
+                ADD_FAILURE() << "over " << under->transform->Parent()->Name() << "/" << under->Name();
         game.Quit();
     }
 }

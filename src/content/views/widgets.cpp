@@ -23,6 +23,10 @@ constexpr float FLYING_ICON_SIZE = 84;
 // Where a notice rises from: it comes to rest just below the top bar, above the titles of the popups and screens that
 // it speaks about.
 constexpr float TOAST_FROM_TOP = 225;
+// Over the world, with no screen to speak about, a notice rests with its top just below the top bar's counters and the
+// share button under them, no wider than the room between the columns of buttons at the sides, and grows downwards
+// with its lines, so that it covers none of what the player reads or presses there.
+constexpr float TOAST_TOP_OVER_THE_WORLD = 230, TOAST_WIDTH = 620, TOAST_WIDTH_OVER_THE_WORLD = 480;
 // A play seldom shows more; the pool grows when one does.
 constexpr int READY_ICONS = 16;
 
@@ -41,8 +45,10 @@ Ref<GameObject> BuildToast(Ref<Transform> parent) {
     const auto view = canvas.Add<SimpleToastMessageView>();
     view->canvas = canvas;
     view->rtfAlign = Box(canvas, "Align").At(Align::Top, 0, -TOAST_FROM_TOP);
+    view->overTheWorld = {{0, -TOAST_TOP_OVER_THE_WORLD - SimpleToastMessageItemView::REST_Y},
+                          TOAST_WIDTH_OVER_THE_WORLD};
 
-    const auto strip = Column(view->rtfAlign).Named("Strip").Width(620).Pad({32, 22}).On("Round").At(0, 0);
+    const auto strip = Column(view->rtfAlign).Named("Strip").Width(TOAST_WIDTH).Pad({32, 22}).On("Round").At(0, 0);
     const auto item = view->itemView = strip.Add<SimpleToastMessageItemView>();
     item->imageBg = strip.rect->GetComponent<Image>();
     item->imageBg->raycastTarget = false;

@@ -107,7 +107,7 @@ void SettleUnchosen(const Ref<UpgradePad>& pad) {
 // A paid grade that the player walked away from takes its first style for him, and he is told so, and where he may
 // choose another: the sheet went under his walk, and the choice with it, unseen.
 void SettleWalkedAway(const Ref<UpgradePad>& pad) {
-    if (pad && pad->isUpgrade) SimpleToastMessage::Show(Localized("UPGRADE_KEPT_STYLE"));
+    if (pad && pad->isUpgrade) SimpleToastMessage::ShowOverTheWorld(Localized("UPGRADE_KEPT_STYLE"));
     SettleUnchosen(pad);
 }
 

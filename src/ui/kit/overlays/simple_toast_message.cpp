@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float MOVE_SECONDS = 0.25f, STAY_SECONDS = 2;
-constexpr float REST_Y = 50, GONE_Y = 120;
 
 struct Toast {
     std::shared_ptr<SimpleToastMessageSettings> settings;
@@ -39,7 +38,27 @@ void SimpleToastMessage::Show(std::string_view message, Callback<> done, std::op
     const Toast& toast = Init();
     if (!toast.view) return;
     toast.view->canvas->sortingOrder = sortingOrder.value_or(toast.settings->sortingOrder);
+    toast.view->Place(false);
     toast.view->itemView->Show(message, std::move(done));
+}
+
+void SimpleToastMessage::ShowOverTheWorld(std::string_view message) {
+    if (message.empty()) return;
+    const Toast& toast = Init();
+    if (!toast.view) return;
+    toast.view->canvas->sortingOrder = toast.settings->sortingOrder;
+    toast.view->Place(true);
+    toast.view->itemView->Show(message, {});
+}
+
+void SimpleToastMessageView::Place(bool isOverTheWorld) {
+    const Ref<RectTransform> strip = RectOf(*itemView);
+    if (!_overScreens) _overScreens = {rtfAlign->AnchoredPosition(), strip->Size().x};
+    if (overTheWorld.width <= 0) isOverTheWorld = false;
+    const Spot& place = isOverTheWorld ? overTheWorld : *_overScreens;
+    rtfAlign->SetAnchoredPosition(place.alignPosition);
+    strip->SetSize(AXIS_X, place.width);
+    strip->SetPivot({0.5f, isOverTheWorld ? 1.f : 0.5f});
 }
 
 void SimpleToastMessage::SetFont(FontHandle fontAsset, std::optional<TextMaterial> fontMaterial) {

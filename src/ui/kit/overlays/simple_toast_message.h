@@ -14,6 +14,9 @@ class TextLabel;
 namespace SimpleToastMessage {
 // `done` is not called for a toast that is replaced. Without an order, that of the settings holds.
 void Show(std::string_view message, Callback<> done = {}, std::optional<int> sortingOrder = {});
+// For a notice about the world, with no screen open to speak about: it rests lower and narrower, clear of the top bar
+// and of the columns of buttons at the sides.
+void ShowOverTheWorld(std::string_view message);
 void SetFont(FontHandle fontAsset, std::optional<TextMaterial> fontMaterial);
 }  // namespace SimpleToastMessage
 
@@ -34,6 +37,9 @@ struct SimpleToastMessageSettings {
 // The strip that moves.
 class SimpleToastMessageItemView : public Component {
 public:
+    // How far the strip rises above where it comes from to where it stays, and further as it goes.
+    static constexpr float REST_Y = 50, GONE_Y = 120;
+
     Ref<Image> imageBg;
     Ref<TextLabel> tmpMessage;
     Ref<CanvasGroup> canvasGroup;
@@ -59,6 +65,17 @@ public:
     Ref<SimpleToastMessageItemView> itemView;
     LINKS(canvas, rtfAlign, itemView)
 
+    // Where the align rectangle stands, and how wide the strip is, for a notice over the world. The strip hangs from
+    // its top there; the authored place, for one over a screen, holds its middle.
+    struct Spot {
+        Vec2 alignPosition{0};
+        float width = 0;
+    } overTheWorld;
+
     // Call once.
     void Init(const SimpleToastMessageSettings& settings);
+    void Place(bool isOverTheWorld);
+
+private:
+    std::optional<Spot> _overScreens;
 };
