@@ -414,7 +414,11 @@ std::optional<Vec2> WalkMesh::WayToSteer(Spot from, Vec2 way, Vec2 lean, NavArea
             continue;
         }
         if (const std::optional<Vec2> lead = WayToDoorway(from, at, stride, areas)) return lead;
-        if (atSides == AtSides::GoRound) {
+        // A key points too where it slides him into a corner, or has slid him into one, from which nothing else leads
+        // him out.
+        const bool intoAPocket = atSides == AtSides::KeepToOne && glm::distance(at.position, from.position) < STALL &&
+                                 (IsInACorner(from, way, areas) || SlideIntoAPocket(from, way, areas));
+        if (atSides == AtSides::GoRound || intoAPocket) {
             if (const std::optional<Vec2> round = RoundTowardsWhereItPoints(from, at, way, lean, areas)) return round;
         }
         break;
@@ -609,6 +613,17 @@ std::optional<Vec2> WalkMesh::RoundTowardsWhereItPoints(Spot from, Spot stop, Ve
     if (runsOn && leadsOn && (drift > PLAINLY_SLANTED || slidesOnItsWay || (drift > SLANTED && !hasTurned)))
         return std::nullopt;
     return heading;
+}
+
+// Whether a push along `way` from `from` goes nowhere, nor one at half a right angle to either side of it: he stands in
+// a corner that it points into, not against a face that it meets square.
+bool WalkMesh::IsInACorner(Spot from, Vec2 way, NavAreaMask areas) {
+    const Vec2 across(-way.y, way.x);
+    return std::ranges::all_of(std::array{way, glm::normalize(way + across), glm::normalize(way - across)},
+                               [&](Vec2 push) {
+                                   const Spot pushed = SlideStraight(from, push * LONGEST_STRIDE, areas);
+                                   return glm::distance(pushed.position, from.position) < STALL;
+                               });
 }
 
 // Where a push along `way` from `from` slides along what it meets into a corner within a few metres, where it goes no

@@ -114,6 +114,7 @@ private:
     std::optional<Vec2> RoundToTheFarSide(Spot from, Vec2 way, NavAreaMask areas);
     std::optional<Vec2> RoundTowardsWhereItPoints(Spot from, Spot stop, Vec2 way, Vec2 lean, NavAreaMask areas);
     std::optional<Spot> FloorBeyond(Spot pressed, Vec2 way, NavAreaMask areas);
+    bool IsInACorner(Spot from, Vec2 way, NavAreaMask areas);
     std::optional<Vec2> SlideIntoAPocket(Spot from, Vec2 way, NavAreaMask areas);
     bool IsInADoorway(Vec2 at) const;
 

@@ -1610,10 +1610,10 @@ TEST_F(Walking, DraggedAtTheDiningRoomFromBehindTheFurnitureTheChefComesRoundIt)
 
 // On Foggy Corner, while the room on the side street is still shut, the office's wall beside the kitchen ends in a
 // corner behind the oven, and the way out lies along that wall, through the opening at its far end. A thumb dragged
-// down the screen, at the kitchen beyond, takes the chef out that way, from the corner and from the staff's desk:
-// slid into the corner and held there, he stood as if wedged between the oven and the stove, and a player lost drag
-// after drag.
-TEST_F(Walking, DraggedDownFromTheOfficeTheChefComesOutIntoTheKitchen) {
+// down the screen, at the kitchen beyond, or the key that points there takes the chef out that way, from the corner
+// and from the staff's desk: slid into the corner and held there, he stood as if wedged between the oven and the
+// stove, and a player lost drag after drag and key after key.
+TEST_F(Walking, SteeredDownFromTheOfficeTheChefComesOutIntoTheKitchen) {
     constexpr int FOGGY_CORNER = 7, OFFICE_BUILT = 8;
     // The kitchen's side of the wall, and how long he may take: the walk out is about six metres.
     constexpr float KITCHEN_Z = -13.5f, LIMIT_SECONDS = 4, DRAG = 60;
@@ -1622,17 +1622,24 @@ TEST_F(Walking, DraggedDownFromTheOfficeTheChefComesOutIntoTheKitchen) {
     ASSERT_FALSE(IsOpen({8, -16})) << "the room beside the office is open";
     for (const auto& [from, start] : starts) {
         ASSERT_TRUE(IsOpen(start)) << from;
-        Attend();
-        CurPlayer().transform->SetPosition(OnGround(start));
-        game.Step();
-        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
-        game.FingerDown(thumb);
-        game.FingerMove(thumb - Vec2(0, DRAG));
-        float took = 0;
-        for (; took < LIMIT_SECONDS && Chef().y < KITCHEN_Z; took += game.frameSeconds) game.Step();
-        game.FingerUp();
-        game.Step();
-        EXPECT_LT(took, LIMIT_SECONDS) << "from " << from << " at " << Text(start) << " he is at " << Text(Chef());
+        for (const bool onTheKey : {false, true}) {
+            Attend();
+            CurPlayer().transform->SetPosition(OnGround(start));
+            game.Step();
+            const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.4f);
+            if (onTheKey) {
+                InputFeed::KeyDown(Key::S);
+            } else {
+                game.FingerDown(thumb);
+                game.FingerMove(thumb - Vec2(0, DRAG));
+            }
+            float took = 0;
+            for (; took < LIMIT_SECONDS && Chef().y < KITCHEN_Z; took += game.frameSeconds) game.Step();
+            onTheKey ? InputFeed::KeyUp(Key::S) : game.FingerUp();
+            game.Step();
+            EXPECT_LT(took, LIMIT_SECONDS) << (onTheKey ? "held S" : "dragged down") << " from " << from << " at "
+                                           << Text(start) << ", he is at " << Text(Chef());
+        }
     }
     game.Quit();
 }
