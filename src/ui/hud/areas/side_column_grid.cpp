@@ -182,13 +182,6 @@ bool SideColumnGrid::HasAnEmptyCell(const LayoutMembers& members) const {
     });
 }
 
-void SideColumnGrid::HandOver(RectTransform& from, RectTransform& to) {
-    for (std::vector<Ref<RectTransform>>* members : {&_cells, &_cameInOrder})
-        std::ranges::replace(*members, Ref(&from), Ref(&to));
-    if (IsApart(from) && !IsApart(to)) _apart.emplace_back(&to);
-    Layout::MarkDirty(*RectOf(*this));
-}
-
 void SideColumnGrid::KeepApart(RectTransform& member) {
     if (!IsApart(member)) _apart.emplace_back(&member);
     Layout::MarkDirty(*RectOf(*this));

@@ -25,10 +25,6 @@ public:
     void SetRows(int rows) { Change(_rows, rows); }
     // The columns that its members take, at least one.
     int Columns() const;
-    // `to` takes the place of `from` among the column's members: its cell and its turn in the order in which they came.
-    // A lead lifts a button out over its dim and leaves a stand-in in its place, and the button takes the stand-in's
-    // place again when it comes back, so that neither moves the others, nor comes back last.
-    void HandOver(RectTransform& from, RectTransform& to);
     // Puts `member` among those kept apart, for as long as it lasts.
     void KeepApart(RectTransform& member);
     bool IsApart(const RectTransform& member) const;

@@ -14,7 +14,6 @@
 #include "features/progression/battle_path_helper.h"
 #include "features/progression/star_level_manager.h"
 #include "framework/gameplay/text_helper.h"
-#include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/color_effects.h"
@@ -223,8 +222,6 @@ void TutorialView::Lift(Loan& loan) {
     loan.homePosition = isHome ? std::optional(loan.element->LocalPosition()) : std::nullopt;
     loan.homeScale = isHome ? std::optional(loan.element->LocalScale()) : std::nullopt;
     loan.standIn = StandIn(*loan.element);
-    if (const Ref<SideColumnGrid> column = loan.home->GetComponent<SideColumnGrid>(); column && loan.standIn)
-        column->HandOver(*RectOf(*loan.element->gameObject), *RectOf(*loan.standIn));
     loan.element->SetParent(transform);
     if (std::ranges::find(_lifted, &loan) == _lifted.end()) _lifted.push_back(&loan);
 }
@@ -235,8 +232,6 @@ void TutorialView::Return(const Loan& loan) {
     int index = loan.homeIndex;
     // The control takes the stand-in's place, which leaves the home at once and is gone at the frame's end.
     if (loan.standIn && loan.standIn->transform->Parent() == loan.home) {
-        if (const Ref<SideColumnGrid> column = loan.home->GetComponent<SideColumnGrid>())
-            column->HandOver(*RectOf(*loan.standIn), *RectOf(*loan.element->gameObject));
         index = loan.standIn->transform->SiblingIndex();
         loan.standIn->SetActive(false);
         loan.standIn->transform->SetParent({});
