@@ -1066,42 +1066,54 @@ TEST_F(FirstStage, ThePilesThatPayAnOfficesLevelAreLedTo) {
     }
 }
 
-// The money hint leads to a pile that shows on the screen before a richer one out of sight, and to that one once the
-// pile in sight is picked up: led to the richest wherever it lay, the pointer beside the chef pointed at the machine,
-// with a pile in sight below him and the hint asking him to pick up the money.
-TEST_F(FirstStage, TheMoneyHintLeadsToAPileInSightBeforeARicherOneOutOfIt) {
-    constexpr int STEPS_TO_BOTH_OFFICES = 9, IN_SIGHT = 5, RICHER = 100'000;
-    constexpr float BESIDE = 4;
+// The money hint leads to the nearest pile that shows on the screen, before a richer one in sight or out of it, and to
+// the richest once none shows: led to the richest wherever it lay, the pointer beside the chef pointed at the machine,
+// with a pile in sight below him and the hint asking him to pick up the money, and led to the richest in sight, round
+// the counter to a table's tip while the till's lay at his feet.
+TEST_F(FirstStage, TheMoneyHintLeadsToTheNearestPileInSight) {
+    constexpr int STEPS_TO_BOTH_OFFICES = 9, TILLS = 5, RICHER = 100'000;
+    constexpr float BESIDE = 4, NEARER = 3;
     game.Launch(saves::StepsDone(STEPS_TO_BOTH_OFFICES));
     AwaitCalm();
     CloseWhatComesByItself();
     for (const std::vector<Ref<MoneyArea>>& zone : Game().Objects().zoneMoneyAreas)
         for (const Ref<MoneyArea>& pile : zone) pile->SetMoneyCount(0);
     // The till's takings, and the tip on the table furthest from it.
-    const Ref<MoneyArea> near = Game().Objects().zoneCounters[0].at(0)->moneyArea;
-    Ref<MoneyArea> far;
+    const Ref<MoneyArea> till = Game().Objects().zoneCounters[0].at(0)->moneyArea;
+    Ref<MoneyArea> tip;
     for (const Ref<Table>& table : Game().Objects().zoneTables[0])
         if (table->gameObject->ActiveInHierarchy() &&
-            (!far || Distance(table->moneyArea->transform->Position(), near->transform->Position()) >
-                         Distance(far->transform->Position(), near->transform->Position())))
-            far = table->moneyArea;
-    ASSERT_TRUE(far);
+            (!tip || Distance(table->moneyArea->transform->Position(), till->transform->Position()) >
+                         Distance(tip->transform->Position(), till->transform->Position())))
+            tip = table->moneyArea;
+    ASSERT_TRUE(tip);
     Game().Wallets().SetMoney(0);
-    near->SetMoneyCount(IN_SIGHT);
-    far->SetMoneyCount(RICHER);
-    CurPlayer().thisAgent->SetEnabled(false);
-    PutTheChefBeside(near->transform->Position(), -BESIDE, 0);
-    game.RunFor(2);
-    ASSERT_TRUE(near->HasMoney() && GuideArrow::IsInSight(near->transform->Position()));
-    ASSERT_FALSE(GuideArrow::IsInSight(far->transform->Position())) << "the richer pile shows as well";
-    ASSERT_GT(far->Worth(), near->Worth());
-    ASSERT_EQ(Hud().guideText->StepId(), "PickUp_Money");
     const auto ledTo = [] { return WithY(Guides().Arrow()->transform->Position(), 0); };
-    EXPECT_LT(Distance(ledTo(), WithY(near->transform->Position(), 0)), 0.5f) << "led out of sight";
-
-    near->SetMoneyCount(0);
+    const auto isLedTo = [&](const Ref<MoneyArea>& pile) {
+        return Distance(ledTo(), WithY(pile->transform->Position(), 0)) < 0.5f;
+    };
+    CurPlayer().thisAgent->SetEnabled(false);
+    struct Case {
+        const char* what;
+        // From the till's pile, towards the tip, and across the view.
+        float towards, across;
+        bool tipShows;
+    };
+    for (const Case& each :
+         {Case{"the tip in sight", NEARER, 0, true}, Case{"the tip out of sight", 0, -BESIDE, false}}) {
+        till->SetMoneyCount(TILLS);
+        tip->SetMoneyCount(RICHER);
+        const Vec3 way = glm::normalize(WithY(tip->transform->Position() - till->transform->Position(), 0));
+        PutTheChefBeside(till->transform->Position() + way * each.towards, each.across, 0);
+        game.RunFor(2);
+        ASSERT_TRUE(till->HasMoney() && GuideArrow::IsInSight(till->transform->Position())) << each.what;
+        ASSERT_EQ(GuideArrow::IsInSight(tip->transform->Position()), each.tipShows) << each.what;
+        ASSERT_EQ(Hud().guideText->StepId(), "PickUp_Money") << each.what;
+        EXPECT_TRUE(isLedTo(till)) << each.what << ": led to the richer tip";
+    }
+    till->SetMoneyCount(0);
     game.RunFor(1);
-    EXPECT_LT(Distance(ledTo(), WithY(far->transform->Position(), 0)), 0.5f) << "once the pile in sight is gone";
+    EXPECT_TRUE(isLedTo(tip)) << "once the pile in sight is gone";
 }
 
 // Between the upgrade office and the drive-through the flow sells the cashier at the till and the second room. The

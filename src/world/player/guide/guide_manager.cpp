@@ -205,9 +205,10 @@ int CheapestOfficeLevel() {
 
 // A pile while the wallet falls short of the cheapest pad on sale and all the piles bring in the rest; or, where they
 // would not, the rest of an office's cheapest level: a player who saved for the speed that the upgrade office sold was
-// told nothing of his takings by the till. Of the piles, the one led to already while it still shows, else the richest
+// told nothing of his takings by the till. Of the piles, the one led to already while it still shows, else the nearest
 // that shows on the screen clear of the HUD, else the richest: led to the richest wherever it lay, the pointer beside
-// the chef pointed at the machine while a pile lay in sight below him.
+// the chef pointed at the machine while a pile lay in sight below him, and led to the richest in sight, round the
+// counter to a table's tip while the till's lay at his feet.
 Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
     const int pad = CheapestPadOnSale().second, money = Game().Wallets().SpendableMoney();
     if (pad > 0 && money >= pad) return {};
@@ -216,8 +217,12 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
     const auto isInSight = [](const MoneyArea& pile) {
         return Singletons::followCamera() && GuideArrow::IsInSight(pile.transform->Position() * Vec3(1, 0, 1));
     };
-    Ref<MoneyArea> richest, richestInSight;
+    Ref<MoneyArea> richest, nearestInSight;
     bool isLedToStillInSight = false;
+    const Vec3 feet = Game().curPlayer ? CurPlayer().transform->Position() : Vec3(0);
+    const auto off = [&](const MoneyArea& pile) {
+        return Distance(WithY(pile.transform->Position(), 0), WithY(feet, 0));
+    };
     int lying = 0;
     for (const std::vector<Ref<MoneyArea>>& piles : Game().Objects().zoneMoneyAreas) {
         for (const Ref<MoneyArea>& pile : piles) {
@@ -226,13 +231,13 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
             if (!isInSight(*pile)) continue;
             isLedToStillInSight = isLedToStillInSight || pile == ledTo;
-            if (!richestInSight || pile->Worth() > richestInSight->Worth()) richestInSight = pile;
+            if (!nearestInSight || off(*pile) < off(*nearestInSight)) nearestInSight = pile;
         }
     }
     const int reach = SaturatingAdd(money, lying);
     const bool pays = (pad > 0 && reach >= pad) || (level > money && reach >= level);
     if (!pays) return {};
-    return isLedToStillInSight ? ledTo : richestInSight ? richestInSight : richest;
+    return isLedToStillInSight ? ledTo : nearestInSight ? nearestInSight : richest;
 }
 
 }  // namespace
