@@ -346,13 +346,19 @@ Ref<PackageTableNode> BuildPackageTable(const Ref<Transform>& parent, const Stat
     AddTray(*table, body.look, spec.stageId);
     table->itemsTransform = AddAnchor(body.look, "Packages", PACKAGING_OUTPUT);
     table->maxItemObject = AddMaxSign(body.look, PACKAGING_OUTPUT + Vec3(0, 2.3f, 0));
-    AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, front}, FRONT_YAW, spec.stageId);
+    const Ref<Transform> putDown =
+        AddFloorMark(body.look, FloorMark::PutDown, {PACKAGING_INPUT.x, front}, FRONT_YAW, spec.stageId);
     AddFloorMark(body.look, FloorMark::PickUp, {PACKAGING_OUTPUT.x, front}, FRONT_YAW, spec.stageId);
 
-    // The drop zone takes in the packing spot, since nobody packs with full hands.
+    // The drop zone takes in the packing spot, since nobody packs with full hands. It takes a chef who walks up to its
+    // mark and stops with it behind his body, as the counter's does; the pick-up's longer reach would meet the packing
+    // spot beside it, and take the packages of one who packs there.
     const Vec2 packing(PACKAGING_TRAY.x, front);
     AddSpotTrigger(body.object, packing, spec.stageId);
-    AddZone<PackageTableStorage>(body, spec, "Storage", {PACKAGING_INPUT.x, front}, packing)->store = table;
+    const Ref<PackageTableStorage> storage =
+        AddZone<PackageTableStorage>(body, spec, "Storage", {PACKAGING_INPUT.x, front}, packing);
+    storage->store = table;
+    ReachOnForOneWhoHeadsOnto(*storage->GetComponent<SpotTrigger>(), *putDown, spec.stageId);
     AddZone<PackageTablePickup>(body, spec, "Pickup", {PACKAGING_OUTPUT.x, front})->packageTable = table;
 
     table->appearanceChanger = body.object->AddComponent<AppearanceChanger>();

@@ -56,6 +56,7 @@
 #include "world/player/screen/joystick.h"
 #include "world/player/skins/skin_room.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/stations/kitchen/package_table.h"
 #include "world/stations/node.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/service/counter_node.h"
@@ -832,7 +833,8 @@ TEST_P(WalkingUpToMarks, TheChefWhoComesUpToAStationsMarkIsServedWhereHeStops) {
 // stopped so before the graded counter's drop mark with four hot dogs, the ring 0.63 m short, and for two minutes
 // nothing went onto the counter; others before the grill's, the bin's and the machine's marks, and needed a second
 // step. One who stops as far off, having walked along the camera's side past it, heads elsewhere and is not served:
-// the bin keeps the trash of one who only passes by. The counter at each of its grades, every machine and the bin.
+// the bin keeps the trash of one who only passes by. The counter at each of its grades, every machine, the bin, and the
+// packing table's mark to put ingredients down.
 TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeadsOntoIt) {
     constexpr float RING_SHORT = 0.6f, RUN_UP = 2;
     const int stageId = GetParam();
@@ -855,6 +857,8 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
         // Readies the station and what the chef carries, and tells whether he was served.
         std::function<void()> ready;
         std::function<bool()> served;
+        // The marks at which it is tried; all but the till's where absent.
+        std::function<bool(const Transform&)> at = {};
     };
     std::vector<Case> cases;
     const Ref<Counter> counter = objects.zoneCounters[0].at(0);
@@ -875,6 +879,18 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
     for (const Ref<TrashBox>& bin : objects.zoneTrashBox[0])
         cases.push_back(
             {"the bin", bin, [&] { carry(ItemType::EmptyCup); }, [] { return CurPlayer().ItemCount() == 0; }});
+    for (const std::vector<Ref<PackageTable>>& zone : objects.zonePackageTables)
+        for (const Ref<PackageTable>& table : zone) {
+            // Ingredients go down at the end away from the packages.
+            const auto awayFromPackages = [table](const Transform& mark) {
+                const Transform& body = *table->transform;
+                return body.InverseTransformPoint(mark.Position()).x *
+                           body.InverseTransformPoint(table->itemsTransform->Position()).x <
+                       0;
+            };
+            cases.push_back({"the packing table", table, [&, table] { carry(table->itemTypes.front()); },
+                             [] { return CurPlayer().ItemCount() < 2; }, awayFromPackages});
+        }
 
     int tried = 0;
     for (const Case& each : cases) {
@@ -882,6 +898,7 @@ TEST_P(WalkingUpToMarks, AChefWhoStopsWithAMarkBehindHisBodyIsServedWhereHeHeads
         for (const Ref<SeenPastThePlayer>& mark : each.station->GetComponentsInChildren<SeenPastThePlayer>()) {
             // The till's mark, where the chef sells.
             if (mark->transform->Parent()->Name() == "SellBoard") continue;
+            if (each.at && !each.at(*mark->transform)) continue;
             const Vec3 middle = WithY(mark->transform->Position(), 0);
             const Vec3 stop = middle + towards * (mark->touch + RING_SHORT);
             // Passing by, he walks away from the rest of the station, which a counter's zone takes in as well.
