@@ -28,6 +28,7 @@
 #include "features/progression/star_level_up_view.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/entitlements.h"
+#include "features/shop/offer_manager.h"
 #include "features/shop/rolling_offer/rolling_offer_manager.h"
 #include "features/shop/vip_pack_subscription_view.h"
 #include "features/staff/cinematic/draw_direction.h"
@@ -1446,5 +1447,69 @@ TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
     EXPECT_TRUE(game.Eventually(
         isDeliveryPlaying, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF - TutorialManager::PAUSE_BETWEEN_LEADS));
 }
+
+// Wherever a drag begins on a screen that came by itself, on one of its buttons, on its panel, in a list of its or on
+// its dim, it walks the chef and leaves the screen standing: a thumb that rests where the stick is finds whatever the
+// screen has drawn there. The premium pack's offer is brought as the game brings it, as a ride's time runs out.
+class DraggedFromAnywhereOnIt : public ByItself, public testing::WithParamInterface<ByItselfCase> {};
+
+TEST_P(DraggedFromAnywhereOnIt, WalksTheChefAndLeavesItStanding) {
+    constexpr float STEP = 40;
+    Prepare(GetParam());
+    const Vec2 size = Screen::Size();
+    const auto grid = [&] {
+        std::vector<Vec2> points;
+        for (float y = STEP / 2; y < size.y; y += STEP)
+            for (float x = STEP / 2; x < size.x; x += STEP) points.emplace_back(x, y);
+        return points;
+    }();
+    const auto hitsNow = [&] {
+        std::vector<Ref<GameObject>> hits;
+        for (const Vec2& point : grid) hits.push_back(EventSystem::TopHit(point).gameObject);
+        return hits;
+    };
+    game.Tap("Settings/Close");
+    game.RunFor(1);
+    const std::vector<Ref<GameObject>> before = hitsNow();
+    ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 60));
+    game.RunFor(1);
+    // One place on each thing of the screen's that lies where the stick takes a thumb.
+    const Ref<RectTransform> stick = RectOf(Singletons::joystick());
+    ASSERT_TRUE(stick);
+    const std::vector<Ref<GameObject>> after = hitsNow();
+    std::vector<std::pair<Vec2, Ref<GameObject>>> starts;
+    for (size_t at = 0; at < grid.size(); ++at) {
+        const Ref<GameObject>& hit = after[at];
+        // What a lead holds out is what it means the player to press.
+        if (!hit || hit == before[at] || !stick->ContainsScreenPoint(grid[at]) || TutorialView::HoldsOut(hit)) continue;
+        if (std::ranges::none_of(starts, [&](const auto& start) { return start.second == hit; }))
+            starts.emplace_back(grid[at], hit);
+    }
+    ASSERT_FALSE(starts.empty()) << "nothing of the screen lies where the thumb steers";
+    bool isLeft = true;
+    for (const auto& [point, hit] : starts) {
+        const std::string where = Format("a drag begun on {0} at ({1:F0}, {2:F0})", hit->Name(), point.x, point.y);
+        const Vec3 from = ChefAt();
+        game.FingerDown(point);
+        game.FingerMove(point + Vec2(isLeft ? -80 : 80, 0));
+        game.RunFor(0.6f);
+        EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took " << where;
+        game.FingerUp();
+        game.RunFor(0.3f);
+        EXPECT_TRUE(GetParam().isShown()) << where << " acted on the screen";
+        if (!GetParam().isShown()) break;
+        isLeft = !isLeft;
+    }
+}
+
+std::vector<ByItselfCase> OverTheWorldAndThePremiumOffer() {
+    std::vector<ByItselfCase> all(std::begin(OVER_THE_WORLD), std::end(OVER_THE_WORLD));
+    all.push_back({"PremiumOffer", ETutorialType::Total, false, [](GameDriver&) { OfferManager::OfferEndSegway(); },
+                   [] { return IsPopupShown(PREMIUM); }});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DraggedFromAnywhereOnIt, testing::ValuesIn(OverTheWorldAndThePremiumOffer()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
