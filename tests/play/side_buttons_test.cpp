@@ -497,4 +497,76 @@ TEST_F(LaterStagePlay, NoSideButtonDrawsOverAnother) {
     }
 }
 
+// The first pair of the right column's buttons that lie over each other, as they show, or nothing.
+std::string WhatOverlapsIn(SideColumnGrid& column) {
+    const auto shown = WhereItsButtonsShow(column);
+    for (size_t one = 0; one < shown.size(); ++one)
+        for (size_t other = one + 1; other < shown.size(); ++other)
+            if (shown[one].second.Overlaps(shown[other].second))
+                return Format("{0} at {1},{2} over {3} at {4},{5}", shown[one].first->Name(), shown[one].second.x,
+                              shown[one].second.y, shown[other].first->Name(), shown[other].second.x,
+                              shown[other].second.y);
+    return {};
+}
+
+// As a button of the full right column comes or goes, the first one wraps between the inner column and the outer,
+// across the cells of those that move up or down beside it. In no frame do two of them lie over each other: not as it
+// goes, nor while a screen or a finger holds the column, nor as the player walks on, nor in the first frames of a
+// window that he has just made wide. The rolling offer's stood half over the sales challenge's from the shop's going
+// until after the next walk.
+TEST_F(LaterStagePlay, NoTwoButtonsOfTheColumnLieOverEachOtherInAnyFrame) {
+    constexpr int COPPER_KETTLE = 6;
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
+    SideColumnGrid& column = *Hud().Icons().rightGrid;
+    game.FingerMove(Vec2(Screen::Size()) * 0.5f);
+    const auto overlapping = [&](float seconds, const char* when) {
+        int frame = 0;
+        for (float waited = 0; waited < seconds; waited += game.frameSeconds) {
+            game.Step();
+            ++frame;
+            if (const std::string what = WhatOverlapsIn(column); !what.empty())
+                return Format("{0} in frame {1} {2}", what, frame, when);
+        }
+        return std::string();
+    };
+    const float settled = static_cast<float>(SideIcons::SETTLE_SECONDS) + 4 * SideColumnGrid::GLIDE_SECONDS;
+    ASSERT_EQ(overlapping(settled, "at rest"), "");
+    // The shop's comes while a screen holds the column, and takes the empty cell that the delivery's leaves; the
+    // player walks the chef once the screen has gone, and they go to their own cells.
+    const Ref<HudButton> gone = Hud().Events().deliveryButton;
+    Hud().Store().CloseStoreButtonUI();
+    EXPECT_EQ(overlapping(settled, "as the shop's went"), "");
+    Hud().Popups().Open(EPopupView::NOADS);
+    ASSERT_TRUE(game.Eventually([] { return IsPopupOpen(EPopupView::NOADS); }, 2));
+    Hud().Store().OpenStoreButtonUI(true);
+    gone->Hide();
+    EXPECT_EQ(overlapping(1, "while the screen stood"), "");
+    Hud().Popups().AllClose();
+    EXPECT_EQ(overlapping(settled, "as the screen went"), "");
+    for (const bool fingerComes : {false, true}) {
+        InputFeed::KeyDown(Key::Left);
+        game.Step(fingerComes ? 1 : 3);
+        InputFeed::KeyUp(Key::Left);
+        if (fingerComes) game.FingerDown(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f));
+        EXPECT_EQ(overlapping(1, fingerComes ? "as a finger came" : "as he walked"), "");
+        game.FingerUp();
+        EXPECT_EQ(overlapping(settled, "once they were let go"), "");
+        gone->Show(false);
+        Hud().Store().CloseStoreButtonUI();
+        game.RunFor(settled);
+        Hud().Popups().Open(EPopupView::NOADS);
+        game.Step(2);
+        Hud().Store().OpenStoreButtonUI(true);
+        gone->Hide();
+        Hud().Popups().AllClose();
+        game.RunFor(settled);
+    }
+    const glm::ivec2 wide{1280, 720};
+    game.screenSize = wide;
+    Screen::SetSystemSize(wide.x, wide.y);
+    game.Step();
+    EXPECT_EQ(WhatOverlapsIn(column), "") << "in the wide window's first frame";
+    EXPECT_EQ(overlapping(settled, "in the wide window"), "");
+}
+
 }  // namespace

@@ -63,17 +63,44 @@ void SideColumnGrid::LateUpdate() {
 // from under it: they glide on once the column is let go again. It runs after the updates, once this frame has held the
 // column or let it go.
 void SideColumnGrid::GlideOn() {
-    if (_isHeld) return;
-    const float delta = Time::UnscaledDelta();
-    std::erase_if(_glides, [&](Glide& glide) {
-        // One lifted out of the column, over a lead's dim, is no longer the column's to move.
-        if (!glide.member || !glide.member->gameObject->ActiveInHierarchy() || glide.member->Parent() != transform)
-            return true;
-        for (const Axis axis : {AXIS_X, AXIS_Y})
-            glide.offset[axis] = MoveTowards(glide.offset[axis], 0.f, glide.speed[axis] * delta);
-        glide.member->SetAnchoredPosition(glide.place + glide.offset);
-        return glide.offset == Vec2(0);
+    // One lifted out of the column, over a lead's dim, is no longer the column's to move.
+    std::erase_if(_glides, [&](const Glide& glide) {
+        return !glide.member || !glide.member->gameObject->ActiveInHierarchy() || glide.member->Parent() != transform;
     });
+    if (!_isHeld) {
+        const float delta = Time::UnscaledDelta();
+        for (Glide& glide : _glides) {
+            for (const Axis axis : {AXIS_X, AXIS_Y})
+                glide.offset[axis] = MoveTowards(glide.offset[axis], 0.f, glide.speed[axis] * delta);
+            glide.member->SetAnchoredPosition(glide.place + glide.offset);
+        }
+    }
+    FinishGlidesThatCross();
+    std::erase_if(_glides, [](const Glide& glide) { return glide.offset == Vec2(0); });
+}
+
+// A button that wraps between the columns, as one above it comes or goes, glides across the cells of those that move
+// up or down the column beside it. Rather than show over one of them, held under a finger or not, it and those that it
+// would lie over go straight to their cells, which lie over none.
+void SideColumnGrid::FinishGlidesThatCross() {
+    const LayoutMembers members = Members();
+    const auto over = [&](const RectTransform& one, const RectTransform& other) {
+        const Vec2 apart = glm::abs(one.AnchoredPosition() - other.AnchoredPosition());
+        return apart.x < _cellSize.x && apart.y < _cellSize.y;
+    };
+    for (bool finished = true; finished && !_glides.empty();) {
+        finished = false;
+        for (Glide& glide : _glides) {
+            if (glide.offset == Vec2(0)) continue;
+            for (const RectTransform* other : members)
+                if (other != glide.member.Get() && over(*glide.member, *other)) {
+                    glide.offset = Vec2(0);
+                    glide.member->SetAnchoredPosition(glide.place);
+                    finished = true;
+                    break;
+                }
+        }
+    }
 }
 
 void SideColumnGrid::GlideFromWhereItShowed(RectTransform& member, Axis axis) {

@@ -73,6 +73,8 @@ private:
     void GlideFromWhereItShowed(RectTransform& member, Axis axis);
     // Takes each gliding member a step nearer its cell.
     void GlideOn();
+    // Puts in its cell at once each gliding member that shows over another, and those that it then shows over.
+    void FinishGlidesThatCross();
     // The columns and rows that the cells take, the empty ones among them.
     glm::ivec2 Extent() const;
 
