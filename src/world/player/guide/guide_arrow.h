@@ -152,7 +152,9 @@ private:
     std::optional<Vec2> PointersWay() const;
     // Takes the way on the floor that the pointer leads in this frame, while it shows.
     void LeadOn();
-    // On the floor from the player's feet: towards the first bend of the walk to the target, or the target itself.
+    // On the floor from the player's feet: towards the point a few metres along the walk to the target, turned no
+    // further than a set angle from the way to its first bend, and round a pad or mat that would act on him; straight
+    // at the target where no walk is found.
     Vec3 WayToWalk() const;
     // What acts on a chef who steps or stops on it, on the floor: a pad's tile, which takes his money, or a room's mat,
     // which opens its screen. Either holds the feet of one whose ring touches it.
