@@ -2295,7 +2295,21 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"CopperKettle_BesideTheFirstTable", COPPER_KETTLE, 14, Vec3(11.0f, 0, 11.6f)}),
     [](const auto& info) { return info.param.name; });
 
-class TheLineFurtherOff : public LaterStagePlay, public testing::WithParamInterface<LineCase> {};
+// Launched on the case's stage without the guide, with its columns as full as they grow and the banner shown.
+class WithTheFullColumnsAndTheBanner : public LaterStagePlay, public testing::WithParamInterface<LineCase> {
+protected:
+    void LaunchTheCase() {
+        const LineCase& what = GetParam();
+        game.screenSize = {540, 960};
+        game.frameSeconds = 1 / 30.f;
+        game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
+        AwaitLoaded();
+        ShowTheFullColumns();
+        ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    }
+};
+
+class TheLineFurtherOff : public WithTheFullColumnsAndTheBanner {};
 
 // With its columns as full as they grow and the banner shown, the chef who rests a few metres from a later stage's
 // counter, with the head of its line beyond his reach, sees the places of the line that show clear of every button,
@@ -2306,13 +2320,9 @@ TEST_P(TheLineFurtherOff, ShowsClearOfTheButtonsWhereItsPlacesShow) {
     constexpr float WORK_REACH = 7, GUEST_HEIGHT = 1.6f;
     constexpr int PLACES = 6;
     const LineCase& what = GetParam();
-    game.screenSize = {540, 960};
-    game.frameSeconds = 1 / 30.f;
-    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
-    AwaitLoaded();
+    LaunchTheCase();
+    if (HasFatalFailure()) return;
     StockTheCounter();
-    ShowTheFullColumns();
-    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     const Ref<Counter> counter = Game().Objects().zoneCounters[0].at(0);
     ASSERT_TRUE(game.RunUntil([&] { return counter->customerList.size() >= PLACES; }, 120)) << "no line forms";
     CloseWhatComesByItself();
@@ -2346,7 +2356,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"NinthRestaurant_BelowTheTables", NINTH_RESTAURANT, 14, Vec3(15.9f, 0, 15.0f)}),
     [](const auto& info) { return info.param.name; });
 
-class AFarPadInSight : public LaterStagePlay, public testing::WithParamInterface<LineCase> {};
+class AFarPadInSight : public WithTheFullColumnsAndTheBanner {};
 
 // With its columns as full as they grow and the banner shown, the chef who rests at his work on a later stage sees the
 // pads on sale a little beyond his reach clear of every button, their prices showing, with him still well clear of the
@@ -2355,12 +2365,8 @@ class AFarPadInSight : public LaterStagePlay, public testing::WithParamInterface
 TEST_P(AFarPadInSight, ShowsClearOfTheButtonsWithTheChefWellClearOfThem) {
     constexpr float WORK_REACH = 7, SEEN_REACH = 12;
     const LineCase& what = GetParam();
-    game.screenSize = {540, 960};
-    game.frameSeconds = 1 / 30.f;
-    game.Launch(saves::StepsDone(what.steps).OnStage(what.stageId).WithMoney(1).WithoutGuide());
-    AwaitLoaded();
-    ShowTheFullColumns();
-    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    LaunchTheCase();
+    if (HasFatalFailure()) return;
     CloseWhatComesByItself();
     game.WalkTo(what.rest);
     CloseWhatComesByItself();
