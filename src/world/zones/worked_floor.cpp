@@ -8,10 +8,13 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "world/customers/dining/table.h"
 #include "world/player/player.h"
+#include "world/player/player_upgrade_area.h"
+#include "world/player/skins/skin_room.h"
 #include "world/stations/kitchen/coffee_machine.h"
 #include "world/stations/service/counter.h"
 #include "world/stations/trash_box.h"
 #include "world/zones/camera_side_reach.h"
+#include "world/zones/hr_upgrade_area.h"
 
 namespace {
 
@@ -133,6 +136,29 @@ WorkedFloor WorkedFloor::Now() {
             for (const Ref<CoffeeMachine>& machine : objects.zoneCoffeeMachines[zone])
                 if (Stands(*bin) && Stands(*machine))
                     if (const auto way = WayBetween(*TriggerOf(*bin), *machine->machineBoxCollider)) walks.Along(*way);
+        // With the food from a machine to the counter.
+        for (const Ref<CoffeeMachine>& machine : objects.zoneCoffeeMachines[zone])
+            for (const Ref<Counter>& counter : objects.zoneCounters[zone])
+                if (Stands(*machine) && Stands(*counter))
+                    if (const auto way = WayBetween(*machine->machineBoxCollider, *TriggerOf(*counter)))
+                        walks.Along(*way);
+    }
+    // Back to work from an office's mat or the fitting room's, at the nearest till.
+    std::vector<const Collider*> mats;
+    const auto addMats = [&](const auto& rooms) {
+        for (const auto& room : rooms)
+            if (const Collider* mat = TriggerOf(*room)) mats.push_back(mat);
+    };
+    addMats(FindObjectsOfType<HRUpgradeArea>());
+    addMats(FindObjectsOfType<PlayerUpgradeArea>());
+    addMats(FindObjectsOfType<SkinRoom>());
+    for (const Collider* mat : mats) {
+        std::optional<std::vector<Vec3>> toTill;
+        for (const Ref<Counter>& counter : FindObjectsOfType<Counter>())
+            if (const auto way = WayBetween(*mat, *TriggerOf(*counter));
+                way && (!toTill || LengthOf(*way) < LengthOf(*toTill)))
+                toTill = way;
+        if (toTill) walks.Along(*toTill);
     }
     WorkedFloor floor;
     floor._walked = std::move(walks.solids);

@@ -1593,11 +1593,12 @@ TEST_P(WalkedWays, NoPadTakesTheChefOnHisWaysBetweenTheTablesTheBinsTheMachinesA
         const Ref<Transform> owner = PlaceOf(pad->transform, file);
         const std::string what = file.fileName + ": the ad spot of " +
                                  (owner ? owner->Name() : pad->gameObject->Path()) + " at " + Text(*place);
-        const auto walked = std::ranges::find_if(walks, [&](const Walked& walk) {
+        const auto walked = std::ranges::find_if(padWays, [&](const Walked& walk) {
             const Solid body = Walk(walk.a, walk.b, 0);
-            return TakesHeading(spot, body, walk.b - walk.a) || TakesHeading(spot, body, walk.a - walk.b);
+            return walk.aside == 0 &&
+                   (TakesHeading(spot, body, walk.b - walk.a) || TakesHeading(spot, body, walk.a - walk.b));
         });
-        EXPECT_TRUE(walked == walks.end())
+        EXPECT_TRUE(walked == padWays.end())
             << what << " takes the chef on his way from " << walked->from << " to " << walked->to << " between "
             << Text(walked->a) << " and " << Text(walked->b);
         const auto marked = worked.begin() + static_cast<std::ptrdiff_t>(atTheMarks);
@@ -1880,12 +1881,13 @@ TEST_F(Play, AChefWhoWalksOnFromShortOfAPadPaysOnlyWhereHeStopsAgain) {
 }
 
 // A player walks in steps: a drag, a look, and on. Wherever such a walk from the offices' mats or the machine's mark
-// back to the till stops, it stops on no pad: Copper Kettle's first machine's upgrade lay on the way from its offices
-// to the till, and took a player's last 65 as he stopped there on his way.
+// back to the till stops, it stops on no pad and on no upgrade's ad spot: Copper Kettle's first machine's upgrade lay
+// on the way from its offices to the till, and took a player's last 65 as he stopped there on his way; moved aside, its
+// ad spot still lay in front of the staff office, and called an ad.
 TEST_F(Play, AChefWhoWalksInStepsFromTheOfficesOrTheMachineToTheTillPaysNothingOnTheWay) {
     constexpr int COPPER_KETTLE = 6, MACHINE_UPGRADE_ON_SALE = 8, MONEY = 65;
-    // A drag's length, the look after it, and how near the till he ends.
-    constexpr float STEP = 0.7f, LOOK = 1, AT_THE_TILL = 1.2f, OFF_IT = 1.5f;
+    // A drag's length, the look after it, long enough for an ad spot to call its ad, and how near the till he ends.
+    constexpr float STEP = 0.7f, LOOK = 2.5f, AT_THE_TILL = 1.2f, OFF_IT = 1.5f;
     const auto startsOf = [] {
         std::vector<std::pair<std::string, Vec3>> starts;
         for (const auto& room : FindObjectsOfType<HRUpgradeArea>())
@@ -1896,10 +1898,12 @@ TEST_F(Play, AChefWhoWalksInStepsFromTheOfficesOrTheMachineToTheTillPaysNothingO
             if (mark->isStationSpot) starts.push_back({"the machine", WithY(mark->transform->Position(), 0)});
         return starts;
     };
+    // With the machine's upgrade offered for an ad, where it finds room for the ad's spot.
     const auto launch = [&] {
         game.Launch(saves::StepsDone(MACHINE_UPGRADE_ON_SALE).OnStage(COPPER_KETTLE).WithoutGuide().WithMoney(MONEY));
         DISManager::Stop();
         AwaitCalm();
+        game.FindByPath("Stage07/CoffeeMachine_1")->GetComponentInChildren<UpgradePad>()->ChangeADArea();
     };
     launch();
     const size_t count = startsOf().size();
@@ -1922,6 +1926,8 @@ TEST_F(Play, AChefWhoWalksInStepsFromTheOfficesOrTheMachineToTheTillPaysNothingO
             game.RunFor(LOOK);
             ASSERT_EQ(game.Money(), MONEY)
                 << "a pad took his money where he stopped at " << Text(CurPlayer().transform->Position());
+            ASSERT_FALSE(game.IsAdShowing())
+                << "an upgrade's ad came up where he stopped at " << Text(CurPlayer().transform->Position());
         }
     }
 }
