@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "features/events/roulette/roulette_manager.h"
+#include "features/events/roulette/roulette_tutorial.h"
 #include "features/events/roulette/roulette_view.h"
 #include "features/progression/battle_path/battle_path_views.h"
 #include "features/progression/tutorial_manager.h"
@@ -590,5 +591,27 @@ INSTANTIATE_TEST_SUITE_P(Views, TutorialHandAtTheNextStep,
                                          "DrawTutorialView", "SalesChallengeTutorialView",
                                          "SalesChallengeGaugeRewardTutorialView", "WorldMapTutorialView"),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+// A lead given up while it stands aside under another screen leaves what its step held out at home: the wheel's spin,
+// held out as the wheel came and put back as the lead stood aside, came up again over the HUD's dim the next time the
+// wheel's lead began, far from its wheel.
+TEST_F(Play, ATutorialGivenUpWhileAsideHoldsOutNothingOfItsLastStepWhenItBeginsAgain) {
+    const Ref<RectTransform> spin = TheWheelsSpin(game);
+    const Ref<Transform> home = spin->Parent();
+    const Ref<RouletteTutorialView> view = game.Find<RouletteTutorialView>();
+    ASSERT_TRUE(view);
+    game.RunUntil([&] { return spin->Parent() == view->transform; }, 2);
+    ASSERT_EQ(spin->Parent(), view->transform) << "the spin was never held out";
+    view->gameObject->SetActive(false);
+    view->Clear();
+    game.Step();
+    view->Open(0);
+    game.Step();
+    EXPECT_EQ(spin->Parent(), home) << "the spin stands over the dim of the wheel button's lead";
+}
 
 }  // namespace

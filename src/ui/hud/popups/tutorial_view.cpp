@@ -228,6 +228,8 @@ void TutorialView::Lift(Loan& loan) {
 
 void TutorialView::Return(const Loan& loan) {
     std::erase(_lifted, &loan);
+    // Put back for good: a step that ends while the view is hidden does not lift it again when the view shows.
+    std::erase(_putBack, &loan);
     if (!loan || loan.element->Parent() == loan.home) return;
     int index = loan.homeIndex;
     // The control takes the stand-in's place, which leaves the home at once and is gone at the frame's end.
@@ -295,8 +297,8 @@ void TutorialView::OnEnable() {
 
 void TutorialView::OnDisable() {
     UnfadeAll();
-    _putBack = _lifted;
-    for (const Loan* loan : _putBack) {
+    const std::vector<Loan*> lifted = _lifted;
+    for (const Loan* loan : lifted) {
         if (!*loan) continue;
         if (handsRect && handsRect->Parent() != transform && handsRect->IsChildOf(*loan->element)) {
             _handHold = HandHold{handsRect->Parent(), handsRect->LocalPosition(), handsRect->LocalScale(),
@@ -305,6 +307,7 @@ void TutorialView::OnDisable() {
         }
         Return(*loan);
     }
+    _putBack = lifted;
 }
 
 void TutorialView::LateUpdate() {
