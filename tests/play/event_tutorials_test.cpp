@@ -250,7 +250,7 @@ TEST_F(EventTutorials, TheWheelsLeadGoesFromItsButtonToTheSpinAndPutsTheButtonBa
     EXPECT_FALSE(TutorialManager::IsPlaying());
 }
 
-// A lead that the player walks on under twice stands aside for a while, and the button that it held out stays in its
+// A lead that the player walks on under stands aside for a while, and the button that it held out stays in its
 // cell in the column meanwhile, where it shows and works, and the buttons under it stay where they were, also once he
 // walks on: it went with the hidden lead, the ones under it moved up a cell, and it came back last.
 TEST_F(EventTutorials, TheWheelsButtonKeepsItsCellAndWorksWhileItsLeadStandsAside) {

@@ -265,6 +265,14 @@ protected:
 
     bool IsShown() const { return _screen->isShown(); }
 
+    // Whether one that a move stood aside, unanswered, comes back at the player's first pause once the spacing since
+    // it came is over.
+    bool ComesBack() {
+        using namespace PlayerAttention;
+        return game.Eventually([this] { return IsShown(); },
+                               PlayBeforeTheNextByItself() + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5);
+    }
+
     static Vec2 Thumb() { return Screen::Size() * Vec2(0.5f, 0.3f); }
 
     // To the left, where the restaurant leaves him room to walk for a few seconds, or back to the right.
@@ -360,7 +368,7 @@ TEST_P(ComingByItselfOverTheWorld, NeverComesInAShortStopBetweenWalks) {
 }
 
 // The screen comes while the chef stands; a steering key that goes down a while after it came walks him under it, for
-// a key is no answer to the screen, which still stands after the key is let go.
+// a key is no answer to the screen, which stands aside and comes back later.
 TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
@@ -370,8 +378,7 @@ TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     game.RunFor(1);
     EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the key did not walk the chef";
     InputFeed::KeyUp(Key::A);
-    game.RunFor(1);
-    EXPECT_TRUE(GetParam().isShown()) << "the key acted on the screen";
+    EXPECT_TRUE(ComesBack()) << "the key answered the screen";
 }
 
 // A key or a finger that goes down in the very frame the screen would have come, or a few frames before, holds it
@@ -411,7 +418,8 @@ TEST_P(ComingByItselfOverTheWorld, AMoveBegunAsItWouldComeHoldsItBack) {
 
 // A player who has stood a while may steer on just as the screen comes, or after a longer look that has not taken it
 // in: a drag begun on it before he can have seen it, a little over half a second after it came, and one begun a few
-// seconds later, on its buttons or beside them, still walk the chef, and the lift of neither is a tap on it.
+// seconds later as it has come back, on its buttons or beside them, still walk the chef, and the lift of neither is a
+// tap on it.
 TEST_P(ComingByItselfOverTheWorld, ADragBegunOnItStillWalksTheChef) {
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
@@ -422,7 +430,7 @@ TEST_P(ComingByItselfOverTheWorld, ADragBegunOnItStillWalksTheChef) {
         game.RunFor(1);
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took the drag begun after " << look << " s";
         End(Way::Thumb);
-        EXPECT_TRUE(GetParam().isShown()) << "the drag acted on the screen";
+        ASSERT_TRUE(ComesBack()) << "the drag begun after " << look << " s answered the screen";
     }
 }
 
@@ -471,6 +479,8 @@ struct SeenThroughCase {
     const char* name;
     void (*answer)(GameDriver&);
     bool (*isAnswered)();
+    // Whether it stands over the world, where that is more than having come.
+    bool (*stands)() = nullptr;
 };
 
 void PrintTo(const SeenThroughCase& screen, std::ostream* out) { *out << screen.name; }
@@ -489,7 +499,9 @@ const SeenThroughCase SEEN_THROUGH[] = {
      [] {
          const Ref<RouletteView> view = FindObjectOfType<RouletteView>();
          return view && view->gameObject->ActiveInHierarchy();
-     }},
+     },
+     // Stood aside, it is still under way.
+     [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette) && TutorialManager::IsPlaying(); }},
 };
 
 std::vector<Ref<MeshRenderer>> Body() {
@@ -591,13 +603,17 @@ protected:
                 pixels == 0 ? 0 : static_cast<float>(change / pixels)};
     }
 
+    bool Stands() const { return GetParam().stands ? GetParam().stands() : IsShown(); }
+
 private:
     std::pair<glm::ivec2, glm::ivec2> _box;
 };
 
-// While a drag steers the chef through the screen, it fades within a moment for him to be seen walking under it; once
-// the thumb lifts it stands whole again within a moment, and its buttons answer a tap.
-TEST_P(SeenThrough, FadesWhileSteeredThroughAndStandsWholeAgainOnceLetGo) {
+// A drag that steers the chef through the screen puts it aside at once, for him to be seen walking where it stood, and
+// it stays aside as the thumb lifts: standing whole again then, it hid where he had walked, and players who judged each
+// walk by what they saw after it counted it as lost. It is not back in a look of a few seconds, but at his first pause
+// once the spacing since it came is over, and then its buttons answer a tap.
+TEST_P(SeenThrough, StandsAsideOnceSteeredThroughAndComesBackAtAPause) {
     const Sight before = Look();
     ASSERT_GT(before.screen, 10) << "the screen does not lie over the chef";
 
@@ -606,18 +622,20 @@ TEST_P(SeenThrough, FadesWhileSteeredThroughAndStandsWholeAgainOnceLetGo) {
     game.RunFor(0.25);
     const Sight steering = Look();
     EXPECT_GT(steering.chef, 0.5f) << "the chef walked unseen under the screen";
-    EXPECT_LT(steering.screen, 0.4f * before.screen) << "the screen did not fade";
+    EXPECT_LT(steering.screen, 0.4f * before.screen) << "the screen stayed over where he walked";
     game.RunFor(0.5);
     EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the drag did not walk the chef";
-    EXPECT_GT(Look().chef, 0.5f) << "the screen came back while he steered";
 
     End(Way::Thumb);
     game.RunFor(0.25);
-    // As much as the screen unfaded changes the picture now: once he stops, the view may slide beside him, and what
-    // the screen lies over changes how much it changes the picture.
-    const float after = Look().screen, whole = Look(true).screen;
-    EXPECT_NEAR(after, whole, 0.2f * whole) << "the screen did not stand whole again";
-    EXPECT_TRUE(IsShown()) << "the drag acted on the screen";
+    EXPECT_FALSE(Stands()) << "the screen stood whole again as he let go, over where he had walked";
+    EXPECT_LT(Look().screen, 0.4f * before.screen) << "something of the screen stayed over where he had walked";
+    EXPECT_FALSE(game.Eventually([this] { return Stands(); }, 3)) << "it came back in a look";
+    EXPECT_TRUE(game.Eventually([this] { return Stands(); }, PlayerAttention::PlayBeforeTheNextByItself() +
+                                                                 PlayerAttention::PLAY_AFTER_AN_AD +
+                                                                 PlayerAttention::STANDING_STILL_SECONDS + 5))
+        << "it did not come back at a pause";
+    game.RunFor(1);
     GetParam().answer(game);
     EXPECT_TRUE(game.Eventually(GetParam().isAnswered, 3)) << "the screen did not answer the tap";
 }
@@ -967,9 +985,9 @@ TEST_F(ByItself, AnyTouchOfTheControlsBeginsTheStillSecondsAnew) {
     EXPECT_TRUE(game.Eventually([this] { return IsShown(); }, 2));
 }
 
-// A lead that the player walks on under twice without touching it has been seen and left: it stands aside and holds
-// nothing back, so that a level's view comes in its turn, and comes again once, only after that view's spacing. Left
-// again, it waits for its own screen. Standing unanswered, the sales challenge's came back after every walk and kept
+// A lead that the player walks on under without touching it stands aside at once and holds nothing back, so that a
+// level's view comes in its turn, and comes again once, only after that view's spacing. Left again, it waits for its
+// own screen. Standing unanswered, the sales challenge's came back after every walk and kept
 // a level's draw away for as long as the player played.
 TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn) {
     Prepare(*std::ranges::find(OVER_THE_WORLD, std::string_view("SalesChallengeLead"), &ByItselfCase::name));
@@ -988,9 +1006,7 @@ TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn
         game.RunFor(2);
     };
     walkOn();
-    EXPECT_TRUE(leadShows()) << "after the first walk, which may have begun as it came";
-    walkOn();
-    EXPECT_FALSE(leadShows()) << "after the second";
+    EXPECT_FALSE(leadShows()) << "it stood whole again after a walk under it, which may have begun as it came";
     RaiseALevel();
     ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
         << "the level's view waited behind the lead";
@@ -1000,7 +1016,6 @@ TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn
     game.Tap("StarLevelUpView/Close");
     ASSERT_TRUE(game.Eventually(leadShows, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
     EXPECT_GE(Time::Now() - viewCame, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
-    walkOn();
     walkOn();
     EXPECT_FALSE(game.Eventually(leadShows, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
         << "it came a third time";
@@ -1449,11 +1464,12 @@ TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
 }
 
 // Wherever a drag begins on a screen that came by itself, on one of its buttons, on its panel, in a list of its or on
-// its dim, it walks the chef and leaves the screen standing: a thumb that rests where the stick is finds whatever the
-// screen has drawn there. The premium pack's offer is brought as the game brings it, as a ride's time runs out.
+// its dim, it walks the chef and leaves the screen unanswered, to come back: a thumb that rests where the stick is
+// finds whatever the screen has drawn there. The premium pack's offer is brought as the game brings it, as a ride's
+// time runs out.
 class DraggedFromAnywhereOnIt : public ByItself, public testing::WithParamInterface<ByItselfCase> {};
 
-TEST_P(DraggedFromAnywhereOnIt, WalksTheChefAndLeavesItStanding) {
+TEST_P(DraggedFromAnywhereOnIt, WalksTheChefAndLeavesItUnanswered) {
     constexpr float STEP = 40;
     Prepare(GetParam());
     const Vec2 size = Screen::Size();
@@ -1495,9 +1511,9 @@ TEST_P(DraggedFromAnywhereOnIt, WalksTheChefAndLeavesItStanding) {
         game.RunFor(0.6f);
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took " << where;
         game.FingerUp();
-        game.RunFor(0.3f);
-        EXPECT_TRUE(GetParam().isShown()) << where << " acted on the screen";
+        EXPECT_TRUE(ComesBack()) << where << " acted on the screen";
         if (!GetParam().isShown()) break;
+        game.RunFor(1);
         isLeft = !isLeft;
     }
 }

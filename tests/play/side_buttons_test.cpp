@@ -1,5 +1,6 @@
 // The buttons of the HUD's side columns, as a person taps them whenever they catch his eye.
 #include "devtools/prepared_save.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
@@ -298,7 +299,8 @@ TEST_F(LaterStagePlay, AButtonThatComesWhileTheColumnIsHeldMovesNoneOnceItIsLetG
 }
 
 // A lead's hand points at a button of the right column: the shop's button that comes while the lead stands, and the
-// player's walk under the lead, move none of the column's buttons until it has gone.
+// player's walk under the lead, which puts it aside, move none of the column's buttons until a moment after it has
+// gone.
 TEST_F(LaterStagePlay, NoButtonMovesWhileALeadStandsThoughThePlayerWalksUnderIt) {
     constexpr int COPPER_KETTLE = 6;
     ShowTheFullColumnsAtRestOn(COPPER_KETTLE);
@@ -314,14 +316,17 @@ TEST_F(LaterStagePlay, NoButtonMovesWhileALeadStandsThoughThePlayerWalksUnderIt)
     ASSERT_GE(before.size(), 5u);
     Hud().Store().OpenStoreButtonUI(true);
     int moved = 0, walked = 0;
+    double stoodAt = Time::Now();
     InputFeed::KeyDown(Key::Left);
-    for (float held = 0; held < 2 && isLeading(); held += game.frameSeconds) {
+    for (float held = 0; held < 2 && Time::Now() - stoodAt < SideIcons::SETTLE_SECONDS; held += game.frameSeconds) {
+        if (TutorialManager::IsPlaying()) stoodAt = Time::Now();
         game.Step();
         ++walked;
         for (const auto& [button, box] : before) moved += !button->IsShown() || OnScreen(button->gameObject) != box;
     }
     InputFeed::KeyUp(Key::Left);
-    ASSERT_GT(walked, 30) << "the lead went as he walked";
+    ASSERT_TRUE(isLeading()) << "the lead ended as he walked";
+    ASSERT_GT(walked, 30) << "the column settled at once as the lead went";
     ASSERT_TRUE(shop->IsShown());
     EXPECT_EQ(moved, 0) << "a button out of its place under the lead, counted each frame, over " << walked << " frames";
 }

@@ -293,11 +293,12 @@ void StarLevelUpManager::Open(int starLevelId) {
 // before it. The first jewels' guide goes first: a view hands out the jewels that wait for it, and the guide would
 // come after it to give what is spendable already.
 Routine StarLevelUpManager::WaitFocus() {
+    const auto isTurn = [] {
+        return !Game().isLoading && GameCamera().EnableFocus() && !Hud().Popups().IsWaiting(EPopupView::JEWEL_GUIDE) &&
+               PlayerAttention::MayOpenByItself();
+    };
     while (!_waitFocus.empty()) {
-        co_await WaitUntil([] {
-            return !Game().isLoading && GameCamera().EnableFocus() &&
-                   !Hud().Popups().IsWaiting(EPopupView::JEWEL_GUIDE) && PlayerAttention::MayOpenByItself();
-        });
+        co_await WaitUntil(isTurn);
         int starLevelId = _waitFocus.front();
         _waitFocus.pop_front();
         while (!_waitFocus.empty() &&
@@ -306,7 +307,24 @@ Routine StarLevelUpManager::WaitFocus() {
             _waitFocus.pop_front();
         }
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
+        // Walked through, it comes back as it came, unless a later level's view, which brings this one's too, comes
+        // first.
+        if (IsOpenView())
+            App::Coroutine(PlayerAttention::StandAsideForEachWalk(
+                {}, [this] { return IsOpenView(); }, [this, starLevelId](bool aside) { SetAside(starLevelId, aside); },
+                isTurn,
+                [this, starLevelId] {
+                    return _waitFocus.empty() && StarLevelHelper::GetStageId(starLevelId) == Game().StageId();
+                }));
     }
+}
+
+void StarLevelUpManager::SetAside(int starLevelId, bool aside) {
+    if (!aside) return Show(starLevelId);
+    _view->gameObject->SetActive(false);
+    _shown.reset();
+    _shownRows.clear();
+    _shownId = 0;
 }
 
 void StarLevelUpManager::Show(int starLevelId) {

@@ -37,6 +37,8 @@ public:
 private:
     Routine WaitFocus();
     void Show(int starLevelId);
+    // Put away unanswered as the player walks through it, or back.
+    void SetAside(int starLevelId, bool aside);
     void CreateView();
     void OnChoice(StarLevelUpView::Choice choice);
     void Close(bool isDouble);

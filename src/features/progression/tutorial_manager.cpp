@@ -70,11 +70,9 @@ struct State : Object {
     std::map<ETutorialType, int> departures;
     bool isPlaying = false;
     bool isWatching = false;
-    // The lead over the world that the player walked on under twice without touching it: it stands aside and holds
-    // nothing back, as if none played, until it comes again in a turn of its own, or at once on its own screen.
+    // The lead over the world that the player walked on under without touching it: it stands aside and holds nothing
+    // back, as if none played, until it comes again in a turn of its own, or at once on its own screen.
     ETutorialType walkedAway = ETutorialType::Total;
-    // How often the player has walked on under the lead that shows, since it came.
-    int walksUnder = 0;
     // The leads that came again once after he walked away from them, which wait for his own screen from then on.
     std::set<ETutorialType> cameAgain;
     // Of game time: when the last tutorial ended.
@@ -203,10 +201,11 @@ bool MayComeBack(ETutorialType type) {
     return !IsCovered(type) && (IsOwnScreenUp(type) || PlayerAttention::HasLeftTheControls());
 }
 
-// A lead over the world that the player walks on under a second time, untouched, has been seen and left: it stands
-// aside, so that it neither comes back after every walk nor holds back every other screen, and gives the next turn to
-// another that waits. It comes again once, by itself in a turn of its own, and after that only on its own screen.
-// True while it stands aside so.
+// A lead over the world that the player walks on under, untouched, stands aside at once, as any screen that came by
+// itself does (`PlayerAttention::StandAsideForEachWalk`): standing whole again as he let go, it hid where he had
+// walked. So that it neither comes back after every walk nor holds back every other screen, it gives the next turn to
+// another that waits, comes again once, by itself in a turn of its own, and after that only on its own screen. True
+// while it stands aside so.
 bool IsWalkedAwayFrom(ETutorialType playing, ITutorial& tutorial, bool beganToSteer) {
     State& state = Tutorials();
     if (state.walkedAway == playing) {
@@ -218,11 +217,10 @@ bool IsWalkedAwayFrom(ETutorialType playing, ITutorial& tutorial, bool beganToSt
             PlayerAttention::OpensByItself(Format("{0}'s lead, again", EnumName(playing)));
         }
         state.walkedAway = ETutorialType::Total;
-        state.walksUnder = 0;
         tutorial.StandAside(false);
         return false;
     }
-    if (!beganToSteer || tutorial.IsAside() || IsOwnScreenUp(playing) || ++state.walksUnder < 2) return false;
+    if (!beganToSteer || tutorial.IsAside() || IsOwnScreenUp(playing)) return false;
     state.walkedAway = playing;
     tutorial.StandAside(true);
     PlayerAttention::GiveTheNextTurnAway();
@@ -237,7 +235,6 @@ Routine StandAsideWhileCovered() {
     while (Tutorials().isPlaying) {
         const ETutorialType playing = GetPlayingType();
         if (playing != shown && shown != ETutorialType::Total) Find(shown)->StandAside(false);
-        if (playing != shown) Tutorials().walksUnder = 0;
         shown = playing;
         const bool isSteering = PlayerAttention::IsSteeringThrough(), beganToSteer = isSteering && !wasSteering;
         wasSteering = isSteering;

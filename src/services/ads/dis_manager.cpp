@@ -1,5 +1,8 @@
 #include "services/ads/dis_manager.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/app.h"
 #include "devtools/overlays/screen_log_printer.h"
 #include "engine/engine.h"
@@ -7,6 +10,7 @@
 #include "services/ads/dynamic_interval_manager.h"
 #include "services/ads/intervals/interval_schedule.h"
 #include "statics/remote_config/remote_config.h"
+#include "ui/hud/player_attention.h"
 
 namespace Schedule = DynamicIntervalManager;
 
@@ -54,8 +58,24 @@ private:
     Routine RunAdBreak(IntervalData interval) {
         isInAdBreak = true;
         const bool isAnnounced = enablePopup && interval.NeedPopupExposure;
-        if (isAnnounced && EnsurePopup())
-            co_await Until([&](Callback<> closed) { _popupView->Show(interval.RewardAmount, closed); });
+        // Walked through, the notice stands aside, and the break waits for the next pause that would let it come.
+        if (isAnnounced && EnsurePopup()) {
+            const auto isClosed = std::make_shared<bool>(false);
+            _popupView->Show(interval.RewardAmount, {this, [isClosed] { *isClosed = true; }});
+            co_await PlayerAttention::StandAsideForEachWalk(
+                {}, [isClosed] { return !*isClosed; },
+                [this](bool aside) {
+                    isInAdBreak = !aside;
+                    _popupView->StandAside(aside);
+                },
+                [this] { return context->IsInterstitialReady(); }, [this] { return context->IsEnableInterstitial(); });
+            // Bought away meanwhile.
+            if (!*isClosed) {
+                std::exchange(commandedCallback, {})(false);
+                isInAdBreak = false;
+                co_return;
+            }
+        }
         co_await Until([this](Callback<> done) { context->TryShowInterstitial(done); });
         std::exchange(commandedCallback, {})(true);
         if (isAnnounced && interval.RewardAmount > 0) context->RequestRewardDistribution(interval.RewardAmount);

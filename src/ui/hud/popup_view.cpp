@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 #include "engine/render/camera.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas.h"
@@ -86,21 +88,22 @@ void PopupView::OpenByItself(EPopupView kind, float delay) {
     if (waiting) _enablePopup[kind] = waiting;
 }
 
-void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself) {
-    StartRoutine(WaitOutside(delay, kind, std::move(open), byItself));
+void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself, Aside aside) {
+    StartRoutine(WaitOutside(delay, kind, std::move(open), byItself, std::move(aside)));
+}
+
+bool PopupView::IsTurn(EPopupView kind, bool byItself) {
+    // The notice announces the very ad that is due.
+    const bool waitsForBreaks = kind != INTERSTITIAL, isOffer = WaitsForTutorials(kind);
+    const bool isCalm = isOffer ? PlayerAttention::MayOfferByItself() : PlayerAttention::MayOpenByItself();
+    return PlayerAttention::IsFree() && !(waitsForBreaks && IsInterstitialDue()) && !(isOffer && IsTutorialLeading()) &&
+           (!byItself || isCalm);
 }
 
 Routine PopupView::AwaitTurn(EPopupView kind, bool byItself) {
-    // The notice announces the very ad that is due.
-    const bool waitsForBreaks = kind != INTERSTITIAL;
-    if (waitsForBreaks && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
+    if (kind != INTERSTITIAL && IsInterstitialDue()) co_await WaitWhile(IsInterstitialDue);
     // A break that can begin by the time the screen is free still goes first.
-    const bool isOffer = WaitsForTutorials(kind);
-    const auto isTurn = [waitsForBreaks, isOffer, byItself] {
-        const bool isCalm = isOffer ? PlayerAttention::MayOfferByItself() : PlayerAttention::MayOpenByItself();
-        return PlayerAttention::IsFree() && !(waitsForBreaks && IsInterstitialDue()) &&
-               !(isOffer && IsTutorialLeading()) && (!byItself || isCalm);
-    };
+    const auto isTurn = [kind, byItself] { return IsTurn(kind, byItself); };
     while (!isTurn()) {
         co_await WaitUntil(isTurn);
         co_await WaitForSeconds(SETTLE_SECONDS);
@@ -118,16 +121,28 @@ Routine PopupView::WaitByItself(float delay, EPopupView kind) {
     co_await AwaitTurn(kind, true);
     PlayerAttention::OpensByItself(EnumName(kind));
     Show(kind, 0);
+    co_await PlayerAttention::StandAsideForEachWalk(
+        std::string(EnumName(kind)), [this, kind] { return IsActiveType(kind); },
+        [this, kind](bool aside) { aside ? StandAside(kind) : Show(kind, 0); }, [kind] { return IsTurn(kind, true); });
 }
 
-Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself) {
+Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself, Aside aside) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, byItself);
     if (byItself) PlayerAttention::OpensByItself(EnumName(kind));
     open();
+    if (!byItself || !aside.isUp) co_return;
+    co_await PlayerAttention::StandAsideForEachWalk(
+        std::string(EnumName(kind)), aside.isUp,
+        [this, kind, set = aside.set](bool isAside) {
+            isAside ? (void)_aside.insert(kind) : (void)_aside.erase(kind);
+            set(isAside);
+        },
+        [kind] { return IsTurn(kind, true); }, [this, kind] { return _aside.contains(kind); });
 }
 
 void PopupView::Show(EPopupView kind, int value) {
+    _aside.erase(kind);
     if (!IsRegistered(kind)) return;
     if (const auto contents = CoverOf(kind).contents) ContentsStack::Push(*contents);
     CoverStage(kind, true);
@@ -143,6 +158,8 @@ void PopupView::Show(EPopupView kind, int value) {
 }
 
 void PopupView::Close(EPopupView kind, int value) {
+    // One that stood aside is answered, and comes back no more.
+    if (_aside.erase(kind)) _enablePopup[kind].Stop();
     _enablePopup.erase(kind);
     kind = Resolve(kind, value);
     if (!IsActiveType(kind)) return;
@@ -152,6 +169,7 @@ void PopupView::Close(EPopupView kind, int value) {
 }
 
 void PopupView::AllClose() {
+    for (const EPopupView kind : std::exchange(_aside, {})) _enablePopup[kind].Stop();
     _enablePopup.clear();
     ContentsStack::Clear();
     for (const auto& [kind, entry] : _popupObjects)
@@ -160,7 +178,7 @@ void PopupView::AllClose() {
 
 bool PopupView::IsWaiting(EPopupView kind) const {
     const auto waiting = _enablePopup.find(kind);
-    return waiting != _enablePopup.end() && waiting->second.IsRunning();
+    return waiting != _enablePopup.end() && waiting->second.IsRunning() && !IsActiveType(kind);
 }
 
 void PopupView::StandAbove(const Component& pressed) {
@@ -185,6 +203,13 @@ void PopupView::Hide(EPopupView kind) {
     else
         ObjectOf(kind)->SetActive(false);
     CoverStage(kind, false);
+}
+
+void PopupView::StandAside(EPopupView kind) {
+    ObjectOf(kind)->SetActive(false);
+    CoverStage(kind, false);
+    if (const auto contents = CoverOf(kind).contents) ContentsStack::Pop(*contents);
+    _aside.insert(kind);
 }
 
 void PopupView::CoverStage(EPopupView kind, bool covered) {

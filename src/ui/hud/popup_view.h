@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
-#include <vector>
-
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "ui/hud/hosted_popup.h"
 #include "ui/hud/popup_kind.h"
@@ -28,11 +29,18 @@ public:
     void Open(EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     void OpenAfter(float delay, EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     // For a popup that comes by itself: after the delay, it waits for its turn and for the rule of
-    // `PlayerAttention::MayOpenByItself` too.
+    // `PlayerAttention::MayOpenByItself` too. Steered through, it stands aside until its turn comes again
+    // (`PlayerAttention::StandAsideForEachWalk`).
     void OpenByItself(EPopupView kind, float delay = 0);
+    // How a view that shows itself stands aside unanswered and comes back: `isUp` says whether it stands.
+    struct Aside {
+        std::function<bool()> isUp;
+        std::function<void(bool)> set;
+    };
     // For a view of that kind that shows itself: `open` runs after the delay, once a request of the kind would show.
-    void OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself = false);
-    // A request that still waits is left waiting.
+    // One that comes by itself with an `aside` stands aside as a popup that comes by itself does.
+    void OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself = false, Aside aside = {});
+    // A request that still waits is left waiting, unless it is one that stood aside.
     void Close(EPopupView kind, int value = 0);
     void AllClose();
     // What a press on a screen of a higher layer opens, as the jewels' pack that a level's doubling for jewels opens
@@ -43,7 +51,7 @@ public:
     bool IsRegistered(EPopupView kind) const { return static_cast<bool>(ObjectOf(kind)); }
     bool IsActiveType(EPopupView kind) const;
     bool IsActiveAnyone() const;
-    // A request of the kind waits for its turn.
+    // A request of the kind waits for its turn, or to come back.
     bool IsWaiting(EPopupView kind) const;
     // Those that show, an event stage's under its own kind.
     std::vector<EPopupView> ActiveKinds() const;
@@ -67,11 +75,14 @@ private:
 
     // Until nothing else needs the player.
     Routine AwaitTurn(EPopupView kind, bool byItself);
+    static bool IsTurn(EPopupView kind, bool byItself);
     Routine WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete);
     Routine WaitByItself(float delay, EPopupView kind);
-    Routine WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself);
+    Routine WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself, Aside aside);
     void Show(EPopupView kind, int value);
     void Hide(EPopupView kind);
+    // Put away unanswered, to come back.
+    void StandAside(EPopupView kind);
     void CoverStage(EPopupView kind, bool covered);
 
     std::map<EPopupView, Entry> _popupObjects;
@@ -80,4 +91,6 @@ private:
     // The layer's own order while it stands raised.
     std::optional<int> _ownOrder;
     std::map<EPopupView, RoutineHandle> _enablePopup;
+    // Those that came by themselves and stand aside.
+    std::set<EPopupView> _aside;
 };

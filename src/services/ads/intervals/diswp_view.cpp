@@ -28,6 +28,11 @@ void DISWPSampleView::Show(int rewardAmount, Callback<> onHideCallback) {
     director->Show();
 }
 
+void DISWPSampleView::StandAside(bool aside) {
+    if (aside) return gameObject->SetActive(false);
+    Show(_rewardAmount, std::move(_onHideCallback));
+}
+
 void DISWPSampleView::OnButtonEvent(Ref<Button>) {
     director->Hide({this, [this] {
                         std::exchange(_onHideCallback, {})();

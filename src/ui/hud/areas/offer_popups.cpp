@@ -161,7 +161,8 @@ void OfferPopups::Show(EPopupView kind, float delay, bool isStack, bool byItself
     }
     if (kind == EPopupView::VIPSUBSCRIPTIONPACK) {
         Hud().Popups().OpenOutside(VIP_POPUP_DELAY, kind, {this, [] { VIPPackSubscriptionPopupView::Open(); }},
-                                   byItself);
+                                   byItself,
+                                   {VIPPackSubscriptionHelper::IsPopupShown, VIPPackSubscriptionHelper::SetPopupAside});
     } else if (byItself && !isStack) {
         Hud().Popups().OpenByItself(kind, delay);
     } else if (delay > 0) {
