@@ -1367,6 +1367,48 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtComesOutBeforeAFarTargetOfTheGuides) {
     }
 }
 
+// On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef rests at
+// the packing table's far mark with the guide pointing at nothing in sight, and the view slides far aside for what lies
+// beside him. Then the guide comes to point at the machine's spot 13 m off, at the top left: the view goes on to bring
+// it out from under the left column, where it had held its place and left the spot under the skin button.
+TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesOutFromUnderTheColumns) {
+    constexpr int PACKING_TABLE_BUILT = 30;
+    const Vec3 FAR_MARK{-6.6f, 0, 2.1f}, FAR_MACHINE{2.9f, 0, 12.1f};
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(1));
+    AwaitLoaded();
+    ShowTheFullColumns();
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    StockTheCounter();
+    CloseWhatComesByItself();
+    const Ref<Transform> arrow = Guides().Arrow()->transform;
+    arrow->SetPosition(arrow->Position() + Vec3(100, 0, 100));
+    game.WalkTo(WithY(FAR_MARK, CurPlayer().transform->Position().y));
+    CloseWhatComesByItself();
+    AwaitCalm();
+    AwaitTheViewAtRest();
+    Ref<MarkOnTheFloor> machine;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
+            Distance(WithY(mark->transform->Position(), 0), FAR_MACHINE) < 0.5f)
+            machine = mark;
+    ASSERT_TRUE(machine) << "no machine's spot at the top left";
+    const auto buttons = HudButtons();
+    ASSERT_TRUE(std::ranges::any_of(buttons, [&](const auto& button) {
+        return button.second.Overlaps(machine->OnScreen(*Camera::Main()));
+    })) << "the machine's spot lies clear of the buttons before the guide points at it";
+
+    arrow->SetPosition(WithY(machine->transform->Position(), arrow->Position().y));
+    game.RunFor(1);
+    AwaitTheViewAtRest();
+    TheView view;
+    view.Judge();
+    EXPECT_GT(view.judged, 3);
+    EXPECT_THAT(view.Faults(), testing::IsEmpty());
+    ExpectClearOf(HudButtons(), "the machine's spot", machine->OnScreen(*Camera::Main()));
+}
+
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef walks
 // from the grill's side to beside the bin, from where the second table's pad, on sale, lies down at the right under the
 // delivery and wheel buttons, and the grill's spot near the screen's left edge. The view goes far enough for the pad to

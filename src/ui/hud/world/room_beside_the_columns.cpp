@@ -549,6 +549,12 @@ void RoomBesideTheColumns::LateUpdate() {
     }
     if (moving || !framesHim) _atRest = _slowly = false;
     if (_atRest && ShownGuide() != _guideAtRest) _slowly = true;
+    // A mark that the arrow comes to point at while he stands, where it pointed at none as the view came to rest, is
+    // framed from then on, slowly, as another step is: left out, the machine's spot that the guide led to on Copper
+    // Kettle, 13 m off, stayed under the skin button with the view held far aside for what lay beside him.
+    if (_atRest && (!_pointedAtRest || !_pointedAtRest->gameObject->ActiveInHierarchy()) &&
+        NoteWhatTheArrowPointsAt(*camera, feet))
+        _slowly = true;
     if (_still < REST_SECONDS) {
         if (!moving || Distance(WithY(feet, 0), WithY(_setOff, 0)) < SHORT_STEP) return;
         if (step > STILL_SPEED * Time::UnscaledDelta()) _ahead = Ahead(*camera, walk);
@@ -589,19 +595,21 @@ void RoomBesideTheColumns::LateUpdate() {
     Apply(*camera);
     if (framesHim && _shift == _goal && _widening == _wideningGoal && _lead == Vec2(0)) {
         NoteThePadsSeenWhole(*camera);
-        if (!_atRest) {
-            _pointedAtRest = PointedAt(feet);
-            if (_pointedAtRest) {
-                _arrowAtRest = Guides().Arrow()->OnScreenAtRest();
-                const Vec2 onScreen = camera->WorldToScreenPoint(feet);
-                _arrowAtRest.x -= onScreen.x;
-                _arrowAtRest.y -= onScreen.y;
-            }
-        }
+        if (!_atRest) NoteWhatTheArrowPointsAt(*camera, feet);
         _atRest = true;
         _slowly = false;
         _guideAtRest = ShownGuide();
     }
+}
+
+bool RoomBesideTheColumns::NoteWhatTheArrowPointsAt(const Camera& camera, Vec3 feet) {
+    _pointedAtRest = PointedAt(feet);
+    if (!_pointedAtRest) return false;
+    _arrowAtRest = Guides().Arrow()->OnScreenAtRest();
+    const Vec2 onScreen = camera.WorldToScreenPoint(feet);
+    _arrowAtRest.x -= onScreen.x;
+    _arrowAtRest.y -= onScreen.y;
+    return true;
 }
 
 void RoomBesideTheColumns::Glide(Vec2& shift, Vec2 goal, float seconds) {

@@ -79,6 +79,9 @@ private:
     // Where the arrow stood over it on the screen then, from where his feet show.
     Rect _arrowAtRest;
     const Guide* _guideAtRest = nullptr;
+    // Takes what the arrow points at now, and where it stands over it from where his feet show, as the one at rest;
+    // says whether it points at any.
+    bool NoteWhatTheArrowPointsAt(const Camera& camera, Vec3 feet);
     // Where he last stood still.
     Vec3 _lastFeet{0}, _setOff{0};
     // The pads beside him that he has seen whole at a rest, and those that he sees so at this one, which count as seen
