@@ -379,6 +379,16 @@ protected:
             }
     }
 
+    // Puts a food short of a box on the packing table, where the guide's arrow stands, which the arrow keeps clear of.
+    void PutFoodOnThePackingTable() {
+        const Ref<GuideArrow> arrow = Guides().Arrow();
+        const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
+        for (int made = 0; made < PackageTable::PACKAGING_MAX_STEP - 1; ++made) CurPlayer().CreateItem(food);
+        CurPlayer().thisAgent->SetEnabled(false);
+        CurPlayer().transform->SetPosition(WithY(arrow->transform->Position(), CurPlayer().transform->Position().y));
+        ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    }
+
     // What stands between the hint's two low places in a test of where it goes.
     enum class Between { Guest, Cashier, Food };
     void ExpectTheHintClearOfWhatStandsBetweenItsLowPlaces(Between what);
@@ -2031,11 +2041,7 @@ TEST_F(FirstStage, TheArrowBesideThePackingTablesSpotKeepsOffTheSpotsBesideIt) {
     const Camera& camera = *GameCamera().camera;
     const Ref<MarkOnTheFloor> spot = SpotOfTheArrow();
     ASSERT_TRUE(spot);
-    const ItemType food = Game().Objects().zoneCounters[0].at(0)->itemTypes.at(0);
-    for (int made = 0; made < PackageTable::PACKAGING_MAX_STEP - 1; ++made) CurPlayer().CreateItem(food);
-    CurPlayer().thisAgent->SetEnabled(false);
-    CurPlayer().transform->SetPosition(WithY(arrow->transform->Position(), CurPlayer().transform->Position().y));
-    ASSERT_TRUE(game.Eventually([] { return CurPlayer().getItems.empty(); }, 20));
+    ASSERT_NO_FATAL_FAILURE(PutFoodOnThePackingTable());
     int beside = 0;
     std::vector<std::string> over;
     ASSERT_NO_FATAL_FAILURE(FromAllRoundTheArrow(SETTLED, [&](int bearing, float distance) {
@@ -2051,6 +2057,28 @@ TEST_F(FirstStage, TheArrowBesideThePackingTablesSpotKeepsOffTheSpotsBesideIt) {
     }));
     EXPECT_GT(beside, 10);
     EXPECT_THAT(over, testing::IsEmpty());
+}
+
+// Standing still a few steps from the packing table's spot, wherever he stands, the chef leaves the arrow's search for
+// a place beside the spot as it was, though the arrow bobs, the view moves by a rounding and the people nearby
+// breathe: it searched again in every frame there, at a tenth of the simulation's time. Only where the view still
+// glides on after he has stopped does it search as it moves.
+TEST_F(FirstStage, TheArrowBesideAChefAtRestSearchesNoMore) {
+    constexpr int FRAMES = 60;
+    constexpr float SETTLED = 5, MOST_SHARE = 0.1f;
+    ASSERT_NO_FATAL_FAILURE(LaunchPastTheDriveThroughAt(GuideStep::Put_It_PackageTable));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_NO_FATAL_FAILURE(PutFoodOnThePackingTable());
+    int64_t searches = 0, frames = 0;
+    std::string where;
+    ASSERT_NO_FATAL_FAILURE(FromAllRoundTheArrow(SETTLED, [&](int bearing, float distance) {
+        const int64_t before = arrow->SearchesBeside();
+        game.Step(FRAMES);
+        frames += FRAMES;
+        searches += arrow->SearchesBeside() - before;
+        where += Format(" {0}@{1}/{2}", arrow->SearchesBeside() - before, bearing, distance);
+    }));
+    EXPECT_LE(searches, MOST_SHARE * frames) << "searches in " << frames << " frames, by place:" << where;
 }
 
 // Wherever the chef walks up to its target from, the arrow never lies over him, from the ring at his feet to his hat:

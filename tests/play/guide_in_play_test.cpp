@@ -517,8 +517,11 @@ TEST_P(PointerOutOfSight, LeadsToThePadAlongTheWalk) {
     ASSERT_TRUE(led);
     EXPECT_THAT(std::string(Hud().guideText->label->Text()), testing::HasSubstr(std::string(led->priceText->Text())));
     // What it says, though a screen that came by itself may hide it for now: across the room, still to follow the
-    // arrow to the pad, and a few steps off, to step on it.
+    // arrow to the pad, and a few steps off, to step on it. On the way the arrow, which is not drawn while the pad is
+    // out of sight, seeks no place beside it but as the pad comes into sight: it did so in every frame of the walk.
+    const int64_t searched = arrow->SearchesBeside();
     game.SteerUntil(arrow->transform->Position(), [&] { return arrow->IsTargetInSight(); });
+    EXPECT_LE(arrow->SearchesBeside() - searched, 2) << "searches beside the pad out of sight";
     game.RunFor(0.5f);
     if (!arrow->IsTargetNear())
         EXPECT_THAT(std::string(Hud().guideText->label->Text()),

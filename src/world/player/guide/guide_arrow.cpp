@@ -1,7 +1,6 @@
 #include "world/player/guide/guide_arrow.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -130,6 +129,12 @@ constexpr float NAMED_KEPT_REACH = 1.6f;
 // target, against one of a mark; one of a label or a stack of food, which he reads, counts for that much again times
 // this: beside the counter it lay over the order of a guest in line rather than over the guest.
 constexpr float READ = 1e4f;
+// How finely the search for a place beside its target tells apart what it depends on: the boxes on the screen by the
+// whole pixels that they reach into, the view by a quarter of a pixel and a thousandth of a metre in depth, and the
+// way to the target by a thousandth. Moved by less, as the view is from frame to frame by its rounding, or a guest as
+// he stands and breathes, it leaves the search as it was: told apart bit for bit, it was made again in nearly every
+// frame beside the packing table.
+constexpr float SEEN_TO = 1, VIEW_SEEN_TO = 0.25f, DEPTH_SEEN_TO = 1e-3f, WAY_SEEN_TO = 1e-3f;
 // In units of the layout: the gap that it keeps over a stack of food, whose top it touched in a wide window, where it
 // read as part of the stack.
 constexpr float OVER_THE_FOOD = 16;
@@ -532,9 +537,12 @@ void GuideArrow::ClearThePlayer() {
     const Clearance ofThePlayer = ClearanceOfThePlayer();
     const Vec3 besideThePlayer = ofThePlayer.aside;
     const Clearance wanted{drop < 0 ? std::min(ofThePlayer.lift, drop) : ofThePlayer.lift, besideThePlayer};
-    const Clearance cleared = ClearOfTheMarks(wanted);
+    // Where the pointer alone shows the way, to a target out of sight, the arrow is not drawn: it hangs where it is
+    // wanted, and looks for a place clear of the marks, or beside its target, only once it is to be seen again.
+    const bool isUnseen = NeedsPointer() && !IsTargetInSight();
+    const Clearance cleared = isUnseen ? wanted : ClearOfTheMarks(wanted);
     const auto [lift, aside, roll, size, isOpen] =
-        BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
+        isUnseen ? cleared : BesideWhereCovered(cleared, cleared.lift == wanted.lift && cleared.aside == wanted.aside);
     // Over the counters or a button it would seem a part of the HUD, and over what it names it hides it.
     _isHidden = !isOpen;
     _leavesItToThePointer = LeavesItToThePointer(roll != 0);
@@ -773,36 +781,36 @@ GuideArrow::Clearance GuideArrow::BesideWhereCovered(const Clearance& place, boo
     if (!Game().curPlayer || !Singletons::followCamera() || _isTransparent) return place;
     const Camera& camera = *GameCamera().camera;
     const std::vector<Rect>& named = NamedOnScreen();
-    SeenBeside(camera, named, place, isAsWanted, _seenNow);
-    if (_seenNow.size() == _seenBeside.size() &&
-        std::memcmp(_seenNow.data(), _seenBeside.data(), _seenNow.size() * sizeof(float)) == 0)
-        return _besideFound;
-    std::swap(_seenNow, _seenBeside);
-    return _besideFound = FindBeside(camera, named, place, isAsWanted);
+    SeenBeside(camera, named, _seenNow);
+    if (_seenNow.size() != _seenBeside.size() ||
+        std::memcmp(_seenNow.data(), _seenBeside.data(), _seenNow.size() * sizeof(float)) != 0) {
+        std::swap(_seenNow, _seenBeside);
+        _besideSearch.reset();
+    }
+    return FindBeside(camera, named, place, isAsWanted);
 }
 
-void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named, const Clearance& place,
-                            bool isAsWanted, std::vector<float>& seen) const {
+void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named, std::vector<float>& seen) const {
     seen.clear();
     const auto add = [&](std::initializer_list<float> values) { seen.insert(seen.end(), values); };
-    const auto addBits = [&](uint64_t bits) {
-        add({std::bit_cast<float>(uint32_t(bits)), std::bit_cast<float>(uint32_t(bits >> 32))});
+    // A box by the whole pixels that it reaches into.
+    const auto addRect = [&](const Rect& box) {
+        add({std::floor(box.x / SEEN_TO), std::floor(box.y / SEEN_TO), std::ceil(box.Max().x / SEEN_TO),
+             std::ceil(box.Max().y / SEEN_TO)});
     };
-    const auto addRect = [&](const Rect& box) { add({box.x, box.y, box.width, box.height}); };
-    const auto addClearance = [&](const Clearance& at) {
-        add({at.lift, at.aside.x, at.aside.y, at.aside.z, at.roll, at.size});
-    };
-    addClearance(place);
-    addClearance({_lift, _aside, _roll, _size});
-    add({float(isAsWanted), _side, float(_watchedNamed)});
-    addBits(camera.View().Serial());
+    add({_side, float(_watchedNamed)});
     const Vec2 pixels = camera.PixelSize();
     const Vec3 target = transform->Position(), base = Base(), feet = CurPlayer().transform->Position();
     add({pixels.x, pixels.y, target.x, target.y, target.z, base.x, base.y, base.z, feet.x, feet.y, feet.z});
-    // Below its rest it is judged where it is in its bob.
-    if (place.lift < 0) add({bobTransform->LocalPosition().y});
+    // The view, by where it puts the target and a step along each axis from there on the screen, and at what depth.
+    for (const Vec3& step : {Vec3(0), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)}) {
+        const Vec3 onScreen = camera.WorldToScreenPoint(target + step);
+        add({std::round(onScreen.x / VIEW_SEEN_TO), std::round(onScreen.y / VIEW_SEEN_TO),
+             std::round(onScreen.z / DEPTH_SEEN_TO)});
+    }
     const std::optional<Vec2> way = TargetsWay();
-    add({float(way.has_value()), way ? way->x : 0, way ? way->y : 0});
+    add({float(way.has_value()), way ? std::round(way->x / WAY_SEEN_TO) : 0,
+         way ? std::round(way->y / WAY_SEEN_TO) : 0});
     addRect(PlayerWithTheRing(camera));
     const auto addAll = [&](const std::vector<Rect>& boxes) {
         add({float(boxes.size())});
@@ -823,10 +831,7 @@ void GuideArrow::SeenBeside(const Camera& camera, const std::vector<Rect>& named
         for (const Vec2& corner : {box.Min(), box.Max(), Vec2(box.x, box.Max().y), Vec2(box.Max().x, box.y)})
             deepest = glm::max(deepest, Distance(aim, corner));
     const float reach = TipReach() + deepest + Length(atRest.Max() - atRest.Min()) + 2 * LABEL_MARGIN;
-    // And wherever it hangs or stands now, as high over the chef's hat.
-    const Rect hanging = OnScreenAt(place, place.lift >= 0), here = OnScreenAt({_lift, _aside, _roll, _size});
-    const Rect near = Rect::FromMinMax(glm::min(aim - reach, glm::min(hanging.Min(), here.Min()) - LABEL_MARGIN),
-                                       glm::max(aim + reach, glm::max(hanging.Max(), here.Max()) + LABEL_MARGIN));
+    const Rect near = Rect::FromMinMax(aim - reach, aim + reach);
     const Rect nearASpot = Rect::FromMinMax(aim - (1 + CLEARLY_NEARER) * reach, aim + (1 + CLEARLY_NEARER) * reach);
     // Each list after the count of what it keeps of it.
     const auto addBoxes = [&](const std::vector<Rect>& boxes, const Rect& region) {
@@ -1065,10 +1070,6 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
                    coveredOf(other.box, arrow) > MARK_SHARE_COVERED * other.box.width * other.box.height;
         });
     };
-    std::optional<Clearance> fallback, unclear;
-    Footprint unclearAt;
-    float clearest = 0;
-    float least = std::numeric_limits<float>::infinity();
     const auto covered = [&](const Footprint& arrow) {
         float area = 0;
         for (const std::vector<Rect>* read : {&labels, &food})
@@ -1078,45 +1079,55 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
         for (const Rect& mark : marks) area += coveredOf(mark, arrow);
         return area;
     };
-    // Where no place beside it is clear at its full size, as at a counter between the food, the till and the orders
-    // of the guests in line, it is drawn smaller there rather than over them.
-    for (const float share : BESIDE_SIZES) {
-        const float size = glm::max(share, leastSize);
-        turnAll(size);
-        for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
-            for (const auto& [turned, turning, tip, tipOnScreen, points, fromTip] : turns) {
-                const Vec2 wanted = aim - points * gap * scale;
-                if (pointsPastThePlayer(wanted)) continue;
-                const Footprint arrow = fromTip.MovedBy(wanted);
-                if (!isOpen(arrow)) continue;
-                const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
-                                       turned.roll, size};
-                if (!pointsWell(beside, turning)) continue;
-                // Where every place beside it would seem to point at another spot as well, the one that points at its
-                // target most clearly, rather than over what it names.
-                if (const float clear = clarity(beside, turning); clear < CLEARLY_NEARER) {
-                    if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST &&
-                        !coversWhatIsRead(arrow) && !overANeighbour(arrow))
-                        clearest = clear, unclear = beside, unclearAt = arrow;
-                    continue;
+    const auto searchBeside = [&]() -> BesideSearch {
+        std::optional<Clearance> fallback, unclear;
+        Footprint unclearAt;
+        float clearest = 0;
+        float least = std::numeric_limits<float>::infinity();
+        // Where no place beside it is clear at its full size, as at a counter between the food, the till and the
+        // orders of the guests in line, it is drawn smaller there rather than over them.
+        for (const float share : BESIDE_SIZES) {
+            const float size = glm::max(share, leastSize);
+            turnAll(size);
+            for (float gap = NEAREST_TIP; gap * scale <= reach + deepest; gap += TIP_STEP)
+                for (const auto& [turned, turning, tip, tipOnScreen, points, fromTip] : turns) {
+                    const Vec2 wanted = aim - points * gap * scale;
+                    if (pointsPastThePlayer(wanted)) continue;
+                    const Footprint arrow = fromTip.MovedBy(wanted);
+                    if (!isOpen(arrow)) continue;
+                    const Clearance beside{0, camera.ScreenToWorldPoint({wanted.x, wanted.y, tipOnScreen.z}) - tip,
+                                           turned.roll, size};
+                    if (!pointsWell(beside, turning)) continue;
+                    // Where every place beside it would seem to point at another spot as well, the one that points at
+                    // its target most clearly, rather than over what it names.
+                    if (const float clear = clarity(beside, turning); clear < CLEARLY_NEARER) {
+                        if (!arrow.Overlaps(player) && clear > clearest && clear >= NEARER_AT_LEAST &&
+                            !coversWhatIsRead(arrow) && !overANeighbour(arrow))
+                            clearest = clear, unclear = beside, unclearAt = arrow;
+                        continue;
+                    }
+                    if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return {beside};
+                    if (arrow.Overlaps(player)) continue;
+                    // Only one that covers less than the least so far need be asked whether it covers what is read.
+                    if (const float area = covered(arrow);
+                        area < least && !coversWhatIsRead(arrow) && !overANeighbour(arrow))
+                        least = area, fallback = beside;
                 }
-                if (isClear(arrow) && !pointsAcrossWhatIsWatched(wanted)) return beside;
-                if (arrow.Overlaps(player)) continue;
-                // Only one that covers less than the least so far need be asked whether it covers what is read.
-                if (const float area = covered(arrow);
-                    area < least && !coversWhatIsRead(arrow) && !overANeighbour(arrow))
-                    least = area, fallback = beside;
-            }
-        if (size == leastSize) break;
-    }
+            if (size == leastSize) break;
+        }
+        if (!fallback && unclear) least = covered(unclearAt);
+        return {std::nullopt, fallback ? fallback : unclear, least};
+    };
+    if (!_besideSearch) _besideSearch = searchBeside(), ++_searchesBeside;
+    const BesideSearch& found = *_besideSearch;
+    if (found.clear) return *found.clear;
     // Over its target where that covers no more: over the food machine's spot it lay over the machine's "MAX". Where
     // every place beside it is unclear, the clearest of those where it covers less than over its target: over the
     // pad beside the till it lay over the pile and a guest's face. Never over what a player reads: by the pad beside
     // the counter, hanging over it covered a pile and the label over a guest in line while a place beside it covered
     // nothing, if pointing a little less clearly.
-    if (!fallback && unclear) least = covered(unclearAt);
-    if (hangsOpen && !coversWhatIsRead(hanging) && covered(hanging) <= least) return place;
-    if (fallback || unclear) return fallback ? *fallback : *unclear;
+    if (hangsOpen && !coversWhatIsRead(hanging) && covered(hanging) <= found.least) return place;
+    if (found.leastCovering) return *found.leastCovering;
     // Where it can only lie over those, or where it finds no place open, it hides.
     return {place.lift, place.aside, place.roll, place.size, false};
 }

@@ -64,6 +64,9 @@ public:
     Rect OnScreen() const { return OnScreenAt({_lift, _aside, _roll, _size}, false); }
     // The share of its full size that it is drawn at: less beside a target where it fits nowhere at its full size.
     float Size() const { return _size; }
+    // How many times it has searched the places beside its target, which it does only once something that the search
+    // depends on has moved.
+    int64_t SearchesBeside() const { return _searchesBeside; }
     // The point along the arrow this far from its model's origin towards its tip, as it is drawn now.
     Vec3 PointAlong(float depth) const;
 
@@ -197,13 +200,14 @@ private:
     // names, the HUD and the player, the one that covers least of the rest, and never what a player reads, as a label,
     // the food on a station or a pile; where every one of them does, it hides. Each is judged by its head and its shaft
     // as they are drawn. Once beside, it stays there while that is clear, unless `place` is clear and is where it was
-    // wanted (`isAsWanted`), not where it went to keep off the marks and what the player watches. Worked out again only
-    // once what it depends on has changed (`SeenBeside`).
+    // wanted (`isAsWanted`), not where it went to keep off the marks and what the player watches. Of all that, the
+    // search through the places beside it depends neither on `place` nor on where the arrow is in its bob, and is
+    // made again only once what it depends on has changed (`SeenBeside`): over the chef's hat, or below its rest, the
+    // arrow stands still while its lift follows the bob, and the search was made in every frame.
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
-    // What the place beside depends on, bit for bit, into `seen`: the view, the arrow, its target, the player, the HUD
-    // and what it keeps clear of that lies near enough to matter.
-    void SeenBeside(const Camera& camera, const std::vector<Rect>& named, const Clearance& place, bool isAsWanted,
-                    std::vector<float>& seen) const;
+    // What the search beside depends on, bit for bit, into `seen`: the view, its target, the player, the HUD and what
+    // it keeps clear of that lies near enough to matter.
+    void SeenBeside(const Camera& camera, const std::vector<Rect>& named, std::vector<float>& seen) const;
     Clearance FindBeside(const Camera& camera, const std::vector<Rect>& named, const Clearance& place,
                          bool isAsWanted) const;
 
@@ -236,9 +240,16 @@ private:
     mutable int _watchedNamed = 0;
     mutable std::vector<KeptInSight::Seen> _watched, _watchedBeside;
     mutable std::vector<Clearance> _places;
-    // What the last place beside was found from, and that place.
+    // What the search beside found: the first place beside its target that is clear of all, else the one that covers
+    // least of the rest, and how much that covers. None until it is searched again.
+    struct BesideSearch {
+        std::optional<Clearance> clear, leastCovering;
+        float least = std::numeric_limits<float>::infinity();
+    };
+    // What the last search beside was made from, and what it found.
     mutable std::vector<float> _seenBeside, _seenNow;
-    mutable Clearance _besideFound;
+    mutable std::optional<BesideSearch> _besideSearch;
+    mutable int64_t _searchesBeside = 0;
     // Another station's spot or a stack of food that its tip must not come as near as its target, as each shows on the
     // screen.
     struct OtherSpot {
