@@ -134,7 +134,9 @@ TEST_F(LongPlay, ANewPlayerOnTheFirstStageSoonFindsSomethingOnSaleAfterEachPurch
 }
 
 // Once the cashier sells on his own, a player who takes his time earns faster than he goes from pad to pad. Unless the
-// flow puts enough on sale at once, his money runs away while he waits for the one pad that it offers.
+// flow puts enough on sale at once, his money runs away while he waits for the one pad that it offers. A pad that he
+// is paying as the minute ends counts as if he had not begun: at its whole price, with what he has paid into it still
+// his. Counted at what was left of it, one pad half paid at a single minute decided the whole average.
 TEST_F(LongPlay, AfterTheCashierWhatIsOnSaleIsWorthTheMoneyOfASlowPlayer) {
     constexpr float PAUSE_SECONDS = 20, FIRST_MINUTE = 17, LAST_MINUTE = 26;
     // Money held and in piles for each unit of the price of all that is on sale, on average over those minutes.
@@ -147,12 +149,19 @@ TEST_F(LongPlay, AfterTheCashierWhatIsOnSaleIsWorthTheMoneyOfASlowPlayer) {
 
     for (float minute = 1; minute <= LAST_MINUTE; ++minute) {
         bot.PlayUntil([&] { return bot.Seconds() >= minute * MINUTE; }, 2 * MINUTE);
-        int onSale = 0;
-        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>())
-            if (Bot::IsOnSale(*pad)) onSale += pad->RemainingMoneyCost();
+        int onSale = 0, paidIn = 0;
+        for (const Ref<PayArea>& pad : FindObjectsOfType<PayArea>()) {
+            if (!Bot::IsOnSale(*pad)) continue;
+            int price = 0;
+            for (const CostItem& item : pad->FullCost())
+                if (item.itemType == ItemType::Money) price += item.itemCount;
+            onSale += price;
+            paidIn += price - pad->RemainingMoneyCost();
+        }
         if (minute < FIRST_MINUTE || onSale == 0) continue;
-        shares.push_back(static_cast<float>(bot.Wealth()) / static_cast<float>(onSale));
-        minutes += Format(" {0}: {1} for {2};", minute, bot.Wealth(), onSale);
+        const int wealth = bot.Wealth() + paidIn;
+        shares.push_back(static_cast<float>(wealth) / static_cast<float>(onSale));
+        minutes += Format(" {0}: {1} for {2};", minute, wealth, onSale);
     }
 
     ASSERT_FALSE(shares.empty());
