@@ -828,6 +828,27 @@ void Grow() {
     }
 }
 
+// Switches between the busiest stage and its neighbour `switches` times, playing `seconds` on each, and gives the heap
+// in use after each arrival back at the busiest stage: what a switch keeps that it should not shows as a steady rise.
+// With BENCH_KEEP_AT_END in the environment, ends without freeing anything, so that a heap profiler counts all that is
+// held.
+void Switches(int switches, float seconds) {
+    BusyGame busy(1 / 20.f);
+    GameDriver& game = busy.game;
+    Bot& bot = *busy.bot;
+    bot.PlayFor(seconds);
+    for (int switch_ = 1; switch_ <= switches; ++switch_) {
+        SwitchTo(game, Game().StageId() == BUSIEST_STAGE ? NEIGHBOUR_STAGE : BUSIEST_STAGE);
+        bot.PlayFor(seconds);
+        if (Game().StageId() == BUSIEST_STAGE)
+            Report(fmt::format("heap_in_use_kb_switch_{}", switch_), static_cast<double>(mallinfo2().uordblks) / 1024);
+    }
+    if (std::getenv("BENCH_KEEP_AT_END")) {
+        std::cout.flush();
+        _exit(0);
+    }
+}
+
 // What every frame shows and decides, as one number: each object's place, pose and activity, each component's
 // switch, each picture's colour and order. Two builds that play the same frames print the same numbers.
 class Fingerprint {
@@ -911,6 +932,8 @@ int RunGameRun(const std::string& run, std::span<char*> arguments) {
         Fingerprinted(std::stof(argument(0)));
     else if (run == "grow")
         Grow();
+    else if (run == "switches")
+        Switches(std::stoi(argument(0)), arguments.size() > 1 ? std::stof(argument(1)) : 20);
     else if (run == "crowd")
         Crowd(std::stoi(argument(0)));
     else if (run == "compare")
