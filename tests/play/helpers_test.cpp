@@ -1,5 +1,7 @@
 // The pools and the helpers that know the game, in a running game.
 #include "content/world/pools.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "framework/gameplay/currency_util.h"
 #include "framework/gameplay/helper.h"
@@ -45,6 +47,20 @@ TEST_F(Helpers, OnlyWhatTheStageNeedsIsMadeAheadOfUse) {
     const int made = Pools().FreeCount(ItemType::Zerazo1);
     Pools().StageItemInit(0);
     EXPECT_EQ(Pools().FreeCount(ItemType::Zerazo1), made);
+}
+
+// The view asks for the bounds of the cars near the chef, and a car's model made then would hold up that frame; a kind
+// that first comes hours in would also grow the heap then.
+TEST_F(Helpers, ACarsModelIsMadeAheadOnceThePoolMakesTheCar) {
+    game.Launch();
+    std::vector<MeshPtr> models;
+    for (const PoolKey kind : {PoolKey(CarType::Car01), PoolKey(CarType::Car05), PoolKey(CarVIPType::CarVIP01),
+                               PoolKey(ParkingCarType::Car01)}) {
+        const Ref<Transform> car = Pools().PopFromPool(kind, Vec::ZERO);
+        models.push_back(car->Find("Model")->GetComponent<MeshRenderer>()->mesh);
+    }
+    game.RunFor(30);
+    for (const MeshPtr& model : models) EXPECT_TRUE(model->IsMade());
 }
 
 TEST_F(Helpers, AnEffectTakenBackInMidPlayIsNotTakenFromItsNextUser) {

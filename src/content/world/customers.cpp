@@ -142,6 +142,8 @@ void RegisterFamily(Key Thing::* keyField, Model (*recipe)(int)) {
             const Ref<Thing> thing = object->AddComponent<Thing>();
             (*thing).*keyField = key;
             if constexpr (std::derived_from<Thing, Car>) FitOutCar(thing);
+            // The view keeps what stands near the chef clear of the HUD, and asks for its bounds.
+            MakeAheadBelow(object);
             return object;
         });
     }

@@ -48,6 +48,8 @@ public:
     size_t SubmeshCount() const { return Data().submeshStarts.size() + 1; }
     std::span<const uint32_t> Submesh(size_t index) const;
     uint64_t Number() const { return _number; }
+    // A deferred one is made once first looked into.
+    bool IsMade() const { return !_make; }
 
 private:
     const MeshData& Data() const {
