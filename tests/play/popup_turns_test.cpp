@@ -205,6 +205,12 @@ const ByItselfCase TAKING_THE_WORLD[] = {
          game.RunFor(1);
          game.Tap("StarLevelUpView/Close");
          game.RunUntil([] { return !StarLevelManager::IsOpenView(); }, 5);
+         // The show that answers the claim, walked away from as it comes, to come by itself later.
+         game.RunUntil(StaffManager::IsDrawDirecting, 10);
+         game.FingerDown(Screen::Size() * Vec2(0.5f, 0.3f));
+         game.FingerMove(Screen::Size() * Vec2(0.5f, 0.3f) + Vec2(80, 0));
+         game.RunUntil([] { return !StaffManager::IsDrawDirecting(); }, 2);
+         game.FingerUp();
          game.RunUntil([] { return !PlayerAttention::IsScreenUp(); }, 30);
          game.Tap("OpenSettings");
          game.RunFor(PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
@@ -766,6 +772,42 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
     EXPECT_FALSE(isWorldShown()) << "a drag after the tap moved the show aside";
     EXPECT_LT(Distance(ChefAt(), answered), 0.1f) << "a drag after the tap walked the chef";
     End(Way::Thumb);
+}
+
+// The show of whom a level drew answers the player's claim of that level: it comes as soon as the camera has shown
+// what the level gave, one screen with the level's. Come by itself two or three minutes later, it was one more screen
+// in the way and read as having nothing to do with the level. A player who walks on at once from the claim keeps his
+// walk: the show comes by itself at a later pause instead.
+TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
+    using namespace PlayerAttention;
+    constexpr float SHOWN_WHAT_IT_GAVE = 8;
+    static const ByItselfCase LEVEL{"LevelWithADraw",
+                                    ETutorialType::Total,
+                                    false,
+                                    [](GameDriver&) { RaiseToALevelWithADraw(); },
+                                    StarLevelManager::IsOpenView,
+                                    true};
+    for (const bool walksOn : {false, true}) {
+        SCOPED_TRACE(walksOn ? "walked on from the claim" : "rested after the claim");
+        game.Kill();
+        Prepare(LEVEL);
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, DRAWS_SHOW_DUE));
+        game.RunFor(1);
+        game.Tap("StarLevelUpView/Close");
+        if (!walksOn) {
+            EXPECT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, SHOWN_WHAT_IT_GAVE))
+                << "the show did not answer the claim";
+            continue;
+        }
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb);
+        EXPECT_FALSE(game.Eventually(StaffManager::IsDrawDirecting, SHOWN_WHAT_IT_GAVE)) << "it came under the walk";
+        EXPECT_GT(Distance(ChefAt(), from), 1.f) << "the walk was lost";
+        End(Way::Thumb);
+        EXPECT_TRUE(game.Eventually(StaffManager::IsDrawDirecting, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
+            << "it did not come by itself later";
+    }
 }
 
 // A level's draw show that the player steers through as it comes stands aside, and keeps its turn of the spacing: a

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/social/inapp_review.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "features/progression/battle_path_manager.h"
 #include "features/progression/quest_triggers.h"
 #include "features/progression/star_level_helper.h"
@@ -21,6 +22,8 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/hud/widgets/star_progress_ui.h"
 #include "world/player/camera/follow_camera.h"
+#include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/screen/joystick.h"
 
 namespace StarLevelManager {
 namespace {
@@ -40,42 +43,63 @@ struct State {
 
 State& Stars() { return PerRun<State>(); }
 
-// How long a press that asks for a draw's show waits for the screen to be free of what closes as it comes.
-constexpr double ASKED_SECONDS = 1;
+// How long a press that asks for a draw's show waits for the screen to be free of what closes as it comes; and, of the
+// game's time, how long the show waits after the claim of its level for the camera's visits to what the level gave.
+constexpr double ASKED_SECONDS = 1, CLAIM_ANSWERED_WITHIN = 6;
 
 bool IsDrawAsked() { return Time::UnscaledNow() - Stars().drawAskedAt < ASKED_SECONDS; }
 
 Routine FollowRewards(std::vector<int> drawn) {
+    const double claimedAt = Time::Now();
+    bool answersTheClaim = true;
+    // The player's hands on the controls end the claim, and so does what comes in between, as a visitor's scene or a
+    // lead.
+    const auto followsTheClaim = [&] {
+        if (Input::PointerHeld() || Stick().IsHeld() || Singletons::directionManager()->IsDirecting() ||
+            TutorialManager::IsPlaying() || Time::Now() - claimedAt > CLAIM_ANSWERED_WITHIN)
+            answersTheClaim = false;
+        return answersTheClaim;
+    };
     const auto isFree = [] { return GameCamera().EnableFocus(); };
     if (TutorialManager::IsEnableTutorial(ETutorialType::BattlePath)) {
-        co_await WaitUntil(isFree);
+        co_await WaitUntil([&] {
+            followsTheClaim();
+            return isFree();
+        });
         TutorialManager::TryStart(ETutorialType::BattlePath);
         co_await NextFrame();
     }
     if (drawn.empty()) co_return;
-    // The draw that the level gives comes by itself, after some play, not as the next screen after the level's. Its
-    // show takes the world from the chef, so it waits for a real pause, and for one in which it can show: asked for
-    // while other levels' views waited in line, it would come at once as the last of them closed, under the next drag.
-    // It hides the world. Steered through before he has answered it, by a finger or a key, as it comes or once it
-    // stands, it stands aside at once, even while it still darkens the screen, for the chef cannot walk under it:
-    // waiting for the darkening held the walk for half a second, and a set that stood whole again as he let go hid
-    // where he had walked, so that every walk through it looked lost. It comes back by itself as any such screen
-    // comes, at his first pause once the spacing is over, or at once as he asks for it by the staff's button or the
-    // office's mat: coming back at each of his rests, it covered the restaurant seven times in a minute and a half. It
-    // keeps its turn of the spacing, seen or not, and takes it anew as it comes back: given back, the next screen came
-    // seven seconds after it.
+    // The show of whom the level drew answers the player's claim: it comes as soon as the screen is free after it, as
+    // the rest of what he claimed does, unless he has his hands on the controls by then or something else came. Come by
+    // itself two or three minutes later, it was one more screen in the way, and read as having nothing to do with the
+    // level. Otherwise it comes by itself, after some play, not as the next screen after the level's. It takes the
+    // world from the chef, so it waits for a real pause, and for one in which it can show: asked for while other
+    // levels' views waited in line, it would come at once as the last of them closed, under the next drag. It hides the
+    // world. Steered through before he has answered it, by a finger or a key, as it comes or once it stands, it stands
+    // aside at once, even while it still darkens the screen, for the chef cannot walk under it: waiting for the
+    // darkening held the walk for half a second, and a set that stood whole again as he let go hid where he had walked,
+    // so that every walk through it looked lost. It comes back by itself as any such screen comes, at his first pause
+    // once the spacing is over, or at once as he asks for it by the staff's button or the office's mat: coming back at
+    // each of his rests, it covered the restaurant seven times in a minute and a half. It keeps its turn of the
+    // spacing, seen or not, and takes it anew as it comes back: given back, the next screen came seven seconds after
+    // it.
     bool isAside = false;
     while (true) {
-        co_await WaitUntil([] {
+        co_await WaitUntil([&] {
+            const bool isClaimed = followsTheClaim();
             return GameCamera().EnableFocus() && StaffManager::MayShowDraw() &&
-                   (IsDrawAsked() || PlayerAttention::MayOfferByItself());
+                   (isClaimed || IsDrawAsked() || PlayerAttention::MayOfferByItself());
         });
         if (std::exchange(isAside, false)) --Stars().drawsAside;
         // The player's own press opens it as any screen of his, which takes every touch.
         if (IsDrawAsked())
             Stars().drawAskedAt = -1;
+        else if (answersTheClaim)
+            PlayerAttention::AnswersHisStep("a level's draw, as it was claimed");
         else
             PlayerAttention::OpensByItself("a level's draw");
+        answersTheClaim = false;
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
         // Until it has begun to come, and then until it has closed or is steered through.
         co_await WaitUntil(StaffManager::IsDrawDirecting);
