@@ -170,7 +170,7 @@ TEST_F(AdObjects, TheRideIsGrantedByAWholeAdOnlyAndItsEndCallsAnother) {
     EXPECT_TRUE(CurPlayer().moveSpeedBoostObject->ActiveSelf());
     const Ref<BoostGauge> gauge = Hud().Area<BoostGauges>().playerMoveSpeedBoostGauge;
     game.RunFor(60.5f);
-    EXPECT_EQ(gauge->timeText->Text(), "01:59");
+    EXPECT_EQ(gauge->timeText->Text(), "02:00");
 
     EXPECT_NEAR(game.RunUntil([&] { return CurPlayer().MoveSpeed() == speed; }, 121), 119.5f, 0.5f);
     EXPECT_FALSE(CurPlayer().moveSpeedBoostObject->ActiveSelf());

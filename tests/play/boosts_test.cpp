@@ -1,9 +1,11 @@
 #include "app/user/user.h"
+#include "engine/core/format.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "features/boosts/boost_controller.h"
+#include "features/boosts/boost_gauge.h"
 #include "features/boosts/boost_gauges.h"
 #include "features/boosts/boost_object_item.h"
 #include "features/boosts/boost_popups.h"
@@ -67,13 +69,34 @@ TEST_F(BoostPlay, ThePlayersBoostsAddUpShowAndEndWithTheirGauges) {
     EXPECT_FALSE(player.capacityBoostObject->ActiveSelf() || Gauges().playerCapacityBoostGauge->IsShown());
     EXPECT_TRUE(IsOnRide() && player.onTimeLimitSegway);
     EXPECT_NEAR(gauge->fill->fillAmount, 0.45f, 0.011f);
-    EXPECT_EQ(gauge->timeText->Text(), "00:04");
+    EXPECT_EQ(gauge->timeText->Text(), "00:05");
 
     game.RunFor(5);
     EXPECT_FLOAT_EQ(player.MoveSpeed(), speed);
     EXPECT_FALSE(IsOnRide() || player.onTimeLimitSegway || gauge->IsShown());
     EXPECT_EQ(Height(player), 0);
     EXPECT_EQ(Boosts().selectedPlayerMoveSpeedBoostItem, -1);
+}
+
+// A boost's icon counts its seconds down as a player does, the second begun, and goes as the boost ends: "Faster
+// staff" stood in the column at 00:00 through the boost's last second.
+TEST_F(BoostPlay, ABoostsIconNeverReadsNothingLeftAndGoesWithItsBoost) {
+    const Ref<BoostGauge> gauge = Gauges().workerMoveSpeedBoostGauge;
+    Hud().Area<BoostPopups>().WorkerMoveSpeedBoostADReward(3);
+    EXPECT_EQ(gauge->timeText->Text(), "00:03");
+    std::vector<std::string> faults;
+    for (int frame = 0; frame < 240 && faults.size() < 3; ++frame) {
+        game.Step();
+        // What the boost's own count keeps past the gauge's is rounding, well under a frame.
+        const float left = Boosts().workerMoveSpeed.timer;
+        const bool runs = left > 0, ends = left < GameDriver::FRAME / 2;
+        if (gauge->IsShown() && gauge->timeText->Text() == "00:00")
+            faults.push_back(Format("frame {0}: it reads 00:00", frame));
+        if (gauge->IsShown() ? !runs : !ends)
+            faults.push_back(Format("frame {0}: it {1} while the boost {2}", frame,
+                                    gauge->IsShown() ? "shows" : "is gone", runs ? "runs" : "has ended"));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // The side buttons say what a boost is worth before its ad is watched.

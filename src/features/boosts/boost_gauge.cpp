@@ -1,5 +1,7 @@
 #include "features/boosts/boost_gauge.h"
 
+#include <cmath>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -20,12 +22,12 @@ void BoostGauge::Begin(float seconds, float share, bool isUnscaled, Formatter fo
     Hud().BoostIconSizeChange();
 
     _countdown = seconds;
-    timeText->SetText(format(_countdown));
+    timeText->SetText(Shown(format));
     Tweens::Kill(fill);
     fill->fillAmount = share;
     const auto countDown = [this, isUnscaled, format] {
         _countdown -= isUnscaled ? Time::UnscaledDelta() : Time::SmoothDelta();
-        timeText->SetText(format(_countdown));
+        timeText->SetText(Shown(format));
     };
     // The id keeps it alive through a stage switch.
     HudMotions::DOFillAmountStepped(fill, 0, seconds)
@@ -35,6 +37,8 @@ void BoostGauge::Begin(float seconds, float share, bool isUnscaled, Formatter fo
         .OnUpdate(this, countDown)
         .OnComplete({this, &BoostGauge::Hide});
 }
+
+TimerText BoostGauge::Shown(Formatter format) const { return format(std::ceil(_countdown)); }
 
 void BoostGauge::Hide() {
     if (!IsShown()) return;

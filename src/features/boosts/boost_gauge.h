@@ -26,6 +26,8 @@ public:
 
 private:
     void Begin(float seconds, float share, bool isUnscaled, Formatter format);
+    // The second that has begun, as a player counts down: the last one read 00:00 while the boost still ran.
+    TimerText Shown(Formatter format) const;
 
     double _countdown = 0;
 };
