@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/boost_gauge.h"
 #include "features/boosts/boost_gauges.h"
@@ -19,6 +20,8 @@
 #include "statics/tuning/character_tuning.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/side_column_grid.h"
+#include "ui/hud/areas/side_icons.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
 #include "ui/hud/transition_manager.h"
@@ -261,6 +264,40 @@ TEST_F(PanelPlay, AnOfficesSheetClosesByItsXAndComesAgainAtTheNextStepIn) {
         EXPECT_LT(Distance(CurPlayer().transform->Position(), standing), 0.1f);
         game.WalkTo(outside);
         stepIn();
+        game.Quit();
+    }
+}
+
+// An office's sheet keeps its X within its band, clear of the side buttons' words that show just above it, in an
+// upright and a wide window: standing out over the sheet's top, it lay over the delivery button's timer.
+TEST_F(PanelPlay, AnOfficesSheetKeepsItsCloseWithinItClearOfTheSideButtonsWords) {
+    constexpr int COPPER_KETTLE = 6;
+    for (const glm::ivec2& shape : {glm::ivec2{540, 960}, glm::ivec2{1280, 720}}) {
+        SCOPED_TRACE(Format("{0}x{1}", shape.x, shape.y));
+        game.screenSize = shape;
+        Begin(saves::AllBuilt().OnStage(COPPER_KETTLE).WithMoney(WEALTH));
+        game.StandOn(game.Find<PlayerUpgradeArea>());
+        ASSERT_TRUE(game.Eventually([] { return Hud().IsUpgradePanelOpen(); }, 5));
+        game.RunFor(1.5f);
+        const Rect close = OnScreen(game.FindByPath("PlayerUpgrades/Window/Close")),
+                   sheet = OnScreen(game.FindByPath("PlayerUpgrades/Window"));
+        // Its top may meet the sheet's, to a pixel's rounding.
+        constexpr float ROUNDING = 1;
+        EXPECT_TRUE(close.Min().x >= sheet.Min().x && close.Min().y >= sheet.Min().y &&
+                    close.Max().x <= sheet.Max().x && close.Max().y <= sheet.Max().y + ROUNDING)
+            << Format("it lies at {0:F0},{1:F0} to {2:F0},{3:F0}, past the sheet's top at {4:F0}", close.x, close.y,
+                      close.Max().x, close.Max().y, sheet.Max().y);
+        int above = 0;
+        for (const Ref<SideColumnGrid>& column : {Hud().Icons().grid, Hud().Icons().rightGrid})
+            for (const Ref<TextLabel>& words : column->GetComponentsInChildren<TextLabel>()) {
+                const Rect drawn = OnScreen(words->gameObject);
+                if (!words->IsEnabled() || !words->gameObject->ActiveInHierarchy() || words->Text().empty() ||
+                    drawn.y < sheet.Max().y - drawn.height)
+                    continue;
+                ++above;
+                EXPECT_FALSE(close.Overlaps(drawn)) << "it lies over " << words->gameObject->Path();
+            }
+        EXPECT_GT(above, 0) << "no side button's words show over the sheet";
         game.Quit();
     }
 }

@@ -98,7 +98,8 @@ Popup AddSheet(const HudLayers& hud, std::string name, const Words& title, Color
     if (const Ref<Graphic> face = sheet.window->GetComponent<Graphic>()) face->raycastTarget = false;
     sheet.window.Pin(Align::Bottom, 0, HudLayers::BANNER_HEIGHT);
     sheet.body.Pad({20, 10, 20, 18});
-    sheet.close.At(Align::TopRight, -44, -8);
+    // Within its band: one that stood out above the sheet lay over the timer of a side button just above it.
+    sheet.close.At(Align::TopRight, -44, -SHEET_BAND / 2);
     OnPress(sheet.close, hud.manager->Area<UpgradePanels>(), close);
     hud.manager->upgradePanels.push_back(sheet.root);
     return sheet;
