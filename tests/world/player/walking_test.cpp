@@ -29,6 +29,7 @@
 #include "services/ads/dis_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/ui_manager.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/door.h"
@@ -1437,6 +1438,57 @@ TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
             EXPECT_GT(ApartOnTheScreen(CurPlayer().transform->Position(), start), hold.drag * 2);
             game.Quit();
         }
+    }
+}
+
+// Where a right thumb rests, beside the goal's button and just above the banner, the stick's base is drawn clear of
+// them and still under the thumb, which steers from where it landed: the base lay under the hammer and half under the
+// banner. On open floor it stays where the thumb lands.
+TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThumbLanded) {
+    constexpr float PUSH = 60;
+    LaunchWithoutAdBreaks(saves::OpenForBusiness());
+    ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
+    Hud().OpenFocusGoalButton();
+    game.RunFor(0.5f);
+    const Rect hammer = OnScreen(Hud().focusGoalButton), banner = TheBannerOnScreen();
+    ASSERT_GT(hammer.width, 0);
+    const Vec2 screen = Screen::Size();
+    // The base's radius, as it shows under a thumb on open floor.
+    const Vec2 open = screen * Vec2(0.4f, 0.55f);
+    game.FingerDown(open);
+    game.Step();
+    const float radius = OnScreen(Stick().background->gameObject).height / 2;
+    game.FingerUp();
+    game.Step();
+    const struct {
+        const char* where;
+        Vec2 thumb;
+        bool stays;
+    } thumbs[] = {
+        {"beside the hammer", {hammer.x - 0.6f * radius, hammer.Center().y}, false},
+        {"just above the banner", {screen.x / 2, banner.Max().y + 0.6f * radius}, false},
+        {"on open floor", open, true},
+    };
+    for (const auto& [where, thumb, stays] : thumbs) {
+        SCOPED_TRACE(where);
+        game.FingerDown(thumb);
+        game.Step();
+        const Rect base = OnScreen(Stick().background->gameObject);
+        EXPECT_TRUE(base.Contains(thumb)) << "the base left the thumb";
+        EXPECT_FALSE(base.Overlaps(hammer)) << "it lies over the hammer";
+        EXPECT_GE(base.y, banner.Max().y - 1) << "it lies under the banner";
+        if (stays) EXPECT_LT(glm::distance(base.Center(), thumb), 1) << "it moved off the open floor";
+        game.Step(5);
+        EXPECT_EQ(Stick().Direction(), Vec2(0)) << "a thumb that has not moved pushes";
+        game.FingerMove(thumb + Vec2(0, PUSH));
+        game.Step(2);
+        const Vec2 pushed = Stick().Direction();
+        EXPECT_NEAR(pushed.y, PUSH / radius, 0.05f) << "a push up steers " << pushed.x << "," << pushed.y;
+        EXPECT_NEAR(pushed.x, 0, 0.05f) << "a push up steers " << pushed.x << "," << pushed.y;
+        EXPECT_GT(OnScreen(Stick().handle->gameObject).Center().y, base.Center().y + PUSH / 2)
+            << "the knob is not pushed up";
+        game.FingerUp();
+        game.RunFor(1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/hud/player_attention.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/world/hud_clearance.h"
 
 namespace {
 
@@ -17,6 +18,17 @@ void ScaleAsIfUpright(CanvasScaler& scaler) {
     const Vec2 screen = Screen::Size(), reference = scaler.referenceResolution;
     const bool isTurned = (screen.x > screen.y) != (reference.x > reference.y);
     if (isTurned) scaler.referenceResolution = {reference.y, reference.x};
+}
+
+// The ways that the base tries, from straight up round to straight down on either side, and how far it goes each time.
+constexpr int WAYS = 17;
+constexpr float WAY_DEGREES = 22.5f, REACH_STEP_PIXELS = 4;
+// The farthest that the base moves from the finger, as a share of its radius: the finger stays on it.
+constexpr float FARTHEST_SHARE = 0.9f;
+
+Rect ScreenRectOf(const RectTransform& rect) {
+    const Vec2 a = rect.LocalToScreen(rect.LocalRect().Min()), b = rect.LocalToScreen(rect.LocalRect().Max());
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 }  // namespace
@@ -65,7 +77,7 @@ void Joystick::OnPointerDown(PointerEvent& event) {
 void Joystick::OnDrag(PointerEvent& event) {
     if (_hold != Hold::Finger || event.fingerId != _fingerId) return;
     _fingerTravel = std::max(_fingerTravel, Distance(event.position, _landedAt));
-    const Vec2 input = background->ScreenToLocal(event.position).value_or(Vec2(0)) / Radius();
+    const Vec2 input = (background->ScreenToLocal(event.position).value_or(Vec2(0)) + _drawnFromTheFinger) / Radius();
     if (const float excess = moveThreshold ? Length(input) - std::abs(*moveThreshold) : 0; excess > 0)
         background->SetAnchoredPosition(background->AnchoredPosition() + Normalized(input) * excess * Radius());
     _fingerPush = Pushed(input);
@@ -79,11 +91,37 @@ void Joystick::OnPointerUp(PointerEvent& event) {
 
 void Joystick::Grab(Hold hold, Vec2 screenPoint) {
     _hold = hold;
-    background->SetLocalPosition(Vec3(RectOf(*this)->ScreenToLocal(screenPoint).value_or(Vec2(0)), 0));
+    const Ref<RectTransform> area = RectOf(*this);
+    background->SetLocalPosition(Vec3(area->ScreenToLocal(screenPoint).value_or(Vec2(0)), 0));
+    const Vec2 drawnAt = ClearOfTheHud(screenPoint, ScreenRectOf(*background).Size() / 2.f);
+    background->SetLocalPosition(Vec3(area->ScreenToLocal(drawnAt).value_or(Vec2(0)), 0));
+    _drawnFromTheFinger = -background->ScreenToLocal(screenPoint).value_or(Vec2(0));
     background->gameObject->SetActive(true);
     _fingerPush = Vec2(0);
     _areKeysUnderTheFinger = false;
     Show(Vec2(0));
+}
+
+Vec2 Joystick::ClearOfTheHud(Vec2 screenPoint, Vec2 half) {
+    const Vec2 screen = Screen::Size();
+    const float banner = HudClearance::BannerLine(screen);
+    const auto isClear = [&](Vec2 at) {
+        const Rect base = Rect::FromMinMax(at - half, at + half);
+        const auto over = [&](const Rect& button) { return button.Overlaps(base); };
+        return base.y >= banner && base.x >= 0 && base.Max().x <= screen.x &&
+               !std::ranges::any_of(HudClearance::SideColumns(), over) &&
+               !std::ranges::any_of(HudClearance::FootButtons(), over);
+    };
+    if (isClear(screenPoint)) return screenPoint;
+    const float farthest = FARTHEST_SHARE * std::min(half.x, half.y);
+    for (float reach = REACH_STEP_PIXELS; reach <= farthest; reach += REACH_STEP_PIXELS)
+        for (int way = 0; way < WAYS; ++way) {
+            // Up, then a step to either side in turn.
+            const float turn = static_cast<float>((way + 1) / 2) * (way % 2 ? 1.f : -1.f) * WAY_DEGREES;
+            const float angle = (90 + turn) * DEG_TO_RAD;
+            if (const Vec2 at = screenPoint + reach * Vec2(std::cos(angle), std::sin(angle)); isClear(at)) return at;
+        }
+    return screenPoint;
 }
 
 Vec2 Joystick::Pushed(Vec2 input) const {
@@ -107,6 +145,7 @@ void Joystick::Clear() {
     _areKeysUnderTheFinger = false;
     if (!background) return;
     handle->SetAnchoredPosition(Vec2(0));
+    _drawnFromTheFinger = Vec2(0);
     background->gameObject->SetActive(false);
 }
 

@@ -9,7 +9,9 @@
 
 enum class AxisOptions { Both, Horizontal, Vertical };
 
-// Turns one finger, or the steering keys, into the player's move input. Its base appears where the finger lands.
+// Turns one finger, or the steering keys, into the player's move input. Its base appears where the finger lands, or as
+// near there as it covers none of the HUD's buttons nor the banner, which are drawn over it: the finger steers from
+// where it landed all the same.
 class Joystick : public MonoSingleton<Joystick>, public PressHandler, public DragHandler {
 public:
     Ref<RectTransform> background, handle;
@@ -62,6 +64,10 @@ private:
     enum class Hold { None, Finger, Keys };
 
     void Grab(Hold hold, Vec2 screenPoint);
+    // The nearest place to `screenPoint`, within the base's reach of it, where a base of half that size covers none of
+    // the side buttons, the buttons at the foot and the banner, nor stands past the screen's side; `screenPoint` itself
+    // where there is none. Up at the top bar, where a thumb seldom lands, it stays under the finger.
+    static Vec2 ClearOfTheHud(Vec2 screenPoint, Vec2 half);
     void GrabByKeys();
     // Through the axes kept and the idle zone, no longer than 1.
     Vec2 Pushed(Vec2 input) const;
@@ -72,6 +78,8 @@ private:
     Vec2 Radius() const { return background->Size() / 2.f; }
 
     Vec2 _input{0}, _fingerPush{0}, _landedAt{0};
+    // Where the base is drawn from where the finger landed, in the base's own units.
+    Vec2 _drawnFromTheFinger{0};
     bool _areKeysUnderTheFinger = false;
     float _fingerTravel = 0;
     Hold _hold = Hold::None;
