@@ -514,6 +514,38 @@ std::string WhatOverlapsIn(SideColumnGrid& column) {
     return {};
 }
 
+// A column that has begun to grow or shrink for a button that came or went ends its glide when a finger comes down or a
+// screen opens meanwhile, rather than stand at a size between the two for as long as the hold lasts: in a wide window
+// the full right column, caught half way as the shop's button came, reached down past where it fits.
+TEST_F(LaterStagePlay, AColumnCaughtGlidingToItsSizeEndsTheGlideWhileHeld) {
+    constexpr int COPPER_KETTLE = 6;
+    ShowTheFullColumnsAtRestOn(COPPER_KETTLE, {1280, 720});
+    const Ref<RectTransform> column = RectOf(*Hud().Icons().rightGrid);
+    game.FingerMove(Vec2(Screen::Size()) * 0.5f);
+    const float settled = static_cast<float>(SideIcons::SETTLE_SECONDS) + 4 * SideColumnGrid::GLIDE_SECONDS;
+    game.RunFor(settled);
+    const float full = column->LocalScale().x;
+    Hud().Store().CloseStoreButtonUI();
+    game.RunFor(settled);
+    const float fewer = column->LocalScale().x;
+    ASSERT_NE(full, fewer) << "the column keeps its size as the shop's button goes";
+    for (const bool byAScreen : {false, true}) {
+        SCOPED_TRACE(byAScreen ? "a screen opens" : "a finger comes down");
+        Hud().Store().OpenStoreButtonUI(true);
+        game.Step(3);
+        if (byAScreen)
+            Hud().Popups().Open(EPopupView::NOADS);
+        else
+            game.FingerDown(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f));
+        game.RunFor(1);
+        EXPECT_FLOAT_EQ(column->LocalScale().x, full) << "it stopped between " << fewer << " and " << full;
+        game.FingerUp();
+        Hud().Popups().AllClose();
+        Hud().Store().CloseStoreButtonUI();
+        game.RunFor(settled);
+    }
+}
+
 // As a button of the full right column comes or goes, the first one wraps between the inner column and the outer,
 // across the cells of those that move up or down beside it. In no frame do two of them lie over each other: not as it
 // goes, nor while a screen or a finger holds the column, nor as the player walks on, nor in the first frames of a

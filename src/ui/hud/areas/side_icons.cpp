@@ -74,10 +74,10 @@ void SideIcons::Update() {
         grid->CloseUp();
         rightGrid->CloseUp();
     }
-    if (!_isHeld) {
-        Wrap(*rightGrid);
-        Glide();
-    }
+    if (!_isHeld) Wrap(*rightGrid);
+    // A glide already on its way ends where it was going: stopped half way by a finger or a screen, a column that was
+    // shrinking to fit a new button stood too large, and reached past its room, for as long as the hold lasted.
+    Glide();
     const Ref<DirectionManager>& director = Singletons::directionManager();
     const bool shown = !director || !director->IsOnStage();
     hudGroup->alpha = MoveTowards(hudGroup->alpha, shown ? 1.f : 0.f, Time::UnscaledDelta() / FADE_SECONDS);

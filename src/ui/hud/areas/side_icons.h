@@ -44,7 +44,8 @@ private:
     void Hold();
     // Gives the column the rows and the size to glide to that fit its buttons.
     void Wrap(SideColumnGrid& column);
-    // Brings each column's size and place a step nearer what fits its buttons.
+    // Brings each column's size and place a step nearer what fits its buttons, also while they are held: what they
+    // glide to is chosen only while they are not.
     void Glide();
 
     // In the game's unscaled time.
