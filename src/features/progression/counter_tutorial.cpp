@@ -18,7 +18,11 @@ void CounterTutorialView::Refresh(int stepNumber) {
     backgroundRect->SetOffsets({0, 0}, {0, DIM_SCALE});
 
     const auto& slots = Hud().upgradeObjectView->slots;
-    if (stepNumber < std::ssize(slots)) return PointInto(slots.at(stepNumber).tutorialAnchor, CARD_HAND_SCALE);
+    // At the card as at any control, from its rim, where it leaves the card's picture and words in sight.
+    if (stepNumber < std::ssize(slots)) {
+        const Ref<Transform>& anchor = slots.at(stepNumber).tutorialAnchor;
+        return PointAtControl(anchor ? anchor->Parent() : Ref<Transform>());
+    }
     HoldHandAt(transform, FINGER_END_POSITION);
     Finish();
 }

@@ -22,9 +22,6 @@ protected:
 class CounterTutorialView : public TutorialView {
 public:
     static constexpr float DIM_SCALE = 742.4f;
-    // The cards' words fill their lower third, under their picture: a smaller hand, its fingertip on the anchor at the
-    // top of the picture, keeps its cuff above them.
-    static constexpr float CARD_HAND_SCALE = 0.7f;
 
     void Init(Callback<> closeAction) override { _closeAction = std::move(closeAction); }
     void Clear() override;
