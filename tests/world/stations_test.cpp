@@ -241,21 +241,26 @@ TEST_F(Stations, AStationThatComesUnderTheChefWhileTheCameraIsAwayServesHimOnceI
 }
 
 // A station that takes nothing of what the player carries says why while he stands there with it, on every station
-// that takes things in: trash, or a food or a package that does not go there. At the till, where he sells, it does not;
-// there and once he has gone, trash in hand has the guide lead to the bin.
-TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
+// that takes things in, and where it goes: trash to the bin, a food or a package to the nearest station that takes it,
+// food at the packing table's pick-up mark to the table's own mark, full of boxes or not. Where nothing built takes it,
+// it says only that it does not go there. At the till, where he sells, it says nothing; there and once he has gone,
+// trash in hand has the guide lead to the bin.
+TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhyAndWhereItGoes) {
     const Ref<PackageTable> table = Build(Objects().zonePackageTables[0].at(0));
     const Ref<Counter> counter = Build(Objects().zoneCounters[0].at(0));
     const Ref<DriveCarCounter> drive = Build(Objects().zoneDriveCarCounters[0].at(0));
     // With money for whatever is on sale, the guide leads to no pile but to a pad.
     Game().Wallets().SetMoney(1'000'000);
     Hud().InActiveGuide();
-    const std::string trash = Statics::ExtensionMethod::Locale("Machine_Hands_Full_Trash");
-    const std::string wrong = Statics::ExtensionMethod::Locale("Hands_Wrong_Item");
-    const std::string toTheBin = Statics::ExtensionMethod::Locale("Throw_EmptyCup");
+    const auto text = [](std::string_view key) { return Statics::ExtensionMethod::Locale(std::string(key)); };
+    const std::string trash = text("Machine_Hands_Full_Trash"), wrong = text("Hands_Wrong_Item");
+    const std::string toTheCounter = text("Hands_Wrong_Item_Counter"),
+                      toTheTable = text("Hands_Wrong_Item_PackageTable");
+    const std::string toTheWindow = text("Hands_Wrong_Item_DriveThru"), toItsMark = text("Hands_Wrong_Mark");
+    const std::string toTheBin = text("Throw_EmptyCup");
     // Once he has gone the guide's step comes back: step on the pad, or follow the arrow to it where it lies out of
     // sight.
-    const std::string toThePad = Statics::ExtensionMethod::Locale("Pay_Pad");
+    const std::string toThePad = text("Pay_Pad");
     // Out of sight, it names the price on the pad's face.
     const auto toThePadAway = [] {
         return Statics::ExtensionMethod::Locale("Pay_Pad_Away", Guides().PadToBuy()->priceText->Text());
@@ -271,6 +276,20 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
             counterMark = mark->transform->Position();
     const Vec3 packing =
         table->GetComponentInChildren<PackageTableStorage>()->GetComponent<Collider>()->WorldBounds().Center();
+    // Short of the pick-up mark on the camera's side, where its spot reaches him and the drop zone's does not: at the
+    // mark's middle he stands in both, and puts his food down.
+    const Ref<Collider> pickUpSpot = table->GetComponentInChildren<PackageTablePickup>()->GetComponent<Collider>();
+    const Ref<Collider> dropSpot = table->GetComponentInChildren<PackageTableStorage>()->GetComponent<Collider>();
+    const Vec3 towardsTheCamera = -glm::normalize(WithY(GameCamera().camera->transform->Forward(), 0));
+    std::optional<Vec3> pickUp;
+    for (float out = 0; !pickUp && out < 1.5f; out += 0.05f) {
+        const Vec3 at = WithY(pickUpSpot->WorldBounds().Center() + towardsTheCamera * out, 0);
+        CurPlayer().transform->SetPosition(at);
+        const Solid body = CurPlayer().GetComponent<Collider>()->WorldSolid();
+        if (pickUpSpot->Touches(body) && !dropSpot->Touches(body)) pickUp = at;
+    }
+    StepAway();
+    ASSERT_TRUE(pickUp) << "the pick-up mark's spot reaches nowhere beyond the drop zone's";
     const Vec3 driveStack = drive->storage->GetComponent<Collider>()->WorldBounds().Center();
 
     const ItemType otherFood = Helper::GetStageItemType(EFoodType::Type4);
@@ -278,25 +297,34 @@ TEST_F(Stations, AStationThatTakesNothingOfWhatIsCarriedSaysWhy) {
         std::string what;
         Vec3 at;
         ItemType carried;
-        std::string said;
+        // Any of these, where two stations take it.
+        std::vector<std::string> said;
+        int boxesOnTheTable = 0;
     } cases[] = {
-        {"trash at the packing table", packing, ItemType::EmptyCup, trash},
-        {"another food at the packing table", packing, otherFood, wrong},
-        {"a package at the packing table", packing, table->itemType, wrong},
-        {"trash on the counter's mark", counterMark, ItemType::EmptyCup, trash},
-        {"a package on the counter's mark", counterMark, table->itemType, wrong},
-        {"trash at the drive-through's stack", driveStack, ItemType::EmptyCup, trash},
-        {"a burger at the drive-through's stack", driveStack, Burger(), wrong},
-        {"trash at the till", counter->GetComponent<Collider>()->WorldBounds().Center(), ItemType::EmptyCup, toTheBin},
+        {"trash at the packing table", packing, ItemType::EmptyCup, {trash}},
+        {"a food that nothing built takes, at the packing table", packing, otherFood, {wrong}},
+        {"a package at the packing table", packing, table->itemType, {toTheWindow}},
+        {"a burger at the packing table's pick-up mark", *pickUp, Burger(), {toItsMark}},
+        {"a burger at the pick-up mark of a table full of boxes", *pickUp, Burger(), {toItsMark}, 6},
+        {"trash on the counter's mark", counterMark, ItemType::EmptyCup, {trash}},
+        {"a package on the counter's mark", counterMark, table->itemType, {toTheWindow}},
+        {"trash at the drive-through's stack", driveStack, ItemType::EmptyCup, {trash}},
+        {"a burger at the drive-through's stack", driveStack, Burger(), {toTheCounter, toTheTable}},
+        {"trash at the till",
+         counter->GetComponent<Collider>()->WorldBounds().Center(),
+         ItemType::EmptyCup,
+         {toTheBin}},
     };
     for (const auto& c : cases) {
         while (CurPlayer().ItemCount() > 0) CurPlayer().RemoveItemReposition();
+        table->SetItemCount(c.boxesOnTheTable);
         Carry(c.carried, 2);
         StandAt(c.at);
         game.RunFor(1);
         EXPECT_EQ(CurPlayer().ItemCount(), 2) << c.what;
-        EXPECT_EQ(hint(), c.said) << c.what;
+        EXPECT_EQ(std::ranges::count(c.said, hint()), 1) << c.what << ": " << hint();
         StepAway();
+        while (!table->storageItems.empty()) Pools().PushToPool(Transfer::TakeTop(table->storageItems));
         const std::string after = hint();
         if (c.carried == ItemType::EmptyCup)
             EXPECT_EQ(after, toTheBin) << c.what << ", once he has gone";

@@ -25,6 +25,11 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/player/screen/world_cover.h"
+#include "world/stations/kitchen/package_table.h"
+#include "world/stations/service/counter.h"
+#include "world/stations/service/kiosk.h"
+#include "world/stations/service/take_out_table.h"
+#include "world/workers/jobs/routing.h"
 #include "world/zones/pay_area.h"
 
 namespace {
@@ -189,16 +194,27 @@ void GuideText::InActive() {
 void GuideText::ExplainRefusalAt(const Ref<Collider>& trigger) {
     if (CurPlayer().getItems.empty()) return;
     _refusingTrigger = trigger;
-    _refusal = RefusalOf(CurPlayer());
+    _refusal = RefusalOf(CurPlayer(), *trigger);
     _refusedCount = CurPlayer().ItemCount();
     Show(Wanted());
     gameObject->SetActive(true);
 }
 
-std::string_view GuideText::RefusalOf(const Player& player) {
+// Told only that it does not go there, players carried it from station to station to find where it did.
+std::string_view GuideText::RefusalOf(const Player& player, const Collider& trigger) {
     const bool trash = std::ranges::any_of(
         player.getItems, [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; });
-    return trash ? "Machine_Hands_Full_Trash" : "Hands_Wrong_Item";
+    if (trash) return "Machine_Hands_Full_Trash";
+    const Ref<Item>& carried = player.getItems.front();
+    const Ref<Component> place =
+        carried ? Routing::NearestPlaceFor(carried->itemType, player.transform->Position()) : Ref<Component>();
+    if (!place) return "Hands_Wrong_Item";
+    if (trigger.transform->IsChildOf(*place->transform)) return "Hands_Wrong_Mark";
+    if (place.As<Counter>()) return "Hands_Wrong_Item_Counter";
+    if (place.As<PackageTable>()) return "Hands_Wrong_Item_PackageTable";
+    if (place.As<Kiosk>()) return "Hands_Wrong_Item_Kiosk";
+    if (place.As<TakeOutTable>()) return "Hands_Wrong_Item_TakeOut";
+    return "Hands_Wrong_Item_DriveThru";
 }
 
 // As long as he stands in the trigger with the same load.

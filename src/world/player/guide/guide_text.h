@@ -41,8 +41,9 @@ public:
     // The station whose trigger this is refuses what the player carries: says why, guide or none, until he leaves it
     // or what he carries changes. Nothing for empty hands.
     void ExplainRefusalAt(const Ref<Collider>& trigger);
-    // Why a station refuses what he carries: trash in hand, or anything else that does not go there.
-    static std::string_view RefusalOf(const Player& player);
+    // Why the station whose trigger this is refuses what he carries: trash in hand, or anything else that does not go
+    // there, with the nearest station that takes it, or the mark of this one that does.
+    static std::string_view RefusalOf(const Player& player, const Collider& trigger);
 
 private:
     // The step's own text, or what must be done first. Empty for nothing to say.

@@ -4,7 +4,8 @@
 
 class PackageTable;
 
-// The trigger in which the player takes a packaging table's finished packages.
+// The trigger in which the player takes a packaging table's finished packages. One who brings anything else there, and
+// stands only there, is told where it goes: food that the table takes, to the table's own mark.
 class PackageTablePickup : public Component {
 public:
     Ref<PackageTable> packageTable;
@@ -12,4 +13,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    Routine Enter();
 };

@@ -98,4 +98,18 @@ int RoomFor(ItemType item) {
     return room;
 }
 
+Ref<Component> NearestPlaceFor(ItemType item, Vec3 from) {
+    Ref<Component> nearest;
+    float shortest = std::numeric_limits<float>::max();
+    const auto consider = [&](const auto& station) {
+        if (const float distance = glm::distance(station->transform->Position(), from); distance < shortest) {
+            shortest = distance;
+            nearest = station;
+        }
+    };
+    ForEachStore(item, [&](const auto& store, StoreKind, bool) { consider(store); });
+    for (const Ref<DriveCarCounter>& window : WindowsOf(item)) consider(window);
+    return nearest;
+}
+
 }  // namespace Routing
