@@ -512,6 +512,27 @@ TEST_F(FirstStage, TheHintToClearTheTableSaysWhenTheChefsHandsAreFull) {
     ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Throw_EmptyCup));
 }
 
+// Seen from the till, the table to clear lies beyond the counter's end, round which the pointer leads: the arrow hangs
+// over the table all the same, in every frame. Crowded there by the top bar, the counter's food, the queue's balloon
+// and a pile, it hid, and the pointer, which led up past the counter's end, seemed to name the bin there.
+TEST_F(FirstStage, TheTableToClearSeenFromTheTillShowsItsArrow) {
+    constexpr int FRAMES = 60;
+    game.screenSize = {540, 960};
+    game.Launch();
+    ASSERT_NO_FATAL_FAILURE(FollowTheArrowTo(GuideStep::Clean_Table));
+    game.WalkTo(Game().curStage->stageGuide->guide.at(ToInt(GuideStep::Sell_Coffee)).transform->Position());
+    game.RunFor(2);
+    ASSERT_TRUE(Guides().IsAt(GuideStep::Clean_Table));
+    const Ref<GuideArrow> arrow = Guides().Arrow();
+    ASSERT_TRUE(arrow->IsTargetInSight());
+    const Ref<GuideArrowUI> pointer = FindObjectOfType<GuideArrowUI>();
+    ASSERT_TRUE(pointer && pointer->gameObject->ActiveInHierarchy()) << "the pointer leads round the counter's end";
+    int hidden = 0;
+    for (int frame = 0; frame < FRAMES; ++frame, game.Step()) hidden += !arrow->renderer->IsEnabled();
+    EXPECT_EQ(hidden, 0) << "frames of " << FRAMES << " with no arrow over the table";
+    EXPECT_EQ(arrow->Roll(), 0) << "it hangs over the table";
+}
+
 // From the entrance that he has just built, outside, the first table's pad lies in the dining room, and the walk there
 // bends through the door: the arrow shows over the pad all the same, hanging, and the pointer leads through the door.
 // Left to the pointer, the pad showed no arrow, and the pointer at the door seemed to name the door.

@@ -27,6 +27,7 @@
 #include "ui/hud/world/mark_on_the_floor.h"
 #include "ui/hud/world/stack_in_sight.h"
 #include "ui/hud/world/under_the_hud.h"
+#include "world/customers/dining/table.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/camera/look_at_the_camera.h"
 #include "world/player/cut_scenes/cafe_opening.h"
@@ -737,12 +738,16 @@ const std::vector<Rect>& GuideArrow::NamedOnScreen() const {
     };
     std::vector<Rect>& named = _named;
     named.clear();
+    _namesATable = _namesWhatIsRead = false;
     // What is watched is named only where it stands at the target, not wherever it shows over it: a table or a guest
     // whose box reached over the bin's spot took up every place beside the spot, and the arrow hung under a column.
     for (const auto& entry : PerRun<Roster<KeptInSight>>().Entries())
         if (Distance(WithY(entry.member->transform->Position(), 0), WithY(target, 0)) < NAMED_KEPT_REACH)
-            if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.Contains(onScreen))
+            if (const Rect box = entry.member->OnScreen(camera); box.width > 0 && box.Contains(onScreen)) {
                 named.push_back(grown(box));
+                _namesATable = _namesATable || entry.member->GetComponent<Table>();
+                _namesWhatIsRead = _namesWhatIsRead || entry.member->isRead;
+            }
     _watchedNamed = std::ssize(named);
     for (const Rect& label : HiddenUnderTheHud::AllOnScreen(camera))
         if (grown(label).Contains(onScreen)) named.push_back(grown(label));
@@ -904,6 +909,8 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     };
     const float reach = TipReach();
     const std::optional<Vec2> way = TargetsWay();
+    // While the pointer leads along a walk that bends.
+    const bool isRoundABend = way && WalkBends();
     const Vec2 aim = Vec2(camera.WorldToScreenPoint(transform->Position()));
     // Its reach counts from the edge of the table, pile or till that it names, which it points at from beside: from
     // their middle, a table wider than that reach left it no place clear of the table, and it hung over the cups.
@@ -1128,6 +1135,15 @@ GuideArrow::Clearance GuideArrow::FindBeside(const Camera& camera, const std::ve
     // nothing, if pointing a little less clearly.
     if (hangsOpen && !coversWhatIsRead(hanging) && covered(hanging) <= found.least) return place;
     if (found.leastCovering) return *found.leastCovering;
+    // Round a bend, where the pointer leads away along the walk, it hangs over a table in sight even where it comes
+    // over the table's far side, rather than hide, unless it names what is read there, as a pile: hidden over the table
+    // to clear, crowded by the top bar, the counter's food, the queue's balloon and a pile, it left the pointer, which
+    // led round the counter's end, to seem to name the bin there. It is judged all along its bob, so that it does not
+    // come and go as it bobs.
+    if (isRoundABend && _namesATable && !_namesWhatIsRead && IsTargetInSight())
+        if (const Footprint bobbing = FootprintAt(place, true, hangs);
+            !underTheHud(bobbing) && !bobbing.Overlaps(player) && !overAny(labels, bobbing) && !overAny(food, bobbing))
+            return place;
     // Where it can only lie over those, or where it finds no place open, it hides.
     return {place.lift, place.aside, place.roll, place.size, false};
 }

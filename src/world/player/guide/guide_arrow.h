@@ -198,12 +198,14 @@ private:
     // is at its full size, the same drawn smaller, though never too short to see at a glance unless the player stands
     // at its target. Where none is at any size, of `place` where it is open and the places beside it clear of what it
     // names, the HUD and the player, the one that covers least of the rest, and never what a player reads, as a label,
-    // the food on a station or a pile; where every one of them does, it hides. Each is judged by its head and its shaft
-    // as they are drawn. Once beside, it stays there while that is clear, unless `place` is clear and is where it was
-    // wanted (`isAsWanted`), not where it went to keep off the marks and what the player watches. Of all that, the
-    // search through the places beside it depends neither on `place` nor on where the arrow is in its bob, and is
-    // made again only once what it depends on has changed (`SeenBeside`): over the chef's hat, or below its rest, the
-    // arrow stands still while its lift follows the bob, and the search was made in every frame.
+    // the food on a station or a pile; where every one of them does, it hides, but over a table in sight round a bend,
+    // where it hangs over the table rather than leave the pointer to seem to name what lies along the walk. Each is
+    // judged by its head and its shaft as they are drawn. Once beside, it stays there while that is clear, unless
+    // `place` is clear and is where it was wanted (`isAsWanted`), not where it went to keep off the marks and what the
+    // player watches. Of all that, the search through the places beside it depends neither on `place` nor on where the
+    // arrow is in its bob, and is made again only once what it depends on has changed (`SeenBeside`): over the chef's
+    // hat, or below its rest, the arrow stands still while its lift follows the bob, and the search was made in every
+    // frame.
     Clearance BesideWhereCovered(const Clearance& place, bool isAsWanted) const;
     // What the search beside depends on, bit for bit, into `seen`: the view, its target, the player, the HUD and what
     // it keeps clear of that lies near enough to matter.
@@ -238,6 +240,8 @@ private:
     mutable std::vector<Rect> _marks, _named, _food;
     // How many of those named, the first, are what the player watches, as the table or the pile that it points at.
     mutable int _watchedNamed = 0;
+    // Whether one of those is a table, and whether one is read, as a pile, whose worth he counts.
+    mutable bool _namesATable = false, _namesWhatIsRead = false;
     mutable std::vector<KeptInSight::Seen> _watched, _watchedBeside;
     mutable std::vector<Clearance> _places;
     // What the search beside found: the first place beside its target that is clear of all, else the one that covers
