@@ -9,6 +9,7 @@
 #include "features/boosts/boost_state.h"
 #include "features/boosts/floor_offers.h"
 #include "game/session/wallet_set.h"
+#include "game/stage/stage.h"
 #include "game/stage/stage_object_lists.h"
 #include "ui/hud/areas/cleaner_hud.h"
 #include "ui/hud/areas/interstitial_countdown.h"
@@ -128,6 +129,22 @@ void ShowPadOffers(GalleryRun& run, int jewels) {
     run.RunFor(1);
 }
 
+// The first restaurant's drive-through kitchen with its ride on offer, between the packing table and its upgrade, off
+// the ways that the chef works and walks back to the till.
+void ShowTheDriveThroughsRide(GalleryRun& run) {
+    AwaitTheStage(run);
+    Ref<FloorOffer> ride;
+    for (const auto& group : Game().curStage->playerSpeedADBoostAreas)
+        for (const auto& place : group.areas)
+            if (!ride || place->transform->Position().z < ride->transform->Position().z) ride = place;
+    if (!ride) return;
+    PutThePlayer(ride->transform->Position() + Vec3(1.5f, 0, 1.5f));
+    run.RunFor(0.5f);
+    ride->boostInfoText->SetText("180%");
+    ride->gameObject->SetActive(true);
+    run.RunFor(1);
+}
+
 // The pointer beside the chef on Maple Diner, leading to the pad under the top bar.
 void ShowTheGuidesPointer(GalleryRun& run) {
     AwaitTheStage(run);
@@ -143,6 +160,7 @@ void RegisterHudGallery() {
         Gallery::AddView(jewels ? "hud/pad_offers_for_jewels" : "hud/pad_offers", [jewels](GalleryRun& run) {
             ShowPadOffers(run, jewels);
         }).InGame(saves::StepsDone(6).OnStage(6).WithoutGuide().WithMoney(0));
+    Gallery::AddView("hud/drive_through_ride", ShowTheDriveThroughsRide).InGame(saves::AllBuilt().WithoutGuide());
     Gallery::AddView("hud/trash_at_the_grill", ShowTrashAtTheGrill)
         .InGame(saves::OpenForBusiness().WithoutGuide().OnStage(1));
     Gallery::AddView("hud/order_over_the_chef", ShowOrderOverTheChef)
