@@ -810,6 +810,48 @@ TEST_F(ByItself, ADrawsShowAnswersItsLevelsClaim) {
     }
 }
 
+// The star bar's lead, which tells the player that his star level rose and leads him to the Star Fund, answers his
+// claim of the level too: it comes as soon as the camera has shown what the level gave, and holds the chef's walk no
+// more than a screen of his own does. Come by itself a pause and two minutes later, it began a chain of screens as an
+// office's pad paid. A player who walks on at once from the claim keeps his walk: it comes by itself at a later pause
+// instead.
+TEST_F(ByItself, TheStarBarsLeadAnswersALevelsClaim) {
+    using namespace PlayerAttention;
+    constexpr float SHOWN_WHAT_IT_GAVE = 8;
+    const auto isLeading = [] {
+        return TutorialManager::IsPlayingType(ETutorialType::BattlePath) && TutorialManager::IsPlaying();
+    };
+    for (const bool walksOn : {false, true}) {
+        SCOPED_TRACE(walksOn ? "walked on from the claim" : "rested after the claim");
+        game.Kill();
+        game.Launch(saves::OpenForBusiness().WithoutGuide().WithTutorial(ETutorialType::BattlePath));
+        DISManager::Stop();
+        game.RunFor(static_cast<float>(PlayOwedAfterTheLaunch()));
+        RaiseALevel();
+        ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
+        game.RunFor(1);
+        const Ref<StarLevelUpView> view = FindObjectOfType<StarLevelUpView>();
+        game.Tap(view->BTN_GetButton->gameObject->ActiveSelf() ? view->BTN_GetButton : view->BTN_Close);
+        ASSERT_TRUE(game.Eventually([] { return !StarLevelManager::IsOpenView(); }, 3));
+        if (!walksOn) {
+            EXPECT_TRUE(game.Eventually(isLeading, SHOWN_WHAT_IT_GAVE)) << "the lead did not answer the claim";
+            const Vec3 from = ChefAt();
+            Begin(Way::Keys);
+            game.RunFor(1);
+            EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the lead took a key begun on it";
+            End(Way::Keys);
+            continue;
+        }
+        const Vec3 from = ChefAt();
+        Begin(Way::Thumb);
+        EXPECT_FALSE(game.Eventually(isLeading, SHOWN_WHAT_IT_GAVE)) << "it came under the walk";
+        EXPECT_GT(Distance(ChefAt(), from), 1.f) << "the walk was lost";
+        End(Way::Thumb);
+        EXPECT_TRUE(game.Eventually(isLeading, PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
+            << "it did not come by itself later";
+    }
+}
+
 // A level's draw show that the player steers through as it comes stands aside, and keeps its turn of the spacing: a
 // level's view gained meanwhile waits its two minutes. Given back, the next screen came seven seconds after a show that
 // the player had walked away from. A tap on the staff's button before it comes back plays the show at once, as his

@@ -61,12 +61,18 @@ Routine FollowRewards(std::vector<int> drawn) {
         return answersTheClaim;
     };
     const auto isFree = [] { return GameCamera().EnableFocus(); };
+    // The star bar's lead, which tells of the level risen, answers the claim too, as soon as the camera has shown what
+    // the level gave, unless the show of whom the level drew does so: the lead would hold the show back until the
+    // player had been through the Star Fund.
     if (TutorialManager::IsEnableTutorial(ETutorialType::BattlePath)) {
         co_await WaitUntil([&] {
             followsTheClaim();
             return isFree();
         });
-        TutorialManager::TryStart(ETutorialType::BattlePath);
+        if (drawn.empty() && followsTheClaim())
+            TutorialManager::TryStartAsAnAnswer(ETutorialType::BattlePath);
+        else
+            TutorialManager::TryStart(ETutorialType::BattlePath);
         co_await NextFrame();
     }
     if (drawn.empty()) co_return;

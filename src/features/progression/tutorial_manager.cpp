@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "app/app.h"
 #include "engine/core/time.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/widgets/focus_overlay.h"
 #include "world/player/camera/follow_camera.h"
 #include "world/player/cut_scenes/direction_manager.h"
+#include "world/player/screen/joystick.h"
 #include "world/upgrades/upgrade_object_view.h"
 
 namespace TutorialManager {
@@ -35,6 +37,8 @@ struct Waiting {
     bool isPlaying = false;
     // It was asked for by a screen of its own feature, which it leads through.
     bool isFromOwnScreen = false;
+    // It answers what the player has just done, until its first step shows or he takes the controls again.
+    bool isAnAnswer = false;
 };
 
 // Those with no rule of their own: a name, the completion key, the overlay and, for a stepped one, its index. Each is
@@ -91,6 +95,12 @@ Waiting& Enqueue(ETutorialType type) {
     std::vector<Waiting>& queue = Tutorials().queue;
     const auto found = std::ranges::find(queue, type, &Waiting::type);
     return found == queue.end() ? queue.emplace_back(Waiting{type}) : *found;
+}
+
+Waiting* Queued(ETutorialType type) {
+    std::vector<Waiting>& queue = Tutorials().queue;
+    const auto found = std::ranges::find(queue, type, &Waiting::type);
+    return found == queue.end() ? nullptr : &*found;
 }
 
 void Dequeue(ETutorialType type) {
@@ -273,9 +283,14 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
     // behind whatever came since. One that leads from the world comes by itself, after some play; a later step over
     // the world, where the last one left the player to walk, comes by itself too, once he has left the controls alone,
     // though with no spacing after the lead's own first step.
-    const auto mayBegin = [type] {
+    const auto isAnAnswer = [type] {
+        Waiting* waiting = Queued(type);
+        if (waiting && (PlayerAttention::IsAFingerOnTheScreen() || Stick().IsHeld())) waiting->isAnAnswer = false;
+        return waiting && waiting->isAnAnswer;
+    };
+    const auto mayBegin = [type, isAnAnswer] {
         return !IsAnotherScreenUp(type) && !IsAnotherPlaying(type) &&
-               (IsOwnScreenUp(type) || PlayerAttention::MayOpenByItself());
+               (IsOwnScreenUp(type) || isAnAnswer() || PlayerAttention::MayOpenByItself());
     };
     const auto mayGoOn = [type] { return IsOwnScreenUp(type) || PlayerAttention::HasLeftTheControls(); };
     while (!IsScreenFree() || !(IsPlayingType(type) ? mayGoOn() : mayBegin())) co_await NextFrame();
@@ -291,9 +306,12 @@ Routine ShowStep(ETutorialType type, int stepNumber) {
         co_return;
     }
 
-    // A lead that begins over the world, and not on a screen that the player opened, came by itself, and so does a
-    // later step of it there, though it takes no turn of the spacing.
-    if (!IsOwnScreenUp(type)) {
+    // A lead that begins over the world, and not on a screen that the player opened nor as the answer to what he has
+    // just done, came by itself, and so does a later step of it there, though it takes no turn of the spacing.
+    const bool answers = !IsPlayingType(type) && std::exchange(Enqueue(type).isAnAnswer, false);
+    if (answers && !IsOwnScreenUp(type)) {
+        PlayerAttention::AnswersHisStep(Format("{0}'s lead, as the answer", EnumName(type)));
+    } else if (!IsOwnScreenUp(type)) {
         if (!IsPlayingType(type))
             PlayerAttention::OpensByItself(Format("{0}'s lead", EnumName(type)));
         else
@@ -405,6 +423,12 @@ bool TryStart(ETutorialType type) {
     const bool started = Start(type);
     if (!started) Dequeue(type);
     return started;
+}
+
+bool TryStartAsAnAnswer(ETutorialType type) {
+    if (IsCompleteTutorial(type) || IsPlayingType(type)) return TryStart(type);
+    Enqueue(type).isAnAnswer = true;
+    return TryStart(type);
 }
 
 void Play(ETutorialType type, int stepNumber) {

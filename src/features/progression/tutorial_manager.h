@@ -32,6 +32,10 @@ void SetIndex(ETutorialType type, int index);
 bool Start(ETutorialType type);
 // For a caller that asks only once: a tutorial that cannot start now does not stay queued.
 bool TryStart(ETutorialType type);
+// The same for a lead that answers what the player has just done, as his claim of a level: it begins as soon as the
+// screen is free, as a screen of his own does, rather than at a pause after some play, unless his hands are on the
+// controls again by then. Coming by itself minutes after the level, the star bar's lead was one more screen in the way.
+bool TryStartAsAnAnswer(ETutorialType type);
 // For a lead that a button or a moment of play asks for, again until it begins: as `Start`, but while the player has
 // had less than `PAUSE_BETWEEN_LEADS` of play since the last tutorial ended and the screen that it led to closed, it
 // only takes its place in the queue, so that leads that are due together come one by one with play between them.
