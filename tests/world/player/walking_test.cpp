@@ -1460,24 +1460,42 @@ TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThum
     const float radius = OnScreen(Stick().background->gameObject).height / 2;
     game.FingerUp();
     game.Step();
+    // How much of a base there lies over the hammer and under the banner.
+    const auto covering = [&](const Rect& base) {
+        const auto under = [&](const Rect& other) {
+            const Vec2 low = glm::max(base.Min(), other.Min()), high = glm::min(base.Max(), other.Max());
+            return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.f;
+        };
+        return under(hammer) + under(banner);
+    };
+    enum class Lies { Clear, Clearer, Stays };
     const struct {
         const char* where;
         Vec2 thumb;
-        bool stays;
+        Lies lies;
     } thumbs[] = {
-        {"beside the hammer", {hammer.x - 0.6f * radius, hammer.Center().y}, false},
-        {"just above the banner", {screen.x / 2, banner.Max().y + 0.6f * radius}, false},
-        {"on open floor", open, true},
+        {"beside the hammer", {hammer.x - 0.6f * radius, hammer.Center().y}, Lies::Clear},
+        {"just above the banner", {screen.x / 2, banner.Max().y + 0.6f * radius}, Lies::Clear},
+        // Where a right thumb rests, too near both for the base to clear them and stay under it.
+        {"between the hammer and the banner",
+         {hammer.x - 0.3f * radius, banner.Max().y + 0.4f * radius},
+         Lies::Clearer},
+        {"on open floor", open, Lies::Stays},
     };
-    for (const auto& [where, thumb, stays] : thumbs) {
+    for (const auto& [where, thumb, lies] : thumbs) {
         SCOPED_TRACE(where);
         game.FingerDown(thumb);
         game.Step();
         const Rect base = OnScreen(Stick().background->gameObject);
         EXPECT_TRUE(base.Contains(thumb)) << "the base left the thumb";
-        EXPECT_FALSE(base.Overlaps(hammer)) << "it lies over the hammer";
-        EXPECT_GE(base.y, banner.Max().y - 1) << "it lies under the banner";
-        if (stays) EXPECT_LT(glm::distance(base.Center(), thumb), 1) << "it moved off the open floor";
+        if (lies == Lies::Clearer) {
+            const Rect under = {thumb.x - base.width / 2, thumb.y - base.height / 2, base.width, base.height};
+            EXPECT_LT(covering(base), covering(under) / 4) << "it covers nearly as much as under the thumb";
+        } else {
+            EXPECT_FALSE(base.Overlaps(hammer)) << "it lies over the hammer";
+            EXPECT_GE(base.y, banner.Max().y - 1) << "it lies under the banner";
+        }
+        if (lies == Lies::Stays) EXPECT_LT(glm::distance(base.Center(), thumb), 1) << "it moved off the open floor";
         game.Step(5);
         EXPECT_EQ(Stick().Direction(), Vec2(0)) << "a thumb that has not moved pushes";
         game.FingerMove(thumb + Vec2(0, PUSH));

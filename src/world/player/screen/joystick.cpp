@@ -105,23 +105,31 @@ void Joystick::Grab(Hold hold, Vec2 screenPoint) {
 Vec2 Joystick::ClearOfTheHud(Vec2 screenPoint, Vec2 half) {
     const Vec2 screen = Screen::Size();
     const float banner = HudClearance::BannerLine(screen);
-    const auto isClear = [&](Vec2 at) {
+    // How much of a base there lies under what it must leave in sight, or past the screen's side.
+    const auto covered = [&](Vec2 at) {
         const Rect base = Rect::FromMinMax(at - half, at + half);
-        const auto over = [&](const Rect& button) { return button.Overlaps(base); };
-        return base.y >= banner && base.x >= 0 && base.Max().x <= screen.x &&
-               !std::ranges::any_of(HudClearance::SideColumns(), over) &&
-               !std::ranges::any_of(HudClearance::FootButtons(), over);
+        const auto under = [&](const Rect& other) {
+            const Vec2 low = glm::max(base.Min(), other.Min()), high = glm::min(base.Max(), other.Max());
+            return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.f;
+        };
+        float area = under(Rect::FromMinMax({0, 0}, {screen.x, banner})) +
+                     base.height * (std::max(-base.x, 0.f) + std::max(base.Max().x - screen.x, 0.f));
+        for (const Rect& button : HudClearance::SideColumns()) area += under(button);
+        for (const Rect& button : HudClearance::FootButtons()) area += under(button);
+        return area;
     };
-    if (isClear(screenPoint)) return screenPoint;
+    Vec2 best = screenPoint;
+    float least = covered(screenPoint);
     const float farthest = FARTHEST_SHARE * std::min(half.x, half.y);
-    for (float reach = REACH_STEP_PIXELS; reach <= farthest; reach += REACH_STEP_PIXELS)
-        for (int way = 0; way < WAYS; ++way) {
+    for (float reach = REACH_STEP_PIXELS; reach <= farthest && least > 0; reach += REACH_STEP_PIXELS)
+        for (int way = 0; way < WAYS && least > 0; ++way) {
             // Up, then a step to either side in turn.
             const float turn = static_cast<float>((way + 1) / 2) * (way % 2 ? 1.f : -1.f) * WAY_DEGREES;
             const float angle = (90 + turn) * DEG_TO_RAD;
-            if (const Vec2 at = screenPoint + reach * Vec2(std::cos(angle), std::sin(angle)); isClear(at)) return at;
+            const Vec2 at = screenPoint + reach * Vec2(std::cos(angle), std::sin(angle));
+            if (const float area = covered(at); area < least) best = at, least = area;
         }
-    return screenPoint;
+    return best;
 }
 
 Vec2 Joystick::Pushed(Vec2 input) const {
