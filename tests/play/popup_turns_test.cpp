@@ -1070,40 +1070,53 @@ TEST_F(ByItself, AnyTouchOfTheControlsBeginsTheStillSecondsAnew) {
 }
 
 // A lead that the player walks on under without touching it stands aside at once and holds nothing back, so that a
-// level's view comes in its turn, and comes again once, only after that view's spacing. Left again, it waits for its
-// own screen. Standing unanswered, the sales challenge's came back after every walk and kept
-// a level's draw away for as long as the player played.
+// level's view comes in its turn, and comes again once, only after that view's spacing. Left again, by a walk or for a
+// screen of his own, it waits for its own screen: standing unanswered, the sales challenge's came back after every walk
+// and kept a level's draw away for as long as the player played, and the wheel's came back 25 s after it came again,
+// once a screen that had stood over it closed.
 TEST_F(ByItself, ALeadWalkedAwayFromStandsAsideAndLetsTheNextScreenComeInItsTurn) {
-    Prepare(*std::ranges::find(OVER_THE_WORLD, std::string_view("SalesChallengeLead"), &ByItselfCase::name));
-    game.Tap("Settings/Close");
     const auto leadShows = [] {
         return std::ranges::any_of(FindObjectsOfType<TutorialView>(),
                                    [](const Ref<TutorialView>& lead) { return lead->gameObject->ActiveInHierarchy(); });
     };
-    ASSERT_TRUE(game.Eventually(leadShows, AFTER_THE_SETTINGS + 10));
-    // A walk to the left or back, and a look.
-    bool isLeft = true;
-    const auto walkOn = [&] {
-        Begin(Way::Keys, std::exchange(isLeft, !isLeft));
+    for (const bool byAScreen : {false, true}) {
+        SCOPED_TRACE(byAScreen ? "left again for a screen" : "walked away from again");
+        game.Kill();
+        Prepare(*std::ranges::find(OVER_THE_WORLD, std::string_view("SalesChallengeLead"), &ByItselfCase::name));
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually(leadShows, AFTER_THE_SETTINGS + 10));
+        // A walk to the left or back, and a look.
+        bool isLeft = true;
+        const auto walkOn = [&] {
+            Begin(Way::Keys, std::exchange(isLeft, !isLeft));
+            game.RunFor(1);
+            End(Way::Keys);
+            game.RunFor(2);
+        };
+        walkOn();
+        EXPECT_FALSE(leadShows()) << "it stood whole again after a walk under it, which may have begun as it came";
+        RaiseALevel();
+        ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
+            << "the level's view waited behind the lead";
+        const double viewCame = Time::Now();
+        EXPECT_FALSE(leadShows());
         game.RunFor(1);
-        End(Way::Keys);
-        game.RunFor(2);
-    };
-    walkOn();
-    EXPECT_FALSE(leadShows()) << "it stood whole again after a walk under it, which may have begun as it came";
-    RaiseALevel();
-    ASSERT_TRUE(game.Eventually(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10))
-        << "the level's view waited behind the lead";
-    const double viewCame = Time::Now();
-    EXPECT_FALSE(leadShows());
-    game.RunFor(1);
-    game.Tap("StarLevelUpView/Close");
-    ASSERT_TRUE(game.Eventually(leadShows, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
-    EXPECT_GE(Time::Now() - viewCame, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
-    walkOn();
-    EXPECT_FALSE(game.Eventually(leadShows, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
-        << "it came a third time";
-    EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::SalesChallenge)) << "it waits for its own screen";
+        game.Tap("StarLevelUpView/Close");
+        ASSERT_TRUE(game.Eventually(leadShows, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10));
+        EXPECT_GE(Time::Now() - viewCame, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF);
+        // A screen that comes over it, as a grade's choice that his step onto a pad opens.
+        if (byAScreen) {
+            Hud().OnClickSettingButton();
+            ASSERT_TRUE(game.Eventually([&] { return !leadShows(); }, 2));
+            game.RunFor(1);
+            game.Tap("Settings/Close");
+        } else {
+            walkOn();
+        }
+        EXPECT_FALSE(game.Eventually(leadShows, 2 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF))
+            << "it came a third time";
+        EXPECT_TRUE(TutorialManager::IsPlayingType(ETutorialType::SalesChallenge)) << "it waits for its own screen";
+    }
 }
 
 // Two screens that come by themselves are two minutes of play apart: a level's view waits after the first jewels'

@@ -261,6 +261,15 @@ Routine StandAsideWhileCovered() {
             continue;
         }
         if (ITutorial* tutorial = Find(playing)) {
+            // One that has come again after he walked away from it, and that then stood aside for another screen,
+            // has had its turns over the world: it waits for its own screen, as if he had walked away once more.
+            // Back at the next pause, the wheel's came a third time 25 s after the second.
+            if (tutorial->IsAside() && !IsCovered(playing) && !IsOwnScreenUp(playing) &&
+                Tutorials().cameAgain.contains(playing)) {
+                Tutorials().walkedAway = playing;
+                co_await NextFrame();
+                continue;
+            }
             const bool comesBack = tutorial->IsAside() && MayComeBack(playing);
             if (comesBack && !IsOwnScreenUp(playing))
                 PlayerAttention::OpensByItself(Format("{0}'s lead, back", EnumName(playing)));
