@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "app/user/user.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
@@ -22,6 +25,7 @@
 #include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
 #include "save/save_keeper.h"
+#include "services/ads/dis_manager.h"
 #include "statics/locale.h"
 #include "statics/shop/skin.h"
 #include "statics/store/data_base.h"
@@ -40,6 +44,7 @@
 #include "world/player/player.h"
 #include "world/player/skins/skin_manager.h"
 #include "world/zones/door_create_area.h"
+#include "world/zones/skin_room_area.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -261,6 +266,37 @@ TEST_F(SkinRoomPlay, TheTutorialPointsAtTheFreeOutfitThenAtItsButtonAndEndsWhenI
     EXPECT_FALSE(Room()->btnFree->gameObject->ActiveSelf());
     EXPECT_EQ(Room()->btnFree->transform->Parent(), Room()->objSelect->transform->Parent());
     EXPECT_FALSE(Room()->TutorialSkinRoomForm());
+}
+
+// The tutorial points at the room's own outfit and button. A player who walks off the fitting room's mat while it
+// plays closes the room, and the tutorial goes with it: left to come back by itself, it lifted the outfit's card out of
+// the closed room over the world, and the chef could not walk. Back on the mat, it runs again from the free outfit.
+TEST_F(SkinRoomPlay, WalkedOffTheMatTheTutorialGoesWithTheRoomAndComesBackWithIt) {
+    constexpr float PLAY_AFTER = 30;
+    Begin(saves::AllBuilt().WithTutorial(ETutorialType::SkinRoom));
+    DISManager::Stop();
+    const Ref<SkinRoomArea> mat = game.Find<SkinRoomArea>();
+    const auto isRoomUp = [] { return Hud().Popups().IsActiveType(EPopupView::SKINROOM); };
+    const auto walkOnAndOff = [&] {
+        game.StandOn(mat);
+        game.RunUntil([&] { return TutorialManager::IsPlayingType(ETutorialType::SkinRoom) && isRoomUp(); });
+        game.Step(2);
+        ASSERT_TRUE(game.TutorialTap()) << "it points at nothing";
+        EXPECT_EQ(TutorialManager::GetIndex(ETutorialType::SkinRoom), 0) << "it did not run from the free outfit";
+        const Vec2 thumb = Vec2(Screen::Size()) * Vec2(0.5f, 0.3f);
+        game.FingerDown(thumb);
+        game.FingerMove(thumb + Vec2(0, -80));
+        game.RunFor(1.5f);
+        game.FingerUp();
+        ASSERT_FALSE(isRoomUp()) << "the room stayed as he walked off its mat";
+    };
+    walkOnAndOff();
+    walkOnAndOff();
+    for (float played = 0; played < PLAY_AFTER; played += game.frameSeconds) {
+        game.Step();
+        ASSERT_FALSE(TutorialManager::IsPlayingType(ETutorialType::SkinRoom) && !GameDriver::CanSteer())
+            << fmt::format("{:.1f} s after he walked off, the tutorial holds the chef without its room", played);
+    }
 }
 
 TEST_F(SkinRoomPlay, OpenedWithTheFreeOutfitOwnedTheTutorialEndsAtOnce) {

@@ -93,9 +93,16 @@ void SkinRoomView::OnEnable() {
     Sounds().PlaySecondBGM(BGMId::SkinRoom);
 }
 
+// Its tutorial points at the room's own outfit and button: once the room has gone, as when the player walks off its
+// mat, it is given up, and runs from its start when the room opens again. Left to come back by itself, it lifted the
+// outfit's card out of the closed room over the world, and held the player there.
 void SkinRoomView::OnDisable() {
     OnPrivew({});
     Sounds().StopSecondBGM();
+    if (TutorialManager::IsPlayingType(ETutorialType::SkinRoom))
+        TutorialManager::Clear(ETutorialType::SkinRoom);
+    else
+        TutorialManager::LeaveLine(ETutorialType::SkinRoom);
 }
 
 // Without ads there is no banner to keep clear under the list.
