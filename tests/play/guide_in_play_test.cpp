@@ -33,6 +33,7 @@
 #include "world/player/guide/guide_manager.h"
 #include "world/player/guide/guide_text.h"
 #include "world/player/guide/stage_guide.h"
+#include "world/player/items/item.h"
 #include "world/player/items/money_area.h"
 #include "world/player/player.h"
 #include "world/player/player_upgrade_area.h"
@@ -461,6 +462,52 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, GuideInPlay,
                          testing::Values(Stretch{"FirstStage", 0, 600}, Stretch{"PetitSoleil", 3, 300},
                                          Stretch{"ClocktowerTeaRoom", 8, 300}, Stretch{"CopperKettle", 6, 300}),
                          [](const auto& info) { return info.param.name; });
+
+// A new player on the first stage, who rests a few seconds after each errand, never sees what the guide shows change
+// for a single frame and back while he stands: a step shown anew, as a pad bought or on offer, gave way in the next
+// frame to the bin for the trash in his hands or to what earns the money that it lacked, and the hint flickered
+// between "Throw the trash away" and the step's words.
+TEST_F(Play, WhatTheGuideShowsAChefAtRestNeverComesForASingleFrame) {
+    constexpr float SECONDS = 600, REST_SECONDS = 4;
+    constexpr int SETTLED_FRAMES = 15;
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    LaunchNewOn(0);
+    Bot bot(game);
+    bot.clearsTablesUnasked = bot.collectsPilesUnasked = bot.sellsToTheEnd = false;
+    bot.savesForTheNearest = true;
+    // What shows, and from which frame on, since the chef last moved.
+    struct Shown {
+        std::string step;
+        Vec3 at;
+        int64_t since;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> flashes;
+    Vec3 feet(0);
+    int64_t frame = 0, still = 0;
+    game.afterFrame = [&] {
+        ++frame;
+        if (!Singletons::guideManager() || !Game().curPlayer) return;
+        if (Distance(CurPlayer().transform->Position(), feet) > 0.01f) still = frame;
+        feet = CurPlayer().transform->Position();
+        if (frame - still < SETTLED_FRAMES) return shown.clear();
+        const Guide* guide = Guides().ShownGuide();
+        const Shown now{guide ? guide->textID : "", guide && guide->transform ? guide->transform->Position() : Vec3(0),
+                        frame};
+        if (!shown.empty() && shown.back().step == now.step && Distance(shown.back().at, now.at) < 0.1f) return;
+        if (shown.size() >= 2 && shown.back().since == frame - 1 && shown[shown.size() - 2].step == now.step)
+            flashes.push_back(Format("{0} for a frame in {1} at {2} s", shown.back().step, now.step, bot.Seconds()));
+        shown.push_back(now);
+    };
+    while (bot.Seconds() < SECONDS) {
+        bot.Act();
+        bot.LeaveScreens();
+        game.RunFor(REST_SECONDS);
+    }
+    game.afterFrame = {};
+    EXPECT_THAT(flashes, testing::IsEmpty());
+}
 
 struct OutOfSight {
     const char* name;

@@ -124,6 +124,8 @@ constexpr double OUT_OF_FOOD_SECONDS = 4;
 // How long the car at the drive-through's window waits unserved before the guide leads to what serves it ahead of a pad
 // on sale: a player who always had a pad to buy was never shown how to pack a box while a car waited ten minutes.
 constexpr double CAR_WAITED_LONG_SECONDS = 30;
+// How many times in a frame the guide looks again at what it shows after it has shown a step anew.
+constexpr int LOOKS_A_FRAME = 3;
 
 // The pad on sale to the player that asks for the least money, and what it asks; none while nothing is on sale.
 bool IsOnSale(const PayArea& pad) {
@@ -243,7 +245,11 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
 }  // namespace
 
 void GuideManager::Init() {
-    Game().GuideActiveEvent.Add(this, [this](bool) { Active(); });
+    // Shown by what the player has done, as a pad bought, a step may give way at once as well.
+    Game().GuideActiveEvent.Add(this, [this](bool) {
+        Active();
+        Update();
+    });
     Game().GuideInActiveEvent.Add(this, &GuideManager::InActive);
     Game().GuideNextEvent.Add(this, &GuideManager::NextGuide);
     _guideArrow = Pools().PopFromPoolGuideArrow<GuideArrow>(Vec::ZERO);
@@ -676,49 +682,58 @@ void GuideManager::ShowQueueHint(QueueHint hint) {
 }
 
 void GuideManager::Update() {
+    // What a step shows may give way at once to what stands before it, as the bin for trash in hand or the money on
+    // the floor: looked at again in the same frame, it never shows for a single frame, which players saw as a flicker
+    // between the two.
+    for (int look = 0; look < LOOKS_A_FRAME && LookAgain(); ++look) {
+    }
+}
+
+bool GuideManager::LookAgain() {
     const bool isReady = !Game().isLoading && Game().curPlayer && Game().curStage && Game().curStage->stageGuide;
     if (Game().StageId() != 0) {
-        if (!isReady) return;
+        if (!isReady) return false;
         const bool isOnFirstSteps = IsOnFirstSteps();
         ShowFirstStep(isOnFirstSteps ? NextFirstStep() : std::nullopt);
         if (!isOnFirstSteps) ShowQueueHint(NextQueueHint());
-        return;
+        return false;
     }
     // Once the first stage's guide is over, as on a later stage.
     if (!CurrentGuide()) {
         _isWaitingForOffer = false;
         if (isReady) ShowQueueHint(NextQueueHint());
-        return;
+        return false;
     }
     // A pad's step is watched by its pad; the lesson's steps and the pick-ups, here.
-    if (!CurrentGuide()->offer && IsReachedAhead(GuideStep(guideIndex))) return Active();
+    if (!CurrentGuide()->offer && IsReachedAhead(GuideStep(guideIndex))) return Active(), true;
     // The packing table's steps are done silently as he stores the food: a detour shows for them all the same.
     const bool isPacking = IsAt(GuideStep::Wait_Packaging) || IsAt(GuideStep::PickUp_Package);
-    if ((_isShown || isPacking) && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour) return Active();
+    if ((_isShown || isPacking) && Game().StageId() == 0 && DetourOf(GuideStep(guideIndex)) != _detour)
+        return Active(), true;
     if (isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
         // Once the lesson of the first sale is over, a pad that the step or its lead-in shows and that the wallet falls
         // short of gives way to the money on the floor that would pay for it, and comes back once the wallet pays for
         // something or the piles are picked up.
         // Where no pile would pay it, it gives way to what earns the money, until the wallet pays it or a pile would.
         if (_stepGaveWayToMoney) {
-            if (NextMoneyHint() != QueueHint::Money) return Active();
+            if (NextMoneyHint() != QueueHint::Money) return Active(), true;
         } else if (_stepGaveWayToAPad) {
             // Or once what keeps the step from being done shows in its place, as the bin for trash in hand.
-            if (!PlaceThePadToBuy() || DetourOf(GuideStep(guideIndex))) return Active();
+            if (!PlaceThePadToBuy() || DetourOf(GuideStep(guideIndex))) return Active(), true;
         } else if (_stepGaveWayToEarning) {
             // Or once another pad that the guide leads to is within the wallet's reach.
             const Guide* step = CurrentGuide();
             const Guide* led = step && LeadInOf(*step) ? LeadInOf(*step) : step;
             if (!IsShortOf(_padToEarnFor) || NextMoneyHint() == QueueHint::Money ||
                 (led && led->offer && IsWaiting(*led->offer) && !IsShortOf(PadOf(*led))))
-                return Active();
+                return Active(), true;
         } else if (const Guide* shown = _leadIn                           ? _leadIn
                                         : _isShown && !_isWaitingForOffer ? CurrentGuide()
                                                                           : nullptr;
                    shown && !_detour) {
             if (const Ref<Area> pad = PadOf(*shown); pad && IsShortOf(pad)) {
                 // Another pad that the guide leads to, which the wallet pays, shows in its place.
-                if (const Guide* step = CurrentGuide(); step && LeadInOf(*step) != _leadIn) return Active();
+                if (const Guide* step = CurrentGuide(); step && LeadInOf(*step) != _leadIn) return Active(), true;
                 if (NextMoneyHint() == QueueHint::Money) {
                     InActive();
                     _stepGaveWayToMoney = true;
@@ -743,18 +758,20 @@ void GuideManager::Update() {
     if (!_isWaitingForOffer) {
         // A step that waits for the money to pay its pad.
         if (isReady && !_isShown && guideIndex >= ToInt(GuideStep::Create_Table2)) ShowQueueHint(NextIdleHint());
-        return;
+        return false;
     }
     const Guide* step = CurrentGuide();
     if (!step) {
         _isWaitingForOffer = false;
     } else if (const Guide* leadIn = LeadInOf(*step); leadIn != _leadIn || (!leadIn && IsOnOffer(*step))) {
         Active();
+        return true;
     } else if (!_leadIn && isReady && guideIndex >= ToInt(GuideStep::Create_Table2)) {
         // Nothing shows while the step waits for its pad; what else is on sale may still wait for money on the floor,
         // and trash in hand for the bin.
         ShowQueueHint(NextIdleHint());
     }
+    return false;
 }
 
 void GuideManager::Active() {

@@ -60,6 +60,8 @@ public:
 
 private:
     static const Guide* GuideAt(int index);
+    // Looks once at what shows and what it gives way to; true where it showed a step anew, which may give way at once.
+    bool LookAgain();
     Routine WaitFocus(Ref<Transform> target);
 
     // Its pad is on the floor, and the player can buy it now: a room's pad that waits for a star level is not yet.
