@@ -1368,12 +1368,14 @@ TEST_F(LaterStagePlay, WhatTheChefWorksAtComesOutBeforeAFarTargetOfTheGuides) {
 }
 
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef rests at
-// the packing table's far mark with the guide pointing at nothing in sight, and the view slides far aside for what lies
-// beside him. Then the guide comes to point at the machine's spot 13 m off, at the top left: the view goes on to bring
-// it out from under the left column, where it had held its place and left the spot under the skin button.
-TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesOutFromUnderTheColumns) {
+// the packing table with the guide pointing at nothing in sight, and the view slides far aside for what lies beside
+// him, with the machine further off half past the screen's left edge below the left column. Then the guide comes to
+// point at that machine's spot: the view goes on to bring it whole onto the screen, clear of the buttons, where it had
+// held its place as it stood at the rest, as it had left the spot that the guide came to point at on Copper Kettle
+// under the skin button.
+TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSight) {
     constexpr int PACKING_TABLE_BUILT = 30;
-    const Vec3 FAR_MARK{-6.6f, 0, 2.1f}, FAR_MACHINE{2.9f, 0, 12.1f};
+    const Vec3 PACKING_TABLE{-6.6f, 0, 2.1f}, FAR_MACHINE{2.9f, 0, 12.1f};
     game.screenSize = {540, 960};
     game.frameSeconds = 1 / 30.f;
     game.Launch(saves::StepsDone(PACKING_TABLE_BUILT).OnStage(COPPER_KETTLE).WithMoney(1));
@@ -1384,7 +1386,7 @@ TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesOutFrom
     CloseWhatComesByItself();
     const Ref<Transform> arrow = Guides().Arrow()->transform;
     arrow->SetPosition(arrow->Position() + Vec3(100, 0, 100));
-    game.WalkTo(WithY(FAR_MARK, CurPlayer().transform->Position().y));
+    game.WalkTo(WithY(PACKING_TABLE, CurPlayer().transform->Position().y));
     CloseWhatComesByItself();
     AwaitCalm();
     AwaitTheViewAtRest();
@@ -1394,19 +1396,31 @@ TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesOutFrom
             Distance(WithY(mark->transform->Position(), 0), FAR_MACHINE) < 0.5f)
             machine = mark;
     ASSERT_TRUE(machine) << "no machine's spot at the top left";
-    const auto buttons = HudButtons();
-    ASSERT_TRUE(std::ranges::any_of(buttons, [&](const auto& button) {
-        return button.second.Overlaps(machine->OnScreen(*Camera::Main()));
-    })) << "the machine's spot lies clear of the buttons before the guide points at it";
+    const Camera& camera = *Camera::Main();
+    Rect column{};
+    for (const Rect& box : HudClearance::SideColumns())
+        if (box.Center().x < Screen::Size().x / 2 && (column.width == 0 || box.y < column.y)) column = box;
+    // Twice, since the spot's shape on the screen changes with where it lies.
+    const Ref<Transform> station = machine->Station()->transform;
+    for (int pass = 0; pass < 2; ++pass) {
+        const Rect spot = machine->OnScreen(camera);
+        const Vec2 goal{-spot.width / 4, column.y - spot.height};
+        const Vec3 to = FloorUnder(OnScreenAt(machine->transform->Position()) + goal - spot.Center(),
+                                   machine->transform->Position().y);
+        station->SetPosition(station->Position() + to - machine->transform->Position());
+        game.Step();
+    }
+    ASSERT_LT(machine->OnScreen(camera).x, 0) << "the machine's spot lies whole on the screen before the guide points";
 
     arrow->SetPosition(WithY(machine->transform->Position(), arrow->Position().y));
     game.RunFor(1);
     AwaitTheViewAtRest();
+    const Rect spot = machine->OnScreen(camera);
+    EXPECT_GE(spot.x, 0) << "the machine's spot that the guide points at lies past the screen's left edge";
+    ExpectClearOf(HudButtons(), "the machine's spot", spot);
     TheView view;
     view.Judge();
-    EXPECT_GT(view.judged, 3);
     EXPECT_THAT(view.Faults(), testing::IsEmpty());
-    ExpectClearOf(HudButtons(), "the machine's spot", machine->OnScreen(*Camera::Main()));
 }
 
 // On Copper Kettle in an upright window, with its columns as full as they grow and the banner shown, the chef walks
@@ -2349,6 +2363,30 @@ protected:
         ShowTheFullColumns();
         ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     }
+    // Launched so, the chef rests at the case's place, with food on the counter where `stocked`, until the view has
+    // come to rest beside him.
+    void RestAtTheCase(bool stocked = false) {
+        LaunchTheCase();
+        if (HasFatalFailure()) return;
+        if (stocked) StockTheCounter();
+        CloseWhatComesByItself();
+        game.WalkTo(GetParam().rest);
+        CloseWhatComesByItself();
+        AwaitCalm();
+        AwaitTheViewAtRest();
+    }
+    // Well clear of the columns, within the middle half of the screen's width.
+    static void ExpectTheChefWithinTheMiddleHalf() {
+        const float across = OnScreenAt(CurPlayer().transform->Position()).x;
+        EXPECT_GE(across, Screen::Size().x * 0.25f - 1);
+        EXPECT_LE(across, Screen::Size().x * 0.75f + 1);
+    }
+    // The buttons of the HUD that show, with the banner.
+    static std::vector<std::pair<std::string, Rect>> ButtonsAndTheBanner() {
+        auto buttons = HudButtons();
+        buttons.emplace_back("the banner", TheBannerOnScreen());
+        return buttons;
+    }
 };
 
 class TheLineFurtherOff : public WithTheFullColumnsAndTheBanner {};
@@ -2406,19 +2444,12 @@ class AFarPadInSight : public WithTheFullColumnsAndTheBanner {};
 // Corner an upgrade's pad 9 m off under the goal's button, with the chef at his work a little left of the middle.
 TEST_P(AFarPadInSight, ShowsClearOfTheButtonsWithTheChefWellClearOfThem) {
     constexpr float WORK_REACH = 7, SEEN_REACH = 12;
-    const LineCase& what = GetParam();
-    LaunchTheCase();
+    RestAtTheCase();
     if (HasFatalFailure()) return;
-    CloseWhatComesByItself();
-    game.WalkTo(what.rest);
-    CloseWhatComesByItself();
-    AwaitCalm();
-    AwaitTheViewAtRest();
 
     const Camera& camera = *Camera::Main();
     const Vec3 chef = CurPlayer().transform->Position();
-    auto buttons = HudButtons();
-    buttons.emplace_back("the banner", TheBannerOnScreen());
+    const auto buttons = ButtonsAndTheBanner();
     int judged = 0;
     for (const Ref<PayArea>& pad : game.FindAll<PayArea>()) {
         const Ref<MarkOnTheFloor> tile = pad->GetComponentInChildren<MarkOnTheFloor>();
@@ -2435,9 +2466,7 @@ TEST_P(AFarPadInSight, ShowsClearOfTheButtonsWithTheChefWellClearOfThem) {
             ExpectClearOf(buttons, Format("{0} {1:F1} m off", name, distance), box);
     }
     EXPECT_GT(judged, 0) << "no pad on sale shows beyond his reach";
-    const float across = OnScreenAt(chef).x;
-    EXPECT_GE(across, Screen::Size().x * 0.25f - 1);
-    EXPECT_LE(across, Screen::Size().x * 0.75f + 1);
+    ExpectTheChefWithinTheMiddleHalf();
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterStages, AFarPadInSight,
@@ -2493,3 +2522,44 @@ TEST_F(LaterStagePlay, AViewWidenedForWhatTheChefSeesTakesNoFurtherStationUnderT
         << testing::PrintToString(drawn) << " lie under the buttons with the view " << widening
         << " times as wide, and " << testing::PrintToString(asTheRigDrawsIt) << " as the rig draws it";
 }
+
+class WhatLiesFurtherOff : public WithTheFullColumnsAndTheBanner {};
+
+// With its columns as full as they grow and the banner shown, the chef who rests at his work on a later stage sees the
+// stations a little beyond his reach, their food, tills, takings and guests, clear of every button, with him still well
+// clear of the columns: widened no more than a quarter, from Copper Kettle's grill
+// the line's guests, the take-out table and its money lay under the right column, and from the ninth restaurant's
+// first tables the tables below under the banner and the goal's button.
+TEST_P(WhatLiesFurtherOff, ShowsClearOfTheButtonsWithTheChefNearTheMiddle) {
+    constexpr float WORK_REACH = 7, SEEN_REACH = 12;
+    RestAtTheCase(true);
+    if (HasFatalFailure()) return;
+
+    const Camera& camera = *Camera::Main();
+    const Vec3 chef = CurPlayer().transform->Position();
+    const auto buttons = ButtonsAndTheBanner();
+    int judged = 0;
+    const auto judge = [&](const std::string& what, Vec3 place, const Rect& box) {
+        const float distance = Distance(WithY(place, chef.y), chef);
+        if (distance <= WORK_REACH || distance > SEEN_REACH || box.width <= 0 ||
+            !Rect::FromMinMax({0, 0}, Screen::Size()).Contains(box.Center()))
+            return;
+        ++judged;
+        ExpectClearOf(buttons, Format("{0} {1:F1} m off", what, distance), box);
+    };
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy())
+            judge(mark->transform->Parent()->Name() + "'s spot", mark->transform->Position(), mark->OnScreen(camera));
+    for (const Ref<StackInSight>& stack : FindObjectsOfType<StackInSight>())
+        judge(stack->transform->Parent()->Name() + "'s food", stack->transform->Position(), stack->OnScreen(camera));
+    for (const Ref<KeptInSight>& watched : FindObjectsOfType<KeptInSight>())
+        judge(watched->Name(), watched->transform->Position(), watched->OnScreen(camera));
+    EXPECT_GT(judged, 0) << "nothing shows beyond his reach";
+    ExpectTheChefWithinTheMiddleHalf();
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, WhatLiesFurtherOff,
+                         testing::Values(LineCase{"CopperKettle_AtTheGrill", COPPER_KETTLE, 14, Vec3(6.2f, 0, 12.3f)},
+                                         LineCase{"NinthRestaurant_AtTheFirstTables", NINTH_RESTAURANT, 14,
+                                                  Vec3(9.0f, 0, 13.0f)}),
+                         [](const auto& info) { return info.param.name; });

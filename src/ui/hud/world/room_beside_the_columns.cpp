@@ -99,6 +99,8 @@ constexpr float STILL_SPEED = 0.3f;
 // screen. Beyond it the view glides back, in about this many seconds, to frame him where the rig alone does: walking
 // on from a slide made for the spots beside him, he steered up to 170 px off the middle of the view.
 constexpr float SHORT_STEP = 1.5f, RECENTRE_SECONDS = 0.5f;
+// In metres: further than he walks in a frame at any pace, so that he was put there at once.
+constexpr float MOVED_AT_ONCE = 3;
 // In metres from where he set off: a walk after which he stays where he stands on the screen once he has stopped,
 // wherever that hides nothing that the view slid would show. A short drag takes him 1.2 to 2 m, and a key held for
 // half a second 2 m: held only after a walk of 1.5 m, the view slid on by itself once he had stopped after such a
@@ -116,9 +118,10 @@ constexpr float LEAD_SECONDS = 0.2f;
 // may stand. It widens and narrows slowly, in about this many seconds, so that the floor hardly seems to move under
 // him, and while he stands it stays as wide.
 constexpr float WIDEST = 0.1f, WIDENING_STEPS = 4, WIDEN_SECONDS = 1.2f;
-// As far as an upright window's view widens to bring out the stations further off that he sees, once all that he
-// works at shows.
-constexpr float WIDEST_FOR_WHAT_HE_SEES = 0.24f;
+// As far as an upright window's view widens to bring out what lies further off that he sees, once all that he works at
+// shows, in these steps: that far, he is drawn about five sevenths as tall as the rig alone draws him, and a quarter
+// wider, which was as far as it went, left the line, the tills and the takings under the right column on later stages.
+constexpr float WIDEST_FOR_WHAT_HE_SEES = 0.4f, WIDENING_STEPS_FOR_WHAT_HE_SEES = 8;
 // In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
 constexpr float CLEAR = 1;
 // The search for the view's shift is made again once a spot has moved this many pixels on the screen from where the
@@ -472,6 +475,80 @@ Vec2 TheLineAfterTheModels(Search& search, Span band, Vec2 screen, Vec2 now, Spa
         .value_or(models);
 }
 
+// The kinds that a view widened for what he sees further off brings out: what the guide points at, the stations further
+// off, the pads on sale further off that he sees, and a counter's line whose head stands beyond his reach.
+constexpr std::array<Kind, 4> FURTHER_OFF{GUIDED, SEEN, REST, LINE};
+
+// How many of those lie under the HUD with the view shifted by `shift`, and in `bits` which of them (`NearestFirst`).
+int HiddenFurtherOff(const Search& search, Span band, Vec2 screen, Vec2 now, Vec2 shift, uint64_t& bits) {
+    int count = 0;
+    bits = 0;
+    for (const Kind kind : FURTHER_OFF) {
+        uint64_t of = 0;
+        count += HiddenAt(search.spots, search.hud, band, screen, now, shift, of, kind)[kind];
+        bits |= of;
+    }
+    return count;
+}
+
+// In an upright window, with all that he works at clear of the HUD at `goal` and some of what lies further off under
+// it (`FURTHER_OFF`), how much wider the view is drawn to bring out as many of those as it can, the nearest first, and
+// what the guide points at before all, as little as does so, up to `WIDEST_FOR_WHAT_HE_SEES`, where no more of the
+// rest goes under; `goal` becomes the shift there. The stations further off under the right column, its tills, lines
+// and piles, and the pads and the guide's target there, were what players met most often under the buttons at a rest,
+// and no slide that kept his own work clear brought them out: widened no more than a quarter, from Copper Kettle's
+// grill the guests in line, the take-out table and its money still lay under the right column, and from the ninth
+// restaurant's first tables the tables below them under the banner and the goal's button.
+// Widened, the view keeps him to the middle third, and only where it frames him further out already may it slide him on
+// outwards, within the reach that what the guide points at may take him, as the widening itself brings the far side
+// in: slid 100 px on as it widened beside the first stage's machine, it took the guide's arrow over it under the right
+// column. With `weighedFor` above 1, it is weighed at that widening alone, as it was weighed at the start of the rest.
+float WidenedForWhatHeSees(Search& search, Span band, Vec2 screen, Vec2 now, Span third, Span further, Span farPads,
+                           Span up, Vec2& goal, float weighedFor) {
+    const auto outwards = [&](float x) {
+        if (x >= third.low && x <= third.high) return third;
+        return x < 0 ? Span{further.low, x} : Span{x, further.high};
+    };
+    uint64_t hiddenBits = 0, worked = 0;
+    const int hiddenCount = HiddenFurtherOff(search, band, screen, now, goal, hiddenBits);
+    const Hidden unwidened = HiddenAt(search.spots, search.hud, band, screen, now, goal, worked);
+    if (hiddenCount == 0 || unwidened[WORKED] > 0) return 1;
+    const bool weighed = weighedFor > 1;
+    float best = 1;
+    Vec2 bestGoal = goal;
+    std::tuple<int, uint64_t, int> bestScore{unwidened[GUIDED], hiddenBits, hiddenCount};
+    for (float step = 1; step <= WIDENING_STEPS_FOR_WHAT_HE_SEES; ++step) {
+        const float wider = weighed ? weighedFor : 1 + WIDEST_FOR_WHAT_HE_SEES * step / WIDENING_STEPS_FOR_WHAT_HE_SEES;
+        WidenedTo(search, screen, now, wider);
+        const Vec2 from = goal / wider;
+        const Vec2 guided =
+            LeastHidden(search, band, screen, now, outwards(from.x), up, third, from, GUIDED).value_or(from);
+        const Vec2 seen =
+            LeastHidden(search, band, screen, now, outwards(guided.x), up, third, guided, SEEN).value_or(guided);
+        const Span pads = outwards(seen.x);
+        const Vec2 padsOut = LeastHidden(search, band, screen, now,
+                                         Span{glm::min(pads.low, farPads.low), glm::max(pads.high, farPads.high)}, up,
+                                         third, seen, REST, true)
+                                 .value_or(seen);
+        const Vec2 tried = TheLineAfterTheModels(search, band, screen, now, outwards(padsOut.x), up, third, padsOut);
+        uint64_t bits = 0;
+        const int count = HiddenFurtherOff(search, band, screen, now, tried, bits);
+        const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, worked);
+        const std::tuple<int, uint64_t, int> score{there[GUIDED], bits, count};
+        if ((weighed ? score <= bestScore : score < bestScore) && count <= hiddenCount && there[WORKED] == 0 &&
+            there[FRESH] <= unwidened[FRESH] && there[GUIDED] <= unwidened[GUIDED] &&
+            there[MODEL] <= unwidened[MODEL] && there[BEYOND] <= unwidened[BEYOND]) {
+            bestScore = score;
+            best = wider;
+            bestGoal = tried;
+        }
+        if (weighed || std::get<2>(bestScore) == 0) break;
+    }
+    WidenedTo(search, screen, now, best);
+    goal = bestGoal;
+    return best;
+}
+
 }  // namespace
 
 struct RoomBesideTheColumns::Spot {
@@ -526,6 +603,20 @@ void RoomBesideTheColumns::LateUpdate() {
     const float step = Distance(feet, _lastFeet);
     const bool moving = step > STILL_SPEED * Time::UnscaledDelta() || (stick && !stick->IsClear());
     _lastFeet = feet;
+    // Put somewhere else at once, as back at the entrance, he is framed there as the rig alone frames him, at once: the
+    // view glided on from its width where he had stood, and a finger that led him from there took him as much further
+    // as it showed the floor smaller.
+    if (step > MOVED_AT_ONCE) {
+        _shift = _goal = _lead = _ahead = Vec2(0);
+        _widening = _wideningGoal = 1;
+        _forWhatHeSees = 0;
+        _atRest = _slowly = false;
+        Apply(*camera);
+    }
+    // A step taken before the view had come to rest beside him is no short step from a rest: held then, the view kept a
+    // width that it was still narrowing to from his walk before, which left a car of Copper Kettle's drive-through
+    // under the shop button.
+    if (moving && _still > 0) _stepFromRest = _atRest;
     _still = moving ? 0 : _still + Time::UnscaledDelta();
     if (!moving) _setOff = feet;
     // The upgrade popup hides the columns while it shows, and the view holds still from the moment that it is asked
@@ -535,7 +626,7 @@ void RoomBesideTheColumns::LateUpdate() {
     const bool framesHim =
         rig.following && !rig.IsLerp() && rig.isFollowingMode && rig.FramesThePlayer() && !IsWorldCovered();
     // While he walks, the view holds its place beside him for a short step, and then glides back to the middle.
-    if (moving) _shortStep = Distance(WithY(feet, 0), WithY(_setOff, 0)) < HELD_STEP;
+    if (moving) _shortStep = _stepFromRest && Distance(WithY(feet, 0), WithY(_setOff, 0)) < HELD_STEP;
     // One that goes off sale is new again when it next comes.
     const auto offSale = [](const Ref<MarkOnTheFloor>& tile) {
         return !tile || !tile->gameObject->ActiveInHierarchy();
@@ -1108,50 +1199,16 @@ Vec2 RoomBesideTheColumns::SearchedShift(const Camera& camera, const std::vector
         }
         WidenedTo(search, screen, now, widening);
     }
-    // In an upright window, where some of those still lie under the HUD with all that he works at clear, the view
-    // widens, as far as `WIDEST_FOR_WHAT_HE_SEES`, as little as brings out as many of them as it can, the nearest
-    // first, where no more of the rest goes under: from the ninth restaurant's first tables and Foggy Corner's, the
-    // counter at the right stood under the right column, 9 m off, with the chef already at the fifth of the screen's
-    // width that he may stand out to. Widened, the view keeps him to the middle third, and only where it frames him
-    // further out already may it slide him on outwards, within the reach that what the guide points at may take him,
-    // as the widening itself brings the far side in: slid 100 px on as it widened beside the first stage's machine, it
-    // took the guide's arrow over it under the right column. How much is weighed as he comes to rest, until the view
-    // has slid beside him, and holds while he stands, so that the view never breathes under him: weighed anew as a
-    // pad beside him went on sale, it widened slowly under a chef who stood still, and the pad came out only once it
-    // had.
+    // In an upright window, where some of what lies further off still lies under the HUD with all that he works at
+    // clear, the view widens for it (`WidenedForWhatHeSees`). How much is weighed as he comes to rest, until the view
+    // has slid beside him, and holds while he stands, so that the view never breathes under him: weighed anew as a pad
+    // beside him went on sale, it widened slowly under a chef who stood still, and the pad came out only once it had.
     const float weighedFor = forWhatHeSees;
     forWhatHeSees = 1;
-    if (uint64_t hiddenSeen = 0; !wide && works && widening == 1 && weighedFor != 1) {
-        const auto outwards = [&](float x) {
-            if (x >= third.low && x <= third.high) return third;
-            return x < 0 ? Span{further.low, x} : Span{x, further.high};
-        };
-        const Hidden unwidened = HiddenAt(search.spots, search.hud, band, screen, now, goal, hiddenSeen, SEEN);
-        const bool weighed = weighedFor > 1;
-        float best = 1;
-        Vec2 bestGoal = goal;
-        for (float step = 1; step <= WIDENING_STEPS && unwidened[SEEN] > 0 && unwidened[WORKED] == 0; ++step) {
-            const float wider = weighed ? weighedFor : 1 + WIDEST_FOR_WHAT_HE_SEES * step / WIDENING_STEPS;
-            WidenedTo(search, screen, now, wider);
-            const Vec2 from = goal / wider;
-            const Vec2 seen =
-                LeastHidden(search, band, screen, now, outwards(from.x), up, third, from, SEEN).value_or(from);
-            const Vec2 tried = TheLineAfterTheModels(search, band, screen, now, outwards(seen.x), up, third, seen);
-            uint64_t bits = 0;
-            const Hidden there = HiddenAt(search.spots, search.hud, band, screen, now, tried, bits, SEEN);
-            if ((weighed ? bits <= hiddenSeen : bits < hiddenSeen) && there[WORKED] == 0 &&
-                there[FRESH] <= unwidened[FRESH] && there[GUIDED] <= unwidened[GUIDED] &&
-                there[REST] <= unwidened[REST] && there[MODEL] <= unwidened[MODEL] &&
-                there[BEYOND] <= unwidened[BEYOND]) {
-                hiddenSeen = bits;
-                best = wider;
-                bestGoal = tried;
-            }
-            if (weighed) break;
-        }
-        WidenedTo(search, screen, now, best);
-        goal = bestGoal;
-        widening = forWhatHeSees = best;
+    if (!wide && works && widening == 1 && weighedFor != 1) {
+        const Span farPads{room.farPads.x, room.farPads.y};
+        widening = forWhatHeSees =
+            WidenedForWhatHeSees(search, band, screen, now, third, further, farPads, up, goal, weighedFor);
     }
     return goal * widening;
 }

@@ -72,6 +72,8 @@ private:
     float _still = 0;
     // Whether his last walk was a short step, which the view held beside him.
     bool _shortStep = false;
+    // Whether the view had come to rest beside him as he set off on his last walk.
+    bool _stepFromRest = false;
     // Whether the view has come to rest beside him since he last walked, and what the guide's arrow pointed at and
     // which step it showed then; and whether it has shown another step since, which the view goes on to slowly.
     bool _atRest = false, _slowly = false;
