@@ -100,6 +100,48 @@ TEST_F(CameraVisits, ShowTheChefBesideWhatTheyVisitWhereBothFit) {
     }
 }
 
+// A visit shows the chef beside what it visits whatever size it is drawn at, and in a wide window too. A closer look
+// than the usual draws back only as far as showing him takes, and no further than the usual size: drawn as close as a
+// level's new structure asks, the visit to it, and the next one to the district that came with it, which took off
+// while the camera was still drawn so close, left him out of sight.
+TEST_F(CameraVisits, ShowTheChefAtWhateverSizeTheyAreDrawn) {
+    constexpr float CLOSE = 8;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "1280x720" : "540x960");
+        if (wide) {
+            game.screenSize = {1280, 720};
+            game.Relaunch();
+            AwaitCalm();
+        }
+        struct Case {
+            const char* what;
+            float across, up, size;
+            // How large it is drawn at its hold.
+            float least, most;
+        };
+        for (const auto& [what, across, up, size, least, most] :
+             {Case{"a close look beside him", 2, 1, CLOSE, CLOSE, CLOSE},
+              // Too far across for both at the close look, near enough at the usual size.
+              Case{"a close look further off", wide ? 22.f : 8.f, 0, CLOSE, CLOSE + 0.1f,
+                   FollowCamera::GetOriginSize()},
+              Case{"the usual size", 6, -2, FollowCamera::GetOriginSize(), FollowCamera::GetOriginSize(),
+                   FollowCamera::GetOriginSize()}}) {
+            SCOPED_TRACE(what);
+            // After a close look at what lies far off, as a level's structure and then its district.
+            GameCamera().Focus(Beside(60), {.size = CLOSE, .focusTime = 0.5f});
+            const Ref<Transform> target = Beside(across, up);
+            GameCamera().Focus(target, {.size = size, .focusTime = 1});
+            game.RunUntil([&] { return GameCamera().TargetTransform() == target; }, 5);
+            game.RunFor(FocusInfo{}.goTime + 0.2f);
+            EXPECT_TRUE(Frames(target->Position()));
+            EXPECT_TRUE(ShowsTheChef());
+            EXPECT_GE(GameCamera().camera->orthographicSize, least - 0.01f);
+            EXPECT_LE(GameCamera().camera->orthographicSize, most + 0.01f);
+            game.RunUntil([] { return !GameCamera().IsFocusing(); }, 5);
+        }
+    }
+}
+
 // A player who steers while the camera is away on what the game shows by itself brings it back at once, and what waits
 // to be shown runs as if seen: a batch of visits held him still for seconds as he tried to walk on.
 TEST_F(CameraVisits, ComeBackToAChefWhoIsSteered) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/kept_scale.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "features/staff/staff_manager.h"
@@ -37,6 +38,8 @@ constexpr float SHOWN_ROOM = 0.15f;
 // The steps by which a visit gives up the room round the player, and round its target down to half of it, where they
 // cannot both have all of it.
 constexpr int ROOM_STEPS = 8;
+// The steps by which a visit that looks closer than the usual size draws back towards it to show the player.
+constexpr int DRAWN_BACK_STEPS = 4;
 
 Ref<Transform> PlayerTransform() {
     return Singletons::gameManager() && Game().curPlayer ? CurPlayer().transform : Ref<Transform>();
@@ -227,27 +230,42 @@ Routine FollowCamera::RunBatch() {
     co_await IFocusOneWay(ReturnAfter(info), 0);
 }
 
-Vec3 FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
+FollowCamera::Sight FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
     const Ref<Transform> player = PlayerTransform();
-    // Mid-zoom, what shows now is no measure of what the visit shows.
-    constexpr float SIZE_SLACK = 0.01f;
-    if (!player || !info.targetTransform || info.targetTransform == player || info.size != GetOriginSize() ||
-        myCamera->cameraSize != GetOriginSize() || std::abs(camera->orthographicSize - GetOriginSize()) > SIZE_SLACK)
-        return Vec3(0);
+    const Sight alone{Vec3(0), info.size};
+    if (!player || !info.targetTransform || info.targetTransform == player) return alone;
+    // A closer look than the usual size draws back as far as that size where it takes so much to show him: drawn at
+    // the size that the structure of a level's reward asks for, the camera's visit to it left the chef out of sight.
+    const float widest = glm::max(info.size, GetOriginSize());
+    for (int step = 0; step <= DRAWN_BACK_STEPS; ++step) {
+        const float size = info.size + (widest - info.size) * static_cast<float>(step) / DRAWN_BACK_STEPS;
+        if (const std::optional<Vec3> shift = InSightAt(info, size)) return {*shift, size};
+        if (widest == info.size) break;
+    }
+    // Where he cannot be shown beside it, the visit frames its target alone.
+    return alone;
+}
+
+std::optional<Vec3> FollowCamera::InSightAt(const FocusInfo& info, float size) const {
     // The camera is orthographic and keeps its angle: where the visit puts things on the screen is where they show now,
-    // moved by as much as the rig moves across the view.
+    // drawn larger or smaller about the screen's middle and moved by as much as the rig moves across the view. A visit
+    // is drawn unwidened.
+    const Vec2 screen = Screen::Size(), middle = screen / 2.f;
+    const float drawn = OrthographicHalfHeight(*camera);
+    const float perMetre = screen.y / (2 * size * drawn / (camera->orthographicSize * camera->widening));
+    const float scale = perMetre * 2 * drawn / screen.y;
     const Vec3 across = camera->transform->Right(), up = camera->transform->Up();
     const Vec3 flight = myCamera->PoseFor(info.targetTransform->Position(), false) - transform->Position();
-    const float perMetre = Screen::Size().y / (2 * camera->orthographicSize);
     const Vec2 moved = -Vec2(glm::dot(flight, across), glm::dot(flight, up)) * perMetre;
+    const auto there = [&](Vec2 now) { return middle + (now - middle) * scale + moved; };
 
-    const Vec2 at = Vec2(camera->WorldToScreenPoint(info.targetTransform->Position())) + moved;
-    const float room = glm::min(Screen::Size().x, Screen::Size().y) * SHOWN_ROOM;
-    const Rect figure = ClearOfThePlayer::FigureOnScreen(*camera, player->Position());
+    const Vec2 at = there(Vec2(camera->WorldToScreenPoint(info.targetTransform->Position())));
+    const float room = glm::min(screen.x, screen.y) * SHOWN_ROOM;
+    const Rect figure = ClearOfThePlayer::FigureOnScreen(*camera, PlayerTransform()->Position());
     const Rect open = OpenScreen();
     // Aimed a little further in, so that rounding leaves him inside.
     constexpr float INSIDE = 2;
-    const Vec2 low = figure.Min() + moved, high = figure.Max() + moved;
+    const Vec2 low = there(figure.Min()), high = there(figure.Max());
     // With `around` round him, the target keeps as much, or half its room where that is more.
     const auto kept = [&](float around) { return glm::max(around, room / 2); };
     // How far the view moves to show both so; none where they cannot both show so.
@@ -284,8 +302,7 @@ Vec3 FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
             break;
         }
     }
-    // Where he cannot be shown beside it, the visit frames its target alone.
-    if (!shift) return Vec3(0);
+    if (!shift) return std::nullopt;
     return -(across * shift->x + up * shift->y) / perMetre;
 }
 
@@ -298,8 +315,9 @@ Routine FollowCamera::IFocusOneWay(FocusInfo info, float nextDelay) {
     myCamera->BeginFlight(info.goTime);
     if (info.targetTransform) SetTargetTransform(info.targetTransform);
     ChangeOffsetPosition(info.targetOffset + TowardTheCamera(info.towardTheCamera));
-    ChangeSize(info.size);
-    ChangeOffsetPosition(GetOffsetPosition() + InSightOfThePlayer(info));
+    const Sight sight = InSightOfThePlayer(info);
+    ChangeSize(sight.size);
+    ChangeOffsetPosition(GetOffsetPosition() + sight.shift);
     info.goAction();
     co_await WaitForSeconds(info.goTime);
     info.focusAction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -117,9 +118,17 @@ private:
     // Nobody has steered for a moment: a visit waits for that, whoever queued it.
     bool IsLetGo() const;
     bool ShowsAlready(const FocusInfo& info) const;
+    // How a visit shows its target: moved off it and at a size.
+    struct Sight {
+        Vec3 shift;
+        float size;
+    };
     // How far a visit moves the rig off its target, as little as takes, to show the player beside it while both fit
-    // clear of the top bar, the banner and the screen's edges, and he clear of the buttons where he can be.
-    Vec3 InSightOfThePlayer(const FocusInfo& info) const;
+    // clear of the top bar, the banner and the screen's edges, and he clear of the buttons where he can be; and how far
+    // a closer look than the usual draws back for that.
+    Sight InSightOfThePlayer(const FocusInfo& info) const;
+    // The same at one size; none where he cannot be shown so.
+    std::optional<Vec3> InSightAt(const FocusInfo& info, float size) const;
     // Whether the player has steered since the visits began, for one that would take the camera from him.
     bool IsCutShort(const FocusInfo& info) const;
     bool IsSteeredSinceTheBatch() const;
