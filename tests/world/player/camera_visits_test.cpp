@@ -100,10 +100,11 @@ TEST_F(CameraVisits, ShowTheChefBesideWhatTheyVisitWhereBothFit) {
     }
 }
 
-// A visit shows the chef beside what it visits whatever size it is drawn at, and in a wide window too. A closer look
-// than the usual draws back only as far as showing him takes, and no further than the usual size: drawn as close as a
-// level's new structure asks, the visit to it, and the next one to the district that came with it, which took off
-// while the camera was still drawn so close, left him out of sight.
+// A visit shows the chef beside what it visits whatever size it is drawn at, and in a wide window too, drawn back only
+// as far as showing him takes: a closer look than the usual towards the usual size, and any visit a little past it.
+// Drawn as close as a level's new structure asks, the visit to it, and the next one to the district that came with it,
+// which took off while the camera was still drawn so close, left him out of sight; and so did those to what a purchase
+// opened in the next room of a long restaurant, 11 to 14 m across the screen from him.
 TEST_F(CameraVisits, ShowTheChefAtWhateverSizeTheyAreDrawn) {
     constexpr float CLOSE = 8;
     for (const bool wide : {false, true}) {
@@ -125,7 +126,10 @@ TEST_F(CameraVisits, ShowTheChefAtWhateverSizeTheyAreDrawn) {
               Case{"a close look further off", wide ? 22.f : 8.f, 0, CLOSE, CLOSE + 0.1f,
                    FollowCamera::GetOriginSize()},
               Case{"the usual size", 6, -2, FollowCamera::GetOriginSize(), FollowCamera::GetOriginSize(),
-                   FollowCamera::GetOriginSize()}}) {
+                   FollowCamera::GetOriginSize()},
+              // Too far across for both at the usual size: drawn back, the chef stands no less than 50 px tall.
+              Case{"the usual size further off", wide ? 33.f : 13.f, 0, FollowCamera::GetOriginSize(),
+                   FollowCamera::GetOriginSize() + 0.1f, FollowCamera::GetOriginSize() * 1.4f}}) {
             SCOPED_TRACE(what);
             // After a close look at what lies far off, as a level's structure and then its district.
             GameCamera().Focus(Beside(60), {.size = CLOSE, .focusTime = 0.5f});

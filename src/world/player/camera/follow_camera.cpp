@@ -38,8 +38,10 @@ constexpr float SHOWN_ROOM = 0.15f;
 // The steps by which a visit gives up the room round the player, and round its target down to half of it, where they
 // cannot both have all of it.
 constexpr int ROOM_STEPS = 8;
-// The steps by which a visit that looks closer than the usual size draws back towards it to show the player.
+// The steps by which a visit draws back to show the player beside what it visits, towards the usual size and then past
+// it, as far as this share of it: the chef stands no less than about 50 px tall on a phone, as in a wide window.
 constexpr int DRAWN_BACK_STEPS = 4;
+constexpr float DRAWN_BACK_MOST = 1.4f;
 
 Ref<Transform> PlayerTransform() {
     return Singletons::gameManager() && Game().curPlayer ? CurPlayer().transform : Ref<Transform>();
@@ -233,16 +235,20 @@ Routine FollowCamera::RunBatch() {
 FollowCamera::Sight FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
     const Ref<Transform> player = PlayerTransform();
     const Sight alone{Vec3(0), info.size};
-    if (!player || !info.targetTransform || info.targetTransform == player) return alone;
-    // A closer look than the usual size draws back as far as that size where it takes so much to show him: drawn at
-    // the size that the structure of a level's reward asks for, the camera's visit to it left the chef out of sight.
-    const float widest = glm::max(info.size, GetOriginSize());
-    for (int step = 0; step <= DRAWN_BACK_STEPS; ++step) {
-        const float size = info.size + (widest - info.size) * static_cast<float>(step) / DRAWN_BACK_STEPS;
+    if (!player || !info.targetTransform || info.targetTransform == player || info.size > GetOriginSize()) return alone;
+    // Drawn back as little as showing him beside it takes: first a closer look than the usual size, as far as that
+    // size, then any visit, a little further. Drawn at the size that a level's new structure asks for, the visit to it
+    // left the chef out of sight, and so did those to what a purchase opened in the next room of a long restaurant.
+    const float widest = GetOriginSize() * DRAWN_BACK_MOST;
+    for (int step = 0; step <= 2 * DRAWN_BACK_STEPS; ++step) {
+        const float size = step <= DRAWN_BACK_STEPS
+                               ? info.size + (GetOriginSize() - info.size) * static_cast<float>(step) / DRAWN_BACK_STEPS
+                               : GetOriginSize() + (widest - GetOriginSize()) *
+                                                       static_cast<float>(step - DRAWN_BACK_STEPS) / DRAWN_BACK_STEPS;
+        if (step > 0 && step <= DRAWN_BACK_STEPS && info.size == GetOriginSize()) continue;
         if (const std::optional<Vec3> shift = InSightAt(info, size)) return {*shift, size};
-        if (widest == info.size) break;
     }
-    // Where he cannot be shown beside it, the visit frames its target alone.
+    // Where he cannot be shown beside it even so, the visit frames its target alone.
     return alone;
 }
 
