@@ -5,6 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "game/game_manager.h"
+#include "game/stage/stage.h"
+#include "game/stage/structure.h"
+#include "save/instance_save_data.h"
 #include "support/play.h"
 #include "support/saves.h"
 #include "ui/hud/player_attention.h"
@@ -14,6 +20,8 @@
 #include "world/player/player.h"
 #include "world/player/screen/joystick.h"
 #include "world/stations/kitchen/coffee_machine.h"
+#include "world/upgrades/district_area.h"
+#include "world/upgrades/district_controller.h"
 #include "world/zones/table_area.h"
 
 namespace {
@@ -144,6 +152,67 @@ TEST_F(CameraVisits, ShowTheChefAtWhateverSizeTheyAreDrawn) {
             game.RunUntil([] { return !GameCamera().IsFocusing(); }, 5);
         }
     }
+}
+
+// After a level's Claim the camera shows what the levels opened, with the chef beside it where both fit, and flies on
+// only to what it does not show already, unless that brings him back in sight. From the first stage's till, a claim of
+// four levels showed the new fountain, which lies too far off for him, and then four districts' pads: the nearest, 7 m
+// beside him, was shown alone, since the camera was still drawn as close as the fountain's visit, and two that lay side
+// by side beyond the next room were visited in turn, a second apiece, with the chef out of sight for five seconds in
+// all.
+TEST_F(Play, AfterALevelsClaimTheCameraShowsWhatItOpenedBesideTheChef) {
+    constexpr int FOUNTAINS_LEVEL = 3;
+    game.Launch(saves::StepsDone(12).WithoutGuide().With([](InstanceSaveData& record) {
+        record.stageStarLevel = FOUNTAINS_LEVEL;
+        record.stageStarExp = 0;
+    }));
+    AwaitCalm();
+    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, FOUNTAINS_LEVEL), {});
+    game.RunUntil(StarLevelManager::IsOpenView, PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF + 10);
+    game.RunUntil([&] { return game.CanTap("StarLevelUpView/Close"); }, 5);
+    game.Tap("StarLevelUpView/Close");
+
+    // What the camera showed well clear of the HUD at the end of each visit's hold.
+    struct Hold {
+        Ref<Transform> target;
+        bool chef;
+    };
+    std::vector<Hold> holds;
+    const auto showsWell = [](const Ref<Transform>& place) {
+        const Vec2 at = Vec2(GameCamera().camera->WorldToScreenPoint(place->Position()));
+        const float room = 0.15f * static_cast<float>(std::min(Screen::Size().x, Screen::Size().y));
+        return IsInTheOpen(Rect::FromMinMax(at - room, at + room)) && !HudClearance::UnderTheHud(at - room, at + room);
+    };
+    Ref<Transform> visited;
+    std::vector<Ref<Transform>> shownAtTheHold;
+    bool chefShown = false;
+    // A visit to what the hold before it showed, which must bring the chef back in sight.
+    std::optional<Ref<Transform>> toBringHimBack;
+    for (float held = 0; held < 10 && GameCamera().IsFocusing(); held += game.frameSeconds) {
+        game.Step();
+        const Ref<Transform> target = GameCamera().TargetTransform();
+        if (target != visited && visited && visited != CurPlayer().transform) {
+            holds.push_back({visited, chefShown});
+            if (toBringHimBack == visited) EXPECT_TRUE(chefShown) << "it flew on to what it showed, and not to him";
+            toBringHimBack.reset();
+            if (target && target != CurPlayer().transform && std::ranges::count(shownAtTheHold, target) > 0) {
+                EXPECT_FALSE(chefShown) << "it flew on to " << target->Parent()->gameObject->Name()
+                                        << ", which it showed already beside him";
+                toBringHimBack = target;
+            }
+        }
+        if (target != visited) shownAtTheHold.clear();
+        visited = target;
+        chefShown = ShowsTheChef();
+        for (const Ref<DistrictArea>& district : Game().curStage->districtController->TotalDistrictAreas())
+            if (showsWell(district->thisTransform)) shownAtTheHold.push_back(district->thisTransform);
+    }
+    ASSERT_GE(holds.size(), 3u) << "the levels opened less than their fountain and districts";
+    const auto nearest = std::ranges::min_element(holds, {}, [](const Hold& hold) {
+        return Distance(hold.target->Position(), CurPlayer().transform->Position());
+    });
+    EXPECT_TRUE(nearest->chef) << "the nearest, " << nearest->target->Parent()->gameObject->Name()
+                               << ", was shown without the chef";
 }
 
 // A player who steers while the camera is away on what the game shows by itself brings it back at once, and what waits

@@ -184,15 +184,21 @@ bool FollowCamera::CanTakeOff() const { return isFollowingMode && EnableFocus();
 // The stick is looked at again here: one taken in this very frame is noted only after the visits have been let go.
 bool FollowCamera::IsLetGo() const { return !IsSteered() && Time::Now() - _steeredAt >= LET_GO_SECONDS; }
 
-bool FollowCamera::ShowsAlready(const FocusInfo& info) const {
-    if (!info.unlessShown || !info.isBack || !info.targetTransform || info.targetTransform == PlayerTransform() ||
-        info.towardTheCamera != 0 || info.size != GetOriginSize() || myCamera->cameraSize != GetOriginSize() ||
-        info.targetOffset != GetOriginOffsetPosition())
+bool FollowCamera::ShowsAlready(const FocusInfo& info, bool isAway) const {
+    if (!(info.unlessShown || isAway) || !info.isBack || !info.targetTransform ||
+        info.targetTransform == PlayerTransform() || info.towardTheCamera != 0 || info.size != GetOriginSize() ||
+        myCamera->cameraSize != GetOriginSize() || info.targetOffset != GetOriginOffsetPosition())
         return false;
     const Vec2 screen = Screen::Size();
     const Vec2 at = camera->WorldToScreenPoint(info.targetTransform->Position());
     const float room = glm::min(screen.x, screen.y) * SHOWN_ROOM;
     return !HudClearance::UnderTheHud(at - room, at + room);
+}
+
+bool FollowCamera::IsInSight(const Ref<Transform>& player) const {
+    if (!player) return false;
+    const Rect figure = ClearOfThePlayer::FigureOnScreen(*camera, player->Position()), open = OpenScreen();
+    return figure.x >= open.x && figure.y >= open.y && figure.Max().x <= open.Max().x && figure.Max().y <= open.Max().y;
 }
 
 bool FollowCamera::CanGoOn() const { return CanTakeOff() || (isFollowingMode && MustFreePlayer()); }
@@ -208,7 +214,12 @@ Routine FollowCamera::RunBatch() {
         following = false;
         info = _waitFocusInfo.Dequeue();
         _mayBeCutShort = info.isBack && info.targetTransform != PlayerTransform();
-        if (ShowsAlready(info) || IsCutShort(info)) {
+        // Away already, the camera flies on only to what it does not show, unless the visit would bring the chef
+        // back in sight: a level's claim that opened districts side by side beyond the next room visited each in
+        // turn, a second apiece, far from him.
+        const bool shown =
+            ShowsAlready(info, flown) && (!flown || IsInSight(PlayerTransform()) || !InSightOfThePlayer(info).withHim);
+        if (shown || IsCutShort(info)) {
             info.goAction();
             info.focusAction();
             info.completeAction();
@@ -234,7 +245,7 @@ Routine FollowCamera::RunBatch() {
 
 FollowCamera::Sight FollowCamera::InSightOfThePlayer(const FocusInfo& info) const {
     const Ref<Transform> player = PlayerTransform();
-    const Sight alone{Vec3(0), info.size};
+    const Sight alone{Vec3(0), info.size, false};
     if (!player || !info.targetTransform || info.targetTransform == player || info.size > GetOriginSize()) return alone;
     // Drawn back as little as showing him beside it takes: first a closer look than the usual size, as far as that
     // size, then any visit, a little further. Drawn at the size that a level's new structure asks for, the visit to it
@@ -246,7 +257,7 @@ FollowCamera::Sight FollowCamera::InSightOfThePlayer(const FocusInfo& info) cons
                                : GetOriginSize() + (widest - GetOriginSize()) *
                                                        static_cast<float>(step - DRAWN_BACK_STEPS) / DRAWN_BACK_STEPS;
         if (step > 0 && step <= DRAWN_BACK_STEPS && info.size == GetOriginSize()) continue;
-        if (const std::optional<Vec3> shift = InSightAt(info, size)) return {*shift, size};
+        if (const std::optional<Vec3> shift = InSightAt(info, size)) return {*shift, size, true};
     }
     // Where he cannot be shown beside it even so, the visit frames its target alone.
     return alone;
@@ -261,7 +272,9 @@ std::optional<Vec3> FollowCamera::InSightAt(const FocusInfo& info, float size) c
     const float perMetre = screen.y / (2 * size * drawn / (camera->orthographicSize * camera->widening));
     const float scale = perMetre * 2 * drawn / screen.y;
     const Vec3 across = camera->transform->Right(), up = camera->transform->Up();
-    const Vec3 flight = myCamera->PoseFor(info.targetTransform->Position(), false) - transform->Position();
+    // From the rig's offset as the visit sets it.
+    const Vec3 offset = info.targetOffset + TowardTheCamera(info.towardTheCamera) - myCamera->cameraOffsetPosition;
+    const Vec3 flight = myCamera->PoseFor(info.targetTransform->Position(), false) + offset - transform->Position();
     const Vec2 moved = -Vec2(glm::dot(flight, across), glm::dot(flight, up)) * perMetre;
     const auto there = [&](Vec2 now) { return middle + (now - middle) * scale + moved; };
 

@@ -117,11 +117,16 @@ private:
     bool CanTakeOff() const;
     // Nobody has steered for a moment: a visit waits for that, whoever queued it.
     bool IsLetGo() const;
-    bool ShowsAlready(const FocusInfo& info) const;
+    // Whether the camera shows the target well clear of the HUD, for a visit marked so or for any while it is away on
+    // the visits of a batch.
+    bool ShowsAlready(const FocusInfo& info, bool isAway = false) const;
+    // Whether the player's figure shows between the top bar and the banner.
+    bool IsInSight(const Ref<Transform>& player) const;
     // How a visit shows its target: moved off it and at a size.
     struct Sight {
         Vec3 shift;
         float size;
+        bool withHim;
     };
     // How far a visit moves the rig off its target, as little as takes, to show the player beside it while both fit
     // clear of the top bar, the banner and the screen's edges, and he clear of the buttons where he can be; and how far
