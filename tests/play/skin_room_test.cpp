@@ -5,6 +5,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/text_label.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
 #include "features/progression/tutorial_manager.h"
 #include "features/shop/entitlements.h"
 #include "features/shop/in_app_product_registration.h"
@@ -24,6 +26,7 @@
 #include "game/stage/stage_manager.h"
 #include "game/stage/stage_object_lists.h"
 #include "platform/desktop/ads/ad_strip.h"
+#include "save/instance_save_data.h"
 #include "save/save_keeper.h"
 #include "services/ads/dis_manager.h"
 #include "statics/locale.h"
@@ -36,6 +39,7 @@
 #include "ui/hud/areas/store_view.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/popup_view.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/kit/overlays/simple_toast_message.h"
@@ -297,6 +301,33 @@ TEST_F(SkinRoomPlay, WalkedOffTheMatTheTutorialGoesWithTheRoomAndComesBackWithIt
         ASSERT_FALSE(TutorialManager::IsPlayingType(ETutorialType::SkinRoom) && !GameDriver::CanSteer())
             << fmt::format("{:.1f} s after he walked off, the tutorial holds the chef without its room", played);
     }
+}
+
+// A room closed before its tutorial's first step could show takes the tutorial with it: opened as it was built while
+// two level views stood reserved, which hold every step back, and closed, its step came by itself once the views had
+// gone and the player had had some play, over the world, pointing at an outfit in no room, and nothing the player could
+// tap let him past its dim. The next time the room opens, the tutorial begins there.
+TEST_F(SkinRoomPlay, ARoomClosedBeforeItsTutorialShowsTakesTheTutorialWithIt) {
+    Begin(saves::StepsDone(12).WithoutGuide().WithTutorial(ETutorialType::SkinRoom));
+    for (int level = 0; level < 2; ++level) {
+        const InstanceSaveData& record = Game().CurInstanceData();
+        StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
+        game.Step();
+    }
+    ASSERT_GT(StarLevelManager::GetReservedViewCount(), 1);
+    Hud().Screens().SkinShopOpenNoTransition(true);
+    game.Step(3);
+    ASSERT_FALSE(TutorialManager::IsPlaying()) << "the views held no step back";
+    Hud().Screens().SkinShopCloseNoTransition();
+    for (float waited = 0; waited < 3 * PlayerAttention::PLAY_BETWEEN_SCREENS_BY_ITSELF; waited += 0.5f) {
+        game.RunFor(0.5f);
+        if (StarLevelManager::IsOpenView() && game.CanTap("StarLevelUpView/Close")) game.Tap("StarLevelUpView/Close");
+        ASSERT_FALSE(TutorialManager::IsPlaying()) << "it came " << waited << " s later with no room to lead through";
+    }
+    ASSERT_EQ(StarLevelManager::GetReservedViewCount(), 0);
+    Hud().Screens().SkinShopOpenNoTransition(true);
+    game.RunUntil([] { return TutorialManager::IsPlayingType(ETutorialType::SkinRoom); });
+    EXPECT_TRUE(Hud().Popups().IsActiveType(EPopupView::SKINROOM));
 }
 
 TEST_F(SkinRoomPlay, OpenedWithTheFreeOutfitOwnedTheTutorialEndsAtOnce) {
