@@ -60,7 +60,9 @@ Routine FollowRewards(std::vector<int> drawn) {
             answersTheClaim = false;
         return answersTheClaim;
     };
-    const auto isFree = [] { return GameCamera().EnableFocus(); };
+    // Once the camera has shown all that the level gave: its gate opens for a frame between two visits, and the lead
+    // came there, over the flight to the level's next district.
+    const auto isFree = [] { return GameCamera().EnableFocus() && !GameCamera().IsFocusing(); };
     // The star bar's lead, which tells of the level risen, answers the claim too, as soon as the camera has shown what
     // the level gave, unless the show of whom the level drew does so: the lead would hold the show back until the
     // player had been through the Star Fund.
@@ -94,7 +96,7 @@ Routine FollowRewards(std::vector<int> drawn) {
     while (true) {
         co_await WaitUntil([&] {
             const bool isClaimed = followsTheClaim();
-            return GameCamera().EnableFocus() && StaffManager::MayShowDraw() &&
+            return isFree() && StaffManager::MayShowDraw() &&
                    (isClaimed || IsDrawAsked() || PlayerAttention::MayOfferByItself());
         });
         if (std::exchange(isAside, false)) --Stars().drawsAside;
