@@ -1,10 +1,7 @@
-#include <fmt/format.h>
-
 #include "content/world/player.h"
 #include "devtools/cheats/developer_cheats.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
-#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -283,29 +280,6 @@ TEST_F(Session, APileThatASaleIsBeingLaidOnPaysAPlayerWhoWalksAcrossIt) {
     ASSERT_TRUE(pile->IsAddMoney()) << "the sale was laid down before he left";
     game.RunFor(1);
     EXPECT_GT(game.Money(), before);
-}
-
-// A pile takes a chef who stands beside it on any side: its square reached 1.6 m out square to its sides, though 2.1 m
-// across its corners, one of which faces the camera, and a player who stopped beside the till's pile, on the queue's
-// side of it with his ring by its worth, took one more step to pick it up.
-TEST_F(Session, APileTakesAChefWhoStandsBesideItOnAnySide) {
-    constexpr float BESIDE = 1.75f;
-    game.Launch(saves::OpenForBusiness().WithoutGuide());
-    const Ref<MoneyArea> pile = Game().Objects().zoneCounters[0].at(0)->moneyArea;
-    const Vec3 at = pile->transform->Position();
-    int sides = 0;
-    for (int angle = 0; angle < 360; angle += 45) {
-        const Vec3 spot = at + Euler(0, static_cast<float>(angle), 0) * Vec3(0, 0, BESIDE);
-        if (!NavMesh::SamplePosition(spot, 0.01f)) continue;
-        ++sides;
-        CurPlayer().transform->SetPosition(at + Vec3(0, 0, 20));
-        game.RunFor(0.5f);
-        pile->SetMoneyCount(40);
-        CurPlayer().transform->SetPosition(spot);
-        game.RunFor(1);
-        EXPECT_FALSE(pile->HasMoney()) << fmt::format("standing {:.2f} m off, {} degrees round from +z", BESIDE, angle);
-    }
-    EXPECT_GE(sides, 4);
 }
 
 struct PileCase {

@@ -25,9 +25,6 @@
 
 namespace {
 
-// How far round a pile reaches, besides its square.
-constexpr float ROUND_REACH = 1.45f;
-
 // White, for the wallet's material to colour.
 Ref<Item> AddMoney(const Ref<GameObject>& object) {
     const Ref<StackMeshVisual> visual = object->AddComponent<StackMeshVisual>();
@@ -101,16 +98,6 @@ Ref<MoneyArea> BuildMoneyPile(Ref<Transform> parent, Vec3 position, int starting
     pile->boxCollider->center = {0, 0.5f, 0};
     pile->boxCollider->isTrigger = true;
     pile->boxCollider->catchesRays = false;
-    // Its square reaches 1.6 m from its middle to a chef's square to its sides, and 2.1 m across its corners, one of
-    // which faces the camera: a player who stopped just past its side, his ring by its worth, took another step to take
-    // it. Round it, it takes him 1.8 m off on every side, and still not at a till 2.1 m off, where the pile grows while
-    // he sells.
-    const Ref<CapsuleCollider> round = object->AddComponent<CapsuleCollider>();
-    round->isTrigger = true;
-    round->catchesRays = false;
-    round->radius = ROUND_REACH;
-    round->height = 2 * round->radius + pile->boxCollider->size.y;
-    round->center = pile->boxCollider->center;
     // Its worth lies on the floor in front of it, as a pad's price does, and as that is read past the poles, chairs and
     // guests before it, but under the chef who walks past.
     pile->worthText = AddPadLabel(AddPadFace(object->transform), "Worth", {0, -1.05f}, {1.4f, 0.5f});
