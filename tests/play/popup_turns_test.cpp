@@ -70,6 +70,7 @@
 #include "ui/hud/popups/beside_the_player.h"
 #include "ui/hud/popups/offer_popup_view.h"
 #include "ui/hud/popups/tutorial_view.h"
+#include "ui/hud/rewarded_ad.h"
 #include "ui/hud/transition_manager.h"
 #include "world/customers/customer_movement.h"
 #include "world/customers/phone_orders/phone_order_customer.h"
@@ -177,7 +178,7 @@ const ByItselfCase OVER_THE_WORLD[] = {
     {"VipPlans", ETutorialType::Total, false, [](GameDriver&) { Hud().Offers().OpenPopupOffer(VIPSUBSCRIPTIONPACK); },
      IsVipPlansShown},
     // Last, where a test of two screens in turn takes it.
-    {"FirstJewels", ETutorialType::Total, false, [](GameDriver&) { Hud().Notices().OpenJewelGuideUI(); },
+    {"FirstJewels", ETutorialType::Total, false, [](GameDriver&) { Game().Wallets().StartJewelGuide(); },
      [] { return IsPopupShown(JEWEL_GUIDE); }},
 };
 
@@ -279,6 +280,16 @@ protected:
                                PlayBeforeTheNextByItself() + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 5);
     }
 
+    // What a walk through it leaves: a lead stands aside, to come back; a screen is given the answer that asks
+    // nothing of the player, and stays answered however long he rests.
+    bool IsLeftAsAWalkLeavesIt() {
+        if (_screen->lead != ETutorialType::Total) return ComesBack();
+        // A break that comes later is a new one.
+        DynamicIntervalManager::SetPaused(true);
+        // The jewels' guide takes a moment to hand them out as it leaves.
+        return game.Eventually([this] { return !IsShown(); }, 3) && !ComesBack();
+    }
+
     static Vec2 Thumb() { return Screen::Size() * Vec2(0.5f, 0.3f); }
 
     // To the left, where the restaurant leaves him room to walk for a few seconds, or back to the right.
@@ -374,7 +385,7 @@ TEST_P(ComingByItselfOverTheWorld, NeverComesInAShortStopBetweenWalks) {
 }
 
 // The screen comes while the chef stands; a steering key that goes down a while after it came walks him under it, for
-// a key is no answer to the screen, which stands aside and comes back later.
+// a key is no tap on the screen: a lead stands aside, and a screen takes the answer that asks nothing of him.
 TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
@@ -384,7 +395,7 @@ TEST_P(ComingByItselfOverTheWorld, AKeyPressedAfterItCameStillWalksTheChef) {
     game.RunFor(1);
     EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the key did not walk the chef";
     InputFeed::KeyUp(Key::A);
-    EXPECT_TRUE(ComesBack()) << "the key answered the screen";
+    EXPECT_TRUE(IsLeftAsAWalkLeavesIt()) << "the key was taken as a tap on the screen";
 }
 
 // A key or a finger that goes down in the very frame the screen would have come, or a few frames before, holds it
@@ -424,8 +435,8 @@ TEST_P(ComingByItselfOverTheWorld, AMoveBegunAsItWouldComeHoldsItBack) {
 
 // A player who has stood a while may steer on just as the screen comes, or after a longer look that has not taken it
 // in: a drag begun on it before he can have seen it, a little over half a second after it came, and one begun a few
-// seconds later as it has come back, on its buttons or beside them, still walk the chef, and the lift of neither is a
-// tap on it.
+// seconds later as a lead has come back, on its buttons or beside them, still walk the chef, and the lift of neither is
+// a tap on it.
 TEST_P(ComingByItselfOverTheWorld, ADragBegunOnItStillWalksTheChef) {
     game.Tap("Settings/Close");
     ASSERT_TRUE(game.Eventually(GetParam().isShown, AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
@@ -436,7 +447,8 @@ TEST_P(ComingByItselfOverTheWorld, ADragBegunOnItStillWalksTheChef) {
         game.RunFor(1);
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took the drag begun after " << look << " s";
         End(Way::Thumb);
-        ASSERT_TRUE(ComesBack()) << "the drag begun after " << look << " s answered the screen";
+        ASSERT_TRUE(IsLeftAsAWalkLeavesIt()) << "the drag begun after " << look << " s was taken as a tap on it";
+        if (!IsShown()) break;
     }
 }
 
@@ -487,6 +499,8 @@ struct SeenThroughCase {
     bool (*isAnswered)();
     // Whether it stands over the world, where that is more than having come.
     bool (*stands)() = nullptr;
+    // A lead, which a walk puts aside to come back, where a screen is answered by it.
+    bool isALead = false;
 };
 
 void PrintTo(const SeenThroughCase& screen, std::ostream* out) { *out << screen.name; }
@@ -507,7 +521,7 @@ const SeenThroughCase SEEN_THROUGH[] = {
          return view && view->gameObject->ActiveInHierarchy();
      },
      // Stood aside, it is still under way.
-     [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette) && TutorialManager::IsPlaying(); }},
+     [] { return TutorialManager::IsPlayingType(ETutorialType::Roulette) && TutorialManager::IsPlaying(); }, true},
 };
 
 std::vector<Ref<MeshRenderer>> Body() {
@@ -615,11 +629,12 @@ private:
     std::pair<glm::ivec2, glm::ivec2> _box;
 };
 
-// A drag that steers the chef through the screen puts it aside at once, for him to be seen walking where it stood, and
-// it stays aside as the thumb lifts: standing whole again then, it hid where he had walked, and players who judged each
-// walk by what they saw after it counted it as lost. It is not back in a look of a few seconds, but at his first pause
-// once the spacing since it came is over, and then its buttons answer a tap.
-TEST_P(SeenThrough, StandsAsideOnceSteeredThroughAndComesBackAtAPause) {
+// A drag that steers the chef through the screen puts it away at once, for him to be seen walking where it stood, and
+// it stays away as the thumb lifts: standing whole again then, it hid where he had walked, and players who judged each
+// walk by what they saw after it counted it as lost. A lead is not back in a look of a few seconds, but at his first
+// pause once the spacing since it came is over, and then answers a tap; a screen, answered by the walk, comes back by
+// itself no more.
+TEST_P(SeenThrough, GoesOnceSteeredThroughAndStaysAwayAsHeLetsGo) {
     const Sight before = Look();
     ASSERT_GT(before.screen, 10) << "the screen does not lie over the chef";
 
@@ -637,16 +652,104 @@ TEST_P(SeenThrough, StandsAsideOnceSteeredThroughAndComesBackAtAPause) {
     EXPECT_FALSE(Stands()) << "the screen stood whole again as he let go, over where he had walked";
     EXPECT_LT(Look().screen, 0.4f * before.screen) << "something of the screen stayed over where he had walked";
     EXPECT_FALSE(game.Eventually([this] { return Stands(); }, 3)) << "it came back in a look";
-    EXPECT_TRUE(game.Eventually([this] { return Stands(); }, PlayerAttention::PlayBeforeTheNextByItself() +
-                                                                 PlayerAttention::PLAY_AFTER_AN_AD +
-                                                                 PlayerAttention::STANDING_STILL_SECONDS + 5))
-        << "it did not come back at a pause";
+    // A break that comes later is a new one.
+    if (!GetParam().isALead) DynamicIntervalManager::SetPaused(true);
+    const bool comesBack = game.Eventually(
+        [this] { return Stands(); }, PlayerAttention::PlayBeforeTheNextByItself() + PlayerAttention::PLAY_AFTER_AN_AD +
+                                         PlayerAttention::STANDING_STILL_SECONDS + 5);
+    if (!GetParam().isALead) {
+        EXPECT_FALSE(comesBack) << "answered by the walk, it came back by itself";
+        return;
+    }
+    ASSERT_TRUE(comesBack) << "the lead did not come back at a pause";
     game.RunFor(1);
     GetParam().answer(game);
     EXPECT_TRUE(game.Eventually(GetParam().isAnswered, 3)) << "the screen did not answer the tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeenThrough, testing::ValuesIn(SEEN_THROUGH),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the player holds, before and after a walk through a screen.
+struct Purse {
+    int money, jewels;
+    // As the counter shows it.
+    std::string moneyShown;
+};
+
+Purse PurseNow() {
+    return {Game().Wallets().Money(), Game().Wallets().UsableJewel(), Hud().Counters().itemCountText->Text()};
+}
+
+// A screen that came by itself and what a walk through it must leave the player with: what it gives, taken by its plain
+// claim, or, where it offers or announces, nothing bought, watched or given.
+struct WalkedThroughCase {
+    const char* name;
+    bool (*isAnsweredPlainly)(const Purse& before, const Purse& after);
+};
+
+void PrintTo(const WalkedThroughCase& screen, std::ostream* out) { *out << screen.name; }
+
+bool GivesNothing(const Purse& before, const Purse& after) {
+    return after.jewels == before.jewels && !RewardedAd::IsRunning() && !PlayerAttention::IsAdUp();
+}
+
+const WalkedThroughCase WALKED_THROUGH[] = {
+    // The level's plain claim: its money shows on the counter, never doubled by an ad.
+    {"LevelUp",
+     [](const Purse& before, const Purse& after) {
+         return after.moneyShown != before.moneyShown && after.jewels >= before.jewels && !RewardedAd::IsRunning();
+     }},
+    {"FirstJewels", [](const Purse& before,
+                       const Purse& after) { return after.jewels == before.jewels + WalletSet::JEWEL_GUIDE_COUNT; }},
+    // The break's notice is declined: neither its ad nor its money.
+    {"AdBreak", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
+    {"Offer", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
+    {"RideTrial", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
+    {"VipPlans", [](const Purse& before, const Purse& after) { return GivesNothing(before, after); }},
+};
+
+class WalkedThrough : public ByItself, public testing::WithParamInterface<WalkedThroughCase> {
+protected:
+    void SetUp() override {
+        const auto screen = std::ranges::find_if(
+            OVER_THE_WORLD, [](const ByItselfCase& over) { return std::string_view(over.name) == GetParam().name; });
+        ASSERT_NE(screen, std::end(OVER_THE_WORLD));
+        Prepare(*screen);
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
+                                    AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    }
+};
+
+// A short key press, as a player gives to step aside after a look of a few seconds at a screen that came by itself,
+// walks the chef and answers the screen with what asks nothing of him: what it gives is his, what it offers is
+// declined, and it does not come back by itself however long he rests. Put aside to come back, the first jewels' guide
+// came six times in twenty minutes with its jewels never given, a level's view three times in five minutes without its
+// money, and a key under an ad break's notice closed it and left the chef standing.
+TEST_P(WalkedThrough, AShortKeyWalksTheChefAndAnswersItPlainlyForGood) {
+    using namespace PlayerAttention;
+    game.RunFor(2);
+    const Purse before = PurseNow();
+    const Vec3 from = ChefAt();
+    InputFeed::KeyDown(Key::Left);
+    game.RunFor(0.3f);
+    InputFeed::KeyUp(Key::Left);
+    game.RunFor(1);
+    EXPECT_GT(Distance(ChefAt(), from), 0.2f) << "the key did not walk the chef";
+    EXPECT_TRUE(game.Eventually([this] { return !IsShown(); }, 2)) << "the walk left the screen standing";
+    // The next break, a new one, is held back.
+    DynamicIntervalManager::SetPaused(true);
+    game.RunFor(1);
+    EXPECT_TRUE(GetParam().isAnsweredPlainly(before, PurseNow()))
+        << "money " << before.money << " -> " << PurseNow().money << ", shown " << before.moneyShown << " -> "
+        << PurseNow().moneyShown << ", jewels " << before.jewels << " -> " << PurseNow().jewels;
+    EXPECT_FALSE(game.Eventually([this] { return IsShown(); },
+                                 PLAY_BETWEEN_SCREENS_BY_ITSELF + PLAY_AFTER_AN_AD + STANDING_STILL_SECONDS + 10))
+        << "answered by the walk, it came back by itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkedThrough, testing::ValuesIn(WALKED_THROUGH),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In a wide window a popup that comes by itself stands beside the chef, whom the view frames about the middle of the
@@ -715,20 +818,22 @@ INSTANTIATE_TEST_SUITE_P(WideWindow, BesideTheChef, testing::Values("Offer", "Ri
 // prompt to touch, it is the player's to answer with a tap; a drag or a key begun on it before he has, after a look, is
 // a walk: the show stands aside at once, the chef walks in sight, and the world stays as he lets go and looks where he
 // has walked. Stood whole again as he let go, the show hid the walk: players who judged each drag by what they saw
-// after it counted every walk through it as lost. It comes back by itself at his first pause once its spacing is over,
-// never while he steers, and a tap, anywhere, opens the file; a drag after the tap walks nobody. What takes the turn
+// after it counted every walk through it as lost. It comes back by itself once, at his first pause once its spacing is
+// over, never while he steers, and then waits for the staff's button: it came back four times in twenty minutes and
+// felt like nagging. A tap, anywhere, opens the file; a drag after the tap walks nobody. What takes the turn
 // that it left, as an offer, is closed as it comes. Judged in frames.
 TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
     using namespace PlayerAttention;
     constexpr float LOOK_SECONDS = 2;
-    AwaitTheDrawsShow();
-    const DrawDirection& show = *DrawDirectionManager::Instance()->direction;
+    const auto show = [] { return DrawDirectionManager::Instance()->direction; };
     const auto isTouchShown = [&] {
         if (!Hud().Popups().ActiveKinds().empty() && BackKey::CanPress()) game.PressKey(Key::Escape);
-        return StaffManager::IsDrawDirecting() && show.view->IsTouchEnabled();
+        return StaffManager::IsDrawDirecting() && show()->view->IsTouchEnabled();
     };
-    const Ref<Camera> set = show.objects->camObject->GetComponentInChildren<Camera>();
-    const auto isWorldShown = [&] { return GameCamera().camera->IsEnabled() && !set->IsEnabled(); };
+    const auto isWorldShown = [&] {
+        return GameCamera().camera->IsEnabled() &&
+               !show()->objects->camObject->GetComponentInChildren<Camera>()->IsEnabled();
+    };
     // Closing what comes in its place.
     const auto comes = [&](double seconds) {
         return game.Eventually(
@@ -738,10 +843,11 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
             },
             seconds);
     };
-    ASSERT_TRUE(comes(DRAWS_SHOW_DUE)) << "it did not come";
-    for (const Way way : {Way::Thumb, Way::Keys}) {
+    // Each in a game of its own, where the show came with the claim, was walked away from, and comes by itself.
+    for (const Way way : {Way::Keys, Way::Thumb}) {
         SCOPED_TRACE(way == Way::Keys ? "a key" : "a drag");
-        const double cameAt = Time::Now();
+        AwaitTheDrawsShow(way == Way::Thumb);
+        ASSERT_TRUE(comes(DRAWS_SHOW_DUE)) << "it did not come";
         ASSERT_TRUE(game.Eventually(isTouchShown, 5));
         game.RunFor(LOOK_SECONDS);
         ASSERT_FALSE(isWorldShown());
@@ -758,13 +864,14 @@ TEST_F(ByItself, ADrawsShowLetsAWalkThroughAndOnlyATapOpensIt) {
             ASSERT_TRUE(isWorldShown() && !StaffManager::IsDrawDirecting())
                 << "the show stood whole again as he let go, over where he had walked";
         EXPECT_GT(ChefPixelsInSight(), 300) << "the chef was lost from sight after the walk";
-        ASSERT_TRUE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it did not come back";
-        EXPECT_GE(Time::Now() - cameAt, PLAY_BETWEEN_SCREENS_BY_ITSELF) << "it came back within its spacing";
+        EXPECT_FALSE(comes(2 * PLAY_BETWEEN_SCREENS_BY_ITSELF)) << "it came back by itself a second time";
     }
+    // Then it waits for the staff's button.
+    game.Tap(Hud().Screens().hrRoomButton->button);
     ASSERT_TRUE(game.Eventually(isTouchShown, 5));
     game.RunFor(1);
     game.TapAt(Thumb());
-    EXPECT_FALSE(show.view->IsTouchEnabled()) << "the tap did not open the file";
+    EXPECT_FALSE(show()->view->IsTouchEnabled()) << "the tap did not open the file";
     const Vec3 answered = ChefAt();
     Begin(Way::Thumb);
     game.RunFor(1);
@@ -1561,7 +1668,7 @@ TEST_F(Play, LeadsDueTogetherComeWithPlayBetweenThem) {
 }
 
 // Wherever a drag begins on a screen that came by itself, on one of its buttons, on its panel, in a list of its or on
-// its dim, it walks the chef and leaves the screen unanswered, to come back: a thumb that rests where the stick is
+// its dim, it walks the chef and is no tap on what it began on: a thumb that rests where the stick is
 // finds whatever the screen has drawn there. The premium pack's offer is brought as the game brings it, as a ride's
 // time runs out.
 class DraggedFromAnywhereOnIt : public ByItself, public testing::WithParamInterface<ByItselfCase> {};
@@ -1603,12 +1710,16 @@ TEST_P(DraggedFromAnywhereOnIt, WalksTheChefAndLeavesItUnanswered) {
     for (const auto& [point, hit] : starts) {
         const std::string where = Format("a drag begun on {0} at ({1:F0}, {2:F0})", hit->Name(), point.x, point.y);
         const Vec3 from = ChefAt();
+        const int jewels = Game().Wallets().Jewel();
         game.FingerDown(point);
         game.FingerMove(point + Vec2(isLeft ? -80 : 80, 0));
         game.RunFor(0.6f);
         EXPECT_GT(Distance(ChefAt(), from), 0.5f) << "the screen took " << where;
         game.FingerUp();
-        EXPECT_TRUE(ComesBack()) << where << " acted on the screen";
+        game.RunFor(1);
+        EXPECT_FALSE(RewardedAd::IsRunning() || Hud().Popups().IsActiveInterstitialPopup()) << where << " began an ad";
+        EXPECT_GE(Game().Wallets().Jewel(), jewels) << where << " spent jewels";
+        EXPECT_TRUE(IsLeftAsAWalkLeavesIt()) << where << " acted on the screen";
         if (!GetParam().isShown()) break;
         game.RunFor(1);
         isLeft = !isLeft;

@@ -309,7 +309,9 @@ void BoostPopups::NoAdsBoostReward(float minutes) { Game().Buffs().AddNoAdsBuff(
 
 void BoostPopups::SegwayFreeExperienceUIOpen() {
     ShowMinutes(segwayFreeExperienceTimeText, BoostState::SegwayExperienceTime);
-    Hud().Popups().OpenByItself(EPopupView::SEGWAY, FREE_TRIAL_DELAY);
+    // Walked through, the trial is declined.
+    Hud().Popups().OpenByItself(EPopupView::SEGWAY, {this, &BoostPopups::SegwayFreeExperienceUIClose},
+                                FREE_TRIAL_DELAY);
 }
 
 void BoostPopups::SegwayFreeExperienceUIClose() { Hud().Popups().Close(EPopupView::SEGWAY); }

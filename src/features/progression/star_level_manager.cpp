@@ -89,24 +89,29 @@ Routine FollowRewards(std::vector<int> drawn) {
     // darkening held the walk for half a second, and a set that stood whole again as he let go hid where he had walked,
     // so that every walk through it looked lost. It comes back by itself as any such screen comes, at his first pause
     // once the spacing is over, or at once as he asks for it by the staff's button or the office's mat: coming back at
-    // each of his rests, it covered the restaurant seven times in a minute and a half. It keeps its turn of the
-    // spacing, seen or not, and takes it anew as it comes back: given back, the next screen came seven seconds after
-    // it.
+    // each of his rests, it covered the restaurant seven times in a minute and a half. It comes back by itself once
+    // only, after it came with the claim or by itself: walked through again, it waits for his button or mat, as it came
+    // back four times in twenty minutes and felt like nagging. It keeps its turn of the spacing, seen or not, and takes
+    // it anew as it comes back: given back, the next screen came seven seconds after it.
+    constexpr int SHOWN_UNASKED = 2;
+    int shownUnasked = 0;
     bool isAside = false;
     while (true) {
         co_await WaitUntil([&] {
             const bool isClaimed = followsTheClaim();
             return isFree() && StaffManager::MayShowDraw() &&
-                   (isClaimed || IsDrawAsked() || PlayerAttention::MayOfferByItself());
+                   (isClaimed || IsDrawAsked() ||
+                    (shownUnasked < SHOWN_UNASKED && PlayerAttention::MayOfferByItself()));
         });
         if (std::exchange(isAside, false)) --Stars().drawsAside;
         // The player's own press opens it as any screen of his, which takes every touch.
-        if (IsDrawAsked())
+        if (IsDrawAsked()) {
             Stars().drawAskedAt = -1;
-        else if (answersTheClaim)
-            PlayerAttention::AnswersHisStep("a level's draw, as it was claimed");
-        else
-            PlayerAttention::OpensByItself("a level's draw");
+        } else {
+            answersTheClaim ? PlayerAttention::AnswersHisStep("a level's draw, as it was claimed")
+                            : PlayerAttention::OpensByItself("a level's draw");
+            ++shownUnasked;
+        }
         answersTheClaim = false;
         StaffManager::ShowDrawn(drawn, EDrawPlaceType::LevelUp);
         // Until it has begun to come, and then until it has closed or is steered through.

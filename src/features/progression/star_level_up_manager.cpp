@@ -307,24 +307,12 @@ Routine StarLevelUpManager::WaitFocus() {
             _waitFocus.pop_front();
         }
         Guarded("StarLevelUpManager.WaitFocus", [&] { Show(starLevelId); });
-        // Walked through, it comes back as it came, unless a later level's view, which brings this one's too, comes
-        // first.
+        // Walked through, it is claimed plainly, as its claim button does, and the camera stays with the walk: put
+        // aside to come back, a level's +180 and 7 jewels were never added, and it came three times in five minutes.
         if (IsOpenView())
-            App::Coroutine(PlayerAttention::StandAsideForEachWalk(
-                {}, [this] { return IsOpenView(); }, [this, starLevelId](bool aside) { SetAside(starLevelId, aside); },
-                isTurn,
-                [this, starLevelId] {
-                    return _waitFocus.empty() && StarLevelHelper::GetStageId(starLevelId) == Game().StageId();
-                }));
+            App::Coroutine(
+                PlayerAttention::AnswerAWalkThrough([this] { return IsOpenView(); }, [this] { Close(false, false); }));
     }
-}
-
-void StarLevelUpManager::SetAside(int starLevelId, bool aside) {
-    if (!aside) return Show(starLevelId);
-    _view->gameObject->SetActive(false);
-    _shown.reset();
-    _shownRows.clear();
-    _shownId = 0;
 }
 
 void StarLevelUpManager::Show(int starLevelId) {
@@ -387,7 +375,7 @@ void StarLevelUpManager::OnChoice(StarLevelUpView::Choice choice) {
     Close(choice != Decline);
 }
 
-void StarLevelUpManager::Close(bool isDouble) {
+void StarLevelUpManager::Close(bool isDouble, bool showsWhatItGave) {
     _shown.reset();
     const std::vector<StarLevelInfo> rows = std::exchange(_shownRows, {});
     // The claim shows the money of its level, and of those gained before it that had no view of their own.
@@ -406,7 +394,7 @@ void StarLevelUpManager::Close(bool isDouble) {
     const bool hadNewStage = Game().CurInstanceData().isRewardNewStage;
     std::vector<Ref<Transform>> sights;
     for (const StarLevelInfo& row : rows) std::ranges::copy(TakeReward(row, false), std::back_inserter(sights));
-    GameCamera().Focus(sights);
+    if (showsWhatItGave) GameCamera().Focus(sights);
     // The show is of whom this level drew, not of whatever was drawn last: another level's draw, or one of the
     // player's own, may have come since it was gained.
     std::vector<int> drawn;

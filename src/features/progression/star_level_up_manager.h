@@ -37,11 +37,10 @@ public:
 private:
     Routine WaitFocus();
     void Show(int starLevelId);
-    // Put away unanswered as the player walks through it, or back.
-    void SetAside(int starLevelId, bool aside);
     void CreateView();
     void OnChoice(StarLevelUpView::Choice choice);
-    void Close(bool isDouble);
+    // `showsWhatItGave` sends the camera to what the levels gave.
+    void Close(bool isDouble, bool showsWhatItGave = true);
 
     Ref<StarLevelUpView> _view;
     struct Unclaimed {

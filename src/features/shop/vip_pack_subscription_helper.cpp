@@ -142,13 +142,6 @@ void HidePopupView() {
         onHide(state.isPurchaedSubscription);
 }
 
-void SetPopupAside(bool aside) {
-    State& state = The();
-    if (!state.popupView || !state.onPopupHideCallback) return;
-    state.popupView->gameObject->SetActive(!aside);
-    if (!aside) state.popupView->Refresh();
-}
-
 void OnClosePopup() {
     if (!The().lockedProc) HidePopupView();
 }

@@ -31,8 +31,6 @@ bool TryGetJewels(int jewelCount, bool isFirst);
 // `onHide` hears whether a subscription was bought while the popup was open.
 void ShowPopupView(Callback<bool> onHide);
 void HidePopupView();
-// Put away unanswered while it came by itself and the player walks through it, and back as it was.
-void SetPopupAside(bool aside);
 bool IsPopupShown();
 void TryBuy(EProductName product, Callback<bool> done);
 void TryRestore(Callback<> done);

@@ -58,19 +58,16 @@ private:
     Routine RunAdBreak(IntervalData interval) {
         isInAdBreak = true;
         const bool isAnnounced = enablePopup && interval.NeedPopupExposure;
-        // Walked through, the notice stands aside, and the break waits for the next pause that would let it come.
+        // Walked through, the notice is declined: the break is over without its ad or its reward, and the next comes a
+        // whole interval later: put aside, it came back at each pause.
         if (isAnnounced && EnsurePopup()) {
             const auto isClosed = std::make_shared<bool>(false);
             _popupView->Show(interval.RewardAmount, {this, [isClosed] { *isClosed = true; }});
-            co_await PlayerAttention::StandAsideForEachWalk(
-                {}, [isClosed] { return !*isClosed; },
-                [this](bool aside) {
-                    isInAdBreak = !aside;
-                    _popupView->StandAside(aside);
-                },
-                [this] { return context->IsInterstitialReady(); }, [this] { return context->IsEnableInterstitial(); });
-            // Bought away meanwhile.
+            co_await PlayerAttention::AnswerAWalkThrough(
+                [this, isClosed] { return !*isClosed && context->IsEnableInterstitial(); }, [] {});
+            // Walked through, or bought away meanwhile.
             if (!*isClosed) {
+                _popupView->PutAway();
                 std::exchange(commandedCallback, {})(false);
                 isInAdBreak = false;
                 co_return;

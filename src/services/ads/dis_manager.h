@@ -24,8 +24,8 @@ class IPopupView {
 public:
     virtual void Init() = 0;
     virtual void Show(int rewardAmount, Callback<> onHideCallback) = 0;
-    // Put away unanswered, or back as it was.
-    virtual void StandAside(bool aside) = 0;
+    // Put away unanswered: the break is declined.
+    virtual void PutAway() = 0;
 
 protected:
     ~IPopupView() = default;

@@ -102,18 +102,9 @@ void OnTakings() {
     if (AttentionClock* clock = Clock()) clock->OnTakings();
 }
 
-Routine StandAsideForEachWalk(std::string what, std::function<bool()> isUp, std::function<void(bool)> setAside,
-                              std::function<bool()> mayComeBack, std::function<bool()> isMeant) {
-    const auto isLeft = [&] { return isMeant && !isMeant(); };
-    while (true) {
-        co_await WaitUntil([&] { return !isUp() || IsSteeringThrough(); });
-        if (!isUp()) co_return;
-        setAside(true);
-        co_await WaitUntil([&] { return isLeft() || mayComeBack(); });
-        if (isLeft()) co_return;
-        if (!what.empty()) OpensByItself(what);
-        setAside(false);
-    }
+Routine AnswerAWalkThrough(std::function<bool()> isUp, std::function<void()> answer) {
+    co_await WaitUntil([&] { return !isUp() || IsSteeringThrough(); });
+    if (isUp()) answer();
 }
 
 bool IsScreenUp() {

@@ -95,14 +95,12 @@ bool LetsDragsThroughToTheStick();
 // A finger that went through a screen that came by itself steers the chef now.
 bool IsSteeringThrough();
 // Follows a screen that came by itself over the world, from the moment it shows until it goes: once the player steers
-// through it before he has touched it, by a finger or a key, `setAside(true)` puts it away at once, unanswered, and the
-// world stays in sight as he lets go: one that stood whole again at the lift hid where he had walked, and players who
-// judged each walk by what they saw after it counted it as lost. At his first pause once `mayComeBack` holds, the
-// rule by which it came, with the spacing since it came, `setAside(false)` brings it back as come by itself and taking
-// a turn of the spacing anew, unless `isMeant` no longer holds by then; and it may stand aside so again. `isUp` says
-// whether it stands; `what` names it in a developer's log, or is empty where its coming back is said elsewhere.
-Routine StandAsideForEachWalk(std::string what, std::function<bool()> isUp, std::function<void(bool)> setAside,
-                              std::function<bool()> mayComeBack, std::function<bool()> isMeant = {});
+// through it before he has touched it, by a finger or a key, `answer` gives it at once the answer that asks nothing of
+// him, and the world stays in sight as he lets go. What it gives is taken as by its plain claim, what it offers is
+// declined, and it does not come back by itself: put aside to come back at each pause, the first jewels' guide came
+// six times in twenty minutes and never gave its jewels, and its returns took the turns of three levels' views.
+// `isUp` says whether it stands.
+Routine AnswerAWalkThrough(std::function<bool()> isUp, std::function<void()> answer);
 // A finger is down, or was lifted less than `FINGER_LINGERS_SECONDS` ago, on its way to the next tap.
 inline constexpr double FINGER_LINGERS_SECONDS = 0.6;
 bool IsAFingerOnTheScreen();

@@ -82,14 +82,15 @@ void PopupView::OpenAfter(float delay, EPopupView kind, int value, bool isStack,
     Tweens::After(this, delay, [=, this] { Open(kind, value, isStack, complete); });
 }
 
-void PopupView::OpenByItself(EPopupView kind, float delay) {
+void PopupView::OpenByItself(EPopupView kind, Callback<> walkedThrough, float delay) {
     _enablePopup[kind].Stop();
-    const RoutineHandle waiting = StartRoutine(WaitByItself(delay, kind));
+    const RoutineHandle waiting = StartRoutine(WaitByItself(delay, kind, std::move(walkedThrough)));
     if (waiting) _enablePopup[kind] = waiting;
 }
 
-void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself, Aside aside) {
-    StartRoutine(WaitOutside(delay, kind, std::move(open), byItself, std::move(aside)));
+void PopupView::OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself, std::function<bool()> isUp,
+                            Callback<> walkedThrough) {
+    StartRoutine(WaitOutside(delay, kind, std::move(open), byItself, std::move(isUp), std::move(walkedThrough)));
 }
 
 bool PopupView::IsTurn(EPopupView kind, bool byItself) {
@@ -116,33 +117,24 @@ Routine PopupView::WaitFocus(EPopupView kind, int value, bool isStack, Callback<
     complete();
 }
 
-Routine PopupView::WaitByItself(float delay, EPopupView kind) {
+Routine PopupView::WaitByItself(float delay, EPopupView kind, Callback<> walkedThrough) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, true);
     PlayerAttention::OpensByItself(EnumName(kind));
     Show(kind, 0);
-    co_await PlayerAttention::StandAsideForEachWalk(
-        std::string(EnumName(kind)), [this, kind] { return IsActiveType(kind); },
-        [this, kind](bool aside) { aside ? StandAside(kind) : Show(kind, 0); }, [kind] { return IsTurn(kind, true); });
+    co_await PlayerAttention::AnswerAWalkThrough([this, kind] { return IsActiveType(kind); }, std::move(walkedThrough));
 }
 
-Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself, Aside aside) {
+Routine PopupView::WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself, std::function<bool()> isUp,
+                               Callback<> walkedThrough) {
     co_await WaitForSeconds(delay);
     co_await AwaitTurn(kind, byItself);
     if (byItself) PlayerAttention::OpensByItself(EnumName(kind));
     open();
-    if (!byItself || !aside.isUp) co_return;
-    co_await PlayerAttention::StandAsideForEachWalk(
-        std::string(EnumName(kind)), aside.isUp,
-        [this, kind, set = aside.set](bool isAside) {
-            isAside ? (void)_aside.insert(kind) : (void)_aside.erase(kind);
-            set(isAside);
-        },
-        [kind] { return IsTurn(kind, true); }, [this, kind] { return _aside.contains(kind); });
+    if (byItself && isUp) co_await PlayerAttention::AnswerAWalkThrough(std::move(isUp), std::move(walkedThrough));
 }
 
 void PopupView::Show(EPopupView kind, int value) {
-    _aside.erase(kind);
     if (!IsRegistered(kind)) return;
     if (const auto contents = CoverOf(kind).contents) ContentsStack::Push(*contents);
     CoverStage(kind, true);
@@ -158,8 +150,6 @@ void PopupView::Show(EPopupView kind, int value) {
 }
 
 void PopupView::Close(EPopupView kind, int value) {
-    // One that stood aside is answered, and comes back no more.
-    if (_aside.erase(kind)) _enablePopup[kind].Stop();
     _enablePopup.erase(kind);
     kind = Resolve(kind, value);
     if (!IsActiveType(kind)) return;
@@ -169,7 +159,6 @@ void PopupView::Close(EPopupView kind, int value) {
 }
 
 void PopupView::AllClose() {
-    for (const EPopupView kind : std::exchange(_aside, {})) _enablePopup[kind].Stop();
     _enablePopup.clear();
     ContentsStack::Clear();
     for (const auto& [kind, entry] : _popupObjects)
@@ -203,13 +192,6 @@ void PopupView::Hide(EPopupView kind) {
     else
         ObjectOf(kind)->SetActive(false);
     CoverStage(kind, false);
-}
-
-void PopupView::StandAside(EPopupView kind) {
-    ObjectOf(kind)->SetActive(false);
-    CoverStage(kind, false);
-    if (const auto contents = CoverOf(kind).contents) ContentsStack::Pop(*contents);
-    _aside.insert(kind);
 }
 
 void PopupView::CoverStage(EPopupView kind, bool covered) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "ui/hud/hosted_popup.h"
@@ -29,18 +28,15 @@ public:
     void Open(EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     void OpenAfter(float delay, EPopupView kind, int value = 0, bool isStack = false, Callback<> complete = {});
     // For a popup that comes by itself: after the delay, it waits for its turn and for the rule of
-    // `PlayerAttention::MayOpenByItself` too. Steered through, it stands aside until its turn comes again
-    // (`PlayerAttention::StandAsideForEachWalk`).
-    void OpenByItself(EPopupView kind, float delay = 0);
-    // How a view that shows itself stands aside unanswered and comes back: `isUp` says whether it stands.
-    struct Aside {
-        std::function<bool()> isUp;
-        std::function<void(bool)> set;
-    };
+    // `PlayerAttention::MayOpenByItself` too. Steered through, it is given `walkedThrough`, the answer that asks
+    // nothing of the player (`PlayerAttention::AnswerAWalkThrough`).
+    void OpenByItself(EPopupView kind, Callback<> walkedThrough, float delay = 0);
     // For a view of that kind that shows itself: `open` runs after the delay, once a request of the kind would show.
-    // One that comes by itself with an `aside` stands aside as a popup that comes by itself does.
-    void OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself = false, Aside aside = {});
-    // A request that still waits is left waiting, unless it is one that stood aside.
+    // One that comes by itself and `isUp` says stands is answered by `walkedThrough` as a popup that comes by itself
+    // is.
+    void OpenOutside(float delay, EPopupView kind, Callback<> open, bool byItself = false,
+                     std::function<bool()> isUp = {}, Callback<> walkedThrough = {});
+    // A request that still waits is left waiting.
     void Close(EPopupView kind, int value = 0);
     void AllClose();
     // What a press on a screen of a higher layer opens, as the jewels' pack that a level's doubling for jewels opens
@@ -77,12 +73,11 @@ private:
     Routine AwaitTurn(EPopupView kind, bool byItself);
     static bool IsTurn(EPopupView kind, bool byItself);
     Routine WaitFocus(EPopupView kind, int value, bool isStack, Callback<> complete);
-    Routine WaitByItself(float delay, EPopupView kind);
-    Routine WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself, Aside aside);
+    Routine WaitByItself(float delay, EPopupView kind, Callback<> walkedThrough);
+    Routine WaitOutside(float delay, EPopupView kind, Callback<> open, bool byItself, std::function<bool()> isUp,
+                        Callback<> walkedThrough);
     void Show(EPopupView kind, int value);
     void Hide(EPopupView kind);
-    // Put away unanswered, to come back.
-    void StandAside(EPopupView kind);
     void CoverStage(EPopupView kind, bool covered);
 
     std::map<EPopupView, Entry> _popupObjects;
@@ -91,6 +86,4 @@ private:
     // The layer's own order while it stands raised.
     std::optional<int> _ownOrder;
     std::map<EPopupView, RoutineHandle> _enablePopup;
-    // Those that came by themselves and stand aside.
-    std::set<EPopupView> _aside;
 };

@@ -28,9 +28,9 @@ void DISWPSampleView::Show(int rewardAmount, Callback<> onHideCallback) {
     director->Show();
 }
 
-void DISWPSampleView::StandAside(bool aside) {
-    if (aside) return gameObject->SetActive(false);
-    Show(_rewardAmount, std::move(_onHideCallback));
+void DISWPSampleView::PutAway() {
+    _onHideCallback = {};
+    gameObject->SetActive(false);
 }
 
 void DISWPSampleView::OnButtonEvent(Ref<Button>) {

@@ -16,7 +16,7 @@ public:
 
     void Init() override;
     void Show(int rewardAmount, Callback<> onHideCallback) override;
-    void StandAside(bool aside) override;
+    void PutAway() override;
     void OnButtonEvent(Ref<Button> button) override;
 
 protected:

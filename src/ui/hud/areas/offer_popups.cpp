@@ -161,10 +161,11 @@ void OfferPopups::Show(EPopupView kind, float delay, bool isStack, bool byItself
     }
     if (kind == EPopupView::VIPSUBSCRIPTIONPACK) {
         Hud().Popups().OpenOutside(VIP_POPUP_DELAY, kind, {this, [] { VIPPackSubscriptionPopupView::Open(); }},
-                                   byItself,
-                                   {VIPPackSubscriptionHelper::IsPopupShown, VIPPackSubscriptionHelper::SetPopupAside});
+                                   byItself, VIPPackSubscriptionHelper::IsPopupShown,
+                                   {this, [] { VIPPackSubscriptionHelper::HidePopupView(); }});
     } else if (byItself && !isStack) {
-        Hud().Popups().OpenByItself(kind, delay);
+        // Walked through, it is declined, and its button stays.
+        Hud().Popups().OpenByItself(kind, {this, [this, kind] { ClosePopup(kind); }}, delay);
     } else if (delay > 0) {
         Hud().Popups().OpenAfter(delay, kind, 0, isStack);
     } else {

@@ -38,7 +38,8 @@ void SmallPopups::OpenCurrencyReformPopup() { Host().Open(EPopupView::CURRENCY_R
 void SmallPopups::CloseCurrencyReformPopup() { Host().Close(EPopupView::CURRENCY_REFORM); }
 
 void SmallPopups::OpenJewelGuideUI() {
-    Host().OpenByItself(EPopupView::JEWEL_GUIDE, JEWEL_GUIDE_DELAY);
+    // Walked through, it gives its jewels as a tap does.
+    Host().OpenByItself(EPopupView::JEWEL_GUIDE, {this, &SmallPopups::CloseJewelGuideUI}, JEWEL_GUIDE_DELAY);
     Hud().jewelBox->SetActive(true);
 }
 
