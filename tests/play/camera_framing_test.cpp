@@ -2558,6 +2558,25 @@ TEST_P(WhatLiesFurtherOff, ShowsClearOfTheButtonsWithTheChefNearTheMiddle) {
     ExpectTheChefWithinTheMiddleHalf();
 }
 
+// A player who stops at his work on a later stage to look for a moment, and walks on, hardly sees the view widen under
+// him: widened as fast as it narrows, it drew the chef at Copper Kettle's grill about a quarter smaller within two
+// seconds of his stopping, and he grew again as he walked on. Left standing, he still sees it widen as far as it does.
+TEST_P(WhatLiesFurtherOff, WidensOnlySlowlyUnderAChefWhoStopsToLook) {
+    constexpr float LOOK_SECONDS = 2, SHRUNK_BY_A_LOOK = 1.17f, WIDENED_AT_LAST = 1.2f;
+    LaunchTheCase();
+    if (HasFatalFailure()) return;
+    StockTheCounter();
+    CloseWhatComesByItself();
+    game.WalkTo(GetParam().rest);
+    const Camera& camera = *Camera::Main();
+    float widest = camera.widening;
+    for (int frame = 0; frame < LOOK_SECONDS / game.frameSeconds; ++frame, game.Step())
+        widest = glm::max(widest, camera.widening);
+    EXPECT_LE(widest, SHRUNK_BY_A_LOOK) << "within a look the view widens so far";
+    AwaitTheViewAtRest();
+    EXPECT_GE(camera.widening, WIDENED_AT_LAST) << "the view never widens for what lies further off";
+}
+
 INSTANTIATE_TEST_SUITE_P(LaterStages, WhatLiesFurtherOff,
                          testing::Values(LineCase{"CopperKettle_AtTheGrill", COPPER_KETTLE, 14, Vec3(6.2f, 0, 12.3f)},
                                          LineCase{"NinthRestaurant_AtTheFirstTables", NINTH_RESTAURANT, 14,

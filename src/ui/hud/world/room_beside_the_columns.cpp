@@ -122,6 +122,10 @@ constexpr float WIDEST = 0.1f, WIDENING_STEPS = 4, WIDEN_SECONDS = 1.2f;
 // shows, in these steps: that far, he is drawn about five sevenths as tall as the rig alone draws him, and a quarter
 // wider, which was as far as it went, left the line, the tills and the takings under the right column on later stages.
 constexpr float WIDEST_FOR_WHAT_HE_SEES = 0.4f, WIDENING_STEPS_FOR_WHAT_HE_SEES = 8;
+// In an upright window the view widens no faster than this share of its width in a second: gliding out as fast as it
+// narrows, it widened to about 1.4 within 3 s of his stopping on Copper Kettle, and the chef shrank under a player who
+// had only stopped to look, to grow again as he walked on.
+constexpr float WIDEN_SPEED = 0.08f;
 // In pixels: how far clear a spot is brought, so that rounding never counts it as under what it has come out from.
 constexpr float CLEAR = 1;
 // The search for the view's shift is made again once a spot has moved this many pixels on the screen from where the
@@ -1433,7 +1437,10 @@ Vec2 RoomBesideTheColumns::Framed(const Camera& camera, const std::vector<Spot>&
 }
 
 void RoomBesideTheColumns::Apply(Camera& camera) {
-    _widening += (_wideningGoal - _widening) * (1 - std::exp(-Time::UnscaledDelta() / WIDEN_SECONDS));
+    float by = (_wideningGoal - _widening) * (1 - std::exp(-Time::UnscaledDelta() / WIDEN_SECONDS));
+    if (const Vec2 screen = Screen::Size(); by > 0 && screen.x <= screen.y)
+        by = glm::min(by, WIDEN_SPEED * Time::UnscaledDelta());
+    _widening += by;
     if (std::abs(_wideningGoal - _widening) < 0.001f) _widening = _wideningGoal;
     camera.widening = _widening;
     GameCamera().myCamera->framingShift = InTheWorld(camera, _shift + _lead);
