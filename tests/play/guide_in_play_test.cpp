@@ -463,6 +463,25 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, GuideInPlay,
                                          Stretch{"ClocktowerTeaRoom", 8, 300}, Stretch{"CopperKettle", 6, 300}),
                          [](const auto& info) { return info.param.name; });
 
+// What the guide shows, where, and from which frame on.
+struct Shown {
+    std::string step;
+    Vec3 at;
+    int64_t since;
+
+    static Shown Now(int64_t frame) {
+        const Guide* guide = Guides().ShownGuide();
+        return {guide ? guide->textID : "", guide && guide->transform ? guide->transform->Position() : Vec3(0), frame};
+    }
+    bool Is(const Shown& other) const { return step == other.step && Distance(at, other.at) < 0.1f; }
+};
+
+// Does only what the guide asks, one errand at a time, and buys the nearest pad that he can pay.
+void AsANewPlayer(Bot& bot) {
+    bot.clearsTablesUnasked = bot.collectsPilesUnasked = bot.sellsToTheEnd = false;
+    bot.savesForTheNearest = true;
+}
+
 // A new player on the first stage, who rests a few seconds after each errand, never sees what the guide shows change
 // for a single frame and back while he stands: a step shown anew, as a pad bought or on offer, gave way in the next
 // frame to the bin for the trash in his hands or to what earns the money that it lacked, and the hint flickered
@@ -474,14 +493,8 @@ TEST_F(Play, WhatTheGuideShowsAChefAtRestNeverComesForASingleFrame) {
     game.frameSeconds = 1 / 30.f;
     LaunchNewOn(0);
     Bot bot(game);
-    bot.clearsTablesUnasked = bot.collectsPilesUnasked = bot.sellsToTheEnd = false;
-    bot.savesForTheNearest = true;
+    AsANewPlayer(bot);
     // What shows, and from which frame on, since the chef last moved.
-    struct Shown {
-        std::string step;
-        Vec3 at;
-        int64_t since;
-    };
     std::vector<Shown> shown;
     std::vector<std::string> flashes;
     Vec3 feet(0);
@@ -492,10 +505,8 @@ TEST_F(Play, WhatTheGuideShowsAChefAtRestNeverComesForASingleFrame) {
         if (Distance(CurPlayer().transform->Position(), feet) > 0.01f) still = frame;
         feet = CurPlayer().transform->Position();
         if (frame - still < SETTLED_FRAMES) return shown.clear();
-        const Guide* guide = Guides().ShownGuide();
-        const Shown now{guide ? guide->textID : "", guide && guide->transform ? guide->transform->Position() : Vec3(0),
-                        frame};
-        if (!shown.empty() && shown.back().step == now.step && Distance(shown.back().at, now.at) < 0.1f) return;
+        const Shown now = Shown::Now(frame);
+        if (!shown.empty() && shown.back().Is(now)) return;
         if (shown.size() >= 2 && shown.back().since == frame - 1 && shown[shown.size() - 2].step == now.step)
             flashes.push_back(Format("{0} for a frame in {1} at {2} s", shown.back().step, now.step, bot.Seconds()));
         shown.push_back(now);
@@ -810,3 +821,62 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+class GuideAtRest : public Play, public testing::WithParamInterface<Stretch> {};
+
+// A new player on a later stage, who rests a few seconds after each errand, never sees the guide go back and forth
+// between two things: cups flying from a table into his hands and on into the bin beside it sent him to the bin and
+// back to the pad with each cup; a guest who found the counter empty for a few frames sent a chef who held the packing
+// table's food to the money and back; and where the pile that the arrow stood over left the sight for a moment, the
+// arrow jumped to another pile out of sight and back.
+TEST_P(GuideAtRest, GoesNotBackAndForth) {
+    constexpr float REST_SECONDS = 4;
+    constexpr int SETTLED_FRAMES = 15, BACK_WITHIN = 90;
+    game.screenSize = {540, 960};
+    game.frameSeconds = 1 / 30.f;
+    LaunchNewOn(GetParam().stageId);
+    Bot bot(game);
+    AsANewPlayer(bot);
+    // What has shown, and from which frame on, since the chef last moved; and in the last frames, walking or not.
+    std::vector<Shown> atRest, lately;
+    std::vector<std::string> faults;
+    Vec3 feet(0);
+    int64_t frame = 0, still = 0;
+    const auto backAndForth = [&](std::vector<Shown>& shown, const Shown& now, auto isFault) {
+        if (!shown.empty() && shown.back().Is(now)) return;
+        if (shown.size() >= 2 && frame - shown.back().since <= BACK_WITHIN && shown[shown.size() - 2].Is(now) &&
+            isFault(shown.back(), now))
+            faults.push_back(Format("{0} for {1} frames in {2} at {3} s", shown.back().step, frame - shown.back().since,
+                                    now.step, bot.Seconds()));
+        shown.push_back(now);
+    };
+    game.afterFrame = [&] {
+        ++frame;
+        if (!Singletons::guideManager() || !Game().curPlayer) return;
+        if (Distance(CurPlayer().transform->Position(), feet) > 0.01f) still = frame;
+        feet = CurPlayer().transform->Position();
+        const Shown now = Shown::Now(frame);
+        // The bin for a single frame, whether he walks or stands.
+        backAndForth(lately, now, [&](const Shown& between, const Shown&) {
+            return between.step == "Throw_EmptyCup" && between.since == frame - 1;
+        });
+        if (frame - still < SETTLED_FRAMES) return atRest.clear();
+        backAndForth(atRest, now, [](const Shown& between, const Shown& back) {
+            const auto either = [&](std::string_view one, std::string_view other) {
+                return (between.step == one && back.step == other) || (between.step == other && back.step == one);
+            };
+            return either("PickUp_Money", "PickUp_Money") || either("Put_It_PackageTable", "PickUp_Money");
+        });
+    };
+    while (bot.Seconds() < GetParam().seconds) {
+        bot.Act();
+        bot.LeaveScreens();
+        game.RunFor(REST_SECONDS);
+    }
+    game.afterFrame = {};
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LaterStages, GuideAtRest,
+                         testing::Values(Stretch{"ClocktowerTeaRoom", 8, 300}, Stretch{"CopperKettle", 6, 300}),
+                         [](const auto& info) { return info.param.name; });

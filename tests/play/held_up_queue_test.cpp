@@ -281,6 +281,42 @@ TEST_P(TrashInHand, TheGuideLeadsToTheBinThatItsHintNames) {
     EXPECT_NE(Guides().ShownGuide(), &bin);
 }
 
+// Cups that fly to him one by one while he stands at the bin, as from a table beside it, go on into the bin as they
+// come: the guide leads on once the bin has emptied his hands and stays with that; sent to the bin that he stood at
+// with each cup, and back, it flickered frame by frame.
+TEST_P(TrashInHand, CupsPassingThroughHisHandsIntoTheBinLeaveTheGuideBe) {
+    constexpr int CUPS = 6;
+    game.Launch(GetParam().save);
+    game.RunFor(3);
+    const Guide& bin = Game().curStage->stageGuide->binForItsTrash;
+    ASSERT_TRUE(bin.transform);
+    CurPlayer().CreateItem(ItemType::EmptyCup);
+    game.Step(2);
+    ASSERT_EQ(Guides().ShownGuide(), &bin);
+    int given = 1, emptyFor = 0;
+    std::vector<std::string> shown;
+    game.afterFrame = [&] {
+        emptyFor = CurPlayer().ItemCount() == 0 ? emptyFor + 1 : 0;
+        // Once the bin has begun to take them, the next cup lands a frame after the last has left his hands.
+        if (emptyFor == 2 && given < CUPS) {
+            CurPlayer().CreateItem(ItemType::EmptyCup);
+            ++given;
+        }
+        const Guide* now = Guides().ShownGuide();
+        const std::string step = now ? now->textID : "";
+        if (shown.empty() || shown.back() != step) shown.push_back(step);
+    };
+    game.WalkTo(bin.transform->Position());
+    ASSERT_TRUE(game.Eventually([&] { return given == CUPS && CurPlayer().ItemCount() == 0; }, 10))
+        << given << " cups given, " << CurPlayer().ItemCount() << " held";
+    game.Step(2);
+    game.afterFrame = {};
+    // The bin on the way there, then once what comes next.
+    ASSERT_THAT(shown, testing::SizeIs(2)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), bin.textID);
+    EXPECT_NE(Guides().ShownGuide(), &bin);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TrashInHand,
                          testing::Values(TrashCase{"FirstStageAfterItsGuide", saves::StepsDone(5).WithoutGuide()},
                                          TrashCase{"CafeLavande", saves::StepsDone(5).OnStage(CAFE_LAVANDE)}),

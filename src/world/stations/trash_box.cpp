@@ -50,6 +50,11 @@ void TrashBoxRim::OnTriggerExit(Collider& other) {
     if (Area::IsPlayer(other)) PlayerTrigger::Stop(*this);
 }
 
+bool TrashBox::IsEmptyingTheHands() const {
+    return IsRoutineRunning("Storage") ||
+           (IsRoutineRunning(PlayerTrigger::ROUTINE) && PlayerTrigger::CarriedCount(ItemType::EmptyCup) > 0);
+}
+
 bool TrashBox::IsOnTheMark() const {
     const Ref<SpotTrigger> spot = GetComponent<SpotTrigger>();
     const Ref<Collider> body = CurPlayer().GetComponent<Collider>();

@@ -13,6 +13,9 @@ public:
     void OnTriggerExit(Collider& other) override;
     // Takes the chef's trash, if trash is all that he carries.
     void TakeTrash();
+    // Whether it is taking what the chef carries, item by item, as it comes into his hands, or takes it in the next
+    // frame from a chef who has come onto its mark with trash.
+    bool IsEmptyingTheHands() const;
 
 private:
     Routine TakeWhenMeant();

@@ -75,6 +75,15 @@ bool HoldsTrash(const Player& player) {
                                [](const Ref<Item>& item) { return item && item->itemType == ItemType::EmptyCup; });
 }
 
+// He holds trash that a bin takes from his hands as it comes, which is on its way out.
+bool IsABinEmptyingTheHands() {
+    if (!HoldsTrash(CurPlayer())) return false;
+    for (const std::vector<Ref<TrashBox>>& bins : Game().Objects().zoneTrashBox)
+        for (const Ref<TrashBox>& bin : bins)
+            if (bin && bin->gameObject->ActiveInHierarchy() && bin->IsEmptyingTheHands()) return true;
+    return false;
+}
+
 // The steps that send him to the first machine for its food.
 bool IsPickUpOfFood(GuideStep step) {
     return step == GuideStep::PickUp_Coffee1 || step == GuideStep::PickUp_Coffee2 || step == GuideStep::PickUp_Coffee3;
@@ -220,7 +229,7 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
         return Singletons::followCamera() && GuideArrow::IsInSight(pile.transform->Position() * Vec3(1, 0, 1));
     };
     Ref<MoneyArea> richest, nearestInSight;
-    bool isLedToStillInSight = false;
+    bool isLedToStillInSight = false, isLedToLying = false;
     const Vec3 feet = Game().curPlayer ? CurPlayer().transform->Position() : Vec3(0);
     const auto off = [&](const MoneyArea& pile) {
         return Distance(WithY(pile.transform->Position(), 0), WithY(feet, 0));
@@ -230,6 +239,7 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
         for (const Ref<MoneyArea>& pile : piles) {
             if (!pile || !pile->gameObject->ActiveInHierarchy() || !pile->HasMoney()) continue;
             lying = SaturatingAdd(lying, pile->Worth());
+            isLedToLying = isLedToLying || pile == ledTo;
             if (!richest || pile->Worth() > richest->Worth()) richest = pile;
             if (!isInSight(*pile)) continue;
             isLedToStillInSight = isLedToStillInSight || pile == ledTo;
@@ -239,7 +249,10 @@ Ref<MoneyArea> PileToPickUp(const Ref<MoneyArea>& ledTo) {
     const int reach = SaturatingAdd(money, lying);
     const bool pays = (pad > 0 && reach >= pad) || (level > money && reach >= level);
     if (!pays) return {};
-    return isLedToStillInSight ? ledTo : nearestInSight ? nearestInSight : richest;
+    if (isLedToStillInSight || (!nearestInSight && isLedToLying)) return ledTo;
+    // Where no pile shows, the one led to stays: where the pile that it led to left the sight for one look, the arrow
+    // jumped to the richest pile out of sight and back at the next.
+    return nearestInSight ? nearestInSight : richest;
 }
 
 }  // namespace
@@ -458,6 +471,9 @@ GuideManager::QueueHint GuideManager::NextQueueHint() {
         }
         return QueueHint::Table;
     }
+    // While a bin takes his trash, what shows stays: standing at the bin beside a table whose cups flew to him one by
+    // one, he was sent to the bin that he stood at with each cup, and back to the pad between them.
+    if (IsABinEmptyingTheHands()) return _queueHint;
     // The table is clear once its last cup has left it, a moment before that cup lands in his hands: the arrow stays
     // over the table until then.
     if (!HoldsTrash(CurPlayer())) {
@@ -489,6 +505,7 @@ bool GuideManager::PlaceTheBin() {
 
 GuideManager::QueueHint GuideManager::NextIdleHint() {
     // However he came by it, trash in hand keeps every machine from giving him food: the bin comes first.
+    if (Game().curPlayer && IsABinEmptyingTheHands()) return _queueHint;
     if (Game().curPlayer && HoldsTrash(CurPlayer()) && PlaceTheBin()) return QueueHint::Bin;
     // Money is short only of what nothing on sale costs as little as: with 248 shown and a table's upgrade of 240 on
     // sale, the guide said "Short of money" for the packing table of 260.
@@ -525,8 +542,10 @@ bool GuideManager::PlaceThePadToBuy() {
 }
 
 GuideManager::QueueHint GuideManager::NextPadHint() {
-    // Not ahead of a guest who waits at the counter for food.
-    if (!IsFirstCounterOutOfFood())
+    // Not ahead of a guest who has waited a moment at the counter for food. The moment counts as it does for the food
+    // hint: a guest who found the counter empty for a few frames, between its food running out and more coming in,
+    // sent a chef who held the packing table's food to the money and back.
+    if (!HasTheFirstCounterRunOut())
         if (const QueueHint box = NextBoxHint(CAR_WAITED_LONG_SECONDS); box != QueueHint::None) return box;
     if (PlaceThePadToBuy()) return QueueHint::Pad;
     // Money lying on the floor that pays for what the wallet cannot comes before food for a guest who waits: a player
@@ -543,13 +562,11 @@ bool GuideManager::IsFirstCounterOutOfFood() {
 GuideManager::QueueHint GuideManager::NextFoodHint() {
     const std::vector<Ref<Counter>>& counters = Game().Objects().zoneCounters[0];
     const Ref<Counter> counter = counters.empty() ? Ref<Counter>() : counters.front();
-    if (!IsFirstCounterOutOfFood()) {
-        _outOfFoodSince.reset();
+    if (!HasTheFirstCounterRunOut()) {
+        if (_outOfFoodSince) return NextMoneyHint();
         const QueueHint box = NextBoxHint(OUT_OF_FOOD_SECONDS);
         return box != QueueHint::None ? box : NextMoneyHint();
     }
-    if (!_outOfFoodSince) _outOfFoodSince = Time::Now();
-    if (Time::Now() - *_outOfFoodSince < OUT_OF_FOOD_SECONDS) return NextMoneyHint();
     const Ref<Customer> guest = Sale::OrderingCustomer(counter->customerList);
     const auto isWaitedFor = [&](ItemType food) { return guest->GetFoodOrderCount(food) > 0; };
     if (std::ranges::any_of(CurPlayer().getItems,
@@ -564,6 +581,15 @@ GuideManager::QueueHint GuideManager::NextFoodHint() {
     if (machine == machines.end()) return NextMoneyHint();
     _machineForTheFood = static_cast<int>(machine - machines.begin());
     return QueueHint::Machine;
+}
+
+bool GuideManager::HasTheFirstCounterRunOut() {
+    if (!IsFirstCounterOutOfFood()) {
+        _outOfFoodSince.reset();
+        return false;
+    }
+    if (!_outOfFoodSince) _outOfFoodSince = Time::Now();
+    return Time::Now() - *_outOfFoodSince >= OUT_OF_FOOD_SECONDS;
 }
 
 GuideManager::QueueHint GuideManager::NextBoxHint(double waited) {

@@ -137,6 +137,8 @@ private:
     QueueHint NextFoodHint();
     // The front guest at the first counter waits for food that it has none of.
     static bool IsFirstCounterOutOfFood();
+    // He has waited so for a moment, counted from when the counter first lacked his food.
+    bool HasTheFirstCounterRunOut();
     // While the car at the first drive-through's window has waited this long and nobody serves it, what serves it: the
     // window's till, the window while he holds a box that it wants, else the first packing table's boxes, the table
     // while he holds its food, the table to pack at, or a machine that makes the table's food. None while his hands
