@@ -272,6 +272,17 @@ protected:
 
     bool IsShown() const { return _screen->isShown(); }
 
+    // The screen of that name that stands over the world, come by itself once the settings have closed.
+    void AwaitOverTheWorld(std::string_view name) {
+        const auto screen = std::ranges::find(OVER_THE_WORLD, name,
+                                              [](const ByItselfCase& over) { return std::string_view(over.name); });
+        ASSERT_NE(screen, std::end(OVER_THE_WORLD));
+        Prepare(*screen);
+        game.Tap("Settings/Close");
+        ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
+                                    AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+    }
+
     // Whether one that a move stood aside, unanswered, comes back at the player's first pause once the spacing since
     // it came is over.
     bool ComesBack() {
@@ -582,13 +593,7 @@ int ChefPixelsInSight() {
 class SeenThrough : public ByItself, public testing::WithParamInterface<SeenThroughCase> {
 protected:
     void SetUp() override {
-        const auto screen = std::ranges::find_if(
-            OVER_THE_WORLD, [](const ByItselfCase& over) { return std::string_view(over.name) == GetParam().name; });
-        ASSERT_NE(screen, std::end(OVER_THE_WORLD));
-        Prepare(*screen);
-        game.Tap("Settings/Close");
-        ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
-                                    AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
+        AwaitOverTheWorld(GetParam().name);
         game.RunFor(1);
         _box = ChefBox();
     }
@@ -711,15 +716,7 @@ const WalkedThroughCase WALKED_THROUGH[] = {
 
 class WalkedThrough : public ByItself, public testing::WithParamInterface<WalkedThroughCase> {
 protected:
-    void SetUp() override {
-        const auto screen = std::ranges::find_if(
-            OVER_THE_WORLD, [](const ByItselfCase& over) { return std::string_view(over.name) == GetParam().name; });
-        ASSERT_NE(screen, std::end(OVER_THE_WORLD));
-        Prepare(*screen);
-        game.Tap("Settings/Close");
-        ASSERT_TRUE(game.Eventually([this] { return IsShown(); },
-                                    AFTER_THE_SETTINGS + PlayerAttention::STANDING_STILL_SECONDS + 5));
-    }
+    void SetUp() override { AwaitOverTheWorld(GetParam().name); }
 };
 
 // A short key press, as a player gives to step aside after a look of a few seconds at a screen that came by itself,
