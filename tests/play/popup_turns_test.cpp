@@ -525,6 +525,8 @@ const SeenThroughCase SEEN_THROUGH[] = {
     {"AdBreak", [](GameDriver& game) { game.Tap("DISWPView/GetReward"); }, [] { return !IsAdBreakAnnounced(); }},
     {"VipPlans", [](GameDriver& game) { game.Tap(FindObjectOfType<VIPPackSubscriptionView>()->BTN_Close); },
      [] { return !IsVipPlansShown(); }},
+    // Its jewels are given by the walk, and it takes no tap after it.
+    {"FirstJewels", nullptr, nullptr},
     // Over its dim, the lead's hand points at the wheel's button, which opens the wheel.
     {"Lead", [](GameDriver& game) { game.TapTheTutorialHand(); },
      [] {

@@ -5,6 +5,7 @@
 #include "framework/gameplay/currency_effect_helper.h"
 #include "game/session/wallet_set.h"
 #include "ui/hud/areas/small_popups.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/kit/integer_text.h"
 
@@ -23,6 +24,12 @@ void JewelGuideView::Open(int value) {
 }
 
 void JewelGuideView::Close() {
+    // Walked through, it goes at once and its jewels fly to their counter: leaving as it does after a tap, it stood
+    // whole for a second and a half over where the chef walked.
+    if (PlayerAttention::IsSteeringThrough()) {
+        if (!_isTweening) ReleaseJewels();
+        return HostedPopup::Close();
+    }
     if (!std::exchange(_isTweening, true)) StartRoutine(Leave());
 }
 
