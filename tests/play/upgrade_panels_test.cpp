@@ -11,6 +11,9 @@
 #include "features/boosts/boost_controller.h"
 #include "features/boosts/boost_gauge.h"
 #include "features/boosts/boost_gauges.h"
+#include "features/progression/star_level_helper.h"
+#include "features/progression/star_level_manager.h"
+#include "framework/gameplay/text_helper.h"
 #include "game/session/remote_switches.h"
 #include "game/session/upgrade_levels.h"
 #include "game/session/wallet_set.h"
@@ -20,10 +23,12 @@
 #include "statics/tuning/character_tuning.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/hud_counters.h"
 #include "ui/hud/areas/side_column_grid.h"
 #include "ui/hud/areas/side_icons.h"
 #include "ui/hud/currency/currency_button_view.h"
 #include "ui/hud/hud_button.h"
+#include "ui/hud/player_attention.h"
 #include "ui/hud/transition_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/panels/upgrade_panel.h"
@@ -374,6 +379,49 @@ TEST_F(PanelPlay, OnlyATapOnAPriceOfThePlayersPanelBuysIt) {
         game.FingerUp();
         EXPECT_EQ(level(), before);
     }
+}
+
+// A price takes only the money that the counter shows. A level's money is held from the moment that the level is
+// gained, and comes into sight at its claim: the office's price was lit with too little money in sight, and a tap
+// bought the level with money still to come, the counter falling to nothing.
+TEST_F(PanelPlay, APriceOfThePlayersPanelTakesOnlyTheMoneyInSight) {
+    constexpr int STEPS_TO_THE_PLAYERS_OFFICE = 9;
+    Begin(saves::StepsDone(STEPS_TO_THE_PLAYERS_OFFICE).WithoutGuide());
+    const InstanceSaveData& record = Game().CurInstanceData();
+    const int reward = StarLevelHelper::GetCurrencyReward(0, record.stageStarLevel + 1)[0].value;
+    ASSERT_GT(reward, 0);
+    game.StandOn(game.Find<PlayerUpgradeArea>());
+    game.RunUntil([] { return Hud().IsUpgradePanelOpen(); }, 5);
+    game.RunFor(0.5f);
+    const auto capacity = [&] { return Slot(PlayerCapacityUpgrade)->moneyButton; };
+    const auto level = [] { return Game().Levels().playerMaxCountLevel; };
+    const int price = capacity()->NeedValue(), before = level();
+    StarLevelHelper::AcquireExp(StarLevelHelper::GetNeedExp(0, record.stageStarLevel) - record.stageStarExp, {});
+    game.RunFor(0.5f);
+    // As when a pad or a pile then changes what is in sight.
+    Wallets().SetMoney(price - 1 + reward);
+    ASSERT_EQ(Wallets().SpendableMoney(), price - 1);
+    ASSERT_EQ(game.Money(), price - 1 + reward) << "the level's money is not held";
+
+    EXPECT_FALSE(capacity()->IsEnable()) << "the price is lit with " << price - 1 << " in sight";
+    game.TapAt(OnScreen(capacity()->gameObject).Center());
+    EXPECT_EQ(level(), before);
+    EXPECT_EQ(game.Money(), price - 1 + reward);
+    EXPECT_EQ(Hud().Counters().itemCountText->Text(), Common::Helper::GetCountText(static_cast<float>(price - 1)));
+
+    // Once claimed, the level's money buys it.
+    const auto open = std::ranges::find_if(Hud().upgradePanels, &GameObject::ActiveSelf);
+    ASSERT_NE(open, Hud().upgradePanels.end());
+    game.Tap((*open)->transform->Find("Window")->Find("Close")->gameObject);
+    game.RunUntil(StarLevelManager::IsOpenView,
+                  PlayerAttention::PLAY_AFTER_HIS_OWN_SCREEN + PlayerAttention::STANDING_STILL_SECONDS + 5);
+    game.Tap("StarLevelUpView/Close");
+    game.RunUntil([] { return !StarLevelManager::IsOpenView(); }, 5);
+    ASSERT_EQ(Wallets().SpendableMoney(), price - 1 + reward);
+    Panels().PlayerUpgradeUIOpen();
+    game.RunFor(0.5f);
+    EXPECT_TRUE(capacity()->IsEnable());
+    Buy(PlayerCapacityUpgrade);
 }
 
 TEST_F(PanelPlay, JewelsStandInForTheAdWhileTheyLastAndBuyNothingAtTheTop) {

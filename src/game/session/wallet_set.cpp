@@ -41,6 +41,8 @@ int WalletSet::SeenMoney(int money, int moneyIndex) {
 
 int WalletSet::SpendableMoney() { return SeenMoney(Money(), _game.CurMoneyIndex()); }
 
+int WalletSet::SpendableMoney(int moneyIndex) { return SeenMoney(GetMoney(moneyIndex), moneyIndex); }
+
 void WalletSet::AddMoneyWithSave(int amount, bool showEffect, const Ref<Transform>& trEffect, bool isUI) {
     SetMoney(SaturatingAdd(Money(), amount));
     _game.Saves().SaveMoneyFile();
@@ -67,6 +69,11 @@ std::optional<int> WalletSet::MainWalletIndex() const {
 
 int WalletSet::MainMoney() { return stageMoney[MainWalletIndex().value_or(FIRST_EVENT_INDEX)]; }
 
+int WalletSet::SpendableMainMoney() {
+    const std::optional<int> index = MainWalletIndex();
+    return index ? SeenMoney(stageMoney[*index], *index) : 0;
+}
+
 void WalletSet::SetMainMoney(int value) {
     if (const std::optional<int> index = MainWalletIndex()) stageMoney[*index] = std::max(value, 0);
     _game.MoneyChange.Raise();
@@ -75,7 +82,8 @@ void WalletSet::SetMainMoney(int value) {
 bool WalletSet::UseMainMoney(int amount) {
     int none = 0;
     const std::optional<int> index = MainWalletIndex();
-    return Spend(index ? stageMoney[*index] : none, amount);
+    int& wallet = index ? stageMoney[*index] : none;
+    return Spend(wallet, amount, index ? wallet - SeenMoney(wallet, *index) : 0);
 }
 
 void WalletSet::AddMainMoneyWithSave(int amount) {
@@ -91,12 +99,13 @@ int WalletSet::GetMoney(int moneyIndex) {
 bool WalletSet::UseMoney(int moneyIndex, int amount) {
     const int* held = stageMoney.Find(moneyIndex);
     const bool fromOlder = moneyIndex >= FIRST_EVENT_INDEX && (!held || *held < amount);
-    return Spend((fromOlder ? eventMoney : stageMoney)[moneyIndex], amount);
+    int& wallet = (fromOlder ? eventMoney : stageMoney)[moneyIndex];
+    return Spend(wallet, amount, wallet - SeenMoney(wallet, moneyIndex));
 }
 
 // The event is raised either way, so that a price button that was wrongly lit goes out.
-bool WalletSet::Spend(int& wallet, int amount) {
-    const bool affordable = wallet >= amount;
+bool WalletSet::Spend(int& wallet, int amount, int held) {
+    const bool affordable = int64_t{wallet} - held >= amount;
     if (affordable) {
         wallet = Saturate(int64_t{wallet} - amount);
         _game.Saves().SaveMoneyFile();
@@ -135,7 +144,10 @@ void WalletSet::SetEventMoney(int value) {
     _game.MoneyChange.Raise();
 }
 
-bool WalletSet::UseEventMoney(int amount) { return Spend(stageMoney[CurEventMoneyIndex()], amount); }
+bool WalletSet::UseEventMoney(int amount) {
+    int& wallet = stageMoney[CurEventMoneyIndex()];
+    return Spend(wallet, amount, wallet - SeenMoney(wallet, CurEventMoneyIndex()));
+}
 
 void WalletSet::AddEventMoneyWithSave(int amount) {
     SetEventMoney(SaturatingAdd(EventMoney(), amount));

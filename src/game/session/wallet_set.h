@@ -33,14 +33,18 @@ public:
     // What the counters show of a wallet: a level's money is held from the moment that the level is gained, yet comes
     // into sight at its claim.
     static int SeenMoney(int money, int moneyIndex);
-    // The part of the current stage's wallet that is seen, which is all that a pad may take.
+    // The part of the current stage's wallet that is seen, which is all that a pad or a price button may take.
     int SpendableMoney();
+    // The same of any wallet, by its money index.
+    int SpendableMoney(int moneyIndex);
     void AddMoneyWithSave(int amount, bool showEffect = false, const Ref<Transform>& trEffect = {}, bool isUI = false);
 
     // The wallet of the main stage that the player is on, or left for an event stage.
     int GetMainMoneyIndex() const;
     int MainMoney();
+    int SpendableMainMoney();
     void SetMainMoney(int value);
+    // These spend only money in sight, as the counters show it.
     bool UseMainMoney(int amount);
     void AddMainMoneyWithSave(int amount);
 
@@ -85,7 +89,8 @@ public:
 
 private:
     std::optional<int> MainWalletIndex() const;
-    bool Spend(int& wallet, int amount);
+    // Spends none of what is `held` out of sight.
+    bool Spend(int& wallet, int amount, int held);
     void PlayMoneyEffect(int amount, const Ref<Transform>& from, bool isUI);
     void ReformStage(int stageId);
 

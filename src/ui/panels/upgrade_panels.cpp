@@ -16,8 +16,8 @@ int Variant() { return Game().Switches().abUpgrade; }
 
 bool IsWithinReach(UpgradeKind kind) {
     const AbilityUpgrade ability(kind);
-    return !ability.IsAtTop() &&
-           (AbilityUpgrade::IsADUpgradeButton(ability.Level()) || Game().Wallets().Money() >= ability.NextMoneyPrice());
+    return !ability.IsAtTop() && (AbilityUpgrade::IsADUpgradeButton(ability.Level()) ||
+                                  Game().Wallets().SpendableMoney() >= ability.NextMoneyPrice());
 }
 
 }  // namespace

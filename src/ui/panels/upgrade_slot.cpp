@@ -101,7 +101,7 @@ void UpgradeSlot::Purchase() {
 
     WalletSet& wallets = Game().Wallets();
     const int price = ability.NextMoneyPrice(), units = ability.NextCost().itemCount;
-    if (wallets.Money() < price) return;
+    if (wallets.SpendableMoney() < price) return;
     wallets.SetMoney(wallets.Money() - price);
     ReportUpgrade(EUpgradeCurrentType::Money, price);
     Apply();

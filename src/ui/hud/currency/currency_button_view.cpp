@@ -87,10 +87,12 @@ void CurrencyButtonView::Refresh() {
 bool CurrencyButtonView::CanAfford() const {
     WalletSet& wallets = Game().Wallets();
     if (IsMoney(_currencyType) && _moneyIndex != CURRENT_WALLET)
-        return wallets.GetMoney(_moneyIndex) >= _currencyNeedValue;
+        return wallets.SpendableMoney(_moneyIndex) >= _currencyNeedValue;
+    // Only the money that the counters show: a level's money stays out of sight until its claim.
     switch (_currencyType) {
-        case ECurrencyType::Money: return wallets.MainMoney() >= _currencyNeedValue;
-        case ECurrencyType::Money_Event: return wallets.EventMoney() >= _currencyNeedValue;
+        case ECurrencyType::Money: return wallets.SpendableMainMoney() >= _currencyNeedValue;
+        case ECurrencyType::Money_Event:
+            return wallets.SpendableMoney(wallets.CurEventMoneyIndex()) >= _currencyNeedValue;
         case ECurrencyType::Jewel: return wallets.UsableJewel() >= _currencyNeedValue;
         // Whoever owns a token button disables it when tokens are short.
         case ECurrencyType::Token:
