@@ -10,6 +10,7 @@
 #include "content/stages/stage_builder.h"
 #include "content/stages/stage_walls.h"
 #include "content/stages/stages.h"
+#include "content/world/pad.h"
 #include "content/world/player.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
@@ -19,6 +20,7 @@
 #include "game/stage/stage.h"
 #include "game/stage/structure.h"
 #include "statics/progression/star_level_tables.h"
+#include "statics/stage/stage_data.h"
 #include "support/play.h"
 #include "world/customers/amenities/amenity.h"
 #include "world/customers/dining/table.h"
@@ -431,6 +433,39 @@ TEST_F(StageCheck, EveryStageCanBeWalkedAndFinished) {
             for (const std::string& fault : faults) ADD_FAILURE() << file->fileName << ": " << fault;
         }
     }
+}
+
+// A room's pad lies clear of the walls between it and the camera that stand while it is on sale, the one that its
+// purchase takes down too. Such a wall hides what lies under it: a chef who stood with the ring at his feet on the wall
+// beside the corner of the pad that he saw was not on the pad, whose corner lay under the wall.
+TEST_F(StageCheck, ARoomsPadLiesClearOfTheWallsInFrontOfIt) {
+    int pads = 0;
+    for (const auto& file : LoadStageFiles()) {
+        const Statics::StageData* stage = Statics::StageData::OfStage(file->stageId);
+        ASSERT_TRUE(stage) << file->fileName;
+        const float yaw = glm::radians(static_cast<float>(stage->camera_angle));
+        const Vec2 towardsCamera(-std::sin(yaw), -std::cos(yaw));
+        for (int index = 0; index < std::ssize(file->plots); ++index) {
+            const StageFile::Plot& plot = file->plots[index];
+            // Its wall runs through it, and off the wall it lies on the waiter's way to the tables or on the till's
+            // pile: it waits for the room to be laid out afresh.
+            if (!plot.IsBought() || (file->stageId == 3 && plot.name == "District_4")) continue;
+            ++pads;
+            const Vec2 padLow = plot.pad - Vec2(PAD_SIZE / 2), padHigh = plot.pad + Vec2(PAD_SIZE / 2);
+            for (const WallRun& wall : PlanWalls(*file, stage->camera_angle)) {
+                if (wall.untilPlot && *wall.untilPlot != index) continue;
+                const Vec2 across =
+                    wall.from.y == wall.to.y ? Vec2(0, wall.from.y - plot.pad.y) : Vec2(wall.from.x - plot.pad.x, 0);
+                if (glm::dot(across, towardsCamera) <= 0) continue;
+                const Vec2 low = glm::min(wall.from, wall.to) - Vec2(WALL_DRAWN_THICKNESS / 2),
+                           high = glm::max(wall.from, wall.to) + Vec2(WALL_DRAWN_THICKNESS / 2);
+                EXPECT_FALSE(glm::all(glm::lessThan(padLow, high)) && glm::all(glm::lessThan(low, padHigh)))
+                    << file->fileName << ": the pad of " << plot.name << " at " << Text(plot.pad)
+                    << " lies under the wall from " << Text(wall.from) << " to " << Text(wall.to);
+            }
+        }
+    }
+    EXPECT_GT(pads, 20);
 }
 
 // Districts count up from 1 on each stage, so the stage with the most shows whether any that a level can unlock is left
