@@ -212,7 +212,7 @@ bool MayComeBack(ETutorialType type) {
 }
 
 // A lead over the world that the player walks on under, untouched, stands aside at once, as any screen that came by
-// itself does (`PlayerAttention::StandAsideForEachWalk`): standing whole again as he let go, it hid where he had
+// itself goes (`PlayerAttention::AnswerAWalkThrough`): standing whole again as he let go, it hid where he had
 // walked. So that it neither comes back after every walk nor holds back every other screen, it gives the next turn to
 // another that waits, comes again once, by itself in a turn of its own, and after that only on its own screen. True
 // while it stands aside so.
