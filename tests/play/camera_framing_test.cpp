@@ -79,6 +79,15 @@ constexpr int NINTH_RESTAURANT = 8;
 
 Vec2 OnScreenAt(Vec3 place) { return Camera::Main()->WorldToScreenPoint(place); }
 
+// The station's spot on the floor, shown, that `is` picks; none if no shown spot is such.
+template <class Is>
+Ref<MarkOnTheFloor> ShownStationSpot(GameDriver& game, Is is) {
+    Ref<MarkOnTheFloor> found;
+    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
+        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() && is(*mark)) found = mark;
+    return found;
+}
+
 // The box that an object's shown models take on the screen.
 Rect OnScreenBox(const Ref<Transform>& object) {
     const Ref<Camera> camera = Camera::Main();
@@ -1390,11 +1399,9 @@ TEST_F(LaterStagePlay, AFarTargetThatTheGuideTakesWhileTheChefStandsComesIntoSig
     CloseWhatComesByItself();
     AwaitCalm();
     AwaitTheViewAtRest();
-    Ref<MarkOnTheFloor> machine;
-    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
-        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
-            Distance(WithY(mark->transform->Position(), 0), FAR_MACHINE) < 0.5f)
-            machine = mark;
+    const Ref<MarkOnTheFloor> machine = ShownStationSpot(game, [&](const MarkOnTheFloor& mark) {
+        return Distance(WithY(mark.transform->Position(), 0), FAR_MACHINE) < 0.5f;
+    });
     ASSERT_TRUE(machine) << "no machine's spot at the top left";
     const Camera& camera = *Camera::Main();
     Rect column{};
@@ -1893,11 +1900,8 @@ TEST_P(TheGuidesNextStep, HardlyMovesTheRoomUnderAChefWhoStandsAtTheTill) {
     AwaitLoaded();
     CloseWhatComesByItself();
     AwaitCalm();
-    Ref<MarkOnTheFloor> till;
-    for (const Ref<MarkOnTheFloor>& mark : game.FindAll<MarkOnTheFloor>())
-        if (mark->isStationSpot && mark->gameObject->ActiveInHierarchy() &&
-            mark->transform->Parent()->Name() == "SellBoard")
-            till = mark;
+    const Ref<MarkOnTheFloor> till = ShownStationSpot(
+        game, [](const MarkOnTheFloor& mark) { return mark.transform->Parent()->Name() == "SellBoard"; });
     ASSERT_TRUE(till) << "no till";
     // With food from the machine, which the guests at the till wait for.
     game.WalkTo(
