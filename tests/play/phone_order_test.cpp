@@ -400,7 +400,7 @@ TEST_F(PhoneOrderPlay, TheCallerWaitsForTheThumbOfAChefWhoStepsUp) {
         game.SteerUntil(
             caller, [&] { return Distance(WithY(CurPlayer().transform->Position(), 0), WithY(caller, 0)) < 0.6f; },
             false);
-        game.FingerMove(Stick().background->LocalToScreen(Vec2(0, 0)));
+        game.FingerMove(game.StickPush(Vec2(0, 0)));
         for (int frame = 0; frame < 120; ++frame) {
             game.Step();
             ASSERT_FALSE(IsOpen(PHONEORDER) || IsVisited()) << "under the thumb, frame " << frame;

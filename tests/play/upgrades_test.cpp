@@ -626,7 +626,7 @@ TEST_P(ComingToRest, APadPaysWhereverTheChefComesToRestOnIt) {
             game.SteerUntil(middle, isAtTheMiddle, false);
             GameCamera().Focus(Game().Objects().zoneTableAreas[0].at(0)->transform, {.focusTime = 1});
             // The thumb goes back to where it landed, and stays there.
-            game.FingerMove(Stick().background->LocalToScreen(Vec2(0)));
+            game.FingerMove(game.StickPush(Vec2(0)));
             EXPECT_TRUE(game.Eventually([&] { return game.Money() < PLENTY; }, 1))
                 << "he rests on it, and it pays nothing";
             EXPECT_FALSE(GameCamera().IsAway()) << "the camera left him under the thumb";
@@ -696,8 +696,7 @@ TEST_F(Upgrades, AChefWhoOnlyCrossesAPadPaysNothing) {
             if (key) {
                 game.Step();
             } else {
-                game.FingerMove(
-                    Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.5f));
+                game.FingerMove(game.StickPush(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.5f));
             }
         }
         key ? InputFeed::KeyUp(*key) : game.FingerUp();

@@ -206,7 +206,7 @@ void GameDriver::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 void GameDriver::FingerDown(Vec2 point) {
-    InputFeed::FingerDown(Input::MOUSE_FINGER, _finger = point);
+    InputFeed::FingerDown(Input::MOUSE_FINGER, _finger = _landed = point);
     Step();
 }
 
@@ -218,6 +218,11 @@ void GameDriver::FingerMove(Vec2 point) {
 void GameDriver::FingerUp() {
     InputFeed::FingerUp(Input::MOUSE_FINGER, _finger);
     Step();
+}
+
+Vec2 GameDriver::StickPush(Vec2 local) const {
+    const RectTransform& base = *Stick().background;
+    return _landed + base.LocalToScreen(local) - base.LocalToScreen(Vec2(0));
 }
 
 void GameDriver::TurnWheel(Vec2 point, float notches) {

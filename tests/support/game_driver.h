@@ -105,6 +105,9 @@ public:
     void FingerDown(Vec2 point);
     void FingerMove(Vec2 point);
     void FingerUp();
+    // Where a thumb that holds the joystick pushes it by `local`, in the base's own units, as a person pushes: from
+    // where the thumb landed, wherever the base is drawn.
+    Vec2 StickPush(Vec2 local) const;
     void TurnWheel(Vec2 point, float notches);
 
     void PressKey(Key key);
@@ -174,5 +177,5 @@ private:
     bool _shippedStaff = false;
     std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
     std::optional<Runtime> _runtime;
-    Vec2 _finger{0};
+    Vec2 _finger{0}, _landed{0};
 };

@@ -78,11 +78,11 @@ bool IsOnAPad() {
     });
 }
 
-Vec2 ThumbFor(Vec3 goal, Vec3 corner) {
+// In the base's own units.
+Vec2 PushFor(Vec3 goal, Vec3 corner) {
     const Vec3 way = Euler(0, -GameCamera().GetRotation().y, 0) * Normalized(WayTo(corner));
     const float push = Clamp(Length(WayTo(goal)) / SLOWING_DISTANCE, SLOWEST_PUSH, 1);
-    const RectTransform& base = *Stick().background;
-    return base.LocalToScreen(Vec2(way.x, way.z) * push * base.Size() / 2.f);
+    return Vec2(way.x, way.z) * push * Stick().background->Size() / 2.f;
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void GameDriver::WalkTo(Vec3 place, Where where) {
         }
         const bool isMoveOver = longestMoveSeconds > 0 && elapsed - movedAt >= longestMoveSeconds && !IsOnAPad();
         if (isDown && !isMoveOver && !GameCamera().IsAway() && Stick().background->gameObject->ActiveInHierarchy()) {
-            FingerMove(ThumbFor(*goal, route.NextCorner(*goal, elapsed, stride)));
+            FingerMove(StickPush(PushFor(*goal, route.NextCorner(*goal, elapsed, stride))));
         } else if (std::exchange(isDown, false)) {
             FingerUp();
         } else if (CanSteer()) {
@@ -134,7 +134,7 @@ void GameDriver::SteerUntil(Vec3 place, const Condition& done, bool letGo, Where
         if (frames >= 300) Fail("he did not get there", where);
         const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
                            Normalized(WithY(place, 0) - WithY(CurPlayer().transform->Position(), 0));
-        FingerMove(Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
+        FingerMove(StickPush(Vec2(ahead.x, ahead.z) * Stick().background->Size() * 0.2f));
     }
     if (letGo) FingerUp();
 }

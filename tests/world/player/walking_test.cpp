@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "app/social/sns_follow_button.h"
 #include "content/stages/props.h"
 #include "content/stages/stage_file.h"
 #include "content/stages/stages.h"
@@ -29,7 +30,9 @@
 #include "services/ads/dis_manager.h"
 #include "support/play.h"
 #include "support/saves.h"
+#include "ui/hud/areas/social_buttons.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/hud/world/hud_clearance.h"
 #include "world/customers/customer.h"
 #include "world/customers/dining/table.h"
 #include "world/customers/door.h"
@@ -1441,18 +1444,23 @@ TEST_F(Walking, HeldOutTheStickWalksTheChefOnPastWhereTheFingerWent) {
     }
 }
 
-// Where a right thumb rests, beside the goal's button and just above the banner, the stick's base is drawn clear of
-// them and still under the thumb, which steers from where it landed: the base lay under the hammer and half under the
-// banner. On open floor it stays where the thumb lands.
+// Where a right thumb rests, beside the goal's button and just above the banner, and where a thumb reaches up, below
+// the top bar or the share button under it, the stick's base is drawn clear of them and still under the thumb, which
+// steers from where it landed: the base lay under the hammer and half under the banner, and up there under the bar and
+// the share button. On open floor it stays where the thumb lands.
 TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThumbLanded) {
     constexpr float PUSH = 60;
     LaunchWithoutAdBreaks(saves::OpenForBusiness());
     ASSERT_GT(ShowTheBanner(game), 0) << "the banner never shows";
     Hud().OpenFocusGoalButton();
+    Hud().Social().OpenShareButton(false, false);
     game.RunFor(0.5f);
-    const Rect hammer = OnScreen(Hud().focusGoalButton), banner = TheBannerOnScreen();
+    const Rect hammer = OnScreen(Hud().focusGoalButton), banner = TheBannerOnScreen(),
+               share = OnScreen(game.Find<SNSFollowButton>()->gameObject);
     ASSERT_GT(hammer.width, 0);
+    ASSERT_GT(share.width, 0);
     const Vec2 screen = Screen::Size();
+    const Rect bar = Rect::FromMinMax({0, HudClearance::TopBarLine(screen)}, screen);
     // The base's radius, as it shows under a thumb on open floor.
     const Vec2 open = screen * Vec2(0.4f, 0.55f);
     game.FingerDown(open);
@@ -1460,13 +1468,13 @@ TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThum
     const float radius = OnScreen(Stick().background->gameObject).height / 2;
     game.FingerUp();
     game.Step();
-    // How much of a base there lies over the hammer and under the banner.
+    // How much of a base there lies over the hammer, the banner, the top bar and the share button.
     const auto covering = [&](const Rect& base) {
         const auto under = [&](const Rect& other) {
             const Vec2 low = glm::max(base.Min(), other.Min()), high = glm::min(base.Max(), other.Max());
             return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.f;
         };
-        return under(hammer) + under(banner);
+        return under(hammer) + under(banner) + under(bar) + under(share);
     };
     enum class Lies { Clear, Clearer, Stays };
     const struct {
@@ -1480,6 +1488,8 @@ TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThum
         {"between the hammer and the banner",
          {hammer.x - 0.3f * radius, banner.Max().y + 0.4f * radius},
          Lies::Clearer},
+        {"just below the top bar", {screen.x * 0.25f, bar.y - 0.6f * radius}, Lies::Clear},
+        {"just below the share button", {share.Center().x, share.y - 0.6f * radius}, Lies::Clear},
         {"on open floor", open, Lies::Stays},
     };
     for (const auto& [where, thumb, lies] : thumbs) {
@@ -1494,6 +1504,8 @@ TEST_F(Walking, TheSticksBaseCoversNoButtonNorTheBannerAndSteersFromWhereTheThum
         } else {
             EXPECT_FALSE(base.Overlaps(hammer)) << "it lies over the hammer";
             EXPECT_GE(base.y, banner.Max().y - 1) << "it lies under the banner";
+            EXPECT_LE(base.Max().y, bar.y + 1) << "it lies under the top bar";
+            EXPECT_FALSE(base.Overlaps(share)) << "it lies under the share button";
         }
         if (lies == Lies::Stays) EXPECT_LT(glm::distance(base.Center(), thumb), 1) << "it moved off the open floor";
         game.Step(5);

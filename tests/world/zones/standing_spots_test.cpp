@@ -1985,8 +1985,7 @@ TEST_F(Play, AChefWhoLetsGoAtAnUpgradePadsTipStopsThereAndPaysOnlyOverIt) {
                         ASSERT_LT(frames, 300) << "he did not get there";
                         const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) * way;
                         if (!byKeys)
-                            game.FingerMove(Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) *
-                                                                              Stick().background->Size() * PUSH));
+                            game.FingerMove(game.StickPush(Vec2(ahead.x, ahead.z) * Stick().background->Size() * PUSH));
                         game.Step();
                     }
                     const Vec3 letGo = CurPlayer().transform->Position();
@@ -2251,8 +2250,7 @@ TEST_P(ScreenMats, AChefWhoWalksFromOneMatOntoTheNextOpensItOnlyOnceHeStops) {
         ASSERT_LT(frames, 300) << "he did not get there";
         const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
                            Normalized(middle - WithY(CurPlayer().transform->Position(), 0));
-        game.FingerMove(
-            Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * THUMB_REACH));
+        game.FingerMove(game.StickPush(Vec2(ahead.x, ahead.z) * Stick().background->Size() * THUMB_REACH));
         left = left || !AMatsScreenIsOpen();
         opened = left && AMatsScreenIsOpen();
     }
@@ -2285,8 +2283,7 @@ TEST_F(Play, AMatOpensNothingUnderAFingerThatIsStillDown) {
         ASSERT_LT(frames, 300) << "he did not get there";
         const Vec3 ahead = Euler(0, -GameCamera().GetRotation().y, 0) *
                            Normalized(middle - WithY(CurPlayer().transform->Position(), 0));
-        game.FingerMove(
-            Stick().background->LocalToScreen(Vec2(ahead.x, ahead.z) * Stick().background->Size() * THUMB_REACH));
+        game.FingerMove(game.StickPush(Vec2(ahead.x, ahead.z) * Stick().background->Size() * THUMB_REACH));
     }
     ASSERT_FALSE(AMatsScreenIsOpen()) << "the mat opened under the steering thumb";
     Stick().Clear();

@@ -113,6 +113,8 @@ Vec2 Joystick::ClearOfTheHud(Vec2 screenPoint, Vec2 half) {
             return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.f;
         };
         float area = under(Rect::FromMinMax({0, 0}, {screen.x, banner})) +
+                     under(Rect::FromMinMax({0, HudClearance::TopBarLine(screen)}, screen)) +
+                     under(HudClearance::TopButtons()) +
                      base.height * (std::max(-base.x, 0.f) + std::max(base.Max().x - screen.x, 0.f));
         for (const Rect& button : HudClearance::SideColumns()) area += under(button);
         for (const Rect& button : HudClearance::FootButtons()) area += under(button);

@@ -65,9 +65,8 @@ private:
 
     void Grab(Hold hold, Vec2 screenPoint);
     // The nearest place to `screenPoint`, within the base's reach of it, where a base of half that size covers none of
-    // the side buttons, the buttons at the foot and the banner, nor stands past the screen's side; where there is none,
-    // the place there that covers the least of them. Up at the top bar, where a thumb seldom lands, it stays under the
-    // finger.
+    // the top bar, the buttons under it, the side buttons, the buttons at the foot and the banner, nor stands past the
+    // screen's side; where there is none, the place there that covers the least of them.
     static Vec2 ClearOfTheHud(Vec2 screenPoint, Vec2 half);
     void GrabByKeys();
     // Through the axes kept and the idle zone, no longer than 1.
